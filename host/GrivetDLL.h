@@ -1,0 +1,88 @@
+// The host's trace library: the line tracer, catch reports and counters, the line-number file and the trace
+// log.
+//
+// Stand-in behaviour: the line tracer keeps the last 64 pushed lines (line, qualified name, level) in a ring;
+// GetLastLinesAsString gives them newest first joined by the separator; catch notifications, the line-number
+// file (a list of longs) and the trace log (formatted report lines) are kept in memory for the driver and the
+// tests. Line-number logging is off by default. RII and CRII are the serials of the last Run dispatch and of the
+// last ChildRun.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "QvBase.h"
+
+class ATRIVO_API CGrivet {
+public:
+    bool IsLineNumberLog();
+    QvLong GetLastRunInstanceIdent();
+    QvLong GetLastChildRunInstanceIdent();
+
+    // Driver side.
+    void SetLineNumberLog(bool on);
+    void SetLastRunInstanceIdent(QvLong v);
+    void SetLastChildRunInstanceIdent(QvLong v);
+
+private:
+    bool m_bLineNumberLog = false;
+    QvLong m_lLastRun = 0;
+    QvLong m_lLastChildRun = 0;
+};
+
+ATRIVO_API CGrivet* GetGrivet();
+
+class ATRIVO_API CQVErrorBaseXII {
+public:
+    static void SetErrorIndex(QvLong v);
+    static void AddCatchCount();
+    static QvLong m_ErrorIndex;
+    static QvLong m_CatchCount;
+};
+
+class ATRIVO_API CQvLineTracer {
+public:
+    struct Line {
+        QvLong line = 0;
+        std::string name;
+        short level = 0;
+    };
+    struct CatchInfo {
+        std::string what;
+        QvLong line = 0;
+        std::string name;
+    };
+
+    void PushBuffer(QvLong line, const char* name, short level);
+    void SendCatchInfoToListener(const std::string& what, QvLong line, const char* name);
+    // The last lines, newest first, joined by the separator.
+    std::string GetLastLinesAsString(const std::string& sep);
+    QvLong GetLastGVLLine();
+    std::string GetLastGVLFunction();
+
+    // Driver side.
+    static constexpr std::size_t kCapacity = 64;
+    std::vector<Line> LastLines() const;  // oldest first
+    const std::vector<CatchInfo>& CatchInfos() const { return m_catches; }
+    void Clear();
+
+private:
+    std::vector<Line> m_ring;
+    std::size_t m_next = 0;
+    std::vector<CatchInfo> m_catches;
+};
+
+ATRIVO_API extern CQvLineTracer _QVLineTracer;
+
+ATRIVO_API void Grivet_AddLine2NumberFile(QvLong line);
+ATRIVO_API void Grivet_File2(QvLong line, const char* name, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+
+// Driver side: what the trace library recorded.
+struct GrivetLogEntry {
+    QvLong line = 0;
+    std::string name;
+    std::string text;
+};
+ATRIVO_API const std::vector<QvLong>& Grivet_LineNumberFile();
+ATRIVO_API const std::vector<GrivetLogEntry>& Grivet_TraceLog();
+ATRIVO_API void Grivet_Clear();

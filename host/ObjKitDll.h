@@ -1,0 +1,84 @@
+// The host's object toolkit: the planning-object base classes CPO_CL and CPO_MASTERPO, the catalogue
+// information centre, the tool object and the feature manager.
+//
+// Tool classes declare their operations static, so that both call styles (ClTools::X(...) and
+// GetClTools()->X(...)) compile; instance members live on the singleton returned by the getter.
+#pragma once
+
+#include <string>
+
+#include "CQvLevelOneCore.h"
+#include "QvBase.h"
+#include "QvMcDLL.h"
+
+// Host component base class.
+class ATRIVO_API CPO_CL : public CPO_QV {
+public:
+    CPO_CL();
+    ~CPO_CL() override;
+    // Host base evaluation; no observable effect in the stand-in (a test switch can make it throw).
+    void Run() override;
+};
+
+// Host master (planning object) base class.
+class ATRIVO_API CPO_MASTERPO : public CPO_CL {
+public:
+    CPO_MASTERPO();
+    ~CPO_MASTERPO() override;
+    void Run() override;
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    void OnMouseLButtonDown() override;
+    QvPoint3 GetLocalPickPointMouseOnLButtonDown() const;
+
+private:
+    QvPoint3 m_MouseDownPick;
+};
+
+// Read-only view on one object's features.
+class ATRIVO_API CQvFeatureManagement {
+public:
+    explicit CQvFeatureManagement(CPO_QV* owner) : m_pOwner(owner) {}
+    std::string GetFeatureString(const std::string& key, const std::string& def);
+
+private:
+    CPO_QV* m_pOwner;
+};
+
+// Catalogue information centre: answers from the catalogue data of the object's manufacturer.
+class ATRIVO_API CQvInfoCenter {
+public:
+    static void ApTable_WriteInfoValuesToVariableIndex(CPO_QV* obj, QvLong a, QvLong b, QvLong c);
+    static std::string BereichTableGetInfoValue(CPO_QV* obj, const std::string& suffix, double v,
+                                                const std::string& rowA, const std::string& rowB, QvLong flag);
+    static std::string CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
+                                            const std::string& rowA, const std::string& rowB, bool flag);
+    static std::string CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, const char* def,
+                                            const std::string& rowA, const std::string& rowB, bool flag) {
+        return CtpTableGetInfoValue(obj, key, std::string(def), rowA, rowB, flag);
+    }
+    static QvLong CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, QvLong def, const std::string& rowA,
+                                       const std::string& rowB, bool flag);
+    static double CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, double def, const std::string& rowA,
+                                       const std::string& rowB, bool flag);
+    static QvLong ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& key,
+                                       QvLong def, QvLong mode);
+    static std::string ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog,
+                                            const std::string& key, const std::string& def, QvLong mode);
+    static std::string KantoKantoDVersionGetAtrivoVersion(QvLong = 0);
+};
+
+ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
+
+// Tool object.
+class ATRIVO_API ClTools {
+public:
+    // Highest ancestor-or-self below the root derived from CPO_MASTERPO (the combination master inside a
+    // combination); null for roots and chains without one.
+    static CPO_QV* SearchHighestPo(CPO_QV* obj, QvLong a = 1, bool b = false, bool c = false, bool d = false);
+    static QvLong GetAusfKey_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, bool b1, bool b2);
+    static QvLong GetAusfKey_With_DaModellNr(CPO_QV* obj, QvLong option);
+    static CPO_QV* PointerGetVerwaltungsObjekt();
+    static std::string GetManufacturerFromLo(CPO_QV* obj, QvLong);
+};
+
+ATRIVO_API ClTools* GetClTools();

@@ -1,0 +1,240 @@
+// The host's object model: the planning object CPO_QV, the application object CQvMc and the search lists.
+//
+// Stand-in behaviour in brief (the full decisions are in standin/StandIn.h):
+// - Properties by numeric id: ordinary and temporary long, double and string stores per object; a local read
+//   falls back to the temporary value of the same type and id; an inherited read climbs the parents up to and
+//   including the scene root, and the first holder wins even when its value is empty. Ids 0 and negative are
+//   ordinary ids. The trailing bool of the Add calls is ignored.
+// - Features by key text: own feature, then the object's catalogue (assembly) record, then the own features of
+//   the parents up to the scene root, then the default; values convert between text, long and double with the
+//   host's atof_QV/atol_QV/Qv2String rules.
+// - Geometry: DimX/DimY/DimZ, position of the origin corner P1 in the parent frame, rotations in degrees
+//   (local transform T(pos)·Rz·Ry·Rx); m_Matrix is the object-to-world matrix, row-major with column vectors,
+//   refreshed for the object and its descendants on every change of pose or parent.
+// - Run/ChildRun/HSRun: HSRun runs at once; an object already running is marked and run once more right after
+//   its current Run returns; dispatch depth is limited to 64; flagged or deleting objects never run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CQvLevelOneCore.h"
+#include "QvBase.h"
+#include "QvMcInterfaces.h"
+
+struct CPO_QV_Data;  // stand-in private state of a planning object
+
+class ATRIVO_API CPO_QV : public IPO_QV {
+public:
+    CPO_QV();
+    CPO_QV(const CPO_QV&) = delete;
+    CPO_QV& operator=(const CPO_QV&) = delete;
+
+    // Virtual operations in the order of the host's virtual table.
+    ~CPO_QV() override;
+    virtual void Run();
+    virtual void OnMouseLButtonDown();
+    virtual bool SetActionMove(QvLong code, bool flag);
+    virtual QvLong EvaluateData4Print(CQvExportViewData* view, double m[4][4]);
+    virtual bool SetAlignByDrop(QvLong code, double m[4][4]);
+    virtual void AnimationStateChanged(QvLong state);
+    virtual bool SetActionRotate(QvLong code, bool flag);
+    virtual bool RunDropAction(QvLong polyCode);
+    virtual bool SetAlignByDropPlacerType();
+    virtual void PostSetAlignByDrop();
+
+    // Identity.
+    QvLong m_lClassID = 0;
+    QvLong GetClassID() const { return m_lClassID; }
+    void SetTypeText(const std::string& t);
+    std::string GetTypeText() const;
+    void SetManufacturerName(const std::string& m);
+    std::string GetManufacturerName() const;
+    std::string GetGUID() const;
+    std::string GetLOName() const;
+
+    // Object keys.
+    void AddKey(QvLong key);
+    void DelKey(QvLong key);
+    bool IfIsKey(QvLong key) const;
+
+    // Long properties.
+    void AddLong(QvLong id, QvLong v, bool b = true);
+    QvLong GetLongLocal(QvLong id, QvLong def = 0) const;
+    QvLong GetLongGlobal(QvLong id, QvLong def = 0, QvLong level = 0) const;
+    bool ExistsLongLocal(QvLong id) const;
+    bool ExistsLong(QvLong id) const;
+    void DelLong(QvLong id);
+    void AddLongTemp(QvLong id, QvLong v);
+    QvLong GetLongLocalTemp(QvLong id, QvLong def = 0) const;
+    void DelLongTemp(QvLong id);
+
+    // Double properties.
+    void AddDouble(QvLong id, double v, bool b = true);
+    double GetDoubleLocal(QvLong id, double def = 0.0) const;
+    double GetDoubleGlobal(QvLong id, double def = 0.0, QvLong level = 0) const;
+    bool ExistsDoubleLocal(QvLong id) const;
+    void DelDouble(QvLong id);
+    void AddDoubleTemp(QvLong id, double v);
+    double GetDoubleLocalTemp(QvLong id, double def = 0.0) const;
+    void DelDoubleTemp(QvLong id);
+
+    // String properties.
+    void AddString(QvLong id, const std::string& v, bool b = true);
+    std::string GetStringLocal(QvLong id, const std::string& def = "") const;
+    std::string GetStringGlobal(QvLong id, const std::string& def = "", QvLong level = 0) const;
+    bool ExistsStringLocal(QvLong id) const;
+    void DelString(QvLong id);
+    void AddStringTemp(QvLong id, const std::string& v);
+    std::string GetStringLocalTemp(QvLong id, const std::string& def = "") const;
+    void DelStringTemp(QvLong id);
+
+    // Features by key text.
+    std::string F_GS(const std::string& key, const std::string& def, QvLong level = 0, bool b1 = false,
+                     bool b2 = false) const;
+    QvLong F_GL(const std::string& key, QvLong def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
+    double F_GD(const std::string& key, double def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
+    void F_SS(const std::string& key, const std::string& v);
+    void F_SL(const std::string& key, QvLong v);
+    void F_SD(const std::string& key, double v);
+    void FeatureDelFeature(const std::string& key);
+    bool FeatureExistsFeatureLocal(const std::string& key) const;
+    CQvFeatureManagement* FeatureGetFM();
+
+    // Geometry.
+    double GetDimX() const;
+    double GetDimY() const;
+    double GetDimZ() const;
+    void SetDimX(double v);
+    void SetDimY(double v);
+    void SetDimZ(double v);
+    void SetDim(double x, double y, double z);
+    double GetPosX() const;
+    double GetPosY() const;
+    double GetPosZ() const;
+    void SetPos(double x, double y, double z);
+    void SetPos(const QvPoint3& p);
+    void SetPosX(double v);
+    void SetPosY(double v);
+    void SetPosZ(double v);
+    double GetRotX() const;
+    double GetRotY() const;
+    double GetRotZ() const;
+    void SetRotX(double v);
+    void SetRotY(double v);
+    void SetRotZ(double v);
+    void SetRot(double a, double b, double c);
+    void MovePOLeftRight(double d);
+    void MovePOFrontBack(double d);
+    void MovePOTopDown(double d);
+    QvPoint3 GetP1() const;
+    QvPoint3 GetP2() const;
+    QvPoint3 GetP3() const;
+    QvPoint3 GetP4() const;
+    QvPoint3 GetP5() const;
+    QvPoint3 GetP6() const;
+    QvPoint3 GetP7() const;
+    QvPoint3 GetP8() const;
+    QvPoint3 GetP1w() const;
+    QvPoint3 GetP2w() const;
+    QvPoint3 GetP3w() const;
+    QvPoint3 GetP4w() const;
+    QvPoint3 GetP5w() const;
+    QvPoint3 GetP6w() const;
+    QvPoint3 GetP7w() const;
+    QvPoint3 GetP8w() const;
+    double m_Matrix[4][4];
+    const double (&GetMatrix() const)[4][4] { return m_Matrix; }
+    double m_dDragTravel = 0.0;
+    double m_dDragTravelMin = 0.0;
+    double m_dDragTravelMax = 0.0;
+
+    // Tree, evaluation, tables.
+    CPO_QV* GetParentLO() const;
+    CPO_QV* GetPOFromLO() const;
+    QvLong GetChildCount() const;
+    CPO_QV* GetChild(QvLong i) const;
+    bool LinkedPO_IsThisPOLinked() const;
+    CTableContainerString* GetTableContainer();
+    CTableContainer* GetTableContainerNumbered();
+    void ChildRun(QvLong = 0);
+    void HSRun(QvLong = 0);
+    void HSChildRun(QvLong = 0);
+    QvLong RunCounterGetRunCounterThisSession() const;
+    QvLong RunCounterGetCount() const;
+    void RedBoxAddEntry(const std::string& code);
+    void SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on);
+    void InitGrafic() {}
+    void ResetContactPolys();
+    static void _SetQvMcIntern(CQvMc* mc);
+
+    // Stand-in private state; the plug-in never touches it.
+    CPO_QV_Data* StandInData() const { return m_pData.get(); }
+
+private:
+    std::unique_ptr<CPO_QV_Data> m_pData;
+};
+
+// Ordered list of found objects.
+class ATRIVO_API CSearchLOList {
+public:
+    CSearchLOList();
+    virtual ~CSearchLOList();
+    // First virtual after the destructor; does nothing in the stand-in.
+    virtual void Refresh();
+
+    void SearchKey(CPO_QV* root, QvLong key, QvLong depth);
+    void SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool b1 = false, bool b2 = false);
+    QvLong GetLOCount() const { return static_cast<QvLong>(m_items.size()); }
+    CPO_QV* GetLO(QvLong i) const;
+    bool IsLoInListByGuid(const std::string& guid) const;
+
+    // Driver side: list maintenance (marked list, buffers).
+    void Clear() { m_items.clear(); }
+    void Append(CPO_QV* o) { m_items.push_back(o); }
+    void Remove(CPO_QV* o);
+
+private:
+    std::vector<CPO_QV*> m_items;
+};
+
+class ATRIVO_API CSelectionSet {
+public:
+    bool IsLoInList(CPO_QV* o) const;
+    void Clear() { m_items.clear(); }
+    void Append(CPO_QV* o) { m_items.push_back(o); }
+    void Remove(CPO_QV* o);
+
+private:
+    std::vector<CPO_QV*> m_items;
+};
+
+struct CQvMc_Data;  // stand-in private state of the application object
+
+// The application object.
+class ATRIVO_API CQvMc {
+public:
+    CQvMc();
+    ~CQvMc();
+    CQvMc(const CQvMc&) = delete;
+    CQvMc& operator=(const CQvMc&) = delete;
+
+    CPO_QV* PointerGetScenePointer();
+    CPO_QV* PointerGetGenerierteileContainerPointer();
+    CPO_QV* CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, QvLong kind, const std::string& name,
+                               const void* reserved = nullptr);
+    CPO_QV* SearchLObyGuid(const std::string& guid, QvLong scope = -1);
+    QvLong GetEditionMode();
+    QvLong GetActionMode();
+
+    CSearchLOList* GetMarkedPOListPointer();
+    CSelectionSet* GetSsMoveRotPointer();
+
+    CQvMc_Data* StandInData() const { return m_pData.get(); }
+
+private:
+    std::unique_ptr<CQvMc_Data> m_pData;
+};
+
+ATRIVO_API CQvMc* GetQvMc();
+ATRIVO_API void _SetQvMc(CQvMc* mc);
