@@ -1,7 +1,23 @@
-// The host's log-stamp library: debug lines of a few rules. Recorded by the stand-in; no effect.
+// The host's log-stamp library: debug lines of a few rules.
+//
+// Stand-in behaviour: every stamp is recorded with its level, line, caller and printf-formatted text, for the
+// driver and the tests; it has no other effect.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "QvBase.h"
 
 ATRIVO_API void LogCLFStamp2(QvLong level, QvLong line, const char* caller, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
+
+// Driver side: the recorded stamps.
+struct LogStamp {
+    QvLong level = 0;
+    QvLong line = 0;
+    std::string caller;
+    std::string text;
+};
+ATRIVO_API const std::vector<LogStamp>& LogStamps();
+ATRIVO_API void LogStamps_Clear();

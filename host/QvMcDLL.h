@@ -1,18 +1,42 @@
 // The host's object model: the planning object CPO_QV, the application object CQvMc and the search lists.
 //
-// Stand-in behaviour in brief (the full decisions are in standin/StandIn.h):
-// - Properties by numeric id: ordinary and temporary long, double and string stores per object; a local read
-//   falls back to the temporary value of the same type and id; an inherited read climbs the parents up to and
-//   including the scene root, and the first holder wins even when its value is empty. Ids 0 and negative are
-//   ordinary ids. The trailing bool of the Add calls is ignored.
-// - Features by key text: own feature, then the object's catalogue (assembly) record, then the own features of
-//   the parents up to the scene root, then the default; values convert between text, long and double with the
-//   host's atof_QV/atol_QV/Qv2String rules.
+// Stand-in behaviour where the host's is open (the driver side is in standin/StandIn.h):
+// - Properties by numeric id: ordinary and temporary long, double and string stores per object, each type its
+//   own store; ids 0 and negative are ordinary ids. A local read (Get*Local, Exists*Local, ExistsLong) falls back
+//   to the temporary value of the same type and id; Get*LocalTemp read the temporary store alone. An inherited
+//   read climbs the parents to the top of the object's tree (the scene root, also from the generated parts,
+//   which hang below the scene root); the first holder wins even when its value is empty. The level argument
+//   and the trailing bool of the Add calls are ignored. Temporary values are cleared on every object at the
+//   start of each evaluation cycle.
+// - Features by key text: own feature, then the object's catalogue assembly record (the plan's override, else
+//   the model record of the inherited program 10500 and model 10501), then the own features of the parents up
+//   to the scene root, then the default. Values convert between text, long and double with the host's
+//   atof_QV/atol_QV/Qv2String rules; doubles read as long are truncated toward zero.
+// - Keys: insertion order, each once; deleting an absent key does nothing; keys of 0 and below are kept but
+//   never found by a key search.
 // - Geometry: DimX/DimY/DimZ, position of the origin corner P1 in the parent frame, rotations in degrees
-//   (local transform T(pos)·Rz·Ry·Rx); m_Matrix is the object-to-world matrix, row-major with column vectors,
-//   refreshed for the object and its descendants on every change of pose or parent.
-// - Run/ChildRun/HSRun: HSRun runs at once; an object already running is marked and run once more right after
-//   its current Run returns; dispatch depth is limited to 64; flagged or deleting objects never run.
+//   (local transform T(pos)·Rz·Ry·Rx, X applied first); m_Matrix is the object-to-world matrix, row-major with
+//   column vectors, refreshed for the object and its descendants on every change of pose, size or parent. The
+//   moves run along the object's own axes: +X to its right, +Y to its back, +Z up.
+// - Tree: children in creation order; GetPOFromLO is the tree parent, null only for the three roots; a child
+//   leaves its parent only when it is deleted.
+// - Evaluation: ChildRun dispatches each child once in child order, re-reading the list after each, skipping
+//   flagged ones. HSRun and HSChildRun run the object at once; an object already running is marked and run
+//   once more right after its current Run returns; dispatch depth is limited to 64 and re-runs to 64 per object
+//   and cycle (both reported to the trace log); flagged or deleting objects never run. The base Run of a host
+//   object runs its children. SetActionRotate turns RotZ by the current drag step (0 unless the driver sets
+//   one) and returns true; RunDropAction refuses only on class 90013; the other event defaults do nothing and
+//   return false (EvaluateData4Print returns 1).
+// - Hints (RedBoxAddEntry) keep order and duplicates; each is withdrawn at the next dispatch of the object
+//   whose Run raised it (the target itself outside any Run).
+// - CreateOrGetChildLO: one child per (parent, first, second) slot, returned as it is on later calls (a kind
+//   mismatch leaves a trace note). Kinds 30000, 30010, 30013 and 30016 are made by the host, keeping the name
+//   argument as the child's name only (never as manufacturer or string 10499); product class ids come from the
+//   plug-in's factory; anything else, a null parent or a parent being deleted gives null.
+// - SearchLObyGuid: every live object of the three trees; null for unknown GUIDs and once deletion started.
+// - SearchKey(root, key, depth): the descendants of root (never root) with the key, depth first in child order,
+//   children at depth 1, down to depth (nothing for depth 0 or below); SearchKeyRecursivDown without limit.
+// - GetQvMc gives what _SetQvMc or CPO_QV::_SetQvMcIntern stored last (null before).
 #pragma once
 
 #include <memory>

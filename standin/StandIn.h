@@ -1,13 +1,36 @@
 // Driver side of the stand-in host: what the runner and the tests use to play the host's part.
 //
-// The stand-in owns one application object (CQvMc) with three roots: the scene root, the generated-parts
-// container (made with the first generated line, kept as the scene root's last child) and the management
-// object (outside the scene tree). Plug-in libraries are loaded with dlopen and their product objects are made
-// only through their exported CreateInstanceLO, looked up by name, as the real host does.
+// The stand-in owns one application object (CQvMc) with three roots: the scene root (class 0, type "SCENE"), the
+// generated-parts container (class 0, type "GENERIERTEILE", made with the first generated line and kept as the
+// scene root's last child) and the management object (class 0, type "VERWALTUNG", outside the scene tree). The
+// roots have fixed GUIDs ({00000000-0000-0000-0001-000000000000}, ...-0002-..., ...-0003-... in that order);
+// every other object gets the GUID it is given or the next free one of a counter that starts at
+// {00000000-0000-0000-0000-000000000001} after each Reset. Plug-in libraries are loaded with dlopen and their
+// product objects (class ids 7900100 to 7900277) are made only through their exported CreateInstanceLO, looked up
+// by name, as the real host does; the stand-in links them into the tree after the factory returns.
 //
-// Decisions where host behaviour is open are listed in the header comments of host/ and in docs/.
+// Decisions where host behaviour is open:
+// - Host keys: host kinds 30000, 30010, 30012, 30013 and 30016 carry their kind as key; every object linked into
+//   the scene tree carries 20100, except the roots and walls; objects derived from CPO_MASTERPO carry 20000 and
+//   10004 as well. The stand-in adds them after the object's own constructor, so they follow its keys.
+// - Evaluation: a dispatch counts the run, writes long 10541 := total count, withdraws the hints the object raised
+//   before, then calls Run. An object already running is marked and run once more right after its current Run
+//   returns (at most 64 such re-runs per object and cycle); more than 64 nested dispatches are refused; objects
+//   flagged for deletion or being deleted never run. An exception that leaves a Run is caught and reported to the
+//   trace log, and the cycle goes on.
+// - Cycles: the start clears every temporary value of every object; the end deletes the flagged objects, again
+//   while destructors flag more, at most 16 rounds. A driver delete deletes at once, inside a partial cycle.
+// - Deletion: every object of a deleted subtree is marked "being deleted" and leaves the GUID index, the marked
+//   list and the move/rotate selection before any destructor runs; then each is unlinked from its parent (child
+//   list and slot map) and destroyed, children before parents, so a parent is alive during its children's
+//   destructors. No object is created under an object being deleted.
+// - Hints: each records its author, the object whose dispatched Run is innermost (the target itself outside any
+//   Run); an author's earlier hints are withdrawn at its next dispatch. Hints of a deleted author stay.
+// - Catalogues: one per manufacturer; loading a file of a manufacturer already loaded replaces its catalogue.
+//   An object's catalogue is the one named by its inherited string 10499 (without regard to case).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +45,27 @@ struct LoadError {
     std::string file;
     std::string place;
     std::string message;
+    // "<file>: <place>: <message>" ("<file>: <message>" for a fault of the whole file).
     std::string ToString() const;
+};
+
+// Values of the host environment; a catalogue's "environment" block sets those it names, the runner may
+// override them.
+struct HostEnvironment {
+    std::string hostVersion;
+    std::string language;
+    std::string currency;
+    std::string pricingRegion;
+    QvLong branchId = 0;
+    QvLong editionMode = 0;  // 1 = viewer edition
+    QvLong actionMode = 0;
+};
+
+// A host call that has no effect in the stand-in but is kept for the driver and the tests.
+struct RecordedCall {
+    std::string function;
+    std::string guid;  // of the object the call was about, "" when none
+    std::vector<std::string> args;
 };
 
 class ATRIVO_API StandIn {
@@ -30,7 +73,7 @@ public:
     static StandIn& Instance();
 
     // Forget the scene, the catalogue, the warning list, the trace state and every driver state; loaded
-    // plug-ins stay loaded and keep the application object.
+    // plug-ins stay loaded and keep the application object. The roots stay the same objects, emptied.
     void Reset();
 
     // Loads a plug-in library with dlopen, looks up its entry points by name and hands it the application
@@ -47,10 +90,14 @@ public:
 
     // Objects. Plug-in class ids come from the plug-in factory (text1 = manufacturer "zelvaro", text2 = "");
     // other ids give host objects of that kind. Parent null = the scene root. Returns null when the factory
-    // refuses the id.
+    // refuses the id, when the GUID is already in use or when the parent is being deleted.
     CPO_QV* CreateObject(QvLong classId, CPO_QV* parent = nullptr, const std::string& guid = "");
-    // A host wall object with a contact box of id 20.
+    // A host wall object (class 0, type "WALL") with a contact box of id 20 that follows its dimensions.
     CPO_QV* CreateWall(CPO_QV* parent = nullptr, const std::string& guid = "");
+    // Links an object the driver made itself (a test's own class) under parent (null = scene root), gives it
+    // a GUID and the host keys; the stand-in owns it from then on and deletes it with delete. Returns obj, or
+    // null (obj deleted) when linking is refused.
+    CPO_QV* AdoptObject(CPO_QV* obj, CPO_QV* parent = nullptr, const std::string& guid = "");
     // Driver "delete" event: deletes the object and its subtree at once (deepest first).
     void DeleteObject(CPO_QV* obj);
 
@@ -60,20 +107,41 @@ public:
     void BeginCycle();                   // cycle start: clears temporaries, touch filter, table 20002
     void EndCycle();                     // generated lines, then deletion of flagged objects
     void Dispatch(CPO_QV* obj);          // the host's dispatch of one Run (counts, withdraws old outputs)
+    bool LastCycleWasPartial() const;
 
     // Test switch: the host base evaluation (CPO_CL::Run / CPO_MASTERPO::Run) of this object throws.
     void SetBaseRunThrows(CPO_QV* obj, bool on);
 
+    // Plan data the host keeps with an object.
+    // Run count stored with the object (plan "runCount" or its stored long 10541): added to this session's count.
+    void SetStoredRunCount(CPO_QV* obj, QvLong count);
+    // The plan's "linked" flag (LinkedPO_IsThisPOLinked).
+    void SetLinked(CPO_QV* obj, bool on);
+    // The plan's override of one value of the object's catalogue assembly record.
+    void SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value);
+    void SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value);
+    void SetAssemblyValue(CPO_QV* obj, const std::string& key, double value);
+
     // Outputs recorded per object.
     std::vector<std::string> Hints(const CPO_QV* obj) const;
+    bool IsFlaggedForDeletion(const CPO_QV* obj) const;
+    // Host calls kept without effect, in call order.
+    const std::vector<RecordedCall>& RecordedCalls() const;
 
     // Viewer edition switch (CQvMc::GetEditionMode).
     void SetEditionMode(QvLong mode);
+    const HostEnvironment& Environment() const;
+    void SetEnvironment(const HostEnvironment& env);
+    // Rotation (degrees) of the current rotate-drag step, applied by the host's SetActionRotate; default 0.
+    void SetDragRotationStep(double degrees);
 
     CQvMc* App();
     CPO_QV* Scene();
+    CPO_QV* Management();
+    // The generated-parts container, made (as the scene root's last child) when missing.
+    CPO_QV* GeneratedPartsContainer();
 
-    // Plans (JSON, docs/plan-format.md): load into the current scene, replay events, write the result.
+    // Plans (JSON, docs/plan-format.md): load a plan in place of the scene, replay its events, write the result.
     bool LoadPlanFile(const std::string& path, LoadError* error);
     bool LoadPlanText(const std::string& json, const std::string& sourceName, LoadError* error);
     // The evaluated scene as JSON text (properties, features, keys, tables, children, hint codes).
@@ -81,6 +149,25 @@ public:
 
     // Every object of the scene tree in walk order (depth first, child order), without the scene root.
     std::vector<CPO_QV*> AllObjects() const;
+
+    // Plan support (standin/PlanIO.cpp). A plan replaces the scene: loading starts from an empty scene, and a
+    // plan that fails to load leaves the scene empty. The plan's events are kept until the next plan is loaded
+    // or ForgetPlan is called.
+    // Replays the events of the plan loaded last, each as its own cycle; a plan without events gets one full
+    // recalculation; when the last cycle was partial, a full recalculation follows, so that the evaluated plan
+    // is complete. Returns false and fills error when an event's object no longer exists.
+    bool ReplayPlanEvents(LoadError* error);
+    std::size_t PlanEventCount() const;
+    // Listener told after every loaded object (stage "loading") and every replayed event (stage "replaying");
+    // empty = none.
+    using PlanProgress = std::function<void(const std::string& stage, std::size_t done, std::size_t total)>;
+    void SetPlanProgress(PlanProgress progress);
+    // Forgets the events of the plan loaded last.
+    void ForgetPlan();
+    // Forgets the scene as Reset does (every object of the three trees, the roots' own values, recorded outputs,
+    // warnings, trace and driver state; the GUID counter restarts) but keeps the catalogue, the environment and
+    // the loaded plug-ins.
+    void ResetScene();
 
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;

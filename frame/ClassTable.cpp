@@ -1,0 +1,43 @@
+// What every product constructor writes onto its new object after the base constructor: identity, object keys
+// and initial values, all taken from the product class table. A constructor runs no rule, creates no child and
+// reads no catalogue data.
+#include "frame/ClassTable.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "host/QvMcDLL.h"
+
+namespace {
+
+// Host string 21210 set to "B" on the lowboard-type masters and the plain carcass, board, frame, plinth podium,
+// rack and table masters.
+constexpr QvLong kStringInitialB = 21210;
+// PID_PANEL_CARCASS: the side-panel and neighbour rules read it, inherited, to recognise a panel-type carcass.
+constexpr QvLong kPidPanelCarcass = 7900666;
+const std::string kNoRoomDivider = "_OHNE";
+
+void AddObjectKeys(CPO_QV& obj, const ProductClassRow& row) {
+    if (row.ownIdAsKey) obj.AddKey(row.classId);
+    for (QvLong key : row.furtherKeys) {
+        if (key != 0) obj.AddKey(key);
+    }
+}
+
+void WriteInitialValues(CPO_QV& obj, unsigned initialValues) {
+    if (initialValues & kInitB) obj.AddString(kStringInitialB, "B", true);
+    if (initialValues & kInitR) obj.F_SS(FN_ZELVARO_RAUMTEILER_S, kNoRoomDivider);
+    if (initialValues & kInitP) obj.AddLong(kPidPanelCarcass, 1, true);
+}
+
+}  // namespace
+
+void InitProductObject(CPO_QV& obj, QvLong classId) {
+    const ProductClassRow* row = FindProductClass(classId);
+    if (row == nullptr) throw std::logic_error("InitProductObject: class id not bound in the product class table");
+    obj.m_lClassID = row->classId;
+    obj.SetTypeText(row->typeText);
+    AddObjectKeys(obj, *row);
+    WriteInitialValues(obj, row->initialValues);
+}

@@ -1,0 +1,20 @@
+// The plain entry points through which the host meets the product library. The host looks them up by name,
+// so they carry C linkage.
+#pragma once
+
+#include "host/QvBase.h"
+#include "frame/ZelvaroExport.h"
+
+extern "C" {
+
+// Creates the product object bound to the class id and hands it over through the slot.
+// Result: 1 created, 0 class id not bound (warning 188), 2 no memory (warning 192).
+ZELVARO_EXPORT QvLong CreateInstanceLO(CPO_QV** slot, const char* text1, QvLong classId, const char* text2);
+
+// Destroys a product object made by CreateInstanceLO; a null pointer is ignored.
+ZELVARO_EXPORT void DeleteInstanceLO(CPO_QV* object);
+
+// Hands the host's application object on to the host libraries; the library keeps no copy of it.
+ZELVARO_EXPORT void SetQvMcPointer(CQvMc* application);
+
+}

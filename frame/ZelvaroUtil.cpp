@@ -1,0 +1,15 @@
+// The toolbox's own members and its one instance. The rules are defined in rules/, one file per theme.
+#include "frame/ZelvaroUtil.h"
+
+ZelvaroUtil::ZelvaroUtil() = default;
+
+ZelvaroUtil::~ZelvaroUtil() = default;
+
+ZelvaroUtil& ZelvaroUtil::operator=(const ZelvaroUtil&) { return *this; }
+
+void ZelvaroUtil::Reset() {}
+
+ZelvaroUtil* GetZelvaroUtil() {
+    static ZelvaroUtil instance;
+    return &instance;
+}

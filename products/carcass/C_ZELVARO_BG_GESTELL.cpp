@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_BG_GESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_BG_GESTELL::C_ZELVARO_BG_GESTELL() { InitProductObject(*this, 7900107); }
+
+C_ZELVARO_BG_GESTELL::~C_ZELVARO_BG_GESTELL() = default;

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_CL_DECKPLATTE_HINTEN.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_CL_DECKPLATTE_HINTEN::C_ZELVARO_CL_DECKPLATTE_HINTEN() { InitProductObject(*this, 7900127); }
+
+C_ZELVARO_CL_DECKPLATTE_HINTEN::~C_ZELVARO_CL_DECKPLATTE_HINTEN() = default;

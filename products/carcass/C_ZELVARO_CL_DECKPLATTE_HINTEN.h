@@ -1,0 +1,10 @@
+// Rear top plate.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_CL_DECKPLATTE_HINTEN : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_CL_DECKPLATTE_HINTEN();
+    ~C_ZELVARO_CL_DECKPLATTE_HINTEN() override;
+};

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_CL_GESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_CL_GESTELL::C_ZELVARO_CL_GESTELL() { InitProductObject(*this, 7900108); }
+
+C_ZELVARO_CL_GESTELL::~C_ZELVARO_CL_GESTELL() = default;

@@ -1,0 +1,10 @@
+// Frame part.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_CL_GESTELL : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_CL_GESTELL();
+    ~C_ZELVARO_CL_GESTELL() override;
+};

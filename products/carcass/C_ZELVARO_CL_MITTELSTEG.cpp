@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_CL_MITTELSTEG.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_CL_MITTELSTEG::C_ZELVARO_CL_MITTELSTEG() { InitProductObject(*this, 7900206); }
+
+C_ZELVARO_CL_MITTELSTEG::~C_ZELVARO_CL_MITTELSTEG() = default;

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_CL_RUECKGRAT_BAUTEIL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_CL_RUECKGRAT_BAUTEIL::C_ZELVARO_CL_RUECKGRAT_BAUTEIL() { InitProductObject(*this, 7900133); }
+
+C_ZELVARO_CL_RUECKGRAT_BAUTEIL::~C_ZELVARO_CL_RUECKGRAT_BAUTEIL() = default;

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_DECKPLATTE_UNTEN.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_DECKPLATTE_UNTEN::C_ZELVARO_DECKPLATTE_UNTEN() { InitProductObject(*this, 7900125); }
+
+C_ZELVARO_DECKPLATTE_UNTEN::~C_ZELVARO_DECKPLATTE_UNTEN() = default;

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_GESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_GESTELL::C_ZELVARO_GESTELL() { InitProductObject(*this, 7900102); }
+
+C_ZELVARO_GESTELL::~C_ZELVARO_GESTELL() = default;

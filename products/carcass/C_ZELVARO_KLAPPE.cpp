@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_KLAPPE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_KLAPPE::C_ZELVARO_KLAPPE() { InitProductObject(*this, 7900118); }
+
+C_ZELVARO_KLAPPE::~C_ZELVARO_KLAPPE() = default;

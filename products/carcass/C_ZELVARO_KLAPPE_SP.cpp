@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_KLAPPE_SP.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_KLAPPE_SP::C_ZELVARO_KLAPPE_SP() { InitProductObject(*this, 7900121); }
+
+C_ZELVARO_KLAPPE_SP::~C_ZELVARO_KLAPPE_SP() = default;

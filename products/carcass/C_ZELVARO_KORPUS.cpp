@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_KORPUS.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_KORPUS::C_ZELVARO_KORPUS() { InitProductObject(*this, 7900100); }
+
+C_ZELVARO_KORPUS::~C_ZELVARO_KORPUS() = default;

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_SCHUBLADE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_SCHUBLADE::C_ZELVARO_SCHUBLADE() { InitProductObject(*this, 7900117); }
+
+C_ZELVARO_SCHUBLADE::~C_ZELVARO_SCHUBLADE() = default;

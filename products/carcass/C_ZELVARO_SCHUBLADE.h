@@ -1,0 +1,10 @@
+// Drawer.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_SCHUBLADE : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_SCHUBLADE();
+    ~C_ZELVARO_SCHUBLADE() override;
+};

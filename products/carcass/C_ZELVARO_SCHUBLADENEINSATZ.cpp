@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_SCHUBLADENEINSATZ.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_SCHUBLADENEINSATZ::C_ZELVARO_SCHUBLADENEINSATZ() { InitProductObject(*this, 7900192); }
+
+C_ZELVARO_SCHUBLADENEINSATZ::~C_ZELVARO_SCHUBLADENEINSATZ() = default;

@@ -1,0 +1,10 @@
+// Side panel.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_SEITENBLENDE : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_SEITENBLENDE();
+    ~C_ZELVARO_SEITENBLENDE() override;
+};

@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_SOCKELPODEST.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_SOCKELPODEST::C_ZELVARO_SOCKELPODEST() { InitProductObject(*this, 7900103); }
+
+C_ZELVARO_SOCKELPODEST::~C_ZELVARO_SOCKELPODEST() = default;

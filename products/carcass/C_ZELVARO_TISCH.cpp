@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_TISCH.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_TISCH::C_ZELVARO_TISCH() { InitProductObject(*this, 7900111); }
+
+C_ZELVARO_TISCH::~C_ZELVARO_TISCH() = default;

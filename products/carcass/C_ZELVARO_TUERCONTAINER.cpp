@@ -1,0 +1,7 @@
+#include "products/carcass/C_ZELVARO_TUERCONTAINER.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_TUERCONTAINER::C_ZELVARO_TUERCONTAINER() { InitProductObject(*this, 7900119); }
+
+C_ZELVARO_TUERCONTAINER::~C_ZELVARO_TUERCONTAINER() = default;

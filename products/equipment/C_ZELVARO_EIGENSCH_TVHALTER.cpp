@@ -1,0 +1,7 @@
+#include "products/equipment/C_ZELVARO_EIGENSCH_TVHALTER.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_EIGENSCH_TVHALTER::C_ZELVARO_EIGENSCH_TVHALTER() { InitProductObject(*this, 7900106); }
+
+C_ZELVARO_EIGENSCH_TVHALTER::~C_ZELVARO_EIGENSCH_TVHALTER() = default;

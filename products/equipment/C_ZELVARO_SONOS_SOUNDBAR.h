@@ -1,0 +1,10 @@
+// SONOS sound bar.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_SONOS_SOUNDBAR : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_SONOS_SOUNDBAR();
+    ~C_ZELVARO_SONOS_SOUNDBAR() override;
+};

@@ -1,0 +1,7 @@
+#include "products/equipment/C_ZELVARO_SONOS_SPEAKER.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_SONOS_SPEAKER::C_ZELVARO_SONOS_SPEAKER() { InitProductObject(*this, 7900224); }
+
+C_ZELVARO_SONOS_SPEAKER::~C_ZELVARO_SONOS_SPEAKER() = default;

@@ -1,0 +1,7 @@
+#include "products/equipment/C_ZELVARO_SONOS_SUBWOOFER.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_SONOS_SUBWOOFER::C_ZELVARO_SONOS_SUBWOOFER() { InitProductObject(*this, 7900222); }
+
+C_ZELVARO_SONOS_SUBWOOFER::~C_ZELVARO_SONOS_SUBWOOFER() = default;

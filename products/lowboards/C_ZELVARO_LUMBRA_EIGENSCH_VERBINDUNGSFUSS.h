@@ -1,0 +1,10 @@
+// LUMBRA connecting-foot property.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS();
+    ~C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS() override;
+};

@@ -1,0 +1,7 @@
+#include "products/lowboards/C_ZELVARO_PRAVEL_BG_FRONT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_PRAVEL_BG_FRONT::C_ZELVARO_PRAVEL_BG_FRONT() { InitProductObject(*this, 7900170); }
+
+C_ZELVARO_PRAVEL_BG_FRONT::~C_ZELVARO_PRAVEL_BG_FRONT() = default;

@@ -1,0 +1,7 @@
+#include "products/lowboards/C_ZELVARO_PRAVEL_LOWBOARD.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_PRAVEL_LOWBOARD::C_ZELVARO_PRAVEL_LOWBOARD() { InitProductObject(*this, 7900178); }
+
+C_ZELVARO_PRAVEL_LOWBOARD::~C_ZELVARO_PRAVEL_LOWBOARD() = default;

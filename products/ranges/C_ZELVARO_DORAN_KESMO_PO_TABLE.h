@@ -1,0 +1,10 @@
+// DORAN model KESMO table.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_DORAN_KESMO_PO_TABLE : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_DORAN_KESMO_PO_TABLE();
+    ~C_ZELVARO_DORAN_KESMO_PO_TABLE() override;
+};

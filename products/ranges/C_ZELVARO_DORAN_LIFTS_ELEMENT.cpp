@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_DORAN_LIFTS_ELEMENT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_DORAN_LIFTS_ELEMENT::C_ZELVARO_DORAN_LIFTS_ELEMENT() { InitProductObject(*this, 7900266); }
+
+C_ZELVARO_DORAN_LIFTS_ELEMENT::~C_ZELVARO_DORAN_LIFTS_ELEMENT() = default;

@@ -1,0 +1,10 @@
+// DORAN TV-lift element.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_DORAN_LIFTS_ELEMENT : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_DORAN_LIFTS_ELEMENT();
+    ~C_ZELVARO_DORAN_LIFTS_ELEMENT() override;
+};

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_DORAN_PIRKO_PO_SCHRANK.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_DORAN_PIRKO_PO_SCHRANK::C_ZELVARO_DORAN_PIRKO_PO_SCHRANK() { InitProductObject(*this, 7900219); }
+
+C_ZELVARO_DORAN_PIRKO_PO_SCHRANK::~C_ZELVARO_DORAN_PIRKO_PO_SCHRANK() = default;

@@ -1,0 +1,10 @@
+// DORAN model PIRKO cabinet.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_DORAN_PIRKO_PO_SCHRANK : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_DORAN_PIRKO_PO_SCHRANK();
+    ~C_ZELVARO_DORAN_PIRKO_PO_SCHRANK() override;
+};

@@ -1,0 +1,10 @@
+// DORAN model SELKA lowboard.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_DORAN_SELKA_PO_LOWBOARD : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_DORAN_SELKA_PO_LOWBOARD();
+    ~C_ZELVARO_DORAN_SELKA_PO_LOWBOARD() override;
+};

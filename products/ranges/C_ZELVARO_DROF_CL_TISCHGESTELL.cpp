@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCHGESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_DROF_CL_TISCHGESTELL::C_ZELVARO_DROF_CL_TISCHGESTELL() { InitProductObject(*this, 7900199); }
+
+C_ZELVARO_DROF_CL_TISCHGESTELL::~C_ZELVARO_DROF_CL_TISCHGESTELL() = default;

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_DROF_PO_SCHREIBTISCH.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_DROF_PO_SCHREIBTISCH::C_ZELVARO_DROF_PO_SCHREIBTISCH() { InitProductObject(*this, 7900198); }
+
+C_ZELVARO_DROF_PO_SCHREIBTISCH::~C_ZELVARO_DROF_PO_SCHREIBTISCH() = default;

@@ -1,0 +1,10 @@
+// DROF desk.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_DROF_PO_SCHREIBTISCH : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_DROF_PO_SCHREIBTISCH();
+    ~C_ZELVARO_DROF_PO_SCHREIBTISCH() override;
+};

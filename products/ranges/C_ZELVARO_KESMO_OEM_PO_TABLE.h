@@ -1,0 +1,10 @@
+// OEM model KESMO table.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_KESMO_OEM_PO_TABLE : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_KESMO_OEM_PO_TABLE();
+    ~C_ZELVARO_KESMO_OEM_PO_TABLE() override;
+};

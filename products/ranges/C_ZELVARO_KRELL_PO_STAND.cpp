@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_KRELL_PO_STAND.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_KRELL_PO_STAND::C_ZELVARO_KRELL_PO_STAND() { InitProductObject(*this, 7900212); }
+
+C_ZELVARO_KRELL_PO_STAND::~C_ZELVARO_KRELL_PO_STAND() = default;

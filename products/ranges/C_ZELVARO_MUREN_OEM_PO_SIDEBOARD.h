@@ -1,0 +1,10 @@
+// OEM model MUREN sideboard.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_MUREN_OEM_PO_SIDEBOARD : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_MUREN_OEM_PO_SIDEBOARD();
+    ~C_ZELVARO_MUREN_OEM_PO_SIDEBOARD() override;
+};

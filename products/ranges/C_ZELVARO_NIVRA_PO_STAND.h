@@ -1,0 +1,10 @@
+// NIVRA floor stand.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_NIVRA_PO_STAND : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_NIVRA_PO_STAND();
+    ~C_ZELVARO_NIVRA_PO_STAND() override;
+};

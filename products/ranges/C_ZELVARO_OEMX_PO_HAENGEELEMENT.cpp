@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_OEMX_PO_HAENGEELEMENT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_OEMX_PO_HAENGEELEMENT::C_ZELVARO_OEMX_PO_HAENGEELEMENT() { InitProductObject(*this, 7900261); }
+
+C_ZELVARO_OEMX_PO_HAENGEELEMENT::~C_ZELVARO_OEMX_PO_HAENGEELEMENT() = default;

@@ -1,0 +1,10 @@
+// OEM model ORVIK lowboard.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_ORVIK_OEM_PO_LOWBOARD : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_ORVIK_OEM_PO_LOWBOARD();
+    ~C_ZELVARO_ORVIK_OEM_PO_LOWBOARD() override;
+};

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_POS_EIGENSCH_CA.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_POS_EIGENSCH_CA::C_ZELVARO_POS_EIGENSCH_CA() { InitProductObject(*this, 7900196); }
+
+C_ZELVARO_POS_EIGENSCH_CA::~C_ZELVARO_POS_EIGENSCH_CA() = default;

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_POS_EINLAGE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_POS_EINLAGE::C_ZELVARO_POS_EINLAGE() { InitProductObject(*this, 7900197); }
+
+C_ZELVARO_POS_EINLAGE::~C_ZELVARO_POS_EINLAGE() = default;

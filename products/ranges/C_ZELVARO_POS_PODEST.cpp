@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_POS_PODEST.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_POS_PODEST::C_ZELVARO_POS_PODEST() { InitProductObject(*this, 7900194); }
+
+C_ZELVARO_POS_PODEST::~C_ZELVARO_POS_PODEST() = default;

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_POS_WALL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_POS_WALL::C_ZELVARO_POS_WALL() { InitProductObject(*this, 7900195); }
+
+C_ZELVARO_POS_WALL::~C_ZELVARO_POS_WALL() = default;

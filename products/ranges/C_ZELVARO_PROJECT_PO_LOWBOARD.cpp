@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_PROJECT_PO_LOWBOARD.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_PROJECT_PO_LOWBOARD::C_ZELVARO_PROJECT_PO_LOWBOARD() { InitProductObject(*this, 7900276); }
+
+C_ZELVARO_PROJECT_PO_LOWBOARD::~C_ZELVARO_PROJECT_PO_LOWBOARD() = default;

@@ -1,0 +1,7 @@
+#include "products/ranges/C_ZELVARO_QELTA_PO_SOUNDADAPTER.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_QELTA_PO_SOUNDADAPTER::C_ZELVARO_QELTA_PO_SOUNDADAPTER() { InitProductObject(*this, 7900210); }
+
+C_ZELVARO_QELTA_PO_SOUNDADAPTER::~C_ZELVARO_QELTA_PO_SOUNDADAPTER() = default;

@@ -1,0 +1,10 @@
+// VOMP carcass.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_VOMP_PO_KORPUS : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_VOMP_PO_KORPUS();
+    ~C_ZELVARO_VOMP_PO_KORPUS() override;
+};

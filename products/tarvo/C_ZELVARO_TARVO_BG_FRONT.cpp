@@ -1,0 +1,7 @@
+#include "products/tarvo/C_ZELVARO_TARVO_BG_FRONT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_TARVO_BG_FRONT::C_ZELVARO_TARVO_BG_FRONT() { InitProductObject(*this, 7900190); }
+
+C_ZELVARO_TARVO_BG_FRONT::~C_ZELVARO_TARVO_BG_FRONT() = default;

@@ -1,0 +1,7 @@
+#include "products/tarvo/C_ZELVARO_TARVO_BG_GESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_TARVO_BG_GESTELL::C_ZELVARO_TARVO_BG_GESTELL() { InitProductObject(*this, 7900145); }
+
+C_ZELVARO_TARVO_BG_GESTELL::~C_ZELVARO_TARVO_BG_GESTELL() = default;

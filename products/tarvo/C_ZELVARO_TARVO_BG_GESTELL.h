@@ -1,0 +1,10 @@
+// TARVO frame assembly.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_TARVO_BG_GESTELL : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_TARVO_BG_GESTELL();
+    ~C_ZELVARO_TARVO_BG_GESTELL() override;
+};

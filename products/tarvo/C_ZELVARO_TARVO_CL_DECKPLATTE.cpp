@@ -1,0 +1,7 @@
+#include "products/tarvo/C_ZELVARO_TARVO_CL_DECKPLATTE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_TARVO_CL_DECKPLATTE::C_ZELVARO_TARVO_CL_DECKPLATTE() { InitProductObject(*this, 7900150); }
+
+C_ZELVARO_TARVO_CL_DECKPLATTE::~C_ZELVARO_TARVO_CL_DECKPLATTE() = default;

@@ -1,0 +1,10 @@
+// TARVO genline frame.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_TARVO_GENLINE_GESTELL : public C_ZELVARO_CL {
+public:
+    C_ZELVARO_TARVO_GENLINE_GESTELL();
+    ~C_ZELVARO_TARVO_GENLINE_GESTELL() override;
+};

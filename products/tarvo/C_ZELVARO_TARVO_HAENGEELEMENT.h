@@ -1,0 +1,10 @@
+// TARVO wall unit.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_TARVO_HAENGEELEMENT : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_TARVO_HAENGEELEMENT();
+    ~C_ZELVARO_TARVO_HAENGEELEMENT() override;
+};

@@ -1,0 +1,10 @@
+// TARVO cover plate.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_TARVO_PO_ABDECKPLATTE : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_TARVO_PO_ABDECKPLATTE();
+    ~C_ZELVARO_TARVO_PO_ABDECKPLATTE() override;
+};

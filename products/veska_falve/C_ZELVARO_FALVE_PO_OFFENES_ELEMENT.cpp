@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_FALVE_PO_OFFENES_ELEMENT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_FALVE_PO_OFFENES_ELEMENT::C_ZELVARO_FALVE_PO_OFFENES_ELEMENT() { InitProductObject(*this, 7900233); }
+
+C_ZELVARO_FALVE_PO_OFFENES_ELEMENT::~C_ZELVARO_FALVE_PO_OFFENES_ELEMENT() = default;

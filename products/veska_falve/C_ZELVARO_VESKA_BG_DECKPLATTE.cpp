@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_DECKPLATTE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_VESKA_BG_DECKPLATTE::C_ZELVARO_VESKA_BG_DECKPLATTE() { InitProductObject(*this, 7900158); }
+
+C_ZELVARO_VESKA_BG_DECKPLATTE::~C_ZELVARO_VESKA_BG_DECKPLATTE() = default;

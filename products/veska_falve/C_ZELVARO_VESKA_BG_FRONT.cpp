@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_FRONT.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_VESKA_BG_FRONT::C_ZELVARO_VESKA_BG_FRONT() { InitProductObject(*this, 7900156); }
+
+C_ZELVARO_VESKA_BG_FRONT::~C_ZELVARO_VESKA_BG_FRONT() = default;

@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_SEITENBLENDE.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_VESKA_BG_SEITENBLENDE::C_ZELVARO_VESKA_BG_SEITENBLENDE() { InitProductObject(*this, 7900157); }
+
+C_ZELVARO_VESKA_BG_SEITENBLENDE::~C_ZELVARO_VESKA_BG_SEITENBLENDE() = default;

@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_PELUNA.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_VESKA_EIGENSCH_PELUNA::C_ZELVARO_VESKA_EIGENSCH_PELUNA() { InitProductObject(*this, 7900161); }
+
+C_ZELVARO_VESKA_EIGENSCH_PELUNA::~C_ZELVARO_VESKA_EIGENSCH_PELUNA() = default;

@@ -1,0 +1,10 @@
+// VESKA open wall unit.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN();
+    ~C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN() override;
+};

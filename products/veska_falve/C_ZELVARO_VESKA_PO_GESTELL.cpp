@@ -1,0 +1,7 @@
+#include "products/veska_falve/C_ZELVARO_VESKA_PO_GESTELL.h"
+
+#include "frame/ClassTable.h"
+
+C_ZELVARO_VESKA_PO_GESTELL::C_ZELVARO_VESKA_PO_GESTELL() { InitProductObject(*this, 7900162); }
+
+C_ZELVARO_VESKA_PO_GESTELL::~C_ZELVARO_VESKA_PO_GESTELL() = default;

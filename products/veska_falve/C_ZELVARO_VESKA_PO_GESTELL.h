@@ -1,0 +1,10 @@
+// VESKA rack.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+
+class C_ZELVARO_VESKA_PO_GESTELL : public C_ZELVARO_MASTERPO {
+public:
+    C_ZELVARO_VESKA_PO_GESTELL();
+    ~C_ZELVARO_VESKA_PO_GESTELL() override;
+};

@@ -1,0 +1,35 @@
+// Command line of atrivo-run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace atrivo::runner {
+
+struct RunOptions {
+    std::string catalogue;  // empty = no catalogue data
+    std::string plan;
+    std::string out;        // "-" = standard output
+    std::string pluginDir;
+    bool quiet = false;
+    bool help = false;
+};
+
+// Result of reading the command line: the options, or the usage error to report (exit status 2).
+struct ParsedCommandLine {
+    RunOptions options;
+    std::string usageError;
+};
+
+// Reads the arguments (without the program name). Without a plan the bundled example runs: its plan, its
+// catalogue unless one is given, and the result "example.result.json". With a plan the default result is
+// "<plan name>.result.json" in the current directory.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& examplesDir,
+                                   const std::string& defaultPluginDir);
+
+// "<plan file name without its extension>.result.json".
+std::string DefaultResultName(const std::string& planPath);
+
+std::string HelpText();
+
+}  // namespace atrivo::runner

@@ -1,0 +1,341 @@
+// The application object, its three roots and GUID index, object creation and linking, and the search lists.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <limits>
+
+#include "HostKinds.h"
+#include "Internal.h"
+
+namespace atrivo::detail {
+
+namespace {
+
+CQvMc* g_qvMc = nullptr;  // the store behind GetQvMc
+
+constexpr const char* kSceneGuid = "{00000000-0000-0000-0001-000000000000}";
+constexpr const char* kGeneratedPartsGuid = "{00000000-0000-0000-0002-000000000000}";
+constexpr const char* kManagementGuid = "{00000000-0000-0000-0003-000000000000}";
+
+constexpr QvLong kKindKeys[] = {kKindGeometryChild, kKindSurchargePosition, kKindCombinationMaster, kKindHintMarker,
+                                kKindPlaceholder};
+constexpr QvLong kChildKinds[] = {kKindGeometryChild, kKindSurchargePosition, kKindHintMarker, kKindPlaceholder};
+
+bool Contains(const QvLong* first, const QvLong* last, QvLong v) { return std::find(first, last, v) != last; }
+
+CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
+    auto* root = new CPO_QV();
+    CPO_QV_Data& d = Data(root);
+    d.typeText = typeText;
+    d.guid = guid;
+    d.isRoot = true;
+    d.linkedInTree = true;
+    app.index[d.guid] = root;
+    app.bySerial[d.serial] = root;
+    return root;
+}
+
+std::string NextGuid(CQvMc_Data& app) {
+    for (;;) {
+        ++app.guidCounter;
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012llX}",
+                      static_cast<unsigned long long>(app.guidCounter));
+        if (!app.index.count(buf)) return buf;
+    }
+}
+
+void AddHostKeys(CPO_QV* obj) {
+    const CPO_QV_Data& d = Data(obj);
+    if (d.isRoot || d.isWall) return;
+    if (Contains(std::begin(kKindKeys), std::end(kKindKeys), obj->m_lClassID)) obj->AddKey(obj->m_lClassID);
+    if (IsInSceneTree(obj)) obj->AddKey(kKeyPlanningObject);
+    if (d.isMaster) {
+        obj->AddKey(kKeyMaster);
+        obj->AddKey(kKeyMasterSecond);
+    }
+}
+
+void InsertChild(CPO_QV* parent, CPO_QV* child) {
+    auto& children = Data(parent).children;
+    const CPO_QV* container = AppData().generatedParts;
+    if (container && parent == AppData().scene && child != container) {
+        children.insert(std::find(children.begin(), children.end(), container), child);
+    } else {
+        children.push_back(child);
+    }
+}
+
+const LoadedPlugin* FactoryPlugin() {
+    for (const LoadedPlugin& p : State().plugins) {
+        if (p.create) return &p;
+    }
+    return nullptr;
+}
+
+CPO_QV* CreateThroughFactory(QvLong classId) {
+    const LoadedPlugin* plugin = FactoryPlugin();
+    if (!plugin) return nullptr;
+    CPO_QV* obj = nullptr;
+    QvLong result = 0;
+    try {
+        result = plugin->create(&obj, kFactoryManufacturer, classId, "");
+    } catch (const std::exception& e) {
+        TraceReport("CreateInstanceLO", "the constructor of class " + std::to_string(classId) + " failed: " + e.what());
+        return nullptr;
+    } catch (...) {
+        TraceReport("CreateInstanceLO", "the constructor of class " + std::to_string(classId) + " failed");
+        return nullptr;
+    }
+    if (result != 1 || !obj) return nullptr;
+    Data(obj).deleter = plugin->destroy;
+    return obj;
+}
+
+CPO_QV* MakeHostObject(QvLong classId) {
+    CPO_QV* obj = nullptr;
+    if (Contains(std::begin(kChildKinds), std::end(kChildKinds), classId)) {
+        obj = new HostComponent();
+    } else if (classId == 0 || classId == kKindPlanningGroup) {
+        obj = new CPO_QV();
+    } else {
+        obj = new HostMaster();
+    }
+    obj->m_lClassID = classId;
+    return obj;
+}
+
+CPO_QV* LinkOrDestroy(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
+    if (Link(obj, parent, guid)) return obj;
+    Destroy(obj);
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsProductClass(QvLong classId) { return classId >= kFirstProductClass && classId <= kLastProductClass; }
+
+CQvMc_Data& AppData() { return *State().app->StandInData(); }
+
+bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
+    CQvMc_Data& app = AppData();
+    if (!parent) parent = app.scene;
+    const CPO_QV_Data& pd = Data(parent);
+    if (pd.beingDeleted || !pd.linkedInTree) {
+        TraceReport("CQvMc::Link", "refused: parent " + Describe(parent) + " is not a live object of the tree");
+        return false;
+    }
+    if (!guid.empty() && app.index.count(guid)) {
+        TraceReport("CQvMc::Link", "refused: GUID " + guid + " is already in use");
+        return false;
+    }
+    CPO_QV_Data& d = Data(obj);
+    d.parent = parent;
+    InsertChild(parent, obj);
+    d.guid = guid.empty() ? NextGuid(app) : guid;
+    d.linkedInTree = true;
+    app.index[d.guid] = obj;
+    app.bySerial[d.serial] = obj;
+    AddHostKeys(obj);
+    RefreshMatrices(obj);
+    return true;
+}
+
+CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
+    if (!guid.empty() && AppData().index.count(guid)) {
+        TraceReport("StandIn::CreateObject", "refused: GUID " + guid + " is already in use");
+        return nullptr;
+    }
+    CPO_QV* obj = IsProductClass(classId) ? CreateThroughFactory(classId) : MakeHostObject(classId);
+    if (!obj) {
+        TraceReport("StandIn::CreateObject", "the factory made no object of class " + std::to_string(classId));
+        return nullptr;
+    }
+    return LinkOrDestroy(obj, parent, guid);
+}
+
+void Destroy(CPO_QV* obj) {
+    const PluginDeleter deleter = Data(obj).deleter;
+    if (deleter) {
+        deleter(obj);
+    } else {
+        delete obj;
+    }
+}
+
+CPO_QV* EnsureGeneratedPartsContainer() {
+    CQvMc_Data& app = AppData();
+    if (app.generatedParts) return app.generatedParts;
+    auto* container = new CPO_QV();
+    Data(container).typeText = "GENERIERTEILE";
+    Data(container).isRoot = true;
+    if (!Link(container, app.scene, kGeneratedPartsGuid)) {
+        delete container;
+        return nullptr;
+    }
+    app.generatedParts = container;
+    return container;
+}
+
+bool IsInSceneTree(const CPO_QV* obj) {
+    const CPO_QV* scene = AppData().scene;
+    for (const CPO_QV* o = obj; o; o = Data(o).parent) {
+        if (o == scene) return true;
+    }
+    return false;
+}
+
+void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit) {
+    visit(root);
+    const std::vector<CPO_QV*> children = Data(root).children;
+    for (CPO_QV* child : children) ForEachInTree(child, visit);
+}
+
+void ForEachObject(const std::function<void(CPO_QV*)>& visit) {
+    CQvMc_Data& app = AppData();
+    ForEachInTree(app.scene, visit);
+    ForEachInTree(app.management, visit);
+}
+
+void ResetRootState(CPO_QV* root) {
+    CPO_QV_Data& d = Data(root);
+    CPO_QV_Data fresh(root);
+    fresh.serial = d.serial;
+    fresh.typeText = d.typeText;
+    fresh.guid = d.guid;
+    fresh.isRoot = true;
+    fresh.linkedInTree = true;
+    d = std::move(fresh);
+    root->m_dDragTravel = root->m_dDragTravelMin = root->m_dDragTravelMax = 0.0;
+    RefreshMatrices(root);
+}
+
+std::string Describe(const CPO_QV* obj) {
+    if (!obj) return "(none)";
+    const CPO_QV_Data& d = Data(obj);
+    const std::string what = d.typeText.empty() ? "class " + std::to_string(obj->m_lClassID) : d.typeText;
+    return what + " " + d.guid;
+}
+
+}  // namespace atrivo::detail
+
+using namespace atrivo::detail;
+
+// ---- CQvMc -----------------------------------------------------------------------------------------------------
+
+CQvMc::CQvMc() : m_pData(std::make_unique<CQvMc_Data>()) {
+    m_pData->scene = MakeRoot(*m_pData, "SCENE", kSceneGuid);
+    m_pData->management = MakeRoot(*m_pData, "VERWALTUNG", kManagementGuid);
+}
+
+namespace {
+
+void DestroyTree(CPO_QV* root) {
+    for (CPO_QV* child : Data(root).children) DestroyTree(child);
+    Destroy(root);
+}
+
+}  // namespace
+
+CQvMc::~CQvMc() {
+    DestroyTree(m_pData->scene);
+    DestroyTree(m_pData->management);
+}
+
+CPO_QV* CQvMc::PointerGetScenePointer() { return m_pData->scene; }
+
+CPO_QV* CQvMc::PointerGetGenerierteileContainerPointer() { return m_pData->generatedParts; }
+
+CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, QvLong kind, const std::string& name,
+                                  const void*) {
+    if (!parent || Data(parent).beingDeleted) return nullptr;
+    auto& slots = Data(parent).slots;
+    const auto found = slots.find({first, second});
+    if (found != slots.end()) {
+        if (found->second->m_lClassID != kind) {
+            TraceReport("CQvMc::CreateOrGetChildLO", "slot (" + std::to_string(first) + ", " + std::to_string(second) +
+                                                         ") of " + Describe(parent) + " holds class " +
+                                                         std::to_string(found->second->m_lClassID) + ", asked for " +
+                                                         std::to_string(kind));
+        }
+        return found->second;
+    }
+    CPO_QV* child = nullptr;
+    if (Contains(std::begin(kChildKinds), std::end(kChildKinds), kind)) {
+        child = MakeHostObject(kind);
+        Data(child).loName = name;
+    } else if (IsProductClass(kind)) {
+        child = CreateThroughFactory(kind);
+    }
+    if (!child) return nullptr;
+    child = LinkOrDestroy(child, parent, "");
+    if (child) slots[{first, second}] = child;
+    return child;
+}
+
+CPO_QV* CQvMc::SearchLObyGuid(const std::string& guid, QvLong) {
+    const auto it = m_pData->index.find(guid);
+    return it == m_pData->index.end() ? nullptr : it->second;
+}
+
+QvLong CQvMc::GetEditionMode() { return State().environment.editionMode; }
+
+QvLong CQvMc::GetActionMode() { return State().environment.actionMode; }
+
+CSearchLOList* CQvMc::GetMarkedPOListPointer() { return &m_pData->markedList; }
+
+CSelectionSet* CQvMc::GetSsMoveRotPointer() { return &m_pData->moveRotSelection; }
+
+CQvMc* GetQvMc() { return g_qvMc; }
+
+void _SetQvMc(CQvMc* mc) { g_qvMc = mc; }
+
+void CPO_QV::_SetQvMcIntern(CQvMc* mc) { _SetQvMc(mc); }
+
+// ---- search lists ----------------------------------------------------------------------------------------------
+
+namespace {
+
+void CollectWithKey(CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
+    if (depthLeft <= 0) return;
+    for (CPO_QV* child : Data(obj).children) {
+        if (child->IfIsKey(key)) out.push_back(child);
+        CollectWithKey(child, key, depthLeft - 1, out);
+    }
+}
+
+}  // namespace
+
+CSearchLOList::CSearchLOList() = default;
+CSearchLOList::~CSearchLOList() = default;
+
+void CSearchLOList::Refresh() {}
+
+void CSearchLOList::SearchKey(CPO_QV* root, QvLong key, QvLong depth) {
+    m_items.clear();
+    if (!root || key <= 0) return;
+    CollectWithKey(root, key, depth, m_items);
+}
+
+void CSearchLOList::SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool, bool) {
+    m_items.clear();
+    if (!root || key <= 0) return;
+    CollectWithKey(root, key, std::numeric_limits<QvLong>::max(), m_items);
+}
+
+CPO_QV* CSearchLOList::GetLO(QvLong i) const {
+    if (i < 0 || i >= GetLOCount()) return nullptr;
+    return m_items[static_cast<std::size_t>(i)];
+}
+
+bool CSearchLOList::IsLoInListByGuid(const std::string& guid) const {
+    return std::any_of(m_items.begin(), m_items.end(), [&](const CPO_QV* o) { return o->GetGUID() == guid; });
+}
+
+void CSearchLOList::Remove(CPO_QV* o) { m_items.erase(std::remove(m_items.begin(), m_items.end(), o), m_items.end()); }
+
+bool CSelectionSet::IsLoInList(CPO_QV* o) const {
+    return std::find(m_items.begin(), m_items.end(), o) != m_items.end();
+}
+
+void CSelectionSet::Remove(CPO_QV* o) { m_items.erase(std::remove(m_items.begin(), m_items.end(), o), m_items.end()); }

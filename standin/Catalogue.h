@@ -1,0 +1,108 @@
+// Catalogue data of one manufacturer as loaded from its JSON file, and the look-ups the information centre and the
+// feature reads make in it.
+//
+// Table and text-directory names are file names on the real host: they are kept in lower case here and looked up
+// without regard to case. Programs, models, keys, row keys and values are compared exactly.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../host/CQvLevelOneCore.h"
+#include "../host/QvBase.h"
+#include "StandIn.h"
+#include "Values.h"
+
+namespace atrivo::detail {
+
+// ASCII lower case, for names compared without regard to case.
+ATRIVO_API std::string Lower(const std::string& s);
+
+// One switch constant: its two row keys, the program it belongs to ("" = any program) and its value.
+struct SwitchRow {
+    std::string program;
+    std::string keyA;
+    std::string keyB;
+    TaggedValue value;
+};
+
+// A range [min, max]; none = any value.
+using Range = std::optional<std::pair<double, double>>;
+
+struct RangeRow {
+    std::string row;  // row key, "" when the row has none
+    std::vector<Range> ranges;
+    std::string value;
+};
+
+// Bounds of a range are inclusive within this tolerance.
+constexpr double kRangeTolerance = 0.001;
+
+// True when the first values.size() ranges of the row hold the values in order (a row with fewer ranges does
+// not match).
+ATRIVO_API bool RowHolds(const RangeRow& row, const std::vector<double>& values);
+
+// A catalogue table: a plain list of rows, or a query table whose first keyColumns cells are its keys.
+struct CatalogueTable {
+    std::string name;  // as written in the file
+    bool queryForm = false;
+    QvLong keyColumns = 0;
+    std::unique_ptr<CQxStringDataTable> table;
+};
+
+struct OptionDef {
+    QvLong id = 0;
+    std::string defaultValue;
+};
+
+struct ModelDef {
+    bool listsOptions = false;
+    std::vector<std::string> options;
+    std::map<std::string, TaggedValue> assembly;  // key text or id -> value
+};
+
+struct Catalogue {
+    std::string manufacturer;
+    std::string sourceName;
+    std::map<std::string, std::vector<SwitchRow>> switchConstants;              // lower-case table name
+    std::map<std::string, std::map<std::string, TaggedValue>> programSettings;  // program ("" maker-wide) -> key
+    std::map<std::string, std::vector<RangeRow>> rangeTables;                   // lower-case table name
+    std::map<std::string, CatalogueTable> tables;                               // lower-case table name
+    std::map<std::string, std::map<std::string, std::string>> texts;            // lower-case directory -> key
+    std::map<std::string, std::map<std::string, OptionDef>> options;            // program -> option number
+    std::map<std::string, std::map<std::string, ModelDef>> models;              // program -> model
+    // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
+    std::map<std::string, nlohmann::json> otherSections;
+};
+
+// Loaded catalogues by lower-case manufacturer name.
+using CatalogueSet = std::map<std::string, std::unique_ptr<Catalogue>>;
+
+// Parses and checks a catalogue file's text; on success fills env from the file's environment block (starting
+// from the given values). Throws JsonError on any fault.
+ATRIVO_API std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env);
+
+// ---- look-ups ------------------------------------------------------------------------------------------------
+
+ATRIVO_API const Catalogue* CatalogueByName(const std::string& manufacturer);
+// The catalogue of the object's inherited manufacturer string 10499.
+ATRIVO_API const Catalogue* CatalogueFor(const CPO_QV* obj);
+// The object's assembly record value for a key: the plan's override, else the model record of the object's
+// inherited program and model in its catalogue. Null when neither has the key.
+ATRIVO_API const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key);
+ATRIVO_API const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
+                                        const std::vector<double>& values);
+ATRIVO_API const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
+                                                 const std::string& keyB);
+ATRIVO_API const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
+                                                 const std::string& key);
+// Property id of the option for the object's program, 0 when the program has no such option or the object's
+// model lists its options without this one.
+ATRIVO_API QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);
+
+}  // namespace atrivo::detail

@@ -1,0 +1,286 @@
+// Reading a manufacturer's catalogue file: every section is checked strictly before anything is taken over.
+#include <algorithm>
+#include <cctype>
+
+#include "Catalogue.h"
+#include "JsonCheck.h"
+
+namespace atrivo::detail {
+
+namespace {
+
+using SectionParser = void (*)(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment& env);
+
+// Takes a name into a map keyed by lower case; two names that differ only in case are one name on the host.
+template <class Map>
+typename Map::mapped_type& TakeName(Map& map, const std::string& name, const std::string& place) {
+    const auto [it, inserted] = map.try_emplace(Lower(name));
+    if (!inserted) Fail(place, "name \"" + name + "\" given twice (names are compared without regard to case)");
+    return it->second;
+}
+
+void ParseEnvironment(const Json& j, const std::string& place, Catalogue&, HostEnvironment& env) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(
+        j, place, {"hostVersion", "language", "currency", "pricingRegion", "branchId", "editionMode", "actionMode"});
+    const auto text = [&](const char* name, std::string& out) {
+        if (j.contains(name)) out = ExpectString(j[name], PointerJoin(place, name));
+    };
+    const auto number = [&](const char* name, QvLong& out) {
+        if (j.contains(name)) out = ExpectLong(j[name], PointerJoin(place, name));
+    };
+    text("hostVersion", env.hostVersion);
+    text("language", env.language);
+    text("currency", env.currency);
+    text("pricingRegion", env.pricingRegion);
+    number("branchId", env.branchId);
+    number("editionMode", env.editionMode);
+    number("actionMode", env.actionMode);
+}
+
+SwitchRow ParseSwitchRow(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"keys", "value", "program"});
+    SwitchRow row;
+    const std::string keysPlace = PointerJoin(place, "keys");
+    const Json& keys = RequiredMember(j, place, "keys");
+    if (!keys.is_array() || keys.size() != 2) Fail(keysPlace, "expected an array of two row keys [A, B]");
+    row.keyA = ExpectString(keys[0], PointerJoin(keysPlace, 0));
+    row.keyB = ExpectString(keys[1], PointerJoin(keysPlace, 1));
+    row.value = ExpectScalar(RequiredMember(j, place, "value"), PointerJoin(place, "value"));
+    if (j.contains("program")) row.program = ExpectString(j["program"], PointerJoin(place, "program"));
+    return row;
+}
+
+void ParseSwitchConstants(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string tablePlace = PointerJoin(place, it.key());
+        ExpectArray(*it, tablePlace);
+        auto& rows = TakeName(cat.switchConstants, it.key(), tablePlace);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            rows.push_back(ParseSwitchRow((*it)[i], PointerJoin(tablePlace, i)));
+        }
+    }
+}
+
+void ParseProgramSettings(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto prog = j.begin(); prog != j.end(); ++prog) {
+        const std::string progPlace = PointerJoin(place, prog.key());
+        ExpectObject(*prog, progPlace);
+        auto& settings = cat.programSettings[prog.key()];
+        for (auto it = prog->begin(); it != prog->end(); ++it) {
+            settings[it.key()] = ExpectScalar(*it, PointerJoin(progPlace, it.key()));
+        }
+    }
+}
+
+Range ParseRange(const Json& j, const std::string& place) {
+    if (j.is_null()) return std::nullopt;
+    if (!j.is_array() || j.size() != 2) Fail(place, "expected a range [min, max] or null");
+    const double lo = ExpectNumber(j[0], PointerJoin(place, 0));
+    const double hi = ExpectNumber(j[1], PointerJoin(place, 1));
+    if (lo > hi) Fail(place, "expected a range [min, max] with min not above max");
+    return std::make_pair(lo, hi);
+}
+
+RangeRow ParseRangeRow(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"row", "ranges", "value"});
+    RangeRow row;
+    if (j.contains("row")) row.row = ExpectString(j["row"], PointerJoin(place, "row"));
+    const std::string rangesPlace = PointerJoin(place, "ranges");
+    const Json& ranges = RequiredMember(j, place, "ranges");
+    if (!ranges.is_array() || ranges.empty() || ranges.size() > 3) {
+        Fail(rangesPlace, "expected an array of one to three ranges, each [min, max] or null");
+    }
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        row.ranges.push_back(ParseRange(ranges[i], PointerJoin(rangesPlace, i)));
+    }
+    row.value = ExpectCellText(RequiredMember(j, place, "value"), PointerJoin(place, "value"));
+    return row;
+}
+
+void ParseRangeTables(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string tablePlace = PointerJoin(place, it.key());
+        ExpectArray(*it, tablePlace);
+        auto& rows = TakeName(cat.rangeTables, it.key(), tablePlace);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            rows.push_back(ParseRangeRow((*it)[i], PointerJoin(tablePlace, i)));
+        }
+    }
+}
+
+void ParseTableRows(const Json& rows, const std::string& place, CQxStringDataTable& table) {
+    ExpectArray(rows, place);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string rowPlace = PointerJoin(place, r);
+        if (!rows[r].is_array()) Fail(rowPlace, "expected a row: an array of cells (texts or numbers)");
+        QVTABLE::CQVTableRow row;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            row.m_cells.push_back(ExpectCellText(rows[r][c], PointerJoin(rowPlace, c)));
+        }
+        table.Rows().push_back(std::move(row));
+    }
+}
+
+void ParseTable(const Json& j, const std::string& place, CatalogueTable& out) {
+    out.table = std::make_unique<CQxStringDataTable>();
+    if (j.is_array()) {
+        ParseTableRows(j, place, *out.table);
+        return;
+    }
+    if (!j.is_object()) Fail(place, "expected a table: an array of rows or an object {keyColumns, rows}");
+    ExpectOnlyMembers(j, place, {"keyColumns", "rows"});
+    out.queryForm = true;
+    out.keyColumns = ExpectLong(RequiredMember(j, place, "keyColumns"), PointerJoin(place, "keyColumns"));
+    if (out.keyColumns < 0) Fail(PointerJoin(place, "keyColumns"), "expected a count of key columns, 0 or more");
+    ParseTableRows(RequiredMember(j, place, "rows"), PointerJoin(place, "rows"), *out.table);
+}
+
+void ParseTables(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string tablePlace = PointerJoin(place, it.key());
+        CatalogueTable& table = TakeName(cat.tables, it.key(), tablePlace);
+        table.name = it.key();
+        ParseTable(*it, tablePlace, table);
+    }
+}
+
+void ParseTexts(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto dir = j.begin(); dir != j.end(); ++dir) {
+        const std::string dirPlace = PointerJoin(place, dir.key());
+        ExpectObject(*dir, dirPlace);
+        auto& texts = TakeName(cat.texts, dir.key(), dirPlace);
+        for (auto it = dir->begin(); it != dir->end(); ++it) {
+            texts[it.key()] = ExpectString(*it, PointerJoin(dirPlace, it.key()));
+        }
+    }
+}
+
+void ParseOptions(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto prog = j.begin(); prog != j.end(); ++prog) {
+        const std::string progPlace = PointerJoin(place, prog.key());
+        ExpectObject(*prog, progPlace);
+        auto& options = cat.options[prog.key()];
+        for (auto it = prog->begin(); it != prog->end(); ++it) {
+            const std::string optPlace = PointerJoin(progPlace, it.key());
+            ExpectObject(*it, optPlace);
+            ExpectOnlyMembers(*it, optPlace, {"id", "default"});
+            OptionDef& def = options[it.key()];
+            def.id = ExpectLong(RequiredMember(*it, optPlace, "id"), PointerJoin(optPlace, "id"));
+            if (it->contains("default")) {
+                def.defaultValue = ExpectCellText((*it)["default"], PointerJoin(optPlace, "default"));
+            }
+        }
+    }
+}
+
+ModelDef ParseModel(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"options", "assembly"});
+    ModelDef model;
+    if (j.contains("options")) {
+        const std::string optPlace = PointerJoin(place, "options");
+        ExpectArray(j["options"], optPlace);
+        model.listsOptions = true;
+        for (std::size_t i = 0; i < j["options"].size(); ++i) {
+            model.options.push_back(ExpectCellText(j["options"][i], PointerJoin(optPlace, i)));
+        }
+    }
+    if (j.contains("assembly")) {
+        const std::string asmPlace = PointerJoin(place, "assembly");
+        ExpectObject(j["assembly"], asmPlace);
+        for (auto it = j["assembly"].begin(); it != j["assembly"].end(); ++it) {
+            model.assembly[it.key()] = ExpectScalar(*it, PointerJoin(asmPlace, it.key()));
+        }
+    }
+    return model;
+}
+
+void ParseModels(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto prog = j.begin(); prog != j.end(); ++prog) {
+        const std::string progPlace = PointerJoin(place, prog.key());
+        ExpectObject(*prog, progPlace);
+        auto& models = cat.models[prog.key()];
+        for (auto it = prog->begin(); it != prog->end(); ++it) {
+            models[it.key()] = ParseModel(*it, PointerJoin(progPlace, it.key()));
+        }
+    }
+}
+
+// Sections read by other parts of the stand-in: checked to be objects here and kept as they are.
+void KeepSection(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    cat.otherSections[place.substr(1)] = j;
+}
+
+struct Section {
+    const char* name;
+    SectionParser parse;
+};
+
+constexpr Section kSections[] = {
+    {"environment", ParseEnvironment},
+    {"switchConstants", ParseSwitchConstants},
+    {"programSettings", ParseProgramSettings},
+    {"rangeTables", ParseRangeTables},
+    {"tables", ParseTables},
+    {"texts", ParseTexts},
+    {"options", ParseOptions},
+    {"models", ParseModels},
+    {"infoTexts", KeepSection},
+    {"articles", KeepSection},
+    {"priceGroups", KeepSection},
+    {"families", KeepSection},
+    {"colourPicker", KeepSection},
+    {"alignTables", KeepSection},
+    {"genlines", KeepSection},
+    {"dealer", KeepSection},
+};
+
+const Section* FindSection(const std::string& name) {
+    for (const Section& s : kSections) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+std::string SectionList() {
+    std::string list = "\"manufacturer\"";
+    for (const Section& s : kSections) list += std::string(", \"") + s.name + "\"";
+    return list;
+}
+
+}  // namespace
+
+std::string Lower(const std::string& s) {
+    std::string out = s;
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env) {
+    const Json root = ParseJsonStrict(text);
+    ExpectObject(root, "");
+    auto cat = std::make_unique<Catalogue>();
+    cat->manufacturer = ExpectString(RequiredMember(root, "", "manufacturer"), "/manufacturer");
+    if (cat->manufacturer.empty()) Fail("/manufacturer", "expected the manufacturer's name, found an empty text");
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() == "manufacturer") continue;
+        const Section* section = FindSection(it.key());
+        if (!section) Fail(PointerJoin("", it.key()), "unknown section; expected one of " + SectionList());
+        section->parse(*it, PointerJoin("", it.key()), *cat, env);
+    }
+    return cat;
+}
+
+}  // namespace atrivo::detail

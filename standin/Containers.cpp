@@ -1,0 +1,177 @@
+// Vectors, string data tables and table containers of the host core.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "../host/CQvLevelOneCore.h"
+#include "Values.h"
+
+// ---- vectors -------------------------------------------------------------------------------------------------
+
+void CQvVectorString::Add(const std::string& v, bool unique) {
+    if (unique && IsValueInList(v)) return;
+    m_items.push_back(v);
+}
+
+bool CQvVectorString::IsValueInList(const std::string& v) const {
+    return std::find(m_items.begin(), m_items.end(), v) != m_items.end();
+}
+
+std::string CQvVectorString::operator[](QvLong i) const {
+    if (i < 0 || i >= size()) return "";
+    return m_items[static_cast<std::size_t>(i)];
+}
+
+void CQvVectorLong::Add(QvLong v, bool unique) {
+    if (unique && IsValueInList(v)) return;
+    m_items.push_back(v);
+}
+
+bool CQvVectorLong::IsValueInList(QvLong v) const {
+    return std::find(m_items.begin(), m_items.end(), v) != m_items.end();
+}
+
+QvLong CQvVectorLong::operator[](QvLong i) const {
+    if (i < 0 || i >= size()) return 0;
+    return m_items[static_cast<std::size_t>(i)];
+}
+
+void CQvVectorDouble::Add(double v, bool unique) {
+    if (unique && IsValueInList(v)) return;
+    m_items.push_back(v);
+}
+
+bool CQvVectorDouble::IsValueInList(double v) const {
+    return std::find(m_items.begin(), m_items.end(), v) != m_items.end();
+}
+
+double CQvVectorDouble::operator[](QvLong i) const {
+    if (i < 0 || i >= size()) return 0.0;
+    return m_items[static_cast<std::size_t>(i)];
+}
+
+// ---- string data tables --------------------------------------------------------------------------------------
+
+namespace QVTABLE {
+
+std::string CQVTableRow::GetAt(QvLong col) const {
+    if (col < 0 || col >= size()) return "";
+    return m_cells[static_cast<std::size_t>(col)];
+}
+
+const std::string* CQVTable::Cell(QvLong col, QvLong row) const {
+    if (row < 0 || row >= GetRowCount() || col < 0) return nullptr;
+    const auto& cells = m_rows[static_cast<std::size_t>(row)].m_cells;
+    if (col >= static_cast<QvLong>(cells.size())) return nullptr;
+    return &cells[static_cast<std::size_t>(col)];
+}
+
+std::string CQVTable::GetString(QvLong col, QvLong row, const std::string& def) const {
+    const std::string* cell = Cell(col, row);
+    return cell ? *cell : def;
+}
+
+double CQVTable::GetDouble(QvLong col, QvLong row, double def, QvLong, QvLong) const {
+    const std::string* cell = Cell(col, row);
+    return (cell && !cell->empty()) ? atof_QV(*cell) : def;
+}
+
+QvLong CQVTable::GetLong(QvLong col, QvLong row, QvLong def, QvLong, QvLong) const {
+    const std::string* cell = Cell(col, row);
+    return (cell && !cell->empty()) ? atol_QV(*cell) : def;
+}
+
+void CQVTable::Set(QvLong col, QvLong row, const std::string& v) {
+    if (col < 0 || row < 0) return;
+    if (row >= GetRowCount()) m_rows.resize(static_cast<std::size_t>(row) + 1);
+    auto& cells = m_rows[static_cast<std::size_t>(row)].m_cells;
+    if (col >= static_cast<QvLong>(cells.size())) cells.resize(static_cast<std::size_t>(col) + 1);
+    cells[static_cast<std::size_t>(col)] = v;
+}
+
+void CQVTable::Set(QvLong col, QvLong row, double v) { Set(col, row, atrivo::detail::ShortestDecimal(v)); }
+
+void CQVTable::Set(QvLong col, QvLong row, QvLong v) { Set(col, row, Qv2String(v)); }
+
+QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
+    for (QvLong r = 0; r < GetRowCount(); ++r) {
+        const std::string* cell = Cell(col, r);
+        if (cell && *cell == v) return r;
+    }
+    return -1;
+}
+
+QvLong CQVTable::FindRow(QvLong col, double v, double tol) const {
+    for (QvLong r = 0; r < GetRowCount(); ++r) {
+        const std::string* cell = Cell(col, r);
+        if (cell && !cell->empty() && std::fabs(atof_QV(*cell) - v) <= tol) return r;
+    }
+    return -1;
+}
+
+void CQVTable::DelRow(QvLong row) {
+    if (row < 0 || row >= GetRowCount()) return;
+    m_rows.erase(m_rows.begin() + row);
+}
+
+CQVTableRow& CQVTable::GetRow(QvLong row) {
+    if (row < 0 || row >= GetRowCount()) {
+        m_missingRow.m_cells.clear();
+        return m_missingRow;
+    }
+    return m_rows[static_cast<std::size_t>(row)];
+}
+
+bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, const std::string& rowSep) {
+    std::ifstream in(QXReplaceString(path, "\\", "/"), std::ios::binary);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    CQvVectorString lines;
+    SplitString(text.str(), rowSep, lines);
+    std::vector<CQVTableRow> rows;
+    for (const std::string& raw : lines.Items()) {
+        std::string line = raw;
+        if (rowSep == "\n" && !line.empty() && line.back() == '\r') line.pop_back();
+        CQvVectorString cells;
+        SplitString(line, colSep, cells);
+        rows.push_back(CQVTableRow{cells.Items()});
+    }
+    m_rows = std::move(rows);
+    return true;
+}
+
+}  // namespace QVTABLE
+
+// ---- table containers ----------------------------------------------------------------------------------------
+
+CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
+    auto& slot = m_tables[name];
+    if (!slot) slot = std::make_unique<CQxStringDataTable>();
+    return slot.get();
+}
+
+bool CTableContainerString::ExistsTable(const std::string& name) const { return m_tables.count(name) != 0; }
+
+std::string CTableContainerString::GetTableString(const std::string& name, QvLong col, QvLong row,
+                                                  const std::string& def) const {
+    const auto it = m_tables.find(name);
+    return it == m_tables.end() ? def : it->second->GetString(col, row, def);
+}
+
+void CTableContainerString::ResetTable(const std::string& name) {
+    const auto it = m_tables.find(name);
+    if (it != m_tables.end()) it->second->Reset();
+}
+
+CQxStringDataTable* CTableContainer::GetTable(QvLong n) {
+    const auto it = m_tables.find(n);
+    return it == m_tables.end() ? nullptr : it->second.get();
+}
+
+CQxStringDataTable* CTableContainer::GetOrCreateTable(QvLong n) {
+    auto& slot = m_tables[n];
+    if (!slot) slot = std::make_unique<CQxStringDataTable>();
+    return slot.get();
+}

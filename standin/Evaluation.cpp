@@ -1,0 +1,237 @@
+// The host's evaluation: dispatching Run, re-runs, children, cycles, deletion and the hints raised on the way.
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "../host/GrivetDLL.h"
+#include "Internal.h"
+
+namespace atrivo::detail {
+
+namespace {
+
+// Marks an object running and its Run the innermost dispatch for as long as the scope lives.
+class RunningScope {
+public:
+    explicit RunningScope(CPO_QV* obj) : m_obj(obj) {
+        Data(obj).running = true;
+        State().dispatchStack.push_back(obj);
+    }
+    ~RunningScope() {
+        State().dispatchStack.pop_back();
+        Data(m_obj).running = false;
+    }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    CPO_QV* m_obj;
+};
+
+bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDeleted; }
+
+// One dispatch: count, write the counter, withdraw earlier outputs, then call Run.
+void RunOnce(CPO_QV* obj) {
+    HostState& st = State();
+    CPO_QV_Data& d = Data(obj);
+    ++d.runsThisSession;
+    obj->AddLong(kIdRunCounter, d.runsThisSession + d.storedRunCount);
+    WithdrawAuthoredOutputs(obj);
+    GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
+    RunningScope running(obj);
+    try {
+        obj->Run();
+    } catch (const std::exception& e) {
+        TraceReport("StandIn::Dispatch", "Run of " + Describe(obj) + " failed: " + e.what());
+    } catch (...) {
+        TraceReport("StandIn::Dispatch", "Run of " + Describe(obj) + " failed with an unknown exception");
+    }
+}
+
+// True when the object is to be run once more after the Run that just returned.
+bool TakeRerun(CPO_QV* obj) {
+    CPO_QV_Data& d = Data(obj);
+    if (!d.rerunMark) return false;
+    d.rerunMark = false;
+    if (!MayRun(d)) return false;
+    if (d.rerunsThisCycle >= kMaxRerunsPerCycle) {
+        TraceReport("StandIn::Dispatch", "re-run limit of " + std::to_string(kMaxRerunsPerCycle) +
+                                             " per cycle reached: " + Describe(obj) + " is not run again");
+        return false;
+    }
+    ++d.rerunsThisCycle;
+    return true;
+}
+
+// The first child not yet dispatched in this pass, in the current child order; prefix counts the leading
+// children known to be done (reset when a child left the list).
+CPO_QV* NextUndone(const CPO_QV_Data& d, const std::unordered_set<std::uint64_t>& done, std::size_t& prefix) {
+    while (prefix < d.children.size() && done.count(Data(d.children[prefix]).serial)) ++prefix;
+    for (std::size_t i = prefix; i < d.children.size(); ++i) {
+        if (!done.count(Data(d.children[i]).serial)) return d.children[i];
+    }
+    return nullptr;
+}
+
+// Topmost flagged objects of a tree (a flagged object's subtree goes with it).
+void CollectFlagged(CPO_QV* obj, std::vector<std::uint64_t>& out) {
+    for (CPO_QV* child : Data(obj).children) {
+        if (Data(child).flaggedForDeletion) {
+            out.push_back(Data(child).serial);
+        } else {
+            CollectFlagged(child, out);
+        }
+    }
+}
+
+void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out) {
+    for (CPO_QV* child : Data(obj).children) PostOrder(child, out);
+    out.push_back(obj);
+}
+
+void Unlink(CPO_QV* obj) {
+    CPO_QV* parent = Data(obj).parent;
+    if (!parent) return;
+    CPO_QV_Data& pd = Data(parent);
+    pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
+    ++pd.childRemovals;
+    std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
+}
+
+}  // namespace
+
+void Dispatch(CPO_QV* obj) {
+    if (!obj) return;
+    CPO_QV_Data& d = Data(obj);
+    if (!MayRun(d)) return;
+    if (d.running) {
+        d.rerunMark = true;
+        return;
+    }
+    if (State().dispatchStack.size() >= kMaxDispatchDepth) {
+        TraceReport("StandIn::Dispatch", "nesting limit of " + std::to_string(kMaxDispatchDepth) +
+                                             " dispatches reached: " + Describe(obj) + " is not run");
+        return;
+    }
+    do {
+        RunOnce(obj);
+    } while (TakeRerun(obj));
+}
+
+void DispatchChildren(CPO_QV* parent) {
+    const CPO_QV_Data& d = Data(parent);
+    std::unordered_set<std::uint64_t> done;
+    std::size_t prefix = 0;
+    std::uint64_t removals = d.childRemovals;
+    for (;;) {
+        if (d.childRemovals != removals) {
+            removals = d.childRemovals;
+            prefix = 0;
+        }
+        CPO_QV* child = NextUndone(d, done, prefix);
+        if (!child) return;
+        done.insert(Data(child).serial);
+        Dispatch(child);
+    }
+}
+
+void BeginCycle() {
+    ForEachObject([](CPO_QV* obj) {
+        CPO_QV_Data& d = Data(obj);
+        d.longsTemp.clear();
+        d.doublesTemp.clear();
+        d.stringsTemp.clear();
+        d.rerunsThisCycle = 0;
+    });
+}
+
+void EndCycle() {
+    CQvMc_Data& app = AppData();
+    for (int round = 0;; ++round) {
+        std::vector<std::uint64_t> flagged;
+        CollectFlagged(app.scene, flagged);
+        CollectFlagged(app.management, flagged);
+        if (flagged.empty()) return;
+        if (round == kMaxDeletionRounds) {
+            TraceReport("StandIn::EndCycle", std::to_string(flagged.size()) +
+                                                 " objects still flagged for deletion after " +
+                                                 std::to_string(kMaxDeletionRounds) + " rounds; left for later");
+            return;
+        }
+        std::vector<CPO_QV*> tops;
+        for (const std::uint64_t serial : flagged) {
+            const auto it = app.bySerial.find(serial);
+            if (it != app.bySerial.end()) tops.push_back(it->second);
+        }
+        DeleteSubtrees(tops);
+    }
+}
+
+void DeleteSubtrees(const std::vector<CPO_QV*>& tops) {
+    CQvMc_Data& app = AppData();
+    std::vector<CPO_QV*> order;
+    for (CPO_QV* top : tops) {
+        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order);
+    }
+    for (CPO_QV* obj : order) {
+        CPO_QV_Data& d = Data(obj);
+        d.beingDeleted = true;
+        app.index.erase(d.guid);
+        app.markedList.Remove(obj);
+        app.moveRotSelection.Remove(obj);
+    }
+    for (CPO_QV* obj : order) {
+        Unlink(obj);
+        app.bySerial.erase(Data(obj).serial);
+        if (obj == app.generatedParts) app.generatedParts = nullptr;
+        Destroy(obj);
+    }
+}
+
+void DeleteAllObjects() {
+    CQvMc_Data& app = AppData();
+    std::vector<CPO_QV*> tops = Data(app.scene).children;
+    const std::vector<CPO_QV*>& managed = Data(app.management).children;
+    tops.insert(tops.end(), managed.begin(), managed.end());
+    // The generated-parts container is a root: its content goes, then the container itself.
+    if (app.generatedParts) Data(app.generatedParts).isRoot = false;
+    DeleteSubtrees(tops);
+}
+
+CPO_QV* CurrentAuthor() {
+    const auto& stack = State().dispatchStack;
+    return stack.empty() ? nullptr : stack.back();
+}
+
+void NoteAuthorship(CPO_QV* author, CPO_QV* target) {
+    auto& on = Data(author).authoredOn;
+    const std::uint64_t serial = Data(target).serial;
+    if (std::find(on.begin(), on.end(), serial) == on.end()) on.push_back(serial);
+}
+
+void AddHint(CPO_QV* target, const std::string& code) {
+    CPO_QV* author = CurrentAuthor();
+    if (!author) author = target;
+    Data(target).hints.push_back(HintEntry{code, Data(author).serial});
+    NoteAuthorship(author, target);
+}
+
+void WithdrawAuthoredOutputs(CPO_QV* author) {
+    CPO_QV_Data& a = Data(author);
+    const auto& live = AppData().bySerial;
+    for (const std::uint64_t serial : a.authoredOn) {
+        const auto it = live.find(serial);
+        if (it == live.end()) continue;
+        std::erase_if(Data(it->second).hints, [&](const HintEntry& h) { return h.author == a.serial; });
+    }
+    a.authoredOn.clear();
+}
+
+void HostBaseEvaluation(CPO_QV* obj) {
+    if (Data(obj).baseRunThrows) {
+        throw std::runtime_error("host base evaluation of " + Describe(obj) + " failed (test switch)");
+    }
+}
+
+}  // namespace atrivo::detail

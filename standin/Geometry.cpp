@@ -1,0 +1,150 @@
+// Geometry of a planning object: dimensions, pose in the parent frame, corners and the object-to-world matrix.
+#include <cmath>
+#include <numbers>
+
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+using Mat3 = double[3][3];
+
+// Rotation Rz * Ry * Rx of the angles (degrees): X is applied first.
+void RotationMatrix(const double rotDeg[3], Mat3 out) {
+    const double k = std::numbers::pi / 180.0;
+    const double cx = std::cos(rotDeg[0] * k), sx = std::sin(rotDeg[0] * k);
+    const double cy = std::cos(rotDeg[1] * k), sy = std::sin(rotDeg[1] * k);
+    const double cz = std::cos(rotDeg[2] * k), sz = std::sin(rotDeg[2] * k);
+    out[0][0] = cz * cy;
+    out[0][1] = cz * sy * sx - sz * cx;
+    out[0][2] = cz * sy * cx + sz * sx;
+    out[1][0] = sz * cy;
+    out[1][1] = sz * sy * sx + cz * cx;
+    out[1][2] = sz * sy * cx - cz * sx;
+    out[2][0] = -sy;
+    out[2][1] = cy * sx;
+    out[2][2] = cy * cx;
+}
+
+// World matrix = parent's world matrix * T(pos) * R.
+void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
+    const CPO_QV_Data& d = Data(obj);
+    Mat3 r;
+    RotationMatrix(d.rot, r);
+    double local[4][4] = {{r[0][0], r[0][1], r[0][2], d.pos[0]},
+                          {r[1][0], r[1][1], r[1][2], d.pos[1]},
+                          {r[2][0], r[2][1], r[2][2], d.pos[2]},
+                          {0.0, 0.0, 0.0, 1.0}};
+    if (!d.parent) {
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) out[i][j] = local[i][j];
+        }
+        return;
+    }
+    const auto& p = d.parent->m_Matrix;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) sum += p[i][k] * local[k][j];
+            out[i][j] = sum;
+        }
+    }
+}
+
+QvPoint3 ToWorld(const double m[4][4], const QvPoint3& p) {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+// Moves the origin by d along the object's own axis (0 = X, 1 = Y, 2 = Z), expressed in the parent frame.
+void MoveAlongOwnAxis(CPO_QV* obj, int axis, double d) {
+    CPO_QV_Data& data = Data(obj);
+    Mat3 r;
+    RotationMatrix(data.rot, r);
+    obj->SetPos(data.pos[0] + r[0][axis] * d, data.pos[1] + r[1][axis] * d, data.pos[2] + r[2][axis] * d);
+}
+
+QvPoint3 Corner(const CPO_QV_Data& d, bool right, bool back, bool top) {
+    return {right ? d.dim[0] : 0.0, back ? d.dim[1] : 0.0, top ? d.dim[2] : 0.0};
+}
+
+}  // namespace
+
+namespace atrivo::detail {
+
+void RefreshMatrices(CPO_QV* obj) {
+    ComputeWorldMatrix(obj, obj->m_Matrix);
+    for (CPO_QV* child : Data(obj).children) RefreshMatrices(child);
+}
+
+}  // namespace atrivo::detail
+
+double CPO_QV::GetDimX() const { return m_pData->dim[0]; }
+double CPO_QV::GetDimY() const { return m_pData->dim[1]; }
+double CPO_QV::GetDimZ() const { return m_pData->dim[2]; }
+
+void CPO_QV::SetDimX(double v) { SetDim(v, GetDimY(), GetDimZ()); }
+void CPO_QV::SetDimY(double v) { SetDim(GetDimX(), v, GetDimZ()); }
+void CPO_QV::SetDimZ(double v) { SetDim(GetDimX(), GetDimY(), v); }
+
+void CPO_QV::SetDim(double x, double y, double z) {
+    m_pData->dim[0] = x;
+    m_pData->dim[1] = y;
+    m_pData->dim[2] = z;
+    RefreshMatrices(this);
+}
+
+double CPO_QV::GetPosX() const { return m_pData->pos[0]; }
+double CPO_QV::GetPosY() const { return m_pData->pos[1]; }
+double CPO_QV::GetPosZ() const { return m_pData->pos[2]; }
+
+void CPO_QV::SetPos(double x, double y, double z) {
+    m_pData->pos[0] = x;
+    m_pData->pos[1] = y;
+    m_pData->pos[2] = z;
+    RefreshMatrices(this);
+}
+
+void CPO_QV::SetPos(const QvPoint3& p) { SetPos(p.x, p.y, p.z); }
+void CPO_QV::SetPosX(double v) { SetPos(v, GetPosY(), GetPosZ()); }
+void CPO_QV::SetPosY(double v) { SetPos(GetPosX(), v, GetPosZ()); }
+void CPO_QV::SetPosZ(double v) { SetPos(GetPosX(), GetPosY(), v); }
+
+double CPO_QV::GetRotX() const { return m_pData->rot[0]; }
+double CPO_QV::GetRotY() const { return m_pData->rot[1]; }
+double CPO_QV::GetRotZ() const { return m_pData->rot[2]; }
+
+void CPO_QV::SetRot(double a, double b, double c) {
+    m_pData->rot[0] = a;
+    m_pData->rot[1] = b;
+    m_pData->rot[2] = c;
+    RefreshMatrices(this);
+}
+
+void CPO_QV::SetRotX(double v) { SetRot(v, GetRotY(), GetRotZ()); }
+void CPO_QV::SetRotY(double v) { SetRot(GetRotX(), v, GetRotZ()); }
+void CPO_QV::SetRotZ(double v) { SetRot(GetRotX(), GetRotY(), v); }
+
+void CPO_QV::MovePOLeftRight(double d) { MoveAlongOwnAxis(this, 0, d); }
+void CPO_QV::MovePOFrontBack(double d) { MoveAlongOwnAxis(this, 1, d); }
+void CPO_QV::MovePOTopDown(double d) { MoveAlongOwnAxis(this, 2, d); }
+
+QvPoint3 CPO_QV::GetP1() const { return Corner(*m_pData, false, false, false); }
+QvPoint3 CPO_QV::GetP2() const { return Corner(*m_pData, true, false, false); }
+QvPoint3 CPO_QV::GetP3() const { return Corner(*m_pData, true, true, false); }
+QvPoint3 CPO_QV::GetP4() const { return Corner(*m_pData, false, true, false); }
+QvPoint3 CPO_QV::GetP5() const { return Corner(*m_pData, false, false, true); }
+QvPoint3 CPO_QV::GetP6() const { return Corner(*m_pData, true, false, true); }
+QvPoint3 CPO_QV::GetP7() const { return Corner(*m_pData, true, true, true); }
+QvPoint3 CPO_QV::GetP8() const { return Corner(*m_pData, false, true, true); }
+
+QvPoint3 CPO_QV::GetP1w() const { return ToWorld(m_Matrix, GetP1()); }
+QvPoint3 CPO_QV::GetP2w() const { return ToWorld(m_Matrix, GetP2()); }
+QvPoint3 CPO_QV::GetP3w() const { return ToWorld(m_Matrix, GetP3()); }
+QvPoint3 CPO_QV::GetP4w() const { return ToWorld(m_Matrix, GetP4()); }
+QvPoint3 CPO_QV::GetP5w() const { return ToWorld(m_Matrix, GetP5()); }
+QvPoint3 CPO_QV::GetP6w() const { return ToWorld(m_Matrix, GetP6()); }
+QvPoint3 CPO_QV::GetP7w() const { return ToWorld(m_Matrix, GetP7()); }
+QvPoint3 CPO_QV::GetP8w() const { return ToWorld(m_Matrix, GetP8()); }

@@ -1,0 +1,134 @@
+// Internal state and operations of the stand-in host, shared by its source files (and by the plan loader).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../host/QvMcDLL.h"
+#include "Catalogue.h"
+#include "ObjectData.h"
+#include "StandIn.h"
+
+namespace atrivo::detail {
+
+// Limits of the evaluation.
+constexpr std::size_t kMaxDispatchDepth = 64;
+constexpr QvLong kMaxRerunsPerCycle = 64;
+constexpr int kMaxDeletionRounds = 16;
+
+// Product class ids: objects of these classes come only from the plug-in's factory.
+constexpr QvLong kFirstProductClass = 7900100;
+constexpr QvLong kLastProductClass = 7900277;
+// The manufacturer text the stand-in hands the factory.
+inline constexpr const char* kFactoryManufacturer = "zelvaro";
+
+// Host kinds with a meaning of their own.
+constexpr QvLong kKindGeometryChild = 30000;
+constexpr QvLong kKindSurchargePosition = 30010;
+constexpr QvLong kKindCombinationMaster = 30012;
+constexpr QvLong kKindHintMarker = 30013;
+constexpr QvLong kKindPlaceholder = 30016;
+constexpr QvLong kKindPlanningGroup = 100020;
+constexpr QvLong kClassDropRefused = 90013;
+
+// Host keys.
+constexpr QvLong kKeyPlanningObject = 20100;
+constexpr QvLong kKeyMaster = 20000;
+constexpr QvLong kKeyMasterSecond = 10004;
+
+// Property ids the stand-in reads or writes.
+constexpr QvLong kIdManufacturer = 10499;
+constexpr QvLong kIdProgram = 10500;
+constexpr QvLong kIdModel = 10501;
+constexpr QvLong kIdRunCounter = 10541;
+
+using FactoryFn = QvLong (*)(CPO_QV**, const char*, QvLong, const char*);
+using SetQvMcFn = void (*)(CQvMc*);
+
+struct LoadedPlugin {
+    std::string path;
+    void* handle = nullptr;
+    SetQvMcFn setQvMc = nullptr;
+    FactoryFn create = nullptr;
+    PluginDeleter destroy = nullptr;
+};
+
+struct HostState {
+    HostState();
+
+    std::unique_ptr<CQvMc> app;
+    std::vector<LoadedPlugin> plugins;
+    CatalogueSet catalogues;
+    HostEnvironment environment;
+
+    std::vector<CPO_QV*> dispatchStack;  // objects whose dispatched Run is in progress, innermost last
+    QvLong runSerial = 0;                // serial of the last Run dispatch (RII)
+    QvLong childRunSerial = 0;           // serial of the last ChildRun (CRII)
+    bool lastCyclePartial = false;
+    double dragRotationStep = 0.0;
+    std::vector<RecordedCall> recordedCalls;
+};
+
+ATRIVO_API HostState& State();
+ATRIVO_API CQvMc_Data& AppData();
+
+inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
+
+// ---- objects and trees (Application.cpp) ----------------------------------------------------------------------
+
+ATRIVO_API bool IsProductClass(QvLong classId);
+// Makes an object of the class: product classes through the plug-in's factory, others as host objects of that
+// kind. Links it under parent (null = scene root); null when the class cannot be made or linking is refused.
+ATRIVO_API CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
+// Links an object made elsewhere under parent with the given GUID (a new one when empty) and gives it the host
+// keys. Refused (false) for a parent being deleted or a GUID already in use.
+ATRIVO_API bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid);
+// Destroys one object the way it was made (the plug-in's DeleteInstanceLO or delete).
+ATRIVO_API void Destroy(CPO_QV* obj);
+ATRIVO_API CPO_QV* EnsureGeneratedPartsContainer();
+ATRIVO_API bool IsInSceneTree(const CPO_QV* obj);
+// Visits root and every descendant, depth first in child order.
+ATRIVO_API void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
+// Visits every object of the three trees.
+ATRIVO_API void ForEachObject(const std::function<void(CPO_QV*)>& visit);
+ATRIVO_API void ResetRootState(CPO_QV* root);
+
+// ---- geometry (Geometry.cpp) ----------------------------------------------------------------------------------
+
+// Recomputes the object-to-world matrix of obj and of all its descendants.
+ATRIVO_API void RefreshMatrices(CPO_QV* obj);
+
+// ---- evaluation (Evaluation.cpp) ------------------------------------------------------------------------------
+
+ATRIVO_API void Dispatch(CPO_QV* obj);
+// Dispatches each child once in child order (list re-read every step).
+ATRIVO_API void DispatchChildren(CPO_QV* parent);
+ATRIVO_API void BeginCycle();
+ATRIVO_API void EndCycle();
+// Deletes the subtrees of the given objects: every object in them is marked and leaves the index first, then
+// each is unlinked and destroyed, children before parents.
+ATRIVO_API void DeleteSubtrees(const std::vector<CPO_QV*>& tops);
+ATRIVO_API void DeleteAllObjects();
+// The object whose dispatched Run is innermost, else null.
+ATRIVO_API CPO_QV* CurrentAuthor();
+ATRIVO_API void AddHint(CPO_QV* target, const std::string& code);
+// Removes every output obj authored before (on any object).
+ATRIVO_API void WithdrawAuthoredOutputs(CPO_QV* author);
+// Notes that author has put an output on target (for the withdrawal at author's next dispatch).
+ATRIVO_API void NoteAuthorship(CPO_QV* author, CPO_QV* target);
+// The host base evaluation of CPO_CL and CPO_MASTERPO: no effect, unless the test switch makes it throw.
+ATRIVO_API void HostBaseEvaluation(CPO_QV* obj);
+
+// ---- records and reports --------------------------------------------------------------------------------------
+
+ATRIVO_API void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args);
+// Appends a report of the stand-in itself to the trace log.
+ATRIVO_API void TraceReport(const char* name, const std::string& text);
+ATRIVO_API void ResetTraceState();
+// "<type text or class id> <GUID>" for reports.
+ATRIVO_API std::string Describe(const CPO_QV* obj);
+
+}  // namespace atrivo::detail

@@ -1,0 +1,117 @@
+// Private state of the stand-in's planning objects and of its application object. Only the stand-in's own
+// sources include this header; the plug-in sees the host interface alone.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "../host/CQvLevelOneCore.h"
+#include "../host/ObjKitDll.h"
+#include "../host/QvMcDLL.h"
+#include "Values.h"
+
+namespace atrivo::detail {
+
+// A hint code with the object whose evaluation raised it (serial number of the author).
+struct HintEntry {
+    std::string code;
+    std::uint64_t author = 0;
+};
+
+// A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
+// corner; a box that follows the object's dimensions has wholeObject set and no points.
+struct ContactPoly {
+    QvLong id = 0;
+    std::string kind;
+    std::vector<QvPoint3> points;
+    bool wholeObject = false;
+    std::vector<QvLong> flags;
+    std::uint64_t dispatchSerial = 0;
+};
+
+// How an object was made, and so how it is destroyed.
+using PluginDeleter = void (*)(CPO_QV*);
+
+}  // namespace atrivo::detail
+
+struct CPO_QV_Data {
+    explicit CPO_QV_Data(CPO_QV* owner);
+
+    CPO_QV* self;
+    std::uint64_t serial;  // unique in the process, never reused
+
+    // Identity.
+    std::string typeText;
+    std::string manufacturer;
+    std::string guid;
+    std::string loName;
+    std::vector<QvLong> keys;  // insertion order, each once
+
+    // Properties: ordinary and temporary stores per type.
+    std::map<QvLong, QvLong> longs;
+    std::map<QvLong, double> doubles;
+    std::map<QvLong, std::string> strings;
+    std::map<QvLong, QvLong> longsTemp;
+    std::map<QvLong, double> doublesTemp;
+    std::map<QvLong, std::string> stringsTemp;
+
+    // Features and the plan's override of the catalogue assembly record.
+    std::map<std::string, atrivo::detail::TaggedValue> features;
+    std::map<std::string, atrivo::detail::TaggedValue> assemblyOverride;
+    CQvFeatureManagement featureManager;
+
+    // Tables.
+    CTableContainerString tables;
+    CTableContainer numberedTables;
+
+    // Tree.
+    CPO_QV* parent = nullptr;
+    std::vector<CPO_QV*> children;
+    std::uint64_t childRemovals = 0;  // grows whenever a child leaves the list
+    std::map<std::pair<QvLong, QvLong>, CPO_QV*> slots;
+
+    // Geometry: dimensions, origin position in the parent frame, rotations in degrees.
+    double dim[3] = {0.0, 0.0, 0.0};
+    double pos[3] = {0.0, 0.0, 0.0};
+    double rot[3] = {0.0, 0.0, 0.0};
+    std::vector<atrivo::detail::ContactPoly> contactPolys;
+
+    // Evaluation state.
+    bool isMaster = false;  // derived from CPO_MASTERPO
+    bool isRoot = false;    // scene root, generated-parts container or management object
+    bool isWall = false;
+    bool linkedInTree = false;  // the stand-in has linked it into one of its trees
+    bool running = false;
+    bool rerunMark = false;
+    bool flaggedForDeletion = false;
+    bool beingDeleted = false;
+    bool linkedPO = false;       // plan flag
+    bool baseRunThrows = false;  // test switch
+    QvLong rerunsThisCycle = 0;
+    QvLong runsThisSession = 0;
+    QvLong storedRunCount = 0;
+
+    // Outputs.
+    std::vector<atrivo::detail::HintEntry> hints;
+    std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
+
+    // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
+    atrivo::detail::PluginDeleter deleter = nullptr;
+};
+
+struct CQvMc_Data {
+    CPO_QV* scene = nullptr;
+    CPO_QV* generatedParts = nullptr;
+    CPO_QV* management = nullptr;
+
+    std::unordered_map<std::string, CPO_QV*> index;       // GUID -> live object
+    std::unordered_map<std::uint64_t, CPO_QV*> bySerial;  // serial -> live object
+    std::uint64_t guidCounter = 0;
+
+    CSearchLOList markedList;
+    CSelectionSet moveRotSelection;
+};

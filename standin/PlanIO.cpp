@@ -1,0 +1,662 @@
+// Plans of the stand-in host: reading a plan file into the scene, checking it and replaying its events.
+//
+// A plan replaces the scene. Its product objects are made through the plug-in's exported factory (constructor
+// first) and the plan's values are applied on top, as when the host loads a stored plan; combination masters,
+// planning groups, walls and other host kinds are made by the stand-in. A fault anywhere rejects the whole plan
+// and leaves the scene empty. The format is described in docs/plan-format.md.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string_view>
+#include <variant>
+
+#include "Internal.h"
+#include "JsonCheck.h"
+
+namespace atrivo {
+
+namespace {
+
+using detail::ExpectArray;
+using detail::ExpectLong;
+using detail::ExpectNumber;
+using detail::ExpectObject;
+using detail::ExpectString;
+using detail::Fail;
+using detail::Json;
+using detail::JsonError;
+using detail::PointerJoin;
+using detail::TaggedValue;
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading values
+
+bool ReadBool(const Json& v, const std::string& place) {
+    if (!v.is_boolean()) {
+        Fail(place, "expected true or false");
+    }
+    return v.get<bool>();
+}
+
+// A property id or a numbered-table id written as a member name: a decimal integer in the host long range.
+QvLong ReadId(const std::string& text, const std::string& place) {
+    std::int64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    const bool fits = v >= std::numeric_limits<QvLong>::min() && v <= std::numeric_limits<QvLong>::max();
+    if (text.empty() || ec != std::errc() || ptr != end || !fits) {
+        Fail(place, "expected a numeric id (an integer from -2147483648 to 2147483647) as member name");
+    }
+    return static_cast<QvLong>(v);
+}
+
+QvPoint3 ReadTriple(const Json& v, const std::string& place) {
+    if (!v.is_array() || v.size() != 3) {
+        Fail(place, "expected an array of three numbers");
+    }
+    return QvPoint3(ExpectNumber(v[0], PointerJoin(place, 0)), ExpectNumber(v[1], PointerJoin(place, 1)),
+                    ExpectNumber(v[2], PointerJoin(place, 2)));
+}
+
+// A GUID as the host writes it: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case hexadecimal digits.
+bool IsHostGuid(std::string_view g) {
+    constexpr std::string_view kPattern = "{hhhhhhhh-hhhh-hhhh-hhhh-hhhhhhhhhhhh}";
+    if (g.size() != kPattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        const char c = g[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        if (kPattern[i] == 'h' ? !hex : c != kPattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rejects members the plan format does not know (the names come from the tables below), so that a misspelt
+// member is not silently ignored.
+void RejectUnknownMembers(const Json& v, const std::string& place, const std::vector<std::string>& known) {
+    for (const auto& item : v.items()) {
+        if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
+            std::string list;
+            for (const std::string& name : known) {
+                list += (list.empty() ? "\"" : ", \"") + name + "\"";
+            }
+            Fail(PointerJoin(place, item.key()), "unknown member; expected one of " + list);
+        }
+    }
+}
+
+// The plan's notation of a typed value (features, assembly values): a text, an integer (long), a number with a
+// fraction or an exponent (double), or the explicit form {"type": "text" | "long" | "double", "value": ...}.
+TaggedValue ReadTypedValue(const Json& v, const std::string& place) {
+    if (!v.is_object()) {
+        return detail::ExpectScalar(v, place);
+    }
+    RejectUnknownMembers(v, place, {"type", "value"});
+    const std::string type = ExpectString(detail::RequiredMember(v, place, "type"), PointerJoin(place, "type"));
+    const Json& value = detail::RequiredMember(v, place, "value");
+    const std::string at = PointerJoin(place, "value");
+    if (type == "text") {
+        return ExpectString(value, at);
+    }
+    if (type == "long") {
+        return ExpectLong(value, at);
+    }
+    if (type != "double") {
+        Fail(PointerJoin(place, "type"), "unknown type \"" + type + "\"; expected \"text\", \"long\" or \"double\"");
+    }
+    return ExpectNumber(value, at);
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Value sections: one row per member of an object or the scene that carries values.
+
+using SectionFn = void (*)(CPO_QV* obj, const Json& v, const std::string& place);
+
+struct Section {
+    const char* name;
+    SectionFn apply;
+};
+
+void ApplyDim(CPO_QV* obj, const Json& v, const std::string& place) {
+    const QvPoint3 d = ReadTriple(v, place);
+    obj->SetDim(d.x, d.y, d.z);
+}
+
+void ApplyPos(CPO_QV* obj, const Json& v, const std::string& place) {
+    obj->SetPos(ReadTriple(v, place));
+}
+
+void ApplyRot(CPO_QV* obj, const Json& v, const std::string& place) {
+    const QvPoint3 r = ReadTriple(v, place);
+    obj->SetRot(r.x, r.y, r.z);
+}
+
+void ApplyStrings(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const std::string at = PointerJoin(place, item.key());
+        obj->AddString(ReadId(item.key(), at), ExpectString(item.value(), at), true);
+    }
+}
+
+void ApplyLongs(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const std::string at = PointerJoin(place, item.key());
+        obj->AddLong(ReadId(item.key(), at), ExpectLong(item.value(), at), true);
+    }
+}
+
+void ApplyDoubles(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const std::string at = PointerJoin(place, item.key());
+        obj->AddDouble(ReadId(item.key(), at), ExpectNumber(item.value(), at), true);
+    }
+}
+
+void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const TaggedValue value = ReadTypedValue(item.value(), PointerJoin(place, item.key()));
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            obj->F_SS(item.key(), *text);
+        } else if (const auto* number = std::get_if<QvLong>(&value)) {
+            obj->F_SL(item.key(), *number);
+        } else {
+            obj->F_SD(item.key(), std::get<double>(value));
+        }
+    }
+}
+
+void ApplyKeys(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectArray(v, place);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        obj->AddKey(ExpectLong(v[i], PointerJoin(place, i)));
+    }
+}
+
+// Rows of cells, each row with its own length, empty rows included; numbers are stored as the tables store them.
+void FillTable(QVTABLE::CQVTable& table, const Json& rows, const std::string& place) {
+    ExpectArray(rows, place);
+    table.Reset();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string rowPlace = PointerJoin(place, r);
+        ExpectArray(rows[r], rowPlace);
+        QVTABLE::CQVTableRow row;
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            row.m_cells.push_back(detail::ExpectCellText(rows[r][c], PointerJoin(rowPlace, c)));
+        }
+        table.Rows().push_back(std::move(row));
+    }
+}
+
+void ApplyTables(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        FillTable(*obj->GetTableContainer()->GetTablePointer(item.key()), item.value(), PointerJoin(place, item.key()));
+    }
+}
+
+void ApplyNumberedTables(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const std::string at = PointerJoin(place, item.key());
+        FillTable(*obj->GetTableContainerNumbered()->GetOrCreateTable(ReadId(item.key(), at)), item.value(), at);
+    }
+}
+
+void ApplyAssembly(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectObject(v, place);
+    for (const auto& item : v.items()) {
+        const TaggedValue value = ReadTypedValue(item.value(), PointerJoin(place, item.key()));
+        std::visit([&](const auto& typed) { StandIn::Instance().SetAssemblyValue(obj, item.key(), typed); }, value);
+    }
+}
+
+void ApplyRunCount(CPO_QV* obj, const Json& v, const std::string& place) {
+    const QvLong count = ExpectLong(v, place);
+    if (count < 0) {
+        Fail(place, "expected a run count of 0 or more");
+    }
+    StandIn::Instance().SetStoredRunCount(obj, count);
+}
+
+void ApplyLinked(CPO_QV* obj, const Json& v, const std::string& place) {
+    StandIn::Instance().SetLinked(obj, ReadBool(v, place));
+}
+
+// Members the scene and every object carry.
+constexpr Section kValueSections[] = {
+    {"strings", ApplyStrings},   {"longs", ApplyLongs},   {"doubles", ApplyDoubles},
+    {"features", ApplyFeatures}, {"tables", ApplyTables}, {"numberedTables", ApplyNumberedTables},
+};
+
+// Members of objects only.
+constexpr Section kObjectSections[] = {
+    {"dim", ApplyDim},           {"pos", ApplyPos},           {"rot", ApplyRot},       {"keys", ApplyKeys},
+    {"assembly", ApplyAssembly}, {"runCount", ApplyRunCount}, {"linked", ApplyLinked},
+};
+
+template <std::size_t N>
+void ApplySections(CPO_QV* obj, const Json& spec, const std::string& place, const Section (&sections)[N]) {
+    for (const Section& s : sections) {
+        const auto it = spec.find(s.name);
+        if (it != spec.end()) {
+            s.apply(obj, *it, PointerJoin(place, s.name));
+        }
+    }
+}
+
+template <std::size_t N>
+void AddNames(std::vector<std::string>& names, const Section (&sections)[N]) {
+    for (const Section& s : sections) {
+        names.emplace_back(s.name);
+    }
+}
+
+std::vector<std::string> SceneMembers() {
+    std::vector<std::string> names;
+    AddNames(names, kValueSections);
+    return names;
+}
+
+std::vector<std::string> ObjectMembers() {
+    std::vector<std::string> names = {"guid", "class", "host"};
+    AddNames(names, kObjectSections);
+    AddNames(names, kValueSections);
+    names.emplace_back("children");
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Events: one row per event name with its members, whether it deletes its object, and the handler that replays
+// it. Further events plug in as further rows.
+
+enum class ArgKind { Object, Long, Number, Text, Bool };
+
+struct EventArg {
+    const char* name;
+    ArgKind kind;
+    bool required;
+};
+
+struct EventCall;
+using ReplayFn = void (*)(StandIn& host, const EventCall& call);
+
+struct EventKind {
+    const char* name;
+    std::vector<EventArg> args;
+    bool deletesObject;
+    ReplayFn replay;
+};
+
+struct EventCall {
+    const EventKind* kind = nullptr;
+    std::string place;
+    Json body;
+};
+
+// The object an event names, resolved when the event is replayed.
+CPO_QV* EventObject(StandIn& host, const EventCall& call, const char* member) {
+    const std::string guid = call.body.at(member).get<std::string>();
+    CPO_QV* obj = host.App()->SearchLObyGuid(guid);
+    if (obj == nullptr) {
+        Fail(PointerJoin(call.place, member), "object " + guid + " no longer exists when the event is replayed");
+    }
+    return obj;
+}
+
+void ReplayRecalculate(StandIn& host, const EventCall&) {
+    host.Recalculate();
+}
+
+void ReplayRun(StandIn& host, const EventCall& call) {
+    host.RunEvent(EventObject(host, call, "object"));
+}
+
+void ReplayDelete(StandIn& host, const EventCall& call) {
+    host.DeleteObject(EventObject(host, call, "object"));
+}
+
+const std::vector<EventKind>& EventKinds() {
+    static const std::vector<EventKind> kinds = {
+        {"recalculate", {}, false, ReplayRecalculate},
+        {"run", {{"object", ArgKind::Object, true}}, false, ReplayRun},
+        {"delete", {{"object", ArgKind::Object, true}}, true, ReplayDelete},
+    };
+    return kinds;
+}
+
+const EventKind* FindEventKind(const std::string& name) {
+    for (const EventKind& kind : EventKinds()) {
+        if (name == kind.name) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+std::string EventNames() {
+    std::string list;
+    for (const EventKind& kind : EventKinds()) {
+        list += (list.empty() ? "" : ", ") + std::string(kind.name);
+    }
+    return list;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// State kept with the plan loaded last.
+
+struct PlanState {
+    std::string source;
+    std::vector<EventCall> events;
+    StandIn::PlanProgress progress;
+};
+
+PlanState& Plan() {
+    static PlanState state;
+    return state;
+}
+
+void Report(const std::string& stage, std::size_t done, std::size_t total) {
+    if (Plan().progress) {
+        Plan().progress(stage, done, total);
+    }
+}
+
+// Objects of a plan, counted before loading so that progress can name the total; malformed parts count as none
+// (the loader rejects them).
+std::size_t CountObjects(const Json& doc, const char* member) {
+    const auto list = doc.is_object() ? doc.find(member) : doc.end();
+    if (list == doc.end() || !list->is_array()) {
+        return 0;
+    }
+    std::size_t n = 0;
+    for (const Json& spec : *list) {
+        n += 1 + (spec.is_object() ? CountObjects(spec, "children") : 0);
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The loader
+
+class PlanLoader {
+public:
+    PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {}
+
+    void Load(const Json& doc) {
+        ExpectObject(doc, "");
+        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "events"});
+        if (doc.contains("scene")) {
+            LoadScene(doc["scene"], "/scene");
+        }
+        LoadList(doc, "", "objects", m_host.Scene());
+        LoadList(doc, "", "management", m_host.Management());
+        if (doc.contains("events")) {
+            ReadEvents(doc["events"], "/events");
+        }
+    }
+
+    std::vector<EventCall> TakeEvents() { return std::move(m_events); }
+
+private:
+    void LoadScene(const Json& spec, const std::string& place) {
+        ExpectObject(spec, place);
+        RejectUnknownMembers(spec, place, SceneMembers());
+        ApplySections(m_host.Scene(), spec, place, kValueSections);
+    }
+
+    void LoadList(const Json& spec, const std::string& place, const char* member, CPO_QV* parent) {
+        if (!spec.contains(member)) {
+            return;
+        }
+        const std::string listPlace = PointerJoin(place, member);
+        const Json& list = spec[member];
+        ExpectArray(list, listPlace);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            LoadObject(list[i], PointerJoin(listPlace, i), parent);
+        }
+    }
+
+    void LoadObject(const Json& spec, const std::string& place, CPO_QV* parent) {
+        ExpectObject(spec, place);
+        RejectUnknownMembers(spec, place, ObjectMembers());
+        const std::string guid = ReadGuid(spec, place);
+        CPO_QV* obj = Create(spec, place, parent, guid);
+        m_places.emplace(obj->GetGUID(), place);
+        ApplySections(obj, spec, place, kObjectSections);
+        ApplySections(obj, spec, place, kValueSections);
+        ApplyRunCounterFromLongs(obj, spec);
+        Report("loading", ++m_loaded, m_total);
+        LoadList(spec, place, "children", obj);
+    }
+
+    // A stored plan without "runCount" may carry the host's run counter as its long 10541.
+    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& spec) {
+        const auto longs = spec.find("longs");
+        const bool counterInLongs = longs != spec.end() && longs->contains(std::to_string(detail::kIdRunCounter));
+        if (!spec.contains("runCount") && counterInLongs) {
+            m_host.SetStoredRunCount(obj, obj->GetLongLocal(detail::kIdRunCounter));
+        }
+    }
+
+    std::string ReadGuid(const Json& spec, const std::string& place) {
+        if (!spec.contains("guid")) {
+            return "";
+        }
+        const std::string at = PointerJoin(place, "guid");
+        const std::string guid = ExpectString(spec["guid"], at);
+        if (!IsHostGuid(guid)) {
+            Fail(at, "expected a GUID of the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} (upper-case hexadecimal)");
+        }
+        const auto first = m_places.find(guid);
+        if (first != m_places.end()) {
+            Fail(at, "duplicate GUID " + guid + "; already used at " + first->second);
+        }
+        if (m_host.App()->SearchLObyGuid(guid) != nullptr) {
+            Fail(at, "GUID " + guid + " is already used by an object the stand-in made");
+        }
+        return guid;
+    }
+
+    CPO_QV* Create(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
+        const bool hasClass = spec.contains("class");
+        if (hasClass == spec.contains("host")) {
+            Fail(place, hasClass ? "both \"class\" and \"host\" given; expected one of them"
+                                 : "missing \"class\" (a class id) or \"host\" (\"wall\")");
+        }
+        return hasClass ? CreateOfClass(spec, place, parent, guid) : CreateHostObject(spec, place, parent, guid);
+    }
+
+    CPO_QV* CreateOfClass(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
+        const std::string at = PointerJoin(place, "class");
+        const QvLong classId = ExpectLong(spec["class"], at);
+        if (classId <= 0) {
+            Fail(at, "expected a class id above 0 (a wall is written {\"host\": \"wall\"})");
+        }
+        CPO_QV* obj = nullptr;
+        try {
+            obj = m_host.CreateObject(classId, parent, guid);
+        } catch (const std::exception& e) {
+            Fail(at, "the plug-in failed to create class " + std::to_string(classId) + ": " + e.what());
+        }
+        if (obj == nullptr) {
+            Fail(at, "unknown class id " + std::to_string(classId) + ": the plug-in factory refuses it" +
+                         (m_host.HasFactory() ? "" : " (no plug-in is loaded)"));
+        }
+        return obj;
+    }
+
+    CPO_QV* CreateHostObject(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
+        const std::string at = PointerJoin(place, "host");
+        const std::string kind = ExpectString(spec["host"], at);
+        if (kind != "wall") {
+            Fail(at, "unknown host object \"" + kind + "\"; expected \"wall\"");
+        }
+        CPO_QV* wall = m_host.CreateWall(parent, guid);
+        if (wall == nullptr) {
+            Fail(at, "the stand-in refused to make the wall");
+        }
+        return wall;
+    }
+
+    void ReadEvents(const Json& list, const std::string& place) {
+        ExpectArray(list, place);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            m_events.push_back(ReadEvent(list[i], PointerJoin(place, i)));
+        }
+    }
+
+    EventCall ReadEvent(const Json& ev, const std::string& place) {
+        ExpectObject(ev, place);
+        const std::string name = ExpectString(detail::RequiredMember(ev, place, "do"), PointerJoin(place, "do"));
+        const EventKind* kind = FindEventKind(name);
+        if (kind == nullptr) {
+            Fail(PointerJoin(place, "do"), "unknown event \"" + name + "\"; expected one of: " + EventNames());
+        }
+        std::vector<std::string> members = {"do"};
+        for (const EventArg& arg : kind->args) {
+            members.emplace_back(arg.name);
+        }
+        RejectUnknownMembers(ev, place, members);
+        for (const EventArg& arg : kind->args) {
+            CheckArg(ev, place, name, arg);
+        }
+        if (kind->deletesObject) {
+            MarkDeleted(m_host.App()->SearchLObyGuid(ev["object"].get<std::string>()), place);
+        }
+        return EventCall{kind, place, ev};
+    }
+
+    void CheckArg(const Json& ev, const std::string& place, const std::string& name, const EventArg& arg) {
+        const std::string at = PointerJoin(place, arg.name);
+        if (!ev.contains(arg.name)) {
+            if (arg.required) {
+                Fail(at, "missing; the event \"" + name + "\" needs it");
+            }
+            return;
+        }
+        const Json& v = ev[arg.name];
+        switch (arg.kind) {
+            case ArgKind::Object: CheckObjectArg(ExpectString(v, at), at); break;
+            case ArgKind::Long: ExpectLong(v, at); break;
+            case ArgKind::Number: ExpectNumber(v, at); break;
+            case ArgKind::Text: ExpectString(v, at); break;
+            case ArgKind::Bool: ReadBool(v, at); break;
+        }
+    }
+
+    void CheckObjectArg(const std::string& guid, const std::string& at) {
+        if (m_host.App()->SearchLObyGuid(guid) == nullptr) {
+            Fail(at, "no object with GUID " + guid + " in the plan");
+        }
+        const auto deleted = m_deleted.find(guid);
+        if (deleted != m_deleted.end()) {
+            Fail(at, "object " + guid + " is deleted by the earlier event " + deleted->second);
+        }
+    }
+
+    // An object that a delete event removes, with its subtree, cannot be named by a later event.
+    void MarkDeleted(CPO_QV* obj, const std::string& place) {
+        m_deleted.emplace(obj->GetGUID(), place);
+        for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
+            MarkDeleted(obj->GetChild(i), place);
+        }
+    }
+
+    StandIn& m_host;
+    std::size_t m_total;
+    std::size_t m_loaded = 0;
+    std::map<std::string, std::string> m_places;   // GUID -> place of the plan object that has it
+    std::map<std::string, std::string> m_deleted;  // GUID -> place of the event that deletes it
+    std::vector<EventCall> m_events;
+};
+
+void Reject(const std::string& file, const std::string& place, const std::string& message, LoadError* error) {
+    if (error != nullptr) {
+        *error = LoadError{file, place, message};
+    }
+}
+
+}  // namespace
+
+// -------------------------------------------------------------------------------------------------------------------
+// StandIn members
+
+bool StandIn::LoadPlanFile(const std::string& path, LoadError* error) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) {
+        text << in.rdbuf();
+    }
+    if (!in || in.bad()) {
+        ForgetPlan();
+        ResetScene();
+        Reject(path, "", "cannot read the file", error);
+        return false;
+    }
+    return LoadPlanText(text.str(), path, error);
+}
+
+bool StandIn::LoadPlanText(const std::string& text, const std::string& sourceName, LoadError* error) {
+    ForgetPlan();
+    ResetScene();
+    try {
+        const Json doc = detail::ParseJsonStrict(text);
+        PlanLoader loader(*this, CountObjects(doc, "objects") + CountObjects(doc, "management"));
+        loader.Load(doc);
+        Plan().source = sourceName;
+        Plan().events = loader.TakeEvents();
+        return true;
+    } catch (const JsonError& fault) {
+        ForgetPlan();
+        ResetScene();
+        Reject(sourceName, fault.place, fault.message, error);
+        return false;
+    }
+}
+
+bool StandIn::ReplayPlanEvents(LoadError* error) {
+    PlanState& plan = Plan();
+    try {
+        if (plan.events.empty()) {
+            Recalculate();
+            return true;
+        }
+        for (std::size_t i = 0; i < plan.events.size(); ++i) {
+            plan.events[i].kind->replay(*this, plan.events[i]);
+            Report("replaying", i + 1, plan.events.size());
+        }
+        if (LastCycleWasPartial()) {
+            Recalculate();
+        }
+        return true;
+    } catch (const JsonError& fault) {
+        Reject(plan.source, fault.place, fault.message, error);
+        return false;
+    }
+}
+
+std::size_t StandIn::PlanEventCount() const {
+    return Plan().events.size();
+}
+
+void StandIn::SetPlanProgress(PlanProgress progress) {
+    Plan().progress = std::move(progress);
+}
+
+void StandIn::ForgetPlan() {
+    Plan().source.clear();
+    Plan().events.clear();
+}
+
+}  // namespace atrivo

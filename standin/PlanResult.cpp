@@ -1,0 +1,151 @@
+// The evaluated plan as JSON: what the runner writes as its result and what the tests compare.
+//
+// Every object of the scene tree, depth first in child order, with its identity, geometry, ordinary properties,
+// own features with their type, keys, tables, hint codes, run count and children; then the objects under the
+// management object and the warning list. Member order is fixed and maps are sorted (property ids numerically,
+// feature keys and table names as texts), so the same plan gives the same text.
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "../host/QvMcInterfaces.h"
+#include "Internal.h"
+
+namespace atrivo {
+
+using ordered_json = nlohmann::ordered_json;
+
+namespace {
+
+// A typed value in the explicit form the plan format also reads: {"type": ..., "value": ...}.
+ordered_json TypedValueJson(const detail::TaggedValue& value) {
+    if (const auto* number = std::get_if<QvLong>(&value)) {
+        return ordered_json{{"type", "long"}, {"value", *number}};
+    }
+    if (const auto* real = std::get_if<double>(&value)) {
+        return ordered_json{{"type", "double"}, {"value", *real}};
+    }
+    return ordered_json{{"type", "text"}, {"value", std::get<std::string>(value)}};
+}
+
+ordered_json Triple(double a, double b, double c) {
+    return ordered_json::array({a, b, c});
+}
+
+template <typename T>
+ordered_json ById(const std::map<QvLong, T>& values) {
+    ordered_json out = ordered_json::object();
+    for (const auto& [id, v] : values) {
+        out[std::to_string(id)] = v;
+    }
+    return out;
+}
+
+ordered_json Rows(const QVTABLE::CQVTable& table) {
+    ordered_json rows = ordered_json::array();
+    for (const QVTABLE::CQVTableRow& row : table.Rows()) {
+        rows.push_back(row.m_cells);
+    }
+    return rows;
+}
+
+ordered_json NamedTables(CPO_QV* obj) {
+    ordered_json out = ordered_json::object();
+    for (const auto& [name, table] : obj->GetTableContainer()->Tables()) {
+        out[name] = Rows(*table);
+    }
+    return out;
+}
+
+ordered_json NumberedTables(CPO_QV* obj) {
+    ordered_json out = ordered_json::object();
+    for (const auto& [id, table] : obj->GetTableContainerNumbered()->Tables()) {
+        out[std::to_string(id)] = Rows(*table);
+    }
+    return out;
+}
+
+// The values every object and the scene root carry: ordinary properties (no temporaries) and own features
+// (no catalogue or inherited values).
+void WriteValues(const StandIn& host, CPO_QV* obj, ordered_json& out) {
+    const CPO_QV_Data& stored = detail::Data(obj);
+    out["strings"] = ById(stored.strings);
+    out["longs"] = ById(stored.longs);
+    out["doubles"] = ById(stored.doubles);
+    ordered_json features = ordered_json::object();
+    for (const auto& [key, value] : stored.features) {
+        features[key] = TypedValueJson(value);
+    }
+    out["features"] = std::move(features);
+    out["keys"] = stored.keys;
+    out["tables"] = NamedTables(obj);
+    out["numberedTables"] = NumberedTables(obj);
+    out["hints"] = host.Hints(obj);
+}
+
+ordered_json ObjectJson(const StandIn& host, CPO_QV* obj);
+
+ordered_json Children(const StandIn& host, CPO_QV* obj) {
+    ordered_json out = ordered_json::array();
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
+        out.push_back(ObjectJson(host, obj->GetChild(i)));
+    }
+    return out;
+}
+
+ordered_json ObjectJson(const StandIn& host, CPO_QV* obj) {
+    ordered_json out = ordered_json::object();
+    out["guid"] = obj->GetGUID();
+    out["class"] = obj->GetClassID();
+    out["typeText"] = obj->GetTypeText();
+    out["manufacturer"] = obj->GetManufacturerName();
+    out["dim"] = Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
+    out["pos"] = Triple(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ());
+    out["rot"] = Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
+    WriteValues(host, obj, out);
+    out["runCount"] = obj->RunCounterGetCount();
+    out["children"] = Children(host, obj);
+    return out;
+}
+
+ordered_json Warnings() {
+    ordered_json out = ordered_json::array();
+    for (const IQV_DAInfo::Warning& w : GetQvDaInfo()->Warnings()) {
+        out.push_back(ordered_json{{"code", w.code}, {"function", w.function}, {"text", w.text}});
+    }
+    return out;
+}
+
+void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
+        CPO_QV* child = obj->GetChild(i);
+        out.push_back(child);
+        Walk(child, out);
+    }
+}
+
+}  // namespace
+
+std::string StandIn::SceneToJson() const {
+    // A read-only walk: the host accessors of the roots and tables are not const.
+    StandIn& self = const_cast<StandIn&>(*this);
+    CPO_QV* scene = self.Scene();
+    ordered_json sceneJson = ordered_json::object();
+    WriteValues(*this, scene, sceneJson);
+
+    ordered_json doc = ordered_json::object();
+    doc["scene"] = std::move(sceneJson);
+    doc["objects"] = Children(*this, scene);
+    doc["management"] = Children(*this, self.Management());
+    doc["warnings"] = Warnings();
+    // Texts that are not valid UTF-8 are written with replacement characters rather than failing the output.
+    return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+std::vector<CPO_QV*> StandIn::AllObjects() const {
+    std::vector<CPO_QV*> out;
+    Walk(const_cast<StandIn&>(*this).Scene(), out);
+    return out;
+}
+
+}  // namespace atrivo

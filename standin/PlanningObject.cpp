@@ -1,0 +1,240 @@
+// The planning object: identity, keys, properties, features, tables, tree access and the default virtuals.
+#include <algorithm>
+#include <atomic>
+
+#include "../host/GrivetDLL.h"
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+std::atomic<std::uint64_t> g_nextSerial{0};
+
+// Local read: the ordinary value, else the temporary one of the same type and id.
+template <class T>
+const T* LocalValue(const CPO_QV_Data& d, const std::map<QvLong, T> CPO_QV_Data::*ordinary,
+                    const std::map<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+    const auto& ord = d.*ordinary;
+    if (const auto it = ord.find(id); it != ord.end()) return &it->second;
+    const auto& tmp = d.*temporary;
+    if (const auto it = tmp.find(id); it != tmp.end()) return &it->second;
+    return nullptr;
+}
+
+// Inherited read: the local read of the object, then of each parent up to the top of its tree.
+template <class T>
+const T* InheritedValue(const CPO_QV* obj, const std::map<QvLong, T> CPO_QV_Data::*ordinary,
+                        const std::map<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+    for (const CPO_QV* o = obj; o; o = Data(o).parent) {
+        if (const T* v = LocalValue(Data(o), ordinary, temporary, id)) return v;
+    }
+    return nullptr;
+}
+
+template <class T>
+T ValueOr(const T* v, const T& def) {
+    return v ? *v : def;
+}
+
+// Feature read order: own feature, the object's catalogue assembly record, the own features of the parents.
+const TaggedValue* FindFeature(const CPO_QV* obj, const std::string& key) {
+    const auto& own = Data(obj).features;
+    if (const auto it = own.find(key); it != own.end()) return &it->second;
+    if (const TaggedValue* v = AssemblyValue(obj, key)) return v;
+    for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
+        const auto& features = Data(o).features;
+        if (const auto it = features.find(key); it != features.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
+
+CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) m_Matrix[r][c] = r == c ? 1.0 : 0.0;
+    }
+}
+
+CPO_QV::~CPO_QV() = default;
+
+// ---- default virtuals ------------------------------------------------------------------------------------------
+
+void CPO_QV::Run() { ChildRun(0); }
+void CPO_QV::OnMouseLButtonDown() {}
+bool CPO_QV::SetActionMove(QvLong, bool) { return false; }
+QvLong CPO_QV::EvaluateData4Print(CQvExportViewData*, double[4][4]) { return 1; }
+bool CPO_QV::SetAlignByDrop(QvLong, double[4][4]) { return false; }
+void CPO_QV::AnimationStateChanged(QvLong) {}
+
+bool CPO_QV::SetActionRotate(QvLong, bool) {
+    SetRotZ(GetRotZ() + State().dragRotationStep);
+    return true;
+}
+
+bool CPO_QV::RunDropAction(QvLong) { return m_lClassID != kClassDropRefused; }
+bool CPO_QV::SetAlignByDropPlacerType() { return false; }
+void CPO_QV::PostSetAlignByDrop() {}
+
+// ---- identity and keys -----------------------------------------------------------------------------------------
+
+void CPO_QV::SetTypeText(const std::string& t) { m_pData->typeText = t; }
+std::string CPO_QV::GetTypeText() const { return m_pData->typeText; }
+void CPO_QV::SetManufacturerName(const std::string& m) { m_pData->manufacturer = m; }
+std::string CPO_QV::GetManufacturerName() const { return m_pData->manufacturer; }
+std::string CPO_QV::GetGUID() const { return m_pData->guid; }
+std::string CPO_QV::GetLOName() const { return m_pData->loName; }
+
+void CPO_QV::AddKey(QvLong key) {
+    if (!IfIsKey(key)) m_pData->keys.push_back(key);
+}
+
+void CPO_QV::DelKey(QvLong key) {
+    auto& keys = m_pData->keys;
+    keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+}
+
+bool CPO_QV::IfIsKey(QvLong key) const {
+    const auto& keys = m_pData->keys;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// ---- long properties -------------------------------------------------------------------------------------------
+
+void CPO_QV::AddLong(QvLong id, QvLong v, bool) { m_pData->longs[id] = v; }
+
+QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
+    return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
+}
+
+QvLong CPO_QV::GetLongGlobal(QvLong id, QvLong def, QvLong) const {
+    return ValueOr(InheritedValue(this, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
+}
+
+bool CPO_QV::ExistsLongLocal(QvLong id) const {
+    return LocalValue(*m_pData, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id) != nullptr;
+}
+
+bool CPO_QV::ExistsLong(QvLong id) const { return ExistsLongLocal(id); }
+void CPO_QV::DelLong(QvLong id) { m_pData->longs.erase(id); }
+void CPO_QV::AddLongTemp(QvLong id, QvLong v) { m_pData->longsTemp[id] = v; }
+
+QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
+    const auto it = m_pData->longsTemp.find(id);
+    return it == m_pData->longsTemp.end() ? def : it->second;
+}
+
+void CPO_QV::DelLongTemp(QvLong id) { m_pData->longsTemp.erase(id); }
+
+// ---- double properties -----------------------------------------------------------------------------------------
+
+void CPO_QV::AddDouble(QvLong id, double v, bool) { m_pData->doubles[id] = v; }
+
+double CPO_QV::GetDoubleLocal(QvLong id, double def) const {
+    return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::doubles, &CPO_QV_Data::doublesTemp, id), def);
+}
+
+double CPO_QV::GetDoubleGlobal(QvLong id, double def, QvLong) const {
+    return ValueOr(InheritedValue(this, &CPO_QV_Data::doubles, &CPO_QV_Data::doublesTemp, id), def);
+}
+
+bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
+    return LocalValue(*m_pData, &CPO_QV_Data::doubles, &CPO_QV_Data::doublesTemp, id) != nullptr;
+}
+
+void CPO_QV::DelDouble(QvLong id) { m_pData->doubles.erase(id); }
+void CPO_QV::AddDoubleTemp(QvLong id, double v) { m_pData->doublesTemp[id] = v; }
+
+double CPO_QV::GetDoubleLocalTemp(QvLong id, double def) const {
+    const auto it = m_pData->doublesTemp.find(id);
+    return it == m_pData->doublesTemp.end() ? def : it->second;
+}
+
+void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
+
+// ---- string properties -----------------------------------------------------------------------------------------
+
+void CPO_QV::AddString(QvLong id, const std::string& v, bool) { m_pData->strings[id] = v; }
+
+std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
+    return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
+}
+
+std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
+    return ValueOr(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
+}
+
+bool CPO_QV::ExistsStringLocal(QvLong id) const {
+    return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
+}
+
+void CPO_QV::DelString(QvLong id) { m_pData->strings.erase(id); }
+void CPO_QV::AddStringTemp(QvLong id, const std::string& v) { m_pData->stringsTemp[id] = v; }
+
+std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const {
+    const auto it = m_pData->stringsTemp.find(id);
+    return it == m_pData->stringsTemp.end() ? def : it->second;
+}
+
+void CPO_QV::DelStringTemp(QvLong id) { m_pData->stringsTemp.erase(id); }
+
+// ---- features --------------------------------------------------------------------------------------------------
+
+std::string CPO_QV::F_GS(const std::string& key, const std::string& def, QvLong, bool, bool) const {
+    const TaggedValue* v = FindFeature(this, key);
+    return v ? ValueAsText(*v) : def;
+}
+
+QvLong CPO_QV::F_GL(const std::string& key, QvLong def, QvLong, bool, bool) const {
+    const TaggedValue* v = FindFeature(this, key);
+    return v ? ValueAsLong(*v) : def;
+}
+
+double CPO_QV::F_GD(const std::string& key, double def, QvLong, bool, bool) const {
+    const TaggedValue* v = FindFeature(this, key);
+    return v ? ValueAsDouble(*v) : def;
+}
+
+void CPO_QV::F_SS(const std::string& key, const std::string& v) { m_pData->features[key] = v; }
+void CPO_QV::F_SL(const std::string& key, QvLong v) { m_pData->features[key] = v; }
+void CPO_QV::F_SD(const std::string& key, double v) { m_pData->features[key] = v; }
+void CPO_QV::FeatureDelFeature(const std::string& key) { m_pData->features.erase(key); }
+bool CPO_QV::FeatureExistsFeatureLocal(const std::string& key) const { return m_pData->features.count(key) != 0; }
+CQvFeatureManagement* CPO_QV::FeatureGetFM() { return &m_pData->featureManager; }
+
+// ---- tree, evaluation, tables ----------------------------------------------------------------------------------
+
+CPO_QV* CPO_QV::GetParentLO() const { return m_pData->parent; }
+CPO_QV* CPO_QV::GetPOFromLO() const { return m_pData->parent; }
+QvLong CPO_QV::GetChildCount() const { return static_cast<QvLong>(m_pData->children.size()); }
+
+CPO_QV* CPO_QV::GetChild(QvLong i) const {
+    if (i < 0 || i >= GetChildCount()) return nullptr;
+    return m_pData->children[static_cast<std::size_t>(i)];
+}
+
+bool CPO_QV::LinkedPO_IsThisPOLinked() const { return m_pData->linkedPO; }
+CTableContainerString* CPO_QV::GetTableContainer() { return &m_pData->tables; }
+CTableContainer* CPO_QV::GetTableContainerNumbered() { return &m_pData->numberedTables; }
+
+void CPO_QV::ChildRun(QvLong) {
+    HostState& st = State();
+    GetGrivet()->SetLastChildRunInstanceIdent(++st.childRunSerial);
+    DispatchChildren(this);
+}
+
+void CPO_QV::HSRun(QvLong) { Dispatch(this); }
+void CPO_QV::HSChildRun(QvLong) { Dispatch(this); }
+QvLong CPO_QV::RunCounterGetRunCounterThisSession() const { return m_pData->runsThisSession; }
+QvLong CPO_QV::RunCounterGetCount() const { return m_pData->runsThisSession + m_pData->storedRunCount; }
+void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
+
+void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
+    if (m_pData->beingDeleted || m_pData->isRoot) return;
+    m_pData->flaggedForDeletion = on;
+}
+
+void CPO_QV::ResetContactPolys() { m_pData->contactPolys.clear(); }

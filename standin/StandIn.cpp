@@ -1,0 +1,239 @@
+// The driver side of the stand-in host.
+#include <dlfcn.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../host/CQvLevelOneCore.h"
+#include "Internal.h"
+#include "JsonCheck.h"
+
+namespace atrivo::detail {
+
+HostState::HostState() : app(std::make_unique<CQvMc>()) {}
+
+HostState& State() {
+    static auto* state = new HostState();  // lives as long as the process: objects may outlive static teardown
+    return *state;
+}
+
+void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args) {
+    State().recordedCalls.push_back(RecordedCall{function, obj ? obj->GetGUID() : "", std::move(args)});
+}
+
+}  // namespace atrivo::detail
+
+namespace atrivo {
+
+using namespace detail;
+
+namespace {
+
+template <class T>
+T SymbolOf(void* handle, const char* name) {
+    return reinterpret_cast<T>(dlsym(handle, name));
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+}  // namespace
+
+std::string LoadError::ToString() const {
+    return place.empty() ? file + ": " + message : file + ": " + place + ": " + message;
+}
+
+StandIn::StandIn() = default;
+StandIn::~StandIn() = default;
+
+StandIn& StandIn::Instance() {
+    static auto* instance = new StandIn();
+    return *instance;
+}
+
+void StandIn::Reset() {
+    ResetScene();
+    ForgetPlan();
+    State().catalogues.clear();
+    State().environment = HostEnvironment{};
+}
+
+void StandIn::ResetScene() {
+    HostState& st = State();
+    DeleteAllObjects();
+    CQvMc_Data& app = AppData();
+    ResetRootState(app.scene);
+    ResetRootState(app.management);
+    app.guidCounter = 0;
+    app.markedList.Clear();
+    app.moveRotSelection.Clear();
+    st.dispatchStack.clear();
+    st.runSerial = 0;
+    st.childRunSerial = 0;
+    st.lastCyclePartial = false;
+    st.dragRotationStep = 0.0;
+    st.recordedCalls.clear();
+    ResetTraceState();
+}
+
+bool StandIn::LoadPlugin(const std::string& path, std::string* error) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        SetError(error, "cannot load " + path + ": " + (why ? why : "unknown error"));
+        return false;
+    }
+    for (const LoadedPlugin& p : State().plugins) {
+        if (p.handle == handle) {
+            dlclose(handle);  // already loaded: drop the extra reference
+            return true;
+        }
+    }
+    LoadedPlugin plugin;
+    plugin.path = path;
+    plugin.handle = handle;
+    plugin.setQvMc = SymbolOf<SetQvMcFn>(handle, "SetQvMcPointer");
+    plugin.create = SymbolOf<FactoryFn>(handle, "CreateInstanceLO");
+    plugin.destroy = SymbolOf<PluginDeleter>(handle, "DeleteInstanceLO");
+    if (!plugin.setQvMc || (plugin.create != nullptr) != (plugin.destroy != nullptr)) {
+        SetError(error, path +
+                            " does not export SetQvMcPointer, or exports only one of CreateInstanceLO and "
+                            "DeleteInstanceLO");
+        dlclose(handle);
+        return false;
+    }
+    State().plugins.push_back(plugin);
+    plugin.setQvMc(App());
+    return true;
+}
+
+void StandIn::UnloadPlugins() {
+    DeleteAllObjects();
+    auto& plugins = State().plugins;
+    for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
+    for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->handle);
+    plugins.clear();
+}
+
+bool StandIn::HasFactory() const {
+    for (const LoadedPlugin& p : State().plugins) {
+        if (p.create) return true;
+    }
+    return false;
+}
+
+bool StandIn::LoadCatalogueFile(const std::string& path, LoadError* error) {
+    std::ifstream in(QXReplaceString(path, "\\", "/"), std::ios::binary);
+    if (!in) {
+        if (error) *error = LoadError{path, "", "cannot read the file"};
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadCatalogueText(text.str(), path, error);
+}
+
+bool StandIn::LoadCatalogueText(const std::string& json, const std::string& sourceName, LoadError* error) {
+    HostEnvironment env = State().environment;
+    std::unique_ptr<Catalogue> cat;
+    try {
+        cat = ParseCatalogue(json, env);
+    } catch (const JsonError& e) {
+        if (error) *error = LoadError{sourceName, e.place, e.message};
+        return false;
+    }
+    cat->sourceName = sourceName;
+    State().environment = env;
+    State().catalogues[Lower(cat->manufacturer)] = std::move(cat);
+    return true;
+}
+
+CPO_QV* StandIn::CreateObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
+    return MakeObject(classId, parent, guid);
+}
+
+CPO_QV* StandIn::CreateWall(CPO_QV* parent, const std::string& guid) {
+    auto* wall = new CPO_QV();
+    CPO_QV_Data& d = Data(wall);
+    d.typeText = "WALL";
+    d.isWall = true;
+    ContactPoly box;
+    box.id = 20;
+    box.kind = "box";
+    box.wholeObject = true;
+    d.contactPolys.push_back(box);
+    return AdoptObject(wall, parent, guid);
+}
+
+CPO_QV* StandIn::AdoptObject(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
+    if (!obj) return nullptr;
+    if (Link(obj, parent, guid)) return obj;
+    delete obj;
+    return nullptr;
+}
+
+void StandIn::DeleteObject(CPO_QV* obj) {
+    if (!obj || Data(obj).isRoot || Data(obj).beingDeleted) return;
+    detail::BeginCycle();
+    DeleteSubtrees({obj});
+    detail::EndCycle();
+    State().lastCyclePartial = true;
+}
+
+void StandIn::Recalculate() {
+    detail::BeginCycle();
+    DispatchChildren(Scene());
+    detail::EndCycle();
+    State().lastCyclePartial = false;
+}
+
+void StandIn::RunEvent(CPO_QV* obj) {
+    detail::BeginCycle();
+    detail::Dispatch(obj);
+    detail::EndCycle();
+    State().lastCyclePartial = true;
+}
+
+void StandIn::BeginCycle() { detail::BeginCycle(); }
+void StandIn::EndCycle() { detail::EndCycle(); }
+void StandIn::Dispatch(CPO_QV* obj) { detail::Dispatch(obj); }
+bool StandIn::LastCycleWasPartial() const { return State().lastCyclePartial; }
+
+void StandIn::SetBaseRunThrows(CPO_QV* obj, bool on) { Data(obj).baseRunThrows = on; }
+void StandIn::SetStoredRunCount(CPO_QV* obj, QvLong count) { Data(obj).storedRunCount = count; }
+void StandIn::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
+
+void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
+    Data(obj).assemblyOverride[key] = value;
+}
+
+void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value) {
+    Data(obj).assemblyOverride[key] = value;
+}
+
+void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, double value) {
+    Data(obj).assemblyOverride[key] = value;
+}
+
+std::vector<std::string> StandIn::Hints(const CPO_QV* obj) const {
+    std::vector<std::string> codes;
+    for (const HintEntry& h : Data(obj).hints) codes.push_back(h.code);
+    return codes;
+}
+
+bool StandIn::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(obj).flaggedForDeletion; }
+
+const std::vector<RecordedCall>& StandIn::RecordedCalls() const { return State().recordedCalls; }
+
+void StandIn::SetEditionMode(QvLong mode) { State().environment.editionMode = mode; }
+const HostEnvironment& StandIn::Environment() const { return State().environment; }
+void StandIn::SetEnvironment(const HostEnvironment& env) { State().environment = env; }
+void StandIn::SetDragRotationStep(double degrees) { State().dragRotationStep = degrees; }
+
+CQvMc* StandIn::App() { return State().app.get(); }
+CPO_QV* StandIn::Scene() { return AppData().scene; }
+CPO_QV* StandIn::Management() { return AppData().management; }
+CPO_QV* StandIn::GeneratedPartsContainer() { return EnsureGeneratedPartsContainer(); }
+
+}  // namespace atrivo

@@ -1,0 +1,264 @@
+// The host's small text and number helpers.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+
+#include "../host/CQvLevelOneCore.h"
+#include "Values.h"
+
+namespace {
+
+bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Adds one unit in the last place of a string of decimal digits (carry may lengthen it).
+void IncrementDigits(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// Fixed decimals, rounded half away from zero on the number's shortest decimal text (so 2.5 gives 3 and 1.005
+// gives 1.01 at two decimals, as a person reading the number expects).
+std::string RoundedFixed(double v, int decimals) {
+    if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
+    decimals = std::max(decimals, 0);
+    const std::string text = atrivo::detail::ShortestDecimal(std::fabs(v));
+    const std::size_t dot = text.find('.');
+    std::string whole = text.substr(0, dot);
+    std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
+    const auto keep = static_cast<std::size_t>(decimals);
+    if (frac.size() <= keep) {
+        frac.append(keep - frac.size(), '0');
+    } else {
+        const bool up = frac[keep] >= '5';
+        frac.resize(keep);
+        if (up) {
+            std::string digits = whole + frac;
+            IncrementDigits(digits);
+            whole = digits.substr(0, digits.size() - keep);
+            frac = digits.substr(digits.size() - keep);
+        }
+    }
+    std::string out = keep > 0 ? whole + "." + frac : whole;
+    const bool allZero = std::all_of(out.begin(), out.end(), [](char c) { return c == '0' || c == '.'; });
+    if (v < 0 && !allZero) out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string FormatV(const char* fmt, va_list args) {
+    if (!fmt) return "";
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return "";
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+// Length of the longest decimal number at the start of s from pos (sign, digits, point, exponent); 0 if none.
+std::size_t NumberPrefixLength(const std::string& s, std::size_t pos) {
+    std::size_t i = pos;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    std::size_t end = i;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && IsDigit(s[j])) {
+            while (j < s.size() && IsDigit(s[j])) ++j;
+            end = j;
+        }
+    }
+    return end - pos;
+}
+
+double ParseNumberPrefix(const std::string& s) {
+    std::size_t pos = 0;
+    while (pos < s.size() && IsBlank(s[pos])) ++pos;
+    const std::size_t len = NumberPrefixLength(s, pos);
+    if (len == 0) return 0.0;
+    std::string text = s.substr(pos, len);
+    if (text[0] == '+') text.erase(0, 1);
+    double v = 0.0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        const bool negative = text[0] == '-';
+        const std::size_t e = text.find_first_of("eE");
+        const bool tiny = e != std::string::npos && text.find('-', e) != std::string::npos;
+        const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        return negative ? -magnitude : magnitude;
+    }
+    return v;
+}
+
+std::uint32_t Crc32Entry(std::uint32_t n) {
+    std::uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    return c;
+}
+
+const std::array<std::uint32_t, 256>& Crc32Table() {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) t[n] = Crc32Entry(n);
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::string Qv2String(QvLong v) { return std::to_string(v); }
+
+std::string Qv2String(double v) {
+    std::string out = RoundedFixed(v, 6);
+    if (out.find('.') == std::string::npos) return out;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+std::string Qv2String(double v, QvLong decimals) { return RoundedFixed(v, static_cast<int>(decimals)); }
+
+std::string Qv2StringFormat(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string out = FormatV(fmt, args);
+    va_end(args);
+    return out;
+}
+
+double atof_QV(const std::string& s) { return ParseNumberPrefix(s); }
+double atof_QV(const std::string& s, QvLong, const char*) { return ParseNumberPrefix(s); }
+double atof_QV(const std::string& s, const char*, QvLong) { return ParseNumberPrefix(s); }
+
+QvLong atol_QV(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size() && IsBlank(s[i])) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::int64_t v = 0;
+    constexpr std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max()) + 1;
+    for (; i < s.size() && IsDigit(s[i]); ++i) v = std::min<std::int64_t>(v * 10 + (s[i] - '0'), limit);
+    if (negative) v = -v;
+    v = std::clamp<std::int64_t>(v, std::numeric_limits<QvLong>::min(), std::numeric_limits<QvLong>::max());
+    return static_cast<QvLong>(v);
+}
+
+QvLong atol_QV(const std::string& s, QvLong, const char*) { return atol_QV(s); }
+
+std::string QVSubstr(const std::string& s, QvLong start, QvLong len, const std::string& def) {
+    const auto n = static_cast<std::int64_t>(s.size());
+    std::int64_t from = start < 0 ? n + start : start;
+    if (from < 0 || from >= n) return def;
+    std::int64_t count = n - from;
+    if (len > 0) count = std::min<std::int64_t>(len, count);
+    if (len < 0) count += len;
+    if (count <= 0) return def;
+    return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(count));
+}
+
+void SplitString(const std::string& s, const std::string& sep, CQvVectorString& out, bool) {
+    out.clear();
+    if (s.empty()) return;
+    if (sep.empty()) {
+        out.Add(s);
+        return;
+    }
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = s.find(sep); at != std::string::npos; at = s.find(sep, from)) {
+        parts.push_back(s.substr(from, at - from));
+        from = at + sep.size();
+    }
+    parts.push_back(s.substr(from));
+    if (parts.back().empty()) parts.pop_back();
+    for (const auto& p : parts) out.Add(p);
+}
+
+CQvVectorString SplitString(const std::string& s, const std::string& sep) {
+    CQvVectorString out;
+    SplitString(s, sep, out);
+    return out;
+}
+
+std::string QXReplaceString(const std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, pos)) {
+        out.append(s, pos, at - pos).append(to);
+        pos = at + from.size();
+    }
+    out.append(s, pos, std::string::npos);
+    return out;
+}
+
+bool QVIsStrInStr(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool QvStringStartsWith(const std::string& s, const std::string& prefix, bool ignoreCase) {
+    if (!ignoreCase) return s.compare(0, prefix.size(), prefix) == 0;
+    std::string a = s.substr(0, prefix.size());
+    std::string b = prefix;
+    QVStringToUpper_(a);
+    QVStringToUpper_(b);
+    return a == b;
+}
+
+void QVStringToUpper_(std::string& s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 'a' && c <= 'z') {
+            s[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < s.size()) {
+            // UTF-8 ä ö ü (C3 A4, C3 B6, C3 BC) to Ä Ö Ü (C3 84, C3 96, C3 9C).
+            const auto next = static_cast<unsigned char>(s[i + 1]);
+            if (next == 0xA4 || next == 0xB6 || next == 0xBC) s[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+}
+
+std::uint32_t QVCRC32(const std::string& s) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const char ch : s) c = Crc32Table()[(c ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void SortStringDataTable(CQxStringDataTable* t, CQvVectorLong& order, QvLong column, QvLong mode) {
+    order.clear();
+    if (!t) return;
+    std::vector<QvLong> rows(static_cast<std::size_t>(t->GetRowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (mode == 2) {
+        std::stable_sort(rows.begin(), rows.end(), [&](QvLong a, QvLong b) {
+            return atof_QV(t->GetString(column, a, "")) < atof_QV(t->GetString(column, b, ""));
+        });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(),
+                         [&](QvLong a, QvLong b) { return t->GetString(column, a, "") < t->GetString(column, b, ""); });
+    }
+    for (const QvLong r : rows) order.Add(r);
+}

@@ -1,0 +1,182 @@
+// The host's trace library, log stamps and warning list, kept in memory for the driver and the tests.
+#include <cstdarg>
+#include <cstdio>
+
+#include "../host/GrivetDLL.h"
+#include "../host/LogTrail.h"
+#include "../host/QvMcInterfaces.h"
+#include "Internal.h"
+
+namespace {
+
+std::string FormatV(const char* fmt, va_list args) {
+    if (!fmt) return "";
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return "";
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::vector<QvLong>& LineNumberFile() {
+    static auto* file = new std::vector<QvLong>();
+    return *file;
+}
+
+std::vector<GrivetLogEntry>& TraceLog() {
+    static auto* log = new std::vector<GrivetLogEntry>();
+    return *log;
+}
+
+std::vector<LogStamp>& Stamps() {
+    static auto* stamps = new std::vector<LogStamp>();
+    return *stamps;
+}
+
+}  // namespace
+
+// ---- CGrivet ---------------------------------------------------------------------------------------------------
+
+bool CGrivet::IsLineNumberLog() { return m_bLineNumberLog; }
+QvLong CGrivet::GetLastRunInstanceIdent() { return m_lLastRun; }
+QvLong CGrivet::GetLastChildRunInstanceIdent() { return m_lLastChildRun; }
+void CGrivet::SetLineNumberLog(bool on) { m_bLineNumberLog = on; }
+void CGrivet::SetLastRunInstanceIdent(QvLong v) { m_lLastRun = v; }
+void CGrivet::SetLastChildRunInstanceIdent(QvLong v) { m_lLastChildRun = v; }
+
+CGrivet* GetGrivet() {
+    static auto* grivet = new CGrivet();
+    return grivet;
+}
+
+QvLong CQVErrorBaseXII::m_ErrorIndex = 0;
+QvLong CQVErrorBaseXII::m_CatchCount = 0;
+
+void CQVErrorBaseXII::SetErrorIndex(QvLong v) { m_ErrorIndex = v; }
+void CQVErrorBaseXII::AddCatchCount() { ++m_CatchCount; }
+
+// ---- line tracer -----------------------------------------------------------------------------------------------
+
+CQvLineTracer _QVLineTracer;
+
+void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
+    Line entry{line, name ? name : "", level};
+    if (m_ring.size() < kCapacity) {
+        m_ring.push_back(std::move(entry));
+    } else {
+        m_ring[m_next] = std::move(entry);
+    }
+    m_next = (m_next + 1) % kCapacity;
+}
+
+void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line, const char* name) {
+    m_catches.push_back(CatchInfo{what, line, name ? name : ""});
+}
+
+std::vector<CQvLineTracer::Line> CQvLineTracer::LastLines() const {
+    if (m_ring.size() < kCapacity) return m_ring;
+    std::vector<Line> out(m_ring.begin() + static_cast<std::ptrdiff_t>(m_next), m_ring.end());
+    out.insert(out.end(), m_ring.begin(), m_ring.begin() + static_cast<std::ptrdiff_t>(m_next));
+    return out;
+}
+
+std::string CQvLineTracer::GetLastLinesAsString(const std::string& sep) {
+    const std::vector<Line> lines = LastLines();
+    std::string out;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it != lines.rbegin()) out += sep;
+        out += std::to_string(it->line) + "|" + it->name + "|" + std::to_string(it->level);
+    }
+    return out;
+}
+
+QvLong CQvLineTracer::GetLastGVLLine() {
+    if (m_ring.empty()) return 0;
+    return m_ring[(m_next + kCapacity - 1) % kCapacity].line;
+}
+
+std::string CQvLineTracer::GetLastGVLFunction() {
+    if (m_ring.empty()) return "";
+    return m_ring[(m_next + kCapacity - 1) % kCapacity].name;
+}
+
+void CQvLineTracer::Clear() {
+    m_ring.clear();
+    m_next = 0;
+    m_catches.clear();
+}
+
+// ---- line-number file and trace log ----------------------------------------------------------------------------
+
+void Grivet_AddLine2NumberFile(QvLong line) { LineNumberFile().push_back(line); }
+
+void Grivet_File2(QvLong line, const char* name, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = FormatV(fmt, args);
+    va_end(args);
+    TraceLog().push_back(GrivetLogEntry{line, name ? name : "", std::move(text)});
+}
+
+const std::vector<QvLong>& Grivet_LineNumberFile() { return LineNumberFile(); }
+const std::vector<GrivetLogEntry>& Grivet_TraceLog() { return TraceLog(); }
+
+void Grivet_Clear() {
+    LineNumberFile().clear();
+    TraceLog().clear();
+}
+
+// ---- log stamps ------------------------------------------------------------------------------------------------
+
+void LogCLFStamp2(QvLong level, QvLong line, const char* caller, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = FormatV(fmt, args);
+    va_end(args);
+    Stamps().push_back(LogStamp{level, line, caller ? caller : "", std::move(text)});
+}
+
+const std::vector<LogStamp>& LogStamps() { return Stamps(); }
+void LogStamps_Clear() { Stamps().clear(); }
+
+// ---- warning list ----------------------------------------------------------------------------------------------
+
+void IQV_DAInfo::InfoAddWarning(QvLong code, const char* function, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = FormatV(fmt, args);
+    va_end(args);
+    m_warnings.push_back(Warning{code, function ? function : "", std::move(text)});
+}
+
+IQV_DAInfo* GetQvDaInfo() {
+    static auto* info = new IQV_DAInfo();
+    return info;
+}
+
+// ---- the stand-in's own reports --------------------------------------------------------------------------------
+
+namespace atrivo::detail {
+
+void TraceReport(const char* name, const std::string& text) {
+    TraceLog().push_back(GrivetLogEntry{0, name ? name : "", text});
+}
+
+void ResetTraceState() {
+    _QVLineTracer.Clear();
+    Grivet_Clear();
+    LogStamps_Clear();
+    GetQvDaInfo()->Clear();
+    CQVErrorBaseXII::m_ErrorIndex = 0;
+    CQVErrorBaseXII::m_CatchCount = 0;
+    CGrivet* grivet = GetGrivet();
+    grivet->SetLineNumberLog(false);
+    grivet->SetLastRunInstanceIdent(0);
+    grivet->SetLastChildRunInstanceIdent(0);
+}
+
+}  // namespace atrivo::detail

@@ -1,0 +1,45 @@
+#include "Values.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "../host/CQvLevelOneCore.h"
+
+namespace atrivo::detail {
+
+std::string ValueAsText(const TaggedValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* l = std::get_if<QvLong>(&v)) return Qv2String(*l);
+    return Qv2String(std::get<double>(v));
+}
+
+QvLong ValueAsLong(const TaggedValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return atol_QV(*s);
+    if (const auto* l = std::get_if<QvLong>(&v)) return *l;
+    return TruncateToLong(std::get<double>(v));
+}
+
+double ValueAsDouble(const TaggedValue& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return atof_QV(*s);
+    if (const auto* l = std::get_if<QvLong>(&v)) return static_cast<double>(*l);
+    return std::get<double>(v);
+}
+
+QvLong TruncateToLong(double v) {
+    if (std::isnan(v)) return 0;
+    const double t = std::trunc(v);
+    if (t >= static_cast<double>(std::numeric_limits<QvLong>::max())) return std::numeric_limits<QvLong>::max();
+    if (t <= static_cast<double>(std::numeric_limits<QvLong>::min())) return std::numeric_limits<QvLong>::min();
+    return static_cast<QvLong>(t);
+}
+
+std::string ShortestDecimal(double v) {
+    if (v == 0.0) return "0";  // also -0.0
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (res.ec != std::errc()) return Qv2String(v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace atrivo::detail

@@ -1,0 +1,207 @@
+// End-to-end tests of atrivo-run: the built program runs in a fresh directory and its files and exit status are
+// checked.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+
+namespace atrivo::testing {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr const char* kExamplePlan = ZELVARO_EXAMPLES_DIR "/plan.json";
+constexpr const char* kExampleCatalogue = ZELVARO_EXAMPLES_DIR "/catalogue.json";
+
+// A run in its own directory: inputs and captured output beside an empty working directory.
+class AtrivoRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directory(WorkDir()); }
+
+    fs::path WorkDir() const { return m_dir.Path() / "cwd"; }
+    // Holds the inputs and the captured output, never a plug-in.
+    fs::path Scratch() const { return m_dir.Path(); }
+
+    ProcessResult Run(const std::vector<std::string>& args) {
+        return RunProcess(ATRIVO_RUN_PATH, args, WorkDir(), m_dir.Path());
+    }
+
+    fs::path Input(const std::string& name, const std::string& text) {
+        const fs::path path = m_dir.Path() / name;
+        WriteFile(path, text);
+        return path;
+    }
+
+private:
+    TempDir m_dir;
+};
+
+const json* FindByGuid(const json& objects, const std::string& guid) {
+    for (const json& o : objects) {
+        if (o.at("guid") == guid) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AtrivoRunTest, WithoutArgumentsRunsTheBundledExampleAndWritesItsResult) {
+    const ProcessResult run = Run({});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(DirectoryEntries(WorkDir()), std::vector<std::string>{"example.result.json"});
+    const json result = json::parse(ReadFile(WorkDir() / "example.result.json"));
+
+    struct Expected {
+        const char* guid;
+        int classId;
+        const char* typeText;
+        const char* program;
+    };
+    const Expected products[] = {
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A01}", 7900141, "C_ZELVARO_TARVO_LOWBOARD", "TARVO"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A02}", 7900143, "C_ZELVARO_TARVO_AUFSATZELEMENT", "TARVO"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A03}", 7900155, "C_ZELVARO_VESKA_LOWBOARD", "VESKA"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}", 7900100, "C_ZELVARO_KORPUS", "TARVO"},
+    };
+    for (const Expected& e : products) {
+        SCOPED_TRACE(e.typeText);
+        const json* o = FindByGuid(result.at("objects"), e.guid);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->at("class"), e.classId);
+        EXPECT_EQ(o->at("typeText"), e.typeText);
+        EXPECT_EQ(o->at("manufacturer"), "zelvaro");
+        EXPECT_EQ(o->at("strings").at("10500"), e.program);
+        // The plan's recalculation and the closing one after its partial "run" event.
+        EXPECT_GE(o->at("runCount").get<int>(), 2);
+    }
+    const json* wall = FindByGuid(result.at("objects"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A05}");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->at("dim"), json::array({4500.0, 100.0, 2500.0}));
+    const json* top = FindByGuid(result.at("objects"), products[1].guid);
+    EXPECT_EQ(top->at("pos"), json::array({0.0, 70.0, 420.0}));
+    EXPECT_EQ(result.at("scene").at("features").at("QV_KANTO_VERSION_INFO").at("value"), "7.4.1");
+    EXPECT_TRUE(result.at("warnings").is_array());
+    EXPECT_NE(run.out.find("example.result.json"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("C_ZELVARO_TARVO_LOWBOARD"), std::string::npos) << run.out;
+}
+
+TEST_F(AtrivoRunTest, OutDashWritesTheResultToStandardOutputAndTheSummaryToStandardError) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
+    const json result = json::parse(run.out);
+    EXPECT_NE(FindByGuid(result.at("objects"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A03}"), nullptr);
+    EXPECT_NE(run.err.find("(standard output)"), std::string::npos) << run.err;
+}
+
+TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
+    const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
+    const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DirectoryEntries(WorkDir()), std::vector<std::string>{"living-room.result.json"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(AtrivoRunTest, LongPlanReportsProgressOnStandardError) {
+    std::string objects;
+    for (int i = 0; i < 250; ++i) {
+        objects += std::string(i == 0 ? "" : ",") + R"({"host": "wall", "dim": [100, 100, 100], "pos": [)" +
+                   std::to_string(i * 100) + ", 0, 0]}";
+    }
+    const fs::path plan = Input("walls.json", R"({"objects": [)" + objects + "]}");
+    const ProcessResult run = Run({plan.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("100/250 objects"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("250/250 objects"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(": 50/250 objects"), std::string::npos) << run.err;  // only every hundredth
+}
+
+struct MalformedPlan {
+    const char* name;
+    const char* text;
+    const char* place;
+};
+
+// Names the case in test listings.
+void PrintTo(const MalformedPlan& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtrivoRunMalformedPlanTest : public AtrivoRunTest, public ::testing::WithParamInterface<MalformedPlan> {};
+
+TEST_P(AtrivoRunMalformedPlanTest, FailsNamingFileAndPlaceAndWritesNothing) {
+    const fs::path plan = Input("broken.json", GetParam().text);
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--out", "result.json", plan.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(plan.string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().place), std::string::npos) << run.err;
+    EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtrivoRunMalformedPlanTest,
+    ::testing::Values(
+        MalformedPlan{"BadJson", "{\"objects\": [\n  {\"class\": 7900141,, }\n]}", "line 2, column 21"},
+        MalformedPlan{"DimOfWrongType", R"({"objects": [{"class": 7900141, "dim": "1260x450x420"}]})",
+                      "/objects/0/dim"},
+        MalformedPlan{"UnknownClassId",
+                      R"({"objects": [{"class": 7900141}, {"class": 7900169, "dim": [630, 450, 420]}]})",
+                      "/objects/1/class"},
+        MalformedPlan{"DuplicateGuid",
+                      R"({"objects": [{"guid": "{00000000-0000-0000-0000-00000000AB01}", "class": 7900141},
+                                      {"guid": "{00000000-0000-0000-0000-00000000AB01}", "class": 7900155}]})",
+                      "/objects/1/guid"},
+        MalformedPlan{"EventNamingUnknownGuid",
+                      R"({"objects": [{"class": 7900141}],
+                          "events": [{"do": "run", "object": "{00000000-0000-0000-0000-0000000000FF}"}]})",
+                      "/events/0/object"}),
+    [](const ::testing::TestParamInfo<MalformedPlan>& info) { return std::string(info.param.name); });
+
+TEST_F(AtrivoRunTest, FailingRunsExitOneAndWriteNothing) {
+    const fs::path badCatalogue = Input("catalogue.json", "{\"rangeTables\": 5}");
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"missing plan", {"no-such-plan.json"}, "no-such-plan.json"},
+        {"malformed catalogue", {"--catalogue", badCatalogue.string(), kExamplePlan}, badCatalogue.c_str()},
+        {"missing plug-in", {"--plugin-dir", Scratch().string(), kExamplePlan}, "libzelvaro_da.so"},
+        {"unwritable result", {"--catalogue", kExampleCatalogue, "--out", "no-dir/result.json", kExamplePlan},
+         "no-dir/result.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
+    }
+}
+
+TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
+    const ProcessResult run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* option : {"--catalogue", "--plan", "--out", "--plugin-dir", "--quiet", "--help"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
+}
+
+TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const ProcessResult run = Run(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+        EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
+    }
+}
+
+}  // namespace
+}  // namespace atrivo::testing

@@ -1,0 +1,242 @@
+// Catalogue data: strict loading and the information centre's look-ups.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "host/ObjKitDll.h"
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+constexpr const char* kCatalogue = R"({
+  "manufacturer": "zelvaro",
+  "environment": { "hostVersion": "7.4.1", "editionMode": 1 },
+  "switchConstants": {
+    "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["SPEAKER_STAND_ART_NR", "ZQ-SP1"], "value": "ST-100" },
+                                         { "keys": ["TQ123", "BESCHLAGKARTON"], "value": "BK-7" } ],
+    "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["STAPELABSTAND_DIFFERENZ", ""], "value": 12.0 },
+                                         { "keys": ["DECKPLATTE_STD_DZ", ""], "value": 16.0 },
+                                         { "program": "TARVO", "keys": ["DECKPLATTE_STD_DZ", ""], "value": 19.0 } ],
+    "FN_ZELVARO_REDBOXCODE_L": [ { "keys": ["", ""], "value": "94" } ]
+  },
+  "programSettings": { "TARVO": { "PROGINFO_ZELVARO_INIT_DX_L": 1, "GRID_Z_WORLD": 105 },
+                       "": { "PROGINFO_ZELVARO_ERP_EXPORT_PATH_S": "C:\\export", "GRID_Z_WORLD": 50 } },
+  "rangeTables": {
+    "TARVO-dx_merkmal": [ { "ranges": [[0, 630]], "value": "B630" }, { "ranges": [[630, 1260]], "value": "B1260" } ],
+    "TARVO-aufpreise":  [ { "row": "Sockel", "ranges": [[0, 1260], [0, 999]], "value": "SO-1260" },
+                          { "row": "SOCKEL_WUNSCHFARBE", "ranges": [null, null], "value": "SO-WF" } ]
+  },
+  "tables": { "grid": [ ["RASTER_Z", "", 105, 210] ],
+              "TARVO-frontinfo": { "keyColumns": 2, "rows": [ ["KL", "HE02", "7"] ] } },
+  "texts": { "zelvaro-global": { "txt_JA": "ja" } },
+  "options": { "TARVO": { "504": { "id": 7950504, "default": "fuesse" }, "506": { "id": 7950506, "default": "SW" } } },
+  "models": { "TARVO": { "TQ123": { "options": ["504"] }, "TQ200": {} } },
+  "articles": {}
+})";
+
+class CatalogueTest : public StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        LoadCatalogue(kCatalogue);
+        obj = PlaceBox({});
+        obj->AddString(10499, "ZELVARO");
+        obj->AddString(10500, "TARVO");
+    }
+    CPO_QV* obj = nullptr;
+};
+
+TEST_F(CatalogueTest, RangeTablesFindTheFirstRowWhoseRangeHoldsTheValue) {
+    const auto bereich = [&](const char* suffix, double v, const char* row) {
+        return CQvInfoCenter::BereichTableGetInfoValue(obj, suffix, v, row, "", 0);
+    };
+    EXPECT_EQ(bereich("-dx_merkmal", 300, ""), "B630");
+    EXPECT_EQ(bereich("-dx_merkmal", 630.0005, ""), "B630") << "bounds inclusive within 0.001";
+    EXPECT_EQ(bereich("-dx_merkmal", 630.5, ""), "B1260");
+    EXPECT_EQ(bereich("-dx_merkmal", 1260.002, ""), "");
+    EXPECT_EQ(bereich("-DX_MERKMAL", 10, ""), "B630") << "table names ignore case";
+    EXPECT_EQ(bereich("-aufpreise", 500, "Sockel"), "SO-1260");
+    EXPECT_EQ(bereich("-aufpreise", 500, "sockel"), "") << "row keys are exact";
+    EXPECT_EQ(bereich("-aufpreise", 500, ""), "") << "\"\" finds only rows without a row key";
+    EXPECT_EQ(bereich("-aufpreise", -1e9, "SOCKEL_WUNSCHFARBE"), "SO-WF") << "a null range holds any value";
+    EXPECT_EQ(bereich("-missing", 1, ""), "");
+    obj->AddString(10500, "OTHER");
+    EXPECT_EQ(bereich("-dx_merkmal", 300, ""), "") << "the table is the object's program plus the suffix";
+}
+
+TEST_F(CatalogueTest, SwitchConstantsMatchBothRowKeysExactlyProgramRowsFirst) {
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_S", "def", "TQ123",
+                                                  "BESCHLAGKARTON", false),
+              "BK-7");
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_S", "def", "BESCHLAGKARTON",
+                                                  "TQ123", false),
+              "def")
+        << "the keys are never swapped";
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "ctp_zelvaro_schalterkonstante_s", "def", "SPEAKER_STAND_ART_NR",
+                                                  "ZQ-SP1", true),
+              "ST-100");
+    EXPECT_DOUBLE_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_D", 0.0,
+                                                         "DECKPLATTE_STD_DZ", "", false),
+                     19.0);
+    obj->AddString(10500, "OTHER");
+    EXPECT_DOUBLE_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_D", 0.0,
+                                                         "DECKPLATTE_STD_DZ", "", false),
+                     16.0);
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_D", static_cast<QvLong>(0),
+                                                  "STAPELABSTAND_DIFFERENZ", "", false),
+              12);
+    EXPECT_EQ(
+        CQvInfoCenter::CtpTableGetInfoValue(obj, "FN_ZELVARO_REDBOXCODE_L", static_cast<QvLong>(-1), "", "", false), 94)
+        << "a feature key names its own table; text converts to the default's type";
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_D", "def",
+                                                  "STAPELABSTAND_DIFFERENZ", "", false),
+              "12");
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(nullptr, "FN_ZELVARO_REDBOXCODE_L", "def", "", "", false), "def");
+}
+
+TEST_F(CatalogueTest, ProgramSettingsFallBackToTheMakerWideSection) {
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 105);
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("Zelvaro", "OTHER", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 50);
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "PROGINFO_ZELVARO_ERP_EXPORT_PATH_S",
+                                                  std::string("def"), 1),
+              "C:\\export");
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "PROGINFO_ZELVARO_INIT_DX_L", std::string(), 1),
+              "1");
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "MISSING", static_cast<QvLong>(-7), 1), -7);
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("other", "TARVO", "GRID_Z_WORLD", static_cast<QvLong>(-7), 1), -7);
+}
+
+TEST_F(CatalogueTest, OptionKeysDependOnProgramAndTheModelsOptionList) {
+    obj->AddString(10501, "TQ123");
+    EXPECT_EQ(ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(obj, 504, false, false), 7950504);
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 506), 0) << "the model lists its options without 506";
+    obj->AddString(10501, "TQ200");
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 506), 7950506) << "a model without a list takes the program's";
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 999), 0);
+    obj->AddString(10500, "OTHER");
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 504), 0);
+}
+
+TEST_F(CatalogueTest, EnvironmentBlockSetsVersionAndModes) {
+    EXPECT_EQ(CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(0), "7.4.1");
+    EXPECT_EQ(GetQvInfoCenter()->KantoKantoDVersionGetAtrivoVersion(), "7.4.1");
+    EXPECT_EQ(Host().App()->GetEditionMode(), 1);
+    Host().SetEditionMode(0);
+    EXPECT_EQ(Host().App()->GetEditionMode(), 0);
+}
+
+TEST_F(CatalogueTest, WritingInfoValuesToVariablesIsRecordedOnly) {
+    CQvInfoCenter::ApTable_WriteInfoValuesToVariableIndex(obj, 1, 2, 3);
+    ASSERT_EQ(Host().RecordedCalls().size(), 1u);
+    EXPECT_EQ(Host().RecordedCalls()[0].guid, obj->GetGUID());
+    EXPECT_EQ(Host().RecordedCalls()[0].args, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(CatalogueTest, ARejectedFileLeavesTheCatalogueInForce) {
+    LoadError error;
+    EXPECT_FALSE(Host().LoadCatalogueText(R"({"manufacturer": "zelvaro", "environment": {"hostVersion": "9"},
+                                              "rangeTables": {"TARVO-dx_merkmal": [{"ranges": [], "value": "X"}]}})",
+                                          "bad.json", &error));
+    EXPECT_EQ(error.ToString(),
+              "bad.json: /rangeTables/TARVO-dx_merkmal/0/ranges: expected an array of one to "
+              "three ranges, each [min, max] or null");
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0), "B630");
+    EXPECT_EQ(CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(0), "7.4.1");
+}
+
+TEST_F(CatalogueTest, LoadingAgainReplacesTheManufacturersCatalogue) {
+    LoadCatalogue(R"({"manufacturer": "Zelvaro"})");
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0), "");
+    EXPECT_EQ(CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(0), "7.4.1") << "environment values not named stay";
+}
+
+TEST_F(CatalogueTest, FilesAreReadFromDiskAndAMissingFileIsAnError) {
+    const std::string path = ::testing::TempDir() + "standin_catalogue_test.json";
+    {
+        std::ofstream out(path);
+        out << R"({"manufacturer": "zelvaro", "programSettings": {"TARVO": {"GRID_Z_WORLD": 7}}})";
+    }
+    LoadError error;
+    ASSERT_TRUE(Host().LoadCatalogueFile(path, &error)) << error.ToString();
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 7);
+    std::remove(path.c_str());
+    EXPECT_FALSE(Host().LoadCatalogueFile(path, &error));
+    EXPECT_EQ(error.file, path);
+    EXPECT_EQ(error.place, "");
+}
+
+// ---- rejected files --------------------------------------------------------------------------------------------
+
+struct BadFile {
+    const char* name;
+    const char* json;
+    const char* place;
+    const char* message;  // a part of the message
+};
+
+class CatalogueRejectTest : public StandInTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(CatalogueRejectTest, NamesThePlaceAndWhatWasExpected) {
+    LoadError error;
+    EXPECT_FALSE(Host().LoadCatalogueText(GetParam().json, "cat.json", &error));
+    EXPECT_EQ(error.file, "cat.json");
+    EXPECT_EQ(error.place, GetParam().place);
+    EXPECT_NE(error.message.find(GetParam().message), std::string::npos) << error.message;
+}
+
+#define M R"("manufacturer": "z")"
+INSTANTIATE_TEST_SUITE_P(
+    Table, CatalogueRejectTest,
+    ::testing::Values(
+        BadFile{"Syntax", "{\n  \"manufacturer\": \"z\",\n  x }", "", "malformed JSON at line 3"},
+        BadFile{"NotAnObject", "[]", "", "expected an object, found an array"},
+        BadFile{"NoManufacturer", R"({"texts": {}})", "", "missing member \"manufacturer\""},
+        BadFile{"ManufacturerNotText", R"({"manufacturer": 5})", "/manufacturer", "expected a text"},
+        BadFile{"UnknownSection", "{" M R"(, "bogus": {}})", "/bogus", "unknown section"},
+        BadFile{"RangesNotArray", "{" M R"(, "rangeTables": {"TARVO-raster": [{"ranges": "x", "value": "a"}]}})",
+                "/rangeTables/TARVO-raster/0/ranges", "one to three ranges"},
+        BadFile{"FourRanges", "{" M R"(, "rangeTables": {"T": [{"ranges": [null, null, null, null], "value": "a"}]}})",
+                "/rangeTables/T/0/ranges", "one to three ranges"},
+        BadFile{"RangeReversed", "{" M R"(, "rangeTables": {"T": [{"ranges": [[5, 1]], "value": "a"}]}})",
+                "/rangeTables/T/0/ranges/0", "min not above max"},
+        BadFile{"RangeBoundText", "{" M R"(, "rangeTables": {"T": [{"ranges": [[0, "9"]], "value": "a"}]}})",
+                "/rangeTables/T/0/ranges/0/1", "expected a number"},
+        BadFile{"RangeRowExtra", "{" M R"(, "rangeTables": {"T": [{"ranges": [null], "value": "a", "x": 1}]}})",
+                "/rangeTables/T/0/x", "unknown member"},
+        BadFile{"RangeValueMissing", "{" M R"(, "rangeTables": {"T": [{"ranges": [null]}]}})", "/rangeTables/T/0",
+                "missing member \"value\""},
+        BadFile{"PointerEscaped", "{" M R"(, "rangeTables": {"a/b~c": 5}})", "/rangeTables/a~1b~0c",
+                "expected an array"},
+        BadFile{"SwitchOneKey", "{" M R"(, "switchConstants": {"X": [{"keys": ["A"], "value": 1}]}})",
+                "/switchConstants/X/0/keys", "two row keys"},
+        BadFile{"SwitchValueBool", "{" M R"(, "switchConstants": {"X": [{"keys": ["A", ""], "value": true}]}})",
+                "/switchConstants/X/0/value", "expected a text or a number, found a boolean"},
+        BadFile{"CellObject", "{" M R"(, "tables": {"grid": [["a", {}]]}})", "/tables/grid/0/1", "a text or a number"},
+        BadFile{"RowNotArray", "{" M R"(, "tables": {"grid": ["a"]}})", "/tables/grid/0", "expected a row"},
+        BadFile{"NegativeKeyColumns", "{" M R"(, "tables": {"q": {"keyColumns": -1, "rows": []}}})",
+                "/tables/q/keyColumns", "0 or more"},
+        BadFile{"QueryWithoutRows", "{" M R"(, "tables": {"q": {"keyColumns": 1}}})", "/tables/q",
+                "missing member \"rows\""},
+        BadFile{"TableNamesDifferInCase", "{" M R"(, "tables": {"grid": [], "GRID": []}})", "/tables/grid",
+                "given twice"},
+        BadFile{"DuplicateMember", "{" M R"(, "texts": {"d": {"k": "1", "k": "2"}}})", "/texts/d/k", "given twice"},
+        BadFile{"DuplicateInLaterRow", "{" M R"(, "rangeTables": {"T": [{"ranges": [[0, 1], null], "value": "a"},
+                                                 {"ranges": [null], "value": "a", "value": "b"}]}})",
+                "/rangeTables/T/1/value", "given twice"},
+        BadFile{"TextNotText", "{" M R"(, "texts": {"d": {"k": 5}}})", "/texts/d/k", "expected a text"},
+        BadFile{"EnvironmentModeText", "{" M R"(, "environment": {"editionMode": "1"}})", "/environment/editionMode",
+                "expected an integer"},
+        BadFile{"EnvironmentUnknown", "{" M R"(, "environment": {"colour": "1"}})", "/environment/colour",
+                "unknown member"},
+        BadFile{"OptionWithoutId", "{" M R"(, "options": {"TARVO": {"504": {"default": "x"}}}})", "/options/TARVO/504",
+                "missing member \"id\""},
+        BadFile{"AssemblyValueArray", "{" M R"(, "models": {"TARVO": {"TQ1": {"assembly": {"FN_X": []}}}}})",
+                "/models/TARVO/TQ1/assembly/FN_X", "a text or a number"},
+        BadFile{"KeptSectionNotObject", "{" M R"(, "articles": []})", "/articles", "expected an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef M
+
+}  // namespace
+}  // namespace atrivo::test

@@ -1,0 +1,271 @@
+// Evaluation by the stand-in: dispatch, re-runs, nesting, cycles, deletion and hints.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestObjects.h"
+#include "host/GrivetDLL.h"
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+class EvaluationTest : public StandInTest {
+protected:
+    static ScriptedMaster* Master(CPO_QV* parent = nullptr) {
+        return Place(std::make_unique<ScriptedMaster>(), {.parent = parent});
+    }
+};
+
+bool TraceLogMentions(const std::string& text) {
+    const auto& log = Grivet_TraceLog();
+    return std::any_of(log.begin(), log.end(),
+                       [&](const GrivetLogEntry& e) { return e.text.find(text) != std::string::npos; });
+}
+
+TEST_F(EvaluationTest, DispatchCountsBeforeRunAndDirectRunsDoNotCount) {
+    ScriptedMaster* obj = Master();
+    Host().SetStoredRunCount(obj, 4);
+    QvLong seenThisSession = 0, seenLong = 0;
+    obj->onRun = [&](ScriptedMaster* self) {
+        seenThisSession = self->RunCounterGetRunCounterThisSession();
+        seenLong = self->GetLongLocal(10541, 0);
+    };
+    Host().RunEvent(obj);
+    EXPECT_EQ(seenThisSession, 1);
+    EXPECT_EQ(seenLong, 5);
+    EXPECT_EQ(obj->RunCounterGetCount(), 5);
+    obj->Run();
+    EXPECT_EQ(obj->RunCounterGetRunCounterThisSession(), 1) << "a plain virtual call is not a dispatch";
+    const QvLong rii = GetGrivet()->GetLastRunInstanceIdent();
+    Host().RunEvent(obj);
+    EXPECT_EQ(GetGrivet()->GetLastRunInstanceIdent(), rii + 1);
+}
+
+TEST_F(EvaluationTest, HSRunOfARunningObjectRunsItOnceMoreAfterItsCurrentRun) {
+    ScriptedMaster* obj = Master();
+    std::vector<int> trace;
+    obj->onRun = [&](ScriptedMaster* self) {
+        trace.push_back(self->runs);
+        if (self->runs == 1) {
+            self->HSRun(0);
+            self->HSRun(0);
+            trace.push_back(-self->runs);  // still inside the first Run
+        }
+    };
+    Host().RunEvent(obj);
+    EXPECT_EQ(trace, (std::vector<int>{1, -1, 2})) << "marked twice, run once more, after the first returned";
+}
+
+TEST_F(EvaluationTest, HSRunOfAnotherObjectRunsItAtOnce) {
+    ScriptedMaster* first = Master();
+    ScriptedMaster* second = Master();
+    int secondRunsSeen = -1;
+    first->onRun = [&](ScriptedMaster*) {
+        second->HSRun(0);
+        secondRunsSeen = second->runs;
+    };
+    Host().RunEvent(first);
+    EXPECT_EQ(secondRunsSeen, 1);
+}
+
+TEST_F(EvaluationTest, NestingDeeperThan64DispatchesIsRefusedWithAReport) {
+    std::vector<ScriptedMaster*> chain;
+    for (int i = 0; i < 70; ++i) chain.push_back(Master());
+    for (int i = 0; i + 1 < 70; ++i) {
+        chain[i]->onRun = [next = chain[i + 1]](ScriptedMaster*) { next->HSRun(0); };
+    }
+    Host().RunEvent(chain[0]);
+    EXPECT_EQ(chain[63]->runs, 1);
+    EXPECT_EQ(chain[64]->runs, 0);
+    EXPECT_TRUE(TraceLogMentions("nesting limit"));
+}
+
+TEST_F(EvaluationTest, AnObjectThatMarksItselfForeverStopsAfter64ReRunsPerCycle) {
+    ScriptedMaster* obj = Master();
+    obj->onRun = [](ScriptedMaster* self) { self->HSRun(0); };
+    Host().RunEvent(obj);
+    EXPECT_EQ(obj->runs, 65);
+    EXPECT_TRUE(TraceLogMentions("re-run limit"));
+    Host().RunEvent(obj);
+    EXPECT_EQ(obj->runs, 130) << "the count starts anew with each cycle";
+}
+
+TEST_F(EvaluationTest, ChildRunRereadsTheListAndRunsEachChildOnceSkippingFlagged) {
+    ScriptedMaster* parent = Master();
+    ScriptedMaster* a = Master(parent);
+    ScriptedMaster* flagged = Master(parent);
+    flagged->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    ScriptedMaster* added = nullptr;
+    a->onRun = [&](ScriptedMaster*) {
+        if (added) return;
+        added = Master(parent);  // a sibling made while the parent's children run
+        parent->HSRun(0);        // marks the running parent
+    };
+    Host().RunEvent(parent);
+    EXPECT_EQ(a->runs, 2) << "once per pass of the parent, which is re-run once";
+    EXPECT_EQ(parent->runs, 2);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->runs, 2);
+    EXPECT_EQ(parent->GetChildCount(), 2) << "the flagged child is gone at the end of the cycle";
+}
+
+TEST_F(EvaluationTest, RecalculateRunsTopLevelObjectsInChildOrderAndClearsTemporaries) {
+    std::vector<std::string> order;
+    ScriptedMaster* a = Master();
+    ScriptedMaster* b = Master();
+    CPO_QV* group = Host().CreateObject(100020, Host().Management());
+    group->AddLongTemp(0, 1);
+    a->AddStringTemp(2000, "SO-1260");
+    a->onRun = [&](ScriptedMaster* self) {
+        order.push_back("a");
+        EXPECT_FALSE(self->ExistsStringLocal(2000)) << "temporaries are cleared at the cycle start";
+        self->AddLongTemp(7900700, 1);
+    };
+    b->onRun = [&](ScriptedMaster*) { order.push_back("b"); };
+    Host().Recalculate();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(a->ExistsLongLocal(7900700)) << "marks set during the cycle stay until the next one";
+    EXPECT_FALSE(group->ExistsLongLocal(0)) << "the management tree is cleared too";
+    EXPECT_FALSE(Host().LastCycleWasPartial());
+    Host().RunEvent(b);
+    EXPECT_TRUE(Host().LastCycleWasPartial());
+    EXPECT_FALSE(a->ExistsLongLocal(7900700));
+}
+
+TEST_F(EvaluationTest, SceneRootRunFromInsideARunMarksRunningObjectsInstead) {
+    ScriptedMaster* a = Master();
+    ScriptedMaster* b = Master();
+    a->onRun = [&](ScriptedMaster* self) {
+        if (self->runs == 1) Scene()->Run();
+    };
+    Host().Recalculate();
+    EXPECT_EQ(a->runs, 2) << "marked while running, run again after";
+    EXPECT_EQ(b->runs, 2) << "once from the scene's Run, once from the cycle";
+}
+
+TEST_F(EvaluationTest, HintsKeepOrderAndDuplicatesAndAreWithdrawnPerAuthor) {
+    ScriptedMaster* master = Master();
+    ScriptedMaster* child = Master(master);
+    master->onRun = [&](ScriptedMaster*) { child->RedBoxAddEntry("27"); };
+    child->onRun = [&](ScriptedMaster* self) {
+        self->RedBoxAddEntry("94");
+        self->RedBoxAddEntry("94");
+    };
+    Host().Recalculate();
+    EXPECT_EQ(Host().Hints(child), (std::vector<std::string>{"27", "94", "94"}))
+        << "what the master wrote survives the child's own run";
+    Host().Recalculate();
+    EXPECT_EQ(Host().Hints(child), (std::vector<std::string>{"27", "94", "94"})) << "no doubling over cycles";
+    Host().RunEvent(child);
+    EXPECT_EQ(Host().Hints(child), (std::vector<std::string>{"27", "94", "94"}));
+    master->onRun = nullptr;
+    Host().RunEvent(master);
+    EXPECT_EQ(Host().Hints(child), (std::vector<std::string>{"94", "94"}));
+
+    CPO_QV* idle = Master();
+    idle->RedBoxAddEntry("5");
+    EXPECT_EQ(Host().Hints(idle), (std::vector<std::string>{"5"}));
+    Host().RunEvent(idle);
+    EXPECT_TRUE(Host().Hints(idle).empty()) << "outside any Run the target is the author";
+}
+
+TEST_F(EvaluationTest, AFailingBaseEvaluationIsReportedAndTheCycleGoesOn) {
+    ScriptedMaster* failing = Master();
+    ScriptedMaster* next = Master();
+    Host().SetBaseRunThrows(failing, true);
+    failing->onRun = [](ScriptedMaster* self) { self->CPO_MASTERPO::Run(); };
+    Host().Recalculate();
+    EXPECT_EQ(next->runs, 1);
+    EXPECT_TRUE(TraceLogMentions("failed"));
+    Host().SetBaseRunThrows(failing, false);
+    EXPECT_NO_THROW(failing->CPO_MASTERPO::Run());
+    CPO_CL plain;
+    EXPECT_NO_THROW(plain.CPO_CL::Run());
+}
+
+TEST_F(EvaluationTest, DeletionGoesDeepestFirstWithParentsAliveAndUnlinksEverywhere) {
+    CQvMc* app = Host().App();
+    ScriptedMaster* top = Master();
+    auto inner = std::make_unique<ScriptedMaster>();
+    ScriptedMaster* mid = Place(std::move(inner), {.parent = top});
+    CPO_QV* slotChild = app->CreateOrGetChildLO(1, 2, mid, 30000, "_global");
+    const std::string midGuid = mid->GetGUID();
+    app->GetMarkedPOListPointer()->Append(mid);
+
+    std::vector<std::string> destroyed;
+    CPO_QV* parentSeen = nullptr;
+    CPO_QV* foundByGuid = reinterpret_cast<CPO_QV*>(1);
+    mid->onDestroy = [&](ScriptedMaster* self) {
+        destroyed.push_back("mid");
+        parentSeen = self->GetParentLO();
+        foundByGuid = app->SearchLObyGuid(midGuid);
+        EXPECT_EQ(self->GetChildCount(), 0) << "its children went first";
+        top->HSRun(0);  // a destructor may re-run others; a deleting object does not run
+    };
+    top->onDestroy = [&](ScriptedMaster*) { destroyed.push_back("top"); };
+    (void)slotChild;
+
+    Host().DeleteObject(mid);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"mid"}));
+    EXPECT_EQ(parentSeen, top);
+    EXPECT_EQ(foundByGuid, nullptr);
+    EXPECT_EQ(top->GetChildCount(), 0);
+    EXPECT_EQ(top->runs, 1) << "re-run from the destructor";
+    EXPECT_EQ(app->GetMarkedPOListPointer()->GetLOCount(), 0);
+    EXPECT_EQ(app->SearchLObyGuid(midGuid), nullptr);
+
+    CPO_QV* again = app->CreateOrGetChildLO(1, 2, top, 30000, "_global");
+    EXPECT_NE(again, nullptr) << "the slot map forgot the deleted child";
+    top->onDestroy = nullptr;
+}
+
+TEST_F(EvaluationTest, FlaggedObjectsGoAtCycleEndAlsoWhenDestructorsFlagMore) {
+    ScriptedMaster* a = Master();
+    ScriptedMaster* b = Master();
+    ScriptedMaster* c = Master();
+    int destroyed = 0;
+    a->onDestroy = [&](ScriptedMaster*) {
+        ++destroyed;
+        b->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    };
+    b->onDestroy = [&](ScriptedMaster*) {
+        ++destroyed;
+        c->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    };
+    c->onDestroy = [&](ScriptedMaster*) { ++destroyed; };
+    a->onRun = [](ScriptedMaster* self) { self->SetDeleteThisLoNextRunFromParentOrCheckToDo(true); };
+    Host().Recalculate();
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(Scene()->GetChildCount(), 0);
+}
+
+TEST_F(EvaluationTest, ClearingTheFlagKeepsTheObject) {
+    ScriptedMaster* a = Master();
+    a->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    EXPECT_TRUE(Host().IsFlaggedForDeletion(a));
+    a->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
+    Host().Recalculate();
+    EXPECT_EQ(a->runs, 1);
+    EXPECT_EQ(Scene()->GetChildCount(), 1);
+}
+
+TEST_F(EvaluationTest, HostDefaultsOfThePlanningObject) {
+    CPO_QV* refused = Host().CreateObject(90013);
+    CPO_QV* other = Host().CreateObject(100033);
+    EXPECT_FALSE(refused->RunDropAction(0));
+    EXPECT_TRUE(other->RunDropAction(0));
+    EXPECT_FALSE(other->SetActionMove(3000, false));
+    EXPECT_EQ(other->EvaluateData4Print(nullptr, nullptr), 1);
+    EXPECT_FALSE(other->SetAlignByDropPlacerType());
+    other->SetRotZ(10);
+    Host().SetDragRotationStep(15);
+    EXPECT_TRUE(other->SetActionRotate(3000, false));
+    EXPECT_DOUBLE_EQ(other->GetRotZ(), 25);
+    EXPECT_FALSE(other->LinkedPO_IsThisPOLinked());
+    Host().SetLinked(other, true);
+    EXPECT_TRUE(other->LinkedPO_IsThisPOLinked());
+}
+
+}  // namespace
+}  // namespace atrivo::test

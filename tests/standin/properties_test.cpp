@@ -1,0 +1,162 @@
+// Properties by id, features by key and object keys of the stand-in's planning objects.
+#include <gtest/gtest.h>
+
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+using PropertiesTest = StandInTest;
+
+TEST_F(PropertiesTest, LocalReadFallsBackToTemporaryOfSameTypeAndId) {
+    CPO_QV* obj = PlaceBox({});
+    obj->AddLongTemp(7900700, 5);
+    EXPECT_TRUE(obj->ExistsLongLocal(7900700));
+    EXPECT_TRUE(obj->ExistsLong(7900700));
+    EXPECT_EQ(obj->GetLongLocal(7900700, -1), 5);
+    EXPECT_FALSE(obj->ExistsDoubleLocal(7900700));
+    EXPECT_FALSE(obj->ExistsStringLocal(7900700));
+
+    obj->AddLong(7900700, 9);
+    EXPECT_EQ(obj->GetLongLocal(7900700, -1), 9);
+    EXPECT_EQ(obj->GetLongLocalTemp(7900700, -1), 5) << "the temporary store is read alone";
+    obj->DelLong(7900700);
+    EXPECT_EQ(obj->GetLongLocal(7900700, -1), 5);
+    obj->DelLongTemp(7900700);
+    EXPECT_FALSE(obj->ExistsLong(7900700));
+}
+
+TEST_F(PropertiesTest, TypesAreSeparateStoresAndZeroOrNegativeIdsAreOrdinary) {
+    CPO_QV* obj = PlaceBox({});
+    obj->AddString(0, "zero");
+    obj->AddLong(0, 7);
+    obj->AddDouble(-6000, 1.5);
+    obj->AddKey(0);
+    obj->DelString(0);
+    EXPECT_FALSE(obj->ExistsStringLocal(0));
+    EXPECT_EQ(obj->GetLongLocal(0, -1), 7);
+    EXPECT_DOUBLE_EQ(obj->GetDoubleLocal(-6000, 0.0), 1.5);
+    EXPECT_TRUE(obj->IfIsKey(0));
+    obj->DelKey(0);
+    EXPECT_EQ(obj->GetLongLocal(0, -1), 7) << "deleting a key leaves the property of the same number";
+}
+
+TEST_F(PropertiesTest, ExistingEmptyStringIsFoundAndWinsTheInheritedRead) {
+    CPO_QV* parent = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = parent});
+    Scene()->AddString(10500, "TARVO");
+    parent->AddString(10500, "");
+    EXPECT_TRUE(parent->ExistsStringLocal(10500));
+    EXPECT_EQ(child->GetStringGlobal(10500, "def"), "") << "the first holder wins even when empty";
+    parent->DelString(10500);
+    EXPECT_EQ(child->GetStringGlobal(10500, "def"), "TARVO") << "the climb reaches the scene root";
+    EXPECT_EQ(child->GetStringLocal(10500, "def"), "def");
+}
+
+TEST_F(PropertiesTest, InheritedReadSeesTemporariesOfParents) {
+    CPO_QV* parent = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = parent});
+    parent->AddDoubleTemp(2030, 450.0);
+    parent->AddLongTemp(2010, 3);
+    EXPECT_DOUBLE_EQ(child->GetDoubleGlobal(2030, -1.0), 450.0);
+    EXPECT_EQ(child->GetLongGlobal(2010, -1), 3);
+    EXPECT_EQ(child->GetLongGlobal(2011, -1), -1);
+}
+
+TEST_F(PropertiesTest, AddingAKeyTwiceStoresItOnceAndDeletingAnAbsentKeyIsHarmless) {
+    CPO_QV* obj = PlaceBox({});
+    obj->AddKey(7900625);
+    obj->AddKey(7900625);
+    obj->DelKey(42);
+    obj->DelKey(7900625);
+    EXPECT_FALSE(obj->IfIsKey(7900625));
+}
+
+// ---- features --------------------------------------------------------------------------------------------------
+
+struct ConversionCase {
+    const char* name;
+    std::function<void(CPO_QV*)> write;
+    std::string asText;
+    QvLong asLong;
+    double asDouble;
+};
+
+class FeatureConversionTest : public StandInTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(FeatureConversionTest, ReadThroughEveryTypeConvertsAsTheHostDoes) {
+    CPO_QV* obj = PlaceBox({});
+    GetParam().write(obj);
+    EXPECT_EQ(obj->F_GS("FN_X", "def"), GetParam().asText);
+    EXPECT_EQ(obj->F_GL("FN_X", -99), GetParam().asLong);
+    EXPECT_DOUBLE_EQ(obj->F_GD("FN_X", -99.0), GetParam().asDouble);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FeatureConversionTest,
+    ::testing::Values(ConversionCase{"TextNumber", [](CPO_QV* o) { o->F_SS("FN_X", "94"); }, "94", 94, 94.0},
+                      ConversionCase{"EmptyText", [](CPO_QV* o) { o->F_SS("FN_X", ""); }, "", 0, 0.0},
+                      ConversionCase{"TextWithTail", [](CPO_QV* o) { o->F_SS("FN_X", "12.5mm"); }, "12.5mm", 12, 12.5},
+                      ConversionCase{"Long", [](CPO_QV* o) { o->F_SL("FN_X", -3); }, "-3", -3, -3.0},
+                      ConversionCase{"WholeDouble", [](CPO_QV* o) { o->F_SD("FN_X", 210.0); }, "210", 210, 210.0},
+                      ConversionCase{"FractionDouble", [](CPO_QV* o) { o->F_SD("FN_X", -35.9); }, "-35.9", -35, -35.9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr const char* kAssemblyCatalogue = R"({
+  "manufacturer": "zelvaro",
+  "models": { "TARVO": { "TQ123": { "assembly": { "FN_ZELVARO_INIT_DX_D": 1260.0, "7900879": 2,
+                                                   "FN_SHARED_S": "from catalogue" } } } }
+})";
+
+TEST_F(PropertiesTest, FeatureReadOrderIsOwnThenCatalogueRecordThenParentsThenDefault) {
+    LoadCatalogue(kAssemblyCatalogue);
+    Scene()->AddString(10499, "ZELVARO");
+    CPO_QV* master = PlaceBox({});
+    master->AddString(10500, "TARVO");
+    CPO_QV* obj = PlaceBox({.parent = master});
+    obj->AddString(10501, "TQ123");
+
+    master->F_SS("FN_SHARED_S", "from master");
+    master->F_SS("FN_ONLY_MASTER_S", "master");
+    Scene()->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "FQ1");
+
+    EXPECT_EQ(obj->F_GS("FN_SHARED_S", "def"), "from catalogue") << "catalogue record before the parents";
+    EXPECT_EQ(obj->F_GS("FN_ONLY_MASTER_S", "def"), "master");
+    EXPECT_EQ(obj->F_GS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "def"), "FQ1") << "the climb reaches the scene root";
+    EXPECT_EQ(obj->F_GS("FN_NOWHERE_S", "def"), "def");
+    EXPECT_DOUBLE_EQ(obj->F_GD("FN_ZELVARO_INIT_DX_D", 0.0), 1260.0);
+    EXPECT_EQ(obj->F_GS("7900879", ""), "2") << "assembly data asked with numeric ids";
+
+    obj->F_SS("FN_SHARED_S", "own");
+    EXPECT_EQ(obj->F_GS("FN_SHARED_S", "def"), "own");
+    EXPECT_TRUE(obj->FeatureExistsFeatureLocal("FN_SHARED_S"));
+    EXPECT_FALSE(obj->FeatureExistsFeatureLocal("FN_ONLY_MASTER_S")) << "the local test sees the own map only";
+    obj->FeatureDelFeature("FN_SHARED_S");
+    EXPECT_EQ(obj->F_GS("FN_SHARED_S", "def"), "from catalogue");
+    EXPECT_EQ(obj->FeatureGetFM()->GetFeatureString("FN_ONLY_MASTER_S", "def"), "master");
+}
+
+TEST_F(PropertiesTest, PlanOverrideOfAssemblyValueWinsOverTheModelRecord) {
+    LoadCatalogue(kAssemblyCatalogue);
+    CPO_QV* obj = PlaceBox({});
+    obj->AddString(10499, "zelvaro");
+    obj->AddString(10500, "TARVO");
+    obj->AddString(10501, "TQ123");
+    Host().SetAssemblyValue(obj, "FN_ZELVARO_INIT_DX_D", 630.0);
+    EXPECT_DOUBLE_EQ(obj->F_GD("FN_ZELVARO_INIT_DX_D", 0.0), 630.0);
+    EXPECT_EQ(obj->F_GL("7900879", 0), 2) << "keys the plan does not override still come from the model";
+}
+
+TEST_F(PropertiesTest, CatalogueRecordFollowsTheInheritedProgramAndModel) {
+    LoadCatalogue(kAssemblyCatalogue);
+    CPO_QV* obj = PlaceBox({});
+    obj->AddString(10500, "TARVO");
+    obj->AddString(10501, "TQ123");
+    EXPECT_EQ(obj->F_GL("7900879", -1), -1) << "no manufacturer string: no catalogue";
+    obj->AddString(10499, "zelvaro");
+    obj->AddString(10501, "TQ999");
+    EXPECT_EQ(obj->F_GL("7900879", -1), -1) << "unknown model";
+}
+
+}  // namespace
+}  // namespace atrivo::test

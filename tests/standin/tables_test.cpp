@@ -1,0 +1,121 @@
+// String data tables, table containers and vectors of the host core.
+#include <gtest/gtest.h>
+
+#include "host/CQvLevelOneCore.h"
+
+namespace {
+
+TEST(StringTable, MissingCellGivesDefaultEmptyCellGivesDefaultOnlyForNumbers) {
+    CQxStringDataTable t;
+    t.Set(0, 0, "");
+    t.Set(1, 0, "12.5x");
+    EXPECT_EQ(t.GetString(0, 0, "def"), "");
+    EXPECT_EQ(t.GetLong(0, 0, 7), 7);
+    EXPECT_DOUBLE_EQ(t.GetDouble(0, 0, 7.5), 7.5);
+    EXPECT_DOUBLE_EQ(t.GetDouble(1, 0, 0.0), 12.5);
+    EXPECT_EQ(t.GetLong(1, 0, 0), 12);
+    EXPECT_EQ(t.GetString(2, 0, "def"), "def") << "column beyond the row";
+    EXPECT_EQ(t.GetString(0, 1, "def"), "def") << "row beyond the table";
+    EXPECT_EQ(t.GetString(-1, 0, "def"), "def");
+}
+
+TEST(StringTable, WritingBelowTheEndAppendsEmptyRowsAndPadsTheRow) {
+    CQxStringDataTable t;
+    t.Set(0, 0, "a");
+    t.Set(3, 2, "d");
+    ASSERT_EQ(t.GetRowCount(), 3);
+    EXPECT_EQ(t.GetRow(1).size(), 0) << "rows in between are empty";
+    EXPECT_EQ(t.GetRow(2).size(), 4);
+    EXPECT_EQ(t.GetString(1, 2, "def"), "") << "padding cells exist and are empty";
+    EXPECT_EQ(t.GetRow(0).size(), 1) << "each row keeps its own length";
+    t.Set(-1, 0, "ignored");
+    EXPECT_EQ(t.GetRow(0).size(), 1);
+}
+
+TEST(StringTable, NumbersAreStoredAsTheirShortestText) {
+    CQxStringDataTable t;
+    t.Set(0, 0, 0.1);
+    t.Set(1, 0, 1260.0);
+    t.Set(2, 0, static_cast<QvLong>(-42));
+    t.Set(3, 0, 100000.0);
+    t.Set(4, 0, 1.0 / 3.0);
+    EXPECT_EQ(t.GetString(0, 0, ""), "0.1");
+    EXPECT_EQ(t.GetString(1, 0, ""), "1260");
+    EXPECT_EQ(t.GetString(2, 0, ""), "-42");
+    EXPECT_EQ(t.GetString(3, 0, ""), "100000");
+    EXPECT_DOUBLE_EQ(t.GetDouble(4, 0, 0.0), 1.0 / 3.0) << "the text reads back to the same double";
+}
+
+TEST(StringTable, FindRowDelRowAndRowFirstAccess) {
+    CQxStringDataTable t;
+    t.Set(0, 0, "x");
+    t.Set(0, 1, "y");
+    t.Set(1, 1, 2.5);
+    t.Set(0, 2, "y");
+    EXPECT_EQ(t.FindRow(0, std::string("y")), 1);
+    EXPECT_EQ(t.FindRow(0, std::string("Y")), -1);
+    EXPECT_EQ(t.FindRow(1, 2.5004, 0.001), 1);
+    EXPECT_EQ(t.FindRow(1, 2.6, 0.001), -1);
+    t.DelRow(0);
+    EXPECT_EQ(t.GetRow(0).GetAt(0), "y");
+    EXPECT_EQ(t.GetRow(0).GetAt(1), "2.5");
+    EXPECT_EQ(t.GetRow(7).GetAt(0), "") << "a row beyond the end reads as empty";
+    t.DelRow(9);
+    EXPECT_EQ(t.GetRowCount(), 2);
+}
+
+TEST(StringTable, SortGivesAStableAscendingOrderAndLeavesTheTable) {
+    CQxStringDataTable t;
+    const char* values[] = {"10", "9", "10", "2"};
+    for (QvLong r = 0; r < 4; ++r) {
+        t.Set(0, r, values[r]);
+        t.Set(1, r, r);
+    }
+    CQvVectorLong numeric;
+    SortStringDataTable(&t, numeric, 0, 2);
+    EXPECT_EQ((std::vector<QvLong>{numeric[0], numeric[1], numeric[2], numeric[3]}), (std::vector<QvLong>{3, 1, 0, 2}));
+    CQvVectorLong text;
+    SortStringDataTable(&t, text, 0, 0);
+    EXPECT_EQ((std::vector<QvLong>{text[0], text[1], text[2], text[3]}), (std::vector<QvLong>{0, 2, 3, 1}));
+    EXPECT_EQ(t.GetString(0, 0, ""), "10");
+}
+
+TEST(TableContainers, NamedTablesAreCreatedOnDemandAndNamesAreCaseSensitive) {
+    CTableContainerString c;
+    EXPECT_FALSE(c.ExistsTable("Nachbarn_unten"));
+    EXPECT_EQ(c.GetTableString("Nachbarn_unten", 0, 0, "def"), "def");
+    EXPECT_FALSE(c.ExistsTable("Nachbarn_unten")) << "reading a cell creates nothing";
+    CQxStringDataTable* t = c.GetTablePointer("Nachbarn_unten");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(c.GetTablePointer("Nachbarn_unten"), t);
+    EXPECT_FALSE(c.ExistsTable("Nachbarn_Unten"));
+    t->Set(0, 0, "g");
+    c.ResetTable("Nachbarn_unten");
+    EXPECT_EQ(t->GetRowCount(), 0);
+
+    CTableContainer numbered;
+    EXPECT_EQ(numbered.GetTable(400), nullptr);
+    CQxStringDataTable* erp = numbered.GetOrCreateTable(400);
+    EXPECT_EQ(numbered.GetTable(400), erp);
+}
+
+TEST(Vectors, UniqueAddKeepsTheFirstAndAccessPastTheEndIsEmpty) {
+    CQvVectorString s;
+    s.Add("a");
+    s.Add("b", true);
+    s.Add("a", true);
+    EXPECT_EQ(s.size(), 2);
+    EXPECT_EQ(s[5], "");
+    EXPECT_EQ(s[-1], "");
+    CQvVectorLong l;
+    l.Add(3);
+    l.Add(3, true);
+    EXPECT_EQ(l.size(), 1);
+    EXPECT_EQ(l[1], 0);
+    CQvVectorDouble d;
+    d.Add(1.5);
+    EXPECT_TRUE(d.IsValueInList(1.5));
+    EXPECT_DOUBLE_EQ(d[3], 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The trace library, the warning list and the log stamps of the stand-in.
+#include <gtest/gtest.h>
+
+#include "host/GrivetDLL.h"
+#include "host/LogTrail.h"
+#include "host/QvMcInterfaces.h"
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+using TraceTest = StandInTest;
+
+TEST_F(TraceTest, LineTracerKeepsTheLast64LinesNewestFirst) {
+    EXPECT_EQ(_QVLineTracer.GetLastGVLLine(), 0);
+    EXPECT_EQ(_QVLineTracer.GetLastGVLFunction(), "");
+    for (QvLong i = 1; i <= 70; ++i) _QVLineTracer.PushBuffer(i, i % 2 ? "A::Run" : "B::Run", i == 70 ? 3 : 1);
+    const auto lines = _QVLineTracer.LastLines();
+    ASSERT_EQ(lines.size(), 64u);
+    EXPECT_EQ(lines.front().line, 7) << "oldest kept first";
+    EXPECT_EQ(lines.back().line, 70);
+    EXPECT_EQ(_QVLineTracer.GetLastGVLLine(), 70);
+    EXPECT_EQ(_QVLineTracer.GetLastGVLFunction(), "B::Run");
+    const std::string text = _QVLineTracer.GetLastLinesAsString("\n");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "70|B::Run|3");
+    EXPECT_EQ(text.substr(text.rfind('\n') + 1), "7|A::Run|1");
+}
+
+TEST_F(TraceTest, CatchReportsCountersAndTraceLogAreRecorded) {
+    _QVLineTracer.SendCatchInfoToListener("boom", 120, "C::Run");
+    CQVErrorBaseXII::SetErrorIndex(4);
+    CQVErrorBaseXII::AddCatchCount();
+    CQVErrorBaseXII::AddCatchCount();
+    Grivet_File2(120, "C::Run", "CATCH: [%s] RII=%d", "boom", 7);
+    Grivet_AddLine2NumberFile(-15);
+    ASSERT_EQ(_QVLineTracer.CatchInfos().size(), 1u);
+    EXPECT_EQ(_QVLineTracer.CatchInfos()[0].what, "boom");
+    EXPECT_EQ(CQVErrorBaseXII::m_ErrorIndex, 4);
+    EXPECT_EQ(CQVErrorBaseXII::m_CatchCount, 2);
+    ASSERT_EQ(Grivet_TraceLog().size(), 1u);
+    EXPECT_EQ(Grivet_TraceLog()[0].text, "CATCH: [boom] RII=7");
+    EXPECT_EQ(Grivet_LineNumberFile(), (std::vector<QvLong>{-15}));
+    EXPECT_FALSE(GetGrivet()->IsLineNumberLog()) << "line-number logging is off by default";
+
+    Host().Reset();
+    EXPECT_TRUE(_QVLineTracer.CatchInfos().empty());
+    EXPECT_EQ(CQVErrorBaseXII::m_CatchCount, 0);
+    EXPECT_TRUE(Grivet_TraceLog().empty());
+}
+
+TEST_F(TraceTest, WarningsAndLogStampsAreFormattedLikePrintf) {
+    GetQvDaInfo()->InfoAddWarning(188, "C::Run", "height %d mm of %s", 720, "TQ123");
+    LogCLFStamp2(2, 40, "C::Fn", "value=%.1f", 2.5);
+    ASSERT_EQ(GetQvDaInfo()->Warnings().size(), 1u);
+    EXPECT_EQ(GetQvDaInfo()->Warnings()[0].code, 188);
+    EXPECT_EQ(GetQvDaInfo()->Warnings()[0].text, "height 720 mm of TQ123");
+    ASSERT_EQ(LogStamps().size(), 1u);
+    EXPECT_EQ(LogStamps()[0].text, "value=2.5");
+}
+
+TEST_F(TraceTest, ChildRunAdvancesItsOwnSerial) {
+    CPO_QV* obj = PlaceBox({});
+    const QvLong before = GetGrivet()->GetLastChildRunInstanceIdent();
+    obj->ChildRun(0);
+    EXPECT_EQ(GetGrivet()->GetLastChildRunInstanceIdent(), before + 1);
+}
+
+}  // namespace
+}  // namespace atrivo::test

@@ -1,0 +1,173 @@
+// Trees, GUIDs, host keys, children by slot and key searches of the stand-in.
+#include <gtest/gtest.h>
+
+#include "TestObjects.h"
+#include "host/GrivetDLL.h"
+#include "host/ObjKitDll.h"
+#include "standin/ObjectData.h"
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+using TreeTest = StandInTest;
+
+std::vector<QvLong> KeysOf(const CPO_QV* obj) { return obj->StandInData()->keys; }
+
+std::vector<CPO_QV*> Found(const CSearchLOList& list) {
+    std::vector<CPO_QV*> out;
+    for (QvLong i = 0; i < list.GetLOCount(); ++i) out.push_back(list.GetLO(i));
+    return out;
+}
+
+TEST_F(TreeTest, GuidsComeFromACounterUnlessGivenAndResolveOverAllTrees) {
+    CPO_QV* a = PlaceBox({});
+    CPO_QV* given = Host().CreateObject(0, nullptr, "{00000000-0000-0000-0000-000000000002}");
+    CPO_QV* b = PlaceBox({});
+    CPO_QV* group = Host().CreateObject(100020, Host().Management());
+    EXPECT_EQ(a->GetGUID(), "{00000000-0000-0000-0000-000000000001}");
+    EXPECT_EQ(b->GetGUID(), "{00000000-0000-0000-0000-000000000003}") << "the counter skips GUIDs in use";
+    CQvMc* app = Host().App();
+    EXPECT_EQ(app->SearchLObyGuid(given->GetGUID()), given);
+    EXPECT_EQ(app->SearchLObyGuid(group->GetGUID()), group);
+    EXPECT_EQ(app->SearchLObyGuid(Scene()->GetGUID()), Scene());
+    EXPECT_EQ(app->SearchLObyGuid("{00000000-0000-0000-0000-0000000000FF}"), nullptr);
+    EXPECT_EQ(Host().CreateObject(0, nullptr, given->GetGUID()), nullptr) << "a GUID in use is refused";
+
+    Host().Reset();
+    EXPECT_EQ(PlaceBox({})->GetGUID(), "{00000000-0000-0000-0000-000000000001}") << "Reset restarts the counter";
+}
+
+TEST_F(TreeTest, HostKeysFollowTheKindTheTreeAndTheMasterBase) {
+    CPO_QV* combination = Host().CreateObject(30012);
+    EXPECT_EQ(KeysOf(combination), (std::vector<QvLong>{30012, 20100, 20000, 10004}));
+    CPO_QV* other = Host().CreateObject(100033);
+    EXPECT_EQ(KeysOf(other), (std::vector<QvLong>{20100, 20000, 10004}));
+    CPO_QV* label = Host().App()->CreateOrGetChildLO(1, 0, combination, 30000, "_global");
+    EXPECT_EQ(KeysOf(label), (std::vector<QvLong>{30000, 20100}));
+    EXPECT_TRUE(KeysOf(Host().CreateObject(100020, Host().Management())).empty());
+    EXPECT_TRUE(KeysOf(Host().CreateWall()).empty());
+    EXPECT_TRUE(KeysOf(Scene()).empty());
+
+    auto own = std::make_unique<ScriptedMaster>();
+    own->AddKey(7900154);
+    ScriptedMaster* master = Place(std::move(own));
+    EXPECT_EQ(KeysOf(master), (std::vector<QvLong>{7900154, 20100, 20000, 10004})) << "the object's own keys first";
+}
+
+TEST_F(TreeTest, CreateOrGetChildReusesTheSlotAndKeepsTheNameOnlyAsName) {
+    CQvMc* app = Host().App();
+    CPO_QV* owner = PlaceBox({.classId = 30012});
+    owner->AddString(10499, "zelvaro");
+    const auto slot = static_cast<QvLong>(QVCRC32("SO-1260"));
+    CPO_QV* pos = app->CreateOrGetChildLO(7, slot, owner, 30010, "_global");
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(pos->GetClassID(), 30010);
+    EXPECT_EQ(pos->GetLOName(), "_global");
+    EXPECT_EQ(pos->GetManufacturerName(), "");
+    EXPECT_FALSE(pos->ExistsStringLocal(10499));
+    EXPECT_EQ(pos->GetStringGlobal(10499, ""), "zelvaro");
+    EXPECT_EQ(ClTools::GetManufacturerFromLo(pos, 0), "zelvaro");
+
+    EXPECT_EQ(app->CreateOrGetChildLO(7, slot, owner, 30010, "_global"), pos);
+    EXPECT_EQ(app->CreateOrGetChildLO(7, slot, owner, 30013, "_global"), pos) << "a kind mismatch returns the child";
+    EXPECT_FALSE(Grivet_TraceLog().empty()) << "and leaves a trace note";
+    EXPECT_NE(app->CreateOrGetChildLO(7, 0, owner, 30010, "_global"), pos);
+    EXPECT_EQ(owner->GetChildCount(), 2);
+    EXPECT_EQ(app->CreateOrGetChildLO(1, 1, nullptr, 30000, "_global"), nullptr);
+    EXPECT_EQ(app->CreateOrGetChildLO(1, 2, owner, 4711, "_global"), nullptr) << "unknown class id";
+    EXPECT_EQ(app->CreateOrGetChildLO(1, 3, owner, 30012, "_global"), nullptr) << "not a child kind";
+    if (!Host().HasFactory()) {
+        EXPECT_EQ(app->CreateOrGetChildLO(1, 4, owner, 7900141, "_global"), nullptr) << "product ids need the factory";
+    }
+}
+
+TEST_F(TreeTest, SearchKeyFindsDescendantsDepthFirstWithinTheDepth) {
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* a = PlaceBox({.parent = top});
+    CPO_QV* a1 = PlaceBox({.parent = a});
+    CPO_QV* a1x = PlaceBox({.parent = a1});
+    CPO_QV* b = PlaceBox({.parent = top});
+    for (CPO_QV* o : {top, a, a1, a1x, b}) o->AddKey(555);
+
+    CSearchLOList list;
+    list.SearchKey(top, 555, 16);
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{a, a1, a1x, b})) << "the root itself is not listed";
+    list.SearchKey(top, 555, 2);
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{a, a1, b})) << "children are at depth 1";
+    list.SearchKey(top, 555, 0);
+    EXPECT_EQ(list.GetLOCount(), 0);
+    list.SearchKeyRecursivDown(555, top);
+    EXPECT_EQ(list.GetLOCount(), 4);
+    EXPECT_TRUE(list.IsLoInListByGuid(a1x->GetGUID()));
+    EXPECT_EQ(list.GetLO(4), nullptr);
+
+    top->AddKey(0);
+    a->AddKey(0);
+    list.SearchKey(top, 0, 16);
+    EXPECT_EQ(list.GetLOCount(), 0) << "keys of 0 and below are never found";
+}
+
+TEST_F(TreeTest, SceneSearchesDoNotReachTheManagementObject) {
+    CPO_QV* group = Host().CreateObject(100020, Host().Management());
+    group->AddKey(777);
+    EXPECT_EQ(ClTools::PointerGetVerwaltungsObjekt(), Host().Management());
+    EXPECT_EQ(Host().Management()->GetParentLO(), nullptr);
+    CSearchLOList list;
+    list.SearchKey(Scene(), 777, 16);
+    EXPECT_EQ(list.GetLOCount(), 0);
+    list.SearchKey(Host().Management(), 777, 16);
+    EXPECT_EQ(list.GetLOCount(), 1);
+}
+
+TEST_F(TreeTest, GeneratedPartsContainerIsMadeOnDemandAndStaysTheLastChild) {
+    CQvMc* app = Host().App();
+    CPO_QV* first = PlaceBox({});
+    EXPECT_EQ(app->PointerGetGenerierteileContainerPointer(), nullptr);
+    CPO_QV* container = Host().GeneratedPartsContainer();
+    EXPECT_EQ(app->PointerGetGenerierteileContainerPointer(), container);
+    EXPECT_EQ(container->GetTypeText(), "GENERIERTEILE");
+    CPO_QV* later = PlaceBox({});
+    ASSERT_EQ(Scene()->GetChildCount(), 3);
+    EXPECT_EQ(Scene()->GetChild(0), first);
+    EXPECT_EQ(Scene()->GetChild(1), later);
+    EXPECT_EQ(Scene()->GetChild(2), container);
+    EXPECT_TRUE(KeysOf(container).empty());
+}
+
+TEST_F(TreeTest, HighestPlanningObjectIsTheTopmostMasterBelowTheRoot) {
+    CPO_QV* combination = PlaceBox({.classId = 30012});
+    ScriptedMaster* element = Place(std::make_unique<ScriptedMaster>(), {.parent = combination});
+    CPO_QV* part = PlaceBox({.classId = 30000, .parent = element});
+    EXPECT_EQ(ClTools::SearchHighestPo(part), combination);
+    EXPECT_EQ(ClTools::SearchHighestPo(element), combination);
+    ScriptedMaster* alone = Place(std::make_unique<ScriptedMaster>());
+    EXPECT_EQ(ClTools::SearchHighestPo(alone), alone);
+    CPO_QV* plain = PlaceBox({});
+    EXPECT_EQ(ClTools::SearchHighestPo(PlaceBox({.classId = 30000, .parent = plain})), nullptr);
+    EXPECT_EQ(ClTools::SearchHighestPo(Scene()), nullptr);
+    EXPECT_EQ(part->GetPOFromLO(), element);
+    EXPECT_EQ(combination->GetPOFromLO(), Scene());
+}
+
+TEST_F(TreeTest, ManufacturerMemberWinsOverTheInheritedString) {
+    CPO_QV* obj = PlaceBox({});
+    Scene()->AddString(10499, "zelvaro");
+    EXPECT_EQ(ClTools::GetManufacturerFromLo(obj, 0), "zelvaro");
+    obj->SetManufacturerName("other");
+    EXPECT_EQ(ClTools::GetManufacturerFromLo(obj, 0), "other");
+    EXPECT_EQ(obj->GetStringGlobal(10499, ""), "zelvaro") << "the member writes no string 10499";
+    EXPECT_EQ(ClTools::GetManufacturerFromLo(nullptr, 0), "");
+}
+
+TEST_F(TreeTest, ApplicationObjectStoreIsSharedByBothSetters) {
+    CQvMc* before = GetQvMc();
+    _SetQvMc(nullptr);
+    EXPECT_EQ(GetQvMc(), nullptr);
+    CPO_QV::_SetQvMcIntern(Host().App());
+    EXPECT_EQ(GetQvMc(), Host().App());
+    _SetQvMc(before);
+}
+
+}  // namespace
+}  // namespace atrivo::test
