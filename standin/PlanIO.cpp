@@ -246,10 +246,10 @@ constexpr Section kObjectSections[] = {
 };
 
 template <std::size_t N>
-void ApplySections(CPO_QV* obj, const Json& spec, const std::string& place, const Section (&sections)[N]) {
+void ApplySections(CPO_QV* obj, const Json& node, const std::string& place, const Section (&sections)[N]) {
     for (const Section& s : sections) {
-        const auto it = spec.find(s.name);
-        if (it != spec.end()) {
+        const auto it = node.find(s.name);
+        if (it != node.end()) {
             s.apply(obj, *it, PointerJoin(place, s.name));
         }
     }
@@ -380,8 +380,8 @@ std::size_t CountObjects(const Json& doc, const char* member) {
         return 0;
     }
     std::size_t n = 0;
-    for (const Json& spec : *list) {
-        n += 1 + (spec.is_object() ? CountObjects(spec, "children") : 0);
+    for (const Json& node : *list) {
+        n += 1 + (node.is_object() ? CountObjects(node, "children") : 0);
     }
     return n;
 }
@@ -409,52 +409,52 @@ public:
     std::vector<EventCall> TakeEvents() { return std::move(m_events); }
 
 private:
-    void LoadScene(const Json& spec, const std::string& place) {
-        ExpectObject(spec, place);
-        RejectUnknownMembers(spec, place, SceneMembers());
-        ApplySections(m_host.Scene(), spec, place, kValueSections);
+    void LoadScene(const Json& node, const std::string& place) {
+        ExpectObject(node, place);
+        RejectUnknownMembers(node, place, SceneMembers());
+        ApplySections(m_host.Scene(), node, place, kValueSections);
     }
 
-    void LoadList(const Json& spec, const std::string& place, const char* member, CPO_QV* parent) {
-        if (!spec.contains(member)) {
+    void LoadList(const Json& node, const std::string& place, const char* member, CPO_QV* parent) {
+        if (!node.contains(member)) {
             return;
         }
         const std::string listPlace = PointerJoin(place, member);
-        const Json& list = spec[member];
+        const Json& list = node[member];
         ExpectArray(list, listPlace);
         for (std::size_t i = 0; i < list.size(); ++i) {
             LoadObject(list[i], PointerJoin(listPlace, i), parent);
         }
     }
 
-    void LoadObject(const Json& spec, const std::string& place, CPO_QV* parent) {
-        ExpectObject(spec, place);
-        RejectUnknownMembers(spec, place, ObjectMembers());
-        const std::string guid = ReadGuid(spec, place);
-        CPO_QV* obj = Create(spec, place, parent, guid);
+    void LoadObject(const Json& node, const std::string& place, CPO_QV* parent) {
+        ExpectObject(node, place);
+        RejectUnknownMembers(node, place, ObjectMembers());
+        const std::string guid = ReadGuid(node, place);
+        CPO_QV* obj = Create(node, place, parent, guid);
         m_places.emplace(obj->GetGUID(), place);
-        ApplySections(obj, spec, place, kObjectSections);
-        ApplySections(obj, spec, place, kValueSections);
-        ApplyRunCounterFromLongs(obj, spec);
+        ApplySections(obj, node, place, kObjectSections);
+        ApplySections(obj, node, place, kValueSections);
+        ApplyRunCounterFromLongs(obj, node);
         Report("loading", ++m_loaded, m_total);
-        LoadList(spec, place, "children", obj);
+        LoadList(node, place, "children", obj);
     }
 
     // A stored plan without "runCount" may carry the host's run counter as its long 10541.
-    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& spec) {
-        const auto longs = spec.find("longs");
-        const bool counterInLongs = longs != spec.end() && longs->contains(std::to_string(detail::kIdRunCounter));
-        if (!spec.contains("runCount") && counterInLongs) {
+    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& node) {
+        const auto longs = node.find("longs");
+        const bool counterInLongs = longs != node.end() && longs->contains(std::to_string(detail::kIdRunCounter));
+        if (!node.contains("runCount") && counterInLongs) {
             m_host.SetStoredRunCount(obj, obj->GetLongLocal(detail::kIdRunCounter));
         }
     }
 
-    std::string ReadGuid(const Json& spec, const std::string& place) {
-        if (!spec.contains("guid")) {
+    std::string ReadGuid(const Json& node, const std::string& place) {
+        if (!node.contains("guid")) {
             return "";
         }
         const std::string at = PointerJoin(place, "guid");
-        const std::string guid = ExpectString(spec["guid"], at);
+        const std::string guid = ExpectString(node["guid"], at);
         if (!IsHostGuid(guid)) {
             Fail(at, "expected a GUID of the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} (upper-case hexadecimal)");
         }
@@ -468,18 +468,18 @@ private:
         return guid;
     }
 
-    CPO_QV* Create(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
-        const bool hasClass = spec.contains("class");
-        if (hasClass == spec.contains("host")) {
+    CPO_QV* Create(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
+        const bool hasClass = node.contains("class");
+        if (hasClass == node.contains("host")) {
             Fail(place, hasClass ? "both \"class\" and \"host\" given; expected one of them"
                                  : "missing \"class\" (a class id) or \"host\" (\"wall\")");
         }
-        return hasClass ? CreateOfClass(spec, place, parent, guid) : CreateHostObject(spec, place, parent, guid);
+        return hasClass ? CreateOfClass(node, place, parent, guid) : CreateHostObject(node, place, parent, guid);
     }
 
-    CPO_QV* CreateOfClass(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
+    CPO_QV* CreateOfClass(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
         const std::string at = PointerJoin(place, "class");
-        const QvLong classId = ExpectLong(spec["class"], at);
+        const QvLong classId = ExpectLong(node["class"], at);
         if (classId <= 0) {
             Fail(at, "expected a class id above 0 (a wall is written {\"host\": \"wall\"})");
         }
@@ -496,9 +496,9 @@ private:
         return obj;
     }
 
-    CPO_QV* CreateHostObject(const Json& spec, const std::string& place, CPO_QV* parent, const std::string& guid) {
+    CPO_QV* CreateHostObject(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
         const std::string at = PointerJoin(place, "host");
-        const std::string kind = ExpectString(spec["host"], at);
+        const std::string kind = ExpectString(node["host"], at);
         if (kind != "wall") {
             Fail(at, "unknown host object \"" + kind + "\"; expected \"wall\"");
         }

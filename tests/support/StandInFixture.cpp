@@ -6,16 +6,16 @@ void StandInTest::SetUp() { Host().Reset(); }
 
 void StandInTest::TearDown() { Host().Reset(); }
 
-CPO_QV* StandInTest::PlaceBox(const BoxSpec& spec) {
-    CPO_QV* obj = Host().CreateObject(spec.classId, spec.parent);
-    if (obj) ApplyGeometry(obj, spec);
+CPO_QV* StandInTest::PlaceBox(const BoxSpec& box) {
+    CPO_QV* obj = Host().CreateObject(box.classId, box.parent);
+    if (obj) ApplyGeometry(obj, box);
     return obj;
 }
 
-void StandInTest::ApplyGeometry(CPO_QV* obj, const BoxSpec& spec) {
-    obj->SetDim(spec.dim.x, spec.dim.y, spec.dim.z);
-    obj->SetRot(spec.rot.x, spec.rot.y, spec.rot.z);
-    obj->SetPos(spec.pos);
+void StandInTest::ApplyGeometry(CPO_QV* obj, const BoxSpec& box) {
+    obj->SetDim(box.dim.x, box.dim.y, box.dim.z);
+    obj->SetRot(box.rot.x, box.rot.y, box.rot.z);
+    obj->SetPos(box.pos);
 }
 
 void StandInTest::LoadCatalogue(const std::string& json) {

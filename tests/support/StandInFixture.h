@@ -29,21 +29,21 @@ protected:
     static StandIn& Host() { return StandIn::Instance(); }
     static CPO_QV* Scene() { return Host().Scene(); }
 
-    // A host object of the spec's class with the spec's geometry.
-    static CPO_QV* PlaceBox(const BoxSpec& spec);
-    // An object of a test's own class, linked under parent and given the spec's geometry.
+    // A host object of the box's class with the box's geometry.
+    static CPO_QV* PlaceBox(const BoxSpec& box);
+    // An object of a test's own class, linked under parent and given the box's geometry.
     template <class T>
-    static T* Place(std::unique_ptr<T> obj, const BoxSpec& spec = {}) {
+    static T* Place(std::unique_ptr<T> obj, const BoxSpec& box = {}) {
         T* raw = obj.release();
-        if (!Host().AdoptObject(raw, spec.parent)) return nullptr;
-        ApplyGeometry(raw, spec);
+        if (!Host().AdoptObject(raw, box.parent)) return nullptr;
+        ApplyGeometry(raw, box);
         return raw;
     }
     // Loads catalogue JSON text; fails the test with the loader's message when it is rejected.
     static void LoadCatalogue(const std::string& json);
 
 private:
-    static void ApplyGeometry(CPO_QV* obj, const BoxSpec& spec);
+    static void ApplyGeometry(CPO_QV* obj, const BoxSpec& box);
 };
 
 }  // namespace atrivo::test
