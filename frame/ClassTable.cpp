@@ -7,15 +7,11 @@
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
 #include "host/QvMcDLL.h"
 
 namespace {
 
-// Host string 21210 set to "B" on the lowboard-type masters and the plain carcass, board, frame, plinth podium,
-// rack and table masters.
-constexpr QvLong kStringInitialB = 21210;
-// PID_PANEL_CARCASS: the side-panel and neighbour rules read it, inherited, to recognise a panel-type carcass.
-constexpr QvLong kPidPanelCarcass = 7900666;
 const std::string kNoRoomDivider = "_OHNE";
 
 void AddObjectKeys(CPO_QV& obj, const ProductClassRow& row) {
@@ -26,9 +22,9 @@ void AddObjectKeys(CPO_QV& obj, const ProductClassRow& row) {
 }
 
 void WriteInitialValues(CPO_QV& obj, unsigned initialValues) {
-    if (initialValues & kInitB) obj.AddString(kStringInitialB, "B", true);
+    if (initialValues & kInitB) obj.AddString(HOST_ID_INITIAL_B, "B", true);
     if (initialValues & kInitR) obj.F_SS(FN_ZELVARO_RAUMTEILER_S, kNoRoomDivider);
-    if (initialValues & kInitP) obj.AddLong(kPidPanelCarcass, 1, true);
+    if (initialValues & kInitP) obj.AddLong(PID_PANEL_CARCASS, 1, true);
 }
 
 }  // namespace

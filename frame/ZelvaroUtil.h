@@ -20,14 +20,108 @@ public:
     void Reset();
 
     // ----- Placement, alignment and neighbourhood -------------------------------------------------------------
+    // Inside a pre-configured combination: the combination master's height limits from the article table, its
+    // initial height during its first runs and its lift to the minimum height at every pass.
+    void SetzeKombinationsEigenschaften(CPO_QV* object);
+    // Outside a combination: asks the host to delete every host planning group that lists the object.
+    void AufloesungPlanungsgruppe(CPO_QV* object);
+    // Outside a combination, when the program restores combinations: saves the object's world height.
+    void SetVzRestoreInformation(CPO_QV* object);
+    // Inside a combination, when the program restores combinations: sets the object's height from the saved world
+    // height less the combination's initial height.
+    void VzRestoreInformation(CPO_QV* object);
+
+    // Neighbour tables. Every element keeps per face of its box a string table of the objects touching that face
+    // (column 0 their GUID, columns 2/3 and 4/5 the contact along the face's first and second edge, millimetres
+    // from the face's first corner), filled from the host's contact query over contact polygons of type 10.
+    // Faces of an element's box, in the order of the neighbour tables.
+    enum class Flaeche { Links, Rechts, Oben, Unten, Vorne, Hinten };
+    // Refreshes the tables the mask selects: 1 left, 2 right, 4 top, 8 bottom, 16 front, 32 back, and 64, 128,
+    // 256, 512 the side-panel tables of the left, right, top and bottom face, probed 6 mm outside the face. A face
+    // already refreshed in the current evaluation keeps its rows.
+    void CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask);
+    // Fills the table with the contacts of the given polygon type that the host reports for the element's face
+    // moved outward by the distance (mm); afterwards the table holds exactly the contacts of that probe.
+    void SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double distance, QvLong contactType,
+                                  CQxStringDataTable* table);
+    // A carcass's cover-board preference (28 mm on the panel carcass, none on other classes) and all its
+    // neighbour and side-panel tables.
+    void SetzeNachbarInformationen(CPO_QV* object);
+    // True when nothing touches the element on the left, on the right, below (as the tables stand).
+    bool IsStartElement(CPO_QV* object);
+    bool IsEndElement(CPO_QV* object);
+    bool IsGroundElement(CPO_QV* object);
+
+    // Position bookkeeping: the element's world origin saved at the start of its evaluation, and whether it has
+    // moved since.
+    void SaveCurrentWorldPosition(CPO_QV* object);
+    bool IsObjectMoved(CPO_QV* object);
+
+    // Planning groups. "POGroup" lists the element and every element of an accepted class connected to it through
+    // left, right, upper and lower contacts ([GUID, SELF/LEFT/RIGHT/UP/DOWN, position code, "JA" when the
+    // member's topmost object carries a placed TV holder]); "POGroupUP" the element and the stack above it
+    // ([GUID, article, "JA"]). Both are rebuilt at every call; null for a null object.
+    void GeneratePOGroup(CPO_QV* object);
+    CQxStringDataTable* GetPOGroup(CPO_QV* object, const CQvVectorLong& classes);
+    CQxStringDataTable* GetPOGroupUP(CPO_QV* object, const CQvVectorLong& classes);
+    // One visit of the group fill, with the position counters of the path that reached the object.
+    void WriteNeighboursToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table, QvLong right,
+                                QvLong left, QvLong up, QvLong down);
+    // One visit of the upward fill.
+    void WriteNeighboursUPToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table);
+
+    // Stacks and neighbour compatibility, judged from the neighbour tables as they stand.
+    // The element's place in a stack ("U", "M", "O") as catalogue option 651.
+    void SetStapelPositionMerkmal(CPO_QV* element);
+    // Hint "33" on a raised 200 mm carcass carried neither from below nor from above over its full width.
+    void KontaktPruefungZorell_SK(CPO_QV* element);
+    // True when a wall-hung element is not properly carried by what lies below it.
+    bool PruefeWandhaengerStapelsituation(CPO_QV* element);
+    // A FALVE element against its side neighbours: hints "104", "87", "88" and "106". Traced.
+    void CheckFalveNeighbourModelType(CPO_QV* element);
+
+    // Top units and cover plates. Aligners (true = the dropped object was placed and evaluated again): a TARVO
+    // top unit beside or on the element under the mouse; a cover plate on a carcass or beside another cover plate.
+    bool SetAlignTarvoAufsatzAnElement(CPO_QV* module);
+    bool SetAlignTopToModule(CPO_QV* module);
+    bool SetAlignTopToTop(CPO_QV* module);
+    // Keeps a TARVO lowboard and the top units on it together: widens them with the lowboard (previousWidth is the
+    // lowboard's width at its previous check, 0 before the first), follows a change of its top plate, and keeps its
+    // height group (a tall TARVO lowboard beside a lower one with a top unit) level when a member's height changes.
+    void CheckTarvoPlanungsgruppeMitAufsatz(CPO_QV* lowboard, double previousWidth);
+    // Hints "30" and "36" on a top unit that does not stand fully and flush on elements that can carry it.
+    void CheckPlatzierungAufsatzelement(CPO_QV* topUnit);
+
+    // Racks and stacking. Aligners: an element onto, under or beside a TARVO or VESKA rack; a rack on the floor
+    // beside or under an element; a FALVE element on top of one of its own class.
+    bool SetAlignTarvoGestell(CPO_QV* module);
+    bool SetAlignVeskaGestell(CPO_QV* module);
+    bool SetAlignTarvoGestellAnElement(CPO_QV* module);
+    bool SetAlignFalveStapeln(CPO_QV* module);
+    // Moves a rack fully covered by the carcasses on it so that they overhang it equally on both ends.
+    void AlignGestellUnterKorpussen(CPO_QV* rack);
 
     // ----- Fronts, panels and top plates ----------------------------------------------------------------------
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
 
     // ----- Cable management, electrics, lighting and media equipment ------------------------------------------
+    // Lays the TV-holder placeability graphic (child 99/0) on the master when the catalogue or the master names
+    // one; the master's own value wins.
+    void SetzeTVHalterOptionen(CPO_QV* master);
+    // Automatic cable passages of the master's topmost planning object: only a top object that holds a
+    // cable-drilling property object and whose depth class takes passages gets them.
+    void KabeldurchlassAutomatikDurchfuehren(CPO_QV* master);
+    // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
+    bool HatTVHalter(CPO_QV* po);
 
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
+    // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.
+    // Objects inside a pre-configured combination keep the sizes it gives them.
+    void SetDefaultInitValues(CPO_QV* object);
+    // When the program prints back views: every element of the scene that may need one gets it exactly when it
+    // carries a room divider.
+    void SetBackViewIfNecessary(CPO_QV* po);
 
     // ----- Small string, number and property routines ---------------------------------------------------------
     // Joins the texts with the separator between neighbours; fewer than two texts give "". Traced; "" after a

@@ -5,9 +5,9 @@
 // GetClTools()->X(...)) compile; instance members live on the singleton returned by the getter.
 //
 // Stand-in behaviour where the host's is open:
-// - CPO_CL::Run and CPO_MASTERPO::Run (the host base evaluation the plug-in calls) have no effect; the driver's
-//   test switch makes them throw std::runtime_error for one object. CPO_MASTERPO marks its objects as planning
-//   objects (keys 20000 and 10004).
+// - CPO_CL::Run and CPO_MASTERPO::Run (the host base evaluation the plug-in calls) are recorded for the driver
+//   ("CPO_CL::Run", "CPO_MASTERPO::Run") and have no other effect; the driver's test switch makes them throw
+//   std::runtime_error for one object. CPO_MASTERPO marks its objects as planning objects (keys 20000 and 10004).
 // - Catalogue answers come from the catalogue of the object's inherited manufacturer string 10499 (or the
 //   manufacturer argument), matched without regard to case; table names ignore case, row keys and values do not.
 // - BereichTableGetInfoValue: table = the object's inherited program 10500 + suffix; among the rows whose row
@@ -19,6 +19,10 @@
 // - ProgInfoGetInfoValue: the program's settings, then the maker-wide ones (program ""); the mode is ignored.
 // - ApTable_WriteInfoValuesToVariableIndex is recorded for the driver and has no effect: catalogue values are
 //   read when asked for.
+// - ApTableGetInfoValue(manufacturer, program, article, -, key, default, ...): the value under key in the "values"
+//   of that article of that program in the manufacturer's catalogue ("articles" section), converted to the
+//   default's type; the default when the catalogue, program, article or key is missing. The fourth text and the
+//   arguments after the default are ignored.
 // - KantoKantoDVersionGetAtrivoVersion: the host version of the environment.
 // - SearchHighestPo: the highest ancestor-or-self below its root derived from CPO_MASTERPO; null for roots and
 //   chains without one.
@@ -86,6 +90,13 @@ public:
                                        QvLong def, QvLong mode);
     static std::string ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog,
                                             const std::string& key, const std::string& def, QvLong mode);
+    static double ApTableGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& article,
+                                      const std::string& variant, const std::string& key, double def, QvLong mode,
+                                      QvLong flag, CPO_QV* obj, const std::string& text, QvLong index);
+    static std::string ApTableGetInfoValue(const std::string& manuf, const std::string& prog,
+                                           const std::string& article, const std::string& variant,
+                                           const std::string& key, const std::string& def, QvLong mode, QvLong flag,
+                                           CPO_QV* obj, const std::string& text, QvLong index);
     static std::string KantoKantoDVersionGetAtrivoVersion(QvLong = 0);
 };
 
@@ -104,3 +115,31 @@ public:
 };
 
 ATRIVO_API ClTools* GetClTools();
+
+// Contact polygons of planning objects (what the touch queries of CQvMc find). The stand-in keeps each polygon
+// with its id and its box in the object's own frame; the trailing flags are stored and not interpreted. A polygon
+// made with an id in one dispatch replaces the object's polygons of that id from earlier dispatches (see
+// QvMcDLL.h).
+class ATRIVO_API CClPolygonHelper {
+public:
+    // Body box from (x, y, z) with the sizes (dx, dy, dz) under the id (10 is the contact type elements find
+    // each other by).
+    static void MakeContactpolyQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
+                                        QvLong id, QvLong flags, bool b1, bool b2);
+    // Box from (x, y, z) with the sizes (dx, dy, dz) under the id.
+    static void PPQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz, QvLong id,
+                           QvLong flags, bool b, QvLong kind, QvLong extra);
+    // Box over the whole object under the id; it follows the object's dimensions.
+    static void PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra);
+};
+
+ATRIVO_API CClPolygonHelper* GetClPolygonHelper();
+
+// Drop operations. The stand-in keeps the current drop hit (set by the driver, see standin/StandIn.h).
+class ATRIVO_API CClAlignAndDrop {
+public:
+    // The hit of the current drop event, the same with or without the dropped object; null when there is none.
+    static CPO_QV* SetAlignByDrop_GetCurrentHitPo(CPO_QV* dropped = nullptr);
+};
+
+ATRIVO_API CClAlignAndDrop* GetClAlignAndDrop();

@@ -34,11 +34,32 @@
 //   argument as the child's name only (never as manufacturer or string 10499); product class ids come from the
 //   plug-in's factory; anything else, a null parent or a parent being deleted gives null.
 // - SearchLObyGuid: every live object of the three trees; null for unknown GUIDs and once deletion started.
+// - Contact polygons: each object keeps a list of polygons (id, geometry in its own frame; the flags of the
+//   polygon helpers are stored, not interpreted). A polygon made with an id during one dispatch replaces the
+//   polygons of that id the object got in earlier dispatches; within one dispatch they add up. Outside any
+//   dispatch (the driver's calls) a new polygon always replaces those of its id. Walls carry a box of id 20 that
+//   follows their dimensions.
+// - Touch filter: a set of polygon ids kept until changed and emptied at the start of every evaluation cycle;
+//   empty lets every polygon count. TouchInfoSetFilter(id) is TouchInfoSetFilter(id, 0).
+// - Rectangle probe: the three points are taken in the probing object's own frame and carried into the world with
+//   its matrix. A polygon of another object touches the rectangle when its distance to the rectangle's plane is
+//   at most 0.01 mm and its projections on the two edge directions overlap [0, |b - a|] and [0, |c - a|] each by
+//   more than 0.01 mm (so a probe moved 6 mm off a face meets what stands 6 mm away, and a neighbour that merely
+//   touches a corner or an edge does not count). The probing object and its descendants never count, its
+//   ancestors do, objects being deleted do not. One contact per touching object, in scene-walk order (depth
+//   first, child order): column 0 its GUID, 1 its class id as decimal text, 2/3 the least and greatest
+//   projection of its touching polygons on a -> b measured from a, 4/5 the same on a -> c, in millimetres and
+//   not clipped to the rectangle (negative, or beyond the edge, where the neighbour overhangs). The table is
+//   emptied before the rows are written; a probe without contacts leaves it empty.
 // - SearchKey(root, key, depth): the descendants of root (never root) with the key, depth first in child order,
 //   children at depth 1, down to depth (nothing for depth 0 or below); SearchKeyRecursivDown without limit.
 // - GetQvMc gives what _SetQvMc or CPO_QV::_SetQvMcIntern stored last (null before).
+// - Pick and drop state: set by the driver (standin/StandIn.h); the hit is null when none was set or once it is
+//   deleted, the pick point (0, 0, 0) and the pick codes 0 until set. An object is in the drop-in buffer only while
+//   a driver drop event places it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -248,8 +269,30 @@ public:
     CPO_QV* CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, QvLong kind, const std::string& name,
                                const void* reserved = nullptr);
     CPO_QV* SearchLObyGuid(const std::string& guid, QvLong scope = -1);
+
+    // Touch queries: which contact polygons of other objects touch a rectangle of an object.
+    // TouchInfoSetFilter makes {id} (and next, when not 0) the polygon ids that count; TouchInfoFilterAddFilter adds
+    // one; TouchInfoFilterReset empties the filter, and an empty filter lets every polygon count.
+    void TouchInfoSetFilter(QvLong id, QvLong next = 0);
+    void TouchInfoFilterReset();
+    void TouchInfoFilterAddFilter(QvLong id);
+    // Probes the rectangle a + s(b - a) + t(c - a), s and t in [0, 1], given in obj's own frame; keeps the contacts
+    // as the last probe and returns their number. mode, p and s are the host's and not used.
+    QvLong TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c, QvLong mode,
+                                     const char* p = nullptr, const std::string& s = "");
+    // Empties the table and writes one row per contact of the last probe.
+    void TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table);
+
     QvLong GetEditionMode();
     QvLong GetActionMode();
+
+    // Pick and drop state of the current event, as the driver set it: the object under the mouse, the pick point
+    // in that object's own frame, the pick codes, and whether an object is being dropped in this cycle.
+    CPO_QV* PickCurrentHitPO();
+    QvPoint3 PickGetPickPointLocal();
+    QvLong PickGetPickCodeNormal();
+    QvLong PickGetPickCodeCurrent();
+    bool IsLOinDropInBuffer(CPO_QV* obj);
 
     CSearchLOList* GetMarkedPOListPointer();
     CSelectionSet* GetSsMoveRotPointer();
@@ -262,3 +305,27 @@ private:
 
 ATRIVO_API CQvMc* GetQvMc();
 ATRIVO_API void _SetQvMc(CQvMc* mc);
+
+// The host's global temporary variables: values by id, one store per type (a long, a double and a text may share
+// an id). A read of an id the store of that type lacks gives the default; DelVar removes the id from all three.
+// They survive evaluation cycles and are forgotten when the stand-in resets its scene.
+class ATRIVO_API CVars {
+public:
+    QvLong GetLong(QvLong id, QvLong def) const;
+    double GetDouble(QvLong id, double def) const;
+    std::string GetString(QvLong id, const std::string& def) const;
+    void SetLong(QvLong id, QvLong v);
+    void SetDouble(QvLong id, double v);
+    void SetString(QvLong id, const std::string& v);
+    void DelVar(QvLong id);
+
+    // Driver side: forget every variable.
+    void Clear();
+
+private:
+    std::map<QvLong, QvLong> m_longs;
+    std::map<QvLong, double> m_doubles;
+    std::map<QvLong, std::string> m_strings;
+};
+
+ATRIVO_API CVars* GetVarGlobalTemp();

@@ -66,6 +66,15 @@ struct ModelDef {
     std::map<std::string, TaggedValue> assembly;  // key text or id -> value
 };
 
+// One article of a program: its prices by price group, its base-table columns, its article-table values and the
+// object keys it brings. Price groups and columns are kept by their number text, as the file names them.
+struct ArticleDef {
+    std::map<std::string, double> prices;
+    std::map<std::string, double> base;
+    std::map<std::string, TaggedValue> values;
+    std::vector<QvLong> propertyKeys;
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -76,6 +85,7 @@ struct Catalogue {
     std::map<std::string, std::map<std::string, std::string>> texts;            // lower-case directory -> key
     std::map<std::string, std::map<std::string, OptionDef>> options;            // program -> option number
     std::map<std::string, std::map<std::string, ModelDef>> models;              // program -> model
+    std::map<std::string, std::map<std::string, ArticleDef>> articles;          // program -> article
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
 };
@@ -99,6 +109,9 @@ ATRIVO_API const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& su
                                         const std::vector<double>& values);
 ATRIVO_API const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                                  const std::string& keyB);
+// The article-table value of an article of a program in the manufacturer's catalogue; null when any is missing.
+ATRIVO_API const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
+                                               const std::string& article, const std::string& key);
 ATRIVO_API const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
                                                  const std::string& key);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's

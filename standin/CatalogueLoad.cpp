@@ -216,6 +216,51 @@ void ParseModels(const Json& j, const std::string& place, Catalogue& cat, HostEn
     }
 }
 
+// An object of numbers by name (price groups, base-table columns).
+std::map<std::string, double> ParseNumbersByName(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    std::map<std::string, double> numbers;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        numbers[it.key()] = ExpectNumber(*it, PointerJoin(place, it.key()));
+    }
+    return numbers;
+}
+
+ArticleDef ParseArticle(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"prices", "base", "values", "propertyKeys"});
+    ArticleDef article;
+    if (j.contains("prices")) article.prices = ParseNumbersByName(j["prices"], PointerJoin(place, "prices"));
+    if (j.contains("base")) article.base = ParseNumbersByName(j["base"], PointerJoin(place, "base"));
+    if (j.contains("values")) {
+        const std::string valuesPlace = PointerJoin(place, "values");
+        ExpectObject(j["values"], valuesPlace);
+        for (auto it = j["values"].begin(); it != j["values"].end(); ++it) {
+            article.values[it.key()] = ExpectScalar(*it, PointerJoin(valuesPlace, it.key()));
+        }
+    }
+    if (j.contains("propertyKeys")) {
+        const std::string keysPlace = PointerJoin(place, "propertyKeys");
+        ExpectArray(j["propertyKeys"], keysPlace);
+        for (std::size_t i = 0; i < j["propertyKeys"].size(); ++i) {
+            article.propertyKeys.push_back(ExpectLong(j["propertyKeys"][i], PointerJoin(keysPlace, i)));
+        }
+    }
+    return article;
+}
+
+void ParseArticles(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto prog = j.begin(); prog != j.end(); ++prog) {
+        const std::string progPlace = PointerJoin(place, prog.key());
+        ExpectObject(*prog, progPlace);
+        auto& articles = cat.articles[prog.key()];
+        for (auto it = prog->begin(); it != prog->end(); ++it) {
+            articles[it.key()] = ParseArticle(*it, PointerJoin(progPlace, it.key()));
+        }
+    }
+}
+
 // Sections read by other parts of the stand-in: checked to be objects here and kept as they are.
 void KeepSection(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
     ExpectObject(j, place);
@@ -237,7 +282,7 @@ constexpr Section kSections[] = {
     {"options", ParseOptions},
     {"models", ParseModels},
     {"infoTexts", KeepSection},
-    {"articles", KeepSection},
+    {"articles", ParseArticles},
     {"priceGroups", KeepSection},
     {"families", KeepSection},
     {"colourPicker", KeepSection},

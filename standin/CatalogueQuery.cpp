@@ -88,6 +88,14 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
     return nullptr;
 }
 
+const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
+                                    const std::string& article, const std::string& key) {
+    const Catalogue* cat = CatalogueByName(manufacturer);
+    const auto* articles = cat ? Find(cat->articles, program) : nullptr;
+    const ArticleDef* def = articles ? Find(*articles, article) : nullptr;
+    return def ? Find(def->values, key) : nullptr;
+}
+
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
     const Catalogue* cat = CatalogueFor(obj);
     if (!cat) return 0;

@@ -39,6 +39,7 @@ void RunOnce(CPO_QV* obj) {
     obj->AddLong(kIdRunCounter, d.runsThisSession + d.storedRunCount);
     WithdrawAuthoredOutputs(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
+    d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
     RunningScope running(obj);
     try {
         obj->Run();
@@ -144,6 +145,7 @@ void BeginCycle() {
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
     });
+    AppData().touchFilter.clear();
 }
 
 void EndCycle() {
@@ -228,7 +230,8 @@ void WithdrawAuthoredOutputs(CPO_QV* author) {
     a.authoredOn.clear();
 }
 
-void HostBaseEvaluation(CPO_QV* obj) {
+void HostBaseEvaluation(const char* function, CPO_QV* obj) {
+    RecordCall(function, obj, {});
     if (Data(obj).baseRunThrows) {
         throw std::runtime_error("host base evaluation of " + Describe(obj) + " failed (test switch)");
     }

@@ -6,12 +6,12 @@ using namespace atrivo::detail;
 CPO_CL::CPO_CL() = default;
 CPO_CL::~CPO_CL() = default;
 
-void CPO_CL::Run() { HostBaseEvaluation(this); }
+void CPO_CL::Run() { HostBaseEvaluation("CPO_CL::Run", this); }
 
 CPO_MASTERPO::CPO_MASTERPO() { StandInData()->isMaster = true; }
 CPO_MASTERPO::~CPO_MASTERPO() = default;
 
-void CPO_MASTERPO::Run() { HostBaseEvaluation(this); }
+void CPO_MASTERPO::Run() { HostBaseEvaluation("CPO_MASTERPO::Run", this); }
 
 bool CPO_MASTERPO::SetAlignByDrop(QvLong, double[4][4]) { return false; }
 

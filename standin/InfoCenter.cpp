@@ -57,6 +57,21 @@ std::string CQvInfoCenter::ProgInfoGetInfoValue(const std::string& manuf, const 
     return v ? ValueAsText(*v) : def;
 }
 
+double CQvInfoCenter::ApTableGetInfoValue(const std::string& manuf, const std::string& prog,
+                                         const std::string& article, const std::string&, const std::string& key,
+                                         double def, QvLong, QvLong, CPO_QV*, const std::string&, QvLong) {
+    const TaggedValue* v = FindArticleValue(manuf, prog, article, key);
+    return v ? ValueAsDouble(*v) : def;
+}
+
+std::string CQvInfoCenter::ApTableGetInfoValue(const std::string& manuf, const std::string& prog,
+                                              const std::string& article, const std::string&, const std::string& key,
+                                              const std::string& def, QvLong, QvLong, CPO_QV*, const std::string&,
+                                              QvLong) {
+    const TaggedValue* v = FindArticleValue(manuf, prog, article, key);
+    return v ? ValueAsText(*v) : def;
+}
+
 std::string CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(QvLong) { return State().environment.hostVersion; }
 
 // ---- tool object -----------------------------------------------------------------------------------------------

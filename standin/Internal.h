@@ -70,6 +70,7 @@ struct HostState {
     bool lastCyclePartial = false;
     double dragRotationStep = 0.0;
     std::vector<RecordedCall> recordedCalls;
+    CVars globalVars;  // GetVarGlobalTemp
 };
 
 ATRIVO_API HostState& State();
@@ -119,8 +120,14 @@ ATRIVO_API void AddHint(CPO_QV* target, const std::string& code);
 ATRIVO_API void WithdrawAuthoredOutputs(CPO_QV* author);
 // Notes that author has put an output on target (for the withdrawal at author's next dispatch).
 ATRIVO_API void NoteAuthorship(CPO_QV* author, CPO_QV* target);
-// The host base evaluation of CPO_CL and CPO_MASTERPO: no effect, unless the test switch makes it throw.
-ATRIVO_API void HostBaseEvaluation(CPO_QV* obj);
+// The host base evaluation of CPO_CL and CPO_MASTERPO: recorded under the caller's name, no other effect, unless
+// the test switch makes it throw.
+ATRIVO_API void HostBaseEvaluation(const char* function, CPO_QV* obj);
+
+// ---- pick and drop state (Drop.cpp) ---------------------------------------------------------------------------
+
+// Forgets the hit, pick point, pick codes, drop-in buffer and the global temporary variables.
+ATRIVO_API void ResetPickAndDropState();
 
 // ---- records and reports --------------------------------------------------------------------------------------
 

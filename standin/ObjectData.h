@@ -33,6 +33,17 @@ struct ContactPoly {
     std::uint64_t dispatchSerial = 0;
 };
 
+// One contact of the last rectangle probe: the touching object and its extents along the probe's two edges,
+// millimetres from the probe's first corner, not clipped to the probe.
+struct TouchContact {
+    std::string guid;
+    QvLong classId = 0;
+    double firstEdgeMin = 0.0;
+    double firstEdgeMax = 0.0;
+    double secondEdgeMin = 0.0;
+    double secondEdgeMax = 0.0;
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -94,6 +105,7 @@ struct CPO_QV_Data {
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
+    std::uint64_t currentDispatch = 0;  // serial of this object's dispatch in progress (or its last one)
 
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
@@ -114,4 +126,16 @@ struct CQvMc_Data {
 
     CSearchLOList markedList;
     CSelectionSet moveRotSelection;
+
+    // Touch queries: the polygon ids the filter lets through (empty = all) and the contacts of the last probe.
+    std::vector<QvLong> touchFilter;
+    std::vector<atrivo::detail::TouchContact> lastProbe;
+
+    // Pick and drop state of the current event (the driver sets it): the hit by serial (0 = none), the pick point
+    // in the hit's frame, the two pick codes, and the serials of the objects being dropped.
+    std::uint64_t pickHit = 0;
+    QvPoint3 pickPointLocal;
+    QvLong pickCodeNormal = 0;
+    QvLong pickCodeCurrent = 0;
+    std::vector<std::uint64_t> dropInBuffer;
 };

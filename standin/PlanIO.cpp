@@ -280,7 +280,7 @@ std::vector<std::string> ObjectMembers() {
 // Events: one row per event name with its members, whether it deletes its object, and the handler that replays
 // it. Further events plug in as further rows.
 
-enum class ArgKind { Object, Long, Number, Text, Bool };
+enum class ArgKind { Object, Long, Number, Text, Bool, Point };
 
 struct EventArg {
     const char* name;
@@ -326,11 +326,26 @@ void ReplayDelete(StandIn& host, const EventCall& call) {
     host.DeleteObject(EventObject(host, call, "object"));
 }
 
+void ReplayDrop(StandIn& host, const EventCall& call) {
+    const Json& body = call.body;
+    const QvLong code = body.contains("code") ? body["code"].get<QvLong>() : 0;
+    host.Drop(EventObject(host, call, "object"), EventObject(host, call, "hit"), body.at("side").get<QvLong>(),
+              ReadTriple(body.at("pick"), PointerJoin(call.place, "pick")), code);
+}
+
 const std::vector<EventKind>& EventKinds() {
     static const std::vector<EventKind> kinds = {
         {"recalculate", {}, false, ReplayRecalculate},
         {"run", {{"object", ArgKind::Object, true}}, false, ReplayRun},
         {"delete", {{"object", ArgKind::Object, true}}, true, ReplayDelete},
+        {"drop",
+         {{"object", ArgKind::Object, true},
+          {"hit", ArgKind::Object, true},
+          {"side", ArgKind::Long, true},
+          {"pick", ArgKind::Point, true},
+          {"code", ArgKind::Long, false}},
+         false,
+         ReplayDrop},
     };
     return kinds;
 }
@@ -552,6 +567,7 @@ private:
             case ArgKind::Number: ExpectNumber(v, at); break;
             case ArgKind::Text: ExpectString(v, at); break;
             case ArgKind::Bool: ReadBool(v, at); break;
+            case ArgKind::Point: ReadTriple(v, at); break;
         }
     }
 

@@ -74,6 +74,7 @@ void StandIn::ResetScene() {
     st.lastCyclePartial = false;
     st.dragRotationStep = 0.0;
     st.recordedCalls.clear();
+    ResetPickAndDropState();
     ResetTraceState();
 }
 

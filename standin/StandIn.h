@@ -125,7 +125,8 @@ public:
     // Outputs recorded per object.
     std::vector<std::string> Hints(const CPO_QV* obj) const;
     bool IsFlaggedForDeletion(const CPO_QV* obj) const;
-    // Host calls kept without effect, in call order.
+    // Host calls kept without effect, in call order: ApTable_WriteInfoValuesToVariableIndex and the host base
+    // evaluation ("CPO_CL::Run", "CPO_MASTERPO::Run", recorded before the test switch throws), among others.
     const std::vector<RecordedCall>& RecordedCalls() const;
 
     // Viewer edition switch (CQvMc::GetEditionMode).
@@ -134,6 +135,22 @@ public:
     void SetEnvironment(const HostEnvironment& env);
     // Rotation (degrees) of the current rotate-drag step, applied by the host's SetActionRotate; default 0.
     void SetDragRotationStep(double degrees);
+
+    // Pick and drop state, as a mouse event leaves it (CQvMc::PickCurrentHitPO, PickGetPickPointLocal,
+    // PickGetPickCodeNormal, PickGetPickCodeCurrent; CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo; the drop side
+    // in global temporary long 50). Each stays until set again or the scene is reset.
+    // The object under the mouse, also the hit of a drop (null = none).
+    void SetPickHit(CPO_QV* hit);
+    // The pick point in the hit's own frame.
+    void SetPickPointLocal(const QvPoint3& point);
+    void SetPickCodes(QvLong normal, QvLong current);
+    // The drop side (4 left of the hit, 8 right of it, 16 on top of it, 32 below it).
+    void SetDropSide(QvLong side);
+    // Driver "drop" event, a partial cycle: sets hit, drop side and pick point as above, puts the dropped object
+    // into the drop-in buffer and gives it long 21220 := 1, calls its SetAlignByDrop(code, matrix) with a copy of
+    // its object-to-world matrix, then takes long 21220 and the buffer entry away again before the cycle ends.
+    // Returns what SetAlignByDrop returned (false when it threw, which is reported to the trace log).
+    bool Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code = 0);
 
     CQvMc* App();
     CPO_QV* Scene();

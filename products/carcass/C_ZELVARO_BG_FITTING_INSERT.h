@@ -7,4 +7,5 @@ class C_ZELVARO_BG_FITTING_INSERT : public C_ZELVARO_CL {
 public:
     C_ZELVARO_BG_FITTING_INSERT();
     ~C_ZELVARO_BG_FITTING_INSERT() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_BG_GENLINE_HELPER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_BG_GENLINE_HELPER();
     ~C_ZELVARO_BG_GENLINE_HELPER() override;
+    void Run() override;
 };

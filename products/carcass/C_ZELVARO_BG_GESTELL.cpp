@@ -5,3 +5,8 @@
 C_ZELVARO_BG_GESTELL::C_ZELVARO_BG_GESTELL() { InitProductObject(*this, 7900107); }
 
 C_ZELVARO_BG_GESTELL::~C_ZELVARO_BG_GESTELL() = default;
+
+void C_ZELVARO_BG_GESTELL::Run() {
+    C_ZELVARO_CL::Run();
+    ChildRun(0);
+}

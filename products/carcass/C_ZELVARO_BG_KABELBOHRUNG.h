@@ -7,4 +7,5 @@ class C_ZELVARO_BG_KABELBOHRUNG : public C_ZELVARO_CL {
 public:
     C_ZELVARO_BG_KABELBOHRUNG();
     ~C_ZELVARO_BG_KABELBOHRUNG() override;
+    void Run() override;
 };

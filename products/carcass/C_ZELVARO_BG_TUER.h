@@ -7,4 +7,5 @@ class C_ZELVARO_BG_TUER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_BG_TUER();
     ~C_ZELVARO_BG_TUER() override;
+    void Run() override;
 };

@@ -7,6 +7,7 @@ class C_ZELVARO_BLENDENKORPUS : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_BLENDENKORPUS();
     ~C_ZELVARO_BLENDENKORPUS() override;
+    void Run() override;
 
 private:
     // Part of the drag travel the width handles have already applied during the current handle drag;

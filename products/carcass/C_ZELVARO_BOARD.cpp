@@ -5,3 +5,8 @@
 C_ZELVARO_BOARD::C_ZELVARO_BOARD() { InitProductObject(*this, 7900104); }
 
 C_ZELVARO_BOARD::~C_ZELVARO_BOARD() = default;
+
+void C_ZELVARO_BOARD::Run() {
+    C_ZELVARO_MASTERPO::Run();
+    ChildRun(0);
+}

@@ -7,4 +7,5 @@ class C_ZELVARO_BOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_BOARD();
     ~C_ZELVARO_BOARD() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO : public C_ZELVARO_CL {
 public:
     C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO();
     ~C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO() override;
+    void Run() override;
 };

@@ -5,3 +5,8 @@
 C_ZELVARO_CL_GESTELL::C_ZELVARO_CL_GESTELL() { InitProductObject(*this, 7900108); }
 
 C_ZELVARO_CL_GESTELL::~C_ZELVARO_CL_GESTELL() = default;
+
+void C_ZELVARO_CL_GESTELL::Run() {
+    C_ZELVARO_CL::Run();
+    ChildRun(0);
+}

@@ -7,4 +7,5 @@ class C_ZELVARO_CL_MITTELSTEG : public C_ZELVARO_CL {
 public:
     C_ZELVARO_CL_MITTELSTEG();
     ~C_ZELVARO_CL_MITTELSTEG() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_CL_RUECKGRAT_BAUTEIL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_CL_RUECKGRAT_BAUTEIL();
     ~C_ZELVARO_CL_RUECKGRAT_BAUTEIL() override;
+    void Run() override;
 };

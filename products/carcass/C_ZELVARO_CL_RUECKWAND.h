@@ -7,4 +7,5 @@ class C_ZELVARO_CL_RUECKWAND : public C_ZELVARO_CL {
 public:
     C_ZELVARO_CL_RUECKWAND();
     ~C_ZELVARO_CL_RUECKWAND() override;
+    void Run() override;
 };

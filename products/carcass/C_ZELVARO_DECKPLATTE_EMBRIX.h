@@ -7,4 +7,5 @@ class C_ZELVARO_DECKPLATTE_EMBRIX : public C_ZELVARO_CL {
 public:
     C_ZELVARO_DECKPLATTE_EMBRIX();
     ~C_ZELVARO_DECKPLATTE_EMBRIX() override;
+    void Run() override;
 };

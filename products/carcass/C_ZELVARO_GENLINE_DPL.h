@@ -7,4 +7,5 @@ class C_ZELVARO_GENLINE_DPL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_GENLINE_DPL();
     ~C_ZELVARO_GENLINE_DPL() override;
+    void Run() override;
 };

@@ -5,3 +5,8 @@
 C_ZELVARO_KLAPPE::C_ZELVARO_KLAPPE() { InitProductObject(*this, 7900118); }
 
 C_ZELVARO_KLAPPE::~C_ZELVARO_KLAPPE() = default;
+
+void C_ZELVARO_KLAPPE::Run() {
+    C_ZELVARO_CL::Run();
+    ChildRun(0);
+}

@@ -7,4 +7,5 @@ class C_ZELVARO_KLAPPE_EMBRIX : public C_ZELVARO_CL {
 public:
     C_ZELVARO_KLAPPE_EMBRIX();
     ~C_ZELVARO_KLAPPE_EMBRIX() override;
+    void Run() override;
 };

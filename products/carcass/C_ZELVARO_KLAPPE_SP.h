@@ -7,4 +7,5 @@ class C_ZELVARO_KLAPPE_SP : public C_ZELVARO_CL {
 public:
     C_ZELVARO_KLAPPE_SP();
     ~C_ZELVARO_KLAPPE_SP() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_LED_GENLINE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_LED_GENLINE();
     ~C_ZELVARO_LED_GENLINE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_RT_CONTAINER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_RT_CONTAINER();
     ~C_ZELVARO_RT_CONTAINER() override;
+    void Run() override;
 };

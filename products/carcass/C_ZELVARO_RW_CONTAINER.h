@@ -7,4 +7,5 @@ class C_ZELVARO_RW_CONTAINER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_RW_CONTAINER();
     ~C_ZELVARO_RW_CONTAINER() override;
+    void Run() override;
 };

@@ -5,3 +5,8 @@
 C_ZELVARO_SCHUBLADE::C_ZELVARO_SCHUBLADE() { InitProductObject(*this, 7900117); }
 
 C_ZELVARO_SCHUBLADE::~C_ZELVARO_SCHUBLADE() = default;
+
+void C_ZELVARO_SCHUBLADE::Run() {
+    C_ZELVARO_CL::Run();
+    ChildRun(0);
+}

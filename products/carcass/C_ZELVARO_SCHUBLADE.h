@@ -7,4 +7,5 @@ class C_ZELVARO_SCHUBLADE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_SCHUBLADE();
     ~C_ZELVARO_SCHUBLADE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_SCHUBLADENEINSATZ : public C_ZELVARO_CL {
 public:
     C_ZELVARO_SCHUBLADENEINSATZ();
     ~C_ZELVARO_SCHUBLADENEINSATZ() override;
+    void Run() override;
 };

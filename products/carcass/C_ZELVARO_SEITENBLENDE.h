@@ -7,4 +7,5 @@ class C_ZELVARO_SEITENBLENDE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_SEITENBLENDE();
     ~C_ZELVARO_SEITENBLENDE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_SOCKEL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_SOCKEL();
     ~C_ZELVARO_SOCKEL() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_TUERCONTAINER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TUERCONTAINER();
     ~C_ZELVARO_TUERCONTAINER() override;
+    void Run() override;
 };

@@ -7,6 +7,7 @@ class C_ZELVARO_VITRINE : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_VITRINE();
     ~C_ZELVARO_VITRINE() override;
+    void Run() override;
 
 private:
     // Part of the drag travel the width handles have already applied during the current handle drag;

@@ -7,4 +7,5 @@ class C_ZELVARO_EIGENSCH_SOUNDSYSTEM : public C_ZELVARO_CL {
 public:
     C_ZELVARO_EIGENSCH_SOUNDSYSTEM();
     ~C_ZELVARO_EIGENSCH_SOUNDSYSTEM() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_EIGENSCH_TVHALTER_FREI : public C_ZELVARO_CL {
 public:
     C_ZELVARO_EIGENSCH_TVHALTER_FREI();
     ~C_ZELVARO_EIGENSCH_TVHALTER_FREI() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_GLIMRA : public C_ZELVARO_CL {
 public:
     C_ZELVARO_GLIMRA();
     ~C_ZELVARO_GLIMRA() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_GLIMRA_LEISTE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_GLIMRA_LEISTE();
     ~C_ZELVARO_GLIMRA_LEISTE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_KABELOEFFNUNG_BUERSTE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_KABELOEFFNUNG_BUERSTE();
     ~C_ZELVARO_KABELOEFFNUNG_BUERSTE() override;
+    void Run() override;
 };

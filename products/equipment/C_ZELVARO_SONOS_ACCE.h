@@ -7,4 +7,5 @@ class C_ZELVARO_SONOS_ACCE : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_SONOS_ACCE();
     ~C_ZELVARO_SONOS_ACCE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_SONOS_SUBWOOFER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_SONOS_SUBWOOFER();
     ~C_ZELVARO_SONOS_SUBWOOFER() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB : public C_ZELVARO_CL {
 public:
     C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB();
     ~C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_LUMBRA_LOWBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_LUMBRA_LOWBOARD();
     ~C_ZELVARO_LUMBRA_LOWBOARD() override;
+    void Run() override;
 };

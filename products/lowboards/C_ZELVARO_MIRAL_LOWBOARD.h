@@ -7,4 +7,5 @@ class C_ZELVARO_MIRAL_LOWBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_MIRAL_LOWBOARD();
     ~C_ZELVARO_MIRAL_LOWBOARD() override;
+    void Run() override;
 };

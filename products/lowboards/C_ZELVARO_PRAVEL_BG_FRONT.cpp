@@ -5,3 +5,8 @@
 C_ZELVARO_PRAVEL_BG_FRONT::C_ZELVARO_PRAVEL_BG_FRONT() { InitProductObject(*this, 7900170); }
 
 C_ZELVARO_PRAVEL_BG_FRONT::~C_ZELVARO_PRAVEL_BG_FRONT() = default;
+
+void C_ZELVARO_PRAVEL_BG_FRONT::Run() {
+    C_ZELVARO_CL::Run();
+    ChildRun(0);
+}

@@ -7,4 +7,5 @@ class C_ZELVARO_UVEN_ABDECKUNG : public C_ZELVARO_CL {
 public:
     C_ZELVARO_UVEN_ABDECKUNG();
     ~C_ZELVARO_UVEN_ABDECKUNG() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_UVEN_FITTING_TVCOVER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_UVEN_FITTING_TVCOVER();
     ~C_ZELVARO_UVEN_FITTING_TVCOVER() override;
+    void Run() override;
 };

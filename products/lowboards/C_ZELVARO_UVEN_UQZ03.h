@@ -7,4 +7,5 @@ class C_ZELVARO_UVEN_UQZ03 : public C_ZELVARO_CL {
 public:
     C_ZELVARO_UVEN_UQZ03();
     ~C_ZELVARO_UVEN_UQZ03() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_UVEN_UQZ06 : public C_ZELVARO_CL {
 public:
     C_ZELVARO_UVEN_UQZ06();
     ~C_ZELVARO_UVEN_UQZ06() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_UVEN_UVENBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_UVEN_UVENBOARD();
     ~C_ZELVARO_UVEN_UVENBOARD() override;
+    void Run() override;
 };

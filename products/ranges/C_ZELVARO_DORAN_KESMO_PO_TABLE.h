@@ -7,4 +7,5 @@ class C_ZELVARO_DORAN_KESMO_PO_TABLE : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_DORAN_KESMO_PO_TABLE();
     ~C_ZELVARO_DORAN_KESMO_PO_TABLE() override;
+    void Run() override;
 };

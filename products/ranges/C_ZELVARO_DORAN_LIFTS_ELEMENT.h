@@ -7,4 +7,5 @@ class C_ZELVARO_DORAN_LIFTS_ELEMENT : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_DORAN_LIFTS_ELEMENT();
     ~C_ZELVARO_DORAN_LIFTS_ELEMENT() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_DROF_CL_TISCHGESTELL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_DROF_CL_TISCHGESTELL();
     ~C_ZELVARO_DROF_CL_TISCHGESTELL() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_DROF_CL_TISCHPLATTE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_DROF_CL_TISCHPLATTE();
     ~C_ZELVARO_DROF_CL_TISCHPLATTE() override;
+    void Run() override;
 };

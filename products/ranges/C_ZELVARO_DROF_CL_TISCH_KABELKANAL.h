@@ -7,4 +7,5 @@ class C_ZELVARO_DROF_CL_TISCH_KABELKANAL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_DROF_CL_TISCH_KABELKANAL();
     ~C_ZELVARO_DROF_CL_TISCH_KABELKANAL() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_DROF_CL_TISCH_LADRIX : public C_ZELVARO_CL {
 public:
     C_ZELVARO_DROF_CL_TISCH_LADRIX();
     ~C_ZELVARO_DROF_CL_TISCH_LADRIX() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_DROF_PO_SCHREIBTISCH : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_DROF_PO_SCHREIBTISCH();
     ~C_ZELVARO_DROF_PO_SCHREIBTISCH() override;
+    void Run() override;
 };

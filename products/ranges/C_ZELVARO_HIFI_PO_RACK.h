@@ -7,4 +7,5 @@ class C_ZELVARO_HIFI_PO_RACK : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_HIFI_PO_RACK();
     ~C_ZELVARO_HIFI_PO_RACK() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_KRELL_PO_STAND : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_KRELL_PO_STAND();
     ~C_ZELVARO_KRELL_PO_STAND() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_OEMX_PO_LOWBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_OEMX_PO_LOWBOARD();
     ~C_ZELVARO_OEMX_PO_LOWBOARD() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_OEMX_PO_SIDEBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_OEMX_PO_SIDEBOARD();
     ~C_ZELVARO_OEMX_PO_SIDEBOARD() override;
+    void Run() override;
 };

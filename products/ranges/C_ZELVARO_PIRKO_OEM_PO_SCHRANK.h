@@ -7,4 +7,5 @@ class C_ZELVARO_PIRKO_OEM_PO_SCHRANK : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_PIRKO_OEM_PO_SCHRANK();
     ~C_ZELVARO_PIRKO_OEM_PO_SCHRANK() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_POS_EINLAGE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_POS_EINLAGE();
     ~C_ZELVARO_POS_EINLAGE() override;
+    void Run() override;
 };

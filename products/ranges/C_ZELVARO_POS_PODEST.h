@@ -7,4 +7,5 @@ class C_ZELVARO_POS_PODEST : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_POS_PODEST();
     ~C_ZELVARO_POS_PODEST() override;
+    void Run() override;
 };

@@ -5,3 +5,8 @@
 C_ZELVARO_QELTA_PO_STAND::C_ZELVARO_QELTA_PO_STAND() { InitProductObject(*this, 7900209); }
 
 C_ZELVARO_QELTA_PO_STAND::~C_ZELVARO_QELTA_PO_STAND() = default;
+
+void C_ZELVARO_QELTA_PO_STAND::Run() {
+    C_ZELVARO_MASTERPO::Run();
+    ChildRun(0);
+}

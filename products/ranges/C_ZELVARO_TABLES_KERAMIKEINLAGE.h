@@ -7,4 +7,5 @@ class C_ZELVARO_TABLES_KERAMIKEINLAGE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TABLES_KERAMIKEINLAGE();
     ~C_ZELVARO_TABLES_KERAMIKEINLAGE() override;
+    void Run() override;
 };

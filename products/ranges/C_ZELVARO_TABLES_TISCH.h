@@ -7,4 +7,5 @@ class C_ZELVARO_TABLES_TISCH : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TABLES_TISCH();
     ~C_ZELVARO_TABLES_TISCH() override;
+    void Run() override;
 };

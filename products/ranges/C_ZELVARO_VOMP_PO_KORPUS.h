@@ -7,4 +7,5 @@ class C_ZELVARO_VOMP_PO_KORPUS : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_VOMP_PO_KORPUS();
     ~C_ZELVARO_VOMP_PO_KORPUS() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_AUFSATZELEMENT : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TARVO_AUFSATZELEMENT();
     ~C_ZELVARO_TARVO_AUFSATZELEMENT() override;
+    void Run() override;
 };

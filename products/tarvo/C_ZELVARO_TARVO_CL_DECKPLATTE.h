@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_CL_DECKPLATTE : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TARVO_CL_DECKPLATTE();
     ~C_ZELVARO_TARVO_CL_DECKPLATTE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_EIGENSCH_KABELKANAL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TARVO_EIGENSCH_KABELKANAL();
     ~C_ZELVARO_TARVO_EIGENSCH_KABELKANAL() override;
+    void Run() override;
 };

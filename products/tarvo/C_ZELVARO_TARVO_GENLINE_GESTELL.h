@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_GENLINE_GESTELL : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TARVO_GENLINE_GESTELL();
     ~C_ZELVARO_TARVO_GENLINE_GESTELL() override;
+    void Run() override;
 };

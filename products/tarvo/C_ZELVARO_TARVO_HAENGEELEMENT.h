@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_HAENGEELEMENT : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TARVO_HAENGEELEMENT();
     ~C_ZELVARO_TARVO_HAENGEELEMENT() override;
+    void Run() override;
 };

@@ -7,6 +7,7 @@ class C_ZELVARO_TARVO_LOWBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TARVO_LOWBOARD();
     ~C_ZELVARO_TARVO_LOWBOARD() override;
+    void Run() override;
 
     // Width at the end of the previous Run; 0 before the first Run, which the height-group check of the
     // top units reads as "no previous width". Lives only in memory, not with the plan.

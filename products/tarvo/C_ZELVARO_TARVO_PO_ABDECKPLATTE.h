@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_PO_ABDECKPLATTE : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TARVO_PO_ABDECKPLATTE();
     ~C_ZELVARO_TARVO_PO_ABDECKPLATTE() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_TARVO_PO_GESTELL : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_TARVO_PO_GESTELL();
     ~C_ZELVARO_TARVO_PO_GESTELL() override;
+    void Run() override;
 };

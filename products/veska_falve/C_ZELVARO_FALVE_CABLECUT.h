@@ -7,4 +7,5 @@ class C_ZELVARO_FALVE_CABLECUT : public C_ZELVARO_CL {
 public:
     C_ZELVARO_FALVE_CABLECUT();
     ~C_ZELVARO_FALVE_CABLECUT() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_FALVE_FI_FACHBODEN : public C_ZELVARO_CL {
 public:
     C_ZELVARO_FALVE_FI_FACHBODEN();
     ~C_ZELVARO_FALVE_FI_FACHBODEN() override;
+    void Run() override;
 };

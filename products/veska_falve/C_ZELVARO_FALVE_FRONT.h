@@ -7,4 +7,5 @@ class C_ZELVARO_FALVE_FRONT : public C_ZELVARO_CL {
 public:
     C_ZELVARO_FALVE_FRONT();
     ~C_ZELVARO_FALVE_FRONT() override;
+    void Run() override;
 };

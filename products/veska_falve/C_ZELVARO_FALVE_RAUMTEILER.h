@@ -7,4 +7,5 @@ class C_ZELVARO_FALVE_RAUMTEILER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_FALVE_RAUMTEILER();
     ~C_ZELVARO_FALVE_RAUMTEILER() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_VESKA_EIGENSCH_PELUNA : public C_ZELVARO_CL {
 public:
     C_ZELVARO_VESKA_EIGENSCH_PELUNA();
     ~C_ZELVARO_VESKA_EIGENSCH_PELUNA() override;
+    void Run() override;
 };

@@ -7,4 +7,5 @@ class C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU : public C_ZELVARO_CL {
 public:
     C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU();
     ~C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU() override;
+    void Run() override;
 };

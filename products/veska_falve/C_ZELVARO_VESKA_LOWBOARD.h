@@ -7,4 +7,5 @@ class C_ZELVARO_VESKA_LOWBOARD : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_VESKA_LOWBOARD();
     ~C_ZELVARO_VESKA_LOWBOARD() override;
+    void Run() override;
 };

@@ -33,7 +33,10 @@ constexpr const char* kCatalogue = R"({
   "texts": { "zelvaro-global": { "txt_JA": "ja" } },
   "options": { "TARVO": { "504": { "id": 7950504, "default": "fuesse" }, "506": { "id": 7950506, "default": "SW" } } },
   "models": { "TARVO": { "TQ123": { "options": ["504"] }, "TQ200": {} } },
-  "articles": {}
+  "articles": { "TARVO": { "TV-KOMBI-1": { "prices": { "1": 1290.0 }, "base": { "9": 1260 },
+                                          "values": { "FN_ZELVARO_INITHOEHE_VZ_D": 1400.0, "FN_X_S": "SL-1",
+                                                      "FN_X_L": 3 },
+                                          "propertyKeys": [7900700] } } }
 })";
 
 class CatalogueTest : public StandInTest {
@@ -132,6 +135,37 @@ TEST_F(CatalogueTest, WritingInfoValuesToVariablesIsRecordedOnly) {
     ASSERT_EQ(Host().RecordedCalls().size(), 1u);
     EXPECT_EQ(Host().RecordedCalls()[0].guid, obj->GetGUID());
     EXPECT_EQ(Host().RecordedCalls()[0].args, (std::vector<std::string>{"1", "2", "3"}));
+}
+
+TEST_F(CatalogueTest, ArticleValuesComeFromTheArticleTableConvertedToTheDefaultsType) {
+    const auto number = [](const char* manuf, const char* prog, const char* article, const char* key) {
+        return CQvInfoCenter::ApTableGetInfoValue(manuf, prog, article, "", key, -1.0, 5, 0, nullptr, "", -1);
+    };
+    EXPECT_DOUBLE_EQ(number("zelvaro", "TARVO", "TV-KOMBI-1", "FN_ZELVARO_INITHOEHE_VZ_D"), 1400.0);
+    EXPECT_DOUBLE_EQ(number("ZELVARO", "TARVO", "TV-KOMBI-1", "FN_X_L"), 3.0) << "manufacturer without case";
+    EXPECT_DOUBLE_EQ(number("zelvaro", "TARVO", "TV-KOMBI-1", "FN_ZELVARO_MINDESTHOEHE_VZ_D"), -1.0);
+    EXPECT_DOUBLE_EQ(number("zelvaro", "TARVO", "TV-KOMBI-2", "FN_ZELVARO_INITHOEHE_VZ_D"), -1.0);
+    EXPECT_DOUBLE_EQ(number("zelvaro", "VESKA", "TV-KOMBI-1", "FN_ZELVARO_INITHOEHE_VZ_D"), -1.0);
+    EXPECT_DOUBLE_EQ(number("other", "TARVO", "TV-KOMBI-1", "FN_ZELVARO_INITHOEHE_VZ_D"), -1.0);
+    EXPECT_EQ(CQvInfoCenter::ApTableGetInfoValue("zelvaro", "TARVO", "TV-KOMBI-1", "", "FN_X_S", "", 5, 0, nullptr,
+                                                 "", -1),
+              "SL-1");
+    EXPECT_EQ(GetQvInfoCenter()->ApTableGetInfoValue("zelvaro", "TARVO", "TV-KOMBI-1", "", "FN_ZELVARO_INITHOEHE_VZ_D",
+                                                     "none", 5, 0, obj, "", -1),
+              "1400");
+}
+
+TEST_F(CatalogueTest, HostBaseEvaluationIsRecordedAndThrowsOnlyUnderTheTestSwitch) {
+    CPO_MASTERPO master;
+    CPO_CL component;
+    master.CPO_MASTERPO::Run();
+    component.CPO_CL::Run();
+    ASSERT_EQ(Host().RecordedCalls().size(), 2u);
+    EXPECT_EQ(Host().RecordedCalls()[0].function, "CPO_MASTERPO::Run");
+    EXPECT_EQ(Host().RecordedCalls()[1].function, "CPO_CL::Run");
+    Host().SetBaseRunThrows(&master, true);
+    EXPECT_THROW(master.CPO_MASTERPO::Run(), std::runtime_error);
+    EXPECT_EQ(Host().RecordedCalls().size(), 3u) << "recorded before it fails";
 }
 
 TEST_F(CatalogueTest, ARejectedFileLeavesTheCatalogueInForce) {
@@ -234,7 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "missing member \"id\""},
         BadFile{"AssemblyValueArray", "{" M R"(, "models": {"TARVO": {"TQ1": {"assembly": {"FN_X": []}}}}})",
                 "/models/TARVO/TQ1/assembly/FN_X", "a text or a number"},
-        BadFile{"KeptSectionNotObject", "{" M R"(, "articles": []})", "/articles", "expected an object"}),
+        BadFile{"KeptSectionNotObject", "{" M R"(, "genlines": []})", "/genlines", "expected an object"},
+        BadFile{"ArticlesNotObject", "{" M R"(, "articles": []})", "/articles", "expected an object"},
+        BadFile{"ArticleUnknownMember", "{" M R"(, "articles": {"TARVO": {"A1": {"price": {}}}}})",
+                "/articles/TARVO/A1/price", "unknown member"},
+        BadFile{"ArticlePriceText", "{" M R"(, "articles": {"TARVO": {"A1": {"prices": {"1": "12"}}}}})",
+                "/articles/TARVO/A1/prices/1", "expected a number"},
+        BadFile{"ArticleValueArray", "{" M R"(, "articles": {"TARVO": {"A1": {"values": {"FN_X_D": []}}}}})",
+                "/articles/TARVO/A1/values/FN_X_D", "a text or a number"},
+        BadFile{"ArticlePropertyKeyText", "{" M R"(, "articles": {"TARVO": {"A1": {"propertyKeys": ["7"]}}}})",
+                "/articles/TARVO/A1/propertyKeys/0", "expected an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef M
 

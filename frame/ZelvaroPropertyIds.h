@@ -1,0 +1,135 @@
+// Numbers by which the plug-in addresses values of planning objects: the maker's own property ids (PID_, in the
+// range 7900600 to 7900932), the host's property ids the rules read or write (HOST_ID_), host object classes and
+// kinds (HOST_CLASS_, HOST_KIND_), the class ids the rules search for as object keys (KEY_CLASS_) and those they
+// compare with an object's class id (CLASS_).
+//
+// Stored plans carry these numbers; a number keeps its meaning in every role it plays (property, object key,
+// contact polygon id). Where the host gives a number a meaning of its own, the plug-in only writes or tests it.
+#pragma once
+
+#include "host/QvBase.h"
+
+// ----- The maker's property ids ---------------------------------------------------------------------------------
+
+// Long on a combination master: 1 once its initial height has been applied for good.
+inline constexpr QvLong PID_INITIAL_PLACEMENT_DONE = 7900605;
+// Long on a TV-holder property object: 0 or absent no holder, 1 holder placed, 2 holder in cable-opening mode.
+inline constexpr QvLong PID_TV_HOLDER_STATE = 7900606;
+// Temporary longs (1) on an element whose neighbour table of that face was refreshed in the current evaluation:
+// left, right, top, bottom, front and back face.
+inline constexpr QvLong PID_NEIGHBOURS_LEFT_REFRESHED = 7900614;
+inline constexpr QvLong PID_NEIGHBOURS_RIGHT_REFRESHED = 7900615;
+inline constexpr QvLong PID_NEIGHBOURS_TOP_REFRESHED = 7900616;
+inline constexpr QvLong PID_NEIGHBOURS_BOTTOM_REFRESHED = 7900617;
+inline constexpr QvLong PID_NEIGHBOURS_FRONT_REFRESHED = 7900618;
+inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
+// Object key of the objects that may need a back view in print; set by their constructors.
+inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
+// Long on an element: not 0 when it carries a room divider.
+inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
+// Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
+// face) was refreshed in the current evaluation: left, right, top and bottom.
+inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
+inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED = 7900628;
+inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED = 7900629;
+inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
+// Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
+inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
+// Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
+inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
+// Double on a planning object: the world height of its corner point 1, saved while it belongs to no
+// combination; -1 (the read default) means none saved.
+inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
+// Long on a TARVO top unit: 1 = LIRVAN top unit.
+inline constexpr QvLong PID_LIRVAN_696 = 7900696;
+// Doubles on an element: the world position of its corner point 1 saved at the start of its evaluation.
+inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
+inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
+inline constexpr QvLong PID_SAVED_WORLD_Z = 7900727;
+// Long on the scene: 1 when a hint marker lies under the topmost planning object of the master evaluated last.
+inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
+// Long on an element: 1 = it has a glass top plate.
+inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
+// Long an object sets on itself when its destruction begins, before it re-evaluates its neighbours.
+inline constexpr QvLong PID_BEING_DELETED = 7900849;
+// String on an element: its mounting type ("ST" stacked, "WH" wall-hung, or the range's own words).
+inline constexpr QvLong PID_MOUNTING_TYPE = 7900861;
+// Double on a TARVO lowboard: its height when its height group was last checked (-9999 = never).
+inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
+// Long on an element whose height its TARVO height group changed: 1, then 2, then removed by its own next checks.
+inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
+
+// ----- Host property ids ----------------------------------------------------------------------------------------
+
+// String of a geometry child: its label or graphic id.
+inline constexpr QvLong HOST_ID_LABEL = 1000;
+// Long: the mark of an object while a planning-group walk visits it; removed when the walk ends.
+inline constexpr QvLong HOST_ID_GROUP_VISIT_MARK = 0;
+// Planning group under the management object: long = number of members, strings 2000 + j = the members' GUIDs.
+inline constexpr QvLong HOST_ID_GROUP_MEMBER_COUNT = 2000;
+inline constexpr QvLong HOST_ID_GROUP_FIRST_MEMBER = 2000;
+// Strings of every object: manufacturer, program code, article or model.
+inline constexpr QvLong HOST_ID_MANUFACTURER = 10499;
+inline constexpr QvLong HOST_ID_PROGRAM = 10500;
+inline constexpr QvLong HOST_ID_ARTICLE = 10501;
+// Doubles of an element, read inherited: its smallest and its largest height.
+inline constexpr QvLong HOST_ID_HEIGHT_MIN = 10509;
+inline constexpr QvLong HOST_ID_HEIGHT_MAX = 10510;
+// String of a planning object; when it holds a non-empty value locally, the object's world height is not saved
+// for restoring a combination.
+inline constexpr QvLong HOST_ID_NO_WORLD_Z_SAVE = 10530;
+// Long: the host's run counter of the object.
+inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
+// Doubles of a combination master: its lower and upper height limit; long: their mode (3 = limits given).
+inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_LOWER = 10700;
+inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_UPPER = 10701;
+inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_MODE = 10779;
+// Long of an element: 1 = print it with a back view.
+inline constexpr QvLong HOST_ID_PRINT_BACK_VIEW = 13260;
+// Longs every master of the maker carries with 1 (the host's meaning).
+inline constexpr QvLong HOST_ID_MASTER_13270 = 13270;
+inline constexpr QvLong HOST_ID_MASTER_13271 = 13271;
+// String "B" on the lowboard-type masters and the plain carcass, board, frame, plinth podium, rack and table
+// masters.
+inline constexpr QvLong HOST_ID_INITIAL_B = 21210;
+
+// ----- Host classes and kinds -----------------------------------------------------------------------------------
+
+// Geometry child made with CreateOrGetChildLO; also its object key.
+inline constexpr QvLong HOST_KIND_GEOMETRY_CHILD = 30000;
+// Master of a pre-configured combination.
+inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
+// Hint marker; also its object key.
+inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
+// The host's own planning group, a child of the management object.
+inline constexpr QvLong HOST_CLASS_PLANNING_GROUP = 100020;
+
+// ----- Product class ids searched as object keys ----------------------------------------------------------------
+
+// Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
+inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
+// TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
+inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
+// Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
+inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
+
+// ----- Product class ids rules compare an object's class id with ------------------------------------------------
+
+inline constexpr QvLong CLASS_KORPUS = 7900100;
+inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
+inline constexpr QvLong CLASS_BOARD = 7900104;
+inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
+inline constexpr QvLong CLASS_PO_ABDECKPLATTE = 7900135;
+inline constexpr QvLong CLASS_TARVO_LOWBOARD = 7900141;
+inline constexpr QvLong CLASS_TARVO_HAENGEELEMENT = 7900142;
+inline constexpr QvLong CLASS_TARVO_AUFSATZELEMENT = 7900143;
+inline constexpr QvLong CLASS_TARVO_PO_GESTELL = 7900149;
+inline constexpr QvLong CLASS_VESKA_LOWBOARD = 7900155;
+inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
+inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
+inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
+inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
+inline constexpr QvLong CLASS_UVEN_LOWBOARD = 7900181;
+inline constexpr QvLong CLASS_FALVE_PO_SIDEBOARD = 7900228;
+inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
+inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;

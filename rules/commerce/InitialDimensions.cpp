@@ -1,0 +1,61 @@
+// Initial dimensions: every product of the catalogue has an initial width, depth and height (the features
+// FN_ZELVARO_INIT_DX_D, _DY_D, _DZ_D). They are applied once per object and axis when the object is first
+// evaluated; the flag feature of the axis (the program setting's key text, written as a feature) records that,
+// so that a dealer's later resize survives every evaluation and the stored plan. Not traced.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::IsCombinationMaster;
+using zelvaro_rules::ManufacturerOf;
+using zelvaro_rules::ProgramOf;
+
+namespace {
+
+// One axis: the program setting that switches initial sizes on for it (its key text is also the flag feature on
+// the object), the initial-size feature and the setter of the dimension.
+struct InitialAxis {
+    const std::string& setting;
+    const std::string& initialSize;
+    void (CPO_QV::*setDimension)(double);
+};
+
+void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
+    (obj.*axis.setDimension)(obj.F_GD(axis.initialSize, 0.0, 0, false, false));
+    obj.F_SL(axis.setting, 1);
+}
+
+// Path (a): the program switches initial sizes on and the object has neither flag nor initial size of its own;
+// the catalogue's value is applied unless the flag reads as set. Path (b): an initial size of the object's own
+// is applied once, whatever the program says.
+void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, QvLong programSwitch) {
+    const bool flagLocal = obj.FeatureExistsFeatureLocal(axis.setting);
+    const bool sizeLocal = obj.FeatureExistsFeatureLocal(axis.initialSize);
+    if (programSwitch > 0 && !flagLocal && !sizeLocal) {
+        if (obj.F_GL(axis.setting, 0, 0, false, false) == 0) ApplyInitialSize(obj, axis);
+    } else if (sizeLocal && !flagLocal) {
+        ApplyInitialSize(obj, axis);
+    }
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetDefaultInitValues(CPO_QV* object) {
+    // Objects inside a pre-configured combination keep the sizes the combination gives them.
+    if (IsCombinationMaster(ClTools::SearchHighestPo(object, 1, 0, 0, false))) return;
+    const std::string manufacturer = ManufacturerOf(object);
+    const std::string program = ProgramOf(object);
+    const InitialAxis axes[] = {
+        {PROGINFO_ZELVARO_INIT_DX_L, FN_ZELVARO_INIT_DX_D, &CPO_QV::SetDimX},
+        {PROGINFO_ZELVARO_INIT_DY_L, FN_ZELVARO_INIT_DY_D, &CPO_QV::SetDimY},
+        {PROGINFO_ZELVARO_INIT_DZ_L, FN_ZELVARO_INIT_DZ_D, &CPO_QV::SetDimZ},
+    };
+    QvLong programSwitches[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        programSwitches[i] = GetQvInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, axes[i].setting, 0, 1);
+    }
+    for (int i = 0; i < 3; ++i) ApplyInitialAxis(*object, axes[i], programSwitches[i]);
+}

@@ -1,0 +1,114 @@
+// Pre-configured combinations: a set of planning objects sold under one article number and kept under a
+// combination master of the host. The combination master gets its height limits and initial height from the
+// article table; a planning object outside any combination dissolves the host's planning groups that list it and
+// saves its world height, which it gets back, less the combination's initial height, once it is placed in a
+// combination. None of these rules is traced: a failure reaches the guard of the master base Run.
+#include <string>
+
+#include "frame/TraceGuard.h"
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::IsCombinationMaster;
+using zelvaro_rules::ManufacturerOf;
+using zelvaro_rules::ProgramOf;
+using zelvaro_rules::ProgramSettingLong;
+
+namespace {
+
+constexpr const char* kAufloesungPlanungsgruppeName = "ZelvaroUtil::AufloesungPlanungsgruppe";
+
+// Upper height limit of a combination whose article table gives a height.
+constexpr double kCombinationUpperHeightLimit = 3000.0;
+// Height limit mode written on a combination master whose article table gives a height.
+constexpr QvLong kHeightLimitModeGiven = 3;
+// Run count of the combination master after which its initial height is no longer forced.
+constexpr QvLong kInitialPlacementRuns = 3;
+
+// A height of the combination's article (the master's string 10501) from the article table, for the object's
+// manufacturer and program; 0 when the table has none.
+double CombinationHeight(const CPO_QV* object, const CPO_QV* combination, const std::string& key) {
+    const std::string article = combination->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    return GetQvInfoCenter()->ApTableGetInfoValue(ManufacturerOf(object), ProgramOf(object), article, "", key, 0.0,
+                                                  5, 0, nullptr, "", -1);
+}
+
+// The initial height is forced on every pass until one in which the host's run counter of the combination has
+// passed its first runs; that pass applies it once more and freezes it.
+void ApplyInitialHeight(CPO_QV* combination, double initial) {
+    if (initial <= 0.0 || combination->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0) != 0) return;
+    combination->SetPosZ(initial);
+    if (combination->GetLongLocal(HOST_ID_RUN_COUNTER, 0) > kInitialPlacementRuns) {
+        combination->AddLong(PID_INITIAL_PLACEMENT_DONE, 1, true);
+    }
+}
+
+// True when the group lists the object's GUID among its members.
+bool GroupListsMember(const CPO_QV* group, QvLong index, const std::string& guid) {
+    return group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + index, "") == guid;
+}
+
+void FlagGroupIfItListsObject(CPO_QV* group, const std::string& guid) {
+    const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+    for (QvLong j = 0; j < members; ++j) {
+        if (GroupListsMember(group, j, guid)) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    }
+}
+
+bool VzRestoreSwitchedOn(const CPO_QV* object) {
+    return ProgramSettingLong(object, PROGINFO_ZELVARO_USE_VZ_RESTORE_L) != 0;
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetzeKombinationsEigenschaften(CPO_QV* object) {
+    CPO_QV* combination = object->GetPOFromLO();
+    if (!IsCombinationMaster(combination)) return;
+    double lower = 0.0;
+    double upper = 0.0;
+    const double minimum = CombinationHeight(object, combination, FN_ZELVARO_MINDESTHOEHE_VZ_D);
+    const double initial = CombinationHeight(object, combination, FN_ZELVARO_INITHOEHE_VZ_D);
+    if (minimum > 0.0 || initial > 0.0) {
+        combination->AddLong(HOST_ID_HEIGHT_LIMIT_MODE, kHeightLimitModeGiven, true);
+        if (minimum > 0.0) lower = minimum;
+        upper = kCombinationUpperHeightLimit;
+        ApplyInitialHeight(combination, initial);
+        if (lower > combination->GetP1w().z) combination->SetPosZ(lower);
+    }
+    combination->AddDouble(HOST_ID_HEIGHT_LIMIT_LOWER, lower, true);
+    combination->AddDouble(HOST_ID_HEIGHT_LIMIT_UPPER, upper, true);
+}
+
+void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
+    if (IsCombinationMaster(object->GetPOFromLO())) return;
+    CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
+    if (management == nullptr) return;
+    ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
+    const std::string guid = object->GetGUID();
+    for (QvLong i = 0; i < management->GetChildCount(); ++i) {
+        ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
+        CPO_QV* group = management->GetChild(i);
+        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
+        FlagGroupIfItListsObject(group, guid);
+    }
+}
+
+void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {
+    if (!VzRestoreSwitchedOn(object)) return;
+    if (object->GetStringLocal(HOST_ID_NO_WORLD_Z_SAVE, "").empty() && !IsCombinationMaster(object->GetPOFromLO())) {
+        object->AddDouble(PID_PRESET_WORLD_Z, object->GetP1w().z, true);
+    }
+}
+
+void ZelvaroUtil::VzRestoreInformation(CPO_QV* object) {
+    if (!VzRestoreSwitchedOn(object)) return;
+    const CPO_QV* combination = object->GetPOFromLO();
+    if (!IsCombinationMaster(combination)) return;
+    const double initial = CombinationHeight(object, combination, FN_ZELVARO_INITHOEHE_VZ_D);
+    const double saved = object->GetDoubleGlobal(PID_PRESET_WORLD_Z, -1.0, 0);
+    if (saved < 0.0) return;
+    object->SetPosZ(saved - initial);
+}

@@ -1,0 +1,127 @@
+// Neighbour detection: per face of an element's box a string table of the objects that touch the face, filled
+// from the host's contact query, and the small predicates on those tables. A pipeline refreshes the faces it needs
+// with a mask; the refresh mark on the element keeps a face from being probed twice in one evaluation. None of
+// these rules is traced.
+#include <array>
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/QvMcDLL.h"
+#include "rules/placement/NachbarTabellen.h"
+
+using zelvaro_rules::RowsOf;
+using zelvaro_rules::TableOf;
+
+namespace {
+
+// Contact polygon type of the element bodies: the product pipelines give every element a box of this type.
+constexpr QvLong kKontaktTypKorpus = 10;
+// Distance by which the side-panel tables are probed outside the face: the thickness of a side panel or cover
+// board between two elements.
+constexpr double kSeitenblendenAbstand = 6.0;
+// Mode of the host's rectangle query.
+constexpr QvLong kRechteckAbfrage = 3;
+// The panel carcass prefers cover boards of this thickness; other carcasses none.
+constexpr double kVorzugDeckblattBlendenkorpus = 28.0;
+// All neighbour and side-panel tables but the front and back ones.
+constexpr QvLong kMaskeAlleSeitenUndBlenden = 0x3CF;
+
+using Ecke = QvPoint3 (CPO_QV::*)() const;
+
+// A face: its corners A, B (end of the first edge) and C (end of the second edge) in the element's own frame,
+// and the axis (0 X, 1 Y, 2 Z) and sign of its outward direction.
+struct FlaechenGeometrie {
+    Ecke a;
+    Ecke b;
+    Ecke c;
+    int achse;
+    double richtung;
+};
+
+// In the order of ZelvaroUtil::Flaeche.
+constexpr std::array<FlaechenGeometrie, 6> kFlaechen = {{
+    {&CPO_QV::GetP1, &CPO_QV::GetP5, &CPO_QV::GetP4, 0, -1.0},  // left: height, then depth
+    {&CPO_QV::GetP2, &CPO_QV::GetP3, &CPO_QV::GetP6, 0, 1.0},   // right: depth, then height
+    {&CPO_QV::GetP5, &CPO_QV::GetP6, &CPO_QV::GetP8, 2, 1.0},   // top: width, then depth
+    {&CPO_QV::GetP1, &CPO_QV::GetP4, &CPO_QV::GetP2, 2, -1.0},  // bottom: depth, then width
+    {&CPO_QV::GetP1, &CPO_QV::GetP2, &CPO_QV::GetP5, 1, -1.0},  // front: width, then height
+    {&CPO_QV::GetP4, &CPO_QV::GetP8, &CPO_QV::GetP3, 1, 1.0},   // back: height, then width
+}};
+
+// One table of the refresh: its mask bit, name, face, probe distance outside the face and refresh mark.
+struct NachbarTabelle {
+    QvLong bit;
+    const std::string* name;
+    ZelvaroUtil::Flaeche flaeche;
+    double abstand;
+    QvLong marke;
+};
+
+using F = ZelvaroUtil::Flaeche;
+
+// In ascending bit order, which is the order of the refresh.
+const std::array<NachbarTabelle, 10> kTabellen = {{
+    {0x1, &Nachbarn_links, F::Links, 0.0, PID_NEIGHBOURS_LEFT_REFRESHED},
+    {0x2, &Nachbarn_rechts, F::Rechts, 0.0, PID_NEIGHBOURS_RIGHT_REFRESHED},
+    {0x4, &Nachbarn_oben, F::Oben, 0.0, PID_NEIGHBOURS_TOP_REFRESHED},
+    {0x8, &Nachbarn_unten, F::Unten, 0.0, PID_NEIGHBOURS_BOTTOM_REFRESHED},
+    {0x10, &Nachbarn_vorne, F::Vorne, 0.0, PID_NEIGHBOURS_FRONT_REFRESHED},
+    {0x20, &Nachbarn_hinten, F::Hinten, 0.0, PID_NEIGHBOURS_BACK_REFRESHED},
+    {0x40, &Nachbarn_SB_links, F::Links, kSeitenblendenAbstand, PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED},
+    {0x80, &Nachbarn_SB_rechts, F::Rechts, kSeitenblendenAbstand, PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED},
+    {0x100, &Nachbarn_SB_oben, F::Oben, kSeitenblendenAbstand, PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED},
+    {0x200, &Nachbarn_SB_unten, F::Unten, kSeitenblendenAbstand, PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED},
+}};
+
+// The corner moved outward from the face by the distance.
+QvPoint3 NachAussen(QvPoint3 ecke, const FlaechenGeometrie& flaeche, double abstand) {
+    ecke[flaeche.achse] += flaeche.richtung * abstand;
+    return ecke;
+}
+
+// Refreshes one face unless it was refreshed in this evaluation; marks it in either case.
+void AktualisiereTabelle(ZelvaroUtil& util, CPO_QV* object, const NachbarTabelle& tabelle) {
+    if (object->ExistsLongLocal(tabelle.marke)) return;
+    CQxStringDataTable* table = TableOf(object, *tabelle.name);
+    if (table != nullptr) {
+        util.SchreibeFlaechenkontakte(object, tabelle.flaeche, tabelle.abstand, kKontaktTypKorpus, table);
+    }
+    object->AddLongTemp(tabelle.marke, 1);
+}
+
+}  // namespace
+
+void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double distance, QvLong contactType,
+                                          CQxStringDataTable* table) {
+    if (element == nullptr || table == nullptr) return;
+    const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
+    const QvPoint3 a = NachAussen((element->*flaeche.a)(), flaeche, distance);
+    const QvPoint3 b = NachAussen((element->*flaeche.b)(), flaeche, distance);
+    const QvPoint3 c = NachAussen((element->*flaeche.c)(), flaeche, distance);
+    CQvMc* mc = GetQvMc();
+    mc->TouchInfoSetFilter(contactType, 0);
+    mc->TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, "");
+    mc->TouchInfoGetRectangleContactdataToTable(table);
+}
+
+void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
+    if (object == nullptr || mask == 0) return;
+    for (const NachbarTabelle& tabelle : kTabellen) {
+        if ((mask & tabelle.bit) != 0) AktualisiereTabelle(*this, object, tabelle);
+    }
+}
+
+void ZelvaroUtil::SetzeNachbarInformationen(CPO_QV* object) {
+    if (object == nullptr) return;
+    object->F_SD(FN_ZELVARO_VORZUG_DECKBLATT_D, kVorzugDeckblattBlendenkorpus);
+    if (object->GetClassID() != CLASS_BLENDENKORPUS) object->F_SD(FN_ZELVARO_VORZUG_DECKBLATT_D, 0.0);
+    CheckNeighboursAndWriteToTable(object, kMaskeAlleSeitenUndBlenden);
+}
+
+bool ZelvaroUtil::IsStartElement(CPO_QV* object) { return RowsOf(TableOf(object, Nachbarn_links)) == 0; }
+
+bool ZelvaroUtil::IsEndElement(CPO_QV* object) { return RowsOf(TableOf(object, Nachbarn_rechts)) == 0; }
+
+bool ZelvaroUtil::IsGroundElement(CPO_QV* object) { return RowsOf(TableOf(object, Nachbarn_unten)) == 0; }

@@ -1,0 +1,188 @@
+// Planning groups: the elements that stand together as one piece of furniture, found by a depth-first walk over
+// the neighbour tables and kept in the start element's table "POGroup" (left, right, upper and lower contacts) or
+// "POGroupUP" (the stack above it). Only elements of the classes the caller accepts join or carry the walk on.
+// While the walk runs, each visited object carries the visit mark (long 0); the mark is gone from every object
+// when the walk ends, so that it is never stored with the plan. Not traced.
+#include <array>
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/placement/NachbarTabellen.h"
+
+using zelvaro_rules::ObjectInRow;
+using zelvaro_rules::ProgramOf;
+using zelvaro_rules::RowsOf;
+using zelvaro_rules::TableOf;
+
+namespace {
+
+const std::string kTabelleGruppe = "POGroup";
+const std::string kTabelleStapel = "POGroupUP";
+constexpr const char* kRichtungSelbst = "SELF";
+// Column 3 of "POGroup" and column 2 of "POGroupUP" for a member whose topmost object carries a placed TV holder.
+constexpr const char* kMitTVHalter = "JA";
+// The program whose members carry free-standing TV holders; a holder counts as placed in this machining.
+constexpr const char* kProgrammVeld = "VELD";
+constexpr const char* kBearbeitungPlatziert = "BEARB_1";
+constexpr QvLong kSuchtiefe = 16;
+
+// The classes GeneratePOGroup accepts, in the order they are added.
+constexpr std::array<QvLong, 12> kGruppenKlassen = {
+    CLASS_BLENDENKORPUS,  CLASS_TARVO_AUFSATZELEMENT, CLASS_TARVO_LOWBOARD,      CLASS_VESKA_LOWBOARD,
+    CLASS_LUMBRA_LOWBOARD, CLASS_PRAVEL_LOWBOARD,     CLASS_TARVO_HAENGEELEMENT, CLASS_UVEN_LOWBOARD,
+    CLASS_UVEN_UVENBOARD, CLASS_FALVE_PO_SIDEBOARD,   CLASS_FALVE_PO_OFFENES_ELEMENT, CLASS_OEMX_PO_LOWBOARD};
+
+// The position counters of one visit, per direction.
+struct Zaehler {
+    QvLong rechts = 0;
+    QvLong links = 0;
+    QvLong oben = 0;
+    QvLong unten = 0;
+};
+
+// A direction of the walk: the neighbour table it follows, the word and letter of its rows and its counter.
+struct Richtung {
+    const std::string* tabelle;
+    const char* wort;
+    const char* buchstabe;
+    QvLong Zaehler::*zaehler;
+};
+
+// In the order of the walk: left, right, upper, lower neighbours.
+const std::array<Richtung, 4> kRichtungen = {{
+    {&Nachbarn_links, "LEFT", "L", &Zaehler::links},
+    {&Nachbarn_rechts, "RIGHT", "R", &Zaehler::rechts},
+    {&Nachbarn_oben, "UP", "U", &Zaehler::oben},
+    {&Nachbarn_unten, "DOWN", "D", &Zaehler::unten},
+}};
+
+void MarkiereBesucht(CPO_QV* object) { object->AddLong(HOST_ID_GROUP_VISIT_MARK, 1, true); }
+bool IstBesucht(const CPO_QV* object) { return object->GetLongLocal(HOST_ID_GROUP_VISIT_MARK, 0) != 0; }
+bool IstGelistet(const CQxStringDataTable* table, const CPO_QV* object) {
+    return table->FindRow(0, object->GetGUID()) != -1;
+}
+
+// True when a free-standing TV holder under the member's topmost object is machined for a placed holder.
+bool HatFreienTVHalterPlatziert(CPO_QV* member) {
+    CPO_QV* top = ClTools::SearchHighestPo(member, 1, false, false, false);
+    CSearchLOList holders;
+    holders.SearchKey(top, KEY_CLASS_TVHALTER_FREI, kSuchtiefe);
+    for (QvLong i = 0; i < holders.GetLOCount(); ++i) {
+        if (holders.GetLO(i)->F_GS(FN_ZELVARO_BEARBEITUNG_ID_S, "") == kBearbeitungPlatziert) return true;
+    }
+    return false;
+}
+
+// "JA" when the member's topmost object carries a placed TV holder: a free-standing one for the program "VELD",
+// the TARVO holder for every other program.
+std::string TVHalterMarke(CPO_QV* member) {
+    const bool platziert = ProgramOf(member) == kProgrammVeld ? HatFreienTVHalterPlatziert(member)
+                                                              : GetZelvaroUtil()->HatTVHalter(member);
+    return platziert ? kMitTVHalter : "";
+}
+
+void HaengeGruppenzeileAn(CQxStringDataTable* table, CPO_QV* member, const std::string& richtung,
+                          const std::string& position) {
+    const QvLong row = table->GetRowCount();
+    table->Set(0, row, member->GetGUID());
+    table->Set(1, row, richtung);
+    if (!position.empty()) table->Set(2, row, position);
+    table->Set(3, row, TVHalterMarke(member));
+}
+
+void HaengeStapelzeileAn(CQxStringDataTable* table, CPO_QV* member) {
+    const QvLong row = table->GetRowCount();
+    table->Set(0, row, member->GetGUID());
+    table->Set(1, row, member->GetStringLocal(HOST_ID_ARTICLE, ""));
+    table->Set(2, row, TVHalterMarke(member));
+}
+
+// Clears the visit mark of every member the table lists.
+void EntferneBesuchsmarken(const CQxStringDataTable* table) {
+    for (QvLong row = 0; row < RowsOf(table); ++row) {
+        if (CPO_QV* member = ObjectInRow(table, row)) member->DelLong(HOST_ID_GROUP_VISIT_MARK);
+    }
+}
+
+// The neighbour of the row when it exists and its class is accepted; null otherwise.
+CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const CQvVectorLong& classes) {
+    CPO_QV* nachbar = ObjectInRow(tabelle, row);
+    return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
+}
+
+}  // namespace
+
+void ZelvaroUtil::GeneratePOGroup(CPO_QV* object) {
+    CQvVectorLong classes;
+    for (const QvLong id : kGruppenKlassen) classes.Add(id, false);
+    GetZelvaroUtil()->GetPOGroup(object, classes);
+}
+
+CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong& classes) {
+    if (object == nullptr) return nullptr;
+    CQxStringDataTable* table = TableOf(object, kTabelleGruppe);
+    if (table == nullptr) return nullptr;
+    table->Reset();
+    WriteNeighboursToGroup(object, classes, table, 0, 0, 0, 0);
+    EntferneBesuchsmarken(table);
+    return table;
+}
+
+void ZelvaroUtil::WriteNeighboursToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table,
+                                         QvLong right, QvLong left, QvLong up, QvLong down) {
+    if (object == nullptr || table == nullptr) return;
+    std::array<CQxStringDataTable*, 4> nachbarn{};
+    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
+        nachbarn[i] = TableOf(object, *kRichtungen[i].tabelle);
+        if (nachbarn[i] == nullptr) return;
+    }
+    MarkiereBesucht(object);
+    if (!IstGelistet(table, object)) HaengeGruppenzeileAn(table, object, kRichtungSelbst, "");
+    Zaehler zaehler{right, left, up, down};
+    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
+        const Richtung& richtung = kRichtungen[i];
+        for (QvLong row = 0; row < RowsOf(nachbarn[i]); ++row) {
+            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes);
+            if (nachbar == nullptr) continue;
+            if (!IstGelistet(table, nachbar)) {
+                const QvLong nummer = ++(zaehler.*richtung.zaehler);
+                HaengeGruppenzeileAn(table, nachbar, richtung.wort, richtung.buchstabe + Qv2String(nummer));
+            }
+            if (!IstBesucht(nachbar)) {
+                WriteNeighboursToGroup(nachbar, classes, table, zaehler.rechts, zaehler.links, zaehler.oben,
+                                       zaehler.unten);
+            }
+        }
+    }
+}
+
+CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLong& classes) {
+    if (object == nullptr) return nullptr;
+    CQxStringDataTable* table = TableOf(object, kTabelleStapel);
+    if (table == nullptr) return nullptr;
+    table->Reset();
+    WriteNeighboursUPToGroup(object, classes, table);
+    EntferneBesuchsmarken(table);
+    // The start element is visited also when its own class is not accepted and it is therefore not listed.
+    object->DelLong(HOST_ID_GROUP_VISIT_MARK);
+    return table;
+}
+
+void ZelvaroUtil::WriteNeighboursUPToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table) {
+    if (object == nullptr || table == nullptr) return;
+    CQxStringDataTable* oben = TableOf(object, Nachbarn_oben);
+    if (oben == nullptr) return;
+    MarkiereBesucht(object);
+    if (!IstGelistet(table, object) && classes.IsValueInList(object->GetClassID())) HaengeStapelzeileAn(table, object);
+    for (QvLong row = 0; row < RowsOf(oben); ++row) {
+        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes);
+        if (nachbar == nullptr) continue;
+        if (!IstGelistet(table, nachbar)) HaengeStapelzeileAn(table, nachbar);
+        if (!IstBesucht(nachbar)) WriteNeighboursUPToGroup(nachbar, classes, table);
+    }
+}

@@ -1,0 +1,230 @@
+// Contact polygons of the objects and the host's touch queries over them: the filter of polygon ids, the rectangle
+// probe and the contact table it fills.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "../host/ObjKitDll.h"
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+// Distance within which a polygon lies in the probe's plane, and the overlap it needs along each edge.
+constexpr double kTouchTolerance = 0.01;
+
+QvPoint3 Minus(const QvPoint3& a, const QvPoint3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const QvPoint3& a, const QvPoint3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+QvPoint3 Cross(const QvPoint3& a, const QvPoint3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Length(const QvPoint3& a) { return std::sqrt(Dot(a, a)); }
+QvPoint3 Scaled(const QvPoint3& a, double f) { return {a.x * f, a.y * f, a.z * f}; }
+
+QvPoint3 ToWorld(const double m[4][4], const QvPoint3& p) {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+// The serial of the dispatch whose Run is innermost; 0 outside any dispatch.
+std::uint64_t CurrentDispatchSerial() {
+    const CPO_QV* author = CurrentAuthor();
+    return author ? Data(author).currentDispatch : 0;
+}
+
+// Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
+// way to it; those of the same dispatch stay beside it.
+void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
+    if (!obj) return;
+    poly.dispatchSerial = CurrentDispatchSerial();
+    auto& polys = Data(obj).contactPolys;
+    std::erase_if(polys, [&](const ContactPoly& p) {
+        return p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
+    });
+    polys.push_back(std::move(poly));
+}
+
+ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
+                std::vector<QvLong> flags) {
+    ContactPoly poly;
+    poly.id = id;
+    poly.kind = kind;
+    poly.points = {QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz)};
+    poly.flags = std::move(flags);
+    return poly;
+}
+
+// The eight corners of a box polygon in world coordinates.
+std::array<QvPoint3, 8> WorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
+    QvPoint3 lo, hi;
+    if (poly.wholeObject || poly.points.size() < 2) {
+        hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+    } else {
+        lo = poly.points[0];
+        hi = poly.points[1];
+    }
+    std::array<QvPoint3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+        const QvPoint3 own((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        corners[static_cast<std::size_t>(i)] = ToWorld(obj->m_Matrix, own);
+    }
+    return corners;
+}
+
+struct Interval {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    void Take(double v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    void Take(const Interval& o) {
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+    }
+    // Overlap with [0, length].
+    double OverlapWith(double length) const { return std::min(hi, length) - std::max(lo, 0.0); }
+    // Distance of the interval from 0 (0 when it holds 0).
+    double DistanceFromZero() const { return lo > 0.0 ? lo : (hi < 0.0 ? -hi : 0.0); }
+};
+
+// The probe rectangle in world coordinates: corner A, unit edge directions, edge lengths and unit normal.
+struct Probe {
+    QvPoint3 a, u, v, n;
+    double lengthU = 0.0;
+    double lengthV = 0.0;
+    bool valid = false;
+};
+
+Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+    Probe probe;
+    probe.a = ToWorld(obj->m_Matrix, a);
+    const QvPoint3 ab = Minus(ToWorld(obj->m_Matrix, b), probe.a);
+    const QvPoint3 ac = Minus(ToWorld(obj->m_Matrix, c), probe.a);
+    probe.lengthU = Length(ab);
+    probe.lengthV = Length(ac);
+    const QvPoint3 normal = Cross(ab, ac);
+    const double normalLength = Length(normal);
+    if (probe.lengthU <= 0.0 || probe.lengthV <= 0.0 || normalLength <= 0.0) return probe;
+    probe.u = Scaled(ab, 1.0 / probe.lengthU);
+    probe.v = Scaled(ac, 1.0 / probe.lengthV);
+    probe.n = Scaled(normal, 1.0 / normalLength);
+    probe.valid = true;
+    return probe;
+}
+
+bool PassesFilter(QvLong id) {
+    const auto& filter = AppData().touchFilter;
+    return filter.empty() || std::find(filter.begin(), filter.end(), id) != filter.end();
+}
+
+// True when other is obj or lies below it.
+bool IsSelfOrDescendant(const CPO_QV* other, const CPO_QV* obj) {
+    for (const CPO_QV* o = other; o; o = Data(o).parent) {
+        if (o == obj) return true;
+    }
+    return false;
+}
+
+// The contact of other's filtered polygons with the probe, if any of them touches it.
+bool Touches(const Probe& probe, const CPO_QV* other, TouchContact& contact) {
+    Interval alongU, alongV;
+    bool touching = false;
+    for (const ContactPoly& poly : Data(other).contactPolys) {
+        if (!PassesFilter(poly.id)) continue;
+        Interval u, v, n;
+        for (const QvPoint3& corner : WorldCorners(other, poly)) {
+            const QvPoint3 d = Minus(corner, probe.a);
+            u.Take(Dot(d, probe.u));
+            v.Take(Dot(d, probe.v));
+            n.Take(Dot(d, probe.n));
+        }
+        if (n.DistanceFromZero() > kTouchTolerance) continue;
+        const bool overlapsBothEdges =
+            u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance;
+        if (!overlapsBothEdges) continue;
+        alongU.Take(u);
+        alongV.Take(v);
+        touching = true;
+    }
+    if (!touching) return false;
+    contact.guid = other->GetGUID();
+    contact.classId = other->m_lClassID;
+    contact.firstEdgeMin = alongU.lo;
+    contact.firstEdgeMax = alongU.hi;
+    contact.secondEdgeMin = alongV.lo;
+    contact.secondEdgeMax = alongV.hi;
+    return true;
+}
+
+}  // namespace
+
+// ---- polygon helpers -------------------------------------------------------------------------------------------
+
+CClPolygonHelper* GetClPolygonHelper() {
+    static auto* helper = new CClPolygonHelper();
+    return helper;
+}
+
+void CClPolygonHelper::MakeContactpolyQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy,
+                                               double dz, QvLong id, QvLong flags, bool b1, bool b2) {
+    AddContactPoly(obj, Box(id, "MakeContactpolyQuader11", x, y, z, dx, dy, dz, {flags, b1, b2}));
+}
+
+void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
+                                  QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
+    AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, {flags, b, kind, extra}));
+}
+
+void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
+    ContactPoly poly;
+    poly.id = id;
+    poly.kind = "PPQuader11";
+    poly.wholeObject = true;
+    poly.flags = {flags, b, kind, extra};
+    AddContactPoly(obj, std::move(poly));
+}
+
+// ---- touch queries ---------------------------------------------------------------------------------------------
+
+void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
+    m_pData->touchFilter = {id};
+    if (next != 0) m_pData->touchFilter.push_back(next);
+}
+
+void CQvMc::TouchInfoFilterReset() { m_pData->touchFilter.clear(); }
+
+void CQvMc::TouchInfoFilterAddFilter(QvLong id) { m_pData->touchFilter.push_back(id); }
+
+QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c, QvLong,
+                                        const char*, const std::string&) {
+    auto& contacts = m_pData->lastProbe;
+    contacts.clear();
+    if (!obj) return 0;
+    const Probe probe = MakeProbe(obj, a, b, c);
+    if (!probe.valid) return 0;
+    ForEachInTree(m_pData->scene, [&](CPO_QV* other) {
+        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) return;
+        TouchContact contact;
+        if (Touches(probe, other, contact)) contacts.push_back(contact);
+    });
+    return static_cast<QvLong>(contacts.size());
+}
+
+void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
+    if (!table) return;
+    table->Reset();
+    QvLong row = 0;
+    for (const TouchContact& c : m_pData->lastProbe) {
+        table->Set(0, row, c.guid);
+        table->Set(1, row, Qv2String(c.classId));
+        table->Set(2, row, c.firstEdgeMin);
+        table->Set(3, row, c.firstEdgeMax);
+        table->Set(4, row, c.secondEdgeMin);
+        table->Set(5, row, c.secondEdgeMax);
+        ++row;
+    }
+}

@@ -1,0 +1,160 @@
+// The shared rules of the master base Run from the media and print themes: the print back view, the TV-holder
+// placeability graphic and the gate of the automatic cable passages.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/pipeline/PipelineFixture.h"
+
+namespace pipeline_test {
+namespace {
+
+constexpr const char* kCatalogue = R"({
+  "manufacturer": "zelvaro",
+  "switchConstants": {
+    "FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S": [ { "program": "TVP", "keys": ["", ""], "value": "TVH-CAT" } ]
+  },
+  "programSettings": { "BV":   { "PROGINFO_ZELVARO_PRINT_BACKVIEW_L": 1 },
+                       "NOBV": { "PROGINFO_ZELVARO_PRINT_BACKVIEW_L": 0 } }
+})";
+
+constexpr QvLong kPrintBackView = 13260;
+constexpr QvLong kRoomDivider = 7900625;
+
+class SharedRulesTest : public PipelineTest {
+protected:
+    void SetUp() override {
+        PipelineTest::SetUp();
+        LoadCatalogue(kCatalogue);
+    }
+};
+
+// ----- back view --------------------------------------------------------------------------------------------------
+
+struct BackViewCase {
+    const char* name;
+    const char* callerProgram;
+    bool dividerMarked;    // marked element with a room divider
+    bool plainMarked;      // marked element without one, which had a back view before
+};
+
+void PrintTo(const BackViewCase& c, std::ostream* os) { *os << c.name; }
+
+class BackViewTest : public SharedRulesTest, public testing::WithParamInterface<BackViewCase> {};
+
+TEST_P(BackViewTest, MarkedElementsGetTheBackViewExactlyWhileTheyCarryARoomDivider) {
+    CPO_QV* caller = Make(kCarcass, nullptr, GetParam().callerProgram);
+    CPO_QV* withDivider = Make(kPanelCarcass, Make(kCarcass));  // found below another object too
+    withDivider->AddLong(kRoomDivider, 1);
+    CPO_QV* withoutDivider = Make(kPanelCarcass);
+    withoutDivider->AddLong(kPrintBackView, 1);
+    CPO_QV* unmarked = Make(kCarcass);
+    unmarked->AddLong(kRoomDivider, 1);
+
+    Toolbox().SetBackViewIfNecessary(caller);
+
+    EXPECT_EQ(withDivider->ExistsLongLocal(kPrintBackView), GetParam().dividerMarked);
+    EXPECT_EQ(withDivider->GetLongLocal(kPrintBackView, 0), GetParam().dividerMarked ? 1 : 0);
+    EXPECT_EQ(withoutDivider->ExistsLongLocal(kPrintBackView), GetParam().plainMarked);
+    EXPECT_FALSE(unmarked->ExistsLongLocal(kPrintBackView)) << "only elements carrying the key 7900623 count";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BackViewTest,
+                         testing::Values(BackViewCase{"SettingOn", "BV", true, false},
+                                         BackViewCase{"SettingOff", "NOBV", false, true},
+                                         BackViewCase{"SettingMissing", "OTHER", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ----- TV-holder placeability graphic -----------------------------------------------------------------------------
+
+struct GraphicCase {
+    const char* name;
+    const char* program;  // "TVP" has the catalogue switch
+    const char* ownValue;
+    const char* graphicId;  // "" = no graphic
+};
+
+void PrintTo(const GraphicCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceabilityGraphicTest : public SharedRulesTest, public testing::WithParamInterface<GraphicCase> {};
+
+TEST_P(PlaceabilityGraphicTest, TheMastersOwnValueWinsOverTheCatalogueAndNothingIsLaidWithoutEither) {
+    CPO_QV* master = Make(kCarcass, nullptr, GetParam().program, {1260, 450, 420});
+    master->SetPos(100, 50, 20);
+    if (*GetParam().ownValue) master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", GetParam().ownValue);
+
+    Toolbox().SetzeTVHalterOptionen(master);
+
+    if (!*GetParam().graphicId) {
+        EXPECT_EQ(master->GetChildCount(), 0);
+        return;
+    }
+    ASSERT_EQ(master->GetChildCount(), 1);
+    CPO_QV* graphic = master->GetChild(0);
+    EXPECT_EQ(graphic->GetClassID(), kGeometryChild);
+    EXPECT_EQ(graphic->GetLOName(), "_global");
+    EXPECT_EQ(graphic->GetStringLocal(1000), GetParam().graphicId);
+    EXPECT_EQ(graphic->GetP1w(), master->GetP1w());
+    EXPECT_EQ(graphic->GetP7w(), master->GetP7w()) << "the master's size, at its origin, not turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PlaceabilityGraphicTest,
+                         testing::Values(GraphicCase{"CatalogueValue", "TVP", "", "TVH-CAT"},
+                                         GraphicCase{"OwnValueWins", "TVP", "TVH-OWN", "TVH-OWN"},
+                                         GraphicCase{"OwnValueAlone", "OTHER", "TVH-OWN", "TVH-OWN"},
+                                         GraphicCase{"NeitherLaysNothing", "OTHER", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SharedRulesTest, PlaceabilityGraphicIsReusedAndFollowsTheMastersSize) {
+    CPO_QV* master = Make(kCarcass, nullptr, "TVP", {1260, 450, 420});
+    Toolbox().SetzeTVHalterOptionen(master);
+    master->SetDim(630, 380, 315);
+    master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", "TVH-OWN");
+    Toolbox().SetzeTVHalterOptionen(master);
+
+    ASSERT_EQ(master->GetChildCount(), 1);
+    CPO_QV* graphic = master->GetChild(0);
+    EXPECT_EQ(graphic->GetStringLocal(1000), "TVH-OWN");
+    EXPECT_EQ(graphic->GetP7w(), master->GetP7w());
+}
+
+// ----- cable passage gate -----------------------------------------------------------------------------------------
+
+struct PassageGateCase {
+    const char* name;
+    bool drillingProperty;  // the top object holds a cable-drilling property object
+    const char* constructionType;
+    const char* depthClass;
+};
+
+void PrintTo(const PassageGateCase& c, std::ostream* os) { *os << c.name; }
+
+class PassageGateTest : public SharedRulesTest, public testing::WithParamInterface<PassageGateCase> {};
+
+// Until the passage passes are part of the library the gate ends every case without writing anything.
+TEST_P(PassageGateTest, GateNeverFailsAndWritesNothing) {
+    CPO_QV* top = Make(kCarcass);
+    top->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", GetParam().depthClass);
+    CPO_QV* master = Make(kCarcass, top);
+    master->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", GetParam().constructionType);
+    if (GetParam().drillingProperty) Make(kDrillingProperty, master);
+    const std::string before = Host().SceneToJson();
+
+    EXPECT_NO_THROW(Toolbox().KabeldurchlassAutomatikDurchfuehren(master));
+
+    EXPECT_EQ(Host().SceneToJson(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PassageGateTest,
+                         testing::Values(PassageGateCase{"NoDrillingProperty", false, "", "525"},
+                                         PassageGateCase{"PlannableFronts", true, "Korpus_Fronten_planbar", "525"},
+                                         PassageGateCase{"Depth356", true, "", "356"},
+                                         PassageGateCase{"Depth384", true, "", "384"},
+                                         PassageGateCase{"Depth497", true, "", "497"},
+                                         PassageGateCase{"Depth525", true, "", "525"},
+                                         PassageGateCase{"NoDepthClass", true, "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pipeline_test

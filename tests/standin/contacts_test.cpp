@@ -1,0 +1,240 @@
+// Contact polygons and the host's touch queries: which objects a rectangle probe reports, with which extents, for
+// which polygon ids, and how polygons of one id replace each other between dispatches.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestObjects.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "support/StandInFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+constexpr QvLong kBodyType = 10;
+
+// A row of the contact table: GUID, class text, extents along the first and the second edge.
+struct Row {
+    std::string guid;
+    std::string classText;
+    double firstMin, firstMax, secondMin, secondMax;
+    bool operator==(const Row&) const = default;
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << "{" << r.guid << ", " << r.classText << ", " << r.firstMin << ".." << r.firstMax << ", " << r.secondMin
+        << ".." << r.secondMax << "}";
+}
+
+class ContactsTest : public StandInTest {
+protected:
+    // A box with a body polygon of the given id over its whole extent.
+    static CPO_QV* Body(QvPoint3 dim, QvPoint3 pos, CPO_QV* parent = nullptr, QvLong id = kBodyType,
+                        QvLong classId = 0) {
+        CPO_QV* box = PlaceBox({.classId = classId, .dim = dim, .pos = pos, .parent = parent});
+        CClPolygonHelper::MakeContactpolyQuader11(box, 0, 0, 0, dim.x, dim.y, dim.z, id, 63, true, false);
+        return box;
+    }
+
+    // Probes the rectangle A, B, C of obj and returns the rows written into a fresh table.
+    static std::vector<Row> Probe(CPO_QV* obj, QvPoint3 a, QvPoint3 b, QvPoint3 c) {
+        Host().App()->TouchInfoGetRectangleInfo(obj, a, b, c, 3, nullptr, "");
+        CQxStringDataTable table;
+        Host().App()->TouchInfoGetRectangleContactdataToTable(&table);
+        return RowsOf(table);
+    }
+
+    static std::vector<Row> RowsOf(const CQxStringDataTable& table) {
+        std::vector<Row> rows;
+        for (QvLong r = 0; r < table.GetRowCount(); ++r) {
+            rows.push_back({table.GetString(0, r, "?"), table.GetString(1, r, "?"), table.GetDouble(2, r, -99),
+                            table.GetDouble(3, r, -99), table.GetDouble(4, r, -99), table.GetDouble(5, r, -99)});
+        }
+        return rows;
+    }
+
+    // The right face of an 800 x 400 x 500 element: P2, P3, P6, optionally moved outward.
+    static std::vector<Row> ProbeRightFace(CPO_QV* element, double shift = 0.0) {
+        return Probe(element, {800 + shift, 0, 0}, {800 + shift, 400, 0}, {800 + shift, 0, 500});
+    }
+};
+
+TEST_F(ContactsTest, RectangleProbeReportsTouchingBodiesWithUnclippedExtentsMeasuredFromCornerA) {
+    struct Case {
+        const char* scene;
+        QvPoint3 dim, pos;
+        double shift;
+        bool found;
+        double firstMin, firstMax, secondMin, secondMax;
+    };
+    const std::vector<Case> cases = {
+        {"flush neighbour of the full face", {300, 400, 500}, {800, 0, 0}, 0.0, true, 0, 400, 0, 500},
+        {"lower and shallower neighbour", {300, 250, 300}, {800, 100, 0}, 0.0, true, 100, 350, 0, 300},
+        {"taller and deeper neighbour overhangs both edges", {300, 600, 700}, {800, -50, -100}, 0.0, true, -50, 550,
+         -100, 600},
+        {"neighbour 6 mm away, probe on the face", {300, 400, 500}, {806, 0, 0}, 0.0, false, 0, 0, 0, 0},
+        {"neighbour 6 mm away, probe moved 6 mm out", {300, 400, 500}, {806, 0, 0}, 6.0, true, 0, 400, 0, 500},
+        {"neighbour within the plane tolerance", {300, 400, 500}, {800.009, 0, 0}, 0.0, true, 0, 400, 0, 500},
+        {"neighbour just beyond the plane tolerance", {300, 400, 500}, {800.02, 0, 0}, 0.0, false, 0, 0, 0, 0},
+        {"neighbour overlapping the element by 50 mm", {300, 400, 500}, {750, 0, 0}, 0.0, true, 0, 400, 0, 500},
+        {"neighbour meeting only the face's top edge", {300, 400, 500}, {800, 0, 500}, 0.0, false, 0, 0, 0, 0},
+        {"neighbour overlapping the face by 0.005 mm only", {300, 400, 500}, {800, 399.995, 0}, 0.0, false, 0, 0,
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+        CPO_QV* neighbour = Body(c.dim, c.pos);
+        const std::vector<Row> rows = ProbeRightFace(element, c.shift);
+        if (!c.found) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        const std::vector<Row> expected = {
+            {neighbour->GetGUID(), "0", c.firstMin, c.firstMax, c.secondMin, c.secondMax}};
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+TEST_F(ContactsTest, ProbePointsAreTakenInTheProbingObjectsFrame) {
+    // Turned by 90 degrees, the element's right face looks towards world +Y.
+    CPO_QV* element = Body({800, 400, 500}, {1000, 0, 0});
+    element->SetRotZ(90);
+    CPO_QV* behind = Body({400, 300, 500}, {600, 800, 0});
+    CPO_QV* besideInWorldX = Body({300, 400, 500}, {1800, 0, 0});
+    const std::vector<Row> rows = ProbeRightFace(element);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].guid, behind->GetGUID());
+    EXPECT_NE(rows[0].guid, besideInWorldX->GetGUID());
+    // Along P2 -> P3 (world -X from x = 1000): the neighbour spans world x 600 .. 1000.
+    EXPECT_NEAR(rows[0].firstMin, 0, 1e-9);
+    EXPECT_NEAR(rows[0].firstMax, 400, 1e-9);
+}
+
+TEST_F(ContactsTest, RowsFollowSceneWalkOrderAndNameTheClassId) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* group = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {2000, 0, 0}});
+    CPO_QV* upperInGroup = Body({300, 400, 250}, {-1200, 0, 250}, group);  // world x 800
+    CPO_QV* lower = Body({300, 400, 250}, {800, 0, 0}, nullptr, kBodyType, 90013);
+    const std::vector<Row> rows = ProbeRightFace(element);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].guid, upperInGroup->GetGUID()) << "the group's child comes before the later top-level box";
+    EXPECT_EQ(rows[0].classText, "0");
+    EXPECT_EQ(rows[0].secondMin, 250);
+    EXPECT_EQ(rows[1].guid, lower->GetGUID());
+    EXPECT_EQ(rows[1].classText, "90013");
+    EXPECT_EQ(rows[1].secondMax, 250);
+}
+
+TEST_F(ContactsTest, TheProbingObjectAndItsDescendantsNeverCountItsAncestorsDo) {
+    CPO_QV* parent = Body({2000, 400, 500}, {0, 0, 0});
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0}, parent);
+    Body({300, 400, 500}, {800, 0, 0}, element);  // a child of the element beside it
+    const std::vector<Row> rows = ProbeRightFace(element);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].guid, parent->GetGUID());
+    EXPECT_EQ(rows[0].firstMin, 0);
+    EXPECT_EQ(rows[0].firstMax, 400);
+    EXPECT_TRUE(Probe(parent, {2000, 0, 0}, {2000, 400, 0}, {2000, 0, 500}).empty());
+}
+
+TEST_F(ContactsTest, FilterSelectsPolygonIdsUntilChangedAndACycleStartClearsIt) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* body = Body({300, 400, 500}, {800, 0, 0});
+    CPO_QV* wall = Host().CreateWall();
+    wall->SetDim(100, 400, 2500);
+    wall->SetPos(800, 0, 0);
+    CQvMc* app = Host().App();
+    auto guids = [&] {
+        std::vector<std::string> out;
+        for (const Row& r : ProbeRightFace(element)) out.push_back(r.guid);
+        return out;
+    };
+    const std::vector<std::string> both = {body->GetGUID(), wall->GetGUID()};
+    EXPECT_EQ(guids(), both) << "no filter: every polygon counts";
+    app->TouchInfoSetFilter(kBodyType, 0);
+    EXPECT_EQ(guids(), std::vector<std::string>{body->GetGUID()});
+    EXPECT_EQ(guids(), std::vector<std::string>{body->GetGUID()}) << "the filter stays in force";
+    app->TouchInfoSetFilter(20);
+    EXPECT_EQ(guids(), std::vector<std::string>{wall->GetGUID()});
+    app->TouchInfoFilterAddFilter(kBodyType);
+    EXPECT_EQ(guids(), both);
+    app->TouchInfoSetFilter(20, kBodyType);
+    EXPECT_EQ(guids(), both);
+    app->TouchInfoFilterReset();
+    EXPECT_EQ(guids(), both);
+    app->TouchInfoSetFilter(7900766);
+    EXPECT_TRUE(guids().empty());
+    Host().BeginCycle();
+    EXPECT_EQ(guids(), both);
+}
+
+TEST_F(ContactsTest, ContactTableIsEmptiedBeforeTheRowsOfTheLastProbe) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    Body({300, 400, 500}, {800, 0, 0});
+    CQxStringDataTable table;
+    table.Set(0, 0, "stale");
+    table.Set(0, 1, "stale");
+    table.Set(0, 2, "stale");
+    CQvMc* app = Host().App();
+    EXPECT_EQ(app->TouchInfoGetRectangleInfo(element, {800, 0, 0}, {800, 400, 0}, {800, 0, 500}, 3), 1);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    EXPECT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(app->TouchInfoGetRectangleInfo(element, {0, 0, 0}, {0, 0, 500}, {0, 400, 0}, 3), 0);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    EXPECT_EQ(table.GetRowCount(), 0);
+}
+
+TEST_F(ContactsTest, BodiesBeingDeletedAreNotReported) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* doomedGroup = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {800, 0, 0}});
+    // The first child probes from its destructor while its sibling, deleted with it, still hangs in the tree.
+    auto prober = std::make_unique<ScriptedMaster>();
+    std::vector<Row> seenDuringDestruction = {{"not called", "", 0, 0, 0, 0}};
+    prober->onDestroy = [&](ScriptedMaster*) { seenDuringDestruction = ProbeRightFace(element); };
+    Place(std::move(prober), {.parent = doomedGroup});
+    Body({300, 400, 500}, {0, 0, 0}, doomedGroup);
+    ASSERT_EQ(ProbeRightFace(element).size(), 1u);
+    Host().DeleteObject(doomedGroup);
+    EXPECT_TRUE(seenDuringDestruction.empty());
+}
+
+TEST_F(ContactsTest, PolygonsOfOneIdAddUpWithinADispatchAndReplaceThoseOfEarlierDispatches) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    auto scripted = std::make_unique<ScriptedMaster>();
+    double top = 200;
+    scripted->onRun = [&](ScriptedMaster* self) {
+        CClPolygonHelper::PPQuader11(self, 0, 0, 0, 300, 400, 100, kBodyType, 63, false, 50010, 0);
+        CClPolygonHelper::PPQuader11(self, 0, 0, top - 100, 300, 400, 100, kBodyType, 63, false, 50010, 0);
+    };
+    ScriptedMaster* neighbour = Place(std::move(scripted), {.dim = {300, 400, 500}, .pos = {800, 0, 0}});
+    Host().RunEvent(neighbour);
+    ASSERT_EQ(ProbeRightFace(element).size(), 1u);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 200) << "both boxes of the dispatch count";
+    top = 400;
+    Host().RunEvent(neighbour);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 400);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMin, 0);
+    // Outside any dispatch a new polygon replaces those of its id.
+    CClPolygonHelper::PPQuader11(neighbour, 0, 0, 300, 300, 400, 50, kBodyType, 63, false, 50010, 0);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMin, 300);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 350);
+}
+
+TEST_F(ContactsTest, WholeObjectBoxFollowsTheObjectsDimensions) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* neighbour = PlaceBox({.dim = {300, 400, 200}, .pos = {800, 0, 0}});
+    CClPolygonHelper::PPQuader11(neighbour, kBodyType, 63, false, 50010, 0);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 200);
+    neighbour->SetDimZ(450);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 450);
+    neighbour->ResetContactPolys();
+    EXPECT_TRUE(ProbeRightFace(element).empty());
+}
+
+}  // namespace
+}  // namespace atrivo::test
