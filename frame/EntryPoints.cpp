@@ -26,6 +26,18 @@ CPO_QV* ConstructOrRelease(const ProductCreator& creator, void* memory) {
     }
 }
 
+// Runs the object's destructor chain and gives the memory back; when a destructor raises (a re-evaluation it
+// started failed), the memory is given back all the same before the exception passes on.
+void DestroyAndRelease(CPO_QV* object, void* memory) {
+    try {
+        object->~CPO_QV();
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+    ::operator delete(memory);
+}
+
 }  // namespace
 
 extern "C" {
@@ -51,8 +63,7 @@ QvLong CreateInstanceLO(CPO_QV** slot, const char* text1, QvLong classId, const 
 void DeleteInstanceLO(CPO_QV* object) {
     if (object == nullptr) return;
     void* memory = dynamic_cast<void*>(object);  // start of the complete object, as allocated
-    object->~CPO_QV();
-    ::operator delete(memory);
+    DestroyAndRelease(object, memory);
 }
 
 void SetQvMcPointer(CQvMc* application) {

@@ -33,6 +33,8 @@ inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED = 7900628;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED = 7900629;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
+// String of an object, read inherited: its add-on article; "ZU1840" is the connection kit of the electric drawers.
+inline constexpr QvLong PID_ADDON_ARTICLE = 7900654;
 // Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
 inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
 // Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
@@ -40,8 +42,21 @@ inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
 // Double on a planning object: the world height of its corner point 1, saved while it belongs to no
 // combination; -1 (the read default) means none saved.
 inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
+// Object key of the lowboard and wall-unit masters: they carry a wall-hung element and are the base an element
+// set straight onto them is lifted from.
+inline constexpr QvLong PID_LOWBOARD_MASTER = 7900694;
 // Long on a TARVO top unit: 1 = LIRVAN top unit.
 inline constexpr QvLong PID_LIRVAN_696 = 7900696;
+// Set-up flags of an element (long, 1 when the set-up applies), copied from the element it was docked to and read
+// by the plinth rules: castors ("rollen"), feet ("fuesse"), bridge ("BRIDGE"), edge feet ("edgefuss"), blades
+// ("BLADE"), and 1 once the LUMBRA or VESKA plinth transfer gave the foot rail or feet the default finish
+// "AM_BG_BLACK_SAT".
+inline constexpr QvLong PID_CASTORS = 7900736;
+inline constexpr QvLong PID_PLINTH_OPTION_758 = 7900758;
+inline constexpr QvLong PID_PLINTH_OPTION_803 = 7900803;
+inline constexpr QvLong PID_PLINTH_OPTION_834 = 7900834;
+inline constexpr QvLong PID_PLINTH_OPTION_893 = 7900893;
+inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
 // Doubles on an element: the world position of its corner point 1 saved at the start of its evaluation.
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
@@ -54,10 +69,14 @@ inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
 inline constexpr QvLong PID_BEING_DELETED = 7900849;
 // String on an element: its mounting type ("ST" stacked, "WH" wall-hung, or the range's own words).
 inline constexpr QvLong PID_MOUNTING_TYPE = 7900861;
+// Long on a TARVO wall unit: not 0 while it hangs on the wall (0 or absent: it stands).
+inline constexpr QvLong PID_WALL_UNIT_HANGING = 7900703;
 // Double on a TARVO lowboard: its height when its height group was last checked (-9999 = never).
 inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
 // Long on an element whose height its TARVO height group changed: 1, then 2, then removed by its own next checks.
 inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
+// String on a speaker stand: the GUID of the stand it is paired with.
+inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
 
 // ----- Host property ids ----------------------------------------------------------------------------------------
 
@@ -72,6 +91,9 @@ inline constexpr QvLong HOST_ID_GROUP_FIRST_MEMBER = 2000;
 inline constexpr QvLong HOST_ID_MANUFACTURER = 10499;
 inline constexpr QvLong HOST_ID_PROGRAM = 10500;
 inline constexpr QvLong HOST_ID_ARTICLE = 10501;
+// Doubles of an element, read inherited: its smallest and its largest depth.
+inline constexpr QvLong HOST_ID_DEPTH_MIN = 10507;
+inline constexpr QvLong HOST_ID_DEPTH_MAX = 10508;
 // Doubles of an element, read inherited: its smallest and its largest height.
 inline constexpr QvLong HOST_ID_HEIGHT_MIN = 10509;
 inline constexpr QvLong HOST_ID_HEIGHT_MAX = 10510;
@@ -80,15 +102,46 @@ inline constexpr QvLong HOST_ID_HEIGHT_MAX = 10510;
 inline constexpr QvLong HOST_ID_NO_WORLD_Z_SAVE = 10530;
 // Long: the host's run counter of the object.
 inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
+// Double of an element, read locally: its raster width (with its width as default); inherited: the nominal width
+// an open carcass or display cabinet is centred on.
+inline constexpr QvLong HOST_ID_RASTER_WIDTH = 10506;
+// Long of a dropped object: its placer type, 0 = dock by pick zones, anything else (-1 when absent) = dock on the
+// drop side.
+inline constexpr QvLong HOST_ID_PLACER_TYPE = 10520;
+// Long of an object: 1 = not priced (the second stand of a speaker-stand pair, a lone stand).
+inline constexpr QvLong HOST_ID_NOT_PRICED = 10547;
+// String of a speaker accessory, read inherited: exactly "1" lets it be seated on the speaker stand made for it.
+inline constexpr QvLong HOST_ID_STAND_SEATING_ALLOWED = 10581;
+// Long of a speaker accessory: set to 0 when it is seated on its stand (the host's meaning).
+inline constexpr QvLong HOST_ID_ACCESSORY_10740 = 10740;
 // Doubles of a combination master: its lower and upper height limit; long: their mode (3 = limits given).
 inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_LOWER = 10700;
 inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_UPPER = 10701;
 inline constexpr QvLong HOST_ID_HEIGHT_LIMIT_MODE = 10779;
+// Object's own height raster, read locally: its start height, its three step sizes, and (long, inherited) which
+// step applies (0, 1 or 2).
+inline constexpr QvLong HOST_ID_HEIGHT_RASTER_START = 10702;
+inline constexpr QvLong HOST_ID_HEIGHT_RASTER_STEP_0 = 10710;
+inline constexpr QvLong HOST_ID_HEIGHT_RASTER_STEP_1 = 10711;
+inline constexpr QvLong HOST_ID_HEIGHT_RASTER_STEP_2 = 10712;
+inline constexpr QvLong HOST_ID_HEIGHT_RASTER_MODE = 10027;
+// Longs of an object, read locally: bit value 4 of the first keeps the program's world grid off the object, bit
+// value 4 of the second puts the world grid on it whatever the program says.
+inline constexpr QvLong HOST_ID_WORLD_GRID_OFF = 10715;
+inline constexpr QvLong HOST_ID_WORLD_GRID_ON = 10716;
+// Double of an element, read inherited: depth it takes beyond its own depth (added to give its total depth).
+inline constexpr QvLong HOST_ID_EXTRA_DEPTH = 10561;
+// Doubles of a dropped element: the distance it keeps from an element it docks beside on the left, on the right.
+inline constexpr QvLong HOST_ID_DOCK_DISTANCE_LEFT = 10640;
+inline constexpr QvLong HOST_ID_DOCK_DISTANCE_RIGHT = 10641;
 // Long of an element: 1 = print it with a back view.
 inline constexpr QvLong HOST_ID_PRINT_BACK_VIEW = 13260;
 // Longs every master of the maker carries with 1 (the host's meaning).
 inline constexpr QvLong HOST_ID_MASTER_13270 = 13270;
 inline constexpr QvLong HOST_ID_MASTER_13271 = 13271;
+// Long the drop handlers of the lowboard lines set to 1 on the dropped element when its drop starts, and some
+// carcasses remove after a raster docking (the host's meaning; the plug-in never reads it).
+inline constexpr QvLong HOST_ID_DROP_21219 = 21219;
 // String "B" on the lowboard-type masters and the plain carcass, board, frame, plinth podium, rack and table
 // masters.
 inline constexpr QvLong HOST_ID_INITIAL_B = 21210;
@@ -101,11 +154,20 @@ inline constexpr QvLong HOST_KIND_GEOMETRY_CHILD = 30000;
 inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
 // Hint marker; also its object key.
 inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
+// A drop hit that no aligner accepts.
+inline constexpr QvLong HOST_CLASS_DROP_REFUSED = 90013;
+// Global temporary long of the host: the drop side of the current drop (4 left of the hit, 8 right of it, 16 on
+// top of it, 32 below it).
+inline constexpr QvLong HOST_VAR_DROP_SIDE = 50;
 // The host's own planning group, a child of the management object.
 inline constexpr QvLong HOST_CLASS_PLANNING_GROUP = 100020;
+// Object key of every object of the scene tree but the scene root.
+inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
 
 // ----- Product class ids searched as object keys ----------------------------------------------------------------
 
+// Sound system (C_ZELVARO_SOUNDSYSTEM).
+inline constexpr QvLong KEY_CLASS_SOUNDSYSTEM = 7900123;
 // Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
 inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
 // TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
@@ -119,12 +181,16 @@ inline constexpr QvLong CLASS_KORPUS = 7900100;
 inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
 inline constexpr QvLong CLASS_BOARD = 7900104;
 inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
+inline constexpr QvLong CLASS_KORPUS_OFFEN = 7900114;
+inline constexpr QvLong CLASS_KORPUS_METALL = 7900129;
+inline constexpr QvLong CLASS_VITRINE = 7900130;
 inline constexpr QvLong CLASS_PO_ABDECKPLATTE = 7900135;
 inline constexpr QvLong CLASS_TARVO_LOWBOARD = 7900141;
 inline constexpr QvLong CLASS_TARVO_HAENGEELEMENT = 7900142;
 inline constexpr QvLong CLASS_TARVO_AUFSATZELEMENT = 7900143;
 inline constexpr QvLong CLASS_TARVO_PO_GESTELL = 7900149;
 inline constexpr QvLong CLASS_VESKA_LOWBOARD = 7900155;
+inline constexpr QvLong CLASS_VESKA_HAENGEELEMENT_OFFEN = 7900160;
 inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
 inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
 inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
@@ -132,4 +198,6 @@ inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
 inline constexpr QvLong CLASS_UVEN_LOWBOARD = 7900181;
 inline constexpr QvLong CLASS_FALVE_PO_SIDEBOARD = 7900228;
 inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
+inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
+inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
 inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;

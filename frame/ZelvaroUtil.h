@@ -80,6 +80,46 @@ public:
     // A FALVE element against its side neighbours: hints "104", "87", "88" and "106". Traced.
     void CheckFalveNeighbourModelType(CPO_QV* element);
 
+    // How a lowboard or wall unit stands among the elements around it, from its upper and lower neighbour tables
+    // as they stand: hints "73" (two TARVO lowboards stacked), "33" (a wall-hung element that needs support has
+    // none), "34" (depth unsuited to the TARVO rack below), "35" (too much overhang beyond that rack); an element
+    // set straight onto a lowboard master is lifted once by the catalogue's stacking gap.
+    void StapelpruefungTarvo(CPO_QV* element);
+
+    // After a docking: the dropped element takes over its class's set-up flags from the element it was dropped on
+    // (TARVO, VESKA and LUMBRA lowboards and the panel carcass; other classes take over nothing). True when a flag
+    // of the element changed.
+    bool CheckUebernahmeVonNachbar(CPO_QV* dropped, CPO_QV* hit);
+    // The dropped element adopts the hit's depth (moving so that its back stays put) and height, each only within
+    // its own limits; a hit of another class only when the list (may be null) names it.
+    void CheckAnbauDimensions(CPO_QV* dropped, CPO_QV* hit, const CQvVectorLong* hitClasses);
+    // The after-docking steps of a drop handler with the re-run they need: the takeover (and, for the second form,
+    // then the adoption of depth and height with the accepted hit classes); when they changed the element, which
+    // its docking has already evaluated, it is evaluated once more (HSRun(0)). True when it was re-run. A null
+    // element or hit does nothing.
+    bool UebernahmeNachDocking(CPO_QV* dropped, CPO_QV* hit);
+    bool UebernahmeUndAnbauNachDocking(CPO_QV* dropped, CPO_QV* hit, const CQvVectorLong* hitClasses);
+
+    // Aligners of a dropped module onto the element under the mouse (true = placed and evaluated again; false =
+    // declined, the module left as it was). Module to module: beside, on top of or below the hit by drop side or
+    // pick zone; the TARVO form with its 12 mm above a standing wall unit, the VESKA form with the side-panel
+    // distance.
+    bool SetAlignModuleToModule(CPO_QV* module);
+    bool SetAlignModuleToModuleTarvo(CPO_QV* module);
+    bool SetAlignModuleToModuleVeska(CPO_QV* module);
+    // Module docking with 6 mm of air across the face of contact; and around the 6 mm frame of a panel carcass.
+    bool SetAlignModuleToOpenModule(CPO_QV* module);
+    bool SetAlignModuleWithRasterOpenModule(CPO_QV* module);
+    // Raster docking: beside the hit shifted by whole height units of 105 mm, on top of or below it by whole width
+    // units of 315 mm; the second form for open elements.
+    bool SetAlignModuleWithRaster(CPO_QV* module);
+    bool SetAlignModuleWithRasterOffen(CPO_QV* module);
+    // Side docking of the viewer edition beside an element of the module's own class, or of the class given; the
+    // docking itself, left or right by the drop side.
+    bool SetAlignModuleToSideOstrel(CPO_QV* module);
+    bool SetAlignModuleToSideByTypeInfoOstrel(CPO_QV* module, QvLong classId);
+    bool SetAlignModuleToSideOstrelImpl(CPO_QV* module, CPO_QV* hit);
+
     // Top units and cover plates. Aligners (true = the dropped object was placed and evaluated again): a TARVO
     // top unit beside or on the element under the mouse; a cover plate on a carcass or beside another cover plate.
     bool SetAlignTarvoAufsatzAnElement(CPO_QV* module);
@@ -102,6 +142,8 @@ public:
     void AlignGestellUnterKorpussen(CPO_QV* rack);
 
     // ----- Fronts, panels and top plates ----------------------------------------------------------------------
+    // Re-evaluates the topmost planning object above the object, when there is one.
+    void ResetFrontMessages(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
 
@@ -114,6 +156,13 @@ public:
     void KabeldurchlassAutomatikDurchfuehren(CPO_QV* master);
     // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
     bool HatTVHalter(CPO_QV* po);
+    // For the split sound systems "QOA2" and "QOA3": re-evaluates every sound system of the scene with that choice,
+    // so that the remaining parts check again whether left and right parts balance. Sound systems whose deletion
+    // has started are left out. Any other choice does nothing.
+    void ResetQOAMessages(std::string chosen);
+    // Asks the host to delete every object of the scene whose add-on article is the electric-drawer connection kit
+    // "ZU1840" and re-evaluates it. The carcass passed in plays no part.
+    void ResetElektroSchubladen(CPO_QV* carcass);
 
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
     // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.

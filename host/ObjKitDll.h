@@ -28,10 +28,15 @@
 //   chains without one.
 // - GetAusfKey_Von_VI_Mit_DaModellNr / GetAusfKey_With_DaModellNr: the option's property id for the object's
 //   program, 0 when the program has no such option or the object's model lists its options without this one.
+// - GetAusf_Von_VI_Mit_DaModellNr(obj, option, key, ...): a key of 0 or below is first set to the option's property
+//   id (as GetAusfKey_Von_VI_Mit_DaModellNr gives it); a key still 0 or below gives "". Otherwise the value is the
+//   string the object holds or inherits under the key, else the catalogue default of the option for the object's
+//   program, else "". Nothing is written; the flags and the text argument are the host's and not used.
 // - GetManufacturerFromLo: the manufacturer member, else the inherited string 10499.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "CQvLevelOneCore.h"
 #include "QvBase.h"
@@ -53,6 +58,8 @@ public:
     ~CPO_MASTERPO() override;
     void Run() override;
     bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    // Keeps the pick point of the mouse-down event (given in the frame of the object under the mouse) in this
+    // object's own frame; GetLocalPickPointMouseOnLButtonDown gives it back ((0, 0, 0) before the first).
     void OnMouseLButtonDown() override;
     QvPoint3 GetLocalPickPointMouseOnLButtonDown() const;
 
@@ -110,8 +117,30 @@ public:
     static CPO_QV* SearchHighestPo(CPO_QV* obj, QvLong a = 1, bool b = false, bool c = false, bool d = false);
     static QvLong GetAusfKey_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, bool b1, bool b2);
     static QvLong GetAusfKey_With_DaModellNr(CPO_QV* obj, QvLong option);
+    static std::string GetAusf_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, QvLong& key, bool b1, bool b2,
+                                                     const std::string& text, bool b3);
     static CPO_QV* PointerGetVerwaltungsObjekt();
     static std::string GetManufacturerFromLo(CPO_QV* obj, QvLong);
+
+    // Handle drag. The two mouse-gear values of the current drag step (set by the driver; 1.0 and 1.0 until set).
+    static void CalcMouseGear(CPO_QV* obj, double& first, double& second);
+    // Moves every other marked object by (dX, dY, dZ) in the world and turns it by dRotZ degrees about its origin;
+    // obj itself and its descendants (which move with it) stay.
+    static void MoveMarkedPOs(CPO_QV* obj, double dX, double dY, double dZ, double dRotZ);
+    // Keeps each other marked object's origin in obj's frame and its rotation about Z relative to obj's;
+    // LoadMarkedPOsRelation puts each of them (still alive) back there relative to where obj is now. A later
+    // save replaces the earlier one.
+    static void SaveMarkedPOsRelation(CPO_QV* obj);
+    static void LoadMarkedPOsRelation(CPO_QV* obj);
+    // The world grid of the object's program: step = program setting "GRID_Z_WORLD" (read as a number); a step
+    // above 0 rounds v to it (RoundRaster) and gives true; otherwise v stays and the result is false. The flag
+    // and the table are the host's and not used.
+    static bool GetGridValue_fromProgInfoTable_basedOnWorldCoordinates(CPO_QV* obj, double& v, bool flag,
+                                                                       CQxStringDataTable* table);
+
+    // Where the drag point lies relative to the dragged object's position: set by the driver when the mouse goes
+    // down on the object (drag start point less the object's position).
+    QvPoint3 m_GrabOffset;
 };
 
 ATRIVO_API ClTools* GetClTools();
@@ -131,6 +160,9 @@ public:
                            QvLong flags, bool b, QvLong kind, QvLong extra);
     // Box over the whole object under the id; it follows the object's dimensions.
     static void PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra);
+    // True when an object lies under the pointer and it is not obj; out := the pick point in that object's own
+    // frame. The matrix and the flag are the host's and not used.
+    static bool ClPickCurrentHitPO(CPO_QV* obj, double m[4][4], QvPoint3& out, bool flag);
 };
 
 ATRIVO_API CClPolygonHelper* GetClPolygonHelper();
@@ -140,6 +172,39 @@ class ATRIVO_API CClAlignAndDrop {
 public:
     // The hit of the current drop event, the same with or without the dropped object; null when there is none.
     static CPO_QV* SetAlignByDrop_GetCurrentHitPo(CPO_QV* dropped = nullptr);
+    // The host's standard drop: the element's world pose becomes the matrix's (its origin at the matrix's
+    // translation, its rotation about Z that of the matrix; the X and Y rotations stay). True; the code is the
+    // host's and not used. The element is not evaluated. (A driver switch makes this and the wall-unit drop
+    // refuse: false, nothing placed.)
+    static bool SetAlignByDrop_Masterpo(CPO_QV* dropped, QvLong code, double m[4][4]);
+    // The wall-unit drop: as the standard drop, keeping the element's current world height.
+    static bool SetAlignByDropHaengeelement(CPO_QV* dropped, QvLong code, double m[4][4]);
+    // The drop by an align table of the dropped element's catalogue ("alignTables", name without regard to
+    // case): the first row whose hit model matches the hit's inherited string 10501 and whose dropped model the
+    // element's ("*" matches any) puts the element's origin at the hit's matrix · the row's offset and turns it
+    // about Z to the hit's world rotation plus the row's rotZ; true. No hit, no such table or no matching row:
+    // false, nothing placed. The code, the matrix, the number, the two texts and the two trailing longs are the
+    // host's and not used.
+    static bool SetAlignByDropWithPositionFromAlignTable(CPO_QV* dropped, QvLong code, double m[4][4], QvLong kind,
+                                                         const std::string& table, const std::string& text1,
+                                                         const std::string& text2, QvLong flag, QvLong index);
 };
 
 ATRIVO_API CClAlignAndDrop* GetClAlignAndDrop();
+
+// A raster of positions: from a start, the added steps one after the other, repeated, up to an end.
+class ATRIVO_API CQvRaster {
+public:
+    CQvRaster();
+    ~CQvRaster();
+    void AddValue(double step);
+    // The positions from, from + s1, from + s1 + s2, ... (the steps in the order added, repeated) that do not
+    // exceed to; out := the lowest of them at or above v - 0.001, to when there is none (also without a positive
+    // step, from being then the only position). Returns out.
+    double GetLowest(double from, double to, double v, double& out);
+    // The host's raster mode; the stand-in keeps it and does not use it.
+    QvLong m_lRasterMode = 0;
+
+private:
+    std::vector<double> m_steps;
+};

@@ -57,11 +57,15 @@
 // - Pick and drop state: set by the driver (standin/StandIn.h); the hit is null when none was set or once it is
 //   deleted, the pick point (0, 0, 0) and the pick codes 0 until set. An object is in the drop-in buffer only while
 //   a driver drop event places it.
+// - Drag state: set by the driver's drag event (standin/StandIn.h). Until set, no face and no selected object,
+//   the camera's eye at (0, -5000, 5000) looking at (0, 0, 0) and the pick ray from the eye to that target, the
+//   drag points (0, 0, 0).
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CQvLevelOneCore.h"
 #include "QvBase.h"
@@ -220,12 +224,36 @@ private:
     std::unique_ptr<CPO_QV_Data> m_pData;
 };
 
+// A polygon of points in the frame of the object it belongs to (an outline, a face under the pointer).
+// CalcNormal is the unit normal of the first three vertices by the right-hand rule, (0, 0, 0) when there are
+// fewer than three or they lie on one line; the width, flag and extra arguments of AddVertex are the host's and
+// not used.
+class ATRIVO_API CPolyline {
+public:
+    void AddVertex(const QvPoint3& p, double width = 0.0, bool flag = false, double extra = 0.0,
+                   const void* reserved = nullptr);
+    void Reset() { m_vertices.clear(); }
+    QvLong GetVertexCount() const { return static_cast<QvLong>(m_vertices.size()); }
+    // The vertex; (0, 0, 0) outside the range.
+    QvPoint3 GetVertex(QvLong i) const;
+    QvPoint3 CalcNormal() const;
+
+private:
+    std::vector<QvPoint3> m_vertices;
+};
+
+// A face of the object under the pointer, with the code the host's drop actions know it by.
+class ATRIVO_API CPickPoly : public CPolyline {
+public:
+    QvLong m_lPolyCode = 0;
+};
+
 // Ordered list of found objects.
 class ATRIVO_API CSearchLOList {
 public:
     CSearchLOList();
     virtual ~CSearchLOList();
-    // First virtual after the destructor; does nothing in the stand-in.
+    // First virtual after the destructor; the stand-in only records the call ("CSearchLOList::Refresh").
     virtual void Refresh();
 
     void SearchKey(CPO_QV* root, QvLong key, QvLong depth);
@@ -293,6 +321,21 @@ public:
     QvLong PickGetPickCodeNormal();
     QvLong PickGetPickCodeCurrent();
     bool IsLOinDropInBuffer(CPO_QV* obj);
+    // Whether the object is in the host's pick-drag buffer (being dragged by its pick).
+    bool IsPOinPickDrackPOBuffer(CPO_QV* obj);
+
+    // Pick state of a handle drag, as the driver set it: the face under the pointer (null when none), the selected
+    // object (null when none or once it is deleted), the pointer's pick ray through the world (from the camera's
+    // eye through the pointer), the camera, and the world points where the drag began and where the pointer is now
+    // on the drag plane.
+    CPickPoly* PickCurrentHitPolyline();
+    CPO_QV* PickSelectedPO();
+    QvPoint3 GetWorldPickPoint1();
+    QvPoint3 GetWorldPickPoint2();
+    QvPoint3* GetCamEyePointPointer();
+    QvPoint3* GetCamDestPointer();
+    QvPoint3 m_DragStartPoint;
+    QvPoint3 m_DragCurrentPoint;
 
     CSearchLOList* GetMarkedPOListPointer();
     CSelectionSet* GetSsMoveRotPointer();

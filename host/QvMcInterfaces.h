@@ -9,10 +9,12 @@
 
 #include "QvBase.h"
 
-// Abstract planning-object interfaces at the root of the host's object chain.
+// Abstract planning-object interfaces at the root of the host's object chain. Destructors of planning objects may
+// raise: a product destructor that re-evaluates other objects lets their failures pass to the host, which deletes
+// the object through DeleteInstanceLO all the same.
 class ATRIVO_API IAPO_QV {
 public:
-    virtual ~IAPO_QV() = default;
+    virtual ~IAPO_QV() noexcept(false) {}
 };
 
 class ATRIVO_API IPO_QV : public IAPO_QV {};

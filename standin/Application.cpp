@@ -309,7 +309,7 @@ void CollectWithKey(CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_Q
 CSearchLOList::CSearchLOList() = default;
 CSearchLOList::~CSearchLOList() = default;
 
-void CSearchLOList::Refresh() {}
+void CSearchLOList::Refresh() { RecordCall("CSearchLOList::Refresh", nullptr, {}); }
 
 void CSearchLOList::SearchKey(CPO_QV* root, QvLong key, QvLong depth) {
     m_items.clear();

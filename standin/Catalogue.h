@@ -75,6 +75,15 @@ struct ArticleDef {
     std::vector<QvLong> propertyKeys;
 };
 
+// One row of an align table: the models it is for ("*" = any), where the dropped element's origin goes in the
+// hit's own frame and how far it is turned about Z beyond the hit (degrees).
+struct AlignRow {
+    std::string hitModel;
+    std::string droppedModel;
+    QvPoint3 offset;
+    double rotZ = 0.0;
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -86,6 +95,7 @@ struct Catalogue {
     std::map<std::string, std::map<std::string, OptionDef>> options;            // program -> option number
     std::map<std::string, std::map<std::string, ModelDef>> models;              // program -> model
     std::map<std::string, std::map<std::string, ArticleDef>> articles;          // program -> article
+    std::map<std::string, std::vector<AlignRow>> alignTables;                   // lower-case table name
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
 };
@@ -114,6 +124,10 @@ ATRIVO_API const TaggedValue* FindArticleValue(const std::string& manufacturer, 
                                                const std::string& article, const std::string& key);
 ATRIVO_API const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
                                                  const std::string& key);
+// The first row of the dropped object's align table (by name, without regard to case) whose hit model matches
+// hitModel and whose dropped model matches the dropped object's inherited model 10501 ("*" matches any); null when
+// there is no such catalogue, table or row.
+ATRIVO_API const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's
 // model lists its options without this one.
 ATRIVO_API QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);

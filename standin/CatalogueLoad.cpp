@@ -261,6 +261,40 @@ void ParseArticles(const Json& j, const std::string& place, Catalogue& cat, Host
     }
 }
 
+// A model of an align-table row: a text, "*" for any.
+std::string ParseAlignModel(const Json& j, const std::string& place, const char* name) {
+    return ExpectString(RequiredMember(j, place, name), PointerJoin(place, name));
+}
+
+QvPoint3 ParseOffset(const Json& j, const std::string& place) {
+    if (!j.is_array() || j.size() != 3) Fail(place, "expected an offset [x, y, z] of three numbers");
+    return QvPoint3(ExpectNumber(j[0], PointerJoin(place, 0)), ExpectNumber(j[1], PointerJoin(place, 1)),
+                    ExpectNumber(j[2], PointerJoin(place, 2)));
+}
+
+AlignRow ParseAlignRow(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"hit", "dropped", "offset", "rotZ"});
+    AlignRow row;
+    row.hitModel = ParseAlignModel(j, place, "hit");
+    row.droppedModel = ParseAlignModel(j, place, "dropped");
+    row.offset = ParseOffset(RequiredMember(j, place, "offset"), PointerJoin(place, "offset"));
+    if (j.contains("rotZ")) row.rotZ = ExpectNumber(j["rotZ"], PointerJoin(place, "rotZ"));
+    return row;
+}
+
+void ParseAlignTables(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string tablePlace = PointerJoin(place, it.key());
+        ExpectArray(*it, tablePlace);
+        auto& rows = TakeName(cat.alignTables, it.key(), tablePlace);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            rows.push_back(ParseAlignRow((*it)[i], PointerJoin(tablePlace, i)));
+        }
+    }
+}
+
 // Sections read by other parts of the stand-in: checked to be objects here and kept as they are.
 void KeepSection(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
     ExpectObject(j, place);
@@ -286,7 +320,7 @@ constexpr Section kSections[] = {
     {"priceGroups", KeepSection},
     {"families", KeepSection},
     {"colourPicker", KeepSection},
-    {"alignTables", KeepSection},
+    {"alignTables", ParseAlignTables},
     {"genlines", KeepSection},
     {"dealer", KeepSection},
 };

@@ -60,6 +60,20 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     return it == rows->end() ? nullptr : &*it;
 }
 
+const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel) {
+    const Catalogue* cat = CatalogueFor(dropped);
+    const auto* rows = cat ? Find(cat->alignTables, Lower(table)) : nullptr;
+    if (!rows) return nullptr;
+    const std::string droppedModel = dropped->GetStringGlobal(kIdModel, "");
+    const auto matches = [](const std::string& pattern, const std::string& model) {
+        return pattern == "*" || pattern == model;
+    };
+    const auto it = std::find_if(rows->begin(), rows->end(), [&](const AlignRow& r) {
+        return matches(r.hitModel, hitModel) && matches(r.droppedModel, droppedModel);
+    });
+    return it == rows->end() ? nullptr : &*it;
+}
+
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                       const std::string& keyB) {
     const Catalogue* cat = CatalogueFor(obj);

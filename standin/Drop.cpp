@@ -1,9 +1,12 @@
 // Pick and drop state of the host's mouse events, the global temporary variables, the drop operations of
-// CClAlignAndDrop and the driver's drop event.
+// CClAlignAndDrop (standard, wall-unit and align-table drop) and the driver's drop event.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <exception>
+#include <numbers>
 
+#include "../host/CQvMath.h"
 #include "../host/ObjKitDll.h"
 #include "Internal.h"
 
@@ -45,9 +48,9 @@ private:
     std::uint64_t m_serial;
 };
 
-bool CallSetAlignByDrop(CPO_QV* dropped, QvLong code) {
+bool CallSetAlignByDrop(CPO_QV* dropped, QvLong code, const double release[4][4]) {
     double matrix[4][4];
-    std::memcpy(matrix, dropped->m_Matrix, sizeof matrix);
+    std::memcpy(matrix, release, sizeof matrix);
     try {
         return dropped->SetAlignByDrop(code, matrix);
     } catch (const std::exception& e) {
@@ -67,6 +70,8 @@ void ResetPickAndDropState() {
     app.pickCodeNormal = 0;
     app.pickCodeCurrent = 0;
     app.dropInBuffer.clear();
+    app.pickDragBuffer.clear();
+    app.hostDropsRefuse = false;
     State().globalVars.Clear();
 }
 
@@ -90,9 +95,57 @@ bool CQvMc::IsLOinDropInBuffer(CPO_QV* obj) {
     return std::find(buffer.begin(), buffer.end(), Data(obj).serial) != buffer.end();
 }
 
+bool CQvMc::IsPOinPickDrackPOBuffer(CPO_QV* obj) {
+    if (!obj) return false;
+    const auto& buffer = m_pData->pickDragBuffer;
+    return std::find(buffer.begin(), buffer.end(), Data(obj).serial) != buffer.end();
+}
+
 // ---- CClAlignAndDrop ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The rotation about Z of an object-to-world matrix, degrees.
+double RotZOf(const double m[4][4]) { return std::atan2(m[1][0], m[0][0]) * 180.0 / std::numbers::pi; }
+
+// Puts the object's origin at a world point and turns it about Z to a world angle; position and rotation are kept
+// in its parent's frame.
+void PlaceInWorld(CPO_QV* obj, const QvPoint3& origin, double worldRotZ) {
+    const CPO_QV* parent = Data(obj).parent;
+    obj->SetPos(parent ? CQvMath3D::MatMulPunktInverse(parent->m_Matrix, origin) : origin);
+    obj->SetRotZ(worldRotZ - (parent ? RotZOf(parent->m_Matrix) : 0.0));
+}
+
+QvPoint3 TranslationOf(const double m[4][4]) { return QvPoint3(m[0][3], m[1][3], m[2][3]); }
+
+}  // namespace
+
 CPO_QV* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_QV*) { return LiveBySerial(AppData().pickHit); }
+
+bool CClAlignAndDrop::SetAlignByDrop_Masterpo(CPO_QV* dropped, QvLong, double m[4][4]) {
+    if (!dropped || AppData().hostDropsRefuse) return false;
+    PlaceInWorld(dropped, TranslationOf(m), RotZOf(m));
+    return true;
+}
+
+bool CClAlignAndDrop::SetAlignByDropHaengeelement(CPO_QV* dropped, QvLong, double m[4][4]) {
+    if (!dropped || AppData().hostDropsRefuse) return false;
+    QvPoint3 origin = TranslationOf(m);
+    origin.z = dropped->GetP1w().z;
+    PlaceInWorld(dropped, origin, RotZOf(m));
+    return true;
+}
+
+bool CClAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_QV* dropped, QvLong, double[4][4], QvLong,
+                                                               const std::string& table, const std::string&,
+                                                               const std::string&, QvLong, QvLong) {
+    CPO_QV* hit = SetAlignByDrop_GetCurrentHitPo(dropped);
+    if (!dropped || !hit) return false;
+    const AlignRow* row = FindAlignRow(dropped, table, hit->GetStringGlobal(kIdModel, ""));
+    if (!row) return false;
+    PlaceInWorld(dropped, CQvMath3D::MatMulPunkt(hit->m_Matrix, row->offset), RotZOf(hit->m_Matrix) + row->rotZ);
+    return true;
+}
 
 CClAlignAndDrop* GetClAlignAndDrop() {
     static CClAlignAndDrop instance;
@@ -147,20 +200,58 @@ void StandIn::SetPickCodes(QvLong normal, QvLong current) {
 
 void StandIn::SetDropSide(QvLong side) { State().globalVars.SetLong(kVarDropSide, side); }
 
-bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code) {
-    if (!dropped || !LiveBySerial(Data(dropped).serial)) return false;
+void StandIn::SetPickDragBuffer(const std::vector<CPO_QV*>& objects) {
+    AppData().pickDragBuffer.clear();
+    for (CPO_QV* obj : objects) {
+        if (obj) AppData().pickDragBuffer.push_back(SerialOf(obj));
+    }
+}
+
+namespace {
+
+// The drop event with the matrix handed to SetAlignByDrop.
+bool DropWithMatrix(StandIn& host, CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal,
+                    QvLong code, const double release[4][4]) {
     detail::BeginCycle();
-    SetPickHit(hit);
-    SetDropSide(side);
-    SetPickPointLocal(pickPointLocal);
+    host.SetPickHit(hit);
+    host.SetDropSide(side);
+    host.SetPickPointLocal(pickPointLocal);
     bool placed = false;
     {
         BeingDroppedScope dropping(dropped);
-        placed = CallSetAlignByDrop(dropped, code);
+        placed = CallSetAlignByDrop(dropped, code, release);
     }
     detail::EndCycle();
     State().lastCyclePartial = true;
     return placed;
+}
+
+}  // namespace
+
+bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code) {
+    if (!dropped || !LiveBySerial(Data(dropped).serial)) return false;
+    double own[4][4];
+    std::memcpy(own, dropped->m_Matrix, sizeof own);
+    return DropWithMatrix(*this, dropped, hit, side, pickPointLocal, code, own);
+}
+
+bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code,
+                   const QvPoint3& releaseAt, double releaseRotZ) {
+    if (!dropped || !LiveBySerial(Data(dropped).serial)) return false;
+    const double a = releaseRotZ * std::numbers::pi / 180.0;
+    const double release[4][4] = {{std::cos(a), -std::sin(a), 0.0, releaseAt.x},
+                                  {std::sin(a), std::cos(a), 0.0, releaseAt.y},
+                                  {0.0, 0.0, 1.0, releaseAt.z},
+                                  {0.0, 0.0, 0.0, 1.0}};
+    return DropWithMatrix(*this, dropped, hit, side, pickPointLocal, code, release);
+}
+
+void StandIn::SetHostDropsRefuse(bool on) { AppData().hostDropsRefuse = on; }
+
+void StandIn::SetLongReadThrows(CPO_QV* obj, QvLong id, bool on) {
+    auto& ids = Data(obj).longReadsThrow;
+    std::erase(ids, id);
+    if (on) ids.push_back(id);
 }
 
 }  // namespace atrivo

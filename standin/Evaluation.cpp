@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <unordered_set>
 
 #include "../host/GrivetDLL.h"
@@ -100,6 +101,19 @@ void Unlink(CPO_QV* obj) {
     std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
 }
 
+// Destroys one object of a deletion. A destructor that raises (a re-evaluation it started failed) has still freed
+// the object; the failure goes to the trace log and the deletion goes on with the next object.
+void DestroyReportingFailure(CPO_QV* obj) {
+    const std::string what = Describe(obj);
+    try {
+        Destroy(obj);
+    } catch (const std::exception& e) {
+        TraceReport("StandIn::Delete", "destructor of " + what + " failed: " + e.what());
+    } catch (...) {
+        TraceReport("StandIn::Delete", "destructor of " + what + " failed with an unknown exception");
+    }
+}
+
 }  // namespace
 
 void Dispatch(CPO_QV* obj) {
@@ -187,7 +201,7 @@ void DeleteSubtrees(const std::vector<CPO_QV*>& tops) {
         Unlink(obj);
         app.bySerial.erase(Data(obj).serial);
         if (obj == app.generatedParts) app.generatedParts = nullptr;
-        Destroy(obj);
+        DestroyReportingFailure(obj);
     }
 }
 

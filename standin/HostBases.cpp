@@ -1,4 +1,5 @@
 // The host's planning-object base classes.
+#include "../host/ObjKitDll.h"
 #include "Internal.h"
 
 using namespace atrivo::detail;
@@ -13,8 +14,8 @@ CPO_MASTERPO::~CPO_MASTERPO() = default;
 
 void CPO_MASTERPO::Run() { HostBaseEvaluation("CPO_MASTERPO::Run", this); }
 
-bool CPO_MASTERPO::SetAlignByDrop(QvLong, double[4][4]) { return false; }
-
-void CPO_MASTERPO::OnMouseLButtonDown() {}
+bool CPO_MASTERPO::SetAlignByDrop(QvLong code, double m[4][4]) {
+    return CClAlignAndDrop::SetAlignByDrop_Masterpo(this, code, m);
+}
 
 QvPoint3 CPO_MASTERPO::GetLocalPickPointMouseOnLButtonDown() const { return m_MouseDownPick; }

@@ -129,6 +129,12 @@ ATRIVO_API void HostBaseEvaluation(const char* function, CPO_QV* obj);
 // Forgets the hit, pick point, pick codes, drop-in buffer and the global temporary variables.
 ATRIVO_API void ResetPickAndDropState();
 
+// ---- drag state (Drag.cpp) ------------------------------------------------------------------------------------
+
+// Forgets the face under the pointer, the selected object, the pick ray, the camera, the drag points, the grab
+// offset, the mouse-gear values and the saved relations of the marked objects.
+ATRIVO_API void ResetDragState();
+
 // ---- records and reports --------------------------------------------------------------------------------------
 
 ATRIVO_API void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args);

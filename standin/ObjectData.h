@@ -102,6 +102,7 @@ struct CPO_QV_Data {
     bool beingDeleted = false;
     bool linkedPO = false;       // plan flag
     bool baseRunThrows = false;  // test switch
+    std::vector<QvLong> longReadsThrow;  // test switch: ids whose long reads on this object throw
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
@@ -138,4 +139,8 @@ struct CQvMc_Data {
     QvLong pickCodeNormal = 0;
     QvLong pickCodeCurrent = 0;
     std::vector<std::uint64_t> dropInBuffer;
+    // The serials of the objects in the pick-drag buffer (the driver sets them).
+    std::vector<std::uint64_t> pickDragBuffer;
+    // Test switch: the host's standard and wall-unit drops refuse.
+    bool hostDropsRefuse = false;
 };

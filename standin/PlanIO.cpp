@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <variant>
 
 #include "Internal.h"
@@ -280,7 +282,21 @@ std::vector<std::string> ObjectMembers() {
 // Events: one row per event name with its members, whether it deletes its object, and the handler that replays
 // it. Further events plug in as further rows.
 
-enum class ArgKind { Object, Long, Number, Text, Bool, Point };
+enum class ArgKind { Object, Long, Number, Text, Bool, Point, Pair, Objects, DragSteps };
+
+// Two numbers, [a, b].
+std::pair<double, double> ReadPair(const Json& v, const std::string& place) {
+    if (!v.is_array() || v.size() != 2) {
+        Fail(place, "expected an array of two numbers");
+    }
+    return {ExpectNumber(v[0], PointerJoin(place, 0)), ExpectNumber(v[1], PointerJoin(place, 1))};
+}
+
+// Members of a drag step written as an object; a step written as [dx, dy, dz] is its "move" alone.
+const std::vector<std::string>& DragStepMembers() {
+    static const std::vector<std::string> names = {"move", "gear", "rotate", "hit", "pick", "face"};
+    return names;
+}
 
 struct EventArg {
     const char* name;
@@ -326,11 +342,102 @@ void ReplayDelete(StandIn& host, const EventCall& call) {
     host.DeleteObject(EventObject(host, call, "object"));
 }
 
+// A drop without "hit" has none; with "at" (and "rotZ") the object is released there rather than where it stands.
 void ReplayDrop(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
     const QvLong code = body.contains("code") ? body["code"].get<QvLong>() : 0;
-    host.Drop(EventObject(host, call, "object"), EventObject(host, call, "hit"), body.at("side").get<QvLong>(),
-              ReadTriple(body.at("pick"), PointerJoin(call.place, "pick")), code);
+    CPO_QV* dropped = EventObject(host, call, "object");
+    CPO_QV* hit = body.contains("hit") ? EventObject(host, call, "hit") : nullptr;
+    const QvLong side = body.at("side").get<QvLong>();
+    const QvPoint3 pick = ReadTriple(body.at("pick"), PointerJoin(call.place, "pick"));
+    if (!body.contains("at")) {
+        host.Drop(dropped, hit, side, pick, code);
+        return;
+    }
+    const double rotZ = body.contains("rotZ") ? body["rotZ"].get<double>() : 0.0;
+    host.Drop(dropped, hit, side, pick, code, ReadTriple(body["at"], PointerJoin(call.place, "at")), rotZ);
+}
+
+CPO_QV* ObjectAt(StandIn& host, const Json& guidValue, const std::string& place) {
+    const std::string guid = guidValue.get<std::string>();
+    CPO_QV* obj = host.App()->SearchLObyGuid(guid);
+    if (obj == nullptr) {
+        Fail(place, "object " + guid + " no longer exists when the event is replayed");
+    }
+    return obj;
+}
+
+DragStep ReadDragStep(StandIn& host, const Json& v, const std::string& place, std::pair<double, double> gear) {
+    DragStep step;
+    step.gearFirst = gear.first;
+    step.gearSecond = gear.second;
+    if (v.is_array()) {
+        step.move = ReadTriple(v, place);
+        return step;
+    }
+    if (v.contains("move")) {
+        step.move = ReadTriple(v["move"], PointerJoin(place, "move"));
+    }
+    if (v.contains("gear")) {
+        std::tie(step.gearFirst, step.gearSecond) = ReadPair(v["gear"], PointerJoin(place, "gear"));
+    }
+    if (v.contains("rotate")) {
+        step.rotation = v["rotate"].get<double>();
+    }
+    if (v.contains("hit")) {
+        step.hit = ObjectAt(host, v["hit"], PointerJoin(place, "hit"));
+    }
+    if (v.contains("pick")) {
+        step.pickPointLocal = ReadTriple(v["pick"], PointerJoin(place, "pick"));
+    }
+    if (v.contains("face")) {
+        step.hasFace = true;
+        step.faceCode = v["face"].get<QvLong>();
+    }
+    return step;
+}
+
+DragSpec ReadDragSpec(StandIn& host, const EventCall& call) {
+    const Json& body = call.body;
+    DragSpec spec;
+    spec.pickCode = body.at("pickCode").get<QvLong>();
+    spec.flag = body.contains("flag") && body["flag"].get<bool>();
+    if (body.contains("down")) {
+        spec.hasDownPoint = true;
+        spec.downPoint = ReadTriple(body["down"], PointerJoin(call.place, "down"));
+    }
+    if (body.contains("travel")) {
+        std::tie(spec.travelMin, spec.travelMax) = ReadPair(body["travel"], PointerJoin(call.place, "travel"));
+    }
+    if (body.contains("mark")) {
+        const Json& mark = body["mark"];
+        for (std::size_t i = 0; i < mark.size(); ++i) {
+            spec.marked.push_back(ObjectAt(host, mark[i], PointerJoin(PointerJoin(call.place, "mark"), i)));
+        }
+    }
+    if (body.contains("selected")) {
+        spec.selected = EventObject(host, call, "selected");
+    }
+    if (body.contains("eye")) {
+        spec.cameraEye = ReadTriple(body["eye"], PointerJoin(call.place, "eye"));
+    }
+    if (body.contains("target")) {
+        spec.cameraTarget = ReadTriple(body["target"], PointerJoin(call.place, "target"));
+    }
+    return spec;
+}
+
+void ReplayDrag(StandIn& host, const EventCall& call) {
+    const Json& body = call.body;
+    const DragSpec spec = ReadDragSpec(host, call);
+    const std::pair<double, double> gear =
+        body.contains("gear") ? ReadPair(body["gear"], PointerJoin(call.place, "gear")) : std::pair(1.0, 1.0);
+    const Json& list = body.at("steps");
+    std::vector<DragStep> steps;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        steps.push_back(ReadDragStep(host, list[i], PointerJoin(PointerJoin(call.place, "steps"), i), gear));
+    }
+    host.Drag(EventObject(host, call, "object"), spec, steps);
 }
 
 const std::vector<EventKind>& EventKinds() {
@@ -340,12 +447,28 @@ const std::vector<EventKind>& EventKinds() {
         {"delete", {{"object", ArgKind::Object, true}}, true, ReplayDelete},
         {"drop",
          {{"object", ArgKind::Object, true},
-          {"hit", ArgKind::Object, true},
+          {"hit", ArgKind::Object, false},
           {"side", ArgKind::Long, true},
           {"pick", ArgKind::Point, true},
-          {"code", ArgKind::Long, false}},
+          {"code", ArgKind::Long, false},
+          {"at", ArgKind::Point, false},
+          {"rotZ", ArgKind::Number, false}},
          false,
          ReplayDrop},
+        {"drag",
+         {{"object", ArgKind::Object, true},
+          {"pickCode", ArgKind::Long, true},
+          {"steps", ArgKind::DragSteps, true},
+          {"mark", ArgKind::Objects, false},
+          {"flag", ArgKind::Bool, false},
+          {"down", ArgKind::Point, false},
+          {"travel", ArgKind::Pair, false},
+          {"gear", ArgKind::Pair, false},
+          {"selected", ArgKind::Object, false},
+          {"eye", ArgKind::Point, false},
+          {"target", ArgKind::Point, false}},
+         false,
+         ReplayDrag},
     };
     return kinds;
 }
@@ -568,7 +691,45 @@ private:
             case ArgKind::Text: ExpectString(v, at); break;
             case ArgKind::Bool: ReadBool(v, at); break;
             case ArgKind::Point: ReadTriple(v, at); break;
+            case ArgKind::Pair: ReadPair(v, at); break;
+            case ArgKind::Objects: CheckObjectList(v, at); break;
+            case ArgKind::DragSteps: CheckDragSteps(v, at); break;
         }
+    }
+
+    void CheckObjectList(const Json& list, const std::string& place) {
+        ExpectArray(list, place);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string at = PointerJoin(place, i);
+            CheckObjectArg(ExpectString(list[i], at), at);
+        }
+    }
+
+    void CheckDragSteps(const Json& list, const std::string& place) {
+        ExpectArray(list, place);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            CheckDragStep(list[i], PointerJoin(place, i));
+        }
+    }
+
+    // A step is [dx, dy, dz] or an object of the step members.
+    void CheckDragStep(const Json& step, const std::string& place) {
+        if (step.is_array()) {
+            ReadTriple(step, place);
+            return;
+        }
+        if (!step.is_object()) {
+            Fail(place, "expected a step: [dx, dy, dz] or an object with \"move\", \"gear\", \"rotate\", \"hit\", "
+                        "\"pick\", \"face\"");
+        }
+        RejectUnknownMembers(step, place, DragStepMembers());
+        const auto at = [&](const char* member) { return PointerJoin(place, member); };
+        if (step.contains("move")) ReadTriple(step["move"], at("move"));
+        if (step.contains("gear")) ReadPair(step["gear"], at("gear"));
+        if (step.contains("rotate")) ExpectNumber(step["rotate"], at("rotate"));
+        if (step.contains("hit")) CheckObjectArg(ExpectString(step["hit"], at("hit")), at("hit"));
+        if (step.contains("pick")) ReadTriple(step["pick"], at("pick"));
+        if (step.contains("face")) ExpectLong(step["face"], at("face"));
     }
 
     void CheckObjectArg(const std::string& guid, const std::string& at) {

@@ -1,6 +1,8 @@
 // The planning object: identity, keys, properties, features, tables, tree access and the default virtuals.
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
+#include <string>
 
 #include "../host/GrivetDLL.h"
 #include "Internal.h"
@@ -10,6 +12,13 @@ using namespace atrivo::detail;
 namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{0};
+
+// The driver's test switch: a read of this long of this object fails.
+void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
+    if (std::find(data.longReadsThrow.begin(), data.longReadsThrow.end(), id) != data.longReadsThrow.end()) {
+        throw std::runtime_error("reading long " + std::to_string(id) + " failed (test switch)");
+    }
+}
 
 // Local read: the ordinary value, else the temporary one of the same type and id.
 template <class T>
@@ -107,10 +116,12 @@ bool CPO_QV::IfIsKey(QvLong key) const {
 void CPO_QV::AddLong(QvLong id, QvLong v, bool) { m_pData->longs[id] = v; }
 
 QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
+    ThrowIfLongReadFails(*m_pData, id);
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
 }
 
 QvLong CPO_QV::GetLongGlobal(QvLong id, QvLong def, QvLong) const {
+    ThrowIfLongReadFails(*m_pData, id);
     return ValueOr(InheritedValue(this, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
 }
 

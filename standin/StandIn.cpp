@@ -75,6 +75,7 @@ void StandIn::ResetScene() {
     st.dragRotationStep = 0.0;
     st.recordedCalls.clear();
     ResetPickAndDropState();
+    ResetDragState();
     ResetTraceState();
 }
 

@@ -23,7 +23,10 @@
 // - Deletion: every object of a deleted subtree is marked "being deleted" and leaves the GUID index, the marked
 //   list and the move/rotate selection before any destructor runs; then each is unlinked from its parent (child
 //   list and slot map) and destroyed, children before parents, so a parent is alive during its children's
-//   destructors. No object is created under an object being deleted.
+//   destructors. No object is created under an object being deleted. An object leaves the tree before its own
+//   destructor runs, so inside it neither a GUID lookup nor a key search finds it, and it is never dispatched
+//   again. A destructor that raises still frees its object; the failure is reported to the trace log and the
+//   deletion goes on. Objects a destructor flags for deletion go in the next round of the same cycle end.
 // - Hints: each records its author, the object whose dispatched Run is innermost (the target itself outside any
 //   Run); an author's earlier hints are withdrawn at its next dispatch. Hints of a deleted author stay.
 // - Catalogues: one per manufacturer; loading a file of a manufacturer already loaded replaces its catalogue.
@@ -66,6 +69,32 @@ struct RecordedCall {
     std::string function;
     std::string guid;  // of the object the call was about, "" when none
     std::vector<std::string> args;
+};
+
+// One mouse step of a handle drag: how the pointer moved and what lies under it.
+struct DragStep {
+    QvPoint3 move;             // the pointer's movement on the drag plane in this step, world millimetres
+    double gearFirst = 1.0;    // the two mouse-gear values of the step (ClTools::CalcMouseGear)
+    double gearSecond = 1.0;
+    double rotation = 0.0;     // degrees the host's SetActionRotate turns by in this step
+    CPO_QV* hit = nullptr;     // the object under the pointer (null = none)
+    QvPoint3 pickPointLocal;   // the pick point on it, in its own frame
+    bool hasFace = false;      // a face of the hit lies under the pointer ...
+    QvLong faceCode = 0;       // ... with this polyline code
+};
+
+// What the host holds for a whole handle drag besides the steps.
+struct DragSpec {
+    QvLong pickCode = 3000;      // the dragged handle (CQvMc::PickGetPickCodeNormal and ...Current)
+    bool flag = false;           // SetActionMove's second argument
+    bool hasDownPoint = false;   // where the mouse went down, in the object's own frame; without one the middle
+    QvPoint3 downPoint;          // of its front face (DimX / 2, 0, DimZ / 2)
+    double travelMin = -100000.0;  // limits of the drag travel
+    double travelMax = 100000.0;
+    std::vector<CPO_QV*> marked;   // marked together with the dragged object
+    CPO_QV* selected = nullptr;    // the selected object (CQvMc::PickSelectedPO)
+    QvPoint3 cameraEye = {0.0, -5000.0, 5000.0};
+    QvPoint3 cameraTarget = {0.0, 0.0, 0.0};
 };
 
 class ATRIVO_API StandIn {
@@ -146,11 +175,47 @@ public:
     void SetPickCodes(QvLong normal, QvLong current);
     // The drop side (4 left of the hit, 8 right of it, 16 on top of it, 32 below it).
     void SetDropSide(QvLong side);
+    // The objects in the host's pick-drag buffer (CQvMc::IsPOinPickDrackPOBuffer); stays until set again or the
+    // scene is reset.
+    void SetPickDragBuffer(const std::vector<CPO_QV*>& objects);
     // Driver "drop" event, a partial cycle: sets hit, drop side and pick point as above, puts the dropped object
     // into the drop-in buffer and gives it long 21220 := 1, calls its SetAlignByDrop(code, matrix) with a copy of
     // its object-to-world matrix, then takes long 21220 and the buffer entry away again before the cycle ends.
     // Returns what SetAlignByDrop returned (false when it threw, which is reported to the trace log).
     bool Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code = 0);
+    // The same with the element released at a world point, turned releaseRotZ degrees about Z: SetAlignByDrop gets
+    // the matrix of that pose instead of the element's own (the host's standard drop puts the element there).
+    bool Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code,
+              const QvPoint3& releaseAt, double releaseRotZ);
+    // Test switch: while on, the host's standard drop and wall-unit drop (CClAlignAndDrop::SetAlignByDrop_Masterpo,
+    // SetAlignByDropHaengeelement) place nothing and report false. Off after a reset of the scene.
+    void SetHostDropsRefuse(bool on);
+    // Test switch: while on, GetLongLocal and GetLongGlobal of the long id called on this object throw
+    // std::runtime_error (an inherited read that starts at a child and reaches this object does not).
+    void SetLongReadThrows(CPO_QV* obj, QvLong id, bool on);
+
+    // Pick state of a drag beyond the drop's (CQvMc::PickCurrentHitPolyline, PickSelectedPO, GetWorldPickPoint1
+    // and 2, GetCamEyePointPointer, GetCamDestPointer; ClTools::CalcMouseGear). Each stays until set again or the
+    // scene is reset.
+    // The face of the hit under the pointer, with its polyline code and vertices (the hit's frame).
+    void SetPickFace(QvLong polyCode, const std::vector<QvPoint3>& vertices = {});
+    void ClearPickFace();
+    void SetPickSelected(CPO_QV* selected);
+    void SetPickRay(const QvPoint3& first, const QvPoint3& second);
+    void SetCamera(const QvPoint3& eye, const QvPoint3& target);
+    void SetMouseGear(double first, double second);
+    // Driver "drag" event, a partial cycle. Mouse down: the object becomes the hit with the down point as pick
+    // point, the pick codes are spec.pickCode, the marked list holds the object and spec.marked, the camera is
+    // set, the drag start and current point are the down point in the world, the grab offset is the start point
+    // less the object's position, the object's drag travel is 0 within the spec's limits; then its
+    // OnMouseLButtonDown. Each step: the current drag point moves by step.move, the pick ray runs from the
+    // camera's eye through it, the step's mouse gear, rotation, hit, pick point and face are set (no hit and no
+    // face unless the step names them); then SetActionMove(spec.pickCode, spec.flag). The steps stop when the
+    // object is deleted. Returns SetActionMove's result per step (false when it threw, which is reported to the
+    // trace log like an exception of OnMouseLButtonDown).
+    std::vector<bool> Drag(CPO_QV* obj, const DragSpec& spec, const std::vector<DragStep>& steps);
+    // The same with default settings for the handle of that pick code.
+    std::vector<bool> Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps);
 
     CQvMc* App();
     CPO_QV* Scene();

@@ -6,8 +6,14 @@
 class C_ZELVARO_BLENDENKORPUS : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_BLENDENKORPUS();
+    // Removes the electric-drawer connection kits of the plan.
     ~C_ZELVARO_BLENDENKORPUS() override;
     void Run() override;
+    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    // Handle drag: the mouse goes down on a handle (the drag offset starts at 0), then one call per mouse step.
+    void OnMouseLButtonDown() override;
+    bool SetActionMove(QvLong code, bool flag) override;
 
 private:
     // Part of the drag travel the width handles have already applied during the current handle drag;

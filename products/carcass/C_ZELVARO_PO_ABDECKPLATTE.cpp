@@ -1,6 +1,8 @@
 #include "products/carcass/C_ZELVARO_PO_ABDECKPLATTE.h"
 
 #include "frame/ClassTable.h"
+#include "frame/TraceGuard.h"
+#include "rules/placement/DropKetten.h"
 
 C_ZELVARO_PO_ABDECKPLATTE::C_ZELVARO_PO_ABDECKPLATTE() { InitProductObject(*this, 7900135); }
 
@@ -9,4 +11,11 @@ C_ZELVARO_PO_ABDECKPLATTE::~C_ZELVARO_PO_ABDECKPLATTE() = default;
 void C_ZELVARO_PO_ABDECKPLATTE::Run() {
     C_ZELVARO_MASTERPO::Run();
     ChildRun(0);
+}
+
+bool C_ZELVARO_PO_ABDECKPLATTE::SetAlignByDrop(QvLong code, double m[4][4]) {
+    ZELVARO_GUARD_BEGIN("C_ZELVARO_PO_ABDECKPLATTE::SetAlignByDrop")
+        return zelvaro_rules::AbwerfenNachKette(this, code, m, zelvaro_rules::Abwurfkette::Abdeckplatte);
+    ZELVARO_GUARD_END
+    return false;
 }

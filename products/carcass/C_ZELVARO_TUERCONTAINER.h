@@ -6,6 +6,7 @@
 class C_ZELVARO_TUERCONTAINER : public C_ZELVARO_CL {
 public:
     C_ZELVARO_TUERCONTAINER();
+    // Lets its topmost planning object evaluate again.
     ~C_ZELVARO_TUERCONTAINER() override;
     void Run() override;
 };

@@ -8,4 +8,14 @@ public:
     C_ZELVARO_SONOS_ACCE();
     ~C_ZELVARO_SONOS_ACCE() override;
     void Run() override;
+    // Places the speaker itself: centred on the top of the stand made for it, standing on or hanging below a
+    // horizontal face, or in front of a vertical face and turned to it; any other drop goes to the host's own drop.
+    // Not traced: a failure reaches the host.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+
+private:
+    bool SetzeAufStaender(CPO_QV* staender, QvLong seite);
+    bool SetzeAufFlaeche(CPO_QV* hit, const CPickPoly& flaeche);
+    void StelleAufPunkt(const QvPoint3& p, double z, const CPO_QV* hit);
+    void StelleVorWand(const QvPoint3& p, const QvPoint3& normale);
 };

@@ -8,4 +8,6 @@ public:
     C_ZELVARO_KESMO_OEM_PO_TABLE();
     ~C_ZELVARO_KESMO_OEM_PO_TABLE() override;
     void Run() override;
+    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
 };

@@ -8,4 +8,6 @@ public:
     C_ZELVARO_OEMX_PO_HAENGEELEMENT();
     ~C_ZELVARO_OEMX_PO_HAENGEELEMENT() override;
     void Run() override;
+    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
 };

@@ -8,4 +8,6 @@ public:
     C_ZELVARO_ZANTO_PO_STAND();
     ~C_ZELVARO_ZANTO_PO_STAND() override;
     void Run() override;
+    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
 };

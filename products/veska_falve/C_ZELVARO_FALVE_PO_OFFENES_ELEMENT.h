@@ -6,6 +6,9 @@
 class C_ZELVARO_FALVE_PO_OFFENES_ELEMENT : public C_ZELVARO_MASTERPO {
 public:
     C_ZELVARO_FALVE_PO_OFFENES_ELEMENT();
+    // Lets the elements beside, above and below it evaluate again.
     ~C_ZELVARO_FALVE_PO_OFFENES_ELEMENT() override;
     void Run() override;
+    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
+    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
 };

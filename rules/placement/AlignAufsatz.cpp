@@ -1,8 +1,11 @@
 // Top units and cover plates: the aligners that dock a dropped TARVO top unit beside or on the element under the
 // mouse and a cover plate on a carcass or beside another cover plate, and the check whether a top unit stands
-// fully and flush on elements that can carry it. They follow the shared aligner conventions (AlignCommon.h);
-// none is traced, so an exception reaches the guard of the calling drop handler or pipeline.
+// fully and flush on elements that can carry it. The aligners follow the shared aligner conventions
+// (AlignCommon.h): they place and re-run the element or decline and leave it untouched. None is traced, so an
+// exception reaches the guard of the calling drop handler or pipeline.
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,21 +17,83 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/placement/AlignCommon.h"
+#include "rules/placement/AlignZiele.h"
 #include "rules/placement/ContactCoverage.h"
 #include "rules/placement/NachbarTabellen.h"
 
-using zelvaro_rules::BedeckteLaenge;
-using zelvaro_rules::Kontaktstrecke;
-using zelvaro_rules::ObjectInRow;
-using zelvaro_rules::RowsOf;
-using zelvaro_rules::TableOf;
+using namespace zelvaro_rules;
 
 namespace {
 
-// Lengths are equal within this tolerance.
-constexpr double kToleranz = 0.001;
+bool IstKlasse(const CPO_QV* obj, QvLong klasse) { return obj->GetClassID() == klasse; }
+
+// ---- TARVO top unit -----------------------------------------------------------------------------------------
+
+// In the viewer edition a top unit goes only exactly onto a TARVO lowboard of its own width and depth, at the
+// lowboard's origin.
+bool PlatziereImViewer(CPO_QV* aufsatz) {
+    const std::optional<Abwurf> a = LiesAbwurf(aufsatz, Trefferpruefung::NurKlasse, Hoehenreset::Keiner);
+    if (!a || !IstKlasse(a->treffer, CLASS_TARVO_LOWBOARD)) return false;
+    if (!AlignGleich(a->treffer->GetDimY(), a->tiefe) || !AlignGleich(a->treffer->GetDimX(), a->breite)) return false;
+    return Platziere(*a, QvPoint3(0.0, 0.0, a->treffer->GetP5().z));
+}
+
+// By the drop side: a TARVO wall unit takes the top unit on its left whatever the side; on top only at equal
+// depths. Any other side would leave the top unit inside the hit: declined.
+std::optional<QvPoint3> AufsatzNachSeite(const Abwurf& a, bool gleicheTiefe) {
+    if (a.seite == kAbwurfLinks || IstKlasse(a.treffer, CLASS_TARVO_HAENGEELEMENT)) return DanebenLinks(a);
+    if (a.seite == kAbwurfRechts) return DanebenRechts(a);
+    if (a.seite == kAbwurfOben || a.seite == kAbwurfUnten) return gleicheTiefe ? DraufLinks(a) : DanebenLinks(a);
+    return std::nullopt;
+}
+
+// By the pick: on an element of its depth (but a wall unit) the side fifths dock beside it, the middle on top,
+// left-aligned, centred or right-aligned by the picked third; otherwise beside it by the picked half.
+QvPoint3 AufsatzNachZone(const Abwurf& a, bool gleicheTiefe) {
+    if (!gleicheTiefe || IstKlasse(a.treffer, CLASS_TARVO_HAENGEELEMENT)) return DanebenNachHaelfte(a);
+    switch (ModulBreitenzone(a)) {
+        case Breitenzone::LinkesFuenftel: return DanebenLinks(a);
+        case Breitenzone::RechtesFuenftel: return DanebenRechts(a);
+        case Breitenzone::Mitte: break;
+    }
+    return QvPoint3(AusgerichtetesX(a), RueckenBuendig(a), Darauf(a));
+}
+
+// ---- Cover plates -------------------------------------------------------------------------------------------
+
+// A cover plate's drop on a hit of one of the classes, with its height reset to its inherited largest height;
+// none when the hit is missing, of another class or has its contact-face feature set.
+std::optional<Abwurf> AbdeckplattenAbwurf(CPO_QV* platte, std::initializer_list<QvLong> klassen) {
+    std::optional<Abwurf> a = LiesAbwurf(platte, Trefferpruefung::KeinePruefung, Hoehenreset::Aus10510);
+    if (!a || HatKontaktflaeche(a->treffer)) return std::nullopt;
+    if (std::find(klassen.begin(), klassen.end(), a->treffer->GetClassID()) == klassen.end()) return std::nullopt;
+    return a;
+}
 
 }  // namespace
+
+bool ZelvaroUtil::SetAlignTarvoAufsatzAnElement(CPO_QV* module) {
+    if (IstViewerModus()) return PlatziereImViewer(module);
+    const std::optional<Abwurf> a = LiesAbwurf(module, Trefferpruefung::Standard, Hoehenreset::Keiner);
+    if (!a) return false;
+    const bool gleicheTiefe = AlignGleich(a->treffer->GetDimY(), a->tiefe);
+    if (a->NachSeite()) return PlatziereOderLehneAb(*a, AufsatzNachSeite(*a, gleicheTiefe));
+    return Platziere(*a, AufsatzNachZone(*a, gleicheTiefe));
+}
+
+bool ZelvaroUtil::SetAlignTopToModule(CPO_QV* module) {
+    const std::optional<Abwurf> a = AbdeckplattenAbwurf(module, {CLASS_KORPUS, CLASS_BOARD, CLASS_SOCKELPODEST});
+    if (!a) return false;
+    return Platziere(*a, a->pick.x < a->treffer->GetDimX() / 2 ? DraufLinks(*a) : DraufRechts(*a));
+}
+
+bool ZelvaroUtil::SetAlignTopToTop(CPO_QV* module) {
+    const std::optional<Abwurf> a = AbdeckplattenAbwurf(module, {CLASS_PO_ABDECKPLATTE});
+    return a && Platziere(*a, DanebenNachHaelfte(*a));
+}
+
+// ---- Placement check of a top unit --------------------------------------------------------------------------
 
 namespace {
 
@@ -42,8 +107,6 @@ constexpr QvLong kBreiteVon = 4;
 constexpr QvLong kBreiteBis = 5;
 // A LIRVAN top unit must rest with at least this much of its visible side on one element.
 constexpr double kLirvanMindestauflage = 600.0;
-
-bool GleicheLaenge(double a, double b) { return CQvMath3D::Equal(a, b, kToleranz); }
 
 // What the elements below a top unit carry of it.
 struct Auflage {
@@ -68,11 +131,11 @@ Auflage LiesAuflage(CPO_QV* aufsatz) {
         const double e = CQvMath3D::Round1mm(unten->GetDouble(kBreiteBis, row, 0.0, -1, 0));
         const double von = std::max(s, 0.0);
         const double bis = std::min(e, breite);
-        if (GleicheLaenge(s, 0.0)) {
+        if (AlignGleich(s, 0.0)) {
             a.buendigLinks = true;
             a.auflageLinks = bis - von;
         }
-        if (GleicheLaenge(e, breite)) {
+        if (AlignGleich(e, breite)) {
             a.buendigRechts = true;
             a.auflageRechts = bis - von;
         }
@@ -107,7 +170,7 @@ void PruefeLirvan(CPO_QV* aufsatz, const Auflage& a) {
 
 void ZelvaroUtil::CheckPlatzierungAufsatzelement(CPO_QV* topUnit) {
     const Auflage a = LiesAuflage(topUnit);
-    if (!GleicheLaenge(a.bedeckt, topUnit->GetDimX()) && !GetQvMc()->IsLOinDropInBuffer(topUnit)) {
+    if (!AlignGleich(a.bedeckt, topUnit->GetDimX()) && !GetQvMc()->IsLOinDropInBuffer(topUnit)) {
         topUnit->RedBoxAddEntry(kHinweisAufstand);
     }
     if (topUnit->GetLongLocal(PID_LIRVAN_696, 0) == 1) PruefeLirvan(topUnit, a);

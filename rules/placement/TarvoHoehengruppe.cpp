@@ -52,11 +52,12 @@ struct Deckplatten {
     double glas = 0.0;
 };
 
+double Schalter(CPO_QV* lowboard, const char* name) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(lowboard, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, name, "", true);
+}
+
 Deckplatten LiesDeckplatten(CPO_QV* lowboard) {
-    CQvInfoCenter* katalog = GetQvInfoCenter();
-    return {katalog->CtpTableGetInfoValue(lowboard, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_STD_DZ", "", true),
-            katalog->CtpTableGetInfoValue(lowboard, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_GLAS_DZ", "",
-                                          true)};
+    return {Schalter(lowboard, "DECKPLATTE_STD_DZ"), Schalter(lowboard, "DECKPLATTE_GLAS_DZ")};
 }
 
 // How much lower an element with a glass top plate stands than one with the standard plate; 0 without glass.

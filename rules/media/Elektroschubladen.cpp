@@ -1,0 +1,25 @@
+// Electric drawers of the panel carcass: their connection kit "ZU1840" is planned as an object of its own. When a
+// panel carcass goes, every such kit of the plan is removed and evaluated once more. Not traced.
+#include <string>
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/QvMcDLL.h"
+
+namespace {
+
+constexpr QvLong kSuchtiefe = 16;
+const std::string kAnschlussKit = "ZU1840";
+
+}  // namespace
+
+void ZelvaroUtil::ResetElektroSchubladen([[maybe_unused]] CPO_QV* carcass) {
+    CSearchLOList objekte;
+    objekte.SearchKey(GetQvMc()->PointerGetScenePointer(), HOST_KEY_SCENE_OBJECT, kSuchtiefe);
+    for (QvLong i = 0; i < objekte.GetLOCount(); ++i) {
+        CPO_QV* objekt = objekte.GetLO(i);
+        if (objekt->GetStringGlobal(PID_ADDON_ARTICLE, "", 0) != kAnschlussKit) continue;
+        objekt->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+        objekt->HSRun(0);
+    }
+}

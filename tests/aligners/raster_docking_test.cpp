@@ -1,0 +1,309 @@
+// Raster docking: beside the hit by whole height units, on top of or below it by whole width units, the edges of the
+// raster cells, the 6 mm corrections of the drop-side docking, the centring on an open carcass, the front rule, the
+// floor, and the declines.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/aligners/AlignerScene.h"
+
+namespace aligner_test {
+namespace {
+
+class RasterDockingTest : public AlignerTest {
+protected:
+    // A carcass of the class with its raster codes ("" = none), standing at height z.
+    static CPO_QV* Rasterelement(QvLong classId, QvPoint3 dim, const std::string& hoehe, const std::string& breite,
+                                 double z = 0.0) {
+        CPO_QV* obj = Element(classId, dim, {kTrefferOrt.x, kTrefferOrt.y, z});
+        if (!hoehe.empty()) obj->F_SS(FN_ZELVARO_RASTERHOEHE_S, hoehe);
+        if (!breite.empty()) obj->F_SS(FN_ZELVARO_RASTERBREITE_S, breite);
+        return obj;
+    }
+
+    static CPO_QV* Rastermodul(QvLong classId, QvPoint3 dim, const std::string& hoehe, const std::string& breite,
+                               QvLong placerType) {
+        CPO_QV* obj = Rasterelement(classId, dim, hoehe, breite, 3000);
+        obj->AddLong(kPlacerType, placerType, true);
+        return obj;
+    }
+};
+
+// ---- Beside the hit, by height units --------------------------------------------------------------------------
+
+TEST_F(RasterDockingTest, BesideTheHitTheTopOfTheModuleEndsOnTheHeightUnitOfThePickedCell) {
+    // Hit two units high (R2, 210 mm), module three (R3, 315 mm): four positions, cells of 52.5 mm. M's top goes
+    // i · 105 above H's bottom, so M's origin to i · 105 - 315. The hit is raised, far off the floor.
+    struct Cell {
+        const char* name;
+        QvPoint3 pick;
+        QvPoint3 ziel;
+    };
+    const Cell cases[] = {
+        {"pz 60 lies in the second cell", {100, 200, 60}, {-600, 0, 210 - 315}},
+        {"just below the first cell's end", {100, 200, 52.49}, {-600, 0, 105 - 315}},
+        {"exactly on the first cell's end: the next cell", {100, 200, 52.5}, {-600, 0, 210 - 315}},
+        {"just inside the third cell", {100, 200, 157.49}, {-600, 0, 0}},
+        {"just inside the last cell, right half", {450.01, 200, 209.99}, {900, 0, 420 - 315}},
+        {"exactly half the width goes left", {450, 200, 100}, {-600, 0, 210 - 315}},
+    };
+    for (const Cell& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 315}, "R3", "R2", 0);
+        SetDrop(hit, 0, c.pick);
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 315, hit);
+    }
+}
+
+TEST_F(RasterDockingTest, OneUnitBesideOneUnitHasOnePositionAndUsesTheModulesRasterHeight) {
+    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 105}, "", "", 1000);
+    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 120}, "", "", 0);
+    modul->AddDouble(kHoehe10510, 105, true);
+    SetDrop(hit, 0, {800, 200, 104});
+    ExpectPlaced(ModuleWithRaster(), modul, {900, 0, 0}, 120, hit);
+}
+
+TEST_F(RasterDockingTest, APickAboveTheLastCellOrABrokenRasterCodeDeclines) {
+    struct Broken {
+        const char* name;
+        double hitHeight;
+        const char* modulCode;
+        double pz;
+    };
+    const Broken cases[] = {
+        {"just outside the last cell of a hit taller than its raster", 230, "R3", 210},
+        {"module code R0", 210, "R0", 60},
+        {"module code without a number", 210, "Rx", 60},
+    };
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, c.hitHeight}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 315}, c.modulCode, "R2", 0);
+        SetDrop(hit, 0, {100, 200, c.pz});
+        ExpectDeclined(ModuleWithRaster(), modul);
+        ExpectDeclined(ModuleWithRasterOffen(), modul);
+    }
+}
+
+TEST_F(RasterDockingTest, ModulesOfAnotherDepthKeepSixMillimetresBesideAndAlignTheirFrontsOnFrontPicks) {
+    struct Depth {
+        const char* name;
+        QvLong modulClass;
+        double extraDepth;  // module's double 10561
+        QvPoint3 pick;
+        QvPoint3 ziel;
+    };
+    // Hit 900 × 450 × 210 (R2); module 600 × 400 × 105 (R1): two positions of 105.
+    const Depth cases[] = {
+        {"front half: fronts flush, 6 mm apart", kKorpus, 0, {100, 100, 50}, {-606, 0, 0}},
+        {"on the front edge: backs flush", kKorpus, 0, {100, 0, 50}, {-606, 50, 0}},
+        {"back half: backs flush", kKorpus, 0, {850, 300, 150}, {906, 50, 105}},
+        {"total depths equal through 10561: no gap, backs flush", kKorpus, 50, {100, 100, 50}, {-600, 50, 0}},
+        {"metal carcass: backs flush but still 6 mm apart", kKorpusMetall, 0, {100, 100, 50}, {-606, 50, 0}},
+    };
+    for (const Depth& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(c.modulClass, {600, 400, 105}, "R1", "R2", 0);
+        if (c.extraDepth > 0) modul->AddDouble(kZusatztiefe, c.extraDepth, true);
+        SetDrop(hit, 0, c.pick);
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 105, hit);
+    }
+}
+
+// ---- On top of or below the hit, by width units ---------------------------------------------------------------
+
+TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOfThePickedCell) {
+    // Hit three units wide (R3, 945), module one (R1, 315): three positions of 315.
+    struct Cell {
+        const char* name;
+        double hitZ;
+        QvPoint3 pick;
+        QvLong pickCode;
+        QvPoint3 ziel;
+    };
+    const Cell cases[] = {
+        {"top face, just inside the first cell", 1000, {314.99, 200, 210}, 0, {0, 0, 210}},
+        {"top face, exactly on the first cell's end", 1000, {315, 200, 210}, 0, {315, 0, 210}},
+        {"top face, just inside the last cell", 1000, {944.99, 200, 210}, 0, {630, 0, 210}},
+        {"bottom face of a raised hit: below", 1000, {400, 200, 0}, 0, {315, 0, -210}},
+        {"pick code of the top face in the lower part: below", 1000, {400, 200, 100}, 3001, {315, 0, -210}},
+        {"pick code of the bottom face in the top fifth: on top", 1000, {400, 200, 170}, 3030, {315, 0, 210}},
+        {"bottom face of a hit on the floor: on top", 19, {400, 200, 0}, 0, {315, 0, 210}},
+    };
+    for (const Cell& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(kKorpus, {945, 450, 210}, "R2", "R3", c.hitZ);
+        CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+        Host().SetPickCodes(0, c.pickCode);
+        SetDrop(hit, 0, c.pick);
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 210, hit);
+    }
+}
+
+TEST_F(RasterDockingTest, APickBeyondTheLastWidthCellDeclines) {
+    CPO_QV* hit = Rasterelement(kKorpus, {1000, 450, 210}, "R2", "R3", 1000);
+    CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+    SetDrop(hit, 0, {945, 200, 210});
+    ExpectDeclined(ModuleWithRaster(), modul);
+    ExpectDeclined(ModuleWithRasterOffen(), modul);
+}
+
+TEST_F(RasterDockingTest, OnADeeperPanelCarcassTheModuleRisesSixMillimetres) {
+    for (const QvLong pickZ : {210, 0}) {
+        SCOPED_TRACE(pickZ);
+        CPO_QV* hit = Rasterelement(kBlendenkorpus, {945, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(kKorpus, {315, 400, 210}, "R2", "R1", 0);
+        SetDrop(hit, 0, {400, 300, static_cast<double>(pickZ)});
+        ExpectPlaced(ModuleWithRaster(), modul, {315, 50, pickZ == 0 ? -204.0 : 216.0}, 210, hit);
+    }
+}
+
+// ---- Drop side ------------------------------------------------------------------------------------------------
+
+TEST_F(RasterDockingTest, OnTheDropSideCorrectsDepthDifferencesBySixMillimetres) {
+    // Hit 900 × 450 × 600 raised to 1000; module 600 × 400 × 300.
+    const DockCase cases[] = {
+        {"left, total depths differ", kLinks, {}, {-606, 50, 0}},
+        {"right, total depths differ", kRechts, {}, {906, 50, 0}},
+        {"on top of a deeper hit of its own class", kOben, {}, {0, 50, 606}},
+        {"below a deeper hit", kUnten, {}, {0, 50, -300}},
+    };
+    for (const DockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 1000);
+        CPO_QV* modul = Rastermodul(kKorpus, {600, 400, 300}, "", "", 1);
+        SetDrop(hit, c.side, {450, 0, 300});
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 300, hit);
+    }
+    CPO_QV* flach = Rasterelement(kKorpus, {900, 350, 600}, "", "", 1000);
+    CPO_QV* tief = Rastermodul(kKorpusOffen, {600, 400, 300}, "", "", 1);
+    SetDrop(flach, kUnten, {});
+    SCOPED_TRACE("below a shallower hit: 6 mm lower");
+    ExpectPlaced(ModuleWithRaster(), tief, {0, -50, -306}, 300, flach);
+}
+
+TEST_F(RasterDockingTest, NeverPlacesBelowTheFloor) {
+    // Hit raised 100 mm; a module 300 high below it would reach 200 below the floor: it stands on the floor.
+    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 100);
+    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
+    SetDrop(hit, kUnten, {});
+    ExpectPlaced(ModuleWithRaster(), modul, {0, 0, -100}, 300, hit);
+    EXPECT_NEAR(modul->GetP1w().z, 0.0, 1e-9);
+}
+
+TEST_F(RasterDockingTest, CentresOnAWideOpenCarcassOnlyWhenItsNominalWidthIsGiven) {
+    struct Centre {
+        const char* name;
+        QvLong hitClass;
+        double nominal;  // inherited double 10506 of the hit, 0 = none
+        double x;
+    };
+    const Centre cases[] = {
+        {"open carcass 40 wider than nominal: 20 to the right", kKorpusOffen, 945, 20},
+        {"display cabinet likewise", kVitrine, 945, 20},
+        {"no nominal width: no shift", kKorpusOffen, 0, 0},
+        {"plain carcass: no shift", kKorpus, 945, 0},
+    };
+    for (const Centre& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(c.hitClass, {985, 450, 600}, "", "", 1000);
+        if (c.nominal > 0) hit->AddDouble(kRasterbreite, c.nominal, true);
+        CPO_QV* modul = Rastermodul(kKorpusMetall, {600, 450, 300}, "", "", 1);
+        SetDrop(hit, kOben, {});
+        ExpectPlaced(ModuleWithRaster(), modul, {c.x, 0, 600}, 300, hit);
+    }
+}
+
+TEST_F(RasterDockingTest, CentringAlsoShiftsRasterDockingOnTopAndBelow) {
+    CPO_QV* hit = Rasterelement(kVitrine, {985, 450, 210}, "R2", "R3", 1000);
+    hit->AddDouble(kRasterbreite, 945, true);
+    CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+    SetDrop(hit, 0, {400, 200, 210});
+    ExpectPlaced(ModuleWithRaster(), modul, {335, 0, 210}, 210, hit);
+}
+
+TEST_F(RasterDockingTest, DeclinesWithoutHitAndOnAnUnknownDropSideButAcceptsHitsModuleDockingRefuses) {
+    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 1000);
+    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
+    SetDrop(nullptr, kOben, {});
+    ExpectDeclined(ModuleWithRaster(), modul);
+    SetDrop(hit, kUnbekannt, {450, 200, 300});
+    ExpectDeclined(ModuleWithRaster(), modul);
+    ExpectDeclined(ModuleWithRasterOffen(), modul);
+
+    hit->F_SS(QV_CFT, "3");
+    SetDrop(hit, kOben, {});
+    ExpectPlaced(ModuleWithRaster(), modul, {0, 0, 600}, 300, hit);
+}
+
+// ---- Open elements --------------------------------------------------------------------------------------------
+
+TEST_F(RasterDockingTest, OffenOnTheDropSideCorrectsOnlyBesideOrAroundAPanelCarcass) {
+    struct Side {
+        const char* name;
+        QvLong modulClass;
+        QvLong hitClass;
+        QvLong side;
+        QvPoint3 ziel;
+    };
+    // Hit 900 × 450 × 600 raised to 1000; module 600 × 400 × 300.
+    const Side cases[] = {
+        {"open beside open of another depth: no gap", kKorpusOffen, kKorpusOffen, kLinks, {-600, 50, 0}},
+        {"panel carcass beside open of another depth", kBlendenkorpus, kKorpusOffen, kLinks, {-606, 50, 0}},
+        {"open right of a panel carcass", kKorpusOffen, kBlendenkorpus, kRechts, {906, 50, 0}},
+        {"open on a deeper panel carcass", kKorpusOffen, kBlendenkorpus, kOben, {0, 50, 606}},
+        {"panel carcass below a deeper open element", kBlendenkorpus, kKorpusOffen, kUnten, {0, 50, -300}},
+    };
+    for (const Side& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* hit = Rasterelement(c.hitClass, {900, 450, 600}, "", "", 1000);
+        CPO_QV* modul = Rastermodul(c.modulClass, {600, 400, 300}, "", "", 1);
+        SetDrop(hit, c.side, {});
+        ExpectPlaced(ModuleWithRasterOffen(), modul, c.ziel, 300, hit);
+    }
+    CPO_QV* flach = Rasterelement(kKorpusOffen, {900, 350, 600}, "", "", 1000);
+    CPO_QV* tief = Rastermodul(kBlendenkorpus, {600, 400, 300}, "", "", 1);
+    SetDrop(flach, kUnten, {});
+    SCOPED_TRACE("panel carcass below a shallower open element: 6 mm lower");
+    ExpectPlaced(ModuleWithRasterOffen(), tief, {0, -50, -306}, 300, flach);
+}
+
+TEST_F(RasterDockingTest, OffenDeclinesOnTopOrBelowWithoutAPanelCarcass) {
+    for (const QvLong side : {kOben, kUnten}) {
+        SCOPED_TRACE(side);
+        CPO_QV* hit = Rasterelement(kKorpusOffen, {900, 450, 600}, "", "", 1000);
+        CPO_QV* modul = Rastermodul(kKorpusOffen, {600, 400, 300}, "", "", 1);
+        SetDrop(hit, side, {450, 200, 600});
+        ExpectDeclined(ModuleWithRasterOffen(), modul);
+    }
+}
+
+TEST_F(RasterDockingTest, OffenDeclinesAMetalCarcassPickedOnTopOrBottom) {
+    CPO_QV* hit = Rasterelement(kKorpusOffen, {945, 450, 210}, "R2", "R3", 1000);
+    CPO_QV* modul = Rastermodul(kKorpusMetall, {315, 450, 210}, "R2", "R1", 0);
+    SetDrop(hit, 0, {400, 200, 210});
+    ExpectDeclined(ModuleWithRasterOffen(), modul);
+    SCOPED_TRACE("picked on the side it docks beside");
+    SetDrop(hit, 0, {100, 200, 100});
+    ExpectPlaced(ModuleWithRasterOffen(), modul, {-315, 0, 0}, 210, hit);
+}
+
+TEST_F(RasterDockingTest, OffenCountsAnOpenElementOfSpecialWidthAsOneUnitAndKeepsTheBacksFlush) {
+    // Hit R3 wide; module R3 wide would give five cells of 189 (px 400 in the third), as R1 three of 315 (the
+    // second). The front pick would align fronts in the other form; here the backs stay flush.
+    for (const bool sonderbreite : {false, true}) {
+        SCOPED_TRACE(sonderbreite ? "special width" : "raster width");
+        CPO_QV* hit = Rasterelement(kKorpusOffen, {945, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(kKorpusOffen, {300, 400, 210}, "R2", "R3", 0);
+        modul->AddDouble(kRasterbreite, 300, true);
+        if (sonderbreite) modul->F_SS(FN_ZELVARO_SONDERBREITE_OFFENES_ELEMENT_S, "B300");
+        SetDrop(hit, 0, {400, 100, 210});
+        const double x = (sonderbreite ? 2 * 315 : 3 * 315) - 300;
+        ExpectPlaced(ModuleWithRasterOffen(), modul, {x, 50, 210}, 210, hit);
+    }
+}
+
+}  // namespace
+}  // namespace aligner_test

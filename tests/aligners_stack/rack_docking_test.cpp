@@ -1,0 +1,252 @@
+// Docking on racks and stacking: elements onto, under or beside a TARVO or VESKA rack, a rack on the floor beside or
+// under an element, a FALVE element on one of its own class; for each the landing place by drop side or pick, the
+// hit's rotation and the re-run of the placed element, and the drops it declines, which leave the element as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/ZelvaroKeys.h"
+#include "tests/aligners_stack/StackScene.h"
+
+namespace stack_test {
+namespace {
+
+using Aligner = bool (ZelvaroUtil::*)(CPO_QV*);
+
+// One drop: the hit's class, placement (world) and size; the dropped element's class and size; the drop.
+struct Drop {
+    QvLong hitClass;
+    QvPoint3 hitPos;
+    QvPoint3 hitDim;
+    QvLong moduleClass;
+    QvPoint3 moduleDim;
+    QvLong placerType;
+    QvLong side;
+    QvPoint3 pick;
+};
+
+struct RackCase {
+    const char* scene;
+    Drop drop;
+    bool docks;
+    QvPoint3 expected;  // world corner P1 when it docks
+};
+
+class RackDockingTest : public StackTest {
+protected:
+    // Makes the scene of the drop, drops the element and checks where it went or that it stayed as it was.
+    static CPO_QV* RunDrop(Aligner aligner, const Drop& d, bool docks, const QvPoint3& expected,
+                           double hitRotZ = 0.0, double expectedRotZ = 0.0) {
+        CPO_QV* hit = d.hitClass != 0 ? Element(d.hitClass, d.hitDim, d.hitPos) : nullptr;
+        if (hit != nullptr) hit->SetRotZ(hitRotZ);
+        CPO_QV* m = PlaceBox({.classId = d.moduleClass, .dim = d.moduleDim, .pos = {-5000, -5000, 0}});
+        SetPlacerType(m, d.placerType);
+        SetDrop(hit, d.side, d.pick);
+        const Pose before = PoseOf(m);
+        const QvLong runs = Runs(m);
+        EXPECT_EQ((Util().*aligner)(m), docks);
+        ExpectPose(m, docks ? Pose{expected, expectedRotZ, d.moduleDim.z} : before);
+        EXPECT_EQ(Runs(m), runs + (docks ? 1 : 0));
+        return m;
+    }
+
+    static void RunCases(Aligner aligner, const std::vector<RackCase>& cases) {
+        for (const RackCase& c : cases) {
+            SCOPED_TRACE(c.scene);
+            Host().ResetScene();
+            RunDrop(aligner, c.drop, c.docks, c.expected);
+        }
+    }
+};
+
+// A TARVO rack 1000 wide, 480 deep, 300 high at (1000, 500, 0) and a TARVO lowboard 600 wide, 400 deep, 500 high:
+// y 580 with the backs flush; left of the rack x 400, right of it 2000; on top z 300, below z -500.
+Drop OnTarvoRack(QvLong placerType, QvLong side, QvPoint3 pick = {}, double moduleDepth = 400.0) {
+    return {kTarvoGestell, {1000, 500, 0}, {1000, 480, 300}, kTarvoLowboard, {600, moduleDepth, 500},
+            placerType,    side,           pick};
+}
+
+TEST_F(RackDockingTest, TarvoElementDocksOnOrUnderATarvoRackOnlyWhenItFits) {
+    RunCases(&ZelvaroUtil::SetAlignTarvoGestell, {
+        {"side 4: left of the rack", OnTarvoRack(1, kLinks), true, {400, 580, 0}},
+        {"side 8: right of it", OnTarvoRack(1, kRechts), true, {2000, 580, 0}},
+        {"side 16, depth 400 on a rack 480 deep: left of it", OnTarvoRack(1, kOben), true, {400, 580, 0}},
+        {"side 32, depth 400: left of it", OnTarvoRack(1, kUnten), true, {400, 580, 0}},
+        {"side 16, depth 480: on top, left-aligned", OnTarvoRack(1, kOben, {}, 480), true, {1000, 500, 300}},
+        {"side 32, depth 480: below, left-aligned", OnTarvoRack(1, kUnten, {}, 480), true, {1000, 500, -500}},
+        {"no drop side: declined", OnTarvoRack(1, 0), false, {}},
+        {"pick on the middle of a rack of another depth, left half", OnTarvoRack(0, 0, {499, 0, 250}), true,
+         {400, 580, 0}},
+        {"the same, right half", OnTarvoRack(0, 0, {500, 0, 250}), true, {2000, 580, 0}},
+        {"fitting: left fifth low: bottoms level", OnTarvoRack(0, 0, {100, 0, 50}, 480), true, {400, 500, 0}},
+        {"fitting: left fifth high: tops level", OnTarvoRack(0, 0, {100, 0, 250}, 480), true, {400, 500, -200}},
+        {"fitting: right fifth centred", OnTarvoRack(0, 0, {800, 0, 150}, 480), true, {2000, 500, -100}},
+        {"fitting: middle, upper half, left third: on top", OnTarvoRack(0, 0, {300, 0, 200}, 480), true,
+         {1000, 500, 300}},
+        {"fitting: middle, lower half: centred below", OnTarvoRack(0, 0, {500, 0, 100}, 480), true,
+         {1200, 500, -500}},
+        {"fitting: middle, right third: right-aligned on top", OnTarvoRack(0, 0, {700, 0, 200}, 480), true,
+         {1400, 500, 300}},
+    });
+}
+
+TEST_F(RackDockingTest, InitialDepth480FitsATarvoRackOfAnyDepth) {
+    Drop d = OnTarvoRack(1, kOben);
+    d.hitDim.y = 600;
+    CPO_QV* hit = Element(d.hitClass, d.hitDim, d.hitPos);
+    CPO_QV* m = PlaceBox({.classId = d.moduleClass, .dim = d.moduleDim, .pos = {-5000, -5000, 0}});
+    m->F_SD(FN_ZELVARO_INIT_DY_D, 480.0);
+    SetPlacerType(m, 1);
+    SetDrop(hit, kOben, {});
+    ASSERT_TRUE(Util().SetAlignTarvoGestell(m));
+    ExpectPose(m, {{1000, 700, 300}, 0.0, 500});
+}
+
+TEST_F(RackDockingTest, VeskaElementAlwaysFitsAVeskaRack) {
+    auto onVeskaRack = [](QvLong placerType, QvLong side, QvPoint3 pick = {}) {
+        return Drop{kVeskaGestell, {1000, 500, 0}, {1000, 480, 300}, kVeskaLowboard, {600, 400, 500},
+                    placerType,    side,           pick};
+    };
+    RunCases(&ZelvaroUtil::SetAlignVeskaGestell, {
+        {"side 16 at another depth: on top", onVeskaRack(1, kOben), true, {1000, 580, 300}},
+        {"side 32: below", onVeskaRack(1, kUnten), true, {1000, 580, -500}},
+        {"side 8: right of it", onVeskaRack(1, kRechts), true, {2000, 580, 0}},
+        {"no drop side: declined", onVeskaRack(1, 0), false, {}},
+        {"middle zone, upper half: on top", onVeskaRack(0, 0, {500, 0, 200}), true, {1200, 580, 300}},
+        {"middle zone, lower half: below", onVeskaRack(0, 0, {500, 0, 100}), true, {1200, 580, -500}},
+        {"left fifth: left of it", onVeskaRack(0, 0, {100, 0, 50}), true, {400, 580, 0}},
+    });
+}
+
+TEST_F(RackDockingTest, RackAlignersDeclineOtherHits) {
+    struct Case {
+        const char* scene;
+        Aligner aligner;
+        QvLong hitClass;  // 0: no hit
+        std::string contactFace;
+    };
+    const std::vector<Case> cases = {
+        {"TARVO: no hit", &ZelvaroUtil::SetAlignTarvoGestell, 0, ""},
+        {"TARVO: a VESKA rack", &ZelvaroUtil::SetAlignTarvoGestell, kVeskaGestell, ""},
+        {"TARVO: host class 90013", &ZelvaroUtil::SetAlignTarvoGestell, kNichtAusrichtbar, ""},
+        {"TARVO: contact face", &ZelvaroUtil::SetAlignTarvoGestell, kTarvoGestell, "CL"},
+        {"VESKA: a TARVO rack", &ZelvaroUtil::SetAlignVeskaGestell, kTarvoGestell, ""},
+        {"VESKA: contact face", &ZelvaroUtil::SetAlignVeskaGestell, kVeskaGestell, "CL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        const Drop d = OnTarvoRack(1, kOben, {}, 480);
+        CPO_QV* hit = c.hitClass != 0 ? Element(c.hitClass, d.hitDim, d.hitPos) : nullptr;
+        if (hit != nullptr && !c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
+        CPO_QV* m = PlaceBox({.classId = d.moduleClass, .dim = d.moduleDim, .pos = {-5000, -5000, 0}});
+        SetPlacerType(m, 1);
+        SetDrop(hit, kOben, {});
+        const Pose before = PoseOf(m);
+        EXPECT_FALSE((Util().*c.aligner)(m));
+        ExpectPose(m, before);
+    }
+    EXPECT_FALSE(Util().SetAlignTarvoGestell(nullptr));
+    EXPECT_FALSE(Util().SetAlignVeskaGestell(nullptr));
+}
+
+// A TARVO wall unit 900 wide, 400 deep, 500 high hanging 600 above the floor at (1000, 500, 600), and a rack 600
+// wide, 400 high: on the floor (z 0) left of it x 400, right of it 1900, left-aligned 1000, centred 1150,
+// right-aligned 1300.
+Drop AtWallUnit(QvLong placerType, QvLong side, QvPoint3 pick = {}, double rackHeight = 400.0,
+                double rackDepth = 400.0) {
+    return {kTarvoHaengeelement, {1000, 500, 600}, {900, 400, 500}, kTarvoGestell, {600, rackDepth, rackHeight},
+            placerType,          side,             pick};
+}
+
+TEST_F(RackDockingTest, RackStandsOnTheFloorUnderOrBesideTheElement) {
+    RunCases(&ZelvaroUtil::SetAlignTarvoGestellAnElement, {
+        {"400 high, middle third: under the wall unit, centred", AtWallUnit(0, 0, {450, 0, 250}), true,
+         {1150, 500, 0}},
+        {"left third: left-aligned under it", AtWallUnit(0, 0, {250, 0, 250}), true, {1000, 500, 0}},
+        {"right third: right-aligned under it", AtWallUnit(0, 0, {650, 0, 250}), true, {1300, 500, 0}},
+        {"left fifth: left of it on the floor", AtWallUnit(0, 0, {100, 0, 250}), true, {400, 500, 0}},
+        {"right fifth: right of it", AtWallUnit(0, 0, {800, 0, 250}), true, {1900, 500, 0}},
+        {"700 high, middle third: beside it by the half", AtWallUnit(0, 0, {450, 0, 250}, 700), true,
+         {1900, 500, 0}},
+        {"600 high fits exactly", AtWallUnit(0, 0, {450, 0, 250}, 600), true, {1150, 500, 0}},
+        {"other depth: beside it", AtWallUnit(0, 0, {449, 0, 250}, 400, 300), true, {400, 600, 0}},
+        {"side 16, fitting: left-aligned under it", AtWallUnit(1, kOben), true, {1000, 500, 0}},
+        {"side 32, 700 high: left of it", AtWallUnit(1, kUnten, {}, 700), true, {400, 500, 0}},
+        {"side 8: right of it", AtWallUnit(1, kRechts), true, {1900, 500, 0}},
+        {"no drop side: declined", AtWallUnit(1, 0), false, {}},
+        {"any element can be the hit", {kKorpus, {1000, 500, 0}, {900, 400, 500}, kVeskaGestell, {600, 400, 400}, 1,
+                                        kLinks, {}}, true, {400, 500, 0}},
+    });
+}
+
+TEST_F(RackDockingTest, RackTakesTheTurnedHitsRotation) {
+    // Left of the hit in its frame is (-600, 0, -600); turned by 90 degrees about z: world (1000, -100, 0).
+    RunDrop(&ZelvaroUtil::SetAlignTarvoGestellAnElement, AtWallUnit(1, kLinks), true, {1000, -100, 0}, 90.0, 90.0);
+}
+
+TEST_F(RackDockingTest, RackDeclinesRefusedHits) {
+    struct Case {
+        const char* scene;
+        QvLong hitClass;
+        std::string contactFace;
+    };
+    for (const Case& c : {Case{"host class 90013", kNichtAusrichtbar, ""}, Case{"contact face", kKorpus, "CL"},
+                          Case{"no hit", 0, ""}}) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* hit = c.hitClass != 0 ? Element(c.hitClass, {900, 400, 500}, {1000, 500, 600}) : nullptr;
+        if (hit != nullptr && !c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
+        CPO_QV* m = PlaceBox({.classId = kTarvoGestell, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
+        SetPlacerType(m, 1);
+        SetDrop(hit, kLinks, {});
+        const Pose before = PoseOf(m);
+        EXPECT_FALSE(Util().SetAlignTarvoGestellAnElement(m));
+        ExpectPose(m, before);
+    }
+    EXPECT_FALSE(Util().SetAlignTarvoGestellAnElement(nullptr));
+}
+
+// FALVE sideboards: the hit 800 wide, 400 deep, 500 high at (1000, 500, 0); the dropped one 600 wide, 400 high.
+struct StackCase {
+    const char* scene;
+    QvLong hitClass;
+    std::string constructionType;
+    QvLong placerType;
+    QvLong side;
+    std::string contactFace;
+    bool stacks;
+};
+
+TEST_F(RackDockingTest, FalveElementStacksOnlyOnTopOfItsOwnClassByDropSide16) {
+    const std::vector<StackCase> cases = {
+        {"FQ1 with side 16: on top, left-aligned", kFalveSideboard, "FQ1", 1, kOben, "", true},
+        {"the contact face is not asked", kFalveSideboard, "FQ1", 1, kOben, "CL", true},
+        {"another construction type", kFalveSideboard, "FQ2", 1, kOben, "", false},
+        {"placer type 0", kFalveSideboard, "FQ1", 0, kOben, "", false},
+        {"drop side 4", kFalveSideboard, "FQ1", 1, kLinks, "", false},
+        {"hit of another class", kKorpus, "FQ1", 1, kOben, "", false},
+        {"host class 90013", kNichtAusrichtbar, "FQ1", 1, kOben, "", false},
+    };
+    for (const StackCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* hit = PlaceBox({.classId = c.hitClass, .dim = {800, 400, 500}, .pos = {1000, 500, 0}});
+        if (!c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
+        CPO_QV* m = PlaceBox({.classId = kFalveSideboard, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
+        m->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.constructionType);
+        SetPlacerType(m, c.placerType);
+        SetDrop(hit, c.side, {100, 0, 500});
+        const Pose before = PoseOf(m);
+        const QvLong runs = Runs(m);
+        EXPECT_EQ(Util().SetAlignFalveStapeln(m), c.stacks);
+        ExpectPose(m, c.stacks ? Pose{{1000, 500, 500}, 0.0, 400} : before);
+        EXPECT_EQ(m->GetStringLocal(PID_MOUNTING_TYPE, ""), c.stacks ? "ST" : "");
+        EXPECT_EQ(Runs(m), runs + (c.stacks ? 1 : 0));
+    }
+    EXPECT_FALSE(Util().SetAlignFalveStapeln(nullptr));
+}
+
+}  // namespace
+}  // namespace stack_test

@@ -1,0 +1,351 @@
+// What a docked element takes from the element it was dropped on: its class's set-up flags (each written, a flag
+// the hit lacks as 0), the hit's depth with a front-back move and its height, each within the element's own limits;
+// and the after-docking helpers, which evaluate the element once more exactly when the steps changed it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvLevelOneCore.h"
+#include "tests/stacking/StackingScene.h"
+
+namespace stacking_test {
+namespace {
+
+using Flags = std::map<QvLong, QvLong>;
+
+constexpr QvLong kEdgeFeet = 7900834;
+constexpr QvLong kCastors = 7900736;
+constexpr QvLong kFeet = 7900758;
+constexpr QvLong kBridge = 7900803;
+constexpr QvLong kBlades = 7900893;
+constexpr QvLong kFootFinish = 7900894;
+const std::vector<QvLong> kAllFlags = {kEdgeFeet, kCastors, kFeet, kBridge, kBlades, kFootFinish};
+
+class TakeoverTest : public StackingTest {
+protected:
+    static CPO_QV* Make(QvLong classId, QvPoint3 dim = {800, 400, 300}, QvPoint3 pos = {0, 0, 0}) {
+        return Element(classId, dim, pos);
+    }
+
+    static void SetFlags(CPO_QV* obj, const Flags& flags) {
+        for (const auto& [id, value] : flags) obj->AddLong(id, value, true);
+    }
+
+    // The flags the object holds itself (absent ones left out).
+    static Flags OwnFlags(const CPO_QV* obj) {
+        Flags flags;
+        for (QvLong id : kAllFlags) {
+            if (obj->ExistsLongLocal(id)) flags[id] = obj->GetLongLocal(id, -1);
+        }
+        return flags;
+    }
+
+    static void SetLimits(CPO_QV* obj, double minDepth, double maxDepth, double minHeight, double maxHeight) {
+        obj->AddDouble(HOST_ID_DEPTH_MIN, minDepth, true);
+        obj->AddDouble(HOST_ID_DEPTH_MAX, maxDepth, true);
+        obj->AddDouble(HOST_ID_HEIGHT_MIN, minHeight, true);
+        obj->AddDouble(HOST_ID_HEIGHT_MAX, maxHeight, true);
+    }
+};
+
+// ----- set-up flags --------------------------------------------------------------------------------------------------
+
+TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
+    struct Case {
+        const char* scene;
+        QvLong classId;
+        Flags before;
+        Flags hit;
+        Flags after;
+        bool changed;
+    };
+    const Flags allSet = {{kEdgeFeet, 1}, {kCastors, 1}, {kFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFootFinish, 1}};
+    const std::vector<Case> cases = {
+        {"TARVO lowboard onto one with castors only",
+         kTarvoLowboard,
+         allSet,
+         {{kCastors, 1}},
+         {{kEdgeFeet, 0}, {kCastors, 1}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}, {kFootFinish, 1}},
+         true},
+        {"VESKA lowboard takes the finish mark but not the feet",
+         kVeskaLowboard,
+         {},
+         {{kFeet, 1}, {kFootFinish, 1}, {kBlades, 1}},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 1}, {kFootFinish, 1}},
+         true},
+        {"LUMBRA lowboard copies edge feet and finish mark only",
+         kLumbraLowboard,
+         {{kCastors, 1}},
+         allSet,
+         {{kEdgeFeet, 1}, {kFootFinish, 1}, {kCastors, 1}},
+         true},
+        {"panel carcass copies edge feet, bridge, blades and feet",
+         kBlendenkorpus,
+         {{kCastors, 1}},
+         allSet,
+         {{kEdgeFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFeet, 1}, {kCastors, 1}},
+         true},
+        {"TARVO lowboard whose flags already match",
+         kTarvoLowboard,
+         {{kBridge, 1}},
+         {{kBridge, 1}},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 1}, {kBlades, 0}, {kFeet, 0}},
+         false},
+        {"TARVO lowboard onto a hit without flags, having none",
+         kTarvoLowboard,
+         {},
+         {},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}},
+         false},
+        {"carcass takes over nothing", kKorpus, {}, allSet, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* dropped = Make(c.classId);
+        CPO_QV* hit = Make(c.classId, {800, 400, 300}, {800, 0, 0});
+        SetFlags(dropped, c.before);
+        SetFlags(hit, c.hit);
+        EXPECT_EQ(Util().CheckUebernahmeVonNachbar(dropped, hit), c.changed);
+        EXPECT_EQ(OwnFlags(dropped), c.after);
+    }
+}
+
+TEST_F(TakeoverTest, TakeoverReadsTheHitsInheritedFlags) {
+    CPO_QV* parent = Make(kKorpus, {800, 400, 600}, {800, 0, 0});
+    parent->AddLong(kCastors, 1, true);
+    CPO_QV* hit = Element(kTarvoLowboard, {800, 400, 300}, {0, 0, 0}, parent);
+    CPO_QV* dropped = Make(kTarvoLowboard);
+    EXPECT_TRUE(Util().CheckUebernahmeVonNachbar(dropped, hit));
+    EXPECT_EQ(dropped->GetLongLocal(kCastors, 0), 1);
+}
+
+// ----- depth and height ----------------------------------------------------------------------------------------------
+
+TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
+    struct Limits {
+        double minDepth, maxDepth, minHeight, maxHeight;
+    };
+    struct Case {
+        const char* scene;
+        QvLong droppedClass;
+        QvLong hitClass;
+        std::optional<Limits> limits;
+        QvPoint3 hitDim;
+        bool withList;
+        double depth, y, height;
+    };
+    // The dropped element: 800 wide, 400 deep, 300 high, at y = 0.
+    const std::vector<Case> cases = {
+        {"deeper hit within the limits",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{350, 500, 0, 1000},
+         {800, 480, 300},
+         false,
+         480,
+         -80,
+         300},
+        {"deeper hit beyond the greatest depth",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{350, 450, 0, 1000},
+         {800, 480, 300},
+         false,
+         400,
+         0,
+         300},
+        {"shallower hit below the least depth",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{390, 500, 0, 1000},
+         {800, 380, 300},
+         false,
+         400,
+         0,
+         300},
+        {"hit 0.0005 beyond the greatest depth",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{350, 479.9995, 0, 1000},
+         {800, 480, 300},
+         false,
+         480,
+         -80,
+         300},
+        {"taller hit within the limits",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{0, 1000, 200, 700},
+         {800, 400, 600},
+         false,
+         400,
+         0,
+         600},
+        {"taller hit beyond the greatest height",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{0, 1000, 200, 500},
+         {800, 400, 600},
+         false,
+         400,
+         0,
+         300},
+        {"deeper and taller hit within the limits",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{350, 500, 200, 700},
+         {600, 480, 600},
+         false,
+         480,
+         -80,
+         600},
+        {"depth within the limits, height beyond",
+         kTarvoLowboard,
+         kTarvoLowboard,
+         Limits{350, 500, 200, 500},
+         {800, 480, 600},
+         false,
+         480,
+         -80,
+         300},
+        {"element without limits", kTarvoLowboard, kTarvoLowboard, {}, {800, 480, 600}, false, 400, 0, 300},
+        {"FALVE sideboard on a FALVE open element, class in the list",
+         kFalveSideboard,
+         kFalveOffenesElement,
+         Limits{350, 500, 200, 700},
+         {800, 480, 600},
+         true,
+         480,
+         -80,
+         600},
+        {"FALVE sideboard on a TARVO lowboard",
+         kFalveSideboard,
+         kTarvoLowboard,
+         Limits{350, 500, 200, 700},
+         {800, 480, 600},
+         true,
+         400,
+         0,
+         300},
+        {"TARVO lowboard on a VESKA lowboard, no list",
+         kTarvoLowboard,
+         kVeskaLowboard,
+         Limits{350, 500, 200, 700},
+         {800, 480, 600},
+         false,
+         400,
+         0,
+         300},
+    };
+    CQvVectorLong falve;
+    falve.Add(kFalveSideboard);
+    falve.Add(kFalveOffenesElement);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* dropped = Make(c.droppedClass);
+        CPO_QV* hit = Make(c.hitClass, c.hitDim, {800, 0, 0});
+        if (c.limits)
+            SetLimits(dropped, c.limits->minDepth, c.limits->maxDepth, c.limits->minHeight, c.limits->maxHeight);
+        Util().CheckAnbauDimensions(dropped, hit, c.withList ? &falve : nullptr);
+        EXPECT_DOUBLE_EQ(dropped->GetDimY(), c.depth);
+        EXPECT_DOUBLE_EQ(dropped->GetPosY(), c.y);
+        EXPECT_DOUBLE_EQ(dropped->GetDimZ(), c.height);
+        EXPECT_DOUBLE_EQ(dropped->GetDimX(), 800.0);
+        EXPECT_DOUBLE_EQ(dropped->GetPosZ(), 0.0);
+    }
+}
+
+TEST_F(TakeoverTest, AdoptionIgnoresAMissingElementOrHit) {
+    CPO_QV* dropped = Make(kTarvoLowboard);
+    SetLimits(dropped, 0, 1000, 0, 1000);
+    EXPECT_NO_THROW(Util().CheckAnbauDimensions(dropped, nullptr, nullptr));
+    EXPECT_NO_THROW(Util().CheckAnbauDimensions(nullptr, dropped, nullptr));
+    EXPECT_FALSE(Util().UebernahmeUndAnbauNachDocking(dropped, nullptr, nullptr));
+    EXPECT_FALSE(Util().UebernahmeNachDocking(nullptr, dropped));
+    EXPECT_DOUBLE_EQ(dropped->GetDimY(), 400.0);
+}
+
+// ----- re-run after the docking --------------------------------------------------------------------------------------
+
+TEST_F(TakeoverTest, AfterDockingTheElementIsRunOnceMoreExactlyWhenTheStepsChangedIt) {
+    enum class Helper { Takeover, TakeoverAndAdoption };
+    struct Case {
+        const char* scene;
+        Helper helper;
+        QvLong droppedClass;
+        QvLong hitClass;
+        Flags hitFlags;
+        QvPoint3 hitDim;
+        bool withList;
+        int runs;
+    };
+    const std::vector<Case> cases = {
+        {"flags changed", Helper::Takeover, kTarvoLowboard, kTarvoLowboard, {{kCastors, 1}}, {800, 400, 300}, false, 1},
+        {"nothing changed", Helper::Takeover, kTarvoLowboard, kTarvoLowboard, {}, {800, 480, 600}, false, 0},
+        {"flags and depth changed: one run",
+         Helper::TakeoverAndAdoption,
+         kTarvoLowboard,
+         kTarvoLowboard,
+         {{kCastors, 1}},
+         {800, 480, 600},
+         false,
+         1},
+        {"only the depth changed",
+         Helper::TakeoverAndAdoption,
+         kVeskaLowboard,
+         kVeskaLowboard,
+         {},
+         {800, 480, 300},
+         false,
+         1},
+        {"FALVE adopts from a class of its list",
+         Helper::TakeoverAndAdoption,
+         kFalveSideboard,
+         kFalveOffenesElement,
+         {{kCastors, 1}},
+         {800, 480, 300},
+         true,
+         1},
+        {"FALVE takes no flags",
+         Helper::TakeoverAndAdoption,
+         kFalveSideboard,
+         kFalveOffenesElement,
+         {{kCastors, 1}},
+         {800, 400, 300},
+         true,
+         0},
+        {"nothing to adopt, nothing to take over",
+         Helper::TakeoverAndAdoption,
+         kLumbraLowboard,
+         kLumbraLowboard,
+         {},
+         {800, 400, 300},
+         false,
+         0},
+    };
+    CQvVectorLong falve;
+    falve.Add(kFalveSideboard);
+    falve.Add(kFalveOffenesElement);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* dropped = Make(c.droppedClass);
+        CPO_QV* hit = Make(c.hitClass, c.hitDim, {800, 0, 0});
+        SetLimits(dropped, 350, 500, 200, 700);
+        SetFlags(hit, c.hitFlags);
+        const int before = BaseRuns(dropped);
+        const bool rerun = c.helper == Helper::Takeover
+                               ? Util().UebernahmeNachDocking(dropped, hit)
+                               : Util().UebernahmeUndAnbauNachDocking(dropped, hit, c.withList ? &falve : nullptr);
+        EXPECT_EQ(rerun, c.runs == 1);
+        EXPECT_EQ(BaseRuns(dropped) - before, c.runs);
+    }
+}
+
+}  // namespace
+}  // namespace stacking_test
