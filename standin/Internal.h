@@ -1,6 +1,8 @@
 // Internal state and operations of the stand-in host, shared by its source files (and by the plan loader).
 #pragma once
 
+#include <cstdarg>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -143,5 +145,8 @@ ATRIVO_API void TraceReport(const char* name, const std::string& text);
 ATRIVO_API void ResetTraceState();
 // "<type text or class id> <GUID>" for reports.
 ATRIVO_API std::string Describe(const CPO_QV* obj);
+
+// printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
+std::string FormatV(const char* fmt, va_list args);
 
 }  // namespace atrivo::detail

@@ -10,6 +10,7 @@
 #include <limits>
 #include <numeric>
 
+#include "Internal.h"
 #include "../host/CQvLevelOneCore.h"
 #include "Values.h"
 
@@ -58,18 +59,6 @@ std::string RoundedFixed(double v, int decimals) {
     return out;
 }
 
-std::string FormatV(const char* fmt, va_list args) {
-    if (!fmt) return "";
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n <= 0) return "";
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
 
 // Length of the longest decimal number at the start of s from pos (sign, digits, point, exponent); 0 if none.
 std::size_t NumberPrefixLength(const std::string& s, std::size_t pos) {
@@ -145,7 +134,7 @@ std::string Qv2String(double v, QvLong decimals) { return RoundedFixed(v, static
 std::string Qv2StringFormat(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string out = FormatV(fmt, args);
+    std::string out = atrivo::detail::FormatV(fmt, args);
     va_end(args);
     return out;
 }
@@ -262,3 +251,20 @@ void SortStringDataTable(CQxStringDataTable* t, CQvVectorLong& order, QvLong col
     }
     for (const QvLong r : rows) order.Add(r);
 }
+
+namespace atrivo::detail {
+
+std::string FormatV(const char* fmt, va_list args) {
+    if (!fmt) return "";
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    if (n <= 0) return "";
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), fmt, args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+}  // namespace atrivo::detail

@@ -9,19 +9,6 @@
 
 namespace {
 
-std::string FormatV(const char* fmt, va_list args) {
-    if (!fmt) return "";
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    if (n <= 0) return "";
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), fmt, args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
 std::vector<QvLong>& LineNumberFile() {
     static auto* file = new std::vector<QvLong>();
     return *file;
@@ -117,7 +104,7 @@ void Grivet_AddLine2NumberFile(QvLong line) { LineNumberFile().push_back(line); 
 void Grivet_File2(QvLong line, const char* name, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = FormatV(fmt, args);
+    std::string text = atrivo::detail::FormatV(fmt, args);
     va_end(args);
     TraceLog().push_back(GrivetLogEntry{line, name ? name : "", std::move(text)});
 }
@@ -135,7 +122,7 @@ void Grivet_Clear() {
 void LogCLFStamp2(QvLong level, QvLong line, const char* caller, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = FormatV(fmt, args);
+    std::string text = atrivo::detail::FormatV(fmt, args);
     va_end(args);
     Stamps().push_back(LogStamp{level, line, caller ? caller : "", std::move(text)});
 }
@@ -148,7 +135,7 @@ void LogStamps_Clear() { Stamps().clear(); }
 void IQV_DAInfo::InfoAddWarning(QvLong code, const char* function, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = FormatV(fmt, args);
+    std::string text = atrivo::detail::FormatV(fmt, args);
     va_end(args);
     m_warnings.push_back(Warning{code, function ? function : "", std::move(text)});
 }
