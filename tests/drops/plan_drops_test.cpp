@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/runner/RunProcess.h"
+#include "tests/support/RunProcess.h"
 
 namespace drop_test {
 namespace {

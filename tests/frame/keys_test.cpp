@@ -2,9 +2,9 @@
 // composed names of the numbered families equal their constants, and the special entries are what the host
 // expects.
 //
-// Inside a plug-in library the catalogue has hidden visibility, so this test compiles its own instance from the
-// same source file, as the initialisation library does.
-#include "frame/ZelvaroKeys.cpp"
+// Inside a plug-in library the catalogue has hidden visibility, so the test support library compiles its own
+// instance from the same source file, as the initialisation library does.
+#include "frame/ZelvaroKeys.h"
 
 #include <gtest/gtest.h>
 

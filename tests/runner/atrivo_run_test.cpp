@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunProcess.h"
+#include "tests/support/RunProcess.h"
 
 namespace atrivo::testing {
 namespace {
