@@ -231,8 +231,8 @@ namespace atrivo {
 
 namespace {
 
-QvPoint3 DownPointOf(const CPO_QV* obj, const DragSpec& spec) {
-    return spec.hasDownPoint ? spec.downPoint : QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ() / 2.0);
+QvPoint3 DownPointOf(const CPO_QV* obj, const DragSpec& motion) {
+    return motion.hasDownPoint ? motion.downPoint : QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ() / 2.0);
 }
 
 void MarkForDrag(CPO_QV* obj, const std::vector<CPO_QV*>& others) {
@@ -249,24 +249,24 @@ void ReportFailure(const std::string& what, CPO_QV* obj, const std::string& why)
 }
 
 // The mouse goes down on the object: the host's state at the start of a drag, then the object's handler.
-void PressMouse(StandIn& host, CPO_QV* obj, const DragSpec& spec) {
-    const QvPoint3 down = DownPointOf(obj, spec);
+void PressMouse(StandIn& host, CPO_QV* obj, const DragSpec& motion) {
+    const QvPoint3 down = DownPointOf(obj, motion);
     host.SetPickHit(obj);
     host.SetPickPointLocal(down);
-    host.SetPickCodes(spec.pickCode, spec.pickCode);
+    host.SetPickCodes(motion.pickCode, motion.pickCode);
     host.ClearPickFace();
-    host.SetPickSelected(spec.selected);
-    host.SetCamera(spec.cameraEye, spec.cameraTarget);
-    MarkForDrag(obj, spec.marked);
+    host.SetPickSelected(motion.selected);
+    host.SetCamera(motion.cameraEye, motion.cameraTarget);
+    MarkForDrag(obj, motion.marked);
     CQvMc* app = host.App();
     const QvPoint3 start = CQvMath3D::MatMulPunkt(obj->m_Matrix, down);
     app->m_DragStartPoint = start;
     app->m_DragCurrentPoint = start;
-    host.SetPickRay(spec.cameraEye, start);
+    host.SetPickRay(motion.cameraEye, start);
     GetClTools()->m_GrabOffset = Minus(start, QvPoint3(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()));
     obj->m_dDragTravel = 0.0;
-    obj->m_dDragTravelMin = spec.travelMin;
-    obj->m_dDragTravelMax = spec.travelMax;
+    obj->m_dDragTravelMin = motion.travelMin;
+    obj->m_dDragTravelMax = motion.travelMax;
     try {
         obj->OnMouseLButtonDown();
     } catch (const std::exception& e) {
@@ -277,10 +277,10 @@ void PressMouse(StandIn& host, CPO_QV* obj, const DragSpec& spec) {
 }
 
 // The pointer moves one step: where it is now and what lies under it.
-void MovePointer(StandIn& host, const DragSpec& spec, const DragStep& step) {
+void MovePointer(StandIn& host, const DragSpec& motion, const DragStep& step) {
     CQvMc* app = host.App();
     app->m_DragCurrentPoint = Plus(app->m_DragCurrentPoint, step.move);
-    host.SetPickRay(spec.cameraEye, app->m_DragCurrentPoint);
+    host.SetPickRay(motion.cameraEye, app->m_DragCurrentPoint);
     host.SetMouseGear(step.gearFirst, step.gearSecond);
     host.SetDragRotationStep(step.rotation);
     host.SetPickHit(step.hit);
@@ -292,9 +292,9 @@ void MovePointer(StandIn& host, const DragSpec& spec, const DragStep& step) {
     }
 }
 
-bool CallSetActionMove(CPO_QV* obj, const DragSpec& spec) {
+bool CallSetActionMove(CPO_QV* obj, const DragSpec& motion) {
     try {
-        return obj->SetActionMove(spec.pickCode, spec.flag);
+        return obj->SetActionMove(motion.pickCode, motion.flag);
     } catch (const std::exception& e) {
         ReportFailure("SetActionMove", obj, std::string(": ") + e.what());
     } catch (...) {
@@ -336,16 +336,16 @@ void StandIn::SetMouseGear(double first, double second) {
     DragState().gearSecond = second;
 }
 
-std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& spec, const std::vector<DragStep>& steps) {
+std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps) {
     std::vector<bool> results;
     if (!obj || !LiveObject(Data(obj).serial)) return results;
     const std::uint64_t serial = Data(obj).serial;
     detail::BeginCycle();
-    PressMouse(*this, obj, spec);
+    PressMouse(*this, obj, motion);
     for (const DragStep& step : steps) {
         if (!LiveObject(serial)) break;
-        MovePointer(*this, spec, step);
-        results.push_back(CallSetActionMove(obj, spec));
+        MovePointer(*this, motion, step);
+        results.push_back(CallSetActionMove(obj, motion));
     }
     detail::EndCycle();
     State().lastCyclePartial = true;
@@ -353,9 +353,9 @@ std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& spec, const std::ve
 }
 
 std::vector<bool> StandIn::Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps) {
-    DragSpec spec;
-    spec.pickCode = pickCode;
-    return Drag(obj, spec, steps);
+    DragSpec motion;
+    motion.pickCode = pickCode;
+    return Drag(obj, motion, steps);
 }
 
 }  // namespace atrivo

@@ -399,37 +399,37 @@ DragStep ReadDragStep(StandIn& host, const Json& v, const std::string& place, st
 
 DragSpec ReadDragSpec(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
-    DragSpec spec;
-    spec.pickCode = body.at("pickCode").get<QvLong>();
-    spec.flag = body.contains("flag") && body["flag"].get<bool>();
+    DragSpec motion;
+    motion.pickCode = body.at("pickCode").get<QvLong>();
+    motion.flag = body.contains("flag") && body["flag"].get<bool>();
     if (body.contains("down")) {
-        spec.hasDownPoint = true;
-        spec.downPoint = ReadTriple(body["down"], PointerJoin(call.place, "down"));
+        motion.hasDownPoint = true;
+        motion.downPoint = ReadTriple(body["down"], PointerJoin(call.place, "down"));
     }
     if (body.contains("travel")) {
-        std::tie(spec.travelMin, spec.travelMax) = ReadPair(body["travel"], PointerJoin(call.place, "travel"));
+        std::tie(motion.travelMin, motion.travelMax) = ReadPair(body["travel"], PointerJoin(call.place, "travel"));
     }
     if (body.contains("mark")) {
         const Json& mark = body["mark"];
         for (std::size_t i = 0; i < mark.size(); ++i) {
-            spec.marked.push_back(ObjectAt(host, mark[i], PointerJoin(PointerJoin(call.place, "mark"), i)));
+            motion.marked.push_back(ObjectAt(host, mark[i], PointerJoin(PointerJoin(call.place, "mark"), i)));
         }
     }
     if (body.contains("selected")) {
-        spec.selected = EventObject(host, call, "selected");
+        motion.selected = EventObject(host, call, "selected");
     }
     if (body.contains("eye")) {
-        spec.cameraEye = ReadTriple(body["eye"], PointerJoin(call.place, "eye"));
+        motion.cameraEye = ReadTriple(body["eye"], PointerJoin(call.place, "eye"));
     }
     if (body.contains("target")) {
-        spec.cameraTarget = ReadTriple(body["target"], PointerJoin(call.place, "target"));
+        motion.cameraTarget = ReadTriple(body["target"], PointerJoin(call.place, "target"));
     }
-    return spec;
+    return motion;
 }
 
 void ReplayDrag(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
-    const DragSpec spec = ReadDragSpec(host, call);
+    const DragSpec motion = ReadDragSpec(host, call);
     const std::pair<double, double> gear =
         body.contains("gear") ? ReadPair(body["gear"], PointerJoin(call.place, "gear")) : std::pair(1.0, 1.0);
     const Json& list = body.at("steps");
@@ -437,7 +437,7 @@ void ReplayDrag(StandIn& host, const EventCall& call) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         steps.push_back(ReadDragStep(host, list[i], PointerJoin(PointerJoin(call.place, "steps"), i), gear));
     }
-    host.Drag(EventObject(host, call, "object"), spec, steps);
+    host.Drag(EventObject(host, call, "object"), motion, steps);
 }
 
 const std::vector<EventKind>& EventKinds() {

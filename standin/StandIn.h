@@ -205,15 +205,15 @@ public:
     void SetCamera(const QvPoint3& eye, const QvPoint3& target);
     void SetMouseGear(double first, double second);
     // Driver "drag" event, a partial cycle. Mouse down: the object becomes the hit with the down point as pick
-    // point, the pick codes are spec.pickCode, the marked list holds the object and spec.marked, the camera is
+    // point, the pick codes are motion.pickCode, the marked list holds the object and motion.marked, the camera is
     // set, the drag start and current point are the down point in the world, the grab offset is the start point
-    // less the object's position, the object's drag travel is 0 within the spec's limits; then its
+    // less the object's position, the object's drag travel is 0 within the gesture's limits; then its
     // OnMouseLButtonDown. Each step: the current drag point moves by step.move, the pick ray runs from the
     // camera's eye through it, the step's mouse gear, rotation, hit, pick point and face are set (no hit and no
-    // face unless the step names them); then SetActionMove(spec.pickCode, spec.flag). The steps stop when the
+    // face unless the step names them); then SetActionMove(motion.pickCode, motion.flag). The steps stop when the
     // object is deleted. Returns SetActionMove's result per step (false when it threw, which is reported to the
     // trace log like an exception of OnMouseLButtonDown).
-    std::vector<bool> Drag(CPO_QV* obj, const DragSpec& spec, const std::vector<DragStep>& steps);
+    std::vector<bool> Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps);
     // The same with default settings for the handle of that pick code.
     std::vector<bool> Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps);
 

@@ -54,11 +54,11 @@ inline QvPoint3 Pos(const CPO_QV* obj) { return {obj->GetPosX(), obj->GetPosY(),
 
 // A drag of the handle with the mouse pressed at a point of the object's own frame.
 inline DragSpec Handle(QvLong pickCode, QvPoint3 down) {
-    DragSpec spec;
-    spec.pickCode = pickCode;
-    spec.hasDownPoint = true;
-    spec.downPoint = down;
-    return spec;
+    DragSpec motion;
+    motion.pickCode = pickCode;
+    motion.hasDownPoint = true;
+    motion.downPoint = down;
+    return motion;
 }
 
 inline std::vector<DragStep> Repeat(const DragStep& step, int count) { return std::vector<DragStep>(count, step); }

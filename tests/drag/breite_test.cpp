@@ -119,10 +119,10 @@ TEST_F(WidthTest, ASecondDragDoesNotApplyTheHalfExcessAgain) {
 
 TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     CPO_QV* carcass = Carcass(kKorpusOffen, kMass, {0, 0, 0});
-    DragSpec spec = Handle(3004, kVorne);
-    spec.travelMax = 250;
+    DragSpec motion = Handle(3004, kVorne);
+    motion.travelMax = 250;
 
-    Host().Drag(carcass, spec, Repeat(Gear(100), 3));
+    Host().Drag(carcass, motion, Repeat(Gear(100), 3));
 
     EXPECT_DOUBLE_EQ(carcass->GetPosX(), 250);
     EXPECT_DOUBLE_EQ(carcass->m_dDragTravel, 250);
@@ -131,12 +131,12 @@ TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 
 TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     CPO_QV* carcass = Carcass(kKorpusMetall, kMass, {0, 0, 0});
-    DragSpec spec = Handle(3020, kVorne);
-    spec.travelMin = -30;
+    DragSpec motion = Handle(3020, kVorne);
+    motion.travelMin = -30;
     DragStep step = Move(0, 0, 50);  // the pointer leaves the bottom plane: the mouse gear counts
     step.gearSecond = -20;
 
-    Host().Drag(carcass, spec, Repeat(step, 3));
+    Host().Drag(carcass, motion, Repeat(step, 3));
 
     EXPECT_DOUBLE_EQ(carcass->GetPosY(), -30);
     EXPECT_DOUBLE_EQ(carcass->m_dDragTravel, -30);
@@ -146,13 +146,13 @@ TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 TEST_F(DragTest, DepthHandleOverAnObjectTakesTheBackToThePickDepth) {
     CPO_QV* carcass = Carcass(kVitrine, kMass, {0, 0, 0});
     CPO_QV* under = PlaceBox({.classId = 30000, .dim = {1000, 1000, 400}, .pos = {2000, 0, 0}});
-    DragSpec spec = Handle(3030, kVorne);
-    spec.travelMin = -200;
+    DragSpec motion = Handle(3030, kVorne);
+    motion.travelMin = -200;
     DragStep step;
     step.hit = under;
     step.pickPointLocal = {10, 300, 400};
 
-    Host().Drag(carcass, spec, Repeat(step, 2));
+    Host().Drag(carcass, motion, Repeat(step, 2));
 
     // 300 less the depth 450 per step: -150, then -300 held at the limit -200.
     EXPECT_DOUBLE_EQ(carcass->GetPosY(), -200);

@@ -219,13 +219,13 @@ TEST_F(DragHostTest, DragEventSetsTheHostsDragStateAtMouseDownAndAtEveryStep) {
     CPO_QV* hit = Box({300, 300, 300}, {3000, 0, 0});
     CPO_QV* selected = Box({300, 300, 300}, {4000, 0, 0});
     probe->m_dDragTravel = 77.0;
-    DragSpec spec = Handle(3004, {10, 0, 20});
-    spec.flag = true;
-    spec.travelMin = -50;
-    spec.travelMax = 70;
-    spec.marked = {marked};
-    spec.selected = selected;
-    spec.cameraEye = {0, -1000, 500};
+    DragSpec motion = Handle(3004, {10, 0, 20});
+    motion.flag = true;
+    motion.travelMin = -50;
+    motion.travelMax = 70;
+    motion.marked = {marked};
+    motion.selected = selected;
+    motion.cameraEye = {0, -1000, 500};
     DragStep first = Move(5, 0, 0);
     first.gearFirst = 2;
     first.gearSecond = 3;
@@ -235,7 +235,7 @@ TEST_F(DragHostTest, DragEventSetsTheHostsDragStateAtMouseDownAndAtEveryStep) {
     second.hasFace = true;
     second.faceCode = 44;
 
-    const std::vector<bool> results = Host().Drag(probe, spec, {first, second});
+    const std::vector<bool> results = Host().Drag(probe, motion, {first, second});
 
     EXPECT_THAT(results, ElementsAre(true, true));
     EXPECT_TRUE(Host().LastCycleWasPartial());

@@ -34,12 +34,12 @@ TEST_P(PlaneTest, CarriesTheMouseDownPointToWhereThePickRayMeetsThePlane) {
     const EbeneCase& c = GetParam();
     CPO_QV* carcass = Carcass(kBlendenkorpus, kMass, {0, 0, 0});
     CPO_QV* selected = PlaceBox({.classId = 30000, .dim = {500, 500, 500}, .pos = {2000, 500, 0}});
-    DragSpec spec = Handle(c.code, {300, 0, 350});
-    spec.cameraEye = c.eye;
-    spec.cameraTarget = c.target;
-    if (c.withSelected) spec.selected = selected;
+    DragSpec motion = Handle(c.code, {300, 0, 350});
+    motion.cameraEye = c.eye;
+    motion.cameraTarget = c.target;
+    if (c.withSelected) motion.selected = selected;
 
-    const std::vector<bool> results = Host().Drag(carcass, spec, {Move(100, 0, 50)});
+    const std::vector<bool> results = Host().Drag(carcass, motion, {Move(100, 0, 50)});
 
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(c.expected));
@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DragTest, PlaneDragWithoutAnIntersectionMovesAndRunsNothing) {
     CPO_QV* carcass = Carcass(kKorpusOffen, kMass, {0, 0, 0});
-    DragSpec spec = Handle(3031, {300, 0, 350});
-    spec.cameraEye = {0, -5000, 350};  // the ray stays in the horizontal plane through the mouse-down point
-    spec.cameraTarget = {0, 0, 350};
+    DragSpec motion = Handle(3031, {300, 0, 350});
+    motion.cameraEye = {0, -5000, 350};  // the ray stays in the horizontal plane through the mouse-down point
+    motion.cameraTarget = {0, 0, 350};
 
-    const std::vector<bool> results = Host().Drag(carcass, spec, {Move(100, 0, 0)});
+    const std::vector<bool> results = Host().Drag(carcass, motion, {Move(100, 0, 0)});
 
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(QvPoint3(0, 0, 0)));
@@ -91,10 +91,10 @@ TEST_F(FaceTest, AFaceWhoseObjectRefusesTheDropLeavesEverythingWhereItIs) {
     CPO_QV* carcass = Carcass(kVitrine, kMass, {0, 0, 0});
     CPO_QV* marked = Carcass(kKorpusMetall, kMass, {1000, 0, 0});
     CPO_QV* refusing = PlaceBox({.classId = 90013, .dim = {1000, 1000, 400}, .pos = {3000, 0, 0}});
-    DragSpec spec = Handle(3031, {300, 0, 350});
-    spec.marked = {marked};
+    DragSpec motion = Handle(3031, {300, 0, 350});
+    motion.marked = {marked};
 
-    const std::vector<bool> results = Host().Drag(carcass, spec, {OverFace(refusing)});
+    const std::vector<bool> results = Host().Drag(carcass, motion, {OverFace(refusing)});
 
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(QvPoint3(0, 0, 0)));
@@ -109,11 +109,11 @@ TEST_F(FaceTest, OnAFaceTheMarkedObjectsKeepTheirPlaceRelativeToTheCarcassUnless
         CPO_QV* carcass = Carcass(kBlendenkorpus, kMass, {0, 0, 0});
         CPO_QV* marked = Carcass(kKorpusMetall, kMass, {1000, 0, 0});
         CPO_QV* hit = Carcass(kBlendenkorpus, {945, 450, 400}, {3000, 0, 0});
-        DragSpec spec = Handle(3032, {300, 0, 350});
-        spec.marked = {marked};
-        spec.flag = flag;
+        DragSpec motion = Handle(3032, {300, 0, 350});
+        motion.marked = {marked};
+        motion.flag = flag;
 
-        const std::vector<bool> results = Host().Drag(carcass, spec, {OverFace(hit)});
+        const std::vector<bool> results = Host().Drag(carcass, motion, {OverFace(hit)});
 
         EXPECT_THAT(results, ElementsAre(true));
         if (flag) {

@@ -72,10 +72,10 @@ TEST_P(HeightNeighbourTest, SnapsTheTopTo105MillimetresAtTheNeighbourTheScanPick
         neighbours.push_back(Carcass(kBlendenkorpus, {630, 450, s.hoehe}, {x, 0, s.z}));
     }
     Neighbours(carcass, c.maske);
-    DragSpec spec = Handle(3001, kOben);
-    if (c.nachbarMarkiert) spec.marked = neighbours;
+    DragSpec motion = Handle(3001, kOben);
+    if (c.nachbarMarkiert) motion.marked = neighbours;
 
-    Host().Drag(carcass, spec, c.steps);
+    Host().Drag(carcass, motion, c.steps);
 
     EXPECT_DOUBLE_EQ(carcass->GetPosZ(), c.expectedZ);
 }

@@ -104,10 +104,10 @@ class IdleCodeTest : public DragTest, public ::testing::WithParamInterface<QvLon
 TEST_P(IdleCodeTest, CodesWithoutAHandleMoveNothingAndAnswerTrue) {
     CPO_QV* carcass = Carcass(kBlendenkorpus, {630, 450, 700}, kStart);
     CPO_QV* marked = Carcass(kKorpusOffen, {630, 450, 700}, {3000, 0, 0});
-    DragSpec spec = Handle(GetParam(), kFrontMiddle);
-    spec.marked = {marked};
+    DragSpec motion = Handle(GetParam(), kFrontMiddle);
+    motion.marked = {marked};
 
-    const std::vector<bool> results = Host().Drag(carcass, spec, Repeat(MoveWithGear(100, 50, 30, 10, 10), 2));
+    const std::vector<bool> results = Host().Drag(carcass, motion, Repeat(MoveWithGear(100, 50, 30, 10, 10), 2));
 
     EXPECT_THAT(results, Each(true));
     EXPECT_THAT(Pos(carcass), NearPoint(kStart));
@@ -139,11 +139,11 @@ TEST_P(CarryTest, MarkedObjectsFollowByTheSameDisplacementUnlessTheFlagKeepsThem
         CPO_QV* carcass = Carcass(kBlendenkorpus, {630, 450, 700}, kStart);
         CPO_QV* marked = Carcass(kVitrine, {630, 450, 700}, {3000, 500, 0});
         CPO_QV* unmarked = Carcass(kVitrine, {630, 450, 700}, {5000, 500, 0});
-        DragSpec spec = Handle(c.code, c.down);
-        spec.marked = {marked};
-        spec.flag = flag;
+        DragSpec motion = Handle(c.code, c.down);
+        motion.marked = {marked};
+        motion.flag = flag;
 
-        Host().Drag(carcass, spec, c.steps);
+        Host().Drag(carcass, motion, c.steps);
 
         const QvPoint3 moved(kStart.x + c.displacement.x, kStart.y + c.displacement.y, kStart.z + c.displacement.z);
         EXPECT_THAT(Pos(carcass), NearPoint(moved));
