@@ -48,15 +48,6 @@ DragHostState& DragState() {
 QvPoint3 Plus(const QvPoint3& a, const QvPoint3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 QvPoint3 Minus(const QvPoint3& a, const QvPoint3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
-// A live object of the trees by serial, null when it is gone or being deleted.
-CPO_QV* LiveObject(std::uint64_t serial) {
-    if (serial == 0) return nullptr;
-    const auto& live = AppData().bySerial;
-    const auto it = live.find(serial);
-    if (it == live.end() || Data(it->second).beingDeleted) return nullptr;
-    return it->second;
-}
-
 bool IsDescendantOf(const CPO_QV* obj, const CPO_QV* ancestor) {
     for (const CPO_QV* p = Data(obj).parent; p != nullptr; p = Data(p).parent) {
         if (p == ancestor) return true;
@@ -119,7 +110,7 @@ QvPoint3 CPolyline::CalcNormal() const {
 
 CPickPoly* CQvMc::PickCurrentHitPolyline() { return DragState().hasFace ? &DragState().face : nullptr; }
 
-CPO_QV* CQvMc::PickSelectedPO() { return LiveObject(DragState().selected); }
+CPO_QV* CQvMc::PickSelectedPO() { return LiveObjectBySerial(DragState().selected); }
 
 QvPoint3 CQvMc::GetWorldPickPoint1() { return DragState().rayFirst; }
 
@@ -168,7 +159,7 @@ void ClTools::LoadMarkedPOsRelation(CPO_QV* obj) {
     const auto it = DragState().relations.find(Data(obj).serial);
     if (it == DragState().relations.end()) return;
     for (const MarkedRelation& r : it->second) {
-        CPO_QV* other = LiveObject(r.serial);
+        CPO_QV* other = LiveObjectBySerial(r.serial);
         if (!other) continue;
         SetWorldOrigin(other, CQvMath3D::MatMulPunkt(obj->m_Matrix, r.originInReference));
         other->SetRotZ(obj->GetRotZ() + r.rotZOffset);
@@ -338,12 +329,12 @@ void StandIn::SetMouseGear(double first, double second) {
 
 std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps) {
     std::vector<bool> results;
-    if (!obj || !LiveObject(Data(obj).serial)) return results;
+    if (!obj || !LiveObjectBySerial(Data(obj).serial)) return results;
     const std::uint64_t serial = Data(obj).serial;
     detail::BeginCycle();
     PressMouse(*this, obj, motion);
     for (const DragStep& step : steps) {
-        if (!LiveObject(serial)) break;
+        if (!LiveObjectBySerial(serial)) break;
         MovePointer(*this, motion, step);
         results.push_back(CallSetActionMove(obj, motion));
     }

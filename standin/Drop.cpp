@@ -19,15 +19,6 @@ constexpr QvLong kIdBeingDropped = 21220;
 // Global temporary long holding the drop side.
 constexpr QvLong kVarDropSide = 50;
 
-// A live object of the trees by serial, null when it is gone or being deleted.
-CPO_QV* LiveBySerial(std::uint64_t serial) {
-    if (serial == 0) return nullptr;
-    const auto& live = AppData().bySerial;
-    const auto it = live.find(serial);
-    if (it == live.end() || Data(it->second).beingDeleted) return nullptr;
-    return it->second;
-}
-
 std::uint64_t SerialOf(const CPO_QV* obj) { return obj ? Data(obj).serial : 0; }
 
 // The dropped object's part of a drop: in the buffer and marked with long 21220 while it lasts.
@@ -39,7 +30,7 @@ public:
     }
     ~BeingDroppedScope() {
         std::erase(AppData().dropInBuffer, m_serial);
-        if (CPO_QV* obj = LiveBySerial(m_serial)) obj->DelLong(kIdBeingDropped);
+        if (CPO_QV* obj = LiveObjectBySerial(m_serial)) obj->DelLong(kIdBeingDropped);
     }
     BeingDroppedScope(const BeingDroppedScope&) = delete;
     BeingDroppedScope& operator=(const BeingDroppedScope&) = delete;
@@ -81,7 +72,7 @@ using namespace atrivo::detail;
 
 // ---- CQvMc pick queries ------------------------------------------------------------------------------------------
 
-CPO_QV* CQvMc::PickCurrentHitPO() { return LiveBySerial(m_pData->pickHit); }
+CPO_QV* CQvMc::PickCurrentHitPO() { return LiveObjectBySerial(m_pData->pickHit); }
 
 QvPoint3 CQvMc::PickGetPickPointLocal() { return m_pData->pickPointLocal; }
 
@@ -120,7 +111,7 @@ QvPoint3 TranslationOf(const double m[4][4]) { return QvPoint3(m[0][3], m[1][3],
 
 }  // namespace
 
-CPO_QV* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_QV*) { return LiveBySerial(AppData().pickHit); }
+CPO_QV* CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_QV*) { return LiveObjectBySerial(AppData().pickHit); }
 
 bool CClAlignAndDrop::SetAlignByDrop_Masterpo(CPO_QV* dropped, QvLong, double m[4][4]) {
     if (!dropped || AppData().hostDropsRefuse) return false;
@@ -229,7 +220,7 @@ bool DropWithMatrix(StandIn& host, CPO_QV* dropped, CPO_QV* hit, QvLong side, co
 }  // namespace
 
 bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code) {
-    if (!dropped || !LiveBySerial(Data(dropped).serial)) return false;
+    if (!dropped || !LiveObjectBySerial(Data(dropped).serial)) return false;
     double own[4][4];
     std::memcpy(own, dropped->m_Matrix, sizeof own);
     return DropWithMatrix(*this, dropped, hit, side, pickPointLocal, code, own);
@@ -237,7 +228,7 @@ bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pi
 
 bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code,
                    const QvPoint3& releaseAt, double releaseRotZ) {
-    if (!dropped || !LiveBySerial(Data(dropped).serial)) return false;
+    if (!dropped || !LiveObjectBySerial(Data(dropped).serial)) return false;
     const double a = releaseRotZ * std::numbers::pi / 180.0;
     const double release[4][4] = {{std::cos(a), -std::sin(a), 0.0, releaseAt.x},
                                   {std::sin(a), std::cos(a), 0.0, releaseAt.y},

@@ -233,6 +233,14 @@ void AddHint(CPO_QV* target, const std::string& code) {
     NoteAuthorship(author, target);
 }
 
+CPO_QV* LiveObjectBySerial(std::uint64_t serial) {
+    if (serial == 0) return nullptr;
+    const auto& live = AppData().bySerial;
+    const auto it = live.find(serial);
+    if (it == live.end() || Data(it->second).beingDeleted) return nullptr;
+    return it->second;
+}
+
 void WithdrawAuthoredOutputs(CPO_QV* author) {
     CPO_QV_Data& a = Data(author);
     const auto& live = AppData().bySerial;

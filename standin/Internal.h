@@ -80,6 +80,9 @@ ATRIVO_API CQvMc_Data& AppData();
 
 inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
 
+// A live object of the trees by its serial; null for 0, for an object that is gone and for one being deleted.
+CPO_QV* LiveObjectBySerial(std::uint64_t serial);
+
 // ---- objects and trees (Application.cpp) ----------------------------------------------------------------------
 
 ATRIVO_API bool IsProductClass(QvLong classId);
