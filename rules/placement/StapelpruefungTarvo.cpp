@@ -118,7 +118,7 @@ bool MasterUeberGanzeBreite(ZelvaroUtil& util, CPO_QV* element, ZelvaroUtil::Fla
         if (master == nullptr || !IstLowboardMaster(master)) continue;
         const double von = table->GetDouble(startColumn, row, kKeinKontakt, -1, 0);
         const double bis = table->GetDouble(startColumn + 1, row, kKeinKontakt, -1, 0);
-        if (CQvMath3D::LesserOrEqual(von, 0.0, kToleranz) && CQvMath3D::GreaterOrEqual(bis, breite, kToleranz)) {
+        if (CQvMath3D::LesserOrEqual(von, 0.0, kToleranz) && bis >= breite) {
             getragen = true;
         }
     }
@@ -169,21 +169,19 @@ bool TiefeImBereich(const CPO_QV* gestell, double tiefe) {
     const std::string text = gestell->F_GS(FN_ZELVARO_FUSSGESTELL_ABMESSUNG_S, "");
     if (text.empty()) return false;
     const std::optional<Tiefenbereich> bereich = LiesTiefenbereich(text);
-    return bereich && CQvMath3D::GreaterOrEqual(tiefe, bereich->min, kToleranz) &&
-           CQvMath3D::LesserOrEqual(tiefe, bereich->max, kToleranz);
+    return bereich && bereich->min <= tiefe && tiefe <= bereich->max;
 }
 
 // An element of the catalogue's deep-rack depth on a rack deeper than the least deep-rack depth.
 bool PasstAufTiefesGestell(const CPO_QV* element, const CPO_QV* gestell) {
     return element->F_GL(FN_ZELVARO_INIT_DY_D, 0) == kTiefeFuerTiefesGestell &&
-           CQvMath3D::Greater(gestell->GetDimY(), kMindesttiefeTiefesGestell, kToleranz);
+           gestell->GetDimY() > kMindesttiefeTiefesGestell;
 }
 
 bool UeberstandZuGross(const CPO_QV* element, double von, double bis, double erlaubt) {
     const double links = CQvMath3D::RoundRaster(von, kUeberstandRaster);
     const double rechtesEnde = CQvMath3D::RoundRaster(element->GetDimX() - erlaubt, kUeberstandRaster);
-    return CQvMath3D::Greater(links, erlaubt, kToleranz) ||
-           CQvMath3D::Greater(rechtesEnde, CQvMath3D::RoundRaster(bis, kUeberstandRaster), kToleranz);
+    return links > erlaubt || rechtesEnde > CQvMath3D::RoundRaster(bis, kUeberstandRaster);
 }
 
 // The verdict over every rack below: the depth verdict is carried from rack to rack (equal depths keep it, a
