@@ -17,6 +17,11 @@
 
 namespace aligner_test {
 
+// Catalogue giving the VESKA side-panel distance s the VESKA dockings keep between two elements.
+inline constexpr double kSeitenblendeDx = 19.0;
+inline constexpr const char* kSeitenblendeKatalog = R"({ "manufacturer": "zelvaro", "switchConstants": {
+    "CTP_ZELVARO_SEITENBLENDE_DX_D": [ { "keys": ["SYSTEM", ""], "value": 19.0 } ] } })";
+
 // Product classes of the scenes.
 inline constexpr QvLong kKorpus = 7900100;
 inline constexpr QvLong kBlendenkorpus = 7900112;

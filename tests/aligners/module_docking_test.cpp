@@ -221,11 +221,10 @@ class ModuleToModuleVeskaTest : public AlignerTest {
 protected:
     void SetUp() override {
         AlignerTest::SetUp();
-        LoadCatalogue(R"({ "manufacturer": "zelvaro", "switchConstants": {
-            "CTP_ZELVARO_SEITENBLENDE_DX_D": [ { "keys": ["SYSTEM", ""], "value": 19.0 } ] } })");
+        LoadCatalogue(kSeitenblendeKatalog);
         LogStamps_Clear();
     }
-    static constexpr double kS = 19.0;
+    static constexpr double kS = kSeitenblendeDx;
 };
 
 TEST_F(ModuleToModuleVeskaTest, KeepsRoomForTheSidePanelsOfTwoVeskaElements) {

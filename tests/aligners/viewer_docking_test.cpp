@@ -98,10 +98,9 @@ class ViewerVeskaTest : public ViewerDockingTest {
 protected:
     void SetUp() override {
         ViewerDockingTest::SetUp();
-        LoadCatalogue(R"({ "manufacturer": "zelvaro", "switchConstants": {
-            "CTP_ZELVARO_SEITENBLENDE_DX_D": [ { "keys": ["SYSTEM", ""], "value": 19.0 } ] } })");
+        LoadCatalogue(kSeitenblendeKatalog);
     }
-    static constexpr double kS = 19.0;
+    static constexpr double kS = kSeitenblendeDx;
 };
 
 TEST_F(ViewerVeskaTest, TwoVeskaLowboardsKeepRoomForTheirSidePanels) {
