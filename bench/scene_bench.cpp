@@ -1,0 +1,177 @@
+// Scene benchmarks: loading, evaluating, editing and writing generated plans of 100 to 3,000 products. Each case
+// reports its complexity over the plan sizes.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/PlanGenerator.h"
+#include "frame/ZelvaroUtil.h"
+#include "standin/StandIn.h"
+
+namespace {
+
+using atrivo::StandIn;
+using zelvaro_bench::GeneratedPlan;
+
+const std::vector<std::int64_t> kSizes = {100, 1000, 3000};
+
+StandIn& Host() {
+    static StandIn& host = [] () -> StandIn& {
+        StandIn& h = StandIn::Instance();
+        std::string why;
+        if (!h.LoadPlugin(ZELVARO_DA_PATH, &why)) {
+            std::cerr << "cannot load the product library: " << why << "\n";
+            std::exit(1);
+        }
+        atrivo::LoadError error;
+        if (!h.LoadCatalogueText(zelvaro_bench::ExampleCatalogue(), "catalogue.json", &error)) {
+            std::cerr << error.ToString() << "\n";
+            std::exit(1);
+        }
+        return h;
+    }();
+    return host;
+}
+
+const GeneratedPlan& Plan(std::int64_t size) {
+    static std::map<std::int64_t, GeneratedPlan> plans;
+    auto it = plans.find(size);
+    if (it == plans.end()) it = plans.emplace(size, zelvaro_bench::GeneratePlan(static_cast<std::size_t>(size))).first;
+    return it->second;
+}
+
+// Loads the plan of the benchmark's size into the scene and evaluates it once.
+const GeneratedPlan& LoadEvaluated(benchmark::State& state) {
+    const GeneratedPlan& plan = Plan(state.range(0));
+    atrivo::LoadError error;
+    if (!Host().LoadPlanText(plan.json, "generated.json", &error)) {
+        state.SkipWithError(error.ToString().c_str());
+        return plan;
+    }
+    Host().Recalculate();
+    return plan;
+}
+
+CPO_QV* ObjectOf(const std::string& guid) { return Host().App()->SearchLObyGuid(guid); }
+
+// Every product's neighbour tables, refreshed in one evaluation as the product pipelines do it.
+void RefreshAllNeighbours(const GeneratedPlan& plan) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    Host().BeginCycle();
+    for (const std::string& guid : plan.products) {
+        if (CPO_QV* obj = ObjectOf(guid)) util->SetzeNachbarInformationen(obj);
+    }
+    Host().EndCycle();
+}
+
+void Finish(benchmark::State& state) { state.SetComplexityN(state.range(0)); }
+
+void BM_LoadPlan(benchmark::State& state) {
+    const GeneratedPlan& plan = Plan(state.range(0));
+    for (auto _ : state) {
+        atrivo::LoadError error;
+        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+    }
+    Finish(state);
+}
+
+void BM_FullRecalculation(benchmark::State& state) {
+    LoadEvaluated(state);
+    for (auto _ : state) Host().Recalculate();
+    Finish(state);
+}
+
+void BM_RecalculationWithNeighbourRefresh(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    for (auto _ : state) {
+        Host().Recalculate();
+        RefreshAllNeighbours(plan);
+    }
+    Finish(state);
+}
+
+// Drops the second element of the first row back onto the right side of the first one, again and again.
+void BM_Drop(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    CPO_QV* hit = ObjectOf(plan.rowElements.at(0));
+    CPO_QV* dropped = ObjectOf(plan.rowElements.at(1));
+    const QvPoint3 at(hit->GetDimX(), 0.0, 0.0);
+    for (auto _ : state) Host().Drop(dropped, hit, 8, QvPoint3(hit->GetDimX(), 0.0, 0.0), 0, at, 0.0);
+    Finish(state);
+}
+
+// One step of a depth drag on an element in the middle of the plan, forth and back in turns.
+void BM_DragStep(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    CPO_QV* obj = ObjectOf(plan.rowElements.at(plan.rowElements.size() / 2));
+    double dy = 10.0;
+    for (auto _ : state) {
+        atrivo::DragStep step;
+        step.move = QvPoint3(0.0, dy, 0.0);
+        Host().Drag(obj, 3000, {step});
+        dy = -dy;
+    }
+    Finish(state);
+}
+
+// One evaluation event of an element in the middle of the plan.
+void BM_Run(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    CPO_QV* obj = ObjectOf(plan.rowElements.at(plan.rowElements.size() / 2));
+    for (auto _ : state) Host().RunEvent(obj);
+    Finish(state);
+}
+
+// Deletes every tenth row element, one delete event each.
+void BM_Delete10Percent(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const GeneratedPlan& plan = LoadEvaluated(state);
+        std::vector<CPO_QV*> victims;
+        for (std::size_t i = 0; i < plan.products.size(); i += 10) {
+            if (CPO_QV* obj = ObjectOf(plan.products[i])) victims.push_back(obj);
+        }
+        state.ResumeTiming();
+        for (CPO_QV* obj : victims) Host().DeleteObject(obj);
+    }
+    Finish(state);
+}
+
+void BM_WriteResult(benchmark::State& state) {
+    LoadEvaluated(state);
+    for (auto _ : state) benchmark::DoNotOptimize(Host().SceneToJson());
+    Finish(state);
+}
+
+// Heap in use after 100 recalculations against after one: the ratio is reported as a counter (1.0 = no growth).
+void BM_MemoryAfter100Recalculations(benchmark::State& state) {
+    for (auto _ : state) {
+        LoadEvaluated(state);
+        const double first = static_cast<double>(mallinfo2().uordblks);
+        for (int i = 0; i < 100; ++i) Host().Recalculate();
+        const double last = static_cast<double>(mallinfo2().uordblks);
+        state.counters["growth"] = last / first;
+    }
+    Finish(state);
+}
+
+#define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
+
+ZELVARO_SIZES(BM_LoadPlan);
+ZELVARO_SIZES(BM_FullRecalculation);
+ZELVARO_SIZES(BM_RecalculationWithNeighbourRefresh);
+ZELVARO_SIZES(BM_Drop);
+ZELVARO_SIZES(BM_DragStep);
+ZELVARO_SIZES(BM_Run);
+ZELVARO_SIZES(BM_Delete10Percent);
+ZELVARO_SIZES(BM_WriteResult);
+BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
