@@ -43,6 +43,7 @@ void DestroyAndRelease(CPO_QV* object, void* memory) {
 extern "C" {
 
 QvLong CreateInstanceLO(CPO_QV** slot, const char* text1, QvLong classId, const char* text2) {
+    if (slot == nullptr) return 0;  // nowhere to hand the object over: nothing is made
     const ProductClassRow* row = FindProductClass(classId);
     if (row == nullptr) {
         GetQvDaInfo()->InfoAddWarning(kWarningCouldNotCreate, kFactoryName, "Could not create [%s|%d] [%s]", text1,

@@ -40,6 +40,10 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Run
         out.quiet = true;
         return "";
     }
+    if (arg == "--timings") {
+        out.timings = true;
+        return "";
+    }
     const std::size_t eq = arg.find('=');
     const bool inlineValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
     const std::string name = inlineValue ? arg.substr(0, eq) : arg;
@@ -136,6 +140,8 @@ Options:
       --plugin-dir DIR   folder of libzelvaro_da.so and libzelvaro_init.so
                          (default: the build's library folder)
   -q, --quiet            no summary and no progress lines
+      --timings          print the time of each phase (load, each event, final
+                         recalculation, write) on standard error
   -h, --help             show this text and exit
 
 Exit status: 0 success; 1 a file could not be read, is malformed or the result could not be written (nothing

@@ -12,6 +12,7 @@ struct RunOptions {
     std::string out;        // "-" = standard output
     std::string pluginDir;
     bool quiet = false;
+    bool timings = false;   // the time of each phase on standard error
     bool help = false;
 };
 

@@ -1,8 +1,17 @@
 // atrivo-run: the command-line stand-in host. Loads the plug-in libraries, reads a catalogue and a plan, replays
 // the plan's events and writes the evaluated plan (docs/running.md).
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <new>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/Options.h"
@@ -58,20 +67,74 @@ bool LoadPlugins(StandIn& host, const std::string& dir) {
     return true;
 }
 
-// A progress line on standard error every hundred objects or events of a long plan.
-StandIn::PlanProgress ProgressPrinter(const std::string& planName) {
-    return [planName](const std::string& stage, std::size_t done, std::size_t total) {
-        if (done % kProgressStep == 0 || (done == total && total >= kProgressStep)) {
-            std::cerr << "atrivo-run: " << stage << " " << planName << ": " << done << "/" << total
-                      << (stage == "loading" ? " objects" : " events") << "\n";
+// The time of each phase of a run, printed on standard error with --timings.
+class PhaseClock {
+public:
+    explicit PhaseClock(bool on) : m_on(on), m_start(Clock::now()) {}
+    // Ends the running phase under the given name and starts the next one.
+    void Lap(const std::string& phase) {
+        const Clock::time_point now = Clock::now();
+        if (m_on) {
+            const double ms = std::chrono::duration<double, std::milli>(now - m_start).count();
+            std::ostringstream line;
+            line << std::fixed << std::setprecision(3) << "atrivo-run: time " << phase << ": " << ms << " ms\n";
+            std::cerr << line.str();
         }
-    };
-}
+        m_start = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    bool m_on;
+    Clock::time_point m_start;
+};
+
+// Progress of a long plan on standard error: on a terminal one line rewritten in place, otherwise a line every
+// hundred objects or events.
+class ProgressLine {
+public:
+    ProgressLine(std::string planName, bool show)
+        : m_planName(std::move(planName)), m_show(show), m_terminal(::isatty(STDERR_FILENO) == 1) {}
+    ~ProgressLine() { Finish(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    void Report(const std::string& stage, std::size_t done, std::size_t total) {
+        if (!m_show || total < kProgressStep) return;
+        const std::string text = "atrivo-run: " + stage + " " + m_planName + ": " + std::to_string(done) + "/" +
+                                 std::to_string(total) + (stage == "loading" ? " objects" : " events");
+        if (m_terminal) {
+            if (done % kProgressStep == 0 || done == total) {
+                std::cerr << "\r" << text << "\x1b[K" << std::flush;
+                m_open = true;
+            }
+        } else if (done % kProgressStep == 0 || done == total) {
+            std::cerr << text << "\n";
+        }
+    }
+
+    // Ends the line on a terminal so that what follows starts on a line of its own.
+    void Finish() {
+        if (m_open) std::cerr << "\n";
+        m_open = false;
+    }
+
+private:
+    std::string m_planName;
+    bool m_show;
+    bool m_terminal;
+    bool m_open = false;
+};
 
 bool WriteResult(const std::string& text, const std::string& out) {
     if (out == "-") {
         std::cout << text << std::flush;
-        return static_cast<bool>(std::cout);
+        if (!std::cout) {
+            Error(std::string("cannot write the result to standard output: ") +
+                  (errno != 0 ? std::strerror(errno) : "write failed"));
+            return false;
+        }
+        return true;
     }
     std::string why;
     if (!WriteFileAtomically(out, text, &why)) {
@@ -81,36 +144,67 @@ bool WriteResult(const std::string& text, const std::string& out) {
     return true;
 }
 
-bool LoadInputs(StandIn& host, const RunOptions& options) {
+// A result written over the plan or the catalogue would destroy the input.
+bool OutputIsNoInput(const RunOptions& options) {
+    if (options.out == "-") return true;
+    for (const auto& [what, path] : {std::pair<const char*, const std::string&>{"plan", options.plan},
+                                     std::pair<const char*, const std::string&>{"catalogue", options.catalogue}}) {
+        if (!path.empty() && SameFile(options.out, path)) {
+            Error("cannot write " + options.out + ": it is the " + what + " itself; choose another --out");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LoadInputs(StandIn& host, const RunOptions& options, PhaseClock& clock, ProgressLine& progress) {
     LoadError error;
     if (!options.catalogue.empty() && !host.LoadCatalogueFile(options.catalogue, &error)) {
         Error(error.ToString());
         return false;
     }
-    if (!options.quiet) {
-        host.SetPlanProgress(ProgressPrinter(options.plan));
-    }
-    if (!host.LoadPlanFile(options.plan, &error) || !host.ReplayPlanEvents(&error)) {
+    host.SetPlanProgress([&](const std::string& stage, std::size_t done, std::size_t total) {
+        progress.Report(stage, done, total);
+        if (stage == "replaying") clock.Lap("event " + std::to_string(done));
+    });
+    if (!host.LoadPlanFile(options.plan, &error)) {
+        progress.Finish();
         Error(error.ToString());
         return false;
     }
+    progress.Finish();
+    clock.Lap("load");
+    if (!host.ReplayPlanEvents(&error)) {
+        progress.Finish();
+        Error(error.ToString());
+        return false;
+    }
+    progress.Finish();
+    clock.Lap(host.PlanEventCount() == 0 ? "recalculation" : "final recalculation");
     return true;
 }
 
 int Run(const RunOptions& options) {
     StandIn& host = StandIn::Instance();
     PluginSession session(host);
-    if (!LoadPlugins(host, options.pluginDir) || !LoadInputs(host, options)) {
+    if (!OutputIsNoInput(options)) {
         return kExitFailure;
     }
+    PhaseClock clock(options.timings);
+    ProgressLine progress(options.plan, !options.quiet);
+    if (!LoadPlugins(host, options.pluginDir) || !LoadInputs(host, options, clock, progress)) {
+        host.SetPlanProgress({});
+        return kExitFailure;
+    }
+    host.SetPlanProgress({});
     const std::string result = host.SceneToJson();
     if (!WriteResult(result, options.out)) {
         return kExitFailure;
     }
+    clock.Lap("write");
     if (!options.quiet) {
         (options.out == "-" ? std::cerr : std::cout) << Summary(result, options);
     }
-    host.SetPlanProgress({});
     return kExitSuccess;
 }
 
@@ -132,6 +226,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(parsed.options);
+    } catch (const std::bad_alloc&) {
+        Error("the run failed: out of memory");
+        return kExitFailure;
     } catch (const std::exception& e) {
         Error(std::string("the run failed: ") + e.what());
         return kExitFailure;

@@ -6,6 +6,7 @@
 
 #include "HostKinds.h"
 #include "Internal.h"
+#include "SpatialIndex.h"
 
 namespace atrivo::detail {
 
@@ -57,6 +58,7 @@ void AddHostKeys(CPO_QV* obj) {
 }
 
 void InsertChild(CPO_QV* parent, CPO_QV* child) {
+    SpatialTreeChanged();
     auto& children = Data(parent).children;
     const CPO_QV* container = AppData().generatedParts;
     if (container && parent == AppData().scene && child != container) {
@@ -207,6 +209,8 @@ void ResetRootState(CPO_QV* root) {
     fresh.linkedInTree = true;
     d = std::move(fresh);
     root->m_dDragTravel = root->m_dDragTravelMin = root->m_dDragTravelMax = 0.0;
+    SpatialMarkMoved(root);
+    SpatialTreeChanged();
     RefreshMatrices(root);
 }
 

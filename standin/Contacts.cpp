@@ -7,6 +7,7 @@
 
 #include "../host/ObjKitDll.h"
 #include "Internal.h"
+#include "SpatialIndex.h"
 
 using namespace atrivo::detail;
 
@@ -45,6 +46,7 @@ void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
         return p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
     });
     polys.push_back(std::move(poly));
+    SpatialMarkMoved(obj);
 }
 
 ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
@@ -57,8 +59,9 @@ ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, doubl
     return poly;
 }
 
-// The eight corners of a box polygon in world coordinates.
-std::array<QvPoint3, 8> WorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
+}  // namespace
+
+std::array<QvPoint3, 8> atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
     QvPoint3 lo, hi;
     if (poly.wholeObject || poly.points.size() < 2) {
         hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
@@ -73,6 +76,8 @@ std::array<QvPoint3, 8> WorldCorners(const CPO_QV* obj, const ContactPoly& poly)
     }
     return corners;
 }
+
+namespace {
 
 struct Interval {
     double lo = std::numeric_limits<double>::infinity();
@@ -116,6 +121,29 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
     return probe;
 }
 
+// The world box around the probe rectangle, widened by the touch tolerance.
+std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe) {
+    const QvPoint3 endU = Scaled(probe.u, probe.lengthU);
+    const QvPoint3 endV = Scaled(probe.v, probe.lengthV);
+    const QvPoint3 corners[4] = {probe.a,
+                                 {probe.a.x + endU.x, probe.a.y + endU.y, probe.a.z + endU.z},
+                                 {probe.a.x + endV.x, probe.a.y + endV.y, probe.a.z + endV.z},
+                                 {probe.a.x + endU.x + endV.x, probe.a.y + endU.y + endV.y,
+                                  probe.a.z + endU.z + endV.z}};
+    QvPoint3 lo = corners[0], hi = corners[0];
+    for (const QvPoint3& c : corners) {
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(lo[axis], c[axis]);
+            hi[axis] = std::max(hi[axis], c[axis]);
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] -= kTouchTolerance;
+        hi[axis] += kTouchTolerance;
+    }
+    return {lo, hi};
+}
+
 bool PassesFilter(QvLong id) {
     const auto& filter = AppData().touchFilter;
     return filter.empty() || std::find(filter.begin(), filter.end(), id) != filter.end();
@@ -136,7 +164,7 @@ bool Touches(const Probe& probe, const CPO_QV* other, TouchContact& contact) {
     for (const ContactPoly& poly : Data(other).contactPolys) {
         if (!PassesFilter(poly.id)) continue;
         Interval u, v, n;
-        for (const QvPoint3& corner : WorldCorners(other, poly)) {
+        for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
             const QvPoint3 d = Minus(corner, probe.a);
             u.Take(Dot(d, probe.u));
             v.Take(Dot(d, probe.v));
@@ -206,11 +234,12 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
     if (!obj) return 0;
     const Probe probe = MakeProbe(obj, a, b, c);
     if (!probe.valid) return 0;
-    ForEachInTree(m_pData->scene, [&](CPO_QV* other) {
-        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) return;
+    const auto [lo, hi] = ProbeBounds(probe);
+    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
         TouchContact contact;
         if (Touches(probe, other, contact)) contacts.push_back(contact);
-    });
+    }
     return static_cast<QvLong>(contacts.size());
 }
 

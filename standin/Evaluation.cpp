@@ -1,6 +1,7 @@
 // The host's evaluation: dispatching Run, re-runs, children, cycles, deletion and the hints raised on the way.
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -36,8 +37,8 @@ bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDele
 void RunOnce(CPO_QV* obj) {
     HostState& st = State();
     CPO_QV_Data& d = Data(obj);
-    ++d.runsThisSession;
-    obj->AddLong(kIdRunCounter, d.runsThisSession + d.storedRunCount);
+    if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
+    obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
     WithdrawAuthoredOutputs(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "Internal.h"
+#include "SpatialIndex.h"
 
 using namespace atrivo::detail;
 
@@ -76,6 +77,7 @@ namespace atrivo::detail {
 
 void RefreshMatrices(CPO_QV* obj) {
     ComputeWorldMatrix(obj, obj->m_Matrix);
+    if (!Data(obj).contactPolys.empty()) SpatialMarkMoved(obj);
     for (CPO_QV* child : Data(obj).children) RefreshMatrices(child);
 }
 

@@ -72,6 +72,7 @@ struct HostState {
     bool lastCyclePartial = false;
     double dragRotationStep = 0.0;
     std::vector<RecordedCall> recordedCalls;
+    std::size_t recordedCallLimit = 0;  // the driver's bound; 0 = nothing is recorded
     CVars globalVars;  // GetVarGlobalTemp
 };
 

@@ -1,7 +1,8 @@
 #include "JsonCheck.h"
 
 #include <limits>
-#include <set>
+#include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "../host/CQvLevelOneCore.h"
@@ -10,71 +11,102 @@ namespace atrivo::detail {
 
 namespace {
 
-// Tracks the path during parsing so that a member name used twice can be reported at its place.
-class DuplicateMemberCheck {
+// The strict reader: builds the document as nlohmann's DOM reader does and keeps, per open level, only the token
+// that names it, so that a place is composed only when a fault is reported. It refuses a member name given twice in
+// one object (reported once the text is known to be well-formed) and nesting deeper than kMaxJsonDepth levels.
+class StrictReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
 public:
-    bool operator()(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-                Open(true);
-                break;
-            case Json::parse_event_t::array_start:
-                Open(false);
-                break;
-            case Json::parse_event_t::key:
-                Key(parsed.get<std::string>());
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                Close();
-                break;
-            case Json::parse_event_t::value:
-                ElementDone();
-                break;
+    explicit StrictReader(Json& result) : Base(result, false) {}
+
+    bool null() { return Value(Base::null()); }
+    bool boolean(bool v) { return Value(Base::boolean(v)); }
+    bool number_integer(Json::number_integer_t v) { return Value(Base::number_integer(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return Value(Base::number_unsigned(v)); }
+    bool number_float(Json::number_float_t v, const std::string& text) { return Value(Base::number_float(v, text)); }
+    bool string(std::string& v) { return Value(Base::string(v)); }
+    bool binary(Json::binary_t& v) { return Value(Base::binary(v)); }
+    bool start_object(std::size_t n) { return Open(true) && Base::start_object(n); }
+    bool start_array(std::size_t n) { return Open(false) && Base::start_array(n); }
+    bool end_object() { return Close(Base::end_object()); }
+    bool end_array() { return Close(Base::end_array()); }
+
+    bool key(std::string& name) {
+        Level& top = m_levels.back();
+        if (!top.names.insert(name).second && m_duplicatePlace.empty()) {
+            m_duplicatePlace = PlaceOf(name);
+            m_duplicateName = name;
         }
-        return true;
+        top.token = name;
+        return Base::key(name);
     }
-    bool HasDuplicate() const { return !m_duplicatePlace.empty(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string&, const Exception& e) {
+        m_errorByte = position;
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::parse_error>) m_errorByte = e.byte;
+        m_errorText = e.what();
+        const std::size_t syntax = m_errorText.find("syntax error");
+        const std::size_t bracket = m_errorText.find("] ");
+        if (syntax != std::string::npos) {
+            m_errorText = m_errorText.substr(syntax);
+        } else if (bracket != std::string::npos) {
+            m_errorText = m_errorText.substr(bracket + 2);
+        }
+        return false;
+    }
+
+    const std::string& ErrorText() const { return m_errorText; }
+    std::size_t ErrorByte() const { return m_errorByte; }
+    const std::string& DepthPlace() const { return m_depthPlace; }
     const std::string& DuplicatePlace() const { return m_duplicatePlace; }
     const std::string& DuplicateName() const { return m_duplicateName; }
 
 private:
-    struct Frame {
+    // One open object or array: the token of the member or element being read, and the names seen so far.
+    struct Level {
         bool isObject = false;
-        std::string place;
-        std::set<std::string> names;
-        std::string lastKey;
+        std::string token;
         std::size_t index = 0;
+        std::unordered_set<std::string> names;
     };
 
-    std::string ChildPlace() const {
-        if (m_frames.empty()) return "";
-        const Frame& top = m_frames.back();
-        return top.isObject ? PointerJoin(top.place, top.lastKey) : PointerJoin(top.place, top.index);
-    }
-    void Open(bool isObject) {
-        Frame f;
-        f.isObject = isObject;
-        f.place = ChildPlace();
-        m_frames.push_back(std::move(f));
-    }
-    void Key(const std::string& name) {
-        Frame& top = m_frames.back();
-        if (!top.names.insert(name).second && m_duplicatePlace.empty()) {
-            m_duplicatePlace = PointerJoin(top.place, name);
-            m_duplicateName = name;
-        }
-        top.lastKey = name;
-    }
-    void Close() {
-        m_frames.pop_back();
-        ElementDone();
-    }
-    void ElementDone() {
-        if (!m_frames.empty() && !m_frames.back().isObject) ++m_frames.back().index;
+    std::string PlaceOf(const std::string& last) const {
+        std::string place;
+        for (std::size_t i = 0; i + 1 < m_levels.size(); ++i) place = PointerJoin(place, m_levels[i].token);
+        return m_levels.empty() ? place : PointerJoin(place, last);
     }
 
-    std::vector<Frame> m_frames;
+    bool Open(bool isObject) {
+        if (m_levels.size() >= kMaxJsonDepth) {
+            m_depthPlace = PlaceOf(m_levels.back().token);
+            return false;
+        }
+        Level level;
+        level.isObject = isObject;
+        if (!isObject) level.token = "0";
+        m_levels.push_back(std::move(level));
+        return true;
+    }
+
+    bool Close(bool ok) {
+        m_levels.pop_back();
+        return Value(ok);
+    }
+
+    // An element of an array is done: the next one has the next index.
+    bool Value(bool ok) {
+        if (!m_levels.empty() && !m_levels.back().isObject) {
+            m_levels.back().token = std::to_string(++m_levels.back().index);
+        }
+        return ok;
+    }
+
+    std::vector<Level> m_levels;
+    std::string m_errorText;
+    std::size_t m_errorByte = 0;
+    std::string m_depthPlace;
     std::string m_duplicatePlace;
     std::string m_duplicateName;
 };
@@ -134,22 +166,24 @@ std::string PointerJoin(const std::string& parent, const std::string& token) {
 std::string PointerJoin(const std::string& parent, std::size_t index) { return parent + "/" + std::to_string(index); }
 
 Json ParseJsonStrict(const std::string& text) {
-    DuplicateMemberCheck check;
-    Json::parser_callback_t callback = [&check](int, Json::parse_event_t event, Json& parsed) {
-        return check(event, parsed);
-    };
-    Json result;
-    try {
-        result = Json::parse(text, callback);
-    } catch (const Json::parse_error& e) {
-        const auto [line, column] = LineAndColumn(text, e.byte);
-        std::string what = e.what();
-        const std::size_t colon = what.find("syntax error");
-        if (colon != std::string::npos) what = what.substr(colon);
-        Fail("", "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        const auto [line, column] = LineAndColumn(text, nul + 1);
+        Fail("", "NUL byte at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                     "; expected JSON text");
     }
-    if (check.HasDuplicate()) {
-        Fail(check.DuplicatePlace(), "member \"" + check.DuplicateName() + "\" given twice; expected each once");
+    Json result;
+    StrictReader reader(result);
+    if (!Json::sax_parse(text, &reader)) {
+        if (!reader.DepthPlace().empty()) {
+            Fail(reader.DepthPlace(), "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        }
+        const auto [line, column] = LineAndColumn(text, reader.ErrorByte());
+        Fail("", "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                     reader.ErrorText());
+    }
+    if (!reader.DuplicatePlace().empty()) {
+        Fail(reader.DuplicatePlace(), "member \"" + reader.DuplicateName() + "\" given twice; expected each once");
     }
     return result;
 }

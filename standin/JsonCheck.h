@@ -23,7 +23,11 @@ struct JsonError {
 ATRIVO_API std::string PointerJoin(const std::string& parent, const std::string& token);
 ATRIVO_API std::string PointerJoin(const std::string& parent, std::size_t index);
 
-// Parses JSON text; a syntax fault gives its line and column, a member name used twice in one object is a fault.
+// Deepest nesting of arrays and objects the reader accepts.
+constexpr std::size_t kMaxJsonDepth = 256;
+
+// Parses JSON text; a syntax fault (a number beyond the range of a double included) gives its line and column; a
+// member name used twice in one object, nesting deeper than kMaxJsonDepth and a NUL byte are faults.
 ATRIVO_API Json ParseJsonStrict(const std::string& text);
 
 [[noreturn]] ATRIVO_API void Fail(const std::string& place, const std::string& message);

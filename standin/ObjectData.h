@@ -114,6 +114,10 @@ struct CPO_QV_Data {
 
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
     atrivo::detail::PluginDeleter deleter = nullptr;
+
+    // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering.
+    std::uint64_t walkStamp = 0;
+    std::size_t walkPos = 0;
 };
 
 struct CQvMc_Data {

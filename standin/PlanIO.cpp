@@ -16,6 +16,7 @@
 #include <utility>
 #include <variant>
 
+#include "InputFile.h"
 #include "Internal.h"
 #include "JsonCheck.h"
 
@@ -223,12 +224,18 @@ void ApplyAssembly(CPO_QV* obj, const Json& v, const std::string& place) {
     }
 }
 
-void ApplyRunCount(CPO_QV* obj, const Json& v, const std::string& place) {
-    const QvLong count = ExpectLong(v, place);
-    if (count < 0) {
-        Fail(place, "expected a run count of 0 or more");
+// A stored run count leaves the evaluations of a session room below the host long's upper limit.
+constexpr QvLong kMaxStoredRunCount = 1'000'000'000;
+
+QvLong CheckedRunCount(QvLong count, const std::string& place) {
+    if (count < 0 || count > kMaxStoredRunCount) {
+        Fail(place, "expected a run count from 0 to " + std::to_string(kMaxStoredRunCount));
     }
-    StandIn::Instance().SetStoredRunCount(obj, count);
+    return count;
+}
+
+void ApplyRunCount(CPO_QV* obj, const Json& v, const std::string& place) {
+    StandIn::Instance().SetStoredRunCount(obj, CheckedRunCount(ExpectLong(v, place), place));
 }
 
 void ApplyLinked(CPO_QV* obj, const Json& v, const std::string& place) {
@@ -527,6 +534,9 @@ std::size_t CountObjects(const Json& doc, const char* member) {
 // ---------------------------------------------------------------------------------------------------------------
 // The loader
 
+// Deepest nesting of objects through "children", as deep as the host evaluates.
+constexpr std::size_t kMaxChildDepth = detail::kMaxDispatchDepth;
+
 class PlanLoader {
 public:
     PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {}
@@ -553,19 +563,24 @@ private:
         ApplySections(m_host.Scene(), node, place, kValueSections);
     }
 
-    void LoadList(const Json& node, const std::string& place, const char* member, CPO_QV* parent) {
+    void LoadList(const Json& node, const std::string& place, const char* member, CPO_QV* parent,
+                  std::size_t depth = 0) {
         if (!node.contains(member)) {
             return;
+        }
+        if (depth > kMaxChildDepth) {
+            Fail(PointerJoin(place, member),
+                 "objects nested deeper than " + std::to_string(kMaxChildDepth) + " levels of \"children\"");
         }
         const std::string listPlace = PointerJoin(place, member);
         const Json& list = node[member];
         ExpectArray(list, listPlace);
         for (std::size_t i = 0; i < list.size(); ++i) {
-            LoadObject(list[i], PointerJoin(listPlace, i), parent);
+            LoadObject(list[i], PointerJoin(listPlace, i), parent, depth);
         }
     }
 
-    void LoadObject(const Json& node, const std::string& place, CPO_QV* parent) {
+    void LoadObject(const Json& node, const std::string& place, CPO_QV* parent, std::size_t depth) {
         ExpectObject(node, place);
         RejectUnknownMembers(node, place, ObjectMembers());
         const std::string guid = ReadGuid(node, place);
@@ -573,17 +588,19 @@ private:
         m_places.emplace(obj->GetGUID(), place);
         ApplySections(obj, node, place, kObjectSections);
         ApplySections(obj, node, place, kValueSections);
-        ApplyRunCounterFromLongs(obj, node);
+        ApplyRunCounterFromLongs(obj, node, place);
         Report("loading", ++m_loaded, m_total);
-        LoadList(node, place, "children", obj);
+        LoadList(node, place, "children", obj, depth + 1);
     }
 
     // A stored plan without "runCount" may carry the host's run counter as its long 10541.
-    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& node) {
+    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& node, const std::string& place) {
         const auto longs = node.find("longs");
-        const bool counterInLongs = longs != node.end() && longs->contains(std::to_string(detail::kIdRunCounter));
+        const std::string id = std::to_string(detail::kIdRunCounter);
+        const bool counterInLongs = longs != node.end() && longs->contains(id);
         if (!node.contains("runCount") && counterInLongs) {
-            m_host.SetStoredRunCount(obj, obj->GetLongLocal(detail::kIdRunCounter));
+            const std::string at = PointerJoin(PointerJoin(place, "longs"), id);
+            m_host.SetStoredRunCount(obj, CheckedRunCount(obj->GetLongLocal(detail::kIdRunCounter), at));
         }
     }
 
@@ -770,18 +787,15 @@ void Reject(const std::string& file, const std::string& place, const std::string
 // StandIn members
 
 bool StandIn::LoadPlanFile(const std::string& path, LoadError* error) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
+    std::string text;
+    std::string why;
+    if (!detail::ReadInputFile(path, text, why)) {
         ForgetPlan();
         ResetScene();
-        Reject(path, "", "cannot read the file", error);
+        Reject(path, "", why, error);
         return false;
     }
-    return LoadPlanText(text.str(), path, error);
+    return LoadPlanText(text, path, error);
 }
 
 bool StandIn::LoadPlanText(const std::string& text, const std::string& sourceName, LoadError* error) {

@@ -1,11 +1,14 @@
 // The planning object: identity, keys, properties, features, tables, tree access and the default virtuals.
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
 #include "../host/GrivetDLL.h"
 #include "Internal.h"
+#include "SpatialIndex.h"
 
 using namespace atrivo::detail;
 
@@ -68,7 +71,7 @@ CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
     }
 }
 
-CPO_QV::~CPO_QV() = default;
+CPO_QV::~CPO_QV() { SpatialForget(this); }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
 
@@ -240,7 +243,11 @@ void CPO_QV::ChildRun(QvLong) {
 void CPO_QV::HSRun(QvLong) { Dispatch(this); }
 void CPO_QV::HSChildRun(QvLong) { Dispatch(this); }
 QvLong CPO_QV::RunCounterGetRunCounterThisSession() const { return m_pData->runsThisSession; }
-QvLong CPO_QV::RunCounterGetCount() const { return m_pData->runsThisSession + m_pData->storedRunCount; }
+// The host long's range bounds the count; it stays at the upper limit rather than wrapping.
+QvLong CPO_QV::RunCounterGetCount() const {
+    const std::int64_t count = std::int64_t{m_pData->runsThisSession} + m_pData->storedRunCount;
+    return static_cast<QvLong>(std::clamp<std::int64_t>(count, std::numeric_limits<QvLong>::min(), std::numeric_limits<QvLong>::max()));
+}
 void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
@@ -248,4 +255,7 @@ void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     m_pData->flaggedForDeletion = on;
 }
 
-void CPO_QV::ResetContactPolys() { m_pData->contactPolys.clear(); }
+void CPO_QV::ResetContactPolys() {
+    m_pData->contactPolys.clear();
+    SpatialMarkMoved(this);
+}

@@ -6,6 +6,7 @@
 
 #include "../host/CQvLevelOneCore.h"
 #include "Internal.h"
+#include "InputFile.h"
 #include "JsonCheck.h"
 
 namespace atrivo::detail {
@@ -18,7 +19,9 @@ HostState& State() {
 }
 
 void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args) {
-    State().recordedCalls.push_back(RecordedCall{function, obj ? obj->GetGUID() : "", std::move(args)});
+    HostState& st = State();
+    if (st.recordedCalls.size() >= st.recordedCallLimit) return;
+    st.recordedCalls.push_back(RecordedCall{function, obj ? obj->GetGUID() : "", std::move(args)});
 }
 
 }  // namespace atrivo::detail
@@ -40,8 +43,31 @@ void SetError(std::string* error, const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// Control characters of a file's own text (escape sequences, line breaks) are shown as escapes, so that a message
+// cannot rewrite the user's terminal or fake further lines.
+std::string Printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string LoadError::ToString() const {
-    return place.empty() ? file + ": " + message : file + ": " + place + ": " + message;
+    return Printable(place.empty() ? file + ": " + message : file + ": " + place + ": " + message);
 }
 
 StandIn::StandIn() = default;
@@ -126,14 +152,13 @@ bool StandIn::HasFactory() const {
 }
 
 bool StandIn::LoadCatalogueFile(const std::string& path, LoadError* error) {
-    std::ifstream in(QXReplaceString(path, "\\", "/"), std::ios::binary);
-    if (!in) {
-        if (error) *error = LoadError{path, "", "cannot read the file"};
+    std::string text;
+    std::string why;
+    if (!ReadInputFile(path, text, why)) {
+        if (error) *error = LoadError{path, "", why};
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return LoadCatalogueText(text.str(), path, error);
+    return LoadCatalogueText(text, path, error);
 }
 
 bool StandIn::LoadCatalogueText(const std::string& json, const std::string& sourceName, LoadError* error) {
@@ -227,6 +252,7 @@ std::vector<std::string> StandIn::Hints(const CPO_QV* obj) const {
 bool StandIn::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(obj).flaggedForDeletion; }
 
 const std::vector<RecordedCall>& StandIn::RecordedCalls() const { return State().recordedCalls; }
+void StandIn::RecordCalls(std::size_t limit) { State().recordedCallLimit = limit; }
 
 void StandIn::SetEditionMode(QvLong mode) { State().environment.editionMode = mode; }
 const HostEnvironment& StandIn::Environment() const { return State().environment; }

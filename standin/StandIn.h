@@ -156,7 +156,11 @@ public:
     bool IsFlaggedForDeletion(const CPO_QV* obj) const;
     // Host calls kept without effect, in call order: ApTable_WriteInfoValuesToVariableIndex and the host base
     // evaluation ("CPO_CL::Run", "CPO_MASTERPO::Run", recorded before the test switch throws), among others.
+    // Only recorded while the driver asks for it (RecordCalls).
     const std::vector<RecordedCall>& RecordedCalls() const;
+    // Keeps the first `limit` such calls from now on and after each reset of the scene; 0 (the default) keeps none,
+    // so that long sessions do not grow.
+    void RecordCalls(std::size_t limit);
 
     // Viewer edition switch (CQvMc::GetEditionMode).
     void SetEditionMode(QvLong mode);

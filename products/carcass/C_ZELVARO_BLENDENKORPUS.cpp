@@ -8,7 +8,11 @@
 
 C_ZELVARO_BLENDENKORPUS::C_ZELVARO_BLENDENKORPUS() { InitProductObject(*this, 7900112); }
 
-C_ZELVARO_BLENDENKORPUS::~C_ZELVARO_BLENDENKORPUS() { GetZelvaroUtil()->ResetElektroSchubladen(this); }
+// Without the application object (before SetQvMcPointer or after SetQvMcPointer(nullptr)) there is no scene to
+// tidy up.
+C_ZELVARO_BLENDENKORPUS::~C_ZELVARO_BLENDENKORPUS() {
+    if (GetQvMc() != nullptr) GetZelvaroUtil()->ResetElektroSchubladen(this);
+}
 
 void C_ZELVARO_BLENDENKORPUS::Run() {
     C_ZELVARO_MASTERPO::Run();

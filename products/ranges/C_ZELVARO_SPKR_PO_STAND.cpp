@@ -22,7 +22,11 @@ void GibPartnerstaenderFrei(CPO_QV* staender) {
 
 C_ZELVARO_SPKR_PO_STAND::C_ZELVARO_SPKR_PO_STAND() { InitProductObject(*this, 7900241); }
 
-C_ZELVARO_SPKR_PO_STAND::~C_ZELVARO_SPKR_PO_STAND() { GibPartnerstaenderFrei(this); }
+// Without the application object (before SetQvMcPointer or after SetQvMcPointer(nullptr)) there is no partner
+// stand to release.
+C_ZELVARO_SPKR_PO_STAND::~C_ZELVARO_SPKR_PO_STAND() {
+    if (GetQvMc() != nullptr) GibPartnerstaenderFrei(this);
+}
 
 void C_ZELVARO_SPKR_PO_STAND::Run() {
     C_ZELVARO_MASTERPO::Run();

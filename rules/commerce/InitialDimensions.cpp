@@ -23,8 +23,11 @@ struct InitialAxis {
     void (CPO_QV::*setDimension)(double);
 };
 
+// A size of 0 or below (the catalogue gives none) is no size: the dimension stays as it is.
 void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
-    (obj.*axis.setDimension)(obj.F_GD(axis.initialSize, 0.0, 0, false, false));
+    const double size = obj.F_GD(axis.initialSize, 0.0, 0, false, false);
+    if (!(size > 0.0)) return;
+    (obj.*axis.setDimension)(size);
     obj.F_SL(axis.setting, 1);
 }
 

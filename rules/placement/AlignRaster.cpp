@@ -102,9 +102,17 @@ QvPoint3 NichtUnterDenBoden(const Abwurf& a, QvPoint3 ziel) {
     return ziel;
 }
 
-bool PlatziereUeberBoden(const Abwurf& a, const std::optional<QvPoint3>& ziel) {
+// A target below the hit that reaches below the floor does not fit between the floor and the hit: the drop is
+// refused rather than lifting the element into the hit.
+bool PlatziereUeberBoden(const Abwurf& a, const std::optional<QvPoint3>& ziel, bool darunter) {
     if (!ziel) return false;
+    if (darunter && a.treffer->GetP1w().z + ziel->z < 0.0) return false;
     return Platziere(a, NichtUnterDenBoden(a, *ziel));
+}
+
+// The target lies below the hit: the lower side, or a raster position picked off the hit's lower part.
+bool ZielDarunter(const Abwurf& a, bool deckelOderBoden) {
+    return a.NachSeite() ? a.seite == kAbwurfUnten : deckelOderBoden && !ObenAuf(a);
 }
 
 // Beside the hit at raster position i of the height: M's raster top i units above H's bottom; versatz moves it
@@ -240,14 +248,15 @@ bool ZelvaroUtil::SetAlignModuleWithRaster(CPO_QV* module) {
     const std::optional<Abwurf> a = LiesAbwurf(module, Trefferpruefung::KeinePruefung, Hoehenreset::Keiner);
     if (!a) return false;
     const double xoff = Mittenversatz(a->treffer);
-    return PlatziereUeberBoden(*a, a->NachSeite() ? RasterNachSeite(*a, xoff) : RasterNachStelle(*a, xoff));
+    return PlatziereUeberBoden(*a, a->NachSeite() ? RasterNachSeite(*a, xoff) : RasterNachStelle(*a, xoff),
+                               ZielDarunter(*a, DeckelOderBodenPick(*a)));
 }
 
 bool ZelvaroUtil::SetAlignModuleWithRasterOffen(CPO_QV* module) {
     const std::optional<Abwurf> a = LiesAbwurf(module, Trefferpruefung::KeinePruefung, Hoehenreset::Keiner);
     if (!a) return false;
-    if (a->NachSeite()) return PlatziereUeberBoden(*a, OffenNachSeite(*a));
+    if (a->NachSeite()) return PlatziereUeberBoden(*a, OffenNachSeite(*a), ZielDarunter(*a, false));
     const bool deckelOderBoden = DeckelOderBodenPick(*a);
     if (deckelOderBoden && IstKlasse(a->modul, CLASS_KORPUS_METALL)) return false;
-    return PlatziereUeberBoden(*a, OffenNachStelle(*a, deckelOderBoden));
+    return PlatziereUeberBoden(*a, OffenNachStelle(*a, deckelOderBoden), ZielDarunter(*a, deckelOderBoden));
 }

@@ -184,13 +184,19 @@ TEST_F(RasterDockingTest, OnTheDropSideCorrectsDepthDifferencesBySixMillimetres)
     ExpectPlaced(ModuleWithRaster(), tief, {0, -50, -306}, 300, flach);
 }
 
-TEST_F(RasterDockingTest, NeverPlacesBelowTheFloor) {
-    // Hit raised 100 mm; a module 300 high below it would reach 200 below the floor: it stands on the floor.
+TEST_F(RasterDockingTest, BelowARaisedHitOnlyWhenTheModuleFitsDownToTheFloor) {
+    // Hit raised 100 mm: a module 300 high below it would reach into the floor and the hit; the drop declines.
     CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 100);
     CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
     SetDrop(hit, kUnten, {});
-    ExpectPlaced(ModuleWithRaster(), modul, {0, 0, -100}, 300, hit);
-    EXPECT_NEAR(modul->GetP1w().z, 0.0, 1e-9);
+    ExpectDeclined(ModuleWithRaster(), modul);
+
+    // Raised exactly by the module's height: it stands on the floor under the hit.
+    CPO_QV* hoch = Rasterelement(kKorpus, {900, 450, 600}, "", "", 300);
+    CPO_QV* passend = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
+    SetDrop(hoch, kUnten, {});
+    ExpectPlaced(ModuleWithRaster(), passend, {0, 0, -300}, 300, hoch);
+    EXPECT_NEAR(passend->GetP1w().z, 0.0, 1e-9);
 }
 
 TEST_F(RasterDockingTest, CentresOnAWideOpenCarcassOnlyWhenItsNominalWidthIsGiven) {

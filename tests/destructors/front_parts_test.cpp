@@ -13,6 +13,8 @@ struct PartCase {
     QvLong classId;
 };
 
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
+
 class FrontPartTest : public DestructorTest, public ::testing::WithParamInterface<PartCase> {};
 
 TEST_P(FrontPartTest, ReRunsTheTopmostPlanningObjectOnceNotJustTheParent) {
@@ -76,6 +78,8 @@ struct ChoiceCase {
     bool inCarcass;  // the deleted part stands in carcass C1, else loose in the scene
     std::vector<std::string> expectedRuns;
 };
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class SoundSystemChoiceTest : public SoundSystemTest, public ::testing::WithParamInterface<ChoiceCase> {};
 

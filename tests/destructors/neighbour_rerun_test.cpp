@@ -17,6 +17,8 @@ struct FacesCase {
     std::vector<std::string> expectedRuns;
 };
 
+void PrintTo(const FacesCase& c, std::ostream* os) { *os << c.name; }
+
 class NeighbourFacesTest : public DestructorTest, public ::testing::WithParamInterface<FacesCase> {};
 
 TEST_P(NeighbourFacesTest, ReRunsTheNeighboursOfItsFacesInTableOrderWhileMarkedAndDetached) {
@@ -65,6 +67,8 @@ struct RowsCase {
     std::vector<std::pair<std::string, std::vector<std::string>>> tables;
     std::vector<std::string> expectedRuns;
 };
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
 
 class NeighbourRowsTest : public DestructorTest, public ::testing::WithParamInterface<RowsCase> {};
 
@@ -155,6 +159,8 @@ struct QuietCase {
     const char* name;
     QvLong classId;
 };
+
+void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
 
 class QuietDestructorTest : public DestructorTest, public ::testing::WithParamInterface<QuietCase> {};
 

@@ -16,6 +16,8 @@ struct PartnerCase {
     bool released;
 };
 
+void PrintTo(const PartnerCase& c, std::ostream* os) { *os << c.name; }
+
 class SpeakerStandTest : public DestructorTest, public ::testing::WithParamInterface<PartnerCase> {
 protected:
     static ScriptedMaster* Paired(ScriptedMaster* stand, const CPO_QV* with) {
@@ -112,6 +114,8 @@ struct KitCase {
     bool onHolder;  // the value stands on the object's parent and is inherited
     bool flagged;
 };
+
+void PrintTo(const KitCase& c, std::ostream* os) { *os << c.name; }
 
 class ConnectionKitTest : public DestructorTest, public ::testing::WithParamInterface<KitCase> {};
 

@@ -361,6 +361,25 @@ TEST_F(FactoryTest, AllocationFailureReturnsTwoWithWarning192AndNullSlot) {
     EXPECT_EQ(Warnings()[0].text, "memory failed [zelvaro|7900141] []");
 }
 
+TEST_F(FactoryTest, NullSlotIsRefusedAndNothingIsMade) {
+    EXPECT_EQ(Plugin().createInstance(nullptr, "zelvaro", 7900141, ""), 0);  // the leak check sees nothing left
+    EXPECT_TRUE(Warnings().empty());
+}
+
+// The panel carcass and the speaker stand tidy up the scene in their destructors; without the application object
+// (before SetQvMcPointer, after SetQvMcPointer(nullptr)) they leave it alone.
+TEST_F(FactoryTest, DestructorsDoNothingWithoutTheApplicationObject) {
+    CQvMc* application = atrivo::StandIn::Instance().App();
+    for (const QvLong id : {7900112, 7900241}) {
+        SCOPED_TRACE(id);
+        CPO_QV* slot = nullptr;
+        ASSERT_EQ(Plugin().createInstance(&slot, "zelvaro", id, ""), 1);
+        Plugin().setQvMcPointer(nullptr);
+        Plugin().deleteInstance(slot);
+        Plugin().setQvMcPointer(application);
+    }
+}
+
 TEST_F(FactoryTest, DeleteInstanceWithNullDoesNothing) {
     Plugin().deleteInstance(nullptr);
     EXPECT_TRUE(Warnings().empty());

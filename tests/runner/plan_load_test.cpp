@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"objects": [{"class": 7900141, "tables": {"A/B": [["x", null]]}}]})",
                 "/objects/0/tables/A~1B/0/1", "expected a text or a number"},
         BadPlan{"NegativeRunCount", R"({"objects": [{"class": 7900141, "runCount": -1}]})", "/objects/0/runCount",
-                "0 or more"},
+                "from 0 to"},
         BadPlan{"UnknownEvent",
                 "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "recalculate"}, {"do": "explode"}]})",
                 "/events/1/do", "unknown event"},

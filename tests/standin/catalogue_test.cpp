@@ -1,6 +1,8 @@
 // Catalogue data: strict loading and the information centre's look-ups.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <fstream>
 
@@ -209,6 +211,8 @@ struct BadFile {
     const char* place;
     const char* message;  // a part of the message
 };
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 class CatalogueRejectTest : public StandInTest, public ::testing::WithParamInterface<BadFile> {};
 

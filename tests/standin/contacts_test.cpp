@@ -236,5 +236,53 @@ TEST_F(ContactsTest, WholeObjectBoxFollowsTheObjectsDimensions) {
     EXPECT_TRUE(ProbeRightFace(element).empty());
 }
 
+std::vector<std::string> Guids(const std::vector<Row>& rows) {
+    std::vector<std::string> guids;
+    for (const Row& r : rows) guids.push_back(r.guid);
+    return guids;
+}
+
+// Probes see where bodies are now: after a move of the body or of its parent, a resize, a child inserted ahead of
+// earlier bodies in the walk, and a deletion; far, huge and small bodies alike.
+TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* early = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {50000, 0, 0}});
+    CPO_QV* far = Body({300, 400, 500}, {90000, 0, 0});
+    ASSERT_TRUE(ProbeRightFace(element).empty());
+
+    far->SetPos(800, 0, 0);
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
+    far->SetPos(90000, 0, 0);
+    EXPECT_TRUE(ProbeRightFace(element).empty()) << "the old place is left";
+
+    CPO_QV* carried = Body({300, 400, 500}, {0, 0, 0}, early);
+    far->SetPos(800, 0, 0);
+    early->SetPos(800, 0, 0);
+    EXPECT_EQ(Guids(ProbeRightFace(element)), (std::vector<std::string>{carried->GetGUID(), far->GetGUID()}))
+        << "moving the parent moves the child, which comes first in the walk";
+
+    CPO_QV* huge = PlaceBox({.dim = {100000, 400, 500}, .pos = {-300000, 0, 0}});
+    CClPolygonHelper::PPQuader11(huge, kBodyType, 63, true, 0, 0);  // a box that follows the dimensions
+    EXPECT_EQ(ProbeRightFace(element).size(), 2u);
+    huge->SetDimX(300800);  // now reaching the element's right face
+    EXPECT_EQ(Guids(ProbeRightFace(element)),
+              (std::vector<std::string>{carried->GetGUID(), far->GetGUID(), huge->GetGUID()}));
+
+    Host().DeleteObject(carried);
+    huge->SetDimX(100);
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
+}
+
+TEST_F(ContactsTest, HostCallsAreRecordedOnlyWhenAskedAndUpToTheBound) {
+    CSearchLOList list;
+    Host().RecordCalls(0);
+    list.Refresh();
+    EXPECT_TRUE(Host().RecordedCalls().empty());
+    Host().RecordCalls(1);
+    list.Refresh();
+    list.Refresh();
+    EXPECT_EQ(Host().RecordedCalls().size(), 1u);
+}
+
 }  // namespace
 }  // namespace atrivo::test

@@ -1,6 +1,8 @@
 // Properties by id, features by key and object keys of the stand-in's planning objects.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/StandInFixture.h"
 
 namespace atrivo::test {
@@ -81,6 +83,8 @@ struct ConversionCase {
     QvLong asLong;
     double asDouble;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 class FeatureConversionTest : public StandInTest, public ::testing::WithParamInterface<ConversionCase> {};
 

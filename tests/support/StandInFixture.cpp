@@ -2,9 +2,18 @@
 
 namespace atrivo::test {
 
-void StandInTest::SetUp() { Host().Reset(); }
+// Tests look at the host calls of a few evaluations; the bound only keeps a runaway test from growing.
+constexpr std::size_t kRecordedCallLimit = 100000;
 
-void StandInTest::TearDown() { Host().Reset(); }
+void StandInTest::SetUp() {
+    Host().Reset();
+    Host().RecordCalls(kRecordedCallLimit);
+}
+
+void StandInTest::TearDown() {
+    Host().Reset();
+    Host().RecordCalls(0);
+}
 
 CPO_QV* StandInTest::PlaceBox(const BoxSpec& box) {
     CPO_QV* obj = Host().CreateObject(box.classId, box.parent);

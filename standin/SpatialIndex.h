@@ -1,0 +1,34 @@
+// Spatial index of the objects' contact boxes, so that a contact probe visits only the objects near its face.
+//
+// Every object with contact polygons is kept by the sphere around the world corners of all its polygons, in a
+// loose grid of several levels (cells of 256 mm doubling per level; an object sits in the level whose cells are at
+// least as wide as its sphere). An object whose geometry, placement or polygons change is re-entered lazily
+// before the next probe. A polygon can touch a probe only when its sphere's projections on the probe's three axes
+// meet the probe's, so the candidates of a probe are exactly those whose centre lies within the probe's world box
+// widened by the radius times the square root of 3; the exact test stays with the probe.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "../host/QvMcDLL.h"
+#include "ObjectData.h"
+
+namespace atrivo::detail {
+
+// The eight corners of a contact box in world coordinates (Contacts.cpp).
+std::array<QvPoint3, 8> ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly);
+
+// The object's world geometry or its contact polygons changed.
+void SpatialMarkMoved(CPO_QV* obj);
+// The object leaves the index (it is destroyed).
+void SpatialForget(const CPO_QV* obj);
+// A child was inserted into a child list: the scene walk is renumbered before the next probe. (A child that
+// leaves changes the order of no other object.)
+void SpatialTreeChanged();
+
+// The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order
+// (depth first, child order, the scene root first).
+std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
+
+}  // namespace atrivo::detail

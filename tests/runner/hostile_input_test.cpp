@@ -1,0 +1,128 @@
+// atrivo-run against careless and hostile input: result targets that are no regular file or are an input, input
+// files that are no regular file or too large, and what the messages echo.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "tests/support/RunProcess.h"
+
+namespace atrivo::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kExamplePlan = ZELVARO_EXAMPLES_DIR "/plan.json";
+constexpr const char* kExampleCatalogue = ZELVARO_EXAMPLES_DIR "/catalogue.json";
+
+class HostileInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directory(WorkDir()); }
+    fs::path WorkDir() const { return m_dir.Path() / "cwd"; }
+    fs::path Scratch() const { return m_dir.Path(); }
+
+    ProcessResult Run(const std::vector<std::string>& args) {
+        return RunProcess(ATRIVO_RUN_PATH, args, WorkDir(), m_dir.Path());
+    }
+
+    fs::path Input(const std::string& name, const std::string& text) {
+        const fs::path path = WorkDir() / name;
+        WriteFile(path, text);
+        return path;
+    }
+
+private:
+    TempDir m_dir;
+};
+
+TEST_F(HostileInputTest, ResultTargetThatIsNoRegularFileIsRefusedAndLeftAlone) {
+    const fs::path victim = Input("victim.txt", "precious");
+    fs::create_symlink(victim, WorkDir() / "link.json");
+    ASSERT_EQ(::mkfifo((WorkDir() / "fifo.json").c_str(), 0600), 0);
+    fs::create_directory(WorkDir() / "folder.json");
+    const struct {
+        const char* target;
+        const char* message;
+    } cases[] = {
+        {"link.json", "not a regular file"}, {"fifo.json", "not a regular file"}, {"folder.json", "is a directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, "-o", c.target, kExamplePlan});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_symlink(WorkDir() / "link.json"));
+    EXPECT_TRUE(fs::is_fifo(WorkDir() / "fifo.json"));
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_EQ(DirectoryEntries(WorkDir()),
+              (std::vector<std::string>{"fifo.json", "folder.json", "link.json", "victim.txt"}));
+}
+
+TEST_F(HostileInputTest, ResultOverThePlanOrTheCatalogueIsRefused) {
+    const fs::path plan = Input("plan.json", ReadFile(kExamplePlan));
+    const fs::path catalogue = Input("catalogue.json", ReadFile(kExampleCatalogue));
+    for (const std::string& out : {std::string("plan.json"), std::string("./plan.json"), catalogue.string()}) {
+        SCOPED_TRACE(out);
+        const ProcessResult run = Run({"-q", "-c", "catalogue.json", "-o", out, "plan.json"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("itself"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadFile(plan), ReadFile(kExamplePlan));
+    EXPECT_EQ(ReadFile(catalogue), ReadFile(kExampleCatalogue));
+}
+
+TEST_F(HostileInputTest, InputThatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiting) {
+    fs::create_directory(WorkDir() / "dir.json");
+    ASSERT_EQ(::mkfifo((WorkDir() / "fifo.json").c_str(), 0600), 0);
+    WriteFile(WorkDir() / "huge.json", "");
+    ASSERT_EQ(::truncate((WorkDir() / "huge.json").c_str(), 300L * 1024 * 1024), 0);  // sparse
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {"plan folder", {"-q", "dir.json"}, "dir.json: is a directory"},
+        {"plan FIFO", {"-q", "fifo.json"}, "fifo.json: not a regular file"},
+        {"plan device", {"-q", "/dev/zero"}, "/dev/zero: not a regular file"},
+        {"huge plan", {"-q", "huge.json"}, "huge.json: too large"},
+        {"catalogue folder", {"-q", "-c", "dir.json", kExamplePlan}, "dir.json: is a directory"},
+        {"catalogue FIFO", {"-q", "-c", "fifo.json", kExamplePlan}, "fifo.json: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProcessResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(HostileInputTest, ControlCharactersOfThePlanAreEscapedInMessages) {
+    const fs::path plan = Input("p.json", "{\"events\": [{\"do\": \"\\u001b[2J\\nfake: ok\"}]}");
+    const ProcessResult run = Run({"-q", plan.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\\x1b[2J\\x0afake: ok"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST_F(HostileInputTest, NumberBeyondADoubleIsReportedWithItsPlace) {
+    const fs::path plan = Input("p.json", "{\"objects\": [\n  {\"class\": 7900141, \"dim\": [1e400, 1, 1]}]}");
+    const ProcessResult run = Run({"-q", plan.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(plan.string() + ": malformed JSON at line 2, column"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1e400"), std::string::npos) << run.err;
+}
+
+TEST_F(HostileInputTest, TimingsNameEveryPhase) {
+    const ProcessResult run = Run({"-q", "--timings", "-c", kExampleCatalogue, "-o", "r.json",
+                                   ZELVARO_EXAMPLES_DIR "/plan-drops.json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* phase : {"time load: ", "time event 1: ", "time event 6: ", "time final recalculation: ",
+                              "time write: "}) {
+        EXPECT_NE(run.err.find(phase), std::string::npos) << phase << "\n" << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace atrivo::testing
