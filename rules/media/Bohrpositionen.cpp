@@ -315,7 +315,7 @@ std::string ZelvaroUtil::GetFunktionsPosition(CPO_QV* passage) {
 
 std::string ZelvaroUtil::GetRasterHoeheFront(CPO_QV* passage) {
     CPO_QV* front = GetFrontAufDurchlassHoehe(passage);
-    if (front == nullptr || front->GetDimZ() <= 0.0) return "";
+    if (front == nullptr || !CQvMath3D::Greater(front->GetDimZ(), 0.0, kDurchlassToleranz)) return "";
     return Qv2String(front->GetDimZ() / kRasterHoehe, 0);
 }
 
