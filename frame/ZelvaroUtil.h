@@ -209,6 +209,8 @@ public:
     // Where a rear top-plate part sits along its cable duct (mm from the line's start, to the part's middle);
     // -99999.9 when no line owns it.
     double GetRelativePositionAufKabelkanal(CPO_QV* part);
+    // True when the catalogue's cable-duct inserts hold a cover-board part for the width between the two codes.
+    bool SucheObDeckblattBauteilExistiert(CPO_QV* po, double width, std::string left, std::string right);
 
     // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
     bool HatTVHalter(CPO_QV* po);

@@ -28,6 +28,7 @@ const std::string kBohrOptionenRechts = "BOHR_OPTIONEN_RECHTS";
 const std::string kBohrOptionenOben = "BOHR_OPTIONEN_OBEN";
 const std::string kBohrOptionenUnten = "BOHR_OPTIONEN_UNTEN";
 const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
+const std::string kKabelkanalInsert = "-kabelkanal_insert";
 const std::string kGlobal = "_global";
 
 // Passage property objects: slots (30 left, 31 right, 32 top, 33 bottom; the raster index second), wall thickness
@@ -314,4 +315,9 @@ double ZelvaroUtil::GetRelativePositionAufKabelkanal(CPO_QV* part) {
         versatz += std::abs(besitzer->GetDouble(3, row, 0.0) - besitzer->GetDouble(2, row, 0.0));
     }
     return versatz;
+}
+
+bool ZelvaroUtil::SucheObDeckblattBauteilExistiert(CPO_QV* po, double width, std::string left, std::string right) {
+    const std::string name = "L-" + left + "_" + "R-" + right;
+    return !CQvInfoCenter::ZweiBereicheTableGetInfoValue(po, kKabelkanalInsert, name, width, 1.0).empty();
 }

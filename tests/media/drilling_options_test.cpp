@@ -5,6 +5,8 @@
 namespace passage_test {
 namespace {
 
+using nlohmann::json;
+
 class DrillingOptionsTest : public PassageTest {
 protected:
     void SetUp() override {
@@ -249,6 +251,17 @@ TEST_F(DrillingOptionsTest, ARearTopPlatePartSitsBehindTheStretchesOfTheOwnersBe
     EXPECT_DOUBLE_EQ(Toolbox().GetRelativePositionAufKabelkanal(part), -99999.9) << "no piece lists the carcass";
     piece->GetTableContainer()->GetTablePointer("QV_GENLINEOWNER")->Set(0, 0, b->GetGUID());
     EXPECT_DOUBLE_EQ(Toolbox().GetRelativePositionAufKabelkanal(part), 630 + 100 + 100);
+}
+
+TEST_F(DrillingOptionsTest, ACoverBoardPartExistsWhenTheInsertTableHasARowForTheCodePairAndWidth) {
+    LoadCatalogueJson({{"manufacturer", "zelvaro"},
+                       {"rangeTables",
+                        {{"BLK-kabelkanal_insert",
+                          json::array({{{"row", "L-KK1_R-KK2"}, {"ranges", {{0, 630}, {0, 2}}}, {"value", "DB-630"}}})}}}});
+    CPO_QV* k = Carcass("BLK", {630, 497, 420});
+    EXPECT_TRUE(Toolbox().SucheObDeckblattBauteilExistiert(k, 630, "KK1", "KK2"));
+    EXPECT_FALSE(Toolbox().SucheObDeckblattBauteilExistiert(k, 631, "KK1", "KK2"));
+    EXPECT_FALSE(Toolbox().SucheObDeckblattBauteilExistiert(k, 630, "KK2", "KK1"));
 }
 
 }  // namespace
