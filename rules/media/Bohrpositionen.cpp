@@ -85,7 +85,8 @@ bool EndetAuf(const std::string& text, const std::string& ende) {
 // A model text ending in "A002" marks a carcass without front function, "A005" a fireplace carcass; their id
 // overrides that of the front.
 std::string MitModellAusnahme(CPO_QV* passage, const std::string& id) {
-    const std::string modell = HoechstesObjekt(passage)->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    CPO_QV* hoechstes = HoechstesObjekt(passage);
+    const std::string modell = hoechstes != nullptr ? hoechstes->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
     if (modell.size() <= 4) return id;
     if (EndetAuf(modell, "A002")) return kA002Korpus;
     if (EndetAuf(modell, "A005")) return kEmbrix;
@@ -167,6 +168,7 @@ QvLong LetztePassendeZeile(CQxStringDataTable* tabelle, Passt passt) {
 bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     ZelvaroUtil* util = GetZelvaroUtil();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
+    if (hoechstes == nullptr) return false;
     const std::string tiefe = Tiefenklasse(passage);
     const std::string breite = passage->F_GS(FN_ZELVARO_ELEMENTBREITE_S, "", 0, false, false);
     const std::string rasterCode = passage->GetStringGlobal(PID_DRILLING_RASTER_CODE, "", 0);
@@ -218,6 +220,7 @@ std::string ModellSuffix(CPO_QV* hoechstes) {
 bool PruefeVertikalModus2(CPO_QV* passage) {
     ZelvaroUtil* util = GetZelvaroUtil();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
+    if (hoechstes == nullptr) return false;
     const std::string suffix = ModellSuffix(hoechstes);
     const std::string tiefe = Tiefenklasse(passage);
     const std::string breite = passage->F_GS(FN_ZELVARO_ELEMENTBREITE_S, "", 0, false, false);
@@ -322,15 +325,18 @@ std::string ZelvaroUtil::GetRasterHoeheFront(CPO_QV* passage) {
 std::string ZelvaroUtil::GetRelativeHoehenposDurchlass(CPO_QV* passage) {
     CPO_QV* bezug = GetFrontAufDurchlassHoehe(passage);
     if (bezug == nullptr) bezug = HoechstesObjekt(passage);
+    // A passage outside any carcass has no height to be measured from.
+    if (bezug == nullptr) return "";
     return Qv2String((passage->GetP1w().z - bezug->GetP1w().z) / kRasterHoehe, 0);
 }
 
 bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
+    CPO_QV* hoechstes = HoechstesObjekt(passage);
+    if (hoechstes == nullptr) return false;
     const std::string tiefe = Tiefenklasse(passage);
     std::string rasterhoehe = GetRasterHoeheFront(passage);
     const std::string funktion = GetFunktionsID_Horizontal(passage);
-    const std::string kabelkanal =
-        HoechstesObjekt(passage)->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 0 ? "J" : "N";
+    const std::string kabelkanal = hoechstes->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 0 ? "J" : "N";
     std::string position = GetFunktionsPosition(passage);
     const std::string relativeHoehe = GetRelativeHoehenposDurchlass(passage);
     const bool ohneFront = funktion == kA002Korpus || funktion == kEmbrix;

@@ -57,7 +57,8 @@ json Catalogue() {
           {"CTP_ZELVARO_SCHALTERKONSTANTE_S",
            json::array({{{"keys", {"SPEZIALSOCKEL_LISTE", ""}}, {"value", "RAUMTEILER-SOCKEL_X#SOCKEL_Y"}},
                         {{"keys", {"FRONTFUNKTION_MAPPING", "Klappe"}}, {"value", "KL"}},
-                        {{"keys", {"FRONTFUNKTION_MAPPING", "SO"}}, {"value", "STAND"}}})}}},
+                        {{"keys", {"FRONTFUNKTION_MAPPING", "SO"}}, {"value", "STAND"}},
+                        {{"keys", {"FRONTFUNKTION_MAPPING", "SB-LINKS"}}, {"value", "SB"}}})}}},
         {"tables",
          {{"BLK_BOHRUNG_HE", HorizontalTable()},
           {"BLK_BOHRUNG_BE", VerticalTable()},
@@ -271,6 +272,18 @@ TEST_F(VerticalCheckTest, SecondModeMatchesEmptyCellsAsAnyValueAndTheLastRowWins
 
     p->AddString(kRasterCode, "BE7");
     EXPECT_FALSE(Toolbox().PruefeBohrpositionAufGueltigkeit_Vertikal(p, ""));
+}
+
+TEST_F(VerticalCheckTest, InTheSecondModeASoundSystemTakesTheCataloguesWordForItsLabel) {
+    CPO_QV* k = Carcass("BLK2", {630, 497, 420}, {0, 1000, 0});
+    CPO_QV* sound = Front(k, kSoundSystem, 0, 420);
+    CPO_QV* p = BottomPassage(k, "BE1");
+    EXPECT_EQ(Toolbox().GetFunktionsID_Vertikal(p), "Soundsystem") << "a label the catalogue does not map";
+    sound->AddString(1000, "SB-LINKS");
+    EXPECT_EQ(Toolbox().GetFunktionsID_Vertikal(p), "SB");
+    p->AddString(kSide, "O");
+    EXPECT_EQ(Toolbox().GetFunktionsID_Vertikal(p), "SB") << "the sound system fills the carcass: also at the top";
+    EXPECT_EQ(Toolbox().GetFunktionsID_Vertikal(BottomPassage(carcass, "BE1")), "Klappe") << "first mode: no mapping";
 }
 
 TEST_F(VerticalCheckTest, AnUnknownModeOrAMissingTableFails) {
