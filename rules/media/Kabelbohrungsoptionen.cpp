@@ -192,10 +192,11 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
                                                                                         double bis) {
         return bis + kDurchlassToleranz >= zeilenOberkante(n) && von <= zeilenOberkante(n) - kRasterHoehe;
     });
+    // Left edge of raster column n; the contact must cover the whole column.
     const auto deckt = [](QvLong n, double von, double bis) {
-        const double links = kRasterBreite * (n - 1);
-        return CQvMath3D::GreaterOrEqual(bis, links + kRasterBreite, kDurchlassToleranz) &&
-               CQvMath3D::LesserOrEqual(von, links, kDurchlassToleranz);
+        const double spaltenAnfang = kRasterBreite * (n - 1);
+        return CQvMath3D::GreaterOrEqual(bis, spaltenAnfang + kRasterBreite, kDurchlassToleranz) &&
+               CQvMath3D::LesserOrEqual(von, spaltenAnfang, kDurchlassToleranz);
     };
     SammleOptionen(TableOf(carcass, Nachbarn_oben), oben, "BE", spalten, 2, 3, deckt);
     SammleOptionen(TableOf(carcass, Nachbarn_unten), unten, "BE", spalten, 4, 5, deckt);
@@ -205,7 +206,8 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
     for (const auto& [tabelle, seite] : optionen) {
         for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
             CPO_QV* passage = GetDurchlassBohrung(carcass, tabelle->GetLong(1, row, 0), seite);
-            if (passage != nullptr) passage->AddString(PID_DRILLING_NEIGHBOUR_GUID, tabelle->GetString(2, row, ""), true);
+            if (passage == nullptr) continue;
+            passage->AddString(PID_DRILLING_NEIGHBOUR_GUID, tabelle->GetString(2, row, ""), true);
         }
     }
 }
@@ -229,7 +231,8 @@ void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {
         return;
     }
     const auto kind = [lowboard](QvLong erster, QvLong zweiter, const std::string& label) {
-        CPO_QV* c = GetQvMc()->CreateOrGetChildLO(erster, zweiter, lowboard, HOST_KIND_GEOMETRY_CHILD, kGlobal, nullptr);
+        CPO_QV* c =
+            GetQvMc()->CreateOrGetChildLO(erster, zweiter, lowboard, HOST_KIND_GEOMETRY_CHILD, kGlobal, nullptr);
         if (c == nullptr) return;
         c->SetDim(lowboard->GetDimX(), lowboard->GetDimY(), lowboard->GetDimZ());
         c->SetPos(0, 0, 0);

@@ -257,7 +257,9 @@ TEST_F(DrillingOptionsTest, ACoverBoardPartExistsWhenTheInsertTableHasARowForThe
     LoadCatalogueJson({{"manufacturer", "zelvaro"},
                        {"rangeTables",
                         {{"BLK-kabelkanal_insert",
-                          json::array({{{"row", "L-KK1_R-KK2"}, {"ranges", {{0, 630}, {0, 2}}}, {"value", "DB-630"}}})}}}});
+                          json::array({{{"row", "L-KK1_R-KK2"},
+                                        {"ranges", {{0, 630}, {0, 2}}},
+                                        {"value", "DB-630"}}})}}}});
     CPO_QV* k = Carcass("BLK", {630, 497, 420});
     EXPECT_TRUE(Toolbox().SucheObDeckblattBauteilExistiert(k, 630, "KK1", "KK2"));
     EXPECT_FALSE(Toolbox().SucheObDeckblattBauteilExistiert(k, 631, "KK1", "KK2"));
