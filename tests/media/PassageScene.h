@@ -9,27 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
-#include "host/QvMcDLL.h"
-#include "standin/StandIn.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/Scene.h"
 
 namespace passage_test {
 
-inline constexpr QvLong kPanelCarcass = 7900112;
-inline constexpr QvLong kPlainCarcass = 7900100;
-inline constexpr QvLong kOpenCarcass = 7900114;
-inline constexpr QvLong kDrawer = 7900117;
-inline constexpr QvLong kFlap = 7900118;
-inline constexpr QvLong kDoor = 7900119;
-inline constexpr QvLong kSoundSystem = 7900123;
-inline constexpr QvLong kRearTopPart = 7900127;
-inline constexpr QvLong kDrillingProperty = 7900128;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoRack = 7900149;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kDrillingAssembly = 7900191;
+inline constexpr QvLong kPanelCarcass = klasse::BLENDENKORPUS;
+inline constexpr QvLong kPlainCarcass = klasse::KORPUS;
+inline constexpr QvLong kOpenCarcass = klasse::KORPUS_OFFEN;
+inline constexpr QvLong kDrawer = klasse::SCHUBLADE;
+inline constexpr QvLong kFlap = klasse::KLAPPE;
+inline constexpr QvLong kDoor = klasse::TUERCONTAINER;
+inline constexpr QvLong kSoundSystem = klasse::SOUNDSYSTEM;
+inline constexpr QvLong kRearTopPart = klasse::CL_DECKPLATTE_HINTEN;
+inline constexpr QvLong kDrillingProperty = klasse::EIGENSCH_DURCHLASSBOHRUNG;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoRack = klasse::TARVO_PO_GESTELL;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kDrillingAssembly = klasse::BG_KABELBOHRUNG;
 inline constexpr QvLong kGeometryChild = 30000;
 
 // Passage ids.
@@ -55,26 +51,15 @@ inline nlohmann::json Row(std::initializer_list<std::pair<int, std::string>> cel
     return row;
 }
 
-class PassageTest : public atrivo::test::StandInTest {
+class PassageTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Host().LoadPlugin(ZELVARO_DA_PATH, &error)) << error;
-    }
-
-    static ZelvaroUtil& Toolbox() { return *GetZelvaroUtil(); }
+    static ZelvaroUtil& Toolbox() { return Util(); }
 
     static void LoadCatalogueJson(const nlohmann::json& catalogue) { LoadCatalogue(catalogue.dump()); }
 
     // An object of the class under parent (null = the scene) with size and position in the parent's frame.
     static CPO_QV* Make(QvLong classId, CPO_QV* parent, QvPoint3 dim, QvPoint3 pos = {}) {
-        CPO_QV* obj = Host().CreateObject(classId, parent);
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        if (obj == nullptr) return nullptr;
-        obj->SetDim(dim.x, dim.y, dim.z);
-        obj->SetPos(pos.x, pos.y, pos.z);
-        return obj;
+        return Place(classId, parent).Dim(dim).At(pos);
     }
 
     // A panel carcass of the program with its depth class.
@@ -111,14 +96,7 @@ protected:
     // Appends a contact row to the object's neighbour table: GUID, class text, two extents along each axis.
     static void Contact(CPO_QV* obj, const std::string& table, const CPO_QV* neighbour, double a0, double a1,
                         double b0, double b1) {
-        CQxStringDataTable* t = obj->GetTableContainer()->GetTablePointer(table);
-        const QvLong row = t->GetRowCount();
-        t->Set(0, row, neighbour->GetGUID());
-        t->Set(1, row, std::to_string(neighbour->GetClassID()));
-        t->Set(2, row, a0);
-        t->Set(3, row, a1);
-        t->Set(4, row, b0);
-        t->Set(5, row, b1);
+        WriteRow(obj, table, neighbour->GetGUID(), {a0, a1, b0, b1}, std::to_string(neighbour->GetClassID()));
     }
 
     static std::vector<CPO_QV*> Requested(const std::vector<CPO_QV*>& passages) {
