@@ -6,6 +6,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/RuleSupport.h"
 
@@ -98,6 +99,11 @@ std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, base,
                                                    execution, true) == 1;
+}
+
+std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
+    return MakerText(base, kTexteFinish) + ", " + MakerGlobalText(element, "txtOberflaeche") + ": " +
+           GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
 }
 
 double Sockelhoehe(CPO_QV* element, const std::string& base) {

@@ -126,6 +126,9 @@ double ArtikelPreis(const std::string& article);
 std::string PreisText(double price);
 // Switch constant CTP_ZELVARO_SCHALTERKONSTANTE_L (base, execution) = 1: that execution costs no colour surcharge.
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution);
+// What the set-up option shows for feet of a colour: the base's finish text, ", ", the maker's surface text, ": "
+// and the print text of the plinth execution.
+std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
 // The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
 double Sockelhoehe(CPO_QV* element, const std::string& base);
 

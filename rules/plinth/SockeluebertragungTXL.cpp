@@ -49,8 +49,7 @@ void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
         const QvLong k506 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSockelausfuehrung, false, false);
         const std::string ausfuehrung = Sockelausfuehrung(element, k506);
         if (ausfuehrung == kAusfuehrungAlu) element->RedBoxAddEntry(zelvaro_hint::kAluMitSonderfuss);
-        std::string text = MakerText(basis, kTexteFinish) + ", " + MakerGlobalText(element, "txtOberflaeche") + ": " +
-                           GetColorCodeText4Print(ausfuehrung, k506);
+        std::string text = SockelfarbText(element, basis, ausfuehrung, k506);
         // Every TXL element carries its own colour surcharge, not only the group's start element.
         if (!OhneFarbaufpreis(element, basis, ausfuehrung)) {
             const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);

@@ -328,8 +328,7 @@ void Hoehe(Durchgang& d, double sockel) {
 // and the connecting-foot articles. Returns the base (or its connecting-foot article).
 std::string FussBeschreibung(Durchgang& d, ZelvaroUtil& util, std::string basis) {
     CPO_QV* e = d.element;
-    std::string text = MakerText(basis, kTexteFinish) + ", " + MakerGlobalText(e, "txtOberflaeche") + ": " +
-                       util.GetColorCodeText4Print(d.ausfuehrung, d.k506);
+    std::string text = SockelfarbText(e, basis, d.ausfuehrung, d.k506);
     if (util.IsStartElement(e) && !OhneFarbaufpreis(e, basis, d.ausfuehrung)) {
         const std::string farbe = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
         AufpreisPosition(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1], farbe, e->GetGUID());
