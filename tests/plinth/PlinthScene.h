@@ -12,12 +12,13 @@
 
 namespace plinth_test {
 
-inline constexpr QvLong kKorpus = 7900100;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoHaengeelement = 7900142;
-inline constexpr QvLong kTarvoAufsatz = 7900143;
-inline constexpr QvLong kTarvoGestell = 7900149;
-inline constexpr QvLong kVerbindungsfuss = 7900164;
+inline constexpr QvLong kKorpus = klasse::KORPUS;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
+inline constexpr QvLong kTarvoAufsatz = klasse::TARVO_AUFSATZELEMENT;
+inline constexpr QvLong kTarvoGestell = klasse::TARVO_PO_GESTELL;
+inline constexpr QvLong kVerbindungsfuss = klasse::VESKA_EIGENSCH_VERBINDUNGSFUSS;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
 
 // Property ids of the catalogue options 504 (set-up), 506 (plinth execution) and 568 (connecting foot).
 inline constexpr QvLong k504 = 7950504;

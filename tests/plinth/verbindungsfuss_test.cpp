@@ -113,7 +113,7 @@ TEST_F(VerbindungsfussTest, StaleUpperTablesThatFormACycleEnd) {
 
 TEST_F(VerbindungsfussTest, HatRollenLooksForAVeskaLowboardOnCastorsUnderTheHighestObject) {
     CPO_QV* combination = PlaceBox({.classId = 30012, .dim = {1200, 450, 420}});
-    CPO_QV* veska = Element(7900155, {600, 450, 420}, {0, 0, 0}, combination);
+    CPO_QV* veska = Element(kVeskaLowboard, {600, 450, 420}, {0, 0, 0}, combination);
     CPO_QV* other = Element(kTarvoLowboard, {600, 450, 420}, {600, 0, 0}, combination);
     other->AddLong(kRollen, 1, true);
     EXPECT_FALSE(Util().HatRollen(other));

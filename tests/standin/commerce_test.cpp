@@ -9,7 +9,7 @@
 
 #include "host/ObjKitDll.h"
 #include "support/StandInFixture.h"
-#include "tests/standin/TestObjects.h"
+#include "support/TestObjects.h"
 
 namespace atrivo::test {
 namespace {
