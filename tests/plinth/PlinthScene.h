@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace plinth_test {
 
@@ -103,10 +103,10 @@ inline std::string PlinthCatalogue(bool castorLimit = true, const std::string& e
 })";
 }
 
-class PlinthTest : public placement_test::PlacementTest {
+class PlinthTest : public atrivo::test::ContactSceneTest {
 protected:
     void SetUp() override {
-        PlacementTest::SetUp();
+        ContactSceneTest::SetUp();
         LoadCatalogue(PlinthCatalogue());
     }
 
