@@ -153,6 +153,35 @@ public:
     bool CheckRTBlendFull(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
+    // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
+    // stacked or wall-hung): set-up option 504 and keywords, plinth height, the lift of the element and of the top
+    // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
+    // makes the plinth child, the surcharge positions and the article texts.
+    void SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass);
+    // The final pass of a TXL projector element and of a TARVO element in a DORSK combination: the base comes from
+    // the catalogue by article number.
+    void SockeluebertragungTXL(CPO_QV* element);
+    void SockeluebertragungTarvoDorsk(CPO_QV* element);
+    // Whether the element shares a connecting foot with its right and left neighbour (lowboard mode: neighbours of
+    // equal depth with a connecting-foot object, or without one when the catalogue says so; carcass mode: equal
+    // depth, equal bottom height and the same foot kind). Option 568 shows "yes" while a left connection exists.
+    // Traced; the flags stay as set so far after a caught failure.
+    void KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, bool& left, bool lowboardMode);
+    // The connecting-foot property object straddling the joint with the right neighbour.
+    void SetzeVerbindungsFussOption(CPO_QV* element);
+    // Adds the element's height and that of everything stacked on it (each object once) to height; returns it.
+    double CheckRollenGesamtHoeheRekursiv(CPO_QV* element, double& height);
+    // True when a VESKA lowboard under the element's highest object stands on castors.
+    bool HatRollen(CPO_QV* element);
+    // Plain carcasses: plinth board, frame or wall-hung by what the catalogue allows for the depth class and by the
+    // height above the floor; height with plinth, the plinth child and the plinth board's surcharge and texts.
+    void SockeluebertragungEinfach(CPO_QV* element);
+    // The plinth height as the negative output offset of the element's dimensions (0 without a plinth).
+    void SetzeAusgabeMasse(CPO_QV* element, double plinthHeight);
+    // The hanging fitting of a wall-hung or raised carcass: graphic, surcharge position and two article texts.
+    void SetzeHaengebeschlag(CPO_QV* element);
+    // Hints "44" and "45" on a wall-hung lowboard-line element that rests on elements below over part of its width.
+    void SetzeHaengebeschlagTarvo(CPO_QV* element);
 
     // ----- Cable management, electrics, lighting and media equipment ------------------------------------------
     // Lays the TV-holder placeability graphic (child 99/0) on the master when the catalogue or the master names
@@ -229,6 +258,11 @@ public:
     // When the program prints back views: every element of the scene that may need one gets it exactly when it
     // carries a room divider.
     void SetBackViewIfNecessary(CPO_QV* po);
+
+    // The print text of a colour or finish code of the catalogue option with that property id: the maker's finish
+    // text of "<key>#<code>", else of the code alone; a colour-picker value adds " - " and its colour code written
+    // the way its colour system writes it.
+    std::string GetColorCodeText4Print(const std::string& code, QvLong key);
 
     // ----- Small string, number and property routines ---------------------------------------------------------
     // Joins the texts with the separator between neighbours; fewer than two texts give "". Traced; "" after a
