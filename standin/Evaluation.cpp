@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "../host/GrivetDLL.h"
+#include "CycleTracking.h"
 #include "Internal.h"
 
 namespace atrivo::detail {
@@ -64,6 +65,7 @@ bool TakeRerun(CPO_QV* obj) {
         return false;
     }
     ++d.rerunsThisCycle;
+    NoteCycleState(obj);
     return true;
 }
 
@@ -153,23 +155,21 @@ void DispatchChildren(CPO_QV* parent) {
 }
 
 void BeginCycle() {
-    ForEachObject([](CPO_QV* obj) {
-        CPO_QV_Data& d = Data(obj);
-        d.longsTemp.clear();
-        d.doublesTemp.clear();
-        d.stringsTemp.clear();
-        d.rerunsThisCycle = 0;
-    });
+    ClearCycleState();
     AppData().touchFilter.clear();
 }
 
 void EndCycle() {
     CQvMc_Data& app = AppData();
     for (int round = 0;; ++round) {
+        if (!MayHaveFlagged()) return;
         std::vector<std::uint64_t> flagged;
         CollectFlagged(app.scene, flagged);
         CollectFlagged(app.management, flagged);
-        if (flagged.empty()) return;
+        if (flagged.empty()) {
+            NoFlaggedLeft();
+            return;
+        }
         if (round == kMaxDeletionRounds) {
             TraceReport("StandIn::EndCycle", std::to_string(flagged.size()) +
                                                  " objects still flagged for deletion after " +

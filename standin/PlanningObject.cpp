@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../host/GrivetDLL.h"
+#include "CycleTracking.h"
 #include "Internal.h"
 #include "SpatialIndex.h"
 
@@ -71,7 +72,10 @@ CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
     }
 }
 
-CPO_QV::~CPO_QV() { SpatialForget(this); }
+CPO_QV::~CPO_QV() {
+    SpatialForget(this);
+    ForgetCycleState(this);
+}
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
 
@@ -134,7 +138,10 @@ bool CPO_QV::ExistsLongLocal(QvLong id) const {
 
 bool CPO_QV::ExistsLong(QvLong id) const { return ExistsLongLocal(id); }
 void CPO_QV::DelLong(QvLong id) { m_pData->longs.erase(id); }
-void CPO_QV::AddLongTemp(QvLong id, QvLong v) { m_pData->longsTemp[id] = v; }
+void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
+    m_pData->longsTemp[id] = v;
+    NoteCycleState(this);
+}
 
 QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
     const auto it = m_pData->longsTemp.find(id);
@@ -160,7 +167,10 @@ bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
 }
 
 void CPO_QV::DelDouble(QvLong id) { m_pData->doubles.erase(id); }
-void CPO_QV::AddDoubleTemp(QvLong id, double v) { m_pData->doublesTemp[id] = v; }
+void CPO_QV::AddDoubleTemp(QvLong id, double v) {
+    m_pData->doublesTemp[id] = v;
+    NoteCycleState(this);
+}
 
 double CPO_QV::GetDoubleLocalTemp(QvLong id, double def) const {
     const auto it = m_pData->doublesTemp.find(id);
@@ -186,7 +196,10 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
 }
 
 void CPO_QV::DelString(QvLong id) { m_pData->strings.erase(id); }
-void CPO_QV::AddStringTemp(QvLong id, const std::string& v) { m_pData->stringsTemp[id] = v; }
+void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
+    m_pData->stringsTemp[id] = v;
+    NoteCycleState(this);
+}
 
 std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const {
     const auto it = m_pData->stringsTemp.find(id);
@@ -253,6 +266,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
     m_pData->flaggedForDeletion = on;
+    if (on) NoteFlaggedForDeletion();
 }
 
 void CPO_QV::ResetContactPolys() {

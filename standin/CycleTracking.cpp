@@ -1,0 +1,42 @@
+#include "CycleTracking.h"
+
+#include <unordered_set>
+
+#include "Internal.h"
+
+namespace atrivo::detail {
+
+namespace {
+
+struct CycleTracking {
+    std::unordered_set<CPO_QV*> noted;
+    bool mayHaveFlagged = false;
+};
+
+CycleTracking& Tracking() {
+    static auto* tracking = new CycleTracking();  // lives as long as the process, like the host state
+    return *tracking;
+}
+
+}  // namespace
+
+void NoteCycleState(CPO_QV* obj) { Tracking().noted.insert(obj); }
+
+void ForgetCycleState(const CPO_QV* obj) { Tracking().noted.erase(const_cast<CPO_QV*>(obj)); }
+
+void ClearCycleState() {
+    for (CPO_QV* obj : Tracking().noted) {
+        CPO_QV_Data& d = Data(obj);
+        d.longsTemp.clear();
+        d.doublesTemp.clear();
+        d.stringsTemp.clear();
+        d.rerunsThisCycle = 0;
+    }
+    Tracking().noted.clear();
+}
+
+void NoteFlaggedForDeletion() { Tracking().mayHaveFlagged = true; }
+bool MayHaveFlagged() { return Tracking().mayHaveFlagged; }
+void NoFlaggedLeft() { Tracking().mayHaveFlagged = false; }
+
+}  // namespace atrivo::detail
