@@ -25,6 +25,9 @@ inline constexpr QvLong PID_NEIGHBOURS_FRONT_REFRESHED = 7900618;
 inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
 // Object key of the objects that may need a back view in print; set by their constructors.
 inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
+// Long of a carcass, read inherited: the cable duct chosen for its top (1 = a rear duct that needs the rear top
+// lines).
+inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
 // Long on an element: not 0 when it carries a room divider.
 inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
 // Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
@@ -33,12 +36,21 @@ inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED = 7900628;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED = 7900629;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
+// Own long of a panel, open or display carcass: the planner's under-glazing choice (1 always, 0 never, anything
+// else or absent automatic).
+inline constexpr QvLong PID_UNDER_GLAZING_CHOICE = 7900641;
+// String of a side-panel child: the side it closes, "L" or "R".
+inline constexpr QvLong PID_SIDE_PANEL_SIDE = 7900660;
 // String of an object, read inherited: its add-on article; "ZU1840" is the connection kit of the electric drawers.
 inline constexpr QvLong PID_ADDON_ARTICLE = 7900654;
 // Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
 inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
 // Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
 inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
+// Object key of a carcass that can carry under-glazing; and the id of the box polygon over the whole carcass
+// made for the under-glazing.
+inline constexpr QvLong PID_UNDER_GLAZING_CAPABLE = 7900669;
+inline constexpr QvLong PID_UNDER_GLAZING_POLY = 7900670;
 // Double on a planning object: the world height of its corner point 1, saved while it belongs to no
 // combination; -1 (the read default) means none saved.
 inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
@@ -61,6 +73,10 @@ inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
 inline constexpr QvLong PID_SAVED_WORLD_Z = 7900727;
+// Front and top-plate assemblies: the finish text an assembly had at its last run, and (long) 1 while the finish
+// it carries was just taken over from a sister assembly.
+inline constexpr QvLong PID_PANEL_VARIANT_TEXT = 7900731;
+inline constexpr QvLong PID_PANEL_VARIANT_TAKEN_OVER = 7900732;
 // Long on the scene: 1 when a hint marker lies under the topmost planning object of the master evaluated last.
 inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
 // Long on an element: 1 = it has a glass top plate.
@@ -77,6 +93,9 @@ inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
 inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
 // String on a speaker stand: the GUID of the stand it is paired with.
 inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
+// Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
+inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
+inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
 
 // ----- Host property ids ----------------------------------------------------------------------------------------
 
@@ -105,6 +124,8 @@ inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
 // Double of an element, read locally: its raster width (with its width as default); inherited: the nominal width
 // an open carcass or display cabinet is centred on.
 inline constexpr QvLong HOST_ID_RASTER_WIDTH = 10506;
+// String of an element, read inherited: its special-size text ("" for a standard size).
+inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
 // Long of a dropped object: its placer type, 0 = dock by pick zones, anything else (-1 when absent) = dock on the
 // drop side.
 inline constexpr QvLong HOST_ID_PLACER_TYPE = 10520;
@@ -170,10 +191,17 @@ inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
 inline constexpr QvLong KEY_CLASS_SOUNDSYSTEM = 7900123;
 // Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
 inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
+// Under-glazing plate under a carcass (C_ZELVARO_DECKPLATTE_UNTEN).
+inline constexpr QvLong KEY_CLASS_DECKPLATTE_UNTEN = 7900125;
+// Helper assembly that carries the cover-board line of an open carcass (C_ZELVARO_BG_GENLINE_HELPER).
+inline constexpr QvLong KEY_CLASS_BG_GENLINE_HELPER = 7900134;
 // TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
 inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
 // Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
 inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
+
+// FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
+inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
 
 // ----- Product class ids rules compare an object's class id with ------------------------------------------------
 

@@ -145,6 +145,38 @@ public:
     // Re-evaluates the topmost planning object above the object, when there is one.
     void ResetFrontMessages(CPO_QV* po);
 
+    // Panels of panel carcasses, open carcasses and display cabinets. The walks follow a chain of neighbours in one
+    // direction over full-depth contacts and are true when it ends at a panel carcass whose face at the joint is
+    // still free: to the left or right for a cover board or an under-glazing plate (the topmost object's tables),
+    // up or down for a left or right side panel (the object's own tables). An object is met once per walk. All
+    // of them only read.
+    bool PruefeLinkeVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeLinkeVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    // Whether the object needs a side panel on the left or right, a cover board, or can carry an under-glazing
+    // plate: one of the two walks is open and a direct full-depth neighbour leaves its face free.
+    bool PruefeOffenesElementSeitenblendeLinksErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementSeitenblendeRechtsErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementDeckblattErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementUnterverglasungmoeglich(CPO_QV* po);
+    // Sets the under-glazing option ("APU" or "KEINE") of a panel carcass, open carcass or display cabinet from
+    // its set-up type, depth, height above the floor and the planner's choice.
+    void UnterverglasungSetzenAutomatik(CPO_QV* po);
+    // A FALVE sideboard without a stack position loses the continuous-panel marks, and so do its side panels.
+    void ResetDurchgehendeBlenden(CPO_QV* po);
+    // Side panels, top lines or cover boards and under-glazing plates over the stretches of the carcass's faces
+    // that no carcass of the panel family closes.
+    void CreateBlenden(CPO_QV* po);
+    // The side-panel execution of a lowboard ("LR", "L", "R", "M") from the neighbours that cover its ends.
+    void SetzeSeitenblendenVeska(CPO_QV* po);
+    // An assembly whose finish has settled passes it on to its sister assemblies of the same family key.
+    void SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey);
+
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
 
     // ----- Cable management, electrics, lighting and media equipment ------------------------------------------
