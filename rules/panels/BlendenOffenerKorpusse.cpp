@@ -64,7 +64,18 @@ constexpr QvLong kSuchtiefe = 16;
 constexpr const char* kSeitenblendeName = "_global";
 constexpr const char* kSeitenblendeLabel = "SEITENBLENDE";
 
-// Construction types of the cover plate that bring their own top: these carcasses get no top line.
+// Catalogue line types of the top: the top plate (followed by the cable-duct suffix), and with the rear cable
+// duct the rear plate and its cut information.
+const std::string kLinieDeckplatte = "DPL";
+constexpr const char* kLinieHinten = "DPL_Hinten";
+constexpr const char* kLinieHintenWert = "HINTEN";
+constexpr const char* kLinieHintenSchnitt = "DPL_Hinten_Cutinfo";
+// The cable duct that runs behind the top plate.
+constexpr QvLong kKabelkanalHinten = 1;
+constexpr const char* kZeileGlobal = "GLOBAL";
+
+// Construction types whose top is not built here: these carcasses get no top line, no cover-board helper and no
+// rear lines.
 const std::vector<std::string> kEigeneAbdeckung = {"Embrix_klein", "Embrix_mittel", "Embrix_gross"};
 
 // The carcass the rule works on, with what every step reads of it.
@@ -412,15 +423,33 @@ void GenlineHelfer(const Korpus& k, QvLong i) {
     helfer->SetRot(0, 0, 0);
 }
 
+// The cable-duct suffix of the top line's type, by the chosen duct.
+std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
+    return CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, "", kZeileGlobal,
+                                               Qv2String(static_cast<double>(kabelkanal), 0), true);
+}
+
+// Each open top stretch gets its top line: on a panel carcass the top plate, on an open carcass the cover-board
+// helper where a cover board is needed; with the rear cable duct the rear plate and its cut information as well.
+// The carcass's earlier lines go in any case, so a closed stretch loses its line.
 void Oberseite(const Korpus& k, Bruchliste& liste) {
+    k.po->GetGenLines()->Reset();
     if (liste.Anzahl() < 2 || HatEigeneAbdeckung(k.po)) return;
     const auto strecken = liste.Strecken();
     for (std::size_t n = 0; n < strecken.size(); ++n) {
         const auto [a, b] = strecken[n];
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_LI_L, a);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_RE_L, b);
-        if (!IstBlendenkorpus(k.po) && GetZelvaroUtil()->PruefeOffenesElementDeckblattErforderlich(k.po)) {
+        const QvLong kabelkanal = k.po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0);
+        const std::string suffix = KabelkanalSuffix(k.po, kabelkanal);
+        if (IstBlendenkorpus(k.po)) {
+            ClGenTools::AddGenlineByKey(k.po, kLinieDeckplatte + suffix, "");
+        } else if (GetZelvaroUtil()->PruefeOffenesElementDeckblattErforderlich(k.po)) {
             GenlineHelfer(k, static_cast<QvLong>(2 * n));
+        }
+        if (kabelkanal == kKabelkanalHinten) {
+            ClGenTools::AddGenlineByKey(k.po, kLinieHinten, kLinieHintenWert);
+            ClGenTools::AddGenlineByKey(k.po, kLinieHintenSchnitt, "");
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,25 @@ struct Expected {
     QvPoint3 pos;
     QvPoint3 dim;
 };
+
+// A top line the carcass asked for: its catalogue type, value and stretch along the carcass's width.
+struct Line {
+    std::string key;
+    std::string value;
+    double from;
+    double to;
+    bool operator==(const Line&) const = default;
+};
+
+void PrintTo(const Line& l, std::ostream* os) { *os << "{" << l.key << ", " << l.value << ", " << l.from << ".." << l.to << "}"; }
+
+std::vector<Line> LinesOf(CPO_QV* carcass) {
+    std::vector<Line> lines;
+    for (const CGenLines::KeyRequest& r : carcass->GetGenLines()->KeyRequests()) {
+        lines.push_back({r.key, r.value, r.stretchStart, r.stretchEnd});
+    }
+    return lines;
+}
 
 class PanelsTest : public PanelTest {
 protected:
@@ -65,6 +85,45 @@ TEST_F(PanelsTest, LonePanelCarcassGetsBothSidePanelsInFrontOfItsCoverBoard) {
         EXPECT_DOUBLE_EQ(panel->F_GD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, -1.0), 0.0);
     }
     ExpectNoChild(carcass, 1150, 0);
+    EXPECT_EQ(LinesOf(carcass), (std::vector<Line>{{"DPL", "", 0, 600}}));
+}
+
+TEST_F(PanelsTest, TopLinesPerOpenTopStretchWithTheRearLinesOfTheRearCableDuct) {
+    struct Case {
+        const char* scene;
+        QvLong duct;
+        const char* constructionType;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"no duct", 0, "", {{"DPL", "", 0, 200}, {"DPL", "", 400, 600}}},
+        {"rear duct",
+         1,
+         "",
+         {{"DPL_KK", "", 0, 200},
+          {"DPL_Hinten", "HINTEN", 0, 200},
+          {"DPL_Hinten_Cutinfo", "", 0, 200},
+          {"DPL_KK", "", 400, 600},
+          {"DPL_Hinten", "HINTEN", 400, 600},
+          {"DPL_Hinten_Cutinfo", "", 400, 600}}},
+        {"construction type with its own top", 1, "Embrix_mittel", {}},
+        {"another construction type", 0, "Embrix", {{"DPL", "", 0, 200}, {"DPL", "", 400, 600}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Host().ResetScene();
+        CPO_QV* carcass = PanelCarcass();
+        PanelCarcass({200, 0, 630}, "KEINE", {200, 400, 300});
+        carcass->AddLong(7900622, c.duct);
+        carcass->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.constructionType);
+        ClGenTools::AddGenlineByKey(carcass, "DPL", "");  // a line of an earlier run
+        RefreshAll();
+        Util().CreateBlenden(carcass);
+
+        EXPECT_EQ(LinesOf(carcass), c.lines);
+        // Side panels do not depend on the top.
+        ExpectChild(carcass, {1000, 0, {-6, -28, 1}, {6, 428, 635}});
+    }
 }
 
 TEST_F(PanelsTest, OpenStretchesOfPanelCarcasses) {
@@ -206,6 +265,7 @@ TEST_F(PanelsTest, CoverBoardHelperOfAnOpenCarcassBesideAFreePanelCarcass) {
         } else {
             ExpectNoChild(carcass, 30, 1);
         }
+        EXPECT_TRUE(LinesOf(carcass).empty());
     }
 }
 
