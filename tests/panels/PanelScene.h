@@ -3,30 +3,16 @@
 // a small catalogue with the options the rules read.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <ostream>
 #include <string>
 
-#include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
-#include "host/QvMcDLL.h"
-#include "standin/StandIn.h"
-#include "tests/support/StandInFixture.h"
-
-// Points print as "(x, y, z)" in failure messages.
-inline void PrintTo(const QvPoint3& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ", " << p.z << ")"; }
+#include "tests/support/Scene.h"
 
 namespace panels_test {
 
-inline constexpr QvLong kPanelCarcass = 7900112;
-inline constexpr QvLong kOpenCarcass = 7900114;
-inline constexpr QvLong kDisplayCabinet = 7900130;
-inline constexpr QvLong kUnderGlazingPlate = 7900125;
-inline constexpr QvLong kGenlineHelper = 7900134;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kFalveSideboard = 7900228;
-inline constexpr QvLong kFalveSidePanel = 7900230;
+using atrivo::test::kSeiteLinks;
+using atrivo::test::kSeiteRechts;
+
+// Host kinds: geometry child, master of a pre-configured combination.
 inline constexpr QvLong kGeometryChild = 30000;
 inline constexpr QvLong kCombination = 30012;
 
@@ -51,43 +37,27 @@ inline const char* const kCatalogue = R"({
   }
 })";
 
-class PanelTest : public atrivo::test::StandInTest {
+class PanelTest : public atrivo::test::SceneTest {
 protected:
     void SetUp() override {
-        StandInTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Host().LoadPlugin(ZELVARO_DA_PATH, &error)) << error;
+        SceneTest::SetUp();
         LoadCatalogue(kCatalogue);
     }
 
-    static ZelvaroUtil& Util() { return *GetZelvaroUtil(); }
-
-    // An object of the class with the program, size and position given, with the body box of contact type 10.
+    // An object of the class with the program, size and position given, with its body box.
     static CPO_QV* Element(QvLong classId, const std::string& program, QvPoint3 dim, QvPoint3 pos,
                            CPO_QV* parent = nullptr) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos, .parent = parent});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        if (obj == nullptr) return nullptr;
-        obj->AddString(10500, program);
-        CClPolygonHelper::MakeContactpolyQuader11(obj, 0, 0, 0, dim.x, dim.y, dim.z, 10, 63, true, false);
-        return obj;
+        return Place(classId, parent).Dim(dim).At(pos).Body().Program(program);
     }
 
     // A carcass of the panel family (long 7900666 set).
     static CPO_QV* Carcass(QvLong classId, QvPoint3 dim, QvPoint3 pos, CPO_QV* parent = nullptr) {
-        CPO_QV* obj = Element(classId, "ZBK", dim, pos, parent);
-        if (obj != nullptr) obj->AddLong(7900666, 1);
-        return obj;
-    }
-
-    // Refreshes the left, right, top and bottom tables of every object given.
-    static void RefreshSides(std::initializer_list<CPO_QV*> objects) {
-        for (CPO_QV* obj : objects) Util().CheckNeighboursAndWriteToTable(obj, 0xF);
+        return Place(classId, parent).Dim(dim).At(pos).Body().Program("ZBK").Long(7900666, 1);
     }
 
     // The host dispatches the object's Run until its run counter of this session has reached the count.
     static void RunUntil(CPO_QV* obj, QvLong count) {
-        while (obj->RunCounterGetRunCounterThisSession() < count) Host().Dispatch(obj);
+        while (Runs(obj) < count) Host().Dispatch(obj);
     }
 
     // The child in the slot, or null when the rule made none there (a child the question itself made is deleted

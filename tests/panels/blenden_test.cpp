@@ -47,12 +47,12 @@ class PanelsTest : public PanelTest {
 protected:
     static CPO_QV* PanelCarcass(QvPoint3 pos = {0, 0, 0}, const char* underGlazing = "KEINE",
                                 QvPoint3 dim = kSize) {
-        CPO_QV* carcass = Carcass(kPanelCarcass, dim, pos);
+        CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, dim, pos);
         carcass->AddString(kUnderGlazingId, underGlazing);
         return carcass;
     }
     static void RefreshAll(QvLong mask = 975) {
-        for (CPO_QV* obj : Host().AllObjects()) Util().CheckNeighboursAndWriteToTable(obj, mask);
+        for (CPO_QV* obj : Host().AllObjects()) Neighbours(obj, mask);
     }
     static void ExpectChild(CPO_QV* carcass, const Expected& e) {
         SCOPED_TRACE(testing::Message() << "slot " << e.first << "/" << e.second);
@@ -153,7 +153,7 @@ TEST_F(PanelsTest, OpenStretchesOfPanelCarcasses) {
          {{1000, 0}}},
         {"an open carcass on the left up to 300: the panel runs from 302 to 636",
          [] {
-             Carcass(kOpenCarcass, {600, 400, 300}, {-600, 0, 0});
+             Carcass(klasse::KORPUS_OFFEN, {600, 400, 300}, {-600, 0, 0});
              return PanelCarcass();
          },
          {{1000, 0, {-6, -28, 302}, {6, 428, 334}}},
@@ -174,7 +174,7 @@ TEST_F(PanelsTest, OpenStretchesOfPanelCarcasses) {
          {}},
         {"hanging with under-glazing over a family member under its left half: plate under the right half only",
          [] {
-             Carcass(kOpenCarcass, {300, 400, 300}, {0, 0, 900});
+             Carcass(klasse::KORPUS_OFFEN, {300, 400, 300}, {0, 0, 900});
              return PanelCarcass({0, 0, 1200}, "APU");
          },
          {{1000, 0, {-6, -28, 1}, {6, 428, 635}}, {1150, 0, {300, -28, -6}, {300, 428, 6}}},
@@ -206,7 +206,7 @@ TEST_F(PanelsTest, UnderARaisedNeighbourWithUnderGlazingTheLeftListKeepsAnUnpair
 }
 
 TEST_F(PanelsTest, CarcassOn315WideSidePanelsOfAWiderOpenCarcass) {
-    CPO_QV* below = Carcass(kOpenCarcass, {327, 400, 500}, {-6, 0, 700});
+    CPO_QV* below = Carcass(klasse::KORPUS_OFFEN, {327, 400, 500}, {-6, 0, 700});
     below->AddDouble(10506, 315.0);
     CPO_QV* carcass = PanelCarcass({0, 0, 1200}, "APU", {315, 400, 630});
     RefreshAll(0xF);
@@ -221,7 +221,7 @@ TEST_F(PanelsTest, OpenCarcassGetsItsPanelsUnconditionallyOnlyBeforeItsFifthRun)
     for (QvLong runs : {0, 4, 5}) {
         SCOPED_TRACE(runs);
         Host().ResetScene();
-        CPO_QV* carcass = Carcass(kOpenCarcass, kSize, {0, 0, 0});
+        CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kSize, {0, 0, 0});
         RunUntil(carcass, runs);
         RefreshAll();
         Util().CreateBlenden(carcass);
@@ -240,7 +240,7 @@ TEST_F(PanelsTest, OpenCarcassGetsItsPanelsUnconditionallyOnlyBeforeItsFifthRun)
 TEST_F(PanelsTest, EarlyOpenCarcassGetsAPanelEvenOverAStretchWithoutHeight) {
     // A panel carcass beside it up to 626 leaves the stretch 626..630: its panel would start at 634 and end at 629.
     PanelCarcass({-600, 0, 0}, "KEINE", {600, 400, 626});
-    CPO_QV* carcass = Carcass(kOpenCarcass, kSize, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kSize, {0, 0, 0});
     RefreshAll();
     Util().CreateBlenden(carcass);
 
@@ -252,14 +252,14 @@ TEST_F(PanelsTest, CoverBoardHelperOfAnOpenCarcassBesideAFreePanelCarcass) {
         SCOPED_TRACE(constructionType);
         Host().ResetScene();
         PanelCarcass({-600, 0, 0});
-        CPO_QV* carcass = Carcass(kOpenCarcass, kSize, {0, 0, 0});
+        CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kSize, {0, 0, 0});
         carcass->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, constructionType);
         RefreshAll();
         Util().CreateBlenden(carcass);
 
         if (std::string(constructionType).empty()) {
             ExpectChild(carcass, {30, 1, {0, 28, 0}, {600, 372, 630}});
-            EXPECT_EQ(ChildInSlot(carcass, 30, 1)->GetClassID(), kGenlineHelper);
+            EXPECT_EQ(ChildInSlot(carcass, 30, 1)->GetClassID(), klasse::BG_GENLINE_HELPER);
             EXPECT_DOUBLE_EQ(carcass->F_GD(FN_ZELVARO_DPL_OFFSET_LI_L, -1.0), 0.0);
             EXPECT_DOUBLE_EQ(carcass->F_GD(FN_ZELVARO_DPL_OFFSET_RE_L, -1.0), 600.0);
         } else {
@@ -274,8 +274,8 @@ TEST_F(PanelsTest, InsideACombinationTheRuleReadsItsNeighboursAfresh) {
         SCOPED_TRACE(inCombination);
         Host().ResetScene();
         CPO_QV* master = inCombination ? Host().CreateObject(kCombination) : nullptr;
-        Carcass(kPanelCarcass, kSize, {-600, 0, 0}, master);
-        CPO_QV* carcass = Carcass(kPanelCarcass, kSize, {0, 0, 0}, master);
+        Carcass(klasse::BLENDENKORPUS, kSize, {-600, 0, 0}, master);
+        CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kSize, {0, 0, 0}, master);
         carcass->AddString(kUnderGlazingId, "KEINE");
         // The tables were last filled before the neighbour came.
         Util().CreateBlenden(carcass);

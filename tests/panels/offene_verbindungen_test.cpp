@@ -19,15 +19,15 @@ const QvPoint3 kSize = {600, 400, 500};
 
 class OpenChainTest : public PanelTest {
 protected:
-    static CPO_QV* Open(QvPoint3 pos = {0, 0, 0}) { return Carcass(kOpenCarcass, kSize, pos); }
-    static CPO_QV* Panel(QvPoint3 pos, QvPoint3 dim = kSize) { return Carcass(kPanelCarcass, dim, pos); }
+    static CPO_QV* Open(QvPoint3 pos = {0, 0, 0}) { return Carcass(klasse::KORPUS_OFFEN, kSize, pos); }
+    static CPO_QV* Panel(QvPoint3 pos, QvPoint3 dim = kSize) { return Carcass(klasse::BLENDENKORPUS, dim, pos); }
     static CPO_QV* Box(QvPoint3 dim, QvPoint3 pos) { return Element(0, "", dim, pos); }
     static CPO_QV* WithPlate(CPO_QV* carcass) {
-        GetQvMc()->CreateOrGetChildLO(1150, 0, carcass, kUnderGlazingPlate, "zelvaro");
+        GetQvMc()->CreateOrGetChildLO(1150, 0, carcass, klasse::DECKPLATTE_UNTEN, "zelvaro");
         return carcass;
     }
     static void RefreshAll() {
-        for (CPO_QV* obj : Host().AllObjects()) Util().CheckNeighboursAndWriteToTable(obj, 0xF);
+        for (CPO_QV* obj : Host().AllObjects()) Neighbours(obj);
     }
 };
 
@@ -56,14 +56,14 @@ TEST_F(OpenChainTest, WalksEndOpenOnlyAtAPanelCarcassWithAFreeJointOverFullDepth
         {"over a covered open carcass on to a free panel carcass", &ZelvaroUtil::PruefeLinkeVerbindungDeckblattOffen,
          [] {
              Panel({-1200, 0, 0});
-             Carcass(kOpenCarcass, kSize, {-600, 0, 0});
+             Carcass(klasse::KORPUS_OFFEN, kSize, {-600, 0, 0});
              Box({600, 400, 100}, {-600, 0, 500});
              return Open();
          },
          true},
         {"a free open carcass alone does not end the walk", &ZelvaroUtil::PruefeLinkeVerbindungDeckblattOffen,
          [] {
-             Carcass(kOpenCarcass, kSize, {-600, 0, 0});
+             Carcass(klasse::KORPUS_OFFEN, kSize, {-600, 0, 0});
              return Open();
          },
          false},
@@ -131,7 +131,7 @@ TEST_F(OpenChainTest, WalksEndOpenOnlyAtAPanelCarcassWithAFreeJointOverFullDepth
          &ZelvaroUtil::PruefeLinkeVerbindungUnterverglasungOffen,
          [] {
              WithPlate(Panel({-1200, 0, 300}));
-             Carcass(kOpenCarcass, kSize, {-600, 0, 300});
+             Carcass(klasse::KORPUS_OFFEN, kSize, {-600, 0, 300});
              return Open({0, 0, 300});
          },
          false},
@@ -183,7 +183,7 @@ TEST_F(OpenChainTest, WalksEndOpenOnlyAtAPanelCarcassWithAFreeJointOverFullDepth
 
 TEST_F(OpenChainTest, WalkOverTablesThatPointBackEndsFalse) {
     CPO_QV* o = Open();
-    CPO_QV* other = Carcass(kOpenCarcass, kSize, {-600, 0, 0});
+    CPO_QV* other = Carcass(klasse::KORPUS_OFFEN, kSize, {-600, 0, 0});
     // Stale rows: each names the other as its full-height, full-depth left neighbour.
     for (auto [owner, named] : {std::pair{o, other}, std::pair{other, o}}) {
         CQxStringDataTable* t = owner->GetTableContainer()->GetTablePointer(Nachbarn_links);

@@ -20,14 +20,14 @@ class LowboardSidePanelTest : public PanelTest {
 protected:
     // The pipelines keep the side-panel tables of their lowboards; the rule probes them again itself.
     static CPO_QV* Lowboard(bool keepsSidePanelTables = true) {
-        CPO_QV* lowboard = Element(kVeskaLowboard, "VESKA", kLowboard, {0, 0, 0});
+        CPO_QV* lowboard = Element(klasse::VESKA_LOWBOARD, "VESKA", kLowboard, {0, 0, 0});
         if (keepsSidePanelTables) {
             lowboard->GetTableContainer()->GetTablePointer(Nachbarn_SB_links);
             lowboard->GetTableContainer()->GetTablePointer(Nachbarn_SB_rechts);
         }
         return lowboard;
     }
-    static CPO_QV* Neighbour(QvPoint3 dim, QvPoint3 pos) { return Element(kVeskaLowboard, "VESKA", dim, pos); }
+    static CPO_QV* Neighbour(QvPoint3 dim, QvPoint3 pos) { return Element(klasse::VESKA_LOWBOARD, "VESKA", dim, pos); }
 
     static std::string Suffix(CPO_QV* lowboard, const std::string& key) {
         return lowboard->FeatureExistsFeatureLocal(key) ? lowboard->F_GS(key, "") : "(none)";
@@ -89,7 +89,7 @@ TEST_F(LowboardSidePanelTest, ExecutionMarkerAndSuffixesFollowTheCoveringNeighbo
         lowboard->F_SS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "_OHNE");
         lowboard->AddString(kNotBothPanelsId, "KO_JA");
         c.build(lowboard);
-        Util().CheckNeighboursAndWriteToTable(lowboard, 0x3);
+        Neighbours(lowboard, kSeiteLinks | kSeiteRechts);
 
         Util().SetzeSeitenblendenVeska(lowboard);
 
@@ -106,7 +106,7 @@ TEST_F(LowboardSidePanelTest, TheProbeRefillsTheSidePanelTableAndACoveringRightN
     CPO_QV* lowboard = Lowboard();
     CPO_QV* away = Neighbour({600, 400, 500}, {1206, 0, 0});
     Neighbour({600, 400, 500}, {-600, 0, 0});
-    Util().CheckNeighboursAndWriteToTable(lowboard, 0x3);
+    Neighbours(lowboard, kSeiteLinks | kSeiteRechts);
     LogStamps_Clear();
 
     Util().SetzeSeitenblendenVeska(lowboard);
@@ -122,7 +122,7 @@ TEST_F(LowboardSidePanelTest, TheProbeRefillsTheSidePanelTableAndACoveringRightN
     Host().ResetScene();
     CPO_QV* next = Lowboard();
     Neighbour({600, 400, 500}, {1200, 0, 0});
-    Util().CheckNeighboursAndWriteToTable(next, 0x3);
+    Neighbours(next, kSeiteLinks | kSeiteRechts);
     Util().SetzeSeitenblendenVeska(next);
     bool logged = false;
     for (const LogStamp& stamp : LogStamps()) logged = logged || stamp.text == "Rechts false";
@@ -136,7 +136,7 @@ protected:
 
     void SetUp() override {
         PanelTest::SetUp();
-        top_ = Element(kVeskaLowboard, "VESKA", kLowboard, {0, 0, 0});
+        top_ = Element(klasse::VESKA_LOWBOARD, "VESKA", kLowboard, {0, 0, 0});
         for (int i = 0; i < 3; ++i) {
             sisters_.push_back(Host().CreateObject(kGeometryChild, top_));
             sisters_.back()->AddKey(i < 2 ? kFamily : kOtherFamily);
