@@ -6,6 +6,7 @@
 // under-glazing plate. Children are found again by their slots, so a rerun updates them; none is deleted. Not
 // traced.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
