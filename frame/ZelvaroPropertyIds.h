@@ -25,9 +25,6 @@ inline constexpr QvLong PID_NEIGHBOURS_FRONT_REFRESHED = 7900618;
 inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
 // Object key of the objects that may need a back view in print; set by their constructors.
 inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
-// Long of a carcass, read inherited: the cable duct chosen for its top (1 = a rear duct that needs the rear top
-// lines).
-inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
 // Long on an element: not 0 when it carries a room divider.
 inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
 // Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
@@ -124,8 +121,6 @@ inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
 // Double of an element, read locally: its raster width (with its width as default); inherited: the nominal width
 // an open carcass or display cabinet is centred on.
 inline constexpr QvLong HOST_ID_RASTER_WIDTH = 10506;
-// String of an element, read inherited: its special-size text ("" for a standard size).
-inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
 // Long of a dropped object: its placer type, 0 = dock by pick zones, anything else (-1 when absent) = dock on the
 // drop side.
 inline constexpr QvLong HOST_ID_PLACER_TYPE = 10520;
