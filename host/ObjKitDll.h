@@ -116,23 +116,6 @@ public:
     // argument are the host's and not used.
     static std::string GetTextFromManufacturerDirectory(const std::string& prefix, const std::string& key,
                                                         const std::string& directory, const std::string& manuf);
-
-    // The catalogue table named program + suffix of the manufacturer's catalogue ("tables" section); null when the
-    // catalogue or the table is missing. The caller and the line are the host's diagnostics and not used.
-    static CQxStringDataTable* ProgTableGet(const std::string& program, const std::string& manuf,
-                                            const std::string& suffix, const std::string& caller, QvLong line);
-    // The object's assembly record: the plan's value for the object, else the catalogue model record of its
-    // inherited program and model; a numeric id is looked up as its decimal text. A missing value gives the
-    // default. The trailing long is the host's and not used.
-    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
-                                                 QvLong mode);
-    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const char* def, QvLong mode) {
-        return BgApDataTableGetInfoValue(obj, key, std::string(def), mode);
-    }
-    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const std::string& def, QvLong mode);
-    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const char* def, QvLong mode) {
-        return BgApDataTableGetInfoValue(obj, id, std::string(def), mode);
-    }
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -174,10 +157,6 @@ public:
     // its author like a hint (see QvMcDLL.h) and is withdrawn at the author's next dispatch. A null object is
     // ignored; the last argument is the host's and not used.
     static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
-
-    // The fitting master insert of a front infill: the infill or its ancestor that lies directly in the infill's
-    // fitting (the nearest ancestor carrying the host key 100030); the infill itself outside any fitting.
-    static CPO_QV* GetFittingMasterInsertPointer(CPO_QV* obj);
 };
 
 ATRIVO_API ClTools* GetClTools();
