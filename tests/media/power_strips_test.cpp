@@ -152,6 +152,13 @@ TEST_F(FireplaceTest, SpaceAboveIsFreeBeyond600) {
     }
 }
 
+TEST_F(FireplaceTest, PartsOfTheCarcassItselfDoNotCount) {
+    CPO_QV* carcass = Carcass();
+    CPO_QV* part = Make(0, {1000, 400, 100}, {0, 0, 600}, carcass);
+    CClPolygonHelper::MakeContactpolyQuader11(part, 0, 0, 0, 1000, 400, 100, kBodyType, 63, true, false);
+    EXPECT_TRUE(Util().PruefeAbstandEmbrixOben(carcass));
+}
+
 TEST_F(FireplaceTest, SpaceBelowIsFreeBeyond49) {
     struct Case {
         const char* what;
