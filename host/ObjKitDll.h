@@ -131,16 +131,6 @@ public:
     static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, QvLong def, QvLong mode);
     static double BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, double def, QvLong mode);
 
-    // Two-range table: the table named by the object's inherited program 10500 + suffix; among the rows whose row
-    // key equals row, the first whose first two ranges hold v1 and v2 (bounds inclusive within 0.001, a null range
-    // holding any value); "" when none.
-    static std::string ZweiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
-                                                     const double& v1, const double& v2);
-    // A maker text: the key in the text directory of that name (compared without regard to case) of the loaded
-    // catalogues, in the order of their manufacturer names; "" when none has it. The prefix and the manufacturer
-    // argument are the host's and not used.
-    static std::string GetTextFromManufacturerDirectory(const std::string& prefix, const std::string& key,
-                                                        const std::string& directory, const std::string& manuf);
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -182,11 +172,6 @@ public:
     // Where the drag point lies relative to the dragged object's position: set by the driver when the mouse goes
     // down on the object (drag start point less the object's position).
     QvPoint3 m_GrabOffset;
-
-    // Appends a line (an empty one too) to the object's additional article texts for the order. The line records
-    // its author like a hint (see QvMcDLL.h) and is withdrawn at the author's next dispatch. A null object is
-    // ignored; the last argument is the host's and not used.
-    static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
 };
 
 ATRIVO_API ClTools* GetClTools();

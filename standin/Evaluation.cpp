@@ -233,13 +233,6 @@ void AddHint(CPO_QV* target, const std::string& code) {
     NoteAuthorship(author, target);
 }
 
-void AddErpText(CPO_QV* target, const std::string& text) {
-    CPO_QV* author = CurrentAuthor();
-    if (!author) author = target;
-    Data(target).erpTexts.push_back(HintEntry{text, Data(author).serial});
-    NoteAuthorship(author, target);
-}
-
 CPO_QV* LiveObjectBySerial(std::uint64_t serial) {
     if (serial == 0) return nullptr;
     const auto& live = AppData().bySerial;
@@ -254,9 +247,7 @@ void WithdrawAuthoredOutputs(CPO_QV* author) {
     for (const std::uint64_t serial : a.authoredOn) {
         const auto it = live.find(serial);
         if (it == live.end()) continue;
-        const auto authored = [&](const HintEntry& h) { return h.author == a.serial; };
-        std::erase_if(Data(it->second).hints, authored);
-        std::erase_if(Data(it->second).erpTexts, authored);
+        std::erase_if(Data(it->second).hints, [&](const HintEntry& h) { return h.author == a.serial; });
     }
     a.authoredOn.clear();
 }

@@ -121,8 +121,6 @@ ATRIVO_API void DeleteAllObjects();
 // The object whose dispatched Run is innermost, else null.
 ATRIVO_API CPO_QV* CurrentAuthor();
 ATRIVO_API void AddHint(CPO_QV* target, const std::string& code);
-// Appends an additional article text line to the target, authored as a hint is.
-ATRIVO_API void AddErpText(CPO_QV* target, const std::string& text);
 // Removes every output obj authored before (on any object).
 ATRIVO_API void WithdrawAuthoredOutputs(CPO_QV* author);
 // Notes that author has put an output on target (for the withdrawal at author's next dispatch).

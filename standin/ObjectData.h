@@ -110,7 +110,6 @@ struct CPO_QV_Data {
 
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
-    std::vector<atrivo::detail::HintEntry> erpTexts;  // additional article text lines, with their authors
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
 
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.

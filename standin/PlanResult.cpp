@@ -81,7 +81,6 @@ void WriteValues(const StandIn& host, CPO_QV* obj, ordered_json& out) {
     out["tables"] = NamedTables(obj);
     out["numberedTables"] = NumberedTables(obj);
     out["hints"] = host.Hints(obj);
-    out["erpTexts"] = host.ErpArticleTexts(obj);
 }
 
 ordered_json ObjectJson(const StandIn& host, CPO_QV* obj);

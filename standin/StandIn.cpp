@@ -224,12 +224,6 @@ std::vector<std::string> StandIn::Hints(const CPO_QV* obj) const {
     return codes;
 }
 
-std::vector<std::string> StandIn::ErpArticleTexts(const CPO_QV* obj) const {
-    std::vector<std::string> lines;
-    for (const HintEntry& t : Data(obj).erpTexts) lines.push_back(t.code);
-    return lines;
-}
-
 bool StandIn::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(obj).flaggedForDeletion; }
 
 const std::vector<RecordedCall>& StandIn::RecordedCalls() const { return State().recordedCalls; }

@@ -154,8 +154,6 @@ public:
     // Outputs recorded per object.
     std::vector<std::string> Hints(const CPO_QV* obj) const;
     bool IsFlaggedForDeletion(const CPO_QV* obj) const;
-    // The object's additional article text lines for the order, in the order added.
-    std::vector<std::string> ErpArticleTexts(const CPO_QV* obj) const;
     // Host calls kept without effect, in call order: ApTable_WriteInfoValuesToVariableIndex and the host base
     // evaluation ("CPO_CL::Run", "CPO_MASTERPO::Run", recorded before the test switch throws), among others.
     const std::vector<RecordedCall>& RecordedCalls() const;
