@@ -72,7 +72,7 @@ protected:
     }
 
     static std::vector<std::string> Hints(const CPO_QV* obj) { return Host().Hints(obj); }
-    static std::vector<std::string> ErpTexts(const CPO_QV* obj) { return Host().ErpArticleTexts(obj); }
+    static std::vector<std::string> ErpTexts(const CPO_QV* obj) { return Host().ErpTexts(obj); }
 
     // The children of the kind (a host kind or a class id), in child order.
     static std::vector<CPO_QV*> ChildrenOfKind(const CPO_QV* parent, QvLong kind) {
@@ -83,12 +83,16 @@ protected:
         return found;
     }
 
-    // The child in the slot: the host hands back the one a rule made there (only asked where one must exist).
-    static CPO_QV* Slot(CPO_QV* parent, QvLong first, QvLong second, QvLong kind) {
-        return GetQvMc()->CreateOrGetChildLO(first, second, parent, kind, "_global", nullptr);
+    // The child a rule made in the slot; null when there is none.
+    static CPO_QV* Slot(const CPO_QV* parent, QvLong first, QvLong second) {
+        return Host().ChildInSlot(parent, first, second);
     }
 
     static Box BoxOf(const CPO_QV* obj) {
+        if (obj == nullptr) {
+            ADD_FAILURE() << "no such child";
+            return {};
+        }
         return {{obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()}, {obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()}};
     }
 };

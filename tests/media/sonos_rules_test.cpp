@@ -77,7 +77,8 @@ TEST_F(SonosRulesTest, PlaceholdersOutlineTheSpaceBesideAndAboveTheDevice) {
                              {{169, 480, 400}, {1031, 0, 0}},
                              {{912, 480, 50.001}, {119, 0, 349.999}}};
     for (int i = 0; i < 3; ++i) {
-        CPO_QV* placeholder = Slot(carcass, slots[i][0], slots[i][1], HOST_KIND_PLACEHOLDER);
+        CPO_QV* placeholder = Slot(carcass, slots[i][0], slots[i][1]);
+        ASSERT_NE(placeholder, nullptr) << slots[i][0];
         ExpectBox(BoxOf(placeholder), expected[i], "slot " + std::to_string(slots[i][0]));
         EXPECT_EQ(placeholder->GetLongLocal(1000, 0), 256);
     }
@@ -91,9 +92,9 @@ TEST_F(SonosRulesTest, SideOffsetIs16OutsideTarvo) {
 
     Util().GetSonosRules(carcass);
 
-    ExpectBox(BoxOf(Slot(carcass, 17654, 54, HOST_KIND_PLACEHOLDER)), {{116, 480, 400}, {0, 0, 0}}, "left");
-    ExpectBox(BoxOf(Slot(carcass, 17660, 60, HOST_KIND_PLACEHOLDER)), {{166, 480, 400}, {1034, 0, 0}}, "right");
-    ExpectBox(BoxOf(Slot(carcass, 17667, 67, HOST_KIND_PLACEHOLDER)), {{918, 480, 50.001}, {116, 0, 349.999}},
+    ExpectBox(BoxOf(Slot(carcass, 17654, 54)), {{116, 480, 400}, {0, 0, 0}}, "left");
+    ExpectBox(BoxOf(Slot(carcass, 17660, 60)), {{166, 480, 400}, {1034, 0, 0}}, "right");
+    ExpectBox(BoxOf(Slot(carcass, 17667, 67)), {{918, 480, 50.001}, {116, 0, 349.999}},
               "top");
 }
 

@@ -39,7 +39,7 @@ protected:
         return opening;
     }
 
-    static CPO_QV* Surcharge(CPO_QV* carcass) { return Slot(carcass, 202345, 224345, HOST_KIND_SURCHARGE_POSITION); }
+    static CPO_QV* Surcharge(CPO_QV* carcass) { return Slot(carcass, 202345, 224345); }
 };
 
 TEST_F(SubwooferTest, ActiveOpeningsGiveSurchargeOrderTextAndPosition) {
@@ -66,6 +66,7 @@ TEST_F(SubwooferTest, ActiveOpeningsGiveSurchargeOrderTextAndPosition) {
         EXPECT_EQ(Hints(carcass), c.hints);
         ASSERT_EQ(ChildrenOfKind(carcass, HOST_KIND_SURCHARGE_POSITION).size(), 1u);
         CPO_QV* surcharge = Surcharge(carcass);
+        ASSERT_NE(surcharge, nullptr);
         EXPECT_EQ(surcharge->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "?"), "ZU-SWO");
         EXPECT_EQ(surcharge->GetLongLocalTemp(HOST_ID_SURCHARGE_QUANTITY, -1), c.quantity);
         EXPECT_EQ(surcharge->GetLongLocalTemp(HOST_ID_SURCHARGE_FLAG, -1), 0);
@@ -126,7 +127,7 @@ TEST_F(SubwooferTest, AreaShowsForABottomOpeningUnlessTheCarcassStandsAt19) {
         ASSERT_EQ(areas.size(), c.shown ? 1u : 0u);
         if (c.shown) {
             EXPECT_EQ(areas[0]->GetStringLocal(HOST_ID_LABEL, ""), "SW-BEREICH");
-            EXPECT_EQ(areas[0], Slot(carcass, 143587, 3453, HOST_KIND_GEOMETRY_CHILD));
+            EXPECT_EQ(areas[0], Slot(carcass, 143587, 3453));
             ExpectBox(BoxOf(areas[0]), {{c.width, 500, 600}, {0, 0, 0}}, "area");
         }
     }
@@ -142,6 +143,7 @@ TEST_F(SubwooferTest, SurchargeLeavesTheOrderWhenTheLastOpeningGoes) {
     CPO_QV* opening = Opening(carcass, true, "P1");
 
     Host().Recalculate();
+    ASSERT_NE(Surcharge(carcass), nullptr);
     EXPECT_EQ(Surcharge(carcass)->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), "ZU-SWO");
     EXPECT_EQ(ErpTexts(carcass), std::vector<std::string>{"Subwoofer: P1"});
 
