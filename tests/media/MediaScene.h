@@ -11,30 +11,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/ClassIds.h"
+#include "tests/support/Scene.h"
 
 namespace media_test {
-
-inline constexpr QvLong kPanelCarcass = 7900112;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kDrawer = 7900117;
-inline constexpr QvLong kFlap = 7900118;
-inline constexpr QvLong kFlapSp = 7900121;
-inline constexpr QvLong kSoundSystem = 7900123;
-inline constexpr QvLong kSoundSystemProperty = 7900110;
-inline constexpr QvLong kTvHolder = 7900106;
-inline constexpr QvLong kDuctInsert = 7900131;
-inline constexpr QvLong kSubwooferOpening = 7900140;
-inline constexpr QvLong kTarvoSubwooferOpening = 7900151;
-inline constexpr QvLong kTarvoCableDuct = 7900152;
-inline constexpr QvLong kTarvoTvHolder = 7900154;
-inline constexpr QvLong kSoundbar = 7900221;
-inline constexpr QvLong kSubwoofer = 7900222;
-inline constexpr QvLong kAmp = 7900223;
-
-// Contact type of element bodies.
-inline constexpr QvLong kBodyType = 10;
 
 // A child's box as the rules lay it.
 struct Box {
@@ -42,21 +22,16 @@ struct Box {
     QvPoint3 pos;
 };
 
-class MediaTest : public atrivo::test::StandInTest {
+class MediaTest : public atrivo::test::SceneTest {
 protected:
     void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
+        SceneTest::SetUp();
         Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
     }
 
-    static ZelvaroUtil& Util() { return *GetZelvaroUtil(); }
-
     // An object of the class (a product class through the library's factory, else a host object) with the box.
     static CPO_QV* Make(QvLong classId, QvPoint3 dim, QvPoint3 pos = {}, CPO_QV* parent = nullptr) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos, .parent = parent});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        return obj;
+        return Place(classId, parent).Dim(dim).At(pos);
     }
 
     // A piece of equipment under its carcass (no size of its own needed).
@@ -65,13 +40,12 @@ protected:
     }
 
     // A plain host box with the body contact box elements find each other by.
-    static CPO_QV* Body(QvPoint3 dim, QvPoint3 pos, QvLong contactType = kBodyType) {
+    static CPO_QV* Body(QvPoint3 dim, QvPoint3 pos, QvLong contactType = atrivo::test::kKontaktTypKorper) {
         CPO_QV* obj = Make(0, dim, pos);
         CClPolygonHelper::MakeContactpolyQuader11(obj, 0, 0, 0, dim.x, dim.y, dim.z, contactType, 63, true, false);
         return obj;
     }
 
-    static std::vector<std::string> Hints(const CPO_QV* obj) { return Host().Hints(obj); }
     static std::vector<std::string> ErpTexts(const CPO_QV* obj) { return Host().ErpTexts(obj); }
 
     // The children of the kind (a host kind or a class id), in child order.

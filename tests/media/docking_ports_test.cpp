@@ -18,10 +18,10 @@ protected:
     // A carcass of the width with the inserts; each insert runs both checks, as its own evaluation does. The hints
     // of each insert in order.
     static std::vector<std::vector<std::string>> Check(double width, const std::vector<Insert>& inserts) {
-        CPO_QV* carcass = Make(kPanelCarcass, {width, 500, 600});
+        CPO_QV* carcass = Make(klasse::BLENDENKORPUS, {width, 500, 600});
         std::vector<CPO_QV*> made;
         for (const Insert& i : inserts) {
-            CPO_QV* insert = Part(kDuctInsert, carcass, {i.x, 0, 0});
+            CPO_QV* insert = Part(klasse::EIGENSCH_KABELKANAL_INSERT, carcass, {i.x, 0, 0});
             insert->AddString(PID_DUCT_INSERT_CODE, i.code, true);
             made.push_back(insert);
         }
@@ -29,7 +29,7 @@ protected:
         for (CPO_QV* insert : made) {
             Util().PruefeDockingPortTV945(insert);
             Util().PruefeDockingPortsInElement(insert);
-            hints.push_back(Hints(insert));
+            hints.push_back(HintsOf(insert));
         }
         return hints;
     }

@@ -6,7 +6,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "tests/media/MediaScene.h"
-#include "tests/standin/TestObjects.h"
+#include "tests/support/TestObjects.h"
 
 namespace media_test {
 namespace {
@@ -20,9 +20,9 @@ protected:
 
     // A carcass with one insert per flag (true = it holds a power station).
     static CPO_QV* Carcass(double width, const std::vector<bool>& powerStations, double x = 0) {
-        CPO_QV* carcass = Make(kPanelCarcass, {width, 500, 600}, {x, 0, 0});
+        CPO_QV* carcass = Make(klasse::BLENDENKORPUS, {width, 500, 600}, {x, 0, 0});
         for (std::size_t i = 0; i < powerStations.size(); ++i) {
-            CPO_QV* insert = Part(kDuctInsert, carcass, {100.0 * static_cast<double>(i), 0, 0});
+            CPO_QV* insert = Part(klasse::EIGENSCH_KABELKANAL_INSERT, carcass, {100.0 * static_cast<double>(i), 0, 0});
             insert->AddLong(PID_POWER_STATION, powerStations[i] ? 1 : 0, true);
         }
         return carcass;
@@ -96,10 +96,10 @@ TEST_F(PowerStripsTest, PowerStripChecksOf945Carcass) {
         CPO_QV* carcass = Carcass(c.width, c.stations, c.holderCarcassX);
         if (c.holderState >= 0) {
             CPO_QV* holderAssembly = Make(0, {100, 100, 100}, {}, carcass);
-            Part(kTvHolder, holderAssembly)->AddLong(PID_TV_HOLDER_STATE, c.holderState, true);
+            Part(klasse::EIGENSCH_TVHALTER, holderAssembly)->AddLong(PID_TV_HOLDER_STATE, c.holderState, true);
         }
         Util().PruefeSteckdosenleistenAufGueltigkeit(carcass);
-        EXPECT_EQ(Hints(carcass), c.hints);
+        EXPECT_EQ(HintsOf(carcass), c.hints);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(PowerStripsTest, ElectricDrawerKitsOnlyWithExactCode) {
 class FireplaceTest : public MediaTest {
 protected:
     // A raised fireplace carcass, 1000 wide, 400 deep and 600 high, whose bottom lies at 500.
-    CPO_QV* Carcass() { return Make(kPanelCarcass, {1000, 400, 600}, {2000, 1000, 500}); }
+    CPO_QV* Carcass() { return Make(klasse::BLENDENKORPUS, {1000, 400, 600}, {2000, 1000, 500}); }
 };
 
 TEST_F(FireplaceTest, SpaceAboveIsFreeBeyond600) {
@@ -135,12 +135,12 @@ TEST_F(FireplaceTest, SpaceAboveIsFreeBeyond600) {
     };
     const Case cases[] = {
         {"nothing", {0, 0, 0}, {0, 0, 0}, 0, true},
-        {"object 700 above", {1000, 400, 100}, {2000, 1000, 1800}, kBodyType, true},
-        {"object 500 above", {1000, 400, 100}, {2000, 1000, 1600}, kBodyType, false},
-        {"object standing on the top", {1000, 400, 100}, {2000, 1000, 1100}, kBodyType, false},
-        {"object exactly 600 above", {1000, 400, 100}, {2000, 1000, 1700}, kBodyType, true},
-        {"narrow object over the middle", {100, 100, 50}, {2450, 1100, 1300}, kBodyType, false},
-        {"tall neighbour beside it", {500, 400, 2000}, {3000, 1000, 0}, kBodyType, true},
+        {"object 700 above", {1000, 400, 100}, {2000, 1000, 1800}, atrivo::test::kKontaktTypKorper, true},
+        {"object 500 above", {1000, 400, 100}, {2000, 1000, 1600}, atrivo::test::kKontaktTypKorper, false},
+        {"object standing on the top", {1000, 400, 100}, {2000, 1000, 1100}, atrivo::test::kKontaktTypKorper, false},
+        {"object exactly 600 above", {1000, 400, 100}, {2000, 1000, 1700}, atrivo::test::kKontaktTypKorper, true},
+        {"narrow object over the middle", {100, 100, 50}, {2450, 1100, 1300}, atrivo::test::kKontaktTypKorper, false},
+        {"tall neighbour beside it", {500, 400, 2000}, {3000, 1000, 0}, atrivo::test::kKontaktTypKorper, true},
         {"object above of another contact type", {1000, 400, 100}, {2000, 1000, 1600}, 20, true},
     };
     for (const Case& c : cases) {
@@ -155,7 +155,7 @@ TEST_F(FireplaceTest, SpaceAboveIsFreeBeyond600) {
 TEST_F(FireplaceTest, PartsOfTheCarcassItselfDoNotCount) {
     CPO_QV* carcass = Carcass();
     CPO_QV* part = Make(0, {1000, 400, 100}, {0, 0, 600}, carcass);
-    CClPolygonHelper::MakeContactpolyQuader11(part, 0, 0, 0, 1000, 400, 100, kBodyType, 63, true, false);
+    CClPolygonHelper::MakeContactpolyQuader11(part, 0, 0, 0, 1000, 400, 100, atrivo::test::kKontaktTypKorper, 63, true, false);
     EXPECT_TRUE(Util().PruefeAbstandEmbrixOben(carcass));
 }
 
@@ -185,7 +185,7 @@ TEST_F(FireplaceTest, HitWhoseGuidFindsNoObjectDoesNotCount) {
     CPO_QV* carcass = Carcass();
     auto* above = Place(std::make_unique<atrivo::test::ScriptedMaster>(),
                         {.dim = {1000, 400, 100}, .pos = {2000, 1000, 1200}});
-    CClPolygonHelper::MakeContactpolyQuader11(above, 0, 0, 0, 1000, 400, 100, kBodyType, 63, true, false);
+    CClPolygonHelper::MakeContactpolyQuader11(above, 0, 0, 0, 1000, 400, 100, atrivo::test::kKontaktTypKorper, 63, true, false);
     auto* part = Place(std::make_unique<atrivo::test::ScriptedMaster>(), {.parent = above});
     EXPECT_FALSE(Util().PruefeAbstandEmbrixOben(carcass));
 

@@ -37,7 +37,7 @@ protected:
     }
 
     static CPO_QV* Carcass(const std::string& program, QvPoint3 dim, const std::string& model = "M-1") {
-        CPO_QV* carcass = Make(kPanelCarcass, dim);
+        CPO_QV* carcass = Make(klasse::BLENDENKORPUS, dim);
         carcass->AddString(HOST_ID_PROGRAM, program, true);
         carcass->AddString(HOST_ID_ARTICLE, model, true);
         return carcass;
@@ -50,7 +50,7 @@ protected:
     }
 
     static CPO_QV* Flap(CPO_QV* carcass, const std::string& frontHeight, const std::string& interior = "",
-                        QvLong classId = kFlap) {
+                        QvLong classId = klasse::KLAPPE) {
         CPO_QV* flap = Part(classId, carcass);
         flap->AddString(kFrontHeightId, frontHeight, true);
         if (!interior.empty()) flap->F_SS(FN_ZELVARO_INNENAUSSTATTUNG_ID_S, interior);
@@ -65,12 +65,12 @@ protected:
 TEST_F(SonosRulesTest, PlaceholdersOutlineTheSpaceBesideAndAboveTheDevice) {
     LoadRules("TARVO", {Rule("ALL", "ZU2235", "100", "150", "50")});
     CPO_QV* carcass = Carcass("TARVO", {1200, 480, 400});
-    Device(kSoundbar, "ZU2235", carcass);
+    Device(klasse::SONOS_SOUNDBAR, "ZU2235", carcass);
 
     Util().GetSonosRules(carcass);
     Util().GetSonosRules(carcass);  // a re-run reuses the three slots
 
-    EXPECT_TRUE(Hints(carcass).empty());
+    EXPECT_TRUE(HintsOf(carcass).empty());
     ASSERT_EQ(Placeholders(carcass), 3u);
     const QvLong slots[3][2] = {{17654, 54}, {17660, 60}, {17667, 67}};
     const Box expected[3] = {{{119, 480, 400}, {0, 0, 0}},
@@ -88,7 +88,7 @@ TEST_F(SonosRulesTest, PlaceholdersOutlineTheSpaceBesideAndAboveTheDevice) {
 TEST_F(SonosRulesTest, SideOffsetIs16OutsideTarvo) {
     LoadRules("KORP", {Rule("ALL", "ZU2189", "100", "150", "50")});
     CPO_QV* carcass = Carcass("KORP", {1200, 480, 400});
-    Device(kAmp, "ZU2189", carcass);
+    Device(klasse::SONOS_AMP, "ZU2189", carcass);
 
     Util().GetSonosRules(carcass);
 
@@ -140,9 +140,9 @@ TEST_F(SonosRulesTest, SizeAndProgramChecksAreStrict) {
         Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
         LoadRules(c.program, {c.rule});
         CPO_QV* carcass = Carcass(c.program, c.dim);
-        Device(kSoundbar, "ZU2235", carcass);
+        Device(klasse::SONOS_SOUNDBAR, "ZU2235", carcass);
         Util().GetSonosRules(carcass);
-        EXPECT_EQ(Hints(carcass), c.hints);
+        EXPECT_EQ(HintsOf(carcass), c.hints);
     }
 }
 
@@ -167,19 +167,19 @@ TEST_F(SonosRulesTest, TarvoSubwooferSetsDepthAndChecksDuctsAtItsPosition) {
         Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
         LoadRules("TARVO", {Rule("ALL", "ZU2206", "0", "0", "0", "", c.heightLimit, "900", c.marker)});
         CPO_QV* carcass = Carcass("TARVO", {1200, 480, 400});
-        CPO_QV* subwoofer = Device(kSubwoofer, "ZU2206", carcass);
+        CPO_QV* subwoofer = Device(klasse::SONOS_SUBWOOFER, "ZU2206", carcass);
         subwoofer->AddString(PID_SUBWOOFER_POSITION, "links", true);
         const struct {
             QvLong present;
             const char* position;
         } ducts[] = {{1, "links"}, {1, "rechts"}, {0, "links"}};
         for (const auto& d : ducts) {
-            CPO_QV* duct = Part(kTarvoCableDuct, carcass);
+            CPO_QV* duct = Part(klasse::TARVO_EIGENSCH_KABELKANAL, carcass);
             duct->AddLong(PID_CABLE_DUCT_PRESENT, d.present, true);
             Host().SetAssemblyValue(duct, FN_ZELVARO_KABELKANAL_POSITION_S, std::string(d.position));
         }
         Util().GetSonosRules(carcass);
-        EXPECT_EQ(Hints(carcass), c.hints);  // depth 480 meets the limit 480: no size hint
+        EXPECT_EQ(HintsOf(carcass), c.hints);  // depth 480 meets the limit 480: no size hint
     }
 }
 
@@ -208,14 +208,14 @@ TEST_F(SonosRulesTest, FlapWalkStopsAtTheFirstFlapThatIsNotHE02) {
         carcass->AddString(kOption507Id, c.option507, true);
         for (const std::string& f : c.flaps) {
             if (f == "drawer") {
-                Part(kDrawer, carcass)->AddString(kFrontHeightId, "HE03", true);
+                Part(klasse::SCHUBLADE, carcass)->AddString(kFrontHeightId, "HE03", true);
             } else {
-                Flap(carcass, f, "", kFlapSp);
+                Flap(carcass, f, "", klasse::KLAPPE_SP);
             }
         }
-        Device(kAmp, "ZU2189", carcass);
+        Device(klasse::SONOS_AMP, "ZU2189", carcass);
         Util().GetSonosRules(carcass);
-        EXPECT_EQ(Hints(carcass), std::vector<std::string>(c.hints77, "77"));
+        EXPECT_EQ(HintsOf(carcass), std::vector<std::string>(c.hints77, "77"));
     }
 }
 
@@ -245,11 +245,11 @@ TEST_F(SonosRulesTest, RowsApplyByOwnModelFlapInteriorOrAll) {
         Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
         Scene()->AddString(HOST_ID_ARTICLE, "M-1", true);  // what a carcass without its own model inherits
         LoadRules("KORP", {Rule(c.key, "ZU2235")});
-        CPO_QV* carcass = Make(kPanelCarcass, {1000, 500, 400});
+        CPO_QV* carcass = Make(klasse::BLENDENKORPUS, {1000, 500, 400});
         carcass->AddString(HOST_ID_PROGRAM, "KORP", true);
         if (*c.ownModel != '\0') carcass->AddString(HOST_ID_ARTICLE, c.ownModel, true);
         if (c.flapInterior != nullptr) Flap(carcass, "HE01", c.flapInterior);
-        Device(kSoundbar, c.deviceCode, carcass);
+        Device(klasse::SONOS_SOUNDBAR, c.deviceCode, carcass);
         Util().GetSonosRules(carcass);
         EXPECT_EQ(Placeholders(carcass), c.applies ? 3u : 0u);
     }
@@ -258,9 +258,9 @@ TEST_F(SonosRulesTest, RowsApplyByOwnModelFlapInteriorOrAll) {
 TEST_F(SonosRulesTest, WithoutRulesTableNothingChanges) {
     LoadRules("", {});
     CPO_QV* carcass = Carcass("KORP", {1000, 300, 400});
-    Device(kSoundbar, "ZU2235", carcass);
+    Device(klasse::SONOS_SOUNDBAR, "ZU2235", carcass);
     Util().GetSonosRules(carcass);
-    EXPECT_TRUE(Hints(carcass).empty());
+    EXPECT_TRUE(HintsOf(carcass).empty());
     EXPECT_EQ(Placeholders(carcass), 0u);
 }
 

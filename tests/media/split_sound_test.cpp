@@ -13,13 +13,13 @@ class SplitSoundTest : public MediaTest {
 protected:
     // A sound system of the model on the side ("" = no side) in its own carcass.
     static void SoundSystem(const std::string& model, const std::string& side) {
-        CPO_QV* system = Part(kSoundSystem, Make(kPanelCarcass, {600, 400, 400}));
+        CPO_QV* system = Part(klasse::SOUNDSYSTEM, Make(klasse::BLENDENKORPUS, {600, 400, 400}));
         system->F_SS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, model);
         system->F_SS(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S, side);
     }
 
     static void SoundSystemProperty(const std::string& part) {
-        Part(kSoundSystemProperty, Make(kPanelCarcass, {600, 400, 400}))
+        Part(klasse::EIGENSCH_SOUNDSYSTEM, Make(klasse::BLENDENKORPUS, {600, 400, 400}))
             ->F_SS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, part);
     }
 };

@@ -5,12 +5,11 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "tests/media/MediaScene.h"
-#include "tests/standin/TestObjects.h"
+#include "tests/support/TestObjects.h"
 
 namespace media_test {
 namespace {
 
-constexpr QvLong kDoorContainer = 7900119;
 const std::string kPositionId = "7900692";
 
 class SubwooferTest : public MediaTest {
@@ -27,13 +26,13 @@ protected:
     }
 
     static CPO_QV* Carcass(QvPoint3 dim = {1200, 500, 600}, QvPoint3 pos = {}) {
-        CPO_QV* carcass = Make(kPanelCarcass, dim, pos);
+        CPO_QV* carcass = Make(klasse::BLENDENKORPUS, dim, pos);
         carcass->AddString(HOST_ID_PROGRAM, "KORP", true);
         return carcass;
     }
 
     static CPO_QV* Opening(CPO_QV* carcass, bool active, const std::string& position) {
-        CPO_QV* opening = Part(kSubwooferOpening, carcass);
+        CPO_QV* opening = Part(klasse::EIGENSCH_SUBWOOFEROEFFNUNG, carcass);
         opening->AddLong(PID_SUBWOOFER_OPENING, active ? 1 : 0, true);
         Host().SetAssemblyValue(opening, kPositionId, position);
         return opening;
@@ -63,7 +62,7 @@ TEST_F(SubwooferTest, ActiveOpeningsGiveSurchargeOrderTextAndPosition) {
 
         Util().SetzeSubwooferBereiche(carcass);
 
-        EXPECT_EQ(Hints(carcass), c.hints);
+        EXPECT_EQ(HintsOf(carcass), c.hints);
         ASSERT_EQ(ChildrenOfKind(carcass, HOST_KIND_SURCHARGE_POSITION).size(), 1u);
         CPO_QV* surcharge = Surcharge(carcass);
         ASSERT_NE(surcharge, nullptr);
@@ -90,7 +89,7 @@ TEST_F(SubwooferTest, WithoutActiveOpeningOnlyThePositionIsCleared) {
     EXPECT_EQ(carcass->F_GS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, "?"), "");
     EXPECT_TRUE(ChildrenOfKind(carcass, HOST_KIND_SURCHARGE_POSITION).empty());
     EXPECT_TRUE(ErpTexts(carcass).empty());
-    EXPECT_TRUE(Hints(carcass).empty());
+    EXPECT_TRUE(HintsOf(carcass).empty());
 }
 
 // The area graphic shows for an opening other than a drawer at the bottom of the carcass, unless the carcass's
@@ -105,14 +104,14 @@ TEST_F(SubwooferTest, AreaShowsForABottomOpeningUnlessTheCarcassStandsAt19) {
         bool shown;
     };
     const Case cases[] = {
-        {"flap at the bottom", 0, kFlap, 0, 1200, true},
-        {"door at the bottom", 0, kDoorContainer, 0.0005, 1200, true},
-        {"carcass at 19", 19, kFlap, 0, 1200, false},
-        {"carcass within 0.001 of 19", 19.0008, kFlap, 0, 1200, false},
-        {"carcass at 19.002", 19.002, kFlap, 0, 1200, true},
-        {"drawer at the bottom", 0, kDrawer, 0, 1200, false},
-        {"flap higher up", 0, kFlap, 200, 1200, false},
-        {"no graphic for the size", 0, kFlap, 0, 2500, false},
+        {"flap at the bottom", 0, klasse::KLAPPE, 0, 1200, true},
+        {"door at the bottom", 0, klasse::TUERCONTAINER, 0.0005, 1200, true},
+        {"carcass at 19", 19, klasse::KLAPPE, 0, 1200, false},
+        {"carcass within 0.001 of 19", 19.0008, klasse::KLAPPE, 0, 1200, false},
+        {"carcass at 19.002", 19.002, klasse::KLAPPE, 0, 1200, true},
+        {"drawer at the bottom", 0, klasse::SCHUBLADE, 0, 1200, false},
+        {"flap higher up", 0, klasse::KLAPPE, 200, 1200, false},
+        {"no graphic for the size", 0, klasse::KLAPPE, 0, 2500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,11 +167,11 @@ TEST_F(SubwooferTest, ShelfAndCentreWebShortening) {
     };
     const Case cases[] = {
         {"nothing planned", 0, 0, 0, "", false, false},
-        {"TARVO subwoofer opening active", kTarvoSubwooferOpening, PID_SUBWOOFER_OPENING, 1, "", true, true},
-        {"TARVO subwoofer opening inactive", kTarvoSubwooferOpening, PID_SUBWOOFER_OPENING, 2, "", false, false},
-        {"generic subwoofer opening active", kSubwooferOpening, PID_SUBWOOFER_OPENING, 1, "", false, false},
-        {"TARVO TV holder in cable-opening mode", kTarvoTvHolder, PID_TV_HOLDER_STATE, 2, "", true, true},
-        {"TARVO cable duct", kTarvoCableDuct, PID_CABLE_DUCT_PRESENT, 1, "", true, true},
+        {"TARVO subwoofer opening active", klasse::TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, 1, "", true, true},
+        {"TARVO subwoofer opening inactive", klasse::TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, 2, "", false, false},
+        {"generic subwoofer opening active", klasse::EIGENSCH_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, 1, "", false, false},
+        {"TARVO TV holder in cable-opening mode", klasse::TARVO_EIGENSCH_TVHALTER, PID_TV_HOLDER_STATE, 2, "", true, true},
+        {"TARVO cable duct", klasse::TARVO_EIGENSCH_KABELKANAL, PID_CABLE_DUCT_PRESENT, 1, "", true, true},
         {"front code FF", 0, 0, 0, "FF", true, true},
         {"front code FFT", 0, 0, 0, "FFT", false, true},
         {"front code F", 0, 0, 0, "F", false, false},
@@ -180,7 +179,7 @@ TEST_F(SubwooferTest, ShelfAndCentreWebShortening) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Host().ResetScene();
-        CPO_QV* lowboard = Make(kTarvoLowboard, {1800, 450, 500});
+        CPO_QV* lowboard = Make(klasse::TARVO_LOWBOARD, {1800, 450, 500});
         lowboard->F_SL(FN_ZELVARO_MITTELSTEG_PRUEFUNG_L, 1);
         if (*c.frontCode != '\0') lowboard->AddString(HOST_ID_FRONT_CODE, c.frontCode, true);
         CPO_QV* shelfAssembly = Make(0, {900, 400, 19}, {}, lowboard);
@@ -195,7 +194,7 @@ TEST_F(SubwooferTest, ShelfAndCentreWebShortening) {
 }
 
 TEST_F(SubwooferTest, ShorteningChecksSwitchedOffChangeNothing) {
-    CPO_QV* lowboard = Make(kTarvoLowboard, {1800, 450, 500});
+    CPO_QV* lowboard = Make(klasse::TARVO_LOWBOARD, {1800, 450, 500});
     lowboard->AddString(HOST_ID_FRONT_CODE, "FF", true);
     lowboard->F_SD(FN_ZELVARO_MITTELSTEG_KUERZUNGSMASS_D, 55.0);
     CPO_QV* shelfAssembly = Make(0, {900, 400, 19}, {}, lowboard);
