@@ -283,6 +283,37 @@ public:
     // "ZU1840" and re-evaluates it. The carcass passed in plays no part.
     void ResetElektroSchubladen(CPO_QV* carcass);
 
+    // Speaker rules of a carcass: the audio devices of the outside maker planned in it are tested against the
+    // program's table "-sonos-rules" (hints "76" no room, "77" unsuited), and three placeholder children outline
+    // the space beside and above the device.
+    void GetSonosRules(CPO_QV* carcass);
+    // Docking-port inserts: hint "10" on a docking port beside the centred TV holder of a 945 mm carcass, hint "9"
+    // on each docking port of a carcass up to 945 mm wide that holds more than one.
+    void PruefeDockingPortTV945(CPO_QV* insert);
+    void PruefeDockingPortsInElement(CPO_QV* insert);
+    // True when the plan holds as many left as right parts of the split sound system named by a model code
+    // ("QOA2", "QOA3", "QOP1") or a part name ("Soundsystem_QOA3_L", ...); sound systems and sound-system property
+    // objects both count. Any other text: true.
+    bool PruefeObQOAxTeileKorrekt(std::string chosen);
+    // Subwoofer openings of a panel carcass: the subwoofer area graphic, the opening's surcharge (quantity = active
+    // openings, hint "27" for more than one), its position for the order and the ERP attributes.
+    void SetzeSubwooferBereiche(CPO_QV* carcass);
+    // True when the bottom shelf of a shelf-insert assembly must be shortened for TARVO equipment or front code "FF"
+    // (only while its check is switched on).
+    bool CheckEinkuerzungBodenDurchKK(CPO_QV* assembly);
+    // While its check is switched on, the lowboard's centre web is shortened by 100 mm for TARVO equipment or front
+    // code "FF" or "FFT", and not shortened otherwise.
+    void CheckEinkuerzungMittelsteg(CPO_QV* lowboard);
+    // Power strips of a panel carcass: their sides ("PS-L", "PS-R") for the ERP attributes and the order; hints "21"
+    // (power station beside a TV holder left of 920 mm) and "42" (two power stations) in a 945 mm carcass.
+    void SetzePowerStationInfo(CPO_QV* carcass);
+    void PruefeSteckdosenleistenAufGueltigkeit(CPO_QV* carcass);
+    // Does nothing: the connection kit of the electric drawers carries no surcharge.
+    void SetzeElektroSchubladenAnschlussKitAufpreis(CPO_QV* po);
+    // Fireplace clearance: true when no object lies within 600 mm above, or 49 mm below, the carcass.
+    bool PruefeAbstandEmbrixOben(CPO_QV* carcass);
+    bool PruefeAbstandEmbrixUnten(CPO_QV* carcass);
+
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
     // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.
     // Objects inside a pre-configured combination keep the sizes it gives them.
