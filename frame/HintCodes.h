@@ -1,12 +1,35 @@
-// Hint codes the rules raise on planning objects (RedBoxAddEntry) or write on hint markers; their texts are
-// catalogue data.
+// The hint codes the rules raise on a planning object (RedBoxAddEntry). The code is the text the host shows the
+// planner through the catalogue's hint texts, and stored plans carry it, so a code never changes its meaning.
+// One name per code: a code that several rules raise for the same finding is named once here.
 #pragma once
 
 namespace zelvaro_hint {
 
-// A cable-duct insert with a code carries the only TV holder and has no complete neighbour to its right.
+// A cable-duct insert with a code carries the only TV holder and has no complete neighbour to its right (on the
+// insert's hint marker).
 inline constexpr const char kTVHalterOhnePartner[] = "12";
+// A top unit does not stand fully and flush on the elements below it.
+inline constexpr const char kAufsatzOhneAufstand[] = "30";
+// An element that needs support has none: a raised 200 mm carcass carried neither from below nor from above over
+// its full width, or a wall-hung TARVO element without wall support.
+inline constexpr const char kOhneAuflage[] = "33";
+// A TARVO rack's depth does not fit the element it carries.
+inline constexpr const char kGestelltiefe[] = "34";
+// A TARVO element overhangs its rack further than the rack allows.
+inline constexpr const char kGestellueberstand[] = "35";
+// A LIRVAN top unit stands on an element that cannot carry it.
+inline constexpr const char kLirvanUnterbau[] = "36";
 // Two lit elements of one class stand on one another while the catalogue forbids stacking lit elements.
 inline constexpr const char kGlimraGestapelt[] = "69";
+// Two TARVO lowboards are stacked.
+inline constexpr const char kTarvoGestapelt[] = "73";
+// A FALVE element stands beside one of another construction type.
+inline constexpr const char kKonstruktionsart[] = "87";
+// A FALVE element's height does not match its stack or its side neighbours.
+inline constexpr const char kStapelhoehe[] = "88";
+// An open FALVE element stands on another open one.
+inline constexpr const char kOffenAufOffen[] = "104";
+// A FALVE element has no stack position while its side neighbour has one.
+inline constexpr const char kStapelposition[] = "106";
 
 }  // namespace zelvaro_hint

@@ -49,7 +49,7 @@ protected:
     static Cabinet Build(const std::vector<QvLong>& frontLight, const std::string& model = "FALVE-STD",
                          double positionHeight = 800.0) {
         Cabinet c;
-        c.sideboard = Element(kFalveSideboard, {600.0 * frontLight.size(), 400, 900});
+        c.sideboard = Element(klasse::FALVE_PO_SIDEBOARD, {600.0 * frontLight.size(), 400, 900});
         c.sideboard->AddString(10500, "FALV");
         c.sideboard->AddString(10501, model);
         for (const QvLong light : frontLight) {
@@ -127,7 +127,7 @@ TEST_F(FalveInnenbeleuchtungTest, UsersChoiceStandsAndNoLitFrontClearsEveryPosit
 }
 
 TEST_F(FalveInnenbeleuchtungTest, ActivityTestMovesAPositionToTheNewId) {
-    CPO_QV* position = Part(Element(kFalveSideboard, {600, 400, 900}), kPositionKey);
+    CPO_QV* position = Part(Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}), kPositionKey);
     position->AddLong(kLightOld, 1);
     EXPECT_TRUE(Util().IsFalveVitrineInnenbeleuchtungAktiv(position));
     position->AddLong(kLightNew, 0);
@@ -233,16 +233,16 @@ TEST_F(FalveInnenbeleuchtungTest, GroupNeedsOneConnectionSetPerStarted500cm) {
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* start = Element(kFalveSideboard, {600, 400, 900});
+        CPO_QV* start = Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900});
         start->AddLong(7900766, c.glimra);
         CQxStringDataTable* group = Table(start, "POGroup");
         for (std::size_t i = 0; i < c.lengths.size(); ++i) {
-            CPO_QV* member = i == 0 ? start : Element(kFalveSideboard, {600, 400, 900}, {600.0 * i, 0, 0});
+            CPO_QV* member = i == 0 ? start : Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}, {600.0 * i, 0, 0});
             member->AddDouble(kLength, c.lengths[i]);
             group->Set(0, group->GetRowCount(), member->GetGUID());
         }
         group->Set(0, group->GetRowCount(), start->GetGUID());  // listed twice, counted once
-        DetectNeighbours({start});
+        RefreshSides({start});
         Util().BerechneAnschlussSetInnenbeleuchtung(start);
         const CPO_QV* position = ChildOfKind(start, kSurchargePosition);
         ASSERT_EQ(position != nullptr, c.sets > 0) << c.name;

@@ -65,21 +65,21 @@ TEST_F(GlimraTest, LightingIsAdmittedOnlyBelowTheHeightLimitAndWithoutRoomDivide
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* element = Uvno(kTarvoLowboard, {600, 400, c.height});
+        CPO_QV* element = Uvno(klasse::TARVO_LOWBOARD, {600, 400, c.height});
         element->AddLong(kRoomDivider, c.roomDivider);
         element->AddLong(kGlimra, 1);
-        DetectNeighbours({element});
+        RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_EQ(Admitted(element), c.admitted) << c.name;
-        EXPECT_EQ(ChildOfKind(element, kGlimraComponent) != nullptr, c.admitted) << c.name;
+        EXPECT_EQ(ChildOfKind(element, klasse::GLIMRA) != nullptr, c.admitted) << c.name;
     }
 }
 
 TEST_F(GlimraTest, ATallStackListedFirstCountsForTheHeightLimit) {
-    CPO_QV* base = Uvno(kTarvoLowboard, {1200, 400, 400});
-    CPO_QV* tall = Element(kPlainCarcass, {600, 400, 900}, {0, 0, 400});
-    CPO_QV* low = Element(kPlainCarcass, {600, 400, 100}, {600, 0, 400});
-    DetectNeighbours({base, tall, low});
+    CPO_QV* base = Uvno(klasse::TARVO_LOWBOARD, {1200, 400, 400});
+    CPO_QV* tall = Element(klasse::KORPUS, {600, 400, 900}, {0, 0, 400});
+    CPO_QV* low = Element(klasse::KORPUS, {600, 400, 100}, {600, 0, 400});
+    RefreshSides({base, tall, low});
     ASSERT_EQ(Table(base, "Nachbarn_oben")->GetString(0, 0, ""), tall->GetGUID());
 
     double z = 0.0;
@@ -93,11 +93,11 @@ TEST_F(GlimraTest, ATallStackListedFirstCountsForTheHeightLimit) {
 }
 
 TEST_F(GlimraTest, CyclicTablesEndInTheStackWalks) {
-    CPO_QV* a = Uvno(kTarvoLowboard, {600, 400, 300});
-    CPO_QV* b = Element(kTarvoLowboard, {600, 400, 200}, {0, 0, 300});
-    WriteRow(a, "Nachbarn_oben", b->GetGUID(), 0, 600, 0, 400);
-    WriteRow(b, "Nachbarn_oben", a->GetGUID(), 0, 600, 0, 400);
-    WriteRow(b, "Nachbarn_oben", "{GONE}", 0, 600, 0, 400);
+    CPO_QV* a = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 300});
+    CPO_QV* b = Element(klasse::TARVO_LOWBOARD, {600, 400, 200}, {0, 0, 300});
+    WriteRow(a, "Nachbarn_oben", b->GetGUID(), {0, 600, 0, 400});
+    WriteRow(b, "Nachbarn_oben", a->GetGUID(), {0, 600, 0, 400});
+    WriteRow(b, "Nachbarn_oben", "{GONE}", {0, 600, 0, 400});
 
     double z = 0.0;
     CQvVectorString visited;
@@ -107,18 +107,18 @@ TEST_F(GlimraTest, CyclicTablesEndInTheStackWalks) {
 }
 
 TEST_F(GlimraTest, StackHeightCountsFullWidthElementsOnTopLessTheTopUnitInset) {
-    CPO_QV* base = Uvno(kTarvoLowboard, {1200, 400, 400});
-    CPO_QV* topUnit = Element(kTarvoTopUnit, {1200, 400, 300}, {0, 0, 400});
-    CPO_QV* narrow = Element(kPlainCarcass, {600, 400, 500}, {0, 0, 700});
-    DetectNeighbours({base, topUnit, narrow});
+    CPO_QV* base = Uvno(klasse::TARVO_LOWBOARD, {1200, 400, 400});
+    CPO_QV* topUnit = Element(klasse::TARVO_AUFSATZELEMENT, {1200, 400, 300}, {0, 0, 400});
+    CPO_QV* narrow = Element(klasse::KORPUS, {600, 400, 500}, {0, 0, 700});
+    RefreshSides({base, topUnit, narrow});
     double height = 0.0;
     EXPECT_DOUBLE_EQ(Util().CheckGesamtHoeheLED(base, height), 400.0 + 300.0 - 30.0)
         << "the narrower carcass on the top unit does not count";
 
     Host().ResetScene();
-    base = Uvno(kTarvoLowboard, {1200, 400, 400});
-    CPO_QV* falve = Element(kFalveSideboard, {1200, 400, 300}, {0, 0, 400});
-    DetectNeighbours({base, falve});
+    base = Uvno(klasse::TARVO_LOWBOARD, {1200, 400, 400});
+    CPO_QV* falve = Element(klasse::FALVE_PO_SIDEBOARD, {1200, 400, 300}, {0, 0, 400});
+    RefreshSides({base, falve});
     height = 0.0;
     EXPECT_DOUBLE_EQ(Util().CheckGesamtHoeheLED(base, height), 400.0) << "a FALVE element on top adds nothing";
 }
@@ -137,11 +137,11 @@ TEST_F(GlimraTest, LitElementStepsOffTheWallOnceUnlessItsProgramKeepsNoDistance)
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* element = Element(kTarvoLowboard, {600, 400, 500});
+        CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
         element->AddString(10500, c.program);
         element->AddDouble(kWallDistance, 5.0);
         element->AddLong(kGlimra, 1);
-        DetectNeighbours({element});
+        RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), c.y) << c.name;
         EXPECT_EQ(element->ExistsDoubleLocal(kWallDistance), c.distance) << c.name;
@@ -155,7 +155,7 @@ TEST_F(GlimraTest, CombinationMemberIsPlacedAt20OnlyWithWallContactAndNotRerun) 
     for (const bool wall : {true, false}) {
         Host().ResetScene();
         CPO_QV* combination = PlaceBox({.classId = kCombinationMaster, .dim = {2000, 400, 1000}});
-        CPO_QV* element = Element(kTarvoLowboard, {600, 400, 500}, {100, 0, 0}, combination);
+        CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {100, 0, 0}, combination);
         element->AddString(10500, "TARVO");
         element->AddLong(kGlimra, 1);
         if (wall) {
@@ -163,7 +163,7 @@ TEST_F(GlimraTest, CombinationMemberIsPlacedAt20OnlyWithWallContactAndNotRerun) 
             w->SetDim(3000, 100, 2500);
             w->SetPos(-500, 400, 0);
         }
-        DetectNeighbours({element});
+        RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), wall ? -20.0 : 0.0) << "wall " << wall;
         EXPECT_DOUBLE_EQ(element->GetPosX(), 100.0);
@@ -181,12 +181,12 @@ TEST_F(GlimraTest, ShiftIsUndoneWhenLightingIsOffOrRefused) {
     const Case cases[] = {{"switched off", 0, 0}, {"refused by the room divider", 1, 1}};
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* element = Element(kTarvoLowboard, {600, 400, 500}, {0, -20, 0});
+        CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {0, -20, 0});
         element->AddString(10500, "TARVO");
         element->AddLong(kShifted, 1);
         element->AddLong(kGlimra, c.light);
         element->AddLong(kRoomDivider, c.roomDivider);
-        DetectNeighbours({element});
+        RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), 0.0) << c.name;
         EXPECT_EQ(element->GetLongLocal(kShifted, -1), 0) << c.name;
@@ -201,17 +201,17 @@ TEST_F(GlimraTest, StackedLitElementsOfOneClassRaise69) {
         bool hint;
     };
     const Case cases[] = {
-        {"same class, lit", kTarvoLowboard, 1, true},
-        {"same class, not lit", kTarvoLowboard, 0, false},
-        {"other class, lit", kVeskaLowboard, 1, false},
+        {"same class, lit", klasse::TARVO_LOWBOARD, 1, true},
+        {"same class, not lit", klasse::TARVO_LOWBOARD, 0, false},
+        {"other class, lit", klasse::VESKA_LOWBOARD, 1, false},
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* lower = Uvno(kTarvoLowboard, {600, 400, 300});
+        CPO_QV* lower = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 300});
         CPO_QV* upper = Element(c.upperClass, {600, 400, 300}, {0, 0, 300});
         upper->AddLong(kGlimra, c.upperLight);
         lower->AddLong(kGlimra, 1);
-        DetectNeighbours({lower, upper});
+        RefreshSides({lower, upper});
         Util().SetPoGlimra(lower, nullptr);
         const auto hints = Host().Hints(lower);
         EXPECT_EQ(std::count(hints.begin(), hints.end(), "69"), c.hint ? 1 : 0) << c.name;
@@ -219,22 +219,22 @@ TEST_F(GlimraTest, StackedLitElementsOfOneClassRaise69) {
 }
 
 TEST_F(GlimraTest, GroupSharesTheLightingAndOnlyTheRunElementGetsAComponent) {
-    CPO_QV* left = Uvno(kTarvoLowboard, {600, 400, 500});
-    CPO_QV* middle = Uvno(kVeskaLowboard, {600, 400, 500}, {600, 0, 0});
-    CPO_QV* right = Uvno(kPanelCarcass, {600, 400, 500}, {1200, 0, 0});
+    CPO_QV* left = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 500});
+    CPO_QV* middle = Uvno(klasse::VESKA_LOWBOARD, {600, 400, 500}, {600, 0, 0});
+    CPO_QV* right = Uvno(klasse::BLENDENKORPUS, {600, 400, 500}, {1200, 0, 0});
     middle->AddLong(kGlimra, 1);
-    DetectNeighbours({left, middle, right});
+    RefreshSides({left, middle, right});
     Util().SetPoGlimra(middle, nullptr);
     for (const CPO_QV* member : {left, middle, right}) {
         EXPECT_EQ(member->GetLongLocal(kGlimra, 0), 1);
         for (const QvLong strip : {kLeft, kRight, kStrip3, kStrip4}) EXPECT_EQ(member->GetLongLocal(strip, 0), 1);
         EXPECT_EQ(member->GetLongLocal(kGroupOn, 0), 1);
     }
-    EXPECT_EQ(ChildOfKind(left, kGlimraComponent), nullptr);
-    EXPECT_EQ(ChildOfKind(right, kGlimraComponent), nullptr);
+    EXPECT_EQ(ChildOfKind(left, klasse::GLIMRA), nullptr);
+    EXPECT_EQ(ChildOfKind(right, klasse::GLIMRA), nullptr);
 
     // Neighbours of lighting classes on both sides: full width, side strips off.
-    const CPO_QV* component = ChildOfKind(middle, kGlimraComponent);
+    const CPO_QV* component = ChildOfKind(middle, klasse::GLIMRA);
     ASSERT_NE(component, nullptr);
     EXPECT_DOUBLE_EQ(component->GetDimX(), 600.0);
     EXPECT_DOUBLE_EQ(component->GetPosX(), 0.0);
@@ -251,11 +251,11 @@ TEST_F(GlimraTest, GroupSharesTheLightingAndOnlyTheRunElementGetsAComponent) {
 }
 
 TEST_F(GlimraTest, ComponentWithoutNeighboursIsInsetOnBothSides) {
-    CPO_QV* element = Uvno(kTarvoLowboard, {600, 400, 500});
+    CPO_QV* element = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 500});
     element->AddLong(kGlimra, 1);
-    DetectNeighbours({element});
+    RefreshSides({element});
     Util().SetPoGlimra(element, nullptr);
-    const CPO_QV* component = ChildOfKind(element, kGlimraComponent);
+    const CPO_QV* component = ChildOfKind(element, klasse::GLIMRA);
     ASSERT_NE(component, nullptr);
     EXPECT_DOUBLE_EQ(component->GetDimX(), 600.0 - 2 * 15.0);
     EXPECT_DOUBLE_EQ(component->GetPosX(), 15.0);
@@ -264,14 +264,14 @@ TEST_F(GlimraTest, ComponentWithoutNeighboursIsInsetOnBothSides) {
 }
 
 TEST_F(GlimraTest, ElementOnAFullWidthLightingElementGetsNoComponentUnlessFalve) {
-    for (const QvLong upperClass : {kVeskaLowboard, kFalveSideboard}) {
+    for (const QvLong upperClass : {klasse::VESKA_LOWBOARD, klasse::FALVE_PO_SIDEBOARD}) {
         Host().ResetScene();
-        CPO_QV* lower = Uvno(kTarvoLowboard, {600, 400, 300});
+        CPO_QV* lower = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 300});
         CPO_QV* upper = Uvno(upperClass, {600, 400, 300}, {0, 0, 300});
         upper->AddLong(kGlimra, 1);
-        DetectNeighbours({lower, upper});
+        RefreshSides({lower, upper});
         Util().SetPoGlimra(upper, nullptr);
-        EXPECT_EQ(ChildOfKind(upper, kGlimraComponent) != nullptr, upperClass == kFalveSideboard) << upperClass;
+        EXPECT_EQ(ChildOfKind(upper, klasse::GLIMRA) != nullptr, upperClass == klasse::FALVE_PO_SIDEBOARD) << upperClass;
     }
 }
 
@@ -283,16 +283,16 @@ TEST_F(GlimraTest, DroppedElementTakesTheSettingsOfAnAcceptedPartner) {
         QvLong expected;
     };
     const Case cases[] = {
-        {"same class", kTarvoLowboard, false, 1},
-        {"other class, accepted", kVeskaLowboard, true, 1},
-        {"other class, not accepted", kVeskaLowboard, false, 0},
+        {"same class", klasse::TARVO_LOWBOARD, false, 1},
+        {"other class, accepted", klasse::VESKA_LOWBOARD, true, 1},
+        {"other class, not accepted", klasse::VESKA_LOWBOARD, false, 0},
         {"refused drop hit", 90013, true, 0},
     };
     for (const Case& c : cases) {
         Host().ResetScene();
         CPO_QV* partner = PlaceBox({.classId = c.partnerClass, .dim = {600, 400, 500}});
         for (const QvLong id : {kGlimra, kLeft, kRight, kStrip3, kStrip4, kGroupOn}) partner->AddLong(id, 1);
-        CPO_QV* dropped = Element(kTarvoLowboard, {600, 400, 500});
+        CPO_QV* dropped = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
         dropped->AddLong(kBeingDropped, 1);
         Host().SetPickHit(partner);
         CQvVectorLong accepted;
@@ -305,7 +305,7 @@ TEST_F(GlimraTest, DroppedElementTakesTheSettingsOfAnAcceptedPartner) {
 }
 
 TEST_F(GlimraTest, FixedPriceIsBookedOnceAndLeavesTheOrderWhenSwitchedOff) {
-    CPO_QV* element = Element(kTarvoLowboard, {600, 400, 500});
+    CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
     element->AddString(10501, "TQ140");
     element->AddLong(kGlimra, 1);
     for (int cycle = 0; cycle < 2; ++cycle) {

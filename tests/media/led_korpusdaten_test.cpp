@@ -55,23 +55,23 @@ protected:
 };
 
 TEST_F(LedKorpusdatenTest, StackRowsFollowTheLitElementInTableOrder) {
-    CPO_QV* base = Tarvo(kTarvoLowboard, {1200, 400, 400}, {}, "BASE");
+    CPO_QV* base = Tarvo(klasse::TARVO_LOWBOARD, {1200, 400, 400}, {}, "BASE");
     base->AddString(kCableBoxOption, "KB_mit");
     base->F_SS("FN_ZELVARO_ERP_AUFSTELLART_S", "FUESSE");
-    CPO_QV* left = Tarvo(kPlainCarcass, {600, 400, 300}, {0, 0, 400}, "LEFT");
+    CPO_QV* left = Tarvo(klasse::KORPUS, {600, 400, 300}, {0, 0, 400}, "LEFT");
     left->AddString(kCableBoxOption, "KB_mit");
-    CPO_QV* right = Tarvo(kPlainCarcass, {600, 400, 300}, {600, 0, 400}, "RIGHT");
-    CPO_QV* onLeft = Tarvo(kPlainCarcass, {600, 400, 200}, {0, 0, 700}, "ON_LEFT");
-    CPO_QV* overhang = Tarvo(kPlainCarcass, {600, 400, 300}, {1200, 0, 400}, "OVERHANG");
+    CPO_QV* right = Tarvo(klasse::KORPUS, {600, 400, 300}, {600, 0, 400}, "RIGHT");
+    CPO_QV* onLeft = Tarvo(klasse::KORPUS, {600, 400, 200}, {0, 0, 700}, "ON_LEFT");
+    CPO_QV* overhang = Tarvo(klasse::KORPUS, {600, 400, 300}, {1200, 0, 400}, "OVERHANG");
     // The contact rows as the neighbour detection writes them: an element counts when the last row of its lower
     // neighbours runs over its own width; one without lower neighbours counts as it is.
-    for (CPO_QV* upper : {left, right, overhang}) WriteRow(base, "Nachbarn_oben", upper->GetGUID(), 0, 600, 0, 400);
-    WriteRow(left, "Nachbarn_unten", base->GetGUID(), 0, 400, 0, 600);
-    WriteRow(left, "Nachbarn_oben", onLeft->GetGUID(), 0, 600, 0, 400);
-    WriteRow(right, "Nachbarn_unten", "{GONE}", 0, 400, 0, 100);
-    WriteRow(right, "Nachbarn_unten", base->GetGUID(), 0, 400, 0, 600);
-    WriteRow(overhang, "Nachbarn_unten", base->GetGUID(), 0, 400, -600, 600);
-    CPO_QV* component = GetQvMc()->CreateOrGetChildLO(12000, 1, base, kGlimraComponent, "zelvaro");
+    for (CPO_QV* upper : {left, right, overhang}) WriteRow(base, "Nachbarn_oben", upper->GetGUID(), {0, 600, 0, 400});
+    WriteRow(left, "Nachbarn_unten", base->GetGUID(), {0, 400, 0, 600});
+    WriteRow(left, "Nachbarn_oben", onLeft->GetGUID(), {0, 600, 0, 400});
+    WriteRow(right, "Nachbarn_unten", "{GONE}", {0, 400, 0, 100});
+    WriteRow(right, "Nachbarn_unten", base->GetGUID(), {0, 400, 0, 600});
+    WriteRow(overhang, "Nachbarn_unten", base->GetGUID(), {0, 400, -600, 600});
+    CPO_QV* component = GetQvMc()->CreateOrGetChildLO(12000, 1, base, klasse::GLIMRA, "zelvaro");
     ASSERT_NE(component, nullptr);
 
     Util().LED_GetKorpusDatas(component);
@@ -82,17 +82,17 @@ TEST_F(LedKorpusdatenTest, StackRowsFollowTheLitElementInTableOrder) {
     EXPECT_EQ(table->GetString(5, 0, ""), "FUESSE");
 
     // A refill replaces the rows; cyclic tables end.
-    WriteRow(onLeft, "Nachbarn_oben", base->GetGUID(), 0, 600, 0, 400);
-    WriteRow(onLeft, "Nachbarn_oben", left->GetGUID(), 0, 600, 0, 400);
+    WriteRow(onLeft, "Nachbarn_oben", base->GetGUID(), {0, 600, 0, 400});
+    WriteRow(onLeft, "Nachbarn_oben", left->GetGUID(), {0, 600, 0, 400});
     Util().LED_GetKorpusDatas(component);
     EXPECT_EQ(Rows(component).size(), 4u);
 }
 
 TEST_F(LedKorpusdatenTest, FalveSideboardGetsOnlyItsOwnRow) {
-    CPO_QV* falve = Tarvo(kFalveSideboard, {1200, 400, 400}, {}, "FALVE");
-    CPO_QV* upper = Tarvo(kPlainCarcass, {1200, 400, 300}, {0, 0, 400}, "UP");
-    DetectNeighbours({falve, upper});
-    CPO_QV* component = GetQvMc()->CreateOrGetChildLO(12000, 1, falve, kGlimraComponent, "zelvaro");
+    CPO_QV* falve = Tarvo(klasse::FALVE_PO_SIDEBOARD, {1200, 400, 400}, {}, "FALVE");
+    CPO_QV* upper = Tarvo(klasse::KORPUS, {1200, 400, 300}, {0, 0, 400}, "UP");
+    RefreshSides({falve, upper});
+    CPO_QV* component = GetQvMc()->CreateOrGetChildLO(12000, 1, falve, klasse::GLIMRA, "zelvaro");
     Util().LED_GetKorpusDatas(component);
     EXPECT_EQ(Rows(component), (std::vector<std::string>{"FALVE|"}));
 }
@@ -119,11 +119,11 @@ TEST_F(LedKorpusdatenTest, CutOutIsCutForTheLedCableOnlyAtTheStartOfALitRow) {
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* element = Tarvo(kFalveSideboard, {600, 400, 500}, {600, 0, 0}, "F");
+        CPO_QV* element = Tarvo(klasse::FALVE_PO_SIDEBOARD, {600, 400, 500}, {600, 0, 0}, "F");
         element->AddString(kLedPositionOption, c.position);
         element->AddLong(kGlimra, c.light);
-        if (c.leftNeighbour) Element(kFalveSideboard, {600, 400, 500});
-        DetectNeighbours({element});
+        if (c.leftNeighbour) Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 500});
+        RefreshSides({element});
         CPO_QV* cut = Part(element, 7900999);
         cut->AddLong(kCut891, c.cut891);
         cut->AddLong(kCut742, c.cut742);
@@ -134,7 +134,7 @@ TEST_F(LedKorpusdatenTest, CutOutIsCutForTheLedCableOnlyAtTheStartOfALitRow) {
 }
 
 TEST_F(LedKorpusdatenTest, BrushOpeningsGiveTheSlotTextAndTheTotalPrice) {
-    CPO_QV* lowboard = Tarvo(kTarvoLowboard, {1200, 400, 400}, {}, "L");
+    CPO_QV* lowboard = Tarvo(klasse::TARVO_LOWBOARD, {1200, 400, 400}, {}, "L");
     struct Opening {
         QvLong slot;
         QvLong done;
@@ -149,7 +149,7 @@ TEST_F(LedKorpusdatenTest, BrushOpeningsGiveTheSlotTextAndTheTotalPrice) {
     EXPECT_EQ(lowboard->GetStringLocal(kBrushOption, ""), "1010 (25,-)");
     EXPECT_TRUE(lowboard->IfIsKey(kBrushOption));
 
-    CPO_QV* bare = Tarvo(kTarvoLowboard, {1200, 400, 400}, {2000, 0, 0}, "B");
+    CPO_QV* bare = Tarvo(klasse::TARVO_LOWBOARD, {1200, 400, 400}, {2000, 0, 0}, "B");
     bare->AddKey(kBrushOption);
     bare->AddString(kBrushOption, "0100 (12.5,-)");
     bare->AddString(7900881, "0100");
@@ -173,11 +173,11 @@ TEST_F(LedKorpusdatenTest, LirvanTopUnitOverTheFullWidthGivesItsVisibleSides) {
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* lowboard = Tarvo(kTarvoLowboard, {1200, 400, 400}, {}, "L");
-        CPO_QV* topUnit = Tarvo(kTarvoTopUnit, {c.width, 400, 300}, {0, 0, 400}, "T");
+        CPO_QV* lowboard = Tarvo(klasse::TARVO_LOWBOARD, {1200, 400, 400}, {}, "L");
+        CPO_QV* topUnit = Tarvo(klasse::TARVO_AUFSATZELEMENT, {c.width, 400, 300}, {0, 0, 400}, "T");
         topUnit->AddLong(kLirvan, c.lirvan);
         topUnit->F_SS("FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S", "L#R#");
-        DetectNeighbours({lowboard});
+        RefreshSides({lowboard});
         std::string sides = "untouched";
         EXPECT_EQ(Util().HatAufgesetztLirvan(lowboard, sides), c.expected) << c.name;
         EXPECT_EQ(sides, c.expected ? "LR" : "untouched") << c.name;

@@ -38,7 +38,7 @@ protected:
     }
 
     static CPO_QV* Carcass(QvPoint3 pos = {}) {
-        CPO_QV* carcass = Element(kPanelCarcass, {600, 400, 500}, pos);
+        CPO_QV* carcass = Element(klasse::BLENDENKORPUS, {600, 400, 500}, pos);
         carcass->AddString(10500, "TARVO");
         return carcass;
     }
@@ -122,7 +122,7 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
         if (c.rightNeighbour) {
             CPO_QV* right = Carcass({600, 0, 0});
             right->AddLong(kCableDuct, c.neighbourDuct);
-            WriteRow(carcass, "Nachbarn_rechts", right->GetGUID(), 0, 400, 0, c.contactEnd);
+            WriteRow(carcass, "Nachbarn_rechts", right->GetGUID(), {0, 400, 0, c.contactEnd});
         }
         Util().PruefeTVHalterMitHalter(insert);
         const CPO_QV* marker = ChildOfKind(insert, kHintMarker);
@@ -145,7 +145,7 @@ TEST_F(TVHalterTest, PositionTextJoinsTheSideLettersOfLeftMiddleAndRightHolders)
     CPO_QV* last = Part(carcass, kDuctInsert);
     Holder(last, kGenericHolder, 1);
     Holder(last, kGenericHolder, 0);
-    DetectNeighbours({carcass});
+    RefreshSides({carcass});
 
     Util().SetzeTVHalterInfo(carcass);
     EXPECT_EQ(carcass->F_GS(kPositionFeature, "?"), "K34-LMR");
@@ -166,7 +166,7 @@ TEST_F(TVHalterTest, PositionFeatureWithoutInsertsOrPlacedHolders) {
     CPO_QV* carcass = Carcass({600, 0, 0});
     Part(carcass, kDuctInsert);
     carcass->F_SS(kPositionFeature, "old");
-    DetectNeighbours({carcass});
+    RefreshSides({carcass});
     Util().SetzeTVHalterInfo(carcass);
     EXPECT_EQ(carcass->F_GS(kPositionFeature, "?"), "old");
     EXPECT_TRUE(Host().ErpTexts(carcass).empty());

@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
-#include "host/QvMcDLL.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/Scene.h"
 
 namespace {
 
@@ -17,26 +13,13 @@ constexpr QvLong kRoomDivider = 7900625;
 constexpr QvLong kGripGroove = 7900832;
 constexpr QvLong kGrooveKey = 7900193;
 constexpr QvLong kBeingDropped = 21220;
-constexpr QvLong kLumbraLowboard = 7900177;
-constexpr QvLong kVeskaLowboard = 7900155;
 // Plain host objects stand for group members whose own evaluation does not matter here.
 constexpr QvLong kMemberKind = 5001;
 constexpr QvLong kOtherKind = 5002;
 
-class RaumteilerTest : public atrivo::test::StandInTest {
+class RaumteilerTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
-    }
-
-    static ZelvaroUtil& Util() { return *GetZelvaroUtil(); }
-
-    static CPO_QV* Make(QvLong classId, CPO_QV* parent = nullptr) {
-        CPO_QV* obj = Host().CreateObject(classId, parent);
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        return obj;
-    }
+    static CPO_QV* Make(QvLong classId, CPO_QV* parent = nullptr) { return Place(classId, parent); }
 
     // A handle-groove component under the element with its setting.
     static CPO_QV* Groove(CPO_QV* element, QvLong setting) {
@@ -49,7 +32,7 @@ protected:
     // The element is being dropped onto the partner.
     static void DropOnto(CPO_QV* dropped, CPO_QV* partner) {
         dropped->AddLong(kBeingDropped, 1);
-        Host().SetPickHit(partner);
+        SetDrop(partner, atrivo::test::kDropRechts, {0, 0, 0});
     }
 
     static void WriteGroup(CPO_QV* owner, const std::vector<std::string>& guids) {
@@ -57,8 +40,6 @@ protected:
         table->Reset();
         for (const std::string& guid : guids) table->Set(0, table->GetRowCount(), guid);
     }
-
-    static QvLong Runs(const CPO_QV* obj) { return obj->RunCounterGetRunCounterThisSession(); }
 };
 
 TEST_F(RaumteilerTest, DroppedElementTakesTheFlagOnlyFromAPartnerOfItsOwnClass) {
@@ -102,7 +83,7 @@ TEST_F(RaumteilerTest, ARealDropCarriesTheFlagOver) {
     CPO_QV* partner = Make(kMemberKind);
     partner->AddLong(kRoomDivider, 1);
     CPO_QV* dropped = Place(std::make_unique<DroppingElement>());
-    ASSERT_TRUE(Host().Drop(dropped, partner, 8, {0, 0, 0}));
+    ASSERT_TRUE(Host().Drop(dropped, partner, atrivo::test::kDropRechts, {0, 0, 0}));
     EXPECT_EQ(dropped->GetLongLocal(kRoomDivider, 0), 1);
     EXPECT_TRUE(Util().GetRaumteilerStatus(dropped));
 }
@@ -146,10 +127,10 @@ TEST_F(RaumteilerTest, ElementWithoutGroupTablePassesNothingOn) {
 }
 
 TEST_F(RaumteilerTest, DroppedLumbraTakesTheSettingOfThePartnersLastGroove) {
-    CPO_QV* partner = Make(kLumbraLowboard);
+    CPO_QV* partner = Make(klasse::LUMBRA_LOWBOARD);
     Groove(partner, 1);
     Groove(partner, 2);
-    CPO_QV* dropped = Make(kLumbraLowboard);
+    CPO_QV* dropped = Make(klasse::LUMBRA_LOWBOARD);
     CPO_QV* first = Groove(dropped, 0);
     CPO_QV* second = Groove(dropped, 7);
     DropOnto(dropped, partner);
@@ -159,22 +140,22 @@ TEST_F(RaumteilerTest, DroppedLumbraTakesTheSettingOfThePartnersLastGroove) {
 }
 
 TEST_F(RaumteilerTest, GrooveIsTakenOnlyFromALumbraPartnerWithGrooves) {
-    CPO_QV* dropped = Make(kLumbraLowboard);
+    CPO_QV* dropped = Make(klasse::LUMBRA_LOWBOARD);
     CPO_QV* own = Groove(dropped, 4);
-    CPO_QV* veska = Make(kVeskaLowboard);
+    CPO_QV* veska = Make(klasse::VESKA_LOWBOARD);
     Groove(veska, 9);
     DropOnto(dropped, veska);
     Util().GetLumbraGrifffugeFromNeighbour(dropped);
     EXPECT_EQ(own->GetLongLocal(kGripGroove, -1), 4) << "partner of another class";
 
-    CPO_QV* bare = Make(kLumbraLowboard);
+    CPO_QV* bare = Make(klasse::LUMBRA_LOWBOARD);
     DropOnto(dropped, bare);
     Util().GetLumbraGrifffugeFromNeighbour(dropped);
     EXPECT_EQ(own->GetLongLocal(kGripGroove, -1), 4) << "partner without grooves";
 }
 
 TEST_F(RaumteilerTest, MemberIsRerunOncePerGrooveChanged) {
-    CPO_QV* lowboard = Make(kLumbraLowboard);
+    CPO_QV* lowboard = Make(klasse::LUMBRA_LOWBOARD);
     CPO_QV* groove = Groove(lowboard, 3);
     CPO_QV* twoChanged = Make(kMemberKind);
     CPO_QV* a = Groove(twoChanged, 0);
