@@ -173,8 +173,8 @@ TEST_F(FalveInnenbeleuchtungTest, SurchargeIsPricedPerMetreAndRoundedHalfUp) {
         double cm;
         double expected;
     };
-    // 49.99 x 1.00 m = 49.99; 50.00 x 1.25 m = 62.5, a half that rounds up.
-    for (const Case c : {Case{49.99, 800, 100, 50.0}, Case{50.0, 1250, 125, 63.0}}) {
+    // 49.99 x 1.00 m = 49.99; 40.39 x 1.25 m = 50.4875; 50.00 x 1.25 m = 62.5, a half that rounds up.
+    for (const Case c : {Case{49.99, 800, 100, 50.0}, Case{40.39, 1250, 125, 50.0}, Case{50.0, 1250, 125, 63.0}}) {
         Host().ResetScene();
         LoadCatalogue(Catalogue(c.pricePerMetre));
         Cabinet cabinet = Build({1, 0, 1}, "FALVE-STD", c.positionHeight);

@@ -30,7 +30,8 @@ const std::string kCatalogue = R"({
     "CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D": [ { "keys": ["SYSTEM", ""], "value": 30.0 } ],
     "CTP_ZELVARO_SCHALTERKONSTANTE_L": [ { "keys": ["GLIMRA_STAPELBARKEIT_SPERREN", ""], "value": 1 } ],
     "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["GLIMRA_FIXPREIS_AUSWERTUNG", "TQ140"], "value": "GL-FIX" } ]
-  }
+  },
+  "options": { "UVNO": { "572": { "id": 7950572, "default": "" } } }
 })";
 
 class GlimraTest : public LichtTest {
@@ -68,9 +69,13 @@ TEST_F(GlimraTest, LightingIsAdmittedOnlyBelowTheHeightLimitAndWithoutRoomDivide
         CPO_QV* element = Uvno(klasse::TARVO_LOWBOARD, {600, 400, c.height});
         element->AddLong(kRoomDivider, c.roomDivider);
         element->AddLong(kGlimra, 1);
+        element->AddLong(7900800, 5);
+        element->AddString(7950572, "GL");
         RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_EQ(Admitted(element), c.admitted) << c.name;
+        EXPECT_EQ(element->GetLongLocal(7900800, -1), 0) << c.name;
+        EXPECT_EQ(element->GetStringLocal(7950572, "?"), "") << c.name;
         EXPECT_EQ(ChildOfKind(element, klasse::GLIMRA) != nullptr, c.admitted) << c.name;
     }
 }
