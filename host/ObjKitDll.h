@@ -130,7 +130,6 @@ public:
     }
     static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, QvLong def, QvLong mode);
     static double BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, double def, QvLong mode);
-
     // Range tables with two and three measures: the table is the object's program + suffix; the first row whose
     // row key equals row and whose first two (three) ranges hold the measures in order, bounds inclusive within
     // 0.001, a null range holding any value; "" when none.

@@ -129,7 +129,7 @@ CPO_QV* Aufpreisposition(CPO_QV* sideboard, QvLong first, QvLong second, const s
     position->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, article);
     position->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, quantity);
     position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-    position->AddDouble(HOST_ID_PRICE, price, true);
+    position->AddDouble(HOST_ID_SURCHARGE_PRICE, price, true);
     return position;
 }
 

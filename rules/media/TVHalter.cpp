@@ -83,7 +83,7 @@ bool RechteNachbarschaftUnvollstaendig(CPO_QV* carcass) {
         if (neighbour == nullptr) continue;
         if (std::fabs(rechts->GetDouble(5, row, 0.0, -1, 0) - carcass->GetDimZ()) > kToleranz) continue;
         const CPO_QV* top = Hoechstes(neighbour);
-        if (top == nullptr || top->GetLongGlobal(PID_CABLE_DUCT_CHOSEN, 0, 0) != 1) return true;
+        if (top == nullptr || top->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 1) return true;
     }
     return false;
 }
