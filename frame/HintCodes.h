@@ -13,6 +13,9 @@ inline constexpr const char kDockingPortNebenTVHalter[] = "10";
 inline constexpr const char kPowerStationNebenTVHalter[] = "21";
 // Subwoofer openings: more than one active opening.
 inline constexpr const char kMehrereSubwooferOeffnungen[] = "27";
+// A cable-duct insert with a code carries the only TV holder and has no complete neighbour to its right (on the
+// insert's hint marker).
+inline constexpr const char kTVHalterOhnePartner[] = "12";
 // A top unit does not stand fully and flush on the elements below it.
 inline constexpr const char kAufsatzOhneAufstand[] = "30";
 // An element that needs support has none: a raised 200 mm carcass carried neither from below nor from above over
@@ -34,6 +37,8 @@ inline constexpr const char kRollenStapelZuHoch[] = "47";
 inline constexpr const char kMusicboardAufGestapeltem[] = "51";
 // A music board of the XTA kind stands on another object.
 inline constexpr const char kMusicboardXtaAufObjekt[] = "52";
+// Two lit elements of one class stand on one another while the catalogue forbids stacking lit elements.
+inline constexpr const char kGlimraGestapelt[] = "69";
 // Two TARVO lowboards are stacked.
 inline constexpr const char kTarvoGestapelt[] = "73";
 // The plinth geometry got no article.

@@ -109,6 +109,48 @@ inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
 inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
 inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
 
+// Room divider, handle groove, lighting and TV holders.
+// Long on a LUMBRA handle-groove component: its handle-groove setting, shared by the grooves of a planning group.
+inline constexpr QvLong PID_GRIP_GROOVE = 7900832;
+// Lighting of an element: long 7900766 greater than 0 = lighting chosen (also the object key of a lighting element
+// and the id of its lighting contact polygon); 7900767 = 1 when the element that last brought its group in line
+// was lit; 7900768 to 7900771 = left, right and the two horizontal strips wanted (also object keys); 7900774 = 1
+// while the element stands 20 mm off the wall for its lighting; 7900800 reset on every lighting check.
+inline constexpr QvLong PID_GLIMRA = 7900766;
+inline constexpr QvLong PID_GLIMRA_GROUP_ON = 7900767;
+inline constexpr QvLong PID_GLIMRA_OPTION_1 = 7900768;
+inline constexpr QvLong PID_GLIMRA_OPTION_2 = 7900769;
+inline constexpr QvLong PID_GLIMRA_OPTION_3 = 7900770;
+inline constexpr QvLong PID_GLIMRA_OPTION_4 = 7900771;
+inline constexpr QvLong PID_ONE_TIME_INIT = 7900774;
+inline constexpr QvLong PID_GLIMRA_FLAG_800 = 7900800;
+// Longs on a FALVE cable cut-out: 1 = cut for the LED cable.
+inline constexpr QvLong PID_LED_CABLE_CUT_891 = 7900891;
+inline constexpr QvLong PID_LED_CABLE_CUT = 7900742;
+// On a brush cable opening: long 1 = cut; long its slot number from 1. String of the carcass: its slot text.
+inline constexpr QvLong PID_BRUSH_CUT_DONE = 7900878;
+inline constexpr QvLong PID_BRUSH_CUT = 7900873;
+inline constexpr QvLong PID_BRUSH_CUT_TEXT = 7900881;
+// FALVE interior lighting: object key of the fronts in compartment order; long on a front = lighting chosen for
+// its compartment; object key of a compartment; longs on a lighting position: lit (older id), lit (it supersedes
+// the older id when present), blocked by the lit position across the shared wall; string on the sideboard: the
+// slot text; double on the sideboard: the lighting length in cm; assembly value of a compartment: its number
+// from 1.
+inline constexpr QvLong PID_FALVE_FRONT_LED = 7900916;
+inline constexpr QvLong PID_FALVE_FRONT_LIGHT = 7900917;
+inline constexpr QvLong PID_FALVE_COMPARTMENT = 7900918;
+inline constexpr QvLong PID_VITRINE_LIGHT_ON = 7900919;
+inline constexpr QvLong PID_VITRINE_LIGHT_POS = 7900920;
+inline constexpr QvLong PID_VITRINE_LIGHT_BLOCKED = 7900921;
+inline constexpr QvLong PID_VITRINE_LIGHT_TEXT = 7900922;
+inline constexpr QvLong PID_LED_LENGTH = 7900889;
+inline constexpr QvLong PID_INTERIOR_LIGHT_BGAP = 7900879;
+// Long on a TV-holder property object: not 0 while it asks for the check of the other holders.
+inline constexpr QvLong PID_TV_HOLDER_CHECK_RUN = 7900607;
+// String on a cable-duct insert: its code; object key 7900658 of the insert, taken away when its holder has no
+// partner.
+inline constexpr QvLong PID_DUCT_INSERT_658 = 7900658;
+
 // ----- Host property ids ----------------------------------------------------------------------------------------
 
 // String of a geometry child: its label or graphic id.
@@ -191,16 +233,26 @@ inline constexpr QvLong HOST_ID_DROP_21219 = 21219;
 // masters.
 inline constexpr QvLong HOST_ID_INITIAL_B = 21210;
 
+// Temporaries of a surcharge position: article, quantity and flag; its string owner GUID; its double price.
+inline constexpr QvLong HOST_ID_SURCHARGE_PRICE = 10793;
+// String of a hint marker: its hint code.
+inline constexpr QvLong HOST_ID_HINT_CODE = 4000;
+// Long the host gives an object while it is being dropped.
+inline constexpr QvLong HOST_ID_BEING_DROPPED = 21220;
+// Double of an element: the distance it keeps from the wall behind it.
+inline constexpr QvLong HOST_ID_WALL_DISTANCE = 10647;
+
 // ----- Host classes and kinds -----------------------------------------------------------------------------------
 
 // Geometry child made with CreateOrGetChildLO; also its object key.
 inline constexpr QvLong HOST_KIND_GEOMETRY_CHILD = 30000;
+// Surcharge position made with CreateOrGetChildLO; also its object key.
+inline constexpr QvLong HOST_KIND_SURCHARGE_POSITION = 30010;
 // Master of a pre-configured combination.
 inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
 // Hint marker; also its object key.
 inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
 // Surcharge position made with CreateOrGetChildLO.
-inline constexpr QvLong HOST_KIND_SURCHARGE_POSITION = 30010;
 // Placeholder child: a box that outlines space an object needs.
 inline constexpr QvLong HOST_KIND_PLACEHOLDER = 30016;
 // A drop hit that no aligner accepts.
@@ -245,6 +297,14 @@ inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
 
 // FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
 inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
+// Room divider, handle groove, lighting and TV holders: the TV holder (C_ZELVARO_EIGENSCH_TVHALTER), the drawer,
+// the cable-duct insert, the TARVO top unit, the LUMBRA handle groove, the brush cable opening and the FALVE
+// interior-lighting position.
+inline constexpr QvLong KEY_CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong KEY_CLASS_TARVO_AUFSATZELEMENT = 7900143;
+inline constexpr QvLong KEY_CLASS_LUMBRA_GRIFFFUGE = 7900193;
+inline constexpr QvLong KEY_CLASS_KABELOEFFNUNG_BUERSTE = 7900265;
+inline constexpr QvLong KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS = 7900275;
 
 // ----- Product class ids rules compare an object's class id with ------------------------------------------------
 
@@ -266,6 +326,7 @@ inline constexpr QvLong CLASS_TARVO_PO_GESTELL = 7900149;
 inline constexpr QvLong CLASS_VESKA_LOWBOARD = 7900155;
 inline constexpr QvLong CLASS_VESKA_HAENGEELEMENT_OFFEN = 7900160;
 inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
+inline constexpr QvLong CLASS_GLIMRA = 7900175;
 inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
 inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
 inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;

@@ -183,6 +183,16 @@ public:
     void SetzeSeitenblendenVeska(CPO_QV* po);
     // An assembly whose finish has settled passes it on to its sister assemblies of the same family key.
     void SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey);
+    // Room divider and handle groove, shared by a row of elements. While an element is dropped it takes the
+    // room-divider flag from a drop partner of its own class, and a LUMBRA lowboard the handle-groove setting of
+    // the partner's last groove for all its grooves. The flag counts as set when it is not 0. The update rules pass
+    // the flag of an element, and the setting of a groove component, to the members of the planning group as
+    // "POGroup" lists it (the groove's topmost object's table), re-running each member once per value changed.
+    void GetRaumteilerFromNeighbour(CPO_QV* po);
+    bool GetRaumteilerStatus(CPO_QV* po);
+    void UpdateRaumteilerNeighbours(CPO_QV* po);
+    void GetLumbraGrifffugeFromNeighbour(CPO_QV* po);
+    void UpdateLumbraNeighboursGrifffuge(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
     // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
@@ -275,6 +285,23 @@ public:
 
     // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
     bool HatTVHalter(CPO_QV* po);
+    // True when a TARVO TV-holder property object under the object's topmost planning object is in cable-opening
+    // mode.
+    bool HatKabeloeffnung(CPO_QV* po);
+    // The recommended TV size for the width of a TV holder or lift ("" when the catalogue names none).
+    std::string GetRecommendedTVSize(CPO_QV* po);
+    // A panel carcass takes a free-standing TV holder unless it has a drawer, or, in the shallow depth "356", a
+    // sound system or a model ending in "A002".
+    bool PruefeTVHalterFreiPlatzierbarkeit(CPO_QV* carcass);
+    // A cable-duct insert whose carcass has no complete right neighbour loses key 7900658; with a code and exactly
+    // one holder placed in it, it gets the hint marker "12".
+    void PruefeTVHalterMitHalter(CPO_QV* insert);
+    // The positions of the placed holders of the carcass and its left neighbour ("K34-LMR") as feature for the
+    // ERP attributes and as article text of the order.
+    void SetzeTVHalterInfo(CPO_QV* carcass);
+    // Every other generic TV holder of the holder's topmost object loses its placed state; the holder's request
+    // (7900607) is consumed.
+    void TVHalterPositionenCheck(CPO_QV* holder);
     // For the split sound systems "QOA2" and "QOA3": re-evaluates every sound system of the scene with that choice,
     // so that the remaining parts check again whether left and right parts balance. Sound systems whose deletion
     // has started are left out. Any other choice does nothing.
@@ -313,6 +340,54 @@ public:
     // Fireplace clearance: true when no object lies within 600 mm above, or 49 mm below, the carcass.
     bool PruefeAbstandEmbrixOben(CPO_QV* carcass);
     bool PruefeAbstandEmbrixUnten(CPO_QV* carcass);
+    // GLIMRA LED lighting. SetPoGlimra: takes the settings of a drop partner (of the element's class or one the
+    // list accepts; the list may be null), allows lighting only below the catalogue's height limit and without a
+    // room divider, keeps a lit element 20 mm off the wall (program "UVNO" excepted) and brings it back when its
+    // lighting is off, warns ("69") about lit elements of one class stacked when the catalogue forbids it, gives the
+    // planning group the element's lighting and lays the lighting component. SetPoGlimraFix: lighting booked at the
+    // model's fixed price. CreateGlimra: the lighting component (12000, 1) sized to the element and its stack.
+    void SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted);
+    void SetPoGlimraFix(CPO_QV* po);
+    void CreateGlimra(CPO_QV* po, const CQvVectorLong* classes);
+    void GetGlimraFromNeighbour(CPO_QV* po, const CQvVectorLong* accepted);
+    // The highest top (world height) of the element and the stack standing on it; also left in z. Objects already
+    // in visited are passed over, and each one reached is added.
+    double GetHighestPosZ(CPO_QV* po, double& z, CQvVectorString& visited);
+    // Adds to height the element's height and that of the stack standing on it over its full width (FALVE elements
+    // on top left out, a TARVO top unit less the catalogue's inset), each element once; returns the sum.
+    double CheckGesamtHoeheLED(CPO_QV* po, double& height);
+    // Carcass data of a lighting component's element for its ERP attributes: table "LED_KP_DATA" of the component
+    // is refilled with the element's row (article, width, depth, height, "JA" or "" for a cable box, set-up type)
+    // and, FALVE elements excepted, the rows of the stack above it. LED_WriteKorpusDatas appends the elements
+    // standing fully on the element ("1" or "0" for a cable box), each followed by its own stack, each once.
+    void LED_GetKorpusDatas(CPO_QV* lighting);
+    void LED_WriteKorpusDatas(CPO_QV* element, CQxStringDataTable* table);
+    // A FALVE cable cut-out is cut for the LED cable (longs 7900891 and 7900742) while the element that starts its
+    // row is lit and mounts its LED low enough to need the cut; the cut goes when the lighting goes.
+    void SetCableCutOnLED(CPO_QV* cut);
+    // The brush cable openings of a carcass with its number of slots: the execution of option 648 becomes the
+    // 0/1 slot text with the surcharge of the cut openings ("0100 (25,-)"), string 7900881 the slot text; without
+    // a cut opening both go. Traced.
+    void SetCableCutWithBrush(CPO_QV* po, QvLong slots);
+    // True when a LIRVAN top unit stands on the element over the full width of its topmost object; visibleSides
+    // then holds the unit's visible sides without their "#" marks.
+    bool HatAufgesetztLirvan(CPO_QV* po, std::string& visibleSides);
+
+    // FALVE interior lighting of display cabinets. A lighting position is lit when its long 7900920 (or, without
+    // it, the older 7900919, which the test then removes) is 1. The length (cm) counts per lit position of the
+    // element's topmost object 750, 1000 or 1250 mm, the first that reaches the position's height.
+    bool IsFalveVitrineInnenbeleuchtungAktiv(CPO_QV* position);
+    double CalculateFalveVitrinenInnenbeleuchtungLength(CPO_QV* po);
+    // Default lights of the compartments whose fronts chose lighting, until the user sets a position himself.
+    void SetDefaultFalveLedConfig(CPO_QV* sideboard);
+    // Blocks (7900921) a position whose facing position across the shared wall is lit. Traced.
+    void CheckFalveInnenbeleuchtungZulaessigkeit(CPO_QV* sideboard);
+    // The lighting length (7900889), the priced surcharge (1338, 1220), the slot text (7900922) and the ERP
+    // text of the lighting. Traced.
+    void BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard);
+    // The connection sets (37, 13) of the lit planning group, one per started 500 cm, on its start element when
+    // that carries no GLIMRA lighting. Traced.
+    void BerechneAnschlussSetInnenbeleuchtung(CPO_QV* po);
 
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
     // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.

@@ -344,4 +344,22 @@ public:
 
 private:
     const CPO_QV* m_pOwner;
+// The host's cabinet-form view of an object: named corner points of its box, in the object's own frame.
+class ATRIVO_API CQvCabFormTools {
+    explicit CQvCabFormTools(CPO_QV* obj) : m_pObj(obj) {}
+    // Corner P4, left at the back on the floor of the box.
+    QvPoint3 GetLeftLowerBack() const;
+    // Corner P8, left at the back at the top.
+    QvPoint3 GetLeftUpperBack() const;
+    // Corner P3, right at the back on the floor.
+    QvPoint3 GetRightLowerBack() const;
+
+    CPO_QV* m_pObj;
+
+// The host's basic tools: surcharge positions of an object.
+class ATRIVO_API CQVBasicTools {
+    // The surcharge position (kind 30010) of the article under the object, created or found again; null for a
+    // null object.
+    static CPO_QV* ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong kind, double value,
+                                   QvLong quantity, bool flag, const std::string& text, bool flag2);
 };
