@@ -344,8 +344,11 @@ public:
 
 private:
     const CPO_QV* m_pOwner;
+};
+
 // The host's cabinet-form view of an object: named corner points of its box, in the object's own frame.
 class ATRIVO_API CQvCabFormTools {
+public:
     explicit CQvCabFormTools(CPO_QV* obj) : m_pObj(obj) {}
     // Corner P4, left at the back on the floor of the box.
     QvPoint3 GetLeftLowerBack() const;
@@ -354,10 +357,13 @@ class ATRIVO_API CQvCabFormTools {
     // Corner P3, right at the back on the floor.
     QvPoint3 GetRightLowerBack() const;
 
+private:
     CPO_QV* m_pObj;
+};
 
 // The host's basic tools: surcharge positions of an object.
 class ATRIVO_API CQVBasicTools {
+public:
     // The surcharge position (kind 30010) of the article under the object, created or found again; null for a
     // null object.
     static CPO_QV* ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong kind, double value,
