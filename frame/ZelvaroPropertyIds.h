@@ -27,8 +27,6 @@ inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
 inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
 // Long on an element: not 0 when it carries a room divider.
 inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
-// Object key of the openings of a carcass (front infills: flaps, doors, drawers).
-inline constexpr QvLong PID_OPENING_INFILL = 7900626;
 // Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
 // face) was refreshed in the current evaluation: left, right, top and bottom.
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
@@ -40,12 +38,21 @@ inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
 inline constexpr QvLong PID_DUCT_INSERT_CODE = 7900642;
 // Long on a cable-duct insert: 1 = it holds a power station (power strip).
 inline constexpr QvLong PID_POWER_STATION = 7900652;
+// Own long of a panel, open or display carcass: the planner's under-glazing choice (1 always, 0 never, anything
+// else or absent automatic).
+inline constexpr QvLong PID_UNDER_GLAZING_CHOICE = 7900641;
+// String of a side-panel child: the side it closes, "L" or "R".
+inline constexpr QvLong PID_SIDE_PANEL_SIDE = 7900660;
 // String of an object, read inherited: its add-on article; "ZU1840" is the connection kit of the electric drawers.
 inline constexpr QvLong PID_ADDON_ARTICLE = 7900654;
 // Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
 inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
 // Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
 inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
+// Object key of a carcass that can carry under-glazing; and the id of the box polygon over the whole carcass
+// made for the under-glazing.
+inline constexpr QvLong PID_UNDER_GLAZING_CAPABLE = 7900669;
+inline constexpr QvLong PID_UNDER_GLAZING_POLY = 7900670;
 // Double on a planning object: the world height of its corner point 1, saved while it belongs to no
 // combination; -1 (the read default) means none saved.
 inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
@@ -74,6 +81,10 @@ inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
 inline constexpr QvLong PID_SAVED_WORLD_Z = 7900727;
+// Front and top-plate assemblies: the finish text an assembly had at its last run, and (long) 1 while the finish
+// it carries was just taken over from a sister assembly.
+inline constexpr QvLong PID_PANEL_VARIANT_TEXT = 7900731;
+inline constexpr QvLong PID_PANEL_VARIANT_TAKEN_OVER = 7900732;
 // Long on the scene: 1 when a hint marker lies under the topmost planning object of the master evaluated last.
 inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
 // String on an audio device of the outside maker: its article code ("ZU2235", "ZU2206", "ZU2189", ...).
@@ -92,6 +103,9 @@ inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
 inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
 // String on a speaker stand: the GUID of the stand it is paired with.
 inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
+// Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
+inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
+inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
 
 // ----- Host property ids ----------------------------------------------------------------------------------------
 
@@ -218,10 +232,17 @@ inline constexpr QvLong KEY_CLASS_SONOS_SUBWOOFER = 7900222;
 inline constexpr QvLong KEY_CLASS_SONOS_AMP = 7900223;
 // Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
 inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
+// Under-glazing plate under a carcass (C_ZELVARO_DECKPLATTE_UNTEN).
+inline constexpr QvLong KEY_CLASS_DECKPLATTE_UNTEN = 7900125;
+// Helper assembly that carries the cover-board line of an open carcass (C_ZELVARO_BG_GENLINE_HELPER).
+inline constexpr QvLong KEY_CLASS_BG_GENLINE_HELPER = 7900134;
 // TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
 inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
 // Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
 inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
+
+// FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
+inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
 
 // ----- Product class ids rules compare an object's class id with ------------------------------------------------
 
@@ -229,9 +250,6 @@ inline constexpr QvLong CLASS_KORPUS = 7900100;
 inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
 inline constexpr QvLong CLASS_BOARD = 7900104;
 inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
-inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
-inline constexpr QvLong CLASS_KLAPPE = 7900118;
-inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_KORPUS_OFFEN = 7900114;
 inline constexpr QvLong CLASS_KORPUS_METALL = 7900129;
 inline constexpr QvLong CLASS_VITRINE = 7900130;
@@ -252,3 +270,44 @@ inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
 inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
 inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;
+
+// ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
+
+// Object key of every opening infill of a carcass (flap, drawer, door container, sound system).
+inline constexpr QvLong PID_OPENING_INFILL = 7900626;
+// Long, read inherited: 1 when the planner chose a cable duct for the carcass.
+inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
+// Own longs of a carcass: not 0 leaves its duct choice alone; not 0 recommends a duct whatever lies above it.
+inline constexpr QvLong PID_CABLE_DUCT_KEEP_638 = 7900638;
+inline constexpr QvLong PID_CABLE_DUCT_FORCE_686 = 7900686;
+// String of a flap: its function suffix ("_O" for a flap that opens upwards).
+inline constexpr QvLong PID_FLAP_FUNCTION_ID = 7900639;
+// Own values of a passage (a drilling property object; on drilling assemblies side, raster index and drilling code
+// come from the assembly data): raster code ("HE" or "BE" and the raster index), side ("L", "R", "O", "U"), GUID of
+// the neighbouring carcass on that side, 1-based raster index on that side, drilling made (1), the drilling
+// position text of the catalogue, and the drilling code two assemblies must share to pair.
+inline constexpr QvLong PID_DRILLING_RASTER_CODE = 7900631;
+inline constexpr QvLong PID_DRILLING_SIDE = 7900632;
+inline constexpr QvLong PID_DRILLING_NEIGHBOUR_GUID = 7900633;
+inline constexpr QvLong PID_DRILLING_RASTER_INDEX = 7900636;
+inline constexpr QvLong PID_DRILLING_PRESENT = 7900637;
+inline constexpr QvLong PID_DRILLING_CHECK_TEXT = 7900685;
+inline constexpr QvLong PID_DRILLING_BGAP_831 = 7900831;
+// Automatic passages: own long switching the automatic choice off for the whole top object (1 or more), object
+// keys of the automatic vertical (side "U") and horizontal (side "R") passages, and the own long 1 by which the
+// automatic choice requests a passage.
+inline constexpr QvLong PID_AUTO_PASSAGE_OFF = 7900681;
+inline constexpr QvLong PID_AUTO_PASSAGE_V = 7900682;
+inline constexpr QvLong PID_AUTO_PASSAGE_H = 7900683;
+inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
+// Host string of a top object: its special-size text.
+inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
+// Classes the passage rules tell apart: drawer, flap, door container, flap SP, sound system (also its search
+// key), rear top-plate part and drilling assembly (also its search key).
+inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong CLASS_KLAPPE = 7900118;
+inline constexpr QvLong CLASS_TUERCONTAINER = 7900119;
+inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
+inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
+inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
+inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;
