@@ -27,6 +27,8 @@ inline constexpr const char kGestelltiefe[] = "34";
 inline constexpr const char kGestellueberstand[] = "35";
 // A LIRVAN top unit stands on an element that cannot carry it.
 inline constexpr const char kLirvanUnterbau[] = "36";
+// Power strips: two power stations in a 945 mm carcass.
+inline constexpr const char kZweiPowerStations[] = "42";
 // A wall-hung element rests on elements below over part of its width, more than 400 mm left unsupported.
 inline constexpr const char kWandhaengerTeilweiseGetragen[] = "44";
 // A wall-hung element narrower than 1000 mm rests on elements below over part of its width only.
@@ -43,8 +45,6 @@ inline constexpr const char kGlimraGestapelt[] = "69";
 inline constexpr const char kTarvoGestapelt[] = "73";
 // The plinth geometry got no article.
 inline constexpr const char kSockelOhneArtikel[] = "75";
-// Power strips: two power stations in a 945 mm carcass.
-inline constexpr const char kZweiPowerStations[] = "42";
 // Speaker rules: the carcass is too small for the audio device, or a cable duct lies where the subwoofer goes.
 inline constexpr const char kSonosPlatzFehlt[] = "76";
 // Speaker rules: the program or a flap does not suit the audio device.

@@ -27,8 +27,6 @@ inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
 inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
 // Long on an element: not 0 when it carries a room divider.
 inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
-// Object key of the openings of a carcass (front infills: flaps, doors, drawers).
-inline constexpr QvLong PID_OPENING_INFILL = 7900626;
 // Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
 // face) was refreshed in the current evaluation: left, right, top and bottom.
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
@@ -312,9 +310,6 @@ inline constexpr QvLong CLASS_KORPUS = 7900100;
 inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
 inline constexpr QvLong CLASS_BOARD = 7900104;
 inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
-inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
-inline constexpr QvLong CLASS_KLAPPE = 7900118;
-inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_KORPUS_OFFEN = 7900114;
 inline constexpr QvLong CLASS_KORPUS_METALL = 7900129;
 inline constexpr QvLong CLASS_VITRINE = 7900130;
