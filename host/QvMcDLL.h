@@ -72,6 +72,8 @@
 #include "QvMcInterfaces.h"
 
 struct CPO_QV_Data;  // stand-in private state of a planning object
+class CGenLines;
+class CQvCollisionInfo;
 
 class ATRIVO_API CPO_QV : public IPO_QV {
 public:
@@ -219,6 +221,10 @@ public:
 
     // Stand-in private state; the plug-in never touches it.
     CPO_QV_Data* StandInData() const { return m_pData.get(); }
+
+    // Generated-line requests of this object (host list, never null) and its collision information.
+    CGenLines* GetGenLines();
+    CQvCollisionInfo* CollisionGetCollsionInfo();
 
 private:
     std::unique_ptr<CPO_QV_Data> m_pData;
