@@ -105,6 +105,31 @@ public:
                                            const std::string& key, const std::string& def, QvLong mode, QvLong flag,
                                            CPO_QV* obj, const std::string& text, QvLong index);
     static std::string KantoKantoDVersionGetAtrivoVersion(QvLong = 0);
+
+    // Program tables of the catalogue ("tables" section). By name: the maker table of that name in the
+    // manufacturer's catalogue; by program and suffix: the table named program + suffix. Null when the catalogue
+    // or the table is missing. The table stays valid while the catalogue is loaded; the remaining arguments
+    // (caller and line included) are the host's diagnostics and not used.
+    static CQxStringDataTable* ProgTableGet(const std::string& name, const std::string& manuf, QvLong a,
+                                            const std::string& text1, QvLong b, bool flag, const std::string& text2);
+    static CQxStringDataTable* ProgTableGet(const std::string& program, const std::string& manuf,
+                                            const std::string& suffix, const std::string& caller, QvLong line);
+    // The object's assembly record: the plan's value for the object, else the catalogue model record of its
+    // inherited program and model. A numeric id is looked up as its decimal text. The value is converted to the
+    // default's type; a missing value gives the default. The trailing long is the host's and not used.
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
+                                                 QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const char* def, QvLong mode) {
+        return BgApDataTableGetInfoValue(obj, key, std::string(def), mode);
+    }
+    static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, QvLong def, QvLong mode);
+    static double BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, double def, QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const std::string& def, QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const char* def, QvLong mode) {
+        return BgApDataTableGetInfoValue(obj, id, std::string(def), mode);
+    }
+    static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, QvLong def, QvLong mode);
+    static double BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, double def, QvLong mode);
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -137,6 +162,11 @@ public:
     // and the table are the host's and not used.
     static bool GetGridValue_fromProgInfoTable_basedOnWorldCoordinates(CPO_QV* obj, double& v, bool flag,
                                                                        CQxStringDataTable* table);
+
+    // The fitting of a front infill: its nearest ancestor carrying the host key 100030, else its parent. The
+    // fitting master insert: the infill or its ancestor that lies directly in that fitting, else the infill itself.
+    static CPO_QV* GetFittingPointer(CPO_QV* obj);
+    static CPO_QV* GetFittingMasterInsertPointer(CPO_QV* obj);
 
     // Where the drag point lies relative to the dragged object's position: set by the driver when the mouse goes
     // down on the object (drag start point less the object's position).
