@@ -130,6 +130,29 @@ public:
     }
     static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, QvLong def, QvLong mode);
     static double BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, double def, QvLong mode);
+    // Range tables with two and three measures: the table is the object's program + suffix; the first row whose
+    // row key equals row and whose first two (three) ranges hold the measures in order, bounds inclusive within
+    // 0.001, a null range holding any value; "" when none.
+    static std::string ZweiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
+                                                     const double& v1, const double& v2);
+    static std::string DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
+                                                     const double& v1, const double& v2, const double& v3);
+    // A text of the maker's text directory: directory without regard to case, key exact; "" when missing. The
+    // catalogue of the manufacturer named is asked first, then every loaded catalogue in name order; the prefix
+    // is the host's and not used.
+    static std::string GetTextFromManufacturerDirectory(const std::string& prefix, const std::string& key,
+                                                        const std::string& directory, const std::string& manuf);
+    // Makes the article the current article (manufacturer, program, article); nothing else.
+    static void SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
+                           const std::string& variant = "");
+    // The price of its own article argument in the price group: in the current article's program of the current
+    // article's manufacturer first, else in the first program (in name order) of any catalogue that lists the
+    // article. An empty or unknown article, or one without that price group, costs 0.0. The texts and the
+    // position data are the host's and not used.
+    static double ArtikelInfoGetPrice(QvLong group, const std::string& text1, const std::string& article,
+                                      const std::string& text2, const void* posData, const std::string& text3);
+    // The currency of the environment ("EUR").
+    static std::string GetCurrentCurrency();
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -175,6 +198,15 @@ public:
     // Generated pieces: out := the GUIDs of the objects of the class in the generated-parts tree whose table
     // "QV_GENLINE_PART_OWNER" lists the owner, in the container's walk order (out is emptied first).
     static void SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLong classId);
+    // ERP module: appends an additional article text line to the object (empty lines kept, order kept). The line
+    // is withdrawn at the next dispatch of the object whose Run added it (the object itself outside any Run).
+    static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
+    // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
+    // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
+    // Other values: false, an empty list and "".
+    static bool CheckIfIsColorPickerValue(const std::string& value);
+    static void GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool flag);
+    static std::string GetColorPickerType(const std::string& value);
 };
 
 ATRIVO_API ClTools* GetClTools();

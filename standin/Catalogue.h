@@ -96,6 +96,13 @@ struct GenlineDef {
     std::string heightFeature;
 };
 
+// A colour of the host's colour picker: its colour system and its properties [picker property, colour code,
+// surface, ...].
+struct PickerColour {
+    std::string type;
+    std::vector<std::string> properties;
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -109,6 +116,7 @@ struct Catalogue {
     std::map<std::string, std::map<std::string, ArticleDef>> articles;          // program -> article
     std::map<std::string, std::vector<AlignRow>> alignTables;                   // lower-case table name
     std::map<std::string, GenlineDef> genlines;                                 // line key, exact
+    std::map<std::string, PickerColour> colourPicker;                           // value -> picker colour
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
 };

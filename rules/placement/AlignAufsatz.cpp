@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -98,10 +99,6 @@ bool ZelvaroUtil::SetAlignTopToTop(CPO_QV* module) {
 namespace {
 
 constexpr const char* kMethodeCheck = "ZelvaroUtil::CheckPlatzierungAufsatzelement";
-// Hints on the top unit: not standing exactly on what is below it, or on an element that cannot serve a LIRVAN
-// top unit.
-constexpr const char* kHinweisAufstand = "30";
-constexpr const char* kHinweisLirvanUnterbau = "36";
 // Columns of the contact along the width in a bottom table.
 constexpr QvLong kBreiteVon = 4;
 constexpr QvLong kBreiteBis = 5;
@@ -148,21 +145,23 @@ Auflage LiesAuflage(CPO_QV* aufsatz) {
 // A LIRVAN top unit needs a flush stand on both ends and, on its visible side, one element carrying at least
 // 600 mm of it.
 void PruefeLirvan(CPO_QV* aufsatz, const Auflage& a) {
-    if (!a.lirvanTauglich) aufsatz->RedBoxAddEntry(kHinweisLirvanUnterbau);
+    if (!a.lirvanTauglich) aufsatz->RedBoxAddEntry(zelvaro_hint::kLirvanUnterbau);
     const bool nichtBuendig = !(a.buendigLinks && a.buendigRechts);
     const std::string sichtseiten = aufsatz->F_GS(FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S, "");
     if (sichtseiten == "L#" || sichtseiten == "L#R#") {
         LogCLFStamp2(0, __LINE__, kMethodeCheck, "abdeckung_L: [%f]", a.auflageLinks);
         if (a.auflageLinks < kLirvanMindestauflage) {
             LogCLFStamp2(0, __LINE__, kMethodeCheck, "bConnectivityFehler");
-            aufsatz->RedBoxAddEntry(kHinweisAufstand);
+            aufsatz->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
         } else if (nichtBuendig) {
-            aufsatz->RedBoxAddEntry(kHinweisAufstand);
+            aufsatz->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
         }
     } else if (sichtseiten == "R#") {
-        if (a.auflageRechts < kLirvanMindestauflage || nichtBuendig) aufsatz->RedBoxAddEntry(kHinweisAufstand);
+        if (a.auflageRechts < kLirvanMindestauflage || nichtBuendig) {
+            aufsatz->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
+        }
     } else if (nichtBuendig) {
-        aufsatz->RedBoxAddEntry(kHinweisAufstand);
+        aufsatz->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
     }
 }
 
@@ -171,7 +170,7 @@ void PruefeLirvan(CPO_QV* aufsatz, const Auflage& a) {
 void ZelvaroUtil::CheckPlatzierungAufsatzelement(CPO_QV* topUnit) {
     const Auflage a = LiesAuflage(topUnit);
     if (!AlignGleich(a.bedeckt, topUnit->GetDimX()) && !GetQvMc()->IsLOinDropInBuffer(topUnit)) {
-        topUnit->RedBoxAddEntry(kHinweisAufstand);
+        topUnit->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
     }
     if (topUnit->GetLongLocal(PID_LIRVAN_696, 0) == 1) PruefeLirvan(topUnit, a);
 }

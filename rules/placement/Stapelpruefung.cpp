@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/HintCodes.h"
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -38,12 +39,6 @@ constexpr double kZorellHoehe = 200.0;
 // Upper bound of the walk up a stack.
 constexpr int kMaxStapelSchritte = 15;
 
-// Hint codes.
-constexpr const char* kHinweisZorellOhneAuflage = "33";
-constexpr const char* kHinweisKonstruktionsart = "87";
-constexpr const char* kHinweisHoehe = "88";
-constexpr const char* kHinweisOffenAufOffen = "104";
-constexpr const char* kHinweisStapelposition = "106";
 
 // Columns of the contact along a bottom table's second edge (the width) and a top table's first edge (the width).
 constexpr QvLong kBreiteUnten = 4;
@@ -97,19 +92,21 @@ double Stapelhoehe(CPO_QV* element, const CQxStringDataTable* oben) {
 // One side neighbour of a FALVE element: construction type, heights and stack-position code.
 void PruefeFalveNachbar(CPO_QV* element, CPO_QV* nachbar, const CQxStringDataTable* oben, QvLong key) {
     if (element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "") != nachbar->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "")) {
-        element->RedBoxAddEntry(kHinweisKonstruktionsart);
+        element->RedBoxAddEntry(zelvaro_hint::kKonstruktionsart);
     }
     const bool offen = IstKlasse(element, CLASS_FALVE_PO_OFFENES_ELEMENT);
     if (RowsOf(oben) > 0 && IstKlasse(nachbar, CLASS_FALVE_PO_OFFENES_ELEMENT)) {
-        if (!GleicheLaenge(Stapelhoehe(element, oben), nachbar->GetDimZ())) element->RedBoxAddEntry(kHinweisHoehe);
+        if (!GleicheLaenge(Stapelhoehe(element, oben), nachbar->GetDimZ())) {
+            element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
+        }
         return;
     }
     if (!GleicheLaenge(nachbar->GetDimZ(), element->GetDimZ()) && !offen) {
-        element->RedBoxAddEntry(kHinweisHoehe);
+        element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
         return;
     }
     if (element->GetStringLocal(key, "").empty() && !nachbar->GetStringLocal(key, "").empty() && !offen) {
-        element->RedBoxAddEntry(kHinweisStapelposition);
+        element->RedBoxAddEntry(zelvaro_hint::kStapelposition);
     }
 }
 
@@ -142,7 +139,7 @@ void PruefeFalveNachbarn(CPO_QV* element) {
         if (unten == nullptr || !offen) return;
         CPO_QV* darunter = ObjectInRow(unten, 0);
         if (darunter != nullptr && IstKlasse(darunter, CLASS_FALVE_PO_OFFENES_ELEMENT)) {
-            element->RedBoxAddEntry(kHinweisOffenAufOffen);
+            element->RedBoxAddEntry(zelvaro_hint::kOffenAufOffen);
         }
         return;
     }
@@ -150,10 +147,10 @@ void PruefeFalveNachbarn(CPO_QV* element) {
     const double hoehenRechts = PruefeFalveSeite(element, rechts, oben, key);
     if (!offen) return;
     if (SeiteUngleichHoch(element, hoehenLinks)) {
-        element->RedBoxAddEntry(kHinweisHoehe);
+        element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
         return;
     }
-    if (SeiteUngleichHoch(element, hoehenRechts)) element->RedBoxAddEntry(kHinweisHoehe);
+    if (SeiteUngleichHoch(element, hoehenRechts)) element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
 }
 
 }  // namespace
@@ -183,7 +180,7 @@ void ZelvaroUtil::KontaktPruefungZorell_SK(CPO_QV* element) {
     const CQxStringDataTable* unten = TableOf(element, Nachbarn_unten);
     if (unten != nullptr && UeberGanzeBreiteBedeckt(unten, kBreiteUnten, breite)) return;
     if (obenBedeckt) return;
-    element->RedBoxAddEntry(kHinweisZorellOhneAuflage);
+    element->RedBoxAddEntry(zelvaro_hint::kOhneAuflage);
 }
 
 bool ZelvaroUtil::PruefeWandhaengerStapelsituation(CPO_QV* element) {

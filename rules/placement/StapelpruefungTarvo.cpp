@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -26,11 +27,6 @@ using zelvaro_rules::TableOf;
 
 namespace {
 
-// Hint codes.
-constexpr const char* kHinweisTarvoGestapelt = "73";
-constexpr const char* kHinweisOhneWandstuetze = "33";
-constexpr const char* kHinweisGestelltiefe = "34";
-constexpr const char* kHinweisGestellueberstand = "35";
 
 // Tables the support probes fill, one row per master found 12 mm below and above the element.
 const std::string kNachbarnUntenDistanz = "NachbarnUnten_Distanz";
@@ -254,13 +250,13 @@ void HebeAufUnterenMaster(CPO_QV* element, const CQxStringDataTable* unten) {
 void ZelvaroUtil::StapelpruefungTarvo(CPO_QV* element) {
     const CQxStringDataTable* unten = TableOf(element, Nachbarn_unten);
     const CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
-    if (TarvoLowboardsGestapelt(element, unten, oben)) element->RedBoxAddEntry(kHinweisTarvoGestapelt);
+    if (TarvoLowboardsGestapelt(element, unten, oben)) element->RedBoxAddEntry(zelvaro_hint::kTarvoGestapelt);
     if (BrauchtStuetze(element) && !HatStuetze(*this, element, unten, oben) &&
         !GetQvMc()->IsLOinDropInBuffer(element)) {
-        element->RedBoxAddEntry(kHinweisOhneWandstuetze);
+        element->RedBoxAddEntry(zelvaro_hint::kOhneAuflage);
     }
     const GestellBefund befund = PruefeGestelle(element, unten);
-    if (!befund.tiefePasst) element->RedBoxAddEntry(kHinweisGestelltiefe);
-    if (!befund.ueberstandPasst) element->RedBoxAddEntry(kHinweisGestellueberstand);
+    if (!befund.tiefePasst) element->RedBoxAddEntry(zelvaro_hint::kGestelltiefe);
+    if (!befund.ueberstandPasst) element->RedBoxAddEntry(zelvaro_hint::kGestellueberstand);
     HebeAufUnterenMaster(element, unten);
 }

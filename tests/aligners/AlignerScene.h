@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/Scene.h"
 
 namespace aligner_test {
 
@@ -23,18 +21,18 @@ inline constexpr const char* kSeitenblendeKatalog = R"({ "manufacturer": "zelvar
     "CTP_ZELVARO_SEITENBLENDE_DX_D": [ { "keys": ["SYSTEM", ""], "value": 19.0 } ] } })";
 
 // Product classes of the scenes.
-inline constexpr QvLong kKorpus = 7900100;
-inline constexpr QvLong kBlendenkorpus = 7900112;
-inline constexpr QvLong kKorpusOffen = 7900114;
-inline constexpr QvLong kKorpusMetall = 7900129;
-inline constexpr QvLong kVitrine = 7900130;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoHaengeelement = 7900142;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kVeskaHaengeelementOffen = 7900160;
-inline constexpr QvLong kLumbraLowboard = 7900177;
-inline constexpr QvLong kUvenboard = 7900180;
-inline constexpr QvLong kUvenLowboard = 7900181;
+inline constexpr QvLong kKorpus = klasse::KORPUS;
+inline constexpr QvLong kBlendenkorpus = klasse::BLENDENKORPUS;
+inline constexpr QvLong kKorpusOffen = klasse::KORPUS_OFFEN;
+inline constexpr QvLong kKorpusMetall = klasse::KORPUS_METALL;
+inline constexpr QvLong kVitrine = klasse::VITRINE;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kVeskaHaengeelementOffen = klasse::VESKA_HAENGEELEMENT_OFFEN;
+inline constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
+inline constexpr QvLong kUvenboard = klasse::UVEN_UVENBOARD;
+inline constexpr QvLong kUvenLowboard = klasse::UVEN_LOWBOARD;
 // A host object no aligner of module docking accepts as a hit.
 inline constexpr QvLong kNichtAusrichtbar = 90013;
 
@@ -60,44 +58,15 @@ inline constexpr QvLong kUnbekannt = 2048;
 // world.
 inline const QvPoint3 kTrefferOrt{1000.0, 500.0, 0.0};
 
-// The pose of an element: world corner P1, z rotation, height.
-struct Pose {
-    QvPoint3 p1w;
-    double rotZ = 0.0;
-    double dimZ = 0.0;
-};
+using atrivo::test::ExpectPose;
+using atrivo::test::Pose;
+using atrivo::test::PoseOf;
 
-inline std::string Text(const QvPoint3& p) {
-    std::ostringstream os;
-    os << "(" << p.x << ", " << p.y << ", " << p.z << ")";
-    return os.str();
-}
-
-inline Pose PoseOf(const CPO_QV* obj) { return {obj->GetP1w(), obj->GetRotZ(), obj->GetDimZ()}; }
-
-inline void ExpectPose(const CPO_QV* obj, const Pose& expected) {
-    const Pose actual = PoseOf(obj);
-    EXPECT_NEAR(actual.p1w.x, expected.p1w.x, 1e-6) << "P1w " << Text(actual.p1w);
-    EXPECT_NEAR(actual.p1w.y, expected.p1w.y, 1e-6) << "P1w " << Text(actual.p1w);
-    EXPECT_NEAR(actual.p1w.z, expected.p1w.z, 1e-6) << "P1w " << Text(actual.p1w);
-    EXPECT_NEAR(actual.rotZ, expected.rotZ, 1e-9);
-    EXPECT_NEAR(actual.dimZ, expected.dimZ, 1e-9);
-}
-
-class AlignerTest : public atrivo::test::StandInTest {
+class AlignerTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
-    }
-
-    static ZelvaroUtil& Util() { return *GetZelvaroUtil(); }
-
     // An element of the class (a product class through the library's factory, a host object otherwise).
     static CPO_QV* Element(QvLong classId, QvPoint3 dim, QvPoint3 pos = {}, double rotZ = 0.0) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos, .rot = {0, 0, rotZ}});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        return obj;
+        return Place(classId).Dim(dim).RotZ(rotZ).At(pos);
     }
 
     // The hit of most scenes: at kTrefferOrt, unturned.
@@ -105,19 +74,8 @@ protected:
 
     // The dropped element, somewhere away from the hit.
     static CPO_QV* Modul(QvLong classId, QvPoint3 dim, QvLong placerType) {
-        CPO_QV* obj = Element(classId, dim, {5000, 5000, 0});
-        if (obj != nullptr) obj->AddLong(kPlacerType, placerType, true);
-        return obj;
+        return Place(classId).Dim(dim).At({5000, 5000, 0}).PlacerType(placerType);
     }
-
-    // The drop state as the host leaves it for the dropped element's drop handler.
-    static void SetDrop(CPO_QV* hit, QvLong side, QvPoint3 pick) {
-        Host().SetPickHit(hit);
-        Host().SetDropSide(side);
-        Host().SetPickPointLocal(pick);
-    }
-
-    static QvLong Runs(const CPO_QV* obj) { return obj->RunCounterGetRunCounterThisSession(); }
 
     // A target in the frame of a hit standing at kTrefferOrt, in the world.
     static QvPoint3 Welt(QvPoint3 ziel) {

@@ -9,23 +9,23 @@
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace stack_test {
 
 // Class ids used in the scenes.
-inline constexpr QvLong kKorpus = 7900100;
-inline constexpr QvLong kSockelpodest = 7900103;
-inline constexpr QvLong kBoard = 7900104;
-inline constexpr QvLong kAbdeckplatte = 7900135;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoHaengeelement = 7900142;
-inline constexpr QvLong kTarvoAufsatz = 7900143;
-inline constexpr QvLong kTarvoAbdeckplatte = 7900144;
-inline constexpr QvLong kTarvoGestell = 7900149;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kVeskaGestell = 7900162;
-inline constexpr QvLong kFalveSideboard = 7900228;
+inline constexpr QvLong kKorpus = klasse::KORPUS;
+inline constexpr QvLong kSockelpodest = klasse::SOCKELPODEST;
+inline constexpr QvLong kBoard = klasse::BOARD;
+inline constexpr QvLong kAbdeckplatte = klasse::PO_ABDECKPLATTE;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
+inline constexpr QvLong kTarvoAufsatz = klasse::TARVO_AUFSATZELEMENT;
+inline constexpr QvLong kTarvoAbdeckplatte = klasse::TARVO_PO_ABDECKPLATTE;
+inline constexpr QvLong kTarvoGestell = klasse::TARVO_PO_GESTELL;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kVeskaGestell = klasse::VESKA_PO_GESTELL;
+inline constexpr QvLong kFalveSideboard = klasse::FALVE_PO_SIDEBOARD;
 // A host object that no aligner accepts as a hit.
 inline constexpr QvLong kNichtAusrichtbar = 90013;
 
@@ -37,43 +37,20 @@ inline constexpr QvLong kRechts = 8;
 inline constexpr QvLong kOben = 16;
 inline constexpr QvLong kUnten = 32;
 
-class StackTest : public placement_test::PlacementTest {
+class StackTest : public atrivo::test::ContactSceneTest {
 protected:
-    // The drop state as the host leaves it for the dropped element's drop handler.
-    static void SetDrop(CPO_QV* hit, QvLong side, QvPoint3 pick) {
-        Host().SetPickHit(hit);
-        Host().SetDropSide(side);
-        Host().SetPickPointLocal(pick);
-    }
+    static void SetPlacerType(CPO_QV* dropped, QvLong type) { atrivo::test::Element(dropped).PlacerType(type); }
 
-    static void SetPlacerType(CPO_QV* dropped, QvLong type) { dropped->AddLong(kPlacerType, type, true); }
+    static std::vector<std::string> Hints(const CPO_QV* obj) { return HintsOf(obj); }
 
     static void SetHeightLimits(CPO_QV* obj, double min, double max) {
         obj->AddDouble(HOST_ID_HEIGHT_MIN, min, true);
         obj->AddDouble(HOST_ID_HEIGHT_MAX, max, true);
     }
-
-    static QvLong Runs(const CPO_QV* obj) { return obj->RunCounterGetCount(); }
-
-    static std::vector<std::string> Hints(const CPO_QV* obj) { return Host().Hints(obj); }
 };
 
-// Where an element stands: its world corner P1, its z rotation and its height.
-struct Pose {
-    QvPoint3 p1w;
-    double rotZ = 0.0;
-    double dimZ = 0.0;
-};
-
-inline Pose PoseOf(const CPO_QV* obj) { return {obj->GetP1w(), obj->GetRotZ(), obj->GetDimZ()}; }
-
-inline void ExpectPose(const CPO_QV* obj, const Pose& expected) {
-    const Pose actual = PoseOf(obj);
-    EXPECT_NEAR(actual.p1w.x, expected.p1w.x, 1e-6);
-    EXPECT_NEAR(actual.p1w.y, expected.p1w.y, 1e-6);
-    EXPECT_NEAR(actual.p1w.z, expected.p1w.z, 1e-6);
-    EXPECT_NEAR(actual.rotZ, expected.rotZ, 1e-9);
-    EXPECT_NEAR(actual.dimZ, expected.dimZ, 1e-9);
-}
+using atrivo::test::ExpectPose;
+using atrivo::test::Pose;
+using atrivo::test::PoseOf;
 
 }  // namespace stack_test

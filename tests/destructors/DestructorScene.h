@@ -15,28 +15,27 @@
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "standin/StandIn.h"
-#include "tests/standin/TestObjects.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/TestObjects.h"
+#include "tests/support/Scene.h"
 
 namespace destructor_test {
 
 // Product classes of the tests.
-inline constexpr QvLong kCarcass = 7900100;
-inline constexpr QvLong kPanelCarcass = 7900112;
-inline constexpr QvLong kOpenCarcass = 7900114;
-inline constexpr QvLong kDrawer = 7900117;
-inline constexpr QvLong kFlap = 7900118;
-inline constexpr QvLong kDoorContainer = 7900119;
-inline constexpr QvLong kFlapSp = 7900121;
-inline constexpr QvLong kSoundSystem = 7900123;
-inline constexpr QvLong kDisplayCabinet = 7900130;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kLumbraLowboard = 7900177;
-inline constexpr QvLong kFalveSideboard = 7900228;
-inline constexpr QvLong kFalveOpenElement = 7900233;
-inline constexpr QvLong kSpeakerStand = 7900241;
-inline constexpr QvLong kOemLowboard = 7900260;
+inline constexpr QvLong kCarcass = klasse::KORPUS;
+inline constexpr QvLong kPanelCarcass = klasse::BLENDENKORPUS;
+inline constexpr QvLong kOpenCarcass = klasse::KORPUS_OFFEN;
+inline constexpr QvLong kDrawer = klasse::SCHUBLADE;
+inline constexpr QvLong kFlap = klasse::KLAPPE;
+inline constexpr QvLong kDoorContainer = klasse::TUERCONTAINER;
+inline constexpr QvLong kFlapSp = klasse::KLAPPE_SP;
+inline constexpr QvLong kSoundSystem = klasse::SOUNDSYSTEM;
+inline constexpr QvLong kDisplayCabinet = klasse::VITRINE;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
+inline constexpr QvLong kFalveSideboard = klasse::FALVE_PO_SIDEBOARD;
+inline constexpr QvLong kFalveOpenElement = klasse::FALVE_PO_OFFENES_ELEMENT;
+inline constexpr QvLong kSpeakerStand = klasse::SPKR_PO_STAND;
+inline constexpr QvLong kOemLowboard = klasse::OEMX_PO_LOWBOARD;
 // Host kinds: geometry child, master of a pre-configured combination.
 inline constexpr QvLong kGeometryChild = 30000;
 inline constexpr QvLong kCombination = 30012;
@@ -56,18 +55,11 @@ struct Sighting {
     bool parentLive = false;         // its parent still resolved by its GUID
 };
 
-class DestructorTest : public atrivo::test::StandInTest {
+class DestructorTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(Host().LoadPlugin(ZELVARO_DA_PATH, &error)) << error;
-    }
-
     // A product object (or host object) of the class under parent (null = the scene), known to the run log by name.
     CPO_QV* Make(QvLong classId, const std::string& name, CPO_QV* parent = nullptr) {
-        CPO_QV* obj = Host().CreateObject(classId, parent);
-        EXPECT_NE(obj, nullptr) << "class " << classId;
+        CPO_QV* obj = Place(classId, parent);
         if (obj != nullptr) names_[obj->GetGUID()] = name;
         return obj;
     }

@@ -11,13 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/ZelvaroUtil.h"
-#include "host/CQvLevelOneCore.h"
-#include "host/ObjKitDll.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/support/StandInFixture.h"
-
-inline void PrintTo(const QvPoint3& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ", " << p.z << ")"; }
+#include "tests/support/Scene.h"
 
 namespace drag_test {
 
@@ -25,14 +19,14 @@ using atrivo::DragSpec;
 using atrivo::DragStep;
 
 // The four panel-type carcasses.
-inline constexpr QvLong kBlendenkorpus = 7900112;
-inline constexpr QvLong kKorpusOffen = 7900114;
-inline constexpr QvLong kKorpusMetall = 7900129;
-inline constexpr QvLong kVitrine = 7900130;
+inline constexpr QvLong kBlendenkorpus = klasse::BLENDENKORPUS;
+inline constexpr QvLong kKorpusOffen = klasse::KORPUS_OFFEN;
+inline constexpr QvLong kKorpusMetall = klasse::KORPUS_METALL;
+inline constexpr QvLong kVitrine = klasse::VITRINE;
 
 // Neighbour tables of the left, right, top and bottom face.
-inline constexpr QvLong kSeiten = 0x1 | 0x2;
-inline constexpr QvLong kObenUnten = 0x4 | 0x8;
+inline constexpr QvLong kSeiten = atrivo::test::kSeiteLinks | atrivo::test::kSeiteRechts;
+inline constexpr QvLong kObenUnten = atrivo::test::kSeiteOben | atrivo::test::kSeiteUnten;
 
 // A program without catalogue settings, so that the base evaluation leaves the carcasses' sizes alone.
 inline constexpr const char* kProgramm = "KORP";
@@ -63,50 +57,17 @@ inline DragSpec Handle(QvLong pickCode, QvPoint3 down) {
 
 inline std::vector<DragStep> Repeat(const DragStep& step, int count) { return std::vector<DragStep>(count, step); }
 
-class DragTest : public atrivo::test::StandInTest {
+class DragTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
-    }
-
     // A product object of the class with the box's geometry, the body box of contact type 10 and program KORP.
     static CPO_QV* Carcass(QvLong classId, QvPoint3 dim, QvPoint3 pos) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
+        CPO_QV* obj = Place(classId).Dim(dim).At(pos);
         if (obj == nullptr) return nullptr;
-        obj->AddString(10500, kProgramm);
-        CClPolygonHelper::MakeContactpolyQuader11(obj, 0, 0, 0, dim.x, dim.y, dim.z, 10, 63, true, false);
-        return obj;
-    }
-
-    // The neighbour tables of the faces in the mask, filled by the neighbour detection from the contacts.
-    static void Neighbours(CPO_QV* obj, QvLong mask) { GetZelvaroUtil()->CheckNeighboursAndWriteToTable(obj, mask); }
-
-    // Writes a row of a neighbour table by hand, as the detection would have written it.
-    static void WriteRow(CPO_QV* obj, const std::string& table, const std::string& guid,
-                         const std::vector<double>& extents) {
-        CQxStringDataTable* t = obj->GetTableContainer()->GetTablePointer(table);
-        const QvLong row = t->GetRowCount();
-        t->Set(0, row, guid);
-        for (std::size_t i = 0; i < extents.size(); ++i) t->Set(static_cast<QvLong>(i) + 2, row, extents[i]);
+        return atrivo::test::Element(obj).Program(kProgramm).Body();
     }
 
     // How often the object's host base evaluation ran (once per Run of a carcass).
-    static int Runs(const CPO_QV* obj) {
-        int count = 0;
-        for (const atrivo::RecordedCall& call : Host().RecordedCalls()) {
-            if (call.function == "CPO_MASTERPO::Run" && call.guid == obj->GetGUID()) ++count;
-        }
-        return count;
-    }
-
-    static int Calls(const std::string& function) {
-        int count = 0;
-        for (const atrivo::RecordedCall& call : Host().RecordedCalls()) count += call.function == function ? 1 : 0;
-        return count;
-    }
-
+    static int Runs(const CPO_QV* obj) { return BaseRuns(obj); }
 };
 
 MATCHER_P(NearPoint, expected, "") {

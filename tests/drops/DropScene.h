@@ -6,45 +6,41 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/support/StandInFixture.h"
-
-inline void PrintTo(const QvPoint3& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ", " << p.z << ")"; }
+#include "tests/support/Scene.h"
 
 namespace drop_test {
 
 // Product classes.
-inline constexpr QvLong kKorpus = 7900100;
-inline constexpr QvLong kSockelpodest = 7900103;
-inline constexpr QvLong kBoard = 7900104;
-inline constexpr QvLong kBlendenkorpus = 7900112;
-inline constexpr QvLong kKorpusOffen = 7900114;
-inline constexpr QvLong kKorpusMetall = 7900129;
-inline constexpr QvLong kVitrine = 7900130;
-inline constexpr QvLong kPoAbdeckplatte = 7900135;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoHaengeelement = 7900142;
-inline constexpr QvLong kTarvoAufsatz = 7900143;
-inline constexpr QvLong kTarvoAbdeckplatte = 7900144;
-inline constexpr QvLong kTarvoGestell = 7900149;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kVeskaHaengeelementOffen = 7900160;
-inline constexpr QvLong kVeskaGestell = 7900162;
-inline constexpr QvLong kTablesTisch = 7900174;
-inline constexpr QvLong kLumbraLowboard = 7900177;
-inline constexpr QvLong kPravelLowboard = 7900178;
-inline constexpr QvLong kGrentLowboard = 7900179;
-inline constexpr QvLong kUvenboard = 7900180;
-inline constexpr QvLong kUvenLowboard = 7900181;
-inline constexpr QvLong kMiralLowboard = 7900207;
-inline constexpr QvLong kFalveSideboard = 7900228;
-inline constexpr QvLong kFalveOffen = 7900233;
+inline constexpr QvLong kKorpus = klasse::KORPUS;
+inline constexpr QvLong kSockelpodest = klasse::SOCKELPODEST;
+inline constexpr QvLong kBoard = klasse::BOARD;
+inline constexpr QvLong kBlendenkorpus = klasse::BLENDENKORPUS;
+inline constexpr QvLong kKorpusOffen = klasse::KORPUS_OFFEN;
+inline constexpr QvLong kKorpusMetall = klasse::KORPUS_METALL;
+inline constexpr QvLong kVitrine = klasse::VITRINE;
+inline constexpr QvLong kPoAbdeckplatte = klasse::PO_ABDECKPLATTE;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
+inline constexpr QvLong kTarvoAufsatz = klasse::TARVO_AUFSATZELEMENT;
+inline constexpr QvLong kTarvoAbdeckplatte = klasse::TARVO_PO_ABDECKPLATTE;
+inline constexpr QvLong kTarvoGestell = klasse::TARVO_PO_GESTELL;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kVeskaHaengeelementOffen = klasse::VESKA_HAENGEELEMENT_OFFEN;
+inline constexpr QvLong kVeskaGestell = klasse::VESKA_PO_GESTELL;
+inline constexpr QvLong kTablesTisch = klasse::TABLES_TISCH;
+inline constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
+inline constexpr QvLong kPravelLowboard = klasse::PRAVEL_LOWBOARD;
+inline constexpr QvLong kGrentLowboard = klasse::GRENT_LOWBOARD;
+inline constexpr QvLong kUvenboard = klasse::UVEN_UVENBOARD;
+inline constexpr QvLong kUvenLowboard = klasse::UVEN_LOWBOARD;
+inline constexpr QvLong kMiralLowboard = klasse::MIRAL_LOWBOARD;
+inline constexpr QvLong kFalveSideboard = klasse::FALVE_PO_SIDEBOARD;
+inline constexpr QvLong kFalveOffen = klasse::FALVE_PO_OFFENES_ELEMENT;
 // A host object no module docking accepts as a hit.
 inline constexpr QvLong kNichtAusrichtbar = 90013;
 
@@ -83,19 +79,11 @@ inline const QvPoint3 kObenMittig{1300.0, 500.0, 400.0};
 // hit centred, module docking of the lowboard lines beside it on the left.
 inline const QvPoint3 kPickMitte{600.0, 0.0, 200.0};
 
-class DropTest : public atrivo::test::StandInTest {
+class DropTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
-    }
-
     // An element of the class; a dropped element docks by the drop side (placer type 1) unless told otherwise.
     static CPO_QV* Element(QvLong classId, QvPoint3 dim = kElementMasse, QvPoint3 pos = kElementOrt) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        if (obj != nullptr) obj->AddLong(HOST_ID_PLACER_TYPE, 1, true);
-        return obj;
+        return Place(classId).Dim(dim).At(pos).Long(HOST_ID_PLACER_TYPE, 1);
     }
 
     // The element dropped on: at kTrefferOrt.
@@ -105,18 +93,8 @@ protected:
     static bool Drop(CPO_QV* element, CPO_QV* hit, QvLong side, QvPoint3 pick = {}) {
         return Host().Drop(element, hit, side, pick, 0, kLoslassOrt, kLoslassDrehung);
     }
-
-    static void Viewer(bool on) { Host().SetEditionMode(on ? 1 : 0); }
-
-    static QvLong Runs(const CPO_QV* obj) { return obj->RunCounterGetRunCounterThisSession(); }
 };
 
-inline void ExpectAt(const CPO_QV* obj, QvPoint3 p1w, double rotZ) {
-    const QvPoint3 at = obj->GetP1w();
-    EXPECT_NEAR(at.x, p1w.x, 1e-6) << "P1w " << ::testing::PrintToString(at);
-    EXPECT_NEAR(at.y, p1w.y, 1e-6) << "P1w " << ::testing::PrintToString(at);
-    EXPECT_NEAR(at.z, p1w.z, 1e-6) << "P1w " << ::testing::PrintToString(at);
-    EXPECT_NEAR(obj->GetRotZ(), rotZ, 1e-9);
-}
+using atrivo::test::ExpectAt;
 
 }  // namespace drop_test

@@ -15,7 +15,7 @@
 #include "host/QvMcDLL.h"
 #include "host/QvMcInterfaces.h"
 #include "standin/StandIn.h"
-#include "tests/frame/PluginAccess.h"
+#include "tests/support/PluginAccess.h"
 
 // While set, the library's non-throwing allocation yields no memory. This replaces the program's nothrow
 // allocation function, which the product library's factory uses too; otherwise it allocates as the default does.

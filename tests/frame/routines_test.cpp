@@ -16,7 +16,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "standin/StandIn.h"
-#include "tests/frame/PluginAccess.h"
+#include "tests/support/PluginAccess.h"
 #include "tests/support/StandInFixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
 #include "standin/StandIn.h"
-#include "tests/frame/PluginAccess.h"
+#include "tests/support/PluginAccess.h"
 
 namespace {
 

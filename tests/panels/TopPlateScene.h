@@ -13,9 +13,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
-#include "tests/frame/PluginAccess.h"
-#include "tests/standin/TestObjects.h"
-#include "tests/support/StandInFixture.h"
+#include "tests/support/ClassIds.h"
+#include "tests/support/Scene.h"
+#include "tests/support/TestObjects.h"
 
 namespace top_plate_test {
 
@@ -32,21 +32,11 @@ inline void PrintTo(const Request& r, std::ostream* os) {
     *os << "{" << r.key << ", \"" << r.value << "\", " << r.left << ".." << r.right << "}";
 }
 
-class TopPlateTest : public atrivo::test::StandInTest {
+class TopPlateTest : public atrivo::test::SceneTest {
 protected:
-    void SetUp() override {
-        StandInTest::SetUp();
-        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
-    }
-
-    static ZelvaroUtil& Util() { return *GetZelvaroUtil(); }
-
     // An object of the class (product classes through the library's factory) of the maker "zelvaro".
     static CPO_QV* Element(QvLong classId, QvPoint3 dim, QvPoint3 pos = {}, CPO_QV* parent = nullptr) {
-        CPO_QV* obj = PlaceBox({.classId = classId, .dim = dim, .pos = pos, .parent = parent});
-        EXPECT_NE(obj, nullptr) << "class " << classId;
-        if (obj != nullptr) obj->AddString(10499, "zelvaro");
-        return obj;
+        return Place(classId, parent).Dim(dim).At(pos).String(10499, "zelvaro");
     }
 
     // A master whose evaluation is the script.
@@ -58,9 +48,8 @@ protected:
 
     // A generated piece of the class under a line of the generated-parts container, resting on the owners.
     static CPO_QV* Piece(QvLong classId, double width, const std::vector<CPO_QV*>& owners) {
-        CPO_QV* line = PlaceBox({.classId = 0, .parent = Host().GeneratedPartsContainer()});
-        CPO_QV* piece = PlaceBox({.classId = classId, .dim = {width, 400, 12}, .parent = line});
-        EXPECT_NE(piece, nullptr);
+        CPO_QV* line = Place(0, Host().GeneratedPartsContainer());
+        CPO_QV* piece = Place(classId, line).Dim({width, 400, 12});
         CQxStringDataTable* parts = piece->GetTableContainer()->GetTablePointer("QV_GENLINE_PART_OWNER");
         for (CPO_QV* owner : owners) parts->Set(0, parts->GetRowCount(), owner->GetGUID());
         return piece;
@@ -74,9 +63,6 @@ protected:
         return out;
     }
 
-    static CQxStringDataTable* Table(CPO_QV* obj, const std::string& name) {
-        return obj->GetTableContainer()->GetTablePointer(name);
-    }
     static bool HasTable(CPO_QV* obj, const std::string& name) {
         return obj->GetTableContainer()->ExistsTable(name);
     }

@@ -7,11 +7,6 @@
 namespace top_plate_test {
 namespace {
 
-constexpr QvLong kVeskaPiece = 7900237;
-constexpr QvLong kLumbraPiece = 7900189;
-constexpr QvLong kFalvePiece = 7900231;
-constexpr QvLong kFalveSideboard = 7900228;
-constexpr QvLong kFalveOpenElement = 7900233;
 constexpr QvLong k578 = 7950578;
 constexpr QvLong k531 = 7950531;
 constexpr QvLong k500 = 7950500;
@@ -53,7 +48,7 @@ TEST_F(LineTopPlateTest, VeskaJoinedFlagFollowsThePiecesOfTheLastGeneration) {
     EXPECT_EQ(Requests(lowboard), (std::vector<Request>{{"DPL_VESKA", "", 0, 1200}}));
     EXPECT_DOUBLE_EQ(lowboard->F_GD("FN_ZELVARO_DPL_MAXLENGTH_D", 0), 3000.0);
 
-    CPO_QV* piece = Piece(kVeskaPiece, 1200.0005, {lowboard});
+    CPO_QV* piece = Piece(klasse::VESKA_GENLINE_DECKPLATTE_NEU, 1200.0005, {lowboard});
     Util().CreateVeskaGenlineDeckplatte(lowboard);
     EXPECT_EQ(lowboard->GetStringLocal(k578), "N");  // 0.0005 wider still stays on the element
     piece->SetDimX(1200.002);
@@ -71,7 +66,7 @@ TEST_F(LineTopPlateTest, LumbraFirstRunIsJoinedAndEmptiesTheJoinedFinish) {
     EXPECT_EQ(lowboard->GetStringLocal(k531, "-"), "");
     EXPECT_EQ(Requests(lowboard), (std::vector<Request>{{"DPL_LUMBRA", "EICHE", 0, 1200}}));
 
-    Piece(kLumbraPiece, 1200, {lowboard});
+    Piece(klasse::VESKA_BG_GENLINE_DECKPLATTE, 1200, {lowboard});
     lowboard->AddString(k531, "AM_ALU");
     Util().SetzeVeskaDeckplatte(lowboard);
     EXPECT_EQ(lowboard->GetStringLocal(k578), "N");
@@ -144,16 +139,16 @@ TEST_P(FalveOffsetTest, PlateRunsOnOverTheSidePanelsOfAnFq1Element) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sides, FalveOffsetTest,
-    ::testing::Values(FalveCase{"SideboardBothSides", kFalveSideboard, "FQ1", "LR", -20.0, 1220.0},
-                      FalveCase{"OpenElementBothSides", kFalveOpenElement, "FQ1", "LR", -20.5, 1220.5},
-                      FalveCase{"LeftOnly", kFalveSideboard, "FQ1", "L", -20.0, 1200.0},
-                      FalveCase{"RightOnly", kFalveSideboard, "FQ1", "R", 0.0, 1220.0},
-                      FalveCase{"OtherPosition", kFalveSideboard, "FQ1", "M", 0.0, 1200.0},
-                      FalveCase{"OtherConstructionType", kFalveSideboard, "FQ2", "L", 0.0, 1200.0}),
+    ::testing::Values(FalveCase{"SideboardBothSides", klasse::FALVE_PO_SIDEBOARD, "FQ1", "LR", -20.0, 1220.0},
+                      FalveCase{"OpenElementBothSides", klasse::FALVE_PO_OFFENES_ELEMENT, "FQ1", "LR", -20.5, 1220.5},
+                      FalveCase{"LeftOnly", klasse::FALVE_PO_SIDEBOARD, "FQ1", "L", -20.0, 1200.0},
+                      FalveCase{"RightOnly", klasse::FALVE_PO_SIDEBOARD, "FQ1", "R", 0.0, 1220.0},
+                      FalveCase{"OtherPosition", klasse::FALVE_PO_SIDEBOARD, "FQ1", "M", 0.0, 1200.0},
+                      FalveCase{"OtherConstructionType", klasse::FALVE_PO_SIDEBOARD, "FQ2", "L", 0.0, 1200.0}),
     [](const ::testing::TestParamInfo<FalveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineTopPlateTest, FalveTakesLengthAndThicknessFromItsSceneRowAndSeedsItsComposite) {
-    CPO_QV* element = Element(kFalveSideboard, {900, 450, 700});
+    CPO_QV* element = Element(klasse::FALVE_PO_SIDEBOARD, {900, 450, 700});
     element->AddString(10500, "FALV");
     element->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "FQ1");
     CQxStringDataTable* lengths = Table(Scene(), "ZelvaroGenlineMaxLengths");
@@ -177,17 +172,17 @@ TEST_F(LineTopPlateTest, JointSidesMarkTheEndsOfAPlateOverSeveralCarcasses) {
     CPO_QV* single = Element(30012, {600, 450, 700}, {3000, 0, 0});
     single->AddString(10500, "FALV");
     single->AddString(k533, "M");
-    CPO_QV* plate = Piece(kFalvePiece, 1800, carcasses);
+    CPO_QV* plate = Piece(klasse::FALVE_DECKPLATTE, 1800, carcasses);
     plate->AddString(7900888, "C-17");
-    Piece(kFalvePiece, 600, {single});
+    Piece(klasse::FALVE_DECKPLATTE, 600, {single});
 
-    Util().CollectGenlineDeckplatteData(carcasses[1], kFalvePiece);
+    Util().CollectGenlineDeckplatteData(carcasses[1], klasse::FALVE_DECKPLATTE);
     EXPECT_EQ(carcasses[0]->GetStringLocal(7900887), "M-L");
     EXPECT_EQ(carcasses[1]->GetStringLocal(7900887), "M");
     EXPECT_EQ(carcasses[2]->GetStringLocal(7900887), "M-R");
     EXPECT_EQ(carcasses[2]->GetStringLocal(7900888), "C-17");
 
-    Util().CollectGenlineDeckplatteData(single, kFalvePiece);
+    Util().CollectGenlineDeckplatteData(single, klasse::FALVE_DECKPLATTE);
     EXPECT_EQ(single->GetStringLocal(7900887), "M");
 }
 

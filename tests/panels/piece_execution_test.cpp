@@ -11,7 +11,6 @@ namespace top_plate_test {
 namespace {
 
 constexpr QvLong kKey = 7950500;
-constexpr QvLong kPieceClass = 7900150;
 
 const char* const kCatalogue = R"({"manufacturer": "zelvaro",
   "genlines": { "DPL_X": { "lineClass": 0, "pieceClass": 7900150 } } })";
@@ -107,7 +106,7 @@ TEST_F(PieceExecutionTest, EarlyRunsNeverRecord) {
 }
 
 TEST_F(PieceExecutionTest, PieceWithoutOwnerTableOrGenlineTextKeepsItsOwnValue) {
-    CPO_QV* loose = Element(kPieceClass, {500, 400, 12});
+    CPO_QV* loose = Element(klasse::TARVO_CL_DECKPLATTE, {500, 400, 12});
     loose->AddString(kKey, "Y");
     EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(loose, kKey), "Y");
     EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(nullptr, kKey), "");

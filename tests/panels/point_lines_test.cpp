@@ -8,7 +8,6 @@
 namespace top_plate_test {
 namespace {
 
-constexpr QvLong kCutInfoHolder = 7900139;
 
 void ExpectPoint(const QvPoint3& p, double x, double y, double z) {
     EXPECT_DOUBLE_EQ(p.x, x);
@@ -21,7 +20,7 @@ TEST_F(TopPlateTest, BaseFrameLinesAddUpAndTakeTheOwnersInheritedManufacturer) {
     master->AddString(10499, "zelvaro");
     CPO_QV* creator = Element(30012, {10, 10, 10});
     creator->AddString(10499, "other");
-    CPO_QV* frame = PlaceBox({.classId = 30000, .dim = {1000, 400, 100}, .parent = master});
+    CPO_QV* frame = Place(30000, master).Dim({1000, 400, 100});
     Util().MakeGenline4Gestell(creator, frame, 100.0, 30.0);
     Util().MakeGenline4Gestell(creator, frame, 100.0, 30.0);
 
@@ -30,7 +29,7 @@ TEST_F(TopPlateTest, BaseFrameLinesAddUpAndTakeTheOwnersInheritedManufacturer) {
     for (const CGenLine& line : lines) {
         EXPECT_EQ(line.GetPolyIdGuid(), "Gestell");
         EXPECT_EQ(line.GetManufacturer(), "zelvaro");
-        EXPECT_EQ(line.m_lClassID, 7900109);
+        EXPECT_EQ(line.m_lClassID, klasse::GENLINE_GESTELL);
         EXPECT_EQ(line.m_pOwner, creator);
         EXPECT_DOUBLE_EQ(line.m_dDepth, 30.0);
         EXPECT_DOUBLE_EQ(line.m_dHeight, 100.0);
@@ -49,7 +48,7 @@ TEST_F(TopPlateTest, RearTopPlateLineStandsOnTheOwnersTop) {
     ASSERT_EQ(carcass->GetGenLines()->Records().size(), 1u);
     const CGenLine& line = carcass->GetGenLines()->Records()[0];
     EXPECT_EQ(line.GetPolyIdGuid(), "Deckplatte_Hinten");
-    EXPECT_EQ(line.m_lClassID, 7900126);
+    EXPECT_EQ(line.m_lClassID, klasse::GENLINE_DECKPLATTE_HINTEN);
     ExpectPoint(line.m_P[0], 0, 440, 681);
     ExpectPoint(line.m_P[1], 800, 440, 681);
     ExpectPoint(line.m_P[2], 0, 500, 681);
@@ -59,7 +58,7 @@ TEST_F(TopPlateTest, RearTopPlateLineStandsOnTheOwnersTop) {
 
 TEST_F(TopPlateTest, FrameAssemblyRunLeavesOneBaseFrameLineUnderItself) {
     CPO_QV* master = Element(30012, {1200, 450, 600});
-    CPO_QV* frame = PlaceBox({.classId = 7900107, .dim = {1200, 450, 80}, .parent = master});
+    CPO_QV* frame = Place(klasse::BG_GESTELL, master).Dim({1200, 450, 80});
     frame->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", "420");
     Host().Recalculate();
     Host().Recalculate();
@@ -68,7 +67,7 @@ TEST_F(TopPlateTest, FrameAssemblyRunLeavesOneBaseFrameLineUnderItself) {
     CPO_QV* container = Host().App()->PointerGetGenerierteileContainerPointer();
     ASSERT_NE(container, nullptr);
     ASSERT_EQ(container->GetChildCount(), 1);
-    EXPECT_EQ(container->GetChild(0)->GetClassID(), 7900109);
+    EXPECT_EQ(container->GetChild(0)->GetClassID(), klasse::GENLINE_GESTELL);
     EXPECT_EQ(container->GetChild(0)->GetStringLocal(-6012), frame->GetGUID());
 }
 
@@ -77,9 +76,9 @@ TEST_F(TopPlateTest, CutInfoIsFoundOnlyAsTheFirstChildOfItsGroup) {
     EXPECT_EQ(Util().GetCutInfoMain(nullptr, carcass), nullptr);  // no generated parts yet
     CPO_QV* container = Host().GeneratedPartsContainer();
     auto group = [&](bool holderFirst) {
-        CPO_QV* line = PlaceBox({.classId = 0, .parent = container});
-        if (!holderFirst) PlaceBox({.classId = 30000, .parent = line});
-        PlaceBox({.classId = kCutInfoHolder, .parent = line});
+        CPO_QV* line = Place(0, container);
+        if (!holderFirst) Place(30000, line);
+        Place(klasse::CL_DECKPLATTE_HINTEN_CUTINFO, line);
         Table(line, "QV_GENLINEOWNER")->Set(0, 0, carcass->GetGUID());
         return line;
     };

@@ -7,8 +7,6 @@
 namespace top_plate_test {
 namespace {
 
-constexpr QvLong kTarvoLowboard = 7900141;
-constexpr QvLong kOemPiece = 7900263;
 
 struct Contact {
     double start;
@@ -27,7 +25,7 @@ class TarvoStretchTest : public TopPlateTest, public ::testing::WithParamInterfa
 
 // A 2000 mm lowboard with the given contacts on its top (each a live top unit).
 TEST_P(TarvoStretchTest, OneLinePerUncoveredStretch) {
-    CPO_QV* lowboard = Element(kTarvoLowboard, {2000, 450, 420});
+    CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {2000, 450, 420});
     CQxStringDataTable* upper = Table(lowboard, "Nachbarn_oben");
     for (const Contact& c : GetParam().contacts) {
         CPO_QV* top = Element(30012, {100, 100, 100}, {0, 0, 420});
@@ -61,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TopPlateTest, TarvoRowsOfObjectsGoneFromThePlanAreIgnored) {
-    CPO_QV* lowboard = Element(kTarvoLowboard, {2000, 450, 420});
+    CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {2000, 450, 420});
     CQxStringDataTable* upper = Table(lowboard, "Nachbarn_oben");
     upper->Set(0, 0, std::string("{00000000-0000-0000-0000-0000000000FF}"));
     upper->Set(2, 0, 0.0);
@@ -83,7 +81,7 @@ class TarvoVariantTest : public TopPlateTest, public ::testing::WithParamInterfa
 
 TEST_P(TarvoVariantTest, KeyAndMaximumLengthFollowTheGroup) {
     const VariantCase& c = GetParam();
-    CPO_QV* lowboard = Element(kTarvoLowboard, {1500, 450, 420});
+    CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {1500, 450, 420});
     lowboard->F_SL("FN_ZELVARO_DORSK_L", c.dorsk);
     lowboard->AddLong(7900838, c.glass);
     CQxStringDataTable* lengths = Table(Scene(), "ZelvaroGenlineMaxLengths");
@@ -112,12 +110,12 @@ TEST_F(TopPlateTest, TarvoWithoutNullElementRequestsNothing) { EXPECT_FALSE(Util
 TEST_F(TopPlateTest, MountedPlateRestsOnTheElementAlone) {
     CPO_QV* first = Element(30012, {1000, 400, 400});
     CPO_QV* second = Element(30012, {1000, 400, 400}, {1000, 0, 0});
-    EXPECT_FALSE(Util().HatMontierteDeckplatte(first, kOemPiece));
-    Piece(kOemPiece, 2000, {first, second});
-    EXPECT_FALSE(Util().HatMontierteDeckplatte(first, kOemPiece));
+    EXPECT_FALSE(Util().HatMontierteDeckplatte(first, klasse::OEMX_DECKPLATTE));
+    Piece(klasse::OEMX_DECKPLATTE, 2000, {first, second});
+    EXPECT_FALSE(Util().HatMontierteDeckplatte(first, klasse::OEMX_DECKPLATTE));
     CPO_QV* alone = Element(30012, {800, 400, 400}, {3000, 0, 0});
-    Piece(kOemPiece, 800, {alone});
-    EXPECT_TRUE(Util().HatMontierteDeckplatte(alone, kOemPiece));
+    Piece(klasse::OEMX_DECKPLATTE, 800, {alone});
+    EXPECT_TRUE(Util().HatMontierteDeckplatte(alone, klasse::OEMX_DECKPLATTE));
 }
 
 }  // namespace

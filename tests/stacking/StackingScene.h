@@ -9,38 +9,26 @@
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace stacking_test {
 
 // Class ids used in the scenes.
-inline constexpr QvLong kKorpus = 7900100;
-inline constexpr QvLong kBlendenkorpus = 7900112;
-inline constexpr QvLong kTarvoLowboard = 7900141;
-inline constexpr QvLong kTarvoHaengeelement = 7900142;
-inline constexpr QvLong kTarvoGestell = 7900149;
-inline constexpr QvLong kVeskaLowboard = 7900155;
-inline constexpr QvLong kLumbraLowboard = 7900177;
-inline constexpr QvLong kFalveSideboard = 7900228;
-inline constexpr QvLong kFalveOffenesElement = 7900233;
-inline constexpr QvLong kSonosAccessoire = 7900240;
-inline constexpr QvLong kSpeakerStand = 7900241;
+inline constexpr QvLong kKorpus = klasse::KORPUS;
+inline constexpr QvLong kBlendenkorpus = klasse::BLENDENKORPUS;
+inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
+inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
+inline constexpr QvLong kTarvoGestell = klasse::TARVO_PO_GESTELL;
+inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
+inline constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
+inline constexpr QvLong kFalveSideboard = klasse::FALVE_PO_SIDEBOARD;
+inline constexpr QvLong kFalveOffenesElement = klasse::FALVE_PO_OFFENES_ELEMENT;
+inline constexpr QvLong kSonosAccessoire = klasse::SONOS_ACCE;
+inline constexpr QvLong kSpeakerStand = klasse::SPKR_PO_STAND;
 inline constexpr QvLong kKombination = 30012;
 
 using Hints = std::vector<std::string>;
 
-class StackingTest : public placement_test::PlacementTest {
-protected:
-    static Hints HintsOf(const CPO_QV* obj) { return Host().Hints(obj); }
-
-    // How often the host's base evaluation of the planning object ran (once per Run of the object).
-    static int BaseRuns(const CPO_QV* obj) {
-        int count = 0;
-        for (const atrivo::RecordedCall& call : Host().RecordedCalls()) {
-            count += call.function == "CPO_MASTERPO::Run" && call.guid == obj->GetGUID() ? 1 : 0;
-        }
-        return count;
-    }
-};
+using StackingTest = atrivo::test::ContactSceneTest;
 
 }  // namespace stacking_test

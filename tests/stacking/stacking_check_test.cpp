@@ -226,7 +226,7 @@ TEST_F(StapelpruefungTest, BothSupportProbesRewriteTheirTablesEvenWhenATouchingM
     EXPECT_TRUE(HintsOf(element).empty());
     // The lower probe, 12 mm below the bottom, passes through the master; the upper one finds nothing.
     EXPECT_EQ(Rows(element, "NachbarnUnten_Distanz"),
-              (std::vector<placement_test::ContactRow>{{below->GetGUID(), 0, 400, 0, 800}}));
+              (std::vector<atrivo::test::ContactRow>{{below->GetGUID(), 0, 400, 0, 800}}));
     EXPECT_TRUE(Rows(element, "NachbarnOben_Distanz").empty());
 }
 

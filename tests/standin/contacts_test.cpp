@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestObjects.h"
+#include "tests/support/TestObjects.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "support/StandInFixture.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "TestObjects.h"
+#include "tests/support/TestObjects.h"
 #include "host/GrivetDLL.h"
 #include "support/StandInFixture.h"
 

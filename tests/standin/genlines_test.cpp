@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "TestObjects.h"
+#include "tests/support/TestObjects.h"
 #include "host/ObjKitDll.h"
-#include "tests/frame/PluginAccess.h"
+#include "tests/support/PluginAccess.h"
 #include "tests/support/StandInFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Trees, GUIDs, host keys, children by slot and key searches of the stand-in.
 #include <gtest/gtest.h>
 
-#include "TestObjects.h"
+#include "tests/support/TestObjects.h"
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
 #include "standin/ObjectData.h"
