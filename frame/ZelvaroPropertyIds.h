@@ -27,26 +27,48 @@ inline constexpr QvLong PID_NEIGHBOURS_BACK_REFRESHED = 7900619;
 inline constexpr QvLong PID_PRINT_BACK_VIEW = 7900623;
 // Long on an element: not 0 when it carries a room divider.
 inline constexpr QvLong PID_ROOM_DIVIDER = 7900625;
+// Object key of the openings of a carcass (front infills: flaps, doors, drawers).
+inline constexpr QvLong PID_OPENING_INFILL = 7900626;
 // Temporary longs (1) on an element whose side-panel neighbour table of that face (probed 6 mm outside the
 // face) was refreshed in the current evaluation: left, right, top and bottom.
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED = 7900628;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED = 7900629;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
+// Own long of a panel, open or display carcass: the planner's under-glazing choice (1 always, 0 never, anything
+// else or absent automatic).
+inline constexpr QvLong PID_UNDER_GLAZING_CHOICE = 7900641;
+// String of a side-panel child: the side it closes, "L" or "R".
+inline constexpr QvLong PID_SIDE_PANEL_SIDE = 7900660;
+// String of a cable-duct insert, read inherited: what it carries ("iP5" and "iP5|iP5" docking ports, "TVHALTER",
+// "TVHALTER#L" and "TVHALTER#R" TV holders, among others).
+inline constexpr QvLong PID_DUCT_INSERT_CODE = 7900642;
+// Long on a cable-duct insert: 1 = it holds a power station (power strip).
+inline constexpr QvLong PID_POWER_STATION = 7900652;
 // String of an object, read inherited: its add-on article; "ZU1840" is the connection kit of the electric drawers.
 inline constexpr QvLong PID_ADDON_ARTICLE = 7900654;
 // Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
 inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
 // Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
 inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
+// Object key of a carcass that can carry under-glazing; and the id of the box polygon over the whole carcass
+// made for the under-glazing.
+inline constexpr QvLong PID_UNDER_GLAZING_CAPABLE = 7900669;
+inline constexpr QvLong PID_UNDER_GLAZING_POLY = 7900670;
 // Double on a planning object: the world height of its corner point 1, saved while it belongs to no
 // combination; -1 (the read default) means none saved.
 inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
+// Long on a subwoofer-opening property object: 1 = the opening is active.
+inline constexpr QvLong PID_SUBWOOFER_OPENING = 7900691;
+// Position text of a subwoofer: own string of a subwoofer device; assembly-data id of a subwoofer opening.
+inline constexpr QvLong PID_SUBWOOFER_POSITION = 7900692;
 // Object key of the lowboard and wall-unit masters: they carry a wall-hung element and are the base an element
 // set straight onto them is lifted from.
 inline constexpr QvLong PID_LOWBOARD_MASTER = 7900694;
 // Long on a TARVO top unit: 1 = LIRVAN top unit.
 inline constexpr QvLong PID_LIRVAN_696 = 7900696;
+// Long on a TARVO cable-duct property object: greater than 0 = a duct is planned.
+inline constexpr QvLong PID_CABLE_DUCT_PRESENT = 7900699;
 // Set-up flags of an element (long, 1 when the set-up applies), copied from the element it was docked to and read
 // by the plinth rules: castors ("rollen"), feet ("fuesse"), bridge ("BRIDGE"), edge feet ("edgefuss"), blades
 // ("BLADE"), and 1 once the LUMBRA or VESKA plinth transfer gave the foot rail or feet the default finish
@@ -61,8 +83,14 @@ inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
 inline constexpr QvLong PID_SAVED_WORLD_Z = 7900727;
+// Front and top-plate assemblies: the finish text an assembly had at its last run, and (long) 1 while the finish
+// it carries was just taken over from a sister assembly.
+inline constexpr QvLong PID_PANEL_VARIANT_TEXT = 7900731;
+inline constexpr QvLong PID_PANEL_VARIANT_TAKEN_OVER = 7900732;
 // Long on the scene: 1 when a hint marker lies under the topmost planning object of the master evaluated last.
 inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
+// String on an audio device of the outside maker: its article code ("ZU2235", "ZU2206", "ZU2189", ...).
+inline constexpr QvLong PID_SONOS_CODE = 7900815;
 // Long on an element: 1 = it has a glass top plate.
 inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
 // Long an object sets on itself when its destruction begins, before it re-evaluates its neighbours.
@@ -77,6 +105,9 @@ inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
 inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
 // String on a speaker stand: the GUID of the stand it is paired with.
 inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
+// Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
+inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
+inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
 // Top plates. Long on a carcass: not 0 = it takes no part in the execution memory of top-plate pieces (no rule of
 // the plug-in writes it). Double on an element: its width when its top plate's initial composite table was
 // seeded. Strings on a carcass under a FALVE top plate: the colour code of the piece on it and which end of a
@@ -90,6 +121,18 @@ inline constexpr QvLong PID_COLOUR_CODE = 7900888;
 
 // String of a geometry child: its label or graphic id.
 inline constexpr QvLong HOST_ID_LABEL = 1000;
+// Long of a placeholder child: 256 (the host's meaning).
+inline constexpr QvLong HOST_ID_PLACEHOLDER_MODE = 1000;
+inline constexpr QvLong HOST_PLACEHOLDER_MODE_VALUE = 256;
+// Temporary values of a surcharge position: article, quantity, flag and three dimensions; string: the GUID of the
+// top object it belongs to.
+inline constexpr QvLong HOST_ID_SURCHARGE_ARTICLE = 2000;
+inline constexpr QvLong HOST_ID_SURCHARGE_QUANTITY = 2010;
+inline constexpr QvLong HOST_ID_SURCHARGE_FLAG = 2020;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_1 = 2030;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_2 = 2040;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_3 = 2050;
+inline constexpr QvLong HOST_ID_OWNER_GUID = 11580;
 // Long: the mark of an object while a planning-group walk visits it; removed when the walk ends.
 inline constexpr QvLong HOST_ID_GROUP_VISIT_MARK = 0;
 // Planning group under the management object: long = number of members, strings 2000 + j = the members' GUIDs.
@@ -108,6 +151,8 @@ inline constexpr QvLong HOST_ID_HEIGHT_MAX = 10510;
 // String of a planning object; when it holds a non-empty value locally, the object's world height is not saved
 // for restoring a combination.
 inline constexpr QvLong HOST_ID_NO_WORLD_Z_SAVE = 10530;
+// String of an element, read inherited: its front code ("FF" and "FFT" ask for shortened shelves and centre webs).
+inline constexpr QvLong HOST_ID_FRONT_CODE = 10580;
 // Long: the host's run counter of the object.
 inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
 // Double of an element, read locally: its raster width (with its width as default); inherited: the nominal width
@@ -162,6 +207,10 @@ inline constexpr QvLong HOST_KIND_GEOMETRY_CHILD = 30000;
 inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
 // Hint marker; also its object key.
 inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
+// Surcharge position made with CreateOrGetChildLO.
+inline constexpr QvLong HOST_KIND_SURCHARGE_POSITION = 30010;
+// Placeholder child: a box that outlines space an object needs.
+inline constexpr QvLong HOST_KIND_PLACEHOLDER = 30016;
 // A drop hit that no aligner accepts.
 inline constexpr QvLong HOST_CLASS_DROP_REFUSED = 90013;
 // Global temporary long of the host: the drop side of the current drop (4 left of the hit, 8 right of it, 16 on
@@ -176,12 +225,34 @@ inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
 
 // Sound system (C_ZELVARO_SOUNDSYSTEM).
 inline constexpr QvLong KEY_CLASS_SOUNDSYSTEM = 7900123;
+// Sound-system property object (C_ZELVARO_EIGENSCH_SOUNDSYSTEM): one part of a split sound system.
+inline constexpr QvLong KEY_CLASS_EIGENSCH_SOUNDSYSTEM = 7900110;
+// TV holder (C_ZELVARO_EIGENSCH_TVHALTER) of a panel carcass.
+inline constexpr QvLong KEY_CLASS_TVHALTER = 7900106;
+// Cable-duct insert (C_ZELVARO_EIGENSCH_KABELKANAL_INSERT): docking ports, TV holders, power stations.
+inline constexpr QvLong KEY_CLASS_KABELKANAL_INSERT = 7900131;
+// Subwoofer-opening property objects: generic (C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG) and of the TARVO line.
+inline constexpr QvLong KEY_CLASS_SUBWOOFEROEFFNUNG = 7900140;
+inline constexpr QvLong KEY_CLASS_TARVO_SUBWOOFEROEFFNUNG = 7900151;
+// TARVO cable-duct property object (C_ZELVARO_TARVO_EIGENSCH_KABELKANAL).
+inline constexpr QvLong KEY_CLASS_TARVO_KABELKANAL = 7900152;
+// Audio devices of the outside maker: sound bar, subwoofer, amplifier.
+inline constexpr QvLong KEY_CLASS_SONOS_SOUNDBAR = 7900221;
+inline constexpr QvLong KEY_CLASS_SONOS_SUBWOOFER = 7900222;
+inline constexpr QvLong KEY_CLASS_SONOS_AMP = 7900223;
 // Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
 inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
+// Under-glazing plate under a carcass (C_ZELVARO_DECKPLATTE_UNTEN).
+inline constexpr QvLong KEY_CLASS_DECKPLATTE_UNTEN = 7900125;
+// Helper assembly that carries the cover-board line of an open carcass (C_ZELVARO_BG_GENLINE_HELPER).
+inline constexpr QvLong KEY_CLASS_BG_GENLINE_HELPER = 7900134;
 // TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
 inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
 // Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
 inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
+
+// FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
+inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
 
 // ----- Product class ids rules compare an object's class id with ------------------------------------------------
 
@@ -189,6 +260,9 @@ inline constexpr QvLong CLASS_KORPUS = 7900100;
 inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
 inline constexpr QvLong CLASS_BOARD = 7900104;
 inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
+inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong CLASS_KLAPPE = 7900118;
+inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_KORPUS_OFFEN = 7900114;
 inline constexpr QvLong CLASS_KORPUS_METALL = 7900129;
 inline constexpr QvLong CLASS_VITRINE = 7900130;
@@ -220,8 +294,6 @@ inline constexpr QvLong CLASS_OEMX_DECKPLATTE = 7900263;
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 
-// Object key of every opening infill of a carcass (flap, drawer, door container, sound system).
-inline constexpr QvLong PID_OPENING_INFILL = 7900626;
 // Long, read inherited: 1 when the planner chose a cable duct for the carcass.
 inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
 // Own longs of a carcass: not 0 leaves its duct choice alone; not 0 recommends a duct whatever lies above it.
@@ -251,10 +323,7 @@ inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
 inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
 // Classes the passage rules tell apart: drawer, flap, door container, flap SP, sound system (also its search
 // key), rear top-plate part and drilling assembly (also its search key).
-inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
-inline constexpr QvLong CLASS_KLAPPE = 7900118;
 inline constexpr QvLong CLASS_TUERCONTAINER = 7900119;
-inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
 inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
 inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;

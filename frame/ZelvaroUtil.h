@@ -188,6 +188,37 @@ public:
                                                 std::string second);
     // QK TV holder: the top-deck execution (option 649) "AM_ALU" for that material, else "AM_BG_BLACK_SAT".
     void SetQKTopDeckProperty(CPO_QV* po, const std::string& material);
+    // Panels of panel carcasses, open carcasses and display cabinets. The walks follow a chain of neighbours in one
+    // direction over full-depth contacts and are true when it ends at a panel carcass whose face at the joint is
+    // still free: to the left or right for a cover board or an under-glazing plate (the topmost object's tables),
+    // up or down for a left or right side panel (the object's own tables). An object is met once per walk. All
+    // of them only read.
+    bool PruefeLinkeVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeLinkeVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    // Whether the object needs a side panel on the left or right, a cover board, or can carry an under-glazing
+    // plate: one of the two walks is open and a direct full-depth neighbour leaves its face free.
+    bool PruefeOffenesElementSeitenblendeLinksErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementSeitenblendeRechtsErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementDeckblattErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementUnterverglasungmoeglich(CPO_QV* po);
+    // Sets the under-glazing option ("APU" or "KEINE") of a panel carcass, open carcass or display cabinet from
+    // its set-up type, depth, height above the floor and the planner's choice.
+    void UnterverglasungSetzenAutomatik(CPO_QV* po);
+    // A FALVE sideboard without a stack position loses the continuous-panel marks, and so do its side panels.
+    void ResetDurchgehendeBlenden(CPO_QV* po);
+    // Side panels, top lines or cover boards and under-glazing plates over the stretches of the carcass's faces
+    // that no carcass of the panel family closes.
+    void CreateBlenden(CPO_QV* po);
+    // The side-panel execution of a lowboard ("LR", "L", "R", "M") from the neighbours that cover its ends.
+    void SetzeSeitenblendenVeska(CPO_QV* po);
+    // An assembly whose finish has settled passes it on to its sister assemblies of the same family key.
+    void SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
     // Base frame: adds a point-built line "Gestell" (frame parts of class 7900109) under the owner to the owner's
@@ -290,6 +321,37 @@ public:
     // Asks the host to delete every object of the scene whose add-on article is the electric-drawer connection kit
     // "ZU1840" and re-evaluates it. The carcass passed in plays no part.
     void ResetElektroSchubladen(CPO_QV* carcass);
+
+    // Speaker rules of a carcass: the audio devices of the outside maker planned in it are tested against the
+    // program's table "-sonos-rules" (hints "76" no room, "77" unsuited), and three placeholder children outline
+    // the space beside and above the device.
+    void GetSonosRules(CPO_QV* carcass);
+    // Docking-port inserts: hint "10" on a docking port beside the centred TV holder of a 945 mm carcass, hint "9"
+    // on each docking port of a carcass up to 945 mm wide that holds more than one.
+    void PruefeDockingPortTV945(CPO_QV* insert);
+    void PruefeDockingPortsInElement(CPO_QV* insert);
+    // True when the plan holds as many left as right parts of the split sound system named by a model code
+    // ("QOA2", "QOA3", "QOP1") or a part name ("Soundsystem_QOA3_L", ...); sound systems and sound-system property
+    // objects both count. Any other text: true.
+    bool PruefeObQOAxTeileKorrekt(std::string chosen);
+    // Subwoofer openings of a panel carcass: the subwoofer area graphic, the opening's surcharge (quantity = active
+    // openings, hint "27" for more than one), its position for the order and the ERP attributes.
+    void SetzeSubwooferBereiche(CPO_QV* carcass);
+    // True when the bottom shelf of a shelf-insert assembly must be shortened for TARVO equipment or front code "FF"
+    // (only while its check is switched on).
+    bool CheckEinkuerzungBodenDurchKK(CPO_QV* assembly);
+    // While its check is switched on, the lowboard's centre web is shortened by 100 mm for TARVO equipment or front
+    // code "FF" or "FFT", and not shortened otherwise.
+    void CheckEinkuerzungMittelsteg(CPO_QV* lowboard);
+    // Power strips of a panel carcass: their sides ("PS-L", "PS-R") for the ERP attributes and the order; hints "21"
+    // (power station beside a TV holder left of 920 mm) and "42" (two power stations) in a 945 mm carcass.
+    void SetzePowerStationInfo(CPO_QV* carcass);
+    void PruefeSteckdosenleistenAufGueltigkeit(CPO_QV* carcass);
+    // Does nothing: the connection kit of the electric drawers carries no surcharge.
+    void SetzeElektroSchubladenAnschlussKitAufpreis(CPO_QV* po);
+    // Fireplace clearance: true when no object lies within 600 mm above, or 49 mm below, the carcass.
+    bool PruefeAbstandEmbrixOben(CPO_QV* carcass);
+    bool PruefeAbstandEmbrixUnten(CPO_QV* carcass);
 
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
     // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.
