@@ -106,6 +106,14 @@ inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
 // Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
 inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
 inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
+// Top plates. Long on a carcass: not 0 = it takes no part in the execution memory of top-plate pieces (no rule of
+// the plug-in writes it). Double on an element: its width when its top plate's initial composite table was
+// seeded. Strings on a carcass under a FALVE top plate: the colour code of the piece on it and which end of a
+// multi-carcass plate it forms ("M-L", "M", "M-R" or its side-panel position).
+inline constexpr QvLong PID_GENLINE_AUSF_EXCLUDED = 7900676;
+inline constexpr QvLong PID_DPL_COMPOSITE_WIDTH = 7900828;
+inline constexpr QvLong PID_TOP_PLATE_JOINT_SIDE = 7900887;
+inline constexpr QvLong PID_COLOUR_CODE = 7900888;
 
 // Room divider, handle groove, lighting and TV holders.
 // Long on a LUMBRA handle-groove component: its handle-groove setting, shared by the grooves of a planning group.
@@ -331,6 +339,14 @@ inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
 inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
 inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;
+// Generated-line and top-plate piece classes.
+inline constexpr QvLong CLASS_GENLINE_GESTELL = 7900109;
+inline constexpr QvLong CLASS_GENLINE_DECKPLATTE_HINTEN = 7900126;
+inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN_CUTINFO = 7900139;
+inline constexpr QvLong CLASS_VESKA_BG_GENLINE_DECKPLATTE = 7900189;
+inline constexpr QvLong CLASS_FALVE_DECKPLATTE = 7900231;
+inline constexpr QvLong CLASS_VESKA_GENLINE_DECKPLATTE_NEU = 7900237;
+inline constexpr QvLong CLASS_OEMX_DECKPLATTE = 7900263;
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 

@@ -152,6 +152,42 @@ public:
     bool PruefeRaumteilerPositionUnten(CPO_QV* po);
     bool CheckRTBlendFull(CPO_QV* po);
 
+    // Generated top plates. An element writes the line's stretch along its width (FN_ZELVARO_DPL_OFFSET_LI_L and
+    // _RE_L as doubles), its maximum piece length and thickness, then asks the host for the line; the host cuts it
+    // into pieces resting on the elements below.
+    // TARVO: one line per stretch of the top that no upper neighbour covers, in the DORSK, glass or standard
+    // variant of the topmost planning object; the lines are rebuilt whenever the upper neighbour table exists.
+    // True when a line was requested; the plate thickness FN_ZELVARO_DECKPLATTE_DZ_D is 12 then, else 0.
+    bool SetzeDeckplatteTarvo(CPO_QV* element);
+    // True when the element's first generated piece of the class (still in the plan) rests on the element alone.
+    bool HatMontierteDeckplatte(CPO_QV* element, QvLong classId);
+    // VESKA lowboard: the joined flag of option 578 ("N" when the plate of the last generation stayed on the
+    // element), the maximum piece length, and one line "DPL_VESKA" over the element.
+    void CreateVeskaGenlineDeckplatte(CPO_QV* element);
+    // LUMBRA and MIRAL lowboards: the joined flag (option 531 emptied with "J"), the line key by program code or
+    // the switch "DECKPLATTE_ID", the initial composite table once per width, and one line carrying the
+    // element's finish. Without a key the element asks for nothing and keeps its lines.
+    void SetzeVeskaDeckplatte(CPO_QV* element);
+    // FALVE sideboard and open element: line "DPL_" + construction type, running on over the side panels of an
+    // FQ1 element (panel thickness + 1 mm, + 0.5 mm on the open element, on the sides option 533 names).
+    void CreateFalveGenlineDeckplatte(CPO_QV* element);
+    // OEM elements: line "DPL_OEM"; unless skipped, the element table "DPL_OEM" is one piece of the full width.
+    void CreateOEMGenlineDeckplatte(CPO_QV* element, bool skipComposite);
+    // Passes each piece's colour code to the carcasses it rests on, and which end of the plate each forms.
+    void CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId);
+    // The execution a top-plate piece is to carry under the key, kept across regenerations of its line through
+    // the change-point lists of its owners. Traced.
+    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key);
+    // Rear top plate: adds a point-built line "Deckplatte_Hinten" (parts of class 7900126) along the back of the
+    // owner's top to the owner's lines. Traced.
+    void MakeGenline4DeckplatteHinten(CPO_QV* creator, CPO_QV* owner, double heightInset, double depthInset);
+    // The line object whose cut-info holder (first child of class 7900139) lists the owner; null when none.
+    CPO_QV* GetCutInfoMain(CPO_QV* part, CPO_QV* owner);
+    // The catalogue's alternative to a division type of the rear top plate, else the division type itself.
+    std::string PruefeTeilungsArtAufGueltigkeit(CPO_QV* po, std::string divisionType, std::string first,
+                                                std::string second);
+    // QK TV holder: the top-deck execution (option 649) "AM_ALU" for that material, else "AM_BG_BLACK_SAT".
+    void SetQKTopDeckProperty(CPO_QV* po, const std::string& material);
     // Panels of panel carcasses, open carcasses and display cabinets. The walks follow a chain of neighbours in one
     // direction over full-depth contacts and are true when it ends at a panel carcass whose face at the joint is
     // still free: to the left or right for a cover board or an under-glazing plate (the topmost object's tables),
@@ -195,6 +231,9 @@ public:
     void UpdateLumbraNeighboursGrifffuge(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
+    // Base frame: adds a point-built line "Gestell" (frame parts of class 7900109) under the owner to the owner's
+    // lines. Traced.
+    void MakeGenline4Gestell(CPO_QV* creator, CPO_QV* owner, double heightInset, double depthInset);
     // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
     // stacked or wall-hung): set-up option 504 and keywords, plinth height, the lift of the element and of the top
     // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
