@@ -350,6 +350,8 @@ inline constexpr QvLong CLASS_OEMX_DECKPLATTE = 7900263;
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 
+// Object key of every opening infill of a carcass (flap, drawer, door container, sound system).
+inline constexpr QvLong PID_OPENING_INFILL = 7900626;
 // Long, read inherited: 1 when the planner chose a cable duct for the carcass.
 inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
 // Own longs of a carcass: not 0 leaves its duct choice alone; not 0 recommends a duct whatever lies above it.
@@ -379,7 +381,10 @@ inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
 inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
 // Classes the passage rules tell apart: drawer, flap, door container, flap SP, sound system (also its search
 // key), rear top-plate part and drilling assembly (also its search key).
+inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong CLASS_KLAPPE = 7900118;
 inline constexpr QvLong CLASS_TUERCONTAINER = 7900119;
+inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
 inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
 inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;
