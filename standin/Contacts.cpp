@@ -104,11 +104,12 @@ struct Probe {
     bool valid = false;
 };
 
-Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+// The probe over the rectangle of three world points.
+Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     Probe probe;
-    probe.a = ToWorld(obj->m_Matrix, a);
-    const QvPoint3 ab = Minus(ToWorld(obj->m_Matrix, b), probe.a);
-    const QvPoint3 ac = Minus(ToWorld(obj->m_Matrix, c), probe.a);
+    probe.a = a;
+    const QvPoint3 ab = Minus(b, probe.a);
+    const QvPoint3 ac = Minus(c, probe.a);
     probe.lengthU = Length(ab);
     probe.lengthV = Length(ac);
     const QvPoint3 normal = Cross(ab, ac);
@@ -121,20 +122,19 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
     return probe;
 }
 
-// The world box around the probe rectangle, widened by the touch tolerance.
-std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe) {
+// The world box around the probe rectangle swept along its normal by depth (0: the rectangle alone), widened by
+// the touch tolerance.
+std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0) {
     const QvPoint3 endU = Scaled(probe.u, probe.lengthU);
     const QvPoint3 endV = Scaled(probe.v, probe.lengthV);
-    const QvPoint3 corners[4] = {probe.a,
-                                 {probe.a.x + endU.x, probe.a.y + endU.y, probe.a.z + endU.z},
-                                 {probe.a.x + endV.x, probe.a.y + endV.y, probe.a.z + endV.z},
-                                 {probe.a.x + endU.x + endV.x, probe.a.y + endU.y + endV.y,
-                                  probe.a.z + endU.z + endV.z}};
-    QvPoint3 lo = corners[0], hi = corners[0];
-    for (const QvPoint3& c : corners) {
+    const QvPoint3 endN = Scaled(probe.n, depth);
+    QvPoint3 lo = probe.a, hi = probe.a;
+    for (int i = 0; i < 8; ++i) {
         for (int axis = 0; axis < 3; ++axis) {
-            lo[axis] = std::min(lo[axis], c[axis]);
-            hi[axis] = std::max(hi[axis], c[axis]);
+            const double c = probe.a[axis] + ((i & 1) ? endU[axis] : 0.0) + ((i & 2) ? endV[axis] : 0.0) +
+                             ((i & 4) ? endN[axis] : 0.0);
+            lo[axis] = std::min(lo[axis], c);
+            hi[axis] = std::max(hi[axis], c);
         }
     }
     for (int axis = 0; axis < 3; ++axis) {
@@ -142,6 +142,11 @@ std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe) {
         hi[axis] += kTouchTolerance;
     }
     return {lo, hi};
+}
+
+// The probe over the rectangle of three points in the object's own frame.
+Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+    return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
 }
 
 bool PassesFilter(QvLong id) {
@@ -256,4 +261,48 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
         table->Set(5, row, c.secondEdgeMax);
         ++row;
     }
+}
+
+// ---- volume probe ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// True when some filtered polygon of other overlaps the box [0, lengthU] x [0, lengthV] x [0, depth] spanned along
+// the probe's two edges and its normal by more than the tolerance in each of the three directions.
+bool OverlapsVolume(const Probe& probe, double depth, const CPO_QV* other) {
+    for (const ContactPoly& poly : Data(other).contactPolys) {
+        if (!PassesFilter(poly.id)) continue;
+        Interval u, v, n;
+        for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
+            const QvPoint3 d = Minus(corner, probe.a);
+            u.Take(Dot(d, probe.u));
+            v.Take(Dot(d, probe.v));
+            n.Take(Dot(d, probe.n));
+        }
+        if (u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance &&
+            n.OverlapWith(depth) > kTouchTolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Objects whose deletion has started still stand in the scene until they are destroyed, so the probe meets them;
+// their GUIDs no longer find them (SearchLObyGuid), which is how callers tell them apart.
+QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, double depth, QvLong,
+                                 CQxStringDataTable* table, CPO_QV* obj, double, const std::string&, bool) {
+    if (table) table->Reset();
+    if (!obj || depth <= 0.0) return 0;
+    const Probe probe = MakeWorldProbe(p1, p2, p3);
+    if (!probe.valid) return 0;
+    const auto [lo, hi] = ProbeBounds(probe, depth);
+    QvLong found = 0;
+    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+        if (IsSelfOrDescendant(other, obj) || !OverlapsVolume(probe, depth, other)) continue;
+        if (table) table->Set(0, found, other->GetGUID());
+        ++found;
+    }
+    return found;
 }

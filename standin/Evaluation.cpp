@@ -41,6 +41,7 @@ void RunOnce(CPO_QV* obj) {
     if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
     WithdrawAuthoredOutputs(obj);
+    if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
     RunningScope running(obj);
@@ -160,6 +161,7 @@ void BeginCycle() {
 }
 
 void EndCycle() {
+    ExpandGeneratedLines();
     CQvMc_Data& app = AppData();
     for (int round = 0;; ++round) {
         if (!MayHaveFlagged()) return;
