@@ -48,7 +48,7 @@ public:
         std::ostringstream g;
         g << "{\"class\": 100020, \"longs\": {\"2000\": " << members.size() << "}, \"strings\": {";
         for (std::size_t j = 0; j < members.size(); ++j) {
-            g << (j ? ", " : "") << "\"" << 2001 + j << "\": \"" << members[j] << "\"";
+            g << (j ? ", " : "") << "\"" << 2000 + j << "\": \"" << members[j] << "\"";
         }
         g << "}}";
         if (!m_groups.empty()) m_groups += ",\n";

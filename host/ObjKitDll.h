@@ -207,6 +207,10 @@ public:
     static bool CheckIfIsColorPickerValue(const std::string& value);
     static void GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool flag);
     static std::string GetColorPickerType(const std::string& value);
+    // Host planning groups: out := the planning groups (class 100020) among the children of the management object
+    // that list the GUID among their counted members (local strings 2000 .. 2000 + local long 2000 - 1), in child
+    // order (out is emptied first). The host keeps them indexed by member.
+    static void SearchPlanungsgruppenMitMitglied(const std::string& guid, CSearchLOList& out);
 };
 
 ATRIVO_API ClTools* GetClTools();

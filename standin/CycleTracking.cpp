@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "Internal.h"
+#include "PlanningGroups.h"
 
 namespace atrivo::detail {
 
@@ -31,6 +32,7 @@ void ClearCycleState() {
         d.doublesTemp.clear();
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
+        NoteIfPlanningGroup(obj);
     }
     Tracking().noted.clear();
 }

@@ -9,6 +9,7 @@
 #include "../host/GrivetDLL.h"
 #include "CycleTracking.h"
 #include "Internal.h"
+#include "PlanningGroups.h"
 
 namespace atrivo::detail {
 
@@ -100,6 +101,7 @@ void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
     CPO_QV_Data& pd = Data(parent);
+    if (parent == AppData().management) PlanningGroupsChanged();
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
     std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });

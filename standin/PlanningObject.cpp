@@ -8,6 +8,7 @@
 
 #include "../host/GrivetDLL.h"
 #include "CycleTracking.h"
+#include "PlanningGroups.h"
 #include "Internal.h"
 #include "SpatialIndex.h"
 
@@ -75,6 +76,7 @@ CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
 CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
+    NoteIfPlanningGroup(this);
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -120,7 +122,10 @@ bool CPO_QV::IfIsKey(QvLong key) const {
 
 // ---- long properties -------------------------------------------------------------------------------------------
 
-void CPO_QV::AddLong(QvLong id, QvLong v, bool) { m_pData->longs[id] = v; }
+void CPO_QV::AddLong(QvLong id, QvLong v, bool) {
+    m_pData->longs[id] = v;
+    NoteIfPlanningGroup(this);
+}
 
 QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
     ThrowIfLongReadFails(*m_pData, id);
@@ -137,10 +142,14 @@ bool CPO_QV::ExistsLongLocal(QvLong id) const {
 }
 
 bool CPO_QV::ExistsLong(QvLong id) const { return ExistsLongLocal(id); }
-void CPO_QV::DelLong(QvLong id) { m_pData->longs.erase(id); }
+void CPO_QV::DelLong(QvLong id) {
+    m_pData->longs.erase(id);
+    NoteIfPlanningGroup(this);
+}
 void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
     m_pData->longsTemp[id] = v;
     NoteCycleState(this);
+    NoteIfPlanningGroup(this);
 }
 
 QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
@@ -148,7 +157,10 @@ QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
     return it == m_pData->longsTemp.end() ? def : it->second;
 }
 
-void CPO_QV::DelLongTemp(QvLong id) { m_pData->longsTemp.erase(id); }
+void CPO_QV::DelLongTemp(QvLong id) {
+    m_pData->longsTemp.erase(id);
+    NoteIfPlanningGroup(this);
+}
 
 // ---- double properties -----------------------------------------------------------------------------------------
 
@@ -181,7 +193,10 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 // ---- string properties -----------------------------------------------------------------------------------------
 
-void CPO_QV::AddString(QvLong id, const std::string& v, bool) { m_pData->strings[id] = v; }
+void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
+    m_pData->strings[id] = v;
+    NoteIfPlanningGroup(this);
+}
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
@@ -195,10 +210,14 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
     return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
 }
 
-void CPO_QV::DelString(QvLong id) { m_pData->strings.erase(id); }
+void CPO_QV::DelString(QvLong id) {
+    m_pData->strings.erase(id);
+    NoteIfPlanningGroup(this);
+}
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
     m_pData->stringsTemp[id] = v;
     NoteCycleState(this);
+    NoteIfPlanningGroup(this);
 }
 
 std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const {
@@ -206,7 +225,10 @@ std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const 
     return it == m_pData->stringsTemp.end() ? def : it->second;
 }
 
-void CPO_QV::DelStringTemp(QvLong id) { m_pData->stringsTemp.erase(id); }
+void CPO_QV::DelStringTemp(QvLong id) {
+    m_pData->stringsTemp.erase(id);
+    NoteIfPlanningGroup(this);
+}
 
 // ---- features --------------------------------------------------------------------------------------------------
 
