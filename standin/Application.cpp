@@ -6,6 +6,7 @@
 
 #include "HostKinds.h"
 #include "Internal.h"
+#include "KeyIndex.h"
 #include "PlanningGroups.h"
 #include "SpatialIndex.h"
 
@@ -203,6 +204,7 @@ void ForEachObject(const std::function<void(CPO_QV*)>& visit) {
 
 void ResetRootState(CPO_QV* root) {
     CPO_QV_Data& d = Data(root);
+    ForgetKeys(root);
     CPO_QV_Data fresh(root);
     fresh.serial = d.serial;
     fresh.typeText = d.typeText;
@@ -318,16 +320,16 @@ CSearchLOList::~CSearchLOList() = default;
 
 void CSearchLOList::Refresh() { RecordCall("CSearchLOList::Refresh", nullptr, {}); }
 
+// A search from the scene root asks the key index unless the key is common; a search below an object walks its
+// subtree.
 void CSearchLOList::SearchKey(CPO_QV* root, QvLong key, QvLong depth) {
     m_items.clear();
     if (!root || key <= 0) return;
-    CollectWithKey(root, key, depth, m_items);
+    if (root != AppData().scene || !SceneObjectsWithKey(key, depth, m_items)) CollectWithKey(root, key, depth, m_items);
 }
 
 void CSearchLOList::SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool, bool) {
-    m_items.clear();
-    if (!root || key <= 0) return;
-    CollectWithKey(root, key, std::numeric_limits<QvLong>::max(), m_items);
+    SearchKey(root, key, std::numeric_limits<QvLong>::max());
 }
 
 CPO_QV* CSearchLOList::GetLO(QvLong i) const {

@@ -10,6 +10,7 @@
 #include "CycleTracking.h"
 #include "Internal.h"
 #include "PlanningGroups.h"
+#include "SpatialIndex.h"
 
 namespace atrivo::detail {
 
@@ -104,6 +105,7 @@ void Unlink(CPO_QV* obj) {
     if (parent == AppData().management) PlanningGroupsChanged();
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
+    LeftTheTree(obj);
     std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
 }
 

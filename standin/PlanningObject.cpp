@@ -8,6 +8,7 @@
 
 #include "../host/GrivetDLL.h"
 #include "CycleTracking.h"
+#include "KeyIndex.h"
 #include "PlanningGroups.h"
 #include "Internal.h"
 #include "SpatialIndex.h"
@@ -77,6 +78,7 @@ CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
     NoteIfPlanningGroup(this);
+    ForgetKeys(this);
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -107,12 +109,17 @@ std::string CPO_QV::GetGUID() const { return m_pData->guid; }
 std::string CPO_QV::GetLOName() const { return m_pData->loName; }
 
 void CPO_QV::AddKey(QvLong key) {
-    if (!IfIsKey(key)) m_pData->keys.push_back(key);
+    if (IfIsKey(key)) return;
+    m_pData->keys.push_back(key);
+    KeyAdded(this, key);
 }
 
 void CPO_QV::DelKey(QvLong key) {
     auto& keys = m_pData->keys;
-    keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+    const auto kept = std::remove(keys.begin(), keys.end(), key);
+    if (kept == keys.end()) return;
+    keys.erase(kept, keys.end());
+    KeyRemoved(this, key);
 }
 
 bool CPO_QV::IfIsKey(QvLong key) const {

@@ -187,6 +187,14 @@ void SpatialForget(const CPO_QV* obj) {
 
 void SpatialTreeChanged() { TheIndex().walkStale = true; }
 
+std::uint64_t SceneWalkNumbering() {
+    Index& index = TheIndex();
+    RenumberIfStale(index);
+    return index.walkStamp;
+}
+
+void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
+
 std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
     Index& index = TheIndex();
     TakeMoved(index);

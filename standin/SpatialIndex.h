@@ -27,6 +27,12 @@ void SpatialForget(const CPO_QV* obj);
 // leaves changes the order of no other object.)
 void SpatialTreeChanged();
 
+// The numbering of the scene walk in force (renumbered first when a child was inserted since): every object linked
+// in the scene tree carries it as walkStamp, with its position in the walk as walkPos. An object that leaves its
+// parent loses it at once.
+std::uint64_t SceneWalkNumbering();
+void LeftTheTree(CPO_QV* obj);
+
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order
 // (depth first, child order, the scene root first).
 std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);

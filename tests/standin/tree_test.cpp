@@ -108,6 +108,35 @@ TEST_F(TreeTest, SearchKeyFindsDescendantsDepthFirstWithinTheDepth) {
     EXPECT_EQ(list.GetLOCount(), 0) << "keys of 0 and below are never found";
 }
 
+// Searches from the scene root are answered from the key index; they must give what the walk gives.
+TEST_F(TreeTest, SceneKeySearchesFollowKeysInsertionsAndDeletionsInWalkOrder) {
+    for (int i = 0; i < 50; ++i) PlaceBox({});  // the key stays rare, so the index answers
+    CPO_QV* first = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = first});
+    CPO_QV* grandchild = PlaceBox({.parent = child});
+    CPO_QV* second = PlaceBox({});
+    for (CPO_QV* o : {second, grandchild, child, first}) o->AddKey(555);
+    CSearchLOList list;
+    auto scene = [&](QvLong depth) {
+        list.SearchKey(Scene(), 555, depth);
+        return Found(list);
+    };
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, second}));
+    EXPECT_EQ(scene(2), (std::vector<CPO_QV*>{first, child, second}));
+    EXPECT_TRUE(scene(0).empty());
+
+    CPO_QV* late = PlaceBox({.parent = first});
+    late->AddKey(555);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, late, second})) << "walk order";
+    child->DelKey(555);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, grandchild, late, second}));
+    Host().DeleteObject(child);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, late, second})) << "a deleted subtree is gone";
+    Host().DeleteObject(first);
+    list.SearchKeyRecursivDown(555, Scene());
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{second}));
+}
+
 TEST_F(TreeTest, SceneSearchesDoNotReachTheManagementObject) {
     CPO_QV* group = Host().CreateObject(100020, Host().Management());
     group->AddKey(777);
