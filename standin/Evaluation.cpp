@@ -191,7 +191,11 @@ void EndCycle() {
     }
 }
 
-void DeleteSubtrees(const std::vector<CPO_QV*>& tops) {
+namespace {
+
+// The objects of the subtrees, children before parents, each marked as being deleted and gone from the GUID index,
+// the marked list and the selection.
+std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops) {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> order;
     for (CPO_QV* top : tops) {
@@ -204,6 +208,11 @@ void DeleteSubtrees(const std::vector<CPO_QV*>& tops) {
         app.markedList.Remove(obj);
         app.moveRotSelection.Remove(obj);
     }
+    return order;
+}
+
+void DestroyInOrder(const std::vector<CPO_QV*>& order) {
+    CQvMc_Data& app = AppData();
     for (CPO_QV* obj : order) {
         Unlink(obj);
         app.bySerial.erase(Data(obj).serial);
@@ -212,6 +221,22 @@ void DeleteSubtrees(const std::vector<CPO_QV*>& tops) {
     }
 }
 
+// A root lets go of all its children at once.
+void ReleaseChildren(CPO_QV* root) {
+    CPO_QV_Data& d = Data(root);
+    for (CPO_QV* child : d.children) LeftTheTree(child);
+    SpatialTreeChanged();  // their descendants leave the walk as well
+    d.children.clear();
+    d.slots.clear();
+    ++d.childRemovals;
+}
+
+}  // namespace
+
+void DeleteSubtrees(const std::vector<CPO_QV*>& tops) { DestroyInOrder(MarkSubtrees(tops)); }
+
+// The whole plan goes: the roots let go of their children before the first destructor runs, so that no destructor
+// searches what remains of the plan and no child list is searched once per object.
 void DeleteAllObjects() {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> tops = Data(app.scene).children;
@@ -219,7 +244,11 @@ void DeleteAllObjects() {
     tops.insert(tops.end(), managed.begin(), managed.end());
     // The generated-parts container is a root: its content goes, then the container itself.
     if (app.generatedParts) Data(app.generatedParts).isRoot = false;
-    DeleteSubtrees(tops);
+    const std::vector<CPO_QV*> order = MarkSubtrees(tops);
+    ReleaseChildren(app.scene);
+    ReleaseChildren(app.management);
+    PlanningGroupsChanged();
+    DestroyInOrder(order);
 }
 
 CPO_QV* CurrentAuthor() {
