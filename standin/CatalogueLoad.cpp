@@ -394,10 +394,12 @@ std::string SectionList() {
 
 }  // namespace
 
+// Only A to Z change: the host compares names in the "C" locale.
 std::string Lower(const std::string& s) {
     std::string out = s;
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "../host/CQvLevelOneCore.h"
 #include "../host/ObjKitDll.h"
 #include "../host/QvMcDLL.h"
+#include "FlatMap.h"
 #include "Values.h"
 
 namespace atrivo::detail {
@@ -88,12 +89,12 @@ struct CPO_QV_Data {
     std::vector<QvLong> keys;  // insertion order, each once
 
     // Properties: ordinary and temporary stores per type.
-    std::map<QvLong, QvLong> longs;
-    std::map<QvLong, double> doubles;
-    std::map<QvLong, std::string> strings;
-    std::map<QvLong, QvLong> longsTemp;
-    std::map<QvLong, double> doublesTemp;
-    std::map<QvLong, std::string> stringsTemp;
+    atrivo::detail::FlatMap<QvLong, QvLong> longs;
+    atrivo::detail::FlatMap<QvLong, double> doubles;
+    atrivo::detail::FlatMap<QvLong, std::string> strings;
+    atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
+    atrivo::detail::FlatMap<QvLong, double> doublesTemp;
+    atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
 
     // Features and the plan's override of the catalogue assembly record.
     std::map<std::string, atrivo::detail::TaggedValue> features;

@@ -28,8 +28,8 @@ void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
 
 // Local read: the ordinary value, else the temporary one of the same type and id.
 template <class T>
-const T* LocalValue(const CPO_QV_Data& d, const std::map<QvLong, T> CPO_QV_Data::*ordinary,
-                    const std::map<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+const T* LocalValue(const CPO_QV_Data& d, const FlatMap<QvLong, T> CPO_QV_Data::*ordinary,
+                    const FlatMap<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
     const auto& ord = d.*ordinary;
     if (const auto it = ord.find(id); it != ord.end()) return &it->second;
     const auto& tmp = d.*temporary;
@@ -39,8 +39,8 @@ const T* LocalValue(const CPO_QV_Data& d, const std::map<QvLong, T> CPO_QV_Data:
 
 // Inherited read: the local read of the object, then of each parent up to the top of its tree.
 template <class T>
-const T* InheritedValue(const CPO_QV* obj, const std::map<QvLong, T> CPO_QV_Data::*ordinary,
-                        const std::map<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+const T* InheritedValue(const CPO_QV* obj, const FlatMap<QvLong, T> CPO_QV_Data::*ordinary,
+                        const FlatMap<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
     for (const CPO_QV* o = obj; o; o = Data(o).parent) {
         if (const T* v = LocalValue(Data(o), ordinary, temporary, id)) return v;
     }

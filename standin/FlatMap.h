@@ -1,0 +1,61 @@
+// A map kept as one sorted array: the property stores of an object hold a few dozen values each, read far more often
+// than written, and their temporary stores are emptied every cycle; an array serves both without a heap node per
+// value and keeps its room when emptied.
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace atrivo::detail {
+
+template <class K, class V>
+class FlatMap {
+public:
+    using value_type = std::pair<K, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    bool empty() const { return m_items.empty(); }
+    std::size_t size() const { return m_items.size(); }
+    void clear() { m_items.clear(); }
+
+    const_iterator lower_bound(const K& key) const {
+        return std::lower_bound(m_items.begin(), m_items.end(), key,
+                                [](const value_type& item, const K& k) { return item.first < k; });
+    }
+    iterator lower_bound(const K& key) {
+        return std::lower_bound(m_items.begin(), m_items.end(), key,
+                                [](const value_type& item, const K& k) { return item.first < k; });
+    }
+    const_iterator find(const K& key) const {
+        const auto it = lower_bound(key);
+        return it != m_items.end() && it->first == key ? it : m_items.end();
+    }
+    iterator find(const K& key) {
+        const auto it = lower_bound(key);
+        return it != m_items.end() && it->first == key ? it : m_items.end();
+    }
+    std::size_t count(const K& key) const { return find(key) != m_items.end() ? 1 : 0; }
+
+    V& operator[](const K& key) {
+        auto it = lower_bound(key);
+        if (it == m_items.end() || it->first != key) it = m_items.insert(it, value_type(key, V()));
+        return it->second;
+    }
+    std::size_t erase(const K& key) {
+        const auto it = find(key);
+        if (it == m_items.end()) return 0;
+        m_items.erase(it);
+        return 1;
+    }
+
+private:
+    std::vector<value_type> m_items;
+};
+
+}  // namespace atrivo::detail
