@@ -3,7 +3,12 @@
 // Every object of the scene tree, depth first in child order, with its identity, geometry, ordinary properties,
 // own features with their type, keys, tables, hint codes, run count and children; then the objects under the
 // management object and the warning list. Member order is fixed and maps are sorted (property ids numerically,
-// feature keys and table names as texts), so the same plan gives the same text.
+// feature keys and table names as texts), so the same plan gives the same text. The text is written straight from
+// the objects, indented by two spaces per level; numbers and texts are written as the JSON library writes them
+// (texts that are not valid UTF-8 with replacement characters rather than failing the output).
+#include <algorithm>
+#include <charconv>
+#include <string_view>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -17,81 +22,183 @@ using ordered_json = nlohmann::ordered_json;
 
 namespace {
 
-// A typed value in the explicit form the plan format also reads: {"type": ..., "value": ...}.
-ordered_json TypedValueJson(const detail::TaggedValue& value) {
-    if (const auto* number = std::get_if<QvLong>(&value)) {
-        return ordered_json{{"type", "long"}, {"value", *number}};
-    }
-    if (const auto* real = std::get_if<double>(&value)) {
-        return ordered_json{{"type", "double"}, {"value", *real}};
-    }
-    return ordered_json{{"type", "text"}, {"value", std::get<std::string>(value)}};
-}
+// Writes indented JSON into a text as it goes: containers open and close, members are a key then a value.
+class ResultWriter {
+public:
+    explicit ResultWriter(std::string& out)
+        : m_out(out),
+          m_library(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                    ordered_json::error_handler_t::replace) {}
 
-ordered_json Triple(double a, double b, double c) {
-    return ordered_json::array({a, b, c});
-}
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+
+    ResultWriter& Key(std::string_view key) {
+        Prefix();
+        Text(key);
+        m_out += ": ";
+        m_afterKey = true;
+        return *this;
+    }
+
+    void Value(std::string_view text) {
+        Prefix();
+        Text(text);
+    }
+    void Value(const char* text) { Value(std::string_view(text)); }
+    void Value(const std::string& text) { Value(std::string_view(text)); }
+    void Value(QvLong number) {
+        Prefix();
+        char buf[16];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number);
+        m_out.append(buf, end);
+    }
+    void Value(double number) {
+        Prefix();
+        m_library.dump(ordered_json(number), false, false, 0, 0);
+    }
+    void Value(const detail::TaggedValue& value) {
+        std::visit([this](const auto& typed) { Value(typed); }, value);
+    }
+
+    template <class T>
+    void Array(const std::vector<T>& items) {
+        BeginArray();
+        for (const T& item : items) Value(item);
+        EndArray();
+    }
+    void Triple(double a, double b, double c) {
+        BeginArray();
+        Value(a);
+        Value(b);
+        Value(c);
+        EndArray();
+    }
+
+private:
+    // Before a value or key: a line break (after a comma when the container has items) and the indentation; a value
+    // after its key follows on the same line.
+    void Prefix() {
+        if (m_afterKey) {
+            m_afterKey = false;
+            return;
+        }
+        if (m_open.empty()) return;
+        m_out += m_open.back() ? ",\n" : "\n";
+        m_open.back() = true;
+        m_out.append(2 * m_open.size(), ' ');
+    }
+    void Open(char bracket) {
+        Prefix();
+        m_out += bracket;
+        m_open.push_back(false);
+    }
+    void Close(char bracket) {
+        const bool hasItems = m_open.back();
+        m_open.pop_back();
+        if (hasItems) {
+            m_out += '\n';
+            m_out.append(2 * m_open.size(), ' ');
+        }
+        m_out += bracket;
+    }
+    // Plain printable ASCII is written as it is; anything else as the library escapes it.
+    void Text(std::string_view text) {
+        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+            return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        });
+        if (plain) {
+            m_out += '"';
+            m_out.append(text);
+            m_out += '"';
+        } else {
+            m_library.dump(ordered_json(std::string(text)), false, false, 0, 0);
+        }
+    }
+
+    std::string& m_out;
+    nlohmann::detail::serializer<ordered_json> m_library;
+    std::vector<bool> m_open;  // per open container: whether it has items yet
+    bool m_afterKey = false;
+};
 
 template <typename T>
-ordered_json ById(const std::map<QvLong, T>& values) {
-    ordered_json out = ordered_json::object();
+void ById(ResultWriter& w, const detail::FlatMap<QvLong, T>& values) {
+    w.BeginObject();
+    char buf[16];
     for (const auto& [id, v] : values) {
-        out[std::to_string(id)] = v;
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, id);
+        w.Key(std::string_view(buf, static_cast<std::size_t>(end - buf))).Value(v);
     }
-    return out;
+    w.EndObject();
 }
 
-ordered_json Rows(const QVTABLE::CQVTable& table) {
-    ordered_json rows = ordered_json::array();
-    for (const QVTABLE::CQVTableRow& row : table.Rows()) {
-        rows.push_back(row.m_cells);
-    }
-    return rows;
+void Rows(ResultWriter& w, const QVTABLE::CQVTable& table) {
+    w.BeginArray();
+    for (const QVTABLE::CQVTableRow& row : table.Rows()) w.Array(row.m_cells);
+    w.EndArray();
 }
 
-ordered_json NamedTables(CPO_QV* obj) {
-    ordered_json out = ordered_json::object();
+void NamedTables(ResultWriter& w, CPO_QV* obj) {
+    w.BeginObject();
     for (const auto& [name, table] : obj->GetTableContainer()->Tables()) {
-        out[name] = Rows(*table);
+        w.Key(name);
+        Rows(w, *table);
     }
-    return out;
+    w.EndObject();
 }
 
-ordered_json NumberedTables(CPO_QV* obj) {
-    ordered_json out = ordered_json::object();
+void NumberedTables(ResultWriter& w, CPO_QV* obj) {
+    w.BeginObject();
     for (const auto& [id, table] : obj->GetTableContainerNumbered()->Tables()) {
-        out[std::to_string(id)] = Rows(*table);
+        w.Key(std::to_string(id));
+        Rows(w, *table);
     }
-    return out;
+    w.EndObject();
+}
+
+// A typed value in the explicit form the plan format also reads: {"type": ..., "value": ...}.
+void TypedValue(ResultWriter& w, const detail::TaggedValue& value) {
+    static constexpr const char* kTypeNames[] = {"text", "long", "double"};
+    w.BeginObject();
+    w.Key("type").Value(kTypeNames[value.index()]);
+    w.Key("value").Value(value);
+    w.EndObject();
 }
 
 // The values every object and the scene root carry: ordinary properties (no temporaries) and own features
 // (no catalogue or inherited values).
-void WriteValues(const StandIn& host, CPO_QV* obj, ordered_json& out) {
+void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
     const CPO_QV_Data& stored = detail::Data(obj);
-    out["strings"] = ById(stored.strings);
-    out["longs"] = ById(stored.longs);
-    out["doubles"] = ById(stored.doubles);
-    ordered_json features = ordered_json::object();
+    w.Key("strings");
+    ById(w, stored.strings);
+    w.Key("longs");
+    ById(w, stored.longs);
+    w.Key("doubles");
+    ById(w, stored.doubles);
+    w.Key("features").BeginObject();
     for (const auto& [key, value] : stored.features) {
-        features[key] = TypedValueJson(value);
+        w.Key(key);
+        TypedValue(w, value);
     }
-    out["features"] = std::move(features);
-    out["keys"] = stored.keys;
-    out["tables"] = NamedTables(obj);
-    out["numberedTables"] = NumberedTables(obj);
-    out["hints"] = host.Hints(obj);
-    out["erpTexts"] = host.ErpTexts(obj);
+    w.EndObject();
+    w.Key("keys").Array(stored.keys);
+    w.Key("tables");
+    NamedTables(w, obj);
+    w.Key("numberedTables");
+    NumberedTables(w, obj);
+    w.Key("hints").Array(host.Hints(obj));
+    w.Key("erpTexts").Array(host.ErpTexts(obj));
 }
 
-ordered_json ObjectJson(const StandIn& host, CPO_QV* obj);
+void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj);
 
-ordered_json Children(const StandIn& host, CPO_QV* obj) {
-    ordered_json out = ordered_json::array();
-    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
-        out.push_back(ObjectJson(host, obj->GetChild(i)));
-    }
-    return out;
+void Children(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
+    w.BeginArray();
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) ObjectJson(w, host, obj->GetChild(i));
+    w.EndArray();
 }
 
 // The slot (first, second) under which the host made the child with CreateOrGetChildLO; none for other objects.
@@ -113,83 +220,108 @@ constexpr QvLong kKindSurchargePosition = 30010;
 // What a child made by a rule shows of its part in the order: its slot, the article of a surcharge position
 // (temporary 2000, written by the latest evaluation) and the price the order would take for it (double 10793, else
 // the catalogue price of the article in its price group 10790, default 1).
-void WriteOrderValues(CPO_QV* obj, ordered_json& out) {
-    if (const auto* slot = SlotOf(obj)) out["slot"] = ordered_json::array({slot->first, slot->second});
+void WriteOrderValues(ResultWriter& w, CPO_QV* obj) {
+    if (const auto* slot = SlotOf(obj)) {
+        w.Key("slot").BeginArray();
+        w.Value(slot->first);
+        w.Value(slot->second);
+        w.EndArray();
+    }
     if (obj->GetClassID() != kKindSurchargePosition) return;
     const std::string article = obj->GetStringLocalTemp(kIdPositionArticle, "");
-    out["article"] = article;
-    out["price"] = obj->ExistsDoubleLocal(kIdPrice)
-                       ? obj->GetDoubleLocal(kIdPrice, 0.0)
-                       : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0));
+    w.Key("article").Value(article);
+    w.Key("price").Value(obj->ExistsDoubleLocal(kIdPrice)
+                             ? obj->GetDoubleLocal(kIdPrice, 0.0)
+                             : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0)));
 }
 
-ordered_json ObjectJson(const StandIn& host, CPO_QV* obj) {
-    ordered_json out = ordered_json::object();
-    out["guid"] = obj->GetGUID();
-    out["class"] = obj->GetClassID();
-    WriteOrderValues(obj, out);
-    out["typeText"] = obj->GetTypeText();
-    out["manufacturer"] = obj->GetManufacturerName();
-    out["dim"] = Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
-    out["pos"] = Triple(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ());
-    out["rot"] = Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
-    WriteValues(host, obj, out);
-    out["runCount"] = obj->RunCounterGetCount();
-    out["children"] = Children(host, obj);
-    return out;
+void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
+    w.BeginObject();
+    w.Key("guid").Value(obj->GetGUID());
+    w.Key("class").Value(obj->GetClassID());
+    WriteOrderValues(w, obj);
+    w.Key("typeText").Value(obj->GetTypeText());
+    w.Key("manufacturer").Value(obj->GetManufacturerName());
+    w.Key("dim").Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
+    w.Key("pos").Triple(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ());
+    w.Key("rot").Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
+    WriteValues(w, host, obj);
+    w.Key("runCount").Value(obj->RunCounterGetCount());
+    w.Key("children");
+    Children(w, host, obj);
+    w.EndObject();
 }
 
-ordered_json Warnings() {
-    ordered_json out = ordered_json::array();
-    for (const IQV_DAInfo::Warning& w : GetQvDaInfo()->Warnings()) {
-        out.push_back(ordered_json{{"code", w.code}, {"function", w.function}, {"text", w.text}});
+void Warnings(ResultWriter& w) {
+    w.BeginArray();
+    for (const IQV_DAInfo::Warning& warning : GetQvDaInfo()->Warnings()) {
+        w.BeginObject();
+        w.Key("code").Value(warning.code);
+        w.Key("function").Value(warning.function);
+        w.Key("text").Value(warning.text);
+        w.EndObject();
     }
-    return out;
+    w.EndArray();
 }
 
-ordered_json GuidColumn(CPO_QV* obj, const char* table) {
-    ordered_json out = ordered_json::array();
+void GuidColumn(ResultWriter& w, CPO_QV* obj, const char* table) {
+    w.BeginArray();
     CTableContainerString* tables = obj->GetTableContainer();
-    if (!tables->ExistsTable(table)) return out;
-    const CQxStringDataTable* rows = tables->GetTablePointer(table);
-    for (QvLong row = 0; row < rows->GetRowCount(); ++row) out.push_back(rows->GetString(0, row, ""));
-    return out;
+    if (tables->ExistsTable(table)) {
+        const CQxStringDataTable* rows = tables->GetTablePointer(table);
+        for (QvLong row = 0; row < rows->GetRowCount(); ++row) w.Value(rows->GetString(0, row, ""));
+    }
+    w.EndArray();
 }
 
 // A child of a generated line: where it lies along the line, the owners it spans and its executions (its own
 // string properties, among them the finishes its class keeps under option property ids).
-ordered_json GenlineChildJson(CPO_QV* child) {
+void GenlineChildJson(ResultWriter& w, CPO_QV* child) {
     const double start = child->GetPosX();
-    return ordered_json{{"guid", child->GetGUID()},
-                        {"class", child->GetClassID()},
-                        {"stretch", ordered_json::array({start, start + child->GetDimX()})},
-                        {"owners", GuidColumn(child, "QV_GENLINE_PART_OWNER")},
-                        {"executions", ById(detail::Data(child).strings)}};
+    w.BeginObject();
+    w.Key("guid").Value(child->GetGUID());
+    w.Key("class").Value(child->GetClassID());
+    w.Key("stretch").BeginArray();
+    w.Value(start);
+    w.Value(start + child->GetDimX());
+    w.EndArray();
+    w.Key("owners");
+    GuidColumn(w, child, "QV_GENLINE_PART_OWNER");
+    w.Key("executions");
+    ById(w, detail::Data(child).strings);
+    w.EndObject();
 }
 
 // The generated lines under the generated-parts container with their owners and pieces.
-ordered_json Genlines(CPO_QV* container) {
-    ordered_json out = ordered_json::array();
-    if (!container) return out;
-    for (QvLong i = 0; i < container->GetChildCount(); ++i) {
+void Genlines(ResultWriter& w, CPO_QV* container) {
+    w.BeginArray();
+    for (QvLong i = 0; container && i < container->GetChildCount(); ++i) {
         CPO_QV* line = container->GetChild(i);
         const detail::GenlineState& g = detail::Data(line).genline;
         if (!g.isLine) continue;
-        ordered_json owners = ordered_json::array();
+        w.BeginObject();
+        w.Key("guid").Value(line->GetGUID());
+        w.Key("class").Value(line->GetClassID());
+        w.Key("key").Value(g.key);
+        w.Key("value").Value(g.value);
+        w.Key("length").Value(line->GetDimX());
+        w.Key("owners").BeginArray();
         for (const detail::GenlineOwnerStretch& o : g.owners) {
-            owners.push_back(ordered_json{{"guid", o.guid}, {"stretch", ordered_json::array({o.start, o.end})}});
+            w.BeginObject();
+            w.Key("guid").Value(o.guid);
+            w.Key("stretch").BeginArray();
+            w.Value(o.start);
+            w.Value(o.end);
+            w.EndArray();
+            w.EndObject();
         }
-        ordered_json pieces = ordered_json::array();
-        for (QvLong c = 0; c < line->GetChildCount(); ++c) pieces.push_back(GenlineChildJson(line->GetChild(c)));
-        out.push_back(ordered_json{{"guid", line->GetGUID()},
-                                   {"class", line->GetClassID()},
-                                   {"key", g.key},
-                                   {"value", g.value},
-                                   {"length", line->GetDimX()},
-                                   {"owners", std::move(owners)},
-                                   {"pieces", std::move(pieces)}});
+        w.EndArray();
+        w.Key("pieces").BeginArray();
+        for (QvLong c = 0; c < line->GetChildCount(); ++c) GenlineChildJson(w, line->GetChild(c));
+        w.EndArray();
+        w.EndObject();
     }
-    return out;
+    w.EndArray();
 }
 
 void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
@@ -205,18 +337,23 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 std::string StandIn::SceneToJson() const {
     // A read-only walk: the host accessors of the roots and tables are not const.
     StandIn& self = const_cast<StandIn&>(*this);
-    CPO_QV* scene = self.Scene();
-    ordered_json sceneJson = ordered_json::object();
-    WriteValues(*this, scene, sceneJson);
-
-    ordered_json doc = ordered_json::object();
-    doc["scene"] = std::move(sceneJson);
-    doc["objects"] = Children(*this, scene);
-    doc["management"] = Children(*this, self.Management());
-    doc["genlines"] = Genlines(self.App()->PointerGetGenerierteileContainerPointer());
-    doc["warnings"] = Warnings();
-    // Texts that are not valid UTF-8 are written with replacement characters rather than failing the output.
-    return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    std::string text;
+    ResultWriter w(text);
+    w.BeginObject();
+    w.Key("scene").BeginObject();
+    WriteValues(w, *this, self.Scene());
+    w.EndObject();
+    w.Key("objects");
+    Children(w, *this, self.Scene());
+    w.Key("management");
+    Children(w, *this, self.Management());
+    w.Key("genlines");
+    Genlines(w, self.App()->PointerGetGenerierteileContainerPointer());
+    w.Key("warnings");
+    Warnings(w);
+    w.EndObject();
+    text += '\n';
+    return text;
 }
 
 std::vector<CPO_QV*> StandIn::AllObjects() const {

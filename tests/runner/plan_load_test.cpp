@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -355,6 +356,28 @@ TEST_F(PlanLoadTest, SceneToJsonWritesTheEvaluatedPlan) {
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(ordered.at("objects")[0].begin().key(), "guid");
     EXPECT_EQ(ordered.at("objects")[0].at("strings").begin().key(), "2000");
+}
+
+// The result is written straight from the objects; it must read exactly as the JSON library's own indented form of
+// the same document, also for texts and numbers the library escapes or spells in its own way.
+TEST_F(PlanLoadTest, ResultTextIsTheLibrarysIndentedFormForAwkwardTextsAndNumbers) {
+    Load(R"({"objects": [{"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141,
+                          "dim": [1260, 450, 420], "pos": [0.1, -0.0, 1e-7], "rot": [0, 0, 1e300],
+                          "tables": {"EMPTY": [], "T": [[], ["a\"b", "back\\slash"]]},
+                          "children": [{"guid": "{00000000-0000-0000-0000-0000000000B1}", "class": 30000}]}]})");
+    CPO_QV* obj = Find(kLowboard);
+    obj->AddString(-5, "tab\tnew\nline\u0001 \x7f umlaut \xc3\xa4");
+    obj->AddString(7, "broken \xc3 utf-8 \xff");
+    obj->AddDouble(8, std::numeric_limits<double>::quiet_NaN());
+    obj->AddDouble(9, -123456789.125);
+    obj->AddLong(-2147483647 - 1, -2147483647 - 1);
+    obj->F_SS("key \"quoted\"", "\x1b[31m");
+    const std::string text = Host().SceneToJson();
+    using ordered_json = nlohmann::ordered_json;
+    EXPECT_EQ(text, ordered_json::parse(text).dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n");
+    EXPECT_NE(text.find("\"-2147483648\": -2147483648"), std::string::npos);
+    EXPECT_NE(text.find("\"8\": null"), std::string::npos);
+    EXPECT_NE(text.find("broken \xef\xbf\xbd utf-8 \xef\xbf\xbd"), std::string::npos);
 }
 
 }  // namespace
