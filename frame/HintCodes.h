@@ -16,12 +16,26 @@ inline constexpr const char kGestelltiefe[] = "34";
 inline constexpr const char kGestellueberstand[] = "35";
 // A LIRVAN top unit stands on an element that cannot carry it.
 inline constexpr const char kLirvanUnterbau[] = "36";
+// A wall-hung element rests on elements below over part of its width, more than 400 mm left unsupported.
+inline constexpr const char kWandhaengerTeilweiseGetragen[] = "44";
+// A wall-hung element narrower than 1000 mm rests on elements below over part of its width only.
+inline constexpr const char kSchmalerWandhaengerTeilweiseGetragen[] = "45";
+// The stack standing on castors is higher than the catalogue allows.
+inline constexpr const char kRollenStapelZuHoch[] = "47";
+// A music board stands on a stacked element.
+inline constexpr const char kMusicboardAufGestapeltem[] = "51";
+// A music board of the XTA kind stands on another object.
+inline constexpr const char kMusicboardXtaAufObjekt[] = "52";
 // Two TARVO lowboards are stacked.
 inline constexpr const char kTarvoGestapelt[] = "73";
+// The plinth geometry got no article.
+inline constexpr const char kSockelOhneArtikel[] = "75";
 // A FALVE element stands beside one of another construction type.
 inline constexpr const char kKonstruktionsart[] = "87";
 // A FALVE element's height does not match its stack or its side neighbours.
 inline constexpr const char kStapelhoehe[] = "88";
+// The aluminium execution "AM_ALU" is not available with edge feet, bridge or blade bases.
+inline constexpr const char kAluMitSonderfuss[] = "90";
 // An open FALVE element stands on another open one.
 inline constexpr const char kOffenAufOffen[] = "104";
 // A FALVE element has no stack position while its side neighbour has one.

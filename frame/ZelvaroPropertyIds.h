@@ -201,3 +201,44 @@ inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
 inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
 inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;
+
+// ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
+
+// Object key of every opening infill of a carcass (flap, drawer, door container, sound system).
+inline constexpr QvLong PID_OPENING_INFILL = 7900626;
+// Long, read inherited: 1 when the planner chose a cable duct for the carcass.
+inline constexpr QvLong PID_CABLE_DUCT_SELECTED = 7900622;
+// Own longs of a carcass: not 0 leaves its duct choice alone; not 0 recommends a duct whatever lies above it.
+inline constexpr QvLong PID_CABLE_DUCT_KEEP_638 = 7900638;
+inline constexpr QvLong PID_CABLE_DUCT_FORCE_686 = 7900686;
+// String of a flap: its function suffix ("_O" for a flap that opens upwards).
+inline constexpr QvLong PID_FLAP_FUNCTION_ID = 7900639;
+// Own values of a passage (a drilling property object; on drilling assemblies side, raster index and drilling code
+// come from the assembly data): raster code ("HE" or "BE" and the raster index), side ("L", "R", "O", "U"), GUID of
+// the neighbouring carcass on that side, 1-based raster index on that side, drilling made (1), the drilling
+// position text of the catalogue, and the drilling code two assemblies must share to pair.
+inline constexpr QvLong PID_DRILLING_RASTER_CODE = 7900631;
+inline constexpr QvLong PID_DRILLING_SIDE = 7900632;
+inline constexpr QvLong PID_DRILLING_NEIGHBOUR_GUID = 7900633;
+inline constexpr QvLong PID_DRILLING_RASTER_INDEX = 7900636;
+inline constexpr QvLong PID_DRILLING_PRESENT = 7900637;
+inline constexpr QvLong PID_DRILLING_CHECK_TEXT = 7900685;
+inline constexpr QvLong PID_DRILLING_BGAP_831 = 7900831;
+// Automatic passages: own long switching the automatic choice off for the whole top object (1 or more), object
+// keys of the automatic vertical (side "U") and horizontal (side "R") passages, and the own long 1 by which the
+// automatic choice requests a passage.
+inline constexpr QvLong PID_AUTO_PASSAGE_OFF = 7900681;
+inline constexpr QvLong PID_AUTO_PASSAGE_V = 7900682;
+inline constexpr QvLong PID_AUTO_PASSAGE_H = 7900683;
+inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
+// Host string of a top object: its special-size text.
+inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
+// Classes the passage rules tell apart: drawer, flap, door container, flap SP, sound system (also its search
+// key), rear top-plate part and drilling assembly (also its search key).
+inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong CLASS_KLAPPE = 7900118;
+inline constexpr QvLong CLASS_TUERCONTAINER = 7900119;
+inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
+inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
+inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
+inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;

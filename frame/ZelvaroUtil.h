@@ -144,8 +144,44 @@ public:
     // ----- Fronts, panels and top plates ----------------------------------------------------------------------
     // Re-evaluates the topmost planning object above the object, when there is one.
     void ResetFrontMessages(CPO_QV* po);
+    // Back-wall pieces of a 356 mm deep carcass behind its openings (one over the whole height when two door
+    // containers of 630 fill a 630 x 1260 carcass), its room-divider child, whether enough lies below it to carry a
+    // room divider, and whether the heights of its fronts fill its height.
+    void SetRueckwandAufteilung(CPO_QV* po);
+    void SetRaumteiler(CPO_QV* po);
+    bool PruefeRaumteilerPositionUnten(CPO_QV* po);
+    bool CheckRTBlendFull(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
+    // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
+    // stacked or wall-hung): set-up option 504 and keywords, plinth height, the lift of the element and of the top
+    // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
+    // makes the plinth child, the surcharge positions and the article texts.
+    void SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass);
+    // The final pass of a TXL projector element and of a TARVO element in a DORSK combination: the base comes from
+    // the catalogue by article number.
+    void SockeluebertragungTXL(CPO_QV* element);
+    void SockeluebertragungTarvoDorsk(CPO_QV* element);
+    // Whether the element shares a connecting foot with its right and left neighbour (lowboard mode: neighbours of
+    // equal depth with a connecting-foot object, or without one when the catalogue says so; carcass mode: equal
+    // depth, equal bottom height and the same foot kind). Option 568 shows "yes" while a left connection exists.
+    // Traced; the flags stay as set so far after a caught failure.
+    void KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, bool& left, bool lowboardMode);
+    // The connecting-foot property object straddling the joint with the right neighbour.
+    void SetzeVerbindungsFussOption(CPO_QV* element);
+    // Adds the element's height and that of everything stacked on it (each object once) to height; returns it.
+    double CheckRollenGesamtHoeheRekursiv(CPO_QV* element, double& height);
+    // True when a VESKA lowboard under the element's highest object stands on castors.
+    bool HatRollen(CPO_QV* element);
+    // Plain carcasses: plinth board, frame or wall-hung by what the catalogue allows for the depth class and by the
+    // height above the floor; height with plinth, the plinth child and the plinth board's surcharge and texts.
+    void SockeluebertragungEinfach(CPO_QV* element);
+    // The plinth height as the negative output offset of the element's dimensions (0 without a plinth).
+    void SetzeAusgabeMasse(CPO_QV* element, double plinthHeight);
+    // The hanging fitting of a wall-hung or raised carcass: graphic, surcharge position and two article texts.
+    void SetzeHaengebeschlag(CPO_QV* element);
+    // Hints "44" and "45" on a wall-hung lowboard-line element that rests on elements below over part of its width.
+    void SetzeHaengebeschlagTarvo(CPO_QV* element);
 
     // ----- Cable management, electrics, lighting and media equipment ------------------------------------------
     // Lays the TV-holder placeability graphic (child 99/0) on the master when the catalogue or the master names
@@ -154,6 +190,57 @@ public:
     // Automatic cable passages of the master's topmost planning object: only a top object that holds a
     // cable-drilling property object and whose depth class takes passages gets them.
     void KabeldurchlassAutomatikDurchfuehren(CPO_QV* master);
+    // Cable passages. A passage is a drilling property object (one per raster position and side of a panel
+    // carcass) or a drilling assembly of the catalogue; side "L", "R", "O" or "U", raster index counted from the
+    // top (side walls, 105 mm) or from the left (top and bottom, 315 mm).
+    // Automatic choice of the master's top object: on the horizontal passages (side "R") the valid pair with a
+    // partner found first from the end of the list, never at a door, plus the further pairs of a "QOA2" sound
+    // system; on the vertical passages (side "U") the first valid pair, or without partner a passage of a room
+    // divider. A passage switched off (long 7900681) stops both choices.
+    void SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master);
+    void SetzeAutomatikDurchlaesseVertikal(CPO_QV* master);
+    // A TARVO lowboard records on its options 579 (left) and 580 (right) which drilling positions its drilled
+    // assemblies take: "KB_O" upper, "KB_U" lower, "KB_UO" both.
+    void SetzeBgDurchlassInfos(CPO_QV* lowboard);
+    // The passage in the neighbouring carcass on the other side of the shared wall; null when there is none.
+    CPO_QV* GetZugehoerigenDurchlassInNachbar(CPO_QV* passage);
+    // The opening infill whose front spans the passage's height (the last one found), or null.
+    CPO_QV* GetFrontAufDurchlassHoehe(CPO_QV* passage);
+    // Function ids of fronts by class ("Schubkasten", "Klappe", "Tuere", "Soundsystem", ...) and of the front at a
+    // passage; a model ending in "A002" or "A005" gives "A002 Korpus" or "Embrix" whatever the front.
+    std::string GetFunktionsIDFromTypeInfoHorizontal(QvLong classId, CPO_QV* infill);
+    std::string GetFunktionsIDFromTypeInfoVertikal(QvLong classId);
+    std::string GetFunktionsID_Horizontal(CPO_QV* passage);
+    std::string GetFunktionsID_Vertikal(CPO_QV* passage);
+    // Where the passage sits on its front ("O" top, "U" bottom, "M" middle, "" without front), the front's height
+    // in raster units and the passage's height above its front (or its carcass) in raster units, as texts.
+    std::string GetFunktionsPosition(CPO_QV* passage);
+    std::string GetRasterHoeheFront(CPO_QV* passage);
+    std::string GetRelativeHoehenposDurchlass(CPO_QV* passage);
+    // True when the catalogue's drilling tables admit the passage; then its drilling coordinates are written onto
+    // it. A non-empty text stands for the floor flag of the vertical table and drops its wall-hung suffix.
+    bool PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage);
+    bool PruefeBohrpositionAufGueltigkeit_Vertikal(CPO_QV* passage, std::string text);
+    // The panel carcass's drilling property objects per raster position and side, and its drilling-option tables
+    // of the neighbouring panel carcasses covering each position; the passage of a side and index, or null.
+    void SetzeKabelbohrungOptionen(CPO_QV* carcass);
+    CPO_QV* GetDurchlassBohrung(CPO_QV* carcass, QvLong index, std::string side);
+    // A lowboard beside a lowboard of its class, depth and height gets its cable through-feed (and the upper one
+    // when asked for).
+    void SetzeKabeldurchfuehrung(CPO_QV* lowboard);
+    // Recommends a cable duct for a carcass with sound systems unless its top is fully covered from above.
+    void SetzeKabelkanalWennEmpfohlen(CPO_QV* po);
+    // True when something other than the passage's own carcass touches it from above.
+    bool DurchlassHatKontaktNachOben(CPO_QV* passage);
+    // True when an open carcass, metal carcass or display cabinet below the passage's carcass has an edge of its
+    // contact strictly inside the passage's width.
+    bool PruefeObereOffenesElementUnterKabeldurchlass(CPO_QV* passage);
+    // Where a rear top-plate part sits along its cable duct (mm from the line's start, to the part's middle);
+    // -99999.9 when no line owns it.
+    double GetRelativePositionAufKabelkanal(CPO_QV* part);
+    // True when the catalogue's cable-duct inserts hold a cover-board part for the width between the two codes.
+    bool SucheObDeckblattBauteilExistiert(CPO_QV* po, double width, std::string left, std::string right);
+
     // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
     bool HatTVHalter(CPO_QV* po);
     // For the split sound systems "QOA2" and "QOA3": re-evaluates every sound system of the scene with that choice,
@@ -171,6 +258,11 @@ public:
     // When the program prints back views: every element of the scene that may need one gets it exactly when it
     // carries a room divider.
     void SetBackViewIfNecessary(CPO_QV* po);
+
+    // The print text of a colour or finish code of the catalogue option with that property id: the maker's finish
+    // text of "<key>#<code>", else of the code alone; a colour-picker value adds " - " and its colour code written
+    // the way its colour system writes it.
+    std::string GetColorCodeText4Print(const std::string& code, QvLong key);
 
     // ----- Small string, number and property routines ---------------------------------------------------------
     // Joins the texts with the separator between neighbours; fewer than two texts give "". Traced; "" after a

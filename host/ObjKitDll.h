@@ -75,6 +75,54 @@ public:
                                            const std::string& key, const std::string& def, QvLong mode, QvLong flag,
                                            CPO_QV* obj, const std::string& text, QvLong index);
     static std::string KantoKantoDVersionGetAtrivoVersion(QvLong = 0);
+
+    // Program tables of the catalogue ("tables" section). By name: the maker table of that name in the
+    // manufacturer's catalogue; by program and suffix: the table named program + suffix. Null when the catalogue
+    // or the table is missing. The table stays valid while the catalogue is loaded; the remaining arguments
+    // (caller and line included) are the host's diagnostics and not used.
+    static CQxStringDataTable* ProgTableGet(const std::string& name, const std::string& manuf, QvLong a,
+                                            const std::string& text1, QvLong b, bool flag, const std::string& text2);
+    static CQxStringDataTable* ProgTableGet(const std::string& program, const std::string& manuf,
+                                            const std::string& suffix, const std::string& caller, QvLong line);
+    // The object's assembly record: the plan's value for the object, else the catalogue model record of its
+    // inherited program and model. A numeric id is looked up as its decimal text. The value is converted to the
+    // default's type; a missing value gives the default. The trailing long is the host's and not used.
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
+                                                 QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const char* def, QvLong mode) {
+        return BgApDataTableGetInfoValue(obj, key, std::string(def), mode);
+    }
+    static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, QvLong def, QvLong mode);
+    static double BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, double def, QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const std::string& def, QvLong mode);
+    static std::string BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, const char* def, QvLong mode) {
+        return BgApDataTableGetInfoValue(obj, id, std::string(def), mode);
+    }
+    static QvLong BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, QvLong def, QvLong mode);
+    static double BgApDataTableGetInfoValue(CPO_QV* obj, QvLong id, double def, QvLong mode);
+    // Range tables with two and three measures: the table is the object's program + suffix; the first row whose
+    // row key equals row and whose first two (three) ranges hold the measures in order, bounds inclusive within
+    // 0.001, a null range holding any value; "" when none.
+    static std::string ZweiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
+                                                     const double& v1, const double& v2);
+    static std::string DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
+                                                     const double& v1, const double& v2, const double& v3);
+    // A text of the maker's text directory: directory without regard to case, key exact; "" when missing. The
+    // catalogue of the manufacturer named is asked first, then every loaded catalogue in name order; the prefix
+    // is the host's and not used.
+    static std::string GetTextFromManufacturerDirectory(const std::string& prefix, const std::string& key,
+                                                        const std::string& directory, const std::string& manuf);
+    // Makes the article the current article (manufacturer, program, article); nothing else.
+    static void SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
+                           const std::string& variant = "");
+    // The price of its own article argument in the price group: in the current article's program of the current
+    // article's manufacturer first, else in the first program (in name order) of any catalogue that lists the
+    // article. An empty or unknown article, or one without that price group, costs 0.0. The texts and the
+    // position data are the host's and not used.
+    static double ArtikelInfoGetPrice(QvLong group, const std::string& text1, const std::string& article,
+                                      const std::string& text2, const void* posData, const std::string& text3);
+    // The currency of the environment ("EUR").
+    static std::string GetCurrentCurrency();
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -108,9 +156,24 @@ public:
     static bool GetGridValue_fromProgInfoTable_basedOnWorldCoordinates(CPO_QV* obj, double& v, bool flag,
                                                                        CQxStringDataTable* table);
 
+    // The fitting of a front infill: its nearest ancestor carrying the host key 100030, else its parent. The
+    // fitting master insert: the infill or its ancestor that lies directly in that fitting, else the infill itself.
+    static CPO_QV* GetFittingPointer(CPO_QV* obj);
+    static CPO_QV* GetFittingMasterInsertPointer(CPO_QV* obj);
+
     // Where the drag point lies relative to the dragged object's position: set by the driver when the mouse goes
     // down on the object (drag start point less the object's position).
     QvPoint3 m_GrabOffset;
+
+    // ERP module: appends an additional article text line to the object (empty lines kept, order kept). The line
+    // is withdrawn at the next dispatch of the object whose Run added it (the object itself outside any Run).
+    static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
+    // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
+    // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
+    // Other values: false, an empty list and "".
+    static bool CheckIfIsColorPickerValue(const std::string& value);
+    static void GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool flag);
+    static std::string GetColorPickerType(const std::string& value);
 };
 
 ATRIVO_API ClTools* GetClTools();

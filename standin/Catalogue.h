@@ -84,6 +84,13 @@ struct AlignRow {
     double rotZ = 0.0;
 };
 
+// A colour of the host's colour picker: its colour system and its properties [picker property, colour code,
+// surface, ...].
+struct PickerColour {
+    std::string type;
+    std::vector<std::string> properties;
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -96,6 +103,7 @@ struct Catalogue {
     std::map<std::string, std::map<std::string, ModelDef>> models;              // program -> model
     std::map<std::string, std::map<std::string, ArticleDef>> articles;          // program -> article
     std::map<std::string, std::vector<AlignRow>> alignTables;                   // lower-case table name
+    std::map<std::string, PickerColour> colourPicker;                           // value -> picker colour
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
 };

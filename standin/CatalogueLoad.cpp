@@ -295,6 +295,27 @@ void ParseAlignTables(const Json& j, const std::string& place, Catalogue& cat, H
     }
 }
 
+PickerColour ParsePickerColour(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"type", "properties"});
+    PickerColour colour;
+    colour.type = ExpectString(RequiredMember(j, place, "type"), PointerJoin(place, "type"));
+    const std::string propsPlace = PointerJoin(place, "properties");
+    const Json& props = RequiredMember(j, place, "properties");
+    ExpectArray(props, propsPlace);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        colour.properties.push_back(ExpectString(props[i], PointerJoin(propsPlace, i)));
+    }
+    return colour;
+}
+
+void ParseColourPicker(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        cat.colourPicker[it.key()] = ParsePickerColour(*it, PointerJoin(place, it.key()));
+    }
+}
+
 // Sections read by other parts of the stand-in: checked to be objects here and kept as they are.
 void KeepSection(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
     ExpectObject(j, place);
@@ -319,7 +340,7 @@ constexpr Section kSections[] = {
     {"articles", ParseArticles},
     {"priceGroups", KeepSection},
     {"families", KeepSection},
-    {"colourPicker", KeepSection},
+    {"colourPicker", ParseColourPicker},
     {"alignTables", ParseAlignTables},
     {"genlines", KeepSection},
     {"dealer", KeepSection},

@@ -248,6 +248,7 @@ void WithdrawAuthoredOutputs(CPO_QV* author) {
         const auto it = live.find(serial);
         if (it == live.end()) continue;
         std::erase_if(Data(it->second).hints, [&](const HintEntry& h) { return h.author == a.serial; });
+        std::erase_if(Data(it->second).erpTexts, [&](const ErpTextLine& t) { return t.author == a.serial; });
     }
     a.authoredOn.clear();
 }

@@ -22,6 +22,12 @@ struct HintEntry {
     std::uint64_t author = 0;
 };
 
+// An additional article text line of the ERP module with the object whose evaluation added it.
+struct ErpTextLine {
+    std::string text;
+    std::uint64_t author = 0;
+};
+
 // A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
 // corner; a box that follows the object's dimensions has wholeObject set and no points.
 struct ContactPoly {
@@ -110,6 +116,7 @@ struct CPO_QV_Data {
 
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
+    std::vector<atrivo::detail::ErpTextLine> erpTexts;
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
 
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.

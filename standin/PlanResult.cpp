@@ -81,6 +81,7 @@ void WriteValues(const StandIn& host, CPO_QV* obj, ordered_json& out) {
     out["tables"] = NamedTables(obj);
     out["numberedTables"] = NumberedTables(obj);
     out["hints"] = host.Hints(obj);
+    out["erpTexts"] = host.ErpTexts(obj);
 }
 
 ordered_json ObjectJson(const StandIn& host, CPO_QV* obj);
@@ -93,10 +94,40 @@ ordered_json Children(const StandIn& host, CPO_QV* obj) {
     return out;
 }
 
+// The slot (first, second) under which the host made the child with CreateOrGetChildLO; none for other objects.
+const std::pair<QvLong, QvLong>* SlotOf(CPO_QV* obj) {
+    CPO_QV* parent = obj->GetParentLO();
+    if (parent == nullptr) return nullptr;
+    for (const auto& [slot, child] : detail::Data(parent).slots) {
+        if (child == obj) return &slot;
+    }
+    return nullptr;
+}
+
+// Host property ids of a surcharge position read for the order.
+constexpr QvLong kIdPositionArticle = 2000;
+constexpr QvLong kIdPriceGroup = 10790;
+constexpr QvLong kIdPrice = 10793;
+constexpr QvLong kKindSurchargePosition = 30010;
+
+// What a child made by a rule shows of its part in the order: its slot, the article of a surcharge position
+// (temporary 2000, written by the latest evaluation) and the price the order would take for it (double 10793, else
+// the catalogue price of the article in its price group 10790, default 1).
+void WriteOrderValues(CPO_QV* obj, ordered_json& out) {
+    if (const auto* slot = SlotOf(obj)) out["slot"] = ordered_json::array({slot->first, slot->second});
+    if (obj->GetClassID() != kKindSurchargePosition) return;
+    const std::string article = obj->GetStringLocalTemp(kIdPositionArticle, "");
+    out["article"] = article;
+    out["price"] = obj->ExistsDoubleLocal(kIdPrice)
+                       ? obj->GetDoubleLocal(kIdPrice, 0.0)
+                       : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0));
+}
+
 ordered_json ObjectJson(const StandIn& host, CPO_QV* obj) {
     ordered_json out = ordered_json::object();
     out["guid"] = obj->GetGUID();
     out["class"] = obj->GetClassID();
+    WriteOrderValues(obj, out);
     out["typeText"] = obj->GetTypeText();
     out["manufacturer"] = obj->GetManufacturerName();
     out["dim"] = Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());

@@ -77,6 +77,7 @@ void StandIn::ResetScene() {
     ResetPickAndDropState();
     ResetDragState();
     ResetTraceState();
+    ResetCommerceState();
 }
 
 bool StandIn::LoadPlugin(const std::string& path, std::string* error) {

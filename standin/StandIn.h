@@ -251,6 +251,13 @@ public:
     // the loaded plug-ins.
     void ResetScene();
 
+    // ERP additional article text lines of the object, in the order added (ClTools::ErpPelmarPutAdditonalArticleText).
+    std::vector<std::string> ErpTexts(const CPO_QV* obj) const;
+    // The child the host made in that slot of the parent (CQvMc::CreateOrGetChildLO), null when there is none.
+    CPO_QV* ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const;
+    // The current article of the information centre (CQvInfoCenter::SetArtikel), "" before the first.
+    std::string CurrentArticle() const;
+
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 

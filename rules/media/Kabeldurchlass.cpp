@@ -1,45 +1,178 @@
-// Automatic cable passages: after the host's base evaluation of a master, the master base Run asks whether the
-// master's topmost planning object gets automatic passages. Not traced: a failure reaches the guard of the master
-// base Run.
+// Automatic cable passages: after the host's base evaluation of a master, the master base Run lets the master's
+// topmost planning object choose which of its passages get drilled. One horizontal passage (through the right side
+// wall) and one vertical passage (through the bottom) are requested where both the passage and its partner in the
+// neighbouring carcass are admitted by the drilling tables and no door front covers them; the request follows the
+// neighbourhood at every evaluation. The TARVO lowboard records its drilled assemblies on its catalogue options.
+// Not traced: a failure reaches the guard of the calling Run.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/media/Durchlass.h"
+
+using namespace zelvaro_rules;
 
 namespace {
 
-constexpr QvLong kSearchDepth = 16;
 // Construction type of a carcass with plannable fronts: it takes passages only when its fronts fill its height.
 const std::string kConstructionTypePlannableFronts = "Korpus_Fronten_planbar";
 // The one depth class that takes automatic passages, after the older depth texts are mapped to the current ones.
 const std::string kDepthClassWithPassages = "525";
 
-std::string NormalisedDepthClass(const std::string& depthClass) {
-    if (depthClass == "356") return "384";
-    if (depthClass == "497") return "525";
-    return depthClass;
-}
+const std::string kTuere = "Tuere";
+const std::string kSoundsystem = "Soundsystem";
+// The split sound system whose passages are all requested.
+const std::string kSoundsystemQOA2 = "QOA2";
+// Value of catalogue option 508 for a master that carries a room divider.
+const std::string kMitRaumteiler = "RT_mit";
+constexpr QvLong kOptionRaumteiler = 508;
+// Catalogue options of the TARVO lowboard for the drilled positions of its left and right side.
+constexpr QvLong kOptionDurchlassLinks = 579;
+constexpr QvLong kOptionDurchlassRechts = 580;
 
 // Only a top object holding at least one cable-drilling property object gets automatic passages; drilling
 // assemblies alone do not count.
-bool HoldsPassagePropertyObject(CPO_QV* top) {
-    CSearchLOList passages;
-    passages.SearchKey(top, KEY_CLASS_DURCHLASSBOHRUNG, kSearchDepth);
-    return passages.GetLOCount() > 0;
+bool HoldsPassagePropertyObject(CPO_QV* top) { return !SucheUnter(top, KEY_CLASS_DURCHLASSBOHRUNG).empty(); }
+
+// One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
+// top object.
+bool AutomatikAbgeschaltet(CPO_QV* top) {
+    for (QvLong key : {PID_AUTO_PASSAGE_H, PID_AUTO_PASSAGE_V}) {
+        for (CPO_QV* p : SucheUnter(top, key)) {
+            if (p->GetLongLocal(PID_AUTO_PASSAGE_OFF, 0) >= 1) return true;
+        }
+    }
+    return false;
+}
+
+// Requests the passage and withdraws the request of every other passage of the list.
+void FordereAlleinAn(CPO_QV* gewaehlt, const std::vector<CPO_QV*>& passagen) {
+    gewaehlt->AddLong(PID_AUTO_PASSAGE_REQUEST, 1, true);
+    for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
+        if (*it != gewaehlt) (*it)->DelLong(PID_AUTO_PASSAGE_REQUEST);
+    }
+}
+
+bool FrontMitQOA2(ZelvaroUtil* util, CPO_QV* passage) {
+    CPO_QV* front = util->GetFrontAufDurchlassHoehe(passage);
+    return front != nullptr && front->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "", 0, false, false) == kSoundsystemQOA2;
+}
+
+// The text a sum of drilled raster positions gives: 1 upper, 2 lower, 3 both; any other sum none.
+std::string DurchlassInfo(std::int64_t summe) {
+    switch (summe) {
+        case 1:
+            return "KB_O";
+        case 2:
+            return "KB_U";
+        case 3:
+            return "KB_UO";
+        default:
+            return "";
+    }
+}
+
+// The property id of the lowboard's option, made an object key of the lowboard when there is one, and the
+// option emptied.
+QvLong LeereOption(CPO_QV* lowboard, QvLong option) {
+    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(lowboard, option, false, false);
+    if (key > 0) lowboard->AddKey(key);
+    lowboard->AddString(key, "", true);
+    return key;
 }
 
 }  // namespace
 
 void ZelvaroUtil::KabeldurchlassAutomatikDurchfuehren(CPO_QV* master) {
-    CPO_QV* top = ClTools::SearchHighestPo(master, 1, 0, 0, false);
+    CPO_QV* top = HoechstesObjekt(master);
     if (!HoldsPassagePropertyObject(top)) return;
-    // The test whether the fronts fill the carcass height is not part of the library yet; without it a carcass
-    // with plannable fronts cannot be shown to take passages.
-    if (master->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "") == kConstructionTypePlannableFronts) return;
-    if (NormalisedDepthClass(top->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "")) != kDepthClassWithPassages) return;
-    // Here the horizontal and then the vertical passage pass choose the passages; they are not part of the
-    // library yet.
+    if (master->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "", 0, false, false) == kConstructionTypePlannableFronts &&
+        !CheckRTBlendFull(master)) {
+        return;
+    }
+    if (NormierteTiefenklasse(top->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "", 0, false, false)) != kDepthClassWithPassages) {
+        return;
+    }
+    ZelvaroUtil* util = GetZelvaroUtil();
+    util->SetzeAutomatikDurchlaesseHorizontal(master);
+    util->SetzeAutomatikDurchlaesseVertikal(master);
+}
+
+void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
+    CPO_QV* top = HoechstesObjekt(master);
+    const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_H);
+    if (AutomatikAbgeschaltet(top)) return;
+    bool gewaehlt = false;
+    for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
+        CPO_QV* p = *it;
+        CPO_QV* q = GetZugehoerigenDurchlassInNachbar(p);
+        if (q == nullptr) continue;
+        // Both positions are checked, each check writing its passage's drilling position.
+        const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Horizontal(p);
+        const bool gueltigQ = PruefeBohrpositionAufGueltigkeit_Horizontal(q);
+        const std::string funktionP = GetFunktionsID_Horizontal(p);
+        const std::string funktionQ = GetFunktionsID_Horizontal(q);
+        const bool tuer = funktionP == kTuere || funktionQ == kTuere;
+        bool soundQOA2 = false;
+        if (funktionP == kSoundsystem || funktionQ == kSoundsystem) {
+            if (FrontMitQOA2(this, p)) soundQOA2 = true;
+            if (FrontMitQOA2(this, q)) soundQOA2 = true;
+        }
+        if (!gueltigP || !gueltigQ || tuer) continue;
+        if (!gewaehlt) {
+            FordereAlleinAn(p, passagen);
+            gewaehlt = true;
+        } else if (soundQOA2) {
+            // A split sound system gets a passage at each of its pairs.
+            p->AddLong(PID_AUTO_PASSAGE_REQUEST, 1, true);
+        }
+    }
+}
+
+void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
+    CPO_QV* top = HoechstesObjekt(master);
+    const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_V);
+    if (passagen.empty() || AutomatikAbgeschaltet(top)) return;
+    for (CPO_QV* p : passagen) {
+        const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Vertikal(p, "");
+        CPO_QV* q = GetZugehoerigenDurchlassInNachbar(p);
+        if (q != nullptr) {
+            const bool gueltigQ = PruefeBohrpositionAufGueltigkeit_Vertikal(q, "");
+            const bool tuer = GetFunktionsID_Vertikal(p) == kTuere || GetFunktionsID_Vertikal(q) == kTuere;
+            if (gueltigP && gueltigQ && !tuer) {
+                FordereAlleinAn(p, passagen);
+                return;
+            }
+            continue;
+        }
+        // Without partner only a room divider takes a vertical passage; a later one of its kind takes it over.
+        const QvLong raumteilerKey = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(master, kOptionRaumteiler, false, false);
+        const bool raumteiler = master->GetStringGlobal(raumteilerKey, "", 0) == kMitRaumteiler;
+        if (gueltigP && raumteiler && GetFunktionsID_Vertikal(p) != kTuere) FordereAlleinAn(p, passagen);
+    }
+}
+
+void ZelvaroUtil::SetzeBgDurchlassInfos(CPO_QV* lowboard) {
+    const std::vector<CPO_QV*> baugruppen = SucheUnter(lowboard, CLASS_BG_KABELBOHRUNG);
+    const QvLong keyLinks = LeereOption(lowboard, kOptionDurchlassLinks);
+    const QvLong keyRechts = LeereOption(lowboard, kOptionDurchlassRechts);
+    // The raster indices of the drilled assemblies add up per side; the stored option texts rely on the sum.
+    std::int64_t summeLinks = 0;
+    std::int64_t summeRechts = 0;
+    for (CPO_QV* a : baugruppen) {
+        const QvLong code = CQvInfoCenter::BgApDataTableGetInfoValue(a, PID_DRILLING_RASTER_INDEX, QvLong{-1}, 0);
+        const std::string seite = CQvInfoCenter::BgApDataTableGetInfoValue(a, PID_DRILLING_SIDE, "", 0);
+        if (a->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) != 1) continue;
+        if (seite == "L") summeLinks += code;
+        if (seite == "R") summeRechts += code;
+    }
+    const std::string rechts = DurchlassInfo(summeRechts);
+    if (!rechts.empty()) lowboard->AddString(keyRechts, rechts, true);
+    const std::string links = DurchlassInfo(summeLinks);
+    if (!links.empty()) lowboard->AddString(keyLinks, links, true);
 }

@@ -132,7 +132,7 @@ void PrintTo(const PassageGateCase& c, std::ostream* os) { *os << c.name; }
 
 class PassageGateTest : public SharedRulesTest, public testing::WithParamInterface<PassageGateCase> {};
 
-// Until the passage passes are part of the library the gate ends every case without writing anything.
+// Without automatic passages under the top object the gate writes nothing, whichever way it ends.
 TEST_P(PassageGateTest, GateNeverFailsAndWritesNothing) {
     CPO_QV* top = Make(kCarcass);
     top->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", GetParam().depthClass);

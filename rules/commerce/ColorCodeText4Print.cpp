@@ -1,0 +1,61 @@
+// The print text of a colour or finish: what prints, article texts and ERP texts show for the value of a colour
+// option. Catalogue finishes are named by the maker's "finish" texts; free colours of the colour picker are named
+// by the finish text of their picker property followed by their colour code in the notation of their colour
+// system.
+#include <algorithm>
+#include <string>
+
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+
+namespace {
+
+const std::string kTexteFinish = "finish";
+const std::string kSystemNcs = "NCS";
+const std::string kSystemSikkens = "SIKKENS";
+// Entries of a picker colour's properties: the picker property and the colour code.
+constexpr QvLong kPickerEigenschaft = 0;
+constexpr QvLong kPickerFarbcode = 1;
+
+// The finish text of "<key>#<value>", else that of the value alone.
+std::string FinishText(const std::string& value, QvLong key) {
+    CQvInfoCenter* info = GetQvInfoCenter();
+    const std::string text = info->GetTextFromManufacturerDirectory("", Qv2String(key) + "#" + value, kTexteFinish, "");
+    return text.empty() ? info->GetTextFromManufacturerDirectory("", value, kTexteFinish, "") : text;
+}
+
+// An NCS code loses the two characters after its third and its hyphens, and gets a hyphen after its third
+// character ("S1050-Y90R" prints "S10-Y90R"); codes shorter than three characters stay as they are, and a
+// hyphen among the first three leaves the code without the closing hyphen.
+std::string NcsSchreibweise(std::string code) {
+    if (code.size() < 3) return code;
+    code.replace(3, 2, "#");
+    code.erase(std::remove(code.begin(), code.end(), '-'), code.end());
+    if (code.size() > 3) code[3] = '-';
+    return code;
+}
+
+// A SIKKENS code keeps its two first characters and what follows its next six, with a blank between them; codes
+// shorter than two characters stay as they are.
+std::string SikkensSchreibweise(std::string code) {
+    if (code.size() < 2) return code;
+    code.replace(2, 6, " ");
+    return code;
+}
+
+std::string Farbcode(const std::string& system, const std::string& code) {
+    if (system == kSystemNcs) return NcsSchreibweise(code);
+    if (system == kSystemSikkens) return SikkensSchreibweise(code);
+    return code;
+}
+
+}  // namespace
+
+std::string ZelvaroUtil::GetColorCodeText4Print(const std::string& code, QvLong key) {
+    if (!ClTools::CheckIfIsColorPickerValue(code)) return FinishText(code, key);
+    CQvVectorString eigenschaften;
+    ClTools::GetColorPickerPropertys(eigenschaften, code, false);
+    const std::string system = ClTools::GetColorPickerType(code);
+    return FinishText(eigenschaften[kPickerEigenschaft], key) + " - " +
+           Farbcode(system, eigenschaften[kPickerFarbcode]);
+}

@@ -1,0 +1,66 @@
+#include "rules/media/Durchlass.h"
+
+#include <cmath>
+#include <limits>
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "host/ObjKitDll.h"
+
+namespace zelvaro_rules {
+
+std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
+    std::vector<CPO_QV*> found;
+    if (root == nullptr) return found;
+    CSearchLOList list;
+    list.SearchKey(root, key, kDurchlassSuchtiefe);
+    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
+        if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
+    }
+    return found;
+}
+
+CPO_QV* HoechstesObjekt(CPO_QV* object) {
+    return object != nullptr ? ClTools::SearchHighestPo(object, 1, 0, 0, false) : nullptr;
+}
+
+std::vector<CPO_QV*> OeffnungsFuellungen(CPO_QV* carcass) { return SucheUnter(carcass, PID_OPENING_INFILL); }
+
+bool LiesFrontLage(CPO_QV* infill, FrontLage& lage) {
+    CPO_QV* fitting = ClTools::GetFittingPointer(infill);
+    CPO_QV* insert = ClTools::GetFittingMasterInsertPointer(infill);
+    if (fitting == nullptr || insert == nullptr) return false;
+    lage.unten = insert->GetPosZ();
+    lage.hoehe = insert->GetDimZ();
+    lage.fittinghoehe = fitting->GetDimZ();
+    return true;
+}
+
+std::string NormierteTiefenklasse(const std::string& tiefe) {
+    if (tiefe == "356") return "384";
+    if (tiefe == "497") return "525";
+    return tiefe;
+}
+
+CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row) {
+    if (table == nullptr) return nullptr;
+    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1);
+    if (nachbar == nullptr || nachbar->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
+    return nachbar;
+}
+
+bool HatSpalten(CQxStringDataTable* table, QvLong row, QvLong ersteSpalte, QvLong letzteSpalte) {
+    for (QvLong spalte = ersteSpalte; spalte <= letzteSpalte; ++spalte) {
+        if (table->GetString(spalte, row, "").empty()) return false;
+    }
+    return true;
+}
+
+bool GanzeSchritte(double wert, QvLong& schritte) {
+    if (!std::isfinite(wert)) return false;
+    const double ganz = std::trunc(wert);
+    if (ganz < std::numeric_limits<QvLong>::min() || ganz > std::numeric_limits<QvLong>::max()) return false;
+    schritte = static_cast<QvLong>(ganz);
+    return true;
+}
+
+}  // namespace zelvaro_rules

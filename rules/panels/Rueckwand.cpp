@@ -1,0 +1,140 @@
+// Back wall, room divider and front fill of the panel carcass. A 356 mm deep carcass gets a back-panel piece
+// behind each opening (drawers have their own back), or one back panel over its whole height when two door
+// containers fill a 630 x 1260 carcass; a carcass planned as room divider gets its room-divider geometry. Two
+// tests tell whether a room divider stands on enough support and whether the fronts fill the carcass height. Not
+// traced: failures reach the caller's guard.
+#include <string>
+#include <vector>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/LogTrail.h"
+#include "host/ObjKitDll.h"
+#include "host/CQvMath.h"
+#include "rules/media/Durchlass.h"
+#include "rules/placement/ContactCoverage.h"
+#include "rules/placement/NachbarTabellen.h"
+
+using namespace zelvaro_rules;
+
+namespace {
+
+const char* const kCallerRaumteilerUnten = "ZelvaroUtil::PruefeRaumteilerPositionUnten";
+const std::string kRueckwandblende = "RUECKWANDBLENDE";
+const std::string kRaumteiler = "RAUMTEILER";
+const std::string kGlobal = "_global";
+
+// Slot of the back-panel pieces (the infill's place in the search comes first) and of the room-divider child.
+constexpr QvLong kRueckwandSlot = 785;
+constexpr QvLong kRaumteilerErster = 5;
+constexpr QvLong kRaumteilerZweiter = 0;
+
+// Only carcasses of this depth take back-panel pieces; a 630 x 1260 carcass filled by door containers of 630 takes
+// one back panel of 1220 over its whole height.
+constexpr double kTiefeMitRueckwand = 356.0;
+constexpr double kVolleBreite = 630.0;
+constexpr double kVolleHoehe = 1260.0;
+constexpr double kTuerhoehe = 630.0;
+constexpr double kVolleRueckwandHoehe = 1220.0;
+// The piece keeps 20 mm to each side, the bottom and the opening's top, and sits 30 mm in front of the back face;
+// at the top of the fitting it keeps 20 mm more.
+constexpr double kRand = 20.0;
+constexpr double kAbstandHinten = 30.0;
+constexpr double kBlendenDicke = 4.0;
+constexpr QvLong kKabelkanalGewaehlt = 1;
+
+bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, kDurchlassToleranz); }
+
+CPO_QV* Geometriekind(CPO_QV* po, QvLong erster, QvLong zweiter, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& label) {
+    CPO_QV* kind = GetQvMc()->CreateOrGetChildLO(erster, zweiter, po, HOST_KIND_GEOMETRY_CHILD, kGlobal, nullptr);
+    if (kind == nullptr) return nullptr;
+    kind->SetDim(dim.x, dim.y, dim.z);
+    kind->SetPos(pos.x, pos.y, pos.z);
+    kind->SetRot(0, 0, 0);
+    kind->AddString(HOST_ID_LABEL, label, true);
+    return kind;
+}
+
+// Two door containers of 630 that together fill a 630 x 1260 carcass.
+bool TuerenFuellenVolleHoehe(CPO_QV* po) {
+    if (!Gleich(po->GetDimX(), kVolleBreite) || !Gleich(po->GetDimZ(), kVolleHoehe)) return false;
+    double summe = 0.0;
+    bool tuerGefunden = false;
+    for (CPO_QV* infill : OeffnungsFuellungen(po)) {
+        if (infill->GetClassID() == CLASS_TUERCONTAINER && Gleich(infill->GetDimZ(), kTuerhoehe)) {
+            summe += infill->GetDimZ();
+            tuerGefunden = true;
+        }
+    }
+    return tuerGefunden && Gleich(summe, po->GetDimZ());
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetRueckwandAufteilung(CPO_QV* po) {
+    const double breite = po->GetDimX();
+    const double tiefe = po->GetDimY();
+    const bool ueberVolleHoehe = TuerenFuellenVolleHoehe(po);
+    const bool kabelkanal = po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) == kKabelkanalGewaehlt;
+    bool volleRueckwandGesetzt = false;
+    const std::vector<CPO_QV*> infills = OeffnungsFuellungen(po);
+    for (QvLong i = 0; i < static_cast<QvLong>(infills.size()); ++i) {
+        CPO_QV* infill = infills[i];
+        if (!Gleich(tiefe, kTiefeMitRueckwand) || infill->GetClassID() == CLASS_SCHUBLADE) continue;
+        FrontLage lage;
+        if (!LiesFrontLage(infill, lage)) continue;
+        double hoehe = lage.hoehe;
+        const bool bisFittingOben = Gleich(lage.hoehe + lage.unten, lage.fittinghoehe);
+        // A duct runs behind the top opening: that opening keeps its back open.
+        if (bisFittingOben && kabelkanal) continue;
+        if (bisFittingOben) hoehe -= kRand;
+        if (ueberVolleHoehe) {
+            if (volleRueckwandGesetzt) continue;
+            Geometriekind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, kVolleRueckwandHoehe},
+                          {kRand, tiefe - kAbstandHinten, kRand}, kRueckwandblende);
+            volleRueckwandGesetzt = true;
+        } else {
+            Geometriekind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, hoehe - kRand},
+                          {kRand, tiefe - kAbstandHinten, lage.unten + kRand}, kRueckwandblende);
+        }
+    }
+}
+
+void ZelvaroUtil::SetRaumteiler(CPO_QV* po) {
+    Geometriekind(po, kRaumteilerErster, kRaumteilerZweiter, {po->GetDimX(), po->GetDimY(), po->GetDimZ()}, {0, 0, 0},
+                  kRaumteiler);
+}
+
+bool ZelvaroUtil::PruefeRaumteilerPositionUnten(CPO_QV* po) {
+    const double breite = po->GetDimX();
+    CQxStringDataTable* unten = TableOf(po, Nachbarn_unten);
+    std::vector<Kontaktstrecke> strecken;
+    for (QvLong row = 0; row < RowsOf(unten); ++row) {
+        CPO_QV* nachbar = LebenderNachbar(unten, row);
+        if (nachbar == nullptr) continue;
+        if (HatSpalten(unten, row, 4, 5)) {
+            double xmin = unten->GetDouble(4, row, -1.0);
+            double xmax = unten->GetDouble(5, row, -1.0);
+            if (xmin < 0.0) xmin = 0.0;
+            if (xmax > breite) xmax = breite;
+            strecken.push_back({xmin, xmax});
+            LogCLFStamp2(0, __LINE__, kCallerRaumteilerUnten, "xmin: [%f]", xmin);
+            LogCLFStamp2(0, __LINE__, kCallerRaumteilerUnten, "xmax: [%f]", xmax);
+            LogCLFStamp2(0, __LINE__, kCallerRaumteilerUnten, "kontakttempdx: [%f]", xmax - xmin);
+        }
+        // A TARVO rack carries a room divider over its whole length.
+        if (nachbar->GetClassID() == CLASS_TARVO_PO_GESTELL) return true;
+    }
+    return BedeckteLaenge(strecken, breite) >= breite;
+}
+
+bool ZelvaroUtil::CheckRTBlendFull(CPO_QV* po) {
+    double summe = 0.0;
+    for (CPO_QV* infill : OeffnungsFuellungen(po)) {
+        FrontLage lage;
+        if (LiesFrontLage(infill, lage)) summe += lage.hoehe;
+    }
+    return !(po->GetDimZ() > summe);
+}

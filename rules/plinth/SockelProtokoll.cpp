@@ -1,0 +1,208 @@
+// The shared pieces of the plinth transfers: reading options and catalogue values, making the plinth's children,
+// the group copy of the early pass and the row leader test of bridge and blade bases.
+#include "rules/plinth/SockelProtokoll.h"
+
+#include <set>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
+#include "rules/RuleSupport.h"
+
+namespace zelvaro_rules {
+
+namespace {
+
+const std::string kNachbarnOben = "Nachbarn_oben";
+const std::string kNachbarnLinks = "Nachbarn_links";
+const std::string kNachbarnRechts = "Nachbarn_rechts";
+const std::string kPlanungsgruppe = "POGroup";
+// Name of the children the transfers make.
+const std::string kKindName = "_global";
+// Price group of the surcharge prices.
+constexpr QvLong kPreisgruppe = 1;
+
+// The first live object in the table's rows, null when none.
+CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
+    for (QvLong row = 0; table != nullptr && row < table->GetRowCount(); ++row) {
+        if (CPO_QV* nachbar = LebendesObjektInZeile(table, row)) return nachbar;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ----- Reading the element -------------------------------------------------------------------------------------
+
+QvLong OptionsKey(CPO_QV* element, QvLong option) {
+    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+    if (key > 0) element->AddKey(key);
+    return key;
+}
+
+std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
+    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
+}
+
+std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
+
+bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLocal(id, 0) != 0; }
+
+CPO_QV* LebendesObjekt(const std::string& guid) {
+    CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
+    if (obj == nullptr || obj->GetLongLocal(PID_OBJECT_BEING_DELETED, 0) == 1) return nullptr;
+    return obj;
+}
+
+CPO_QV* LebendesObjektInZeile(const CQxStringDataTable* table, QvLong row) {
+    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+}
+
+CQxStringDataTable* Tabelle(CPO_QV* element, const std::string& name) {
+    CTableContainerString* container = element->GetTableContainer();
+    return container != nullptr ? container->GetTablePointer(name) : nullptr;
+}
+
+// ----- Catalogue ------------------------------------------------------------------------------------------------
+
+std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
+    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
+}
+
+std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
+    const std::string maker = element->GetManufacturerName();
+    return MakerText(key, maker + "-global", maker);
+}
+
+std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second) {
+    return GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
+}
+
+std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row) {
+    const double x = element->GetDimX();
+    const double z = element->GetDimZ();
+    const double y = element->GetDimY();
+    return GetQvInfoCenter()->DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, x, z, y);
+}
+
+void RegistriereArtikel(const CPO_QV* element, const std::string& article) {
+    GetQvInfoCenter()->SetArtikel(ManufacturerOf(element), ProgramOf(element), article, "");
+}
+
+double ArtikelPreis(const std::string& article) {
+    return GetQvInfoCenter()->ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
+}
+
+std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
+
+bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, base,
+                                                   execution, true) == 1;
+}
+
+std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
+    return MakerText(base, kTexteFinish) + ", " + MakerGlobalText(element, "txtOberflaeche") + ": " +
+           GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
+}
+
+double Sockelhoehe(CPO_QV* element, const std::string& base) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKELHOEHE_D, 0.0, base, "", true);
+}
+
+// ----- Children ----------------------------------------------------------------------------------------------------
+
+CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& label) {
+    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(first, second, element, HOST_KIND_GEOMETRY, kKindName, nullptr);
+    if (child == nullptr) return nullptr;
+    child->SetDim(dim[0], dim[1], dim[2]);
+    child->SetPos(pos[0], pos[1], pos[2]);
+    child->SetRot(0.0, 0.0, 0.0);
+    child->AddString(HOST_ID_LABEL, label, true);
+    return child;
+}
+
+CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
+                         const std::string& ownerGuid, bool withDims) {
+    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(first, second, element, HOST_KIND_SURCHARGE, kKindName, nullptr);
+    if (child == nullptr) return nullptr;
+    child->SetDim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
+    child->SetPos(0.0, 0.0, 0.0);
+    child->SetRot(0.0, 0.0, 0.0);
+    child->AddStringTemp(HOST_ID_POS_ARTICLE, article);
+    child->AddLongTemp(HOST_ID_POS_QUANTITY, 1);
+    child->AddLongTemp(HOST_ID_POS_FLAG, 0);
+    if (withDims) {
+        child->AddDoubleTemp(HOST_ID_POS_DIM_X, 0.0);
+        child->AddDoubleTemp(HOST_ID_POS_DIM_Y, 0.0);
+        child->AddDoubleTemp(HOST_ID_POS_DIM_Z, 0.0);
+    }
+    if (!ownerGuid.empty()) child->AddString(HOST_ID_POS_OWNER_GUID, ownerGuid, true);
+    return child;
+}
+
+std::string GuidDesHoechstenObjekts(CPO_QV* element) {
+    const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
+    return hoechstes != nullptr ? hoechstes->GetGUID() : "";
+}
+
+std::string EigeneGuidDesHoechstenObjekts(CPO_QV* element) {
+    const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
+    return hoechstes != nullptr ? hoechstes->GetStringLocal(HOST_ID_OWN_GUID, "") : "";
+}
+
+// ----- The two-pass protocol -------------------------------------------------------------------------------------
+
+QvLong UebernimmSockelAnfrage(CPO_QV* element) {
+    const QvLong anfrage = element->GetLongLocal(PID_PLINTH_TRANSFER_REQUEST, 0);
+    const QvLong erhalten = element->GetLongLocal(PID_PLINTH_TRANSFER_RECEIVED, 0);
+    element->DelLong(PID_PLINTH_TRANSFER_RECEIVED);
+    return erhalten != 0 ? erhalten : anfrage;
+}
+
+void KopiereSockeloptionenInGruppe(CPO_QV* element) {
+    CQxStringDataTable* gruppe = Tabelle(element, kPlanungsgruppe);
+    if (gruppe == nullptr) return;
+    const std::string hoechstes = GuidDesHoechstenObjekts(element);
+    for (QvLong row = 0; row < gruppe->GetRowCount(); ++row) {
+        const std::string guid = gruppe->GetString(0, row, "");
+        if (guid == hoechstes) continue;
+        CPO_QV* mitglied = LebendesObjekt(guid);
+        if (mitglied == nullptr) continue;
+        for (const QvLong id : kSockeloptionen) mitglied->AddLong(id, element->GetLongGlobal(id, 0, 0), true);
+        mitglied->AddLong(PID_PLINTH_TRANSFER_RECEIVED, 1, true);
+    }
+}
+
+void MerkeOberenNachbarn(CPO_QV* element) {
+    const CQxStringDataTable* oben = Tabelle(element, kNachbarnOben);
+    for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
+        element->AddString(PID_UPPER_NEIGHBOUR_GUID, oben->GetString(0, row, ""), true);
+    }
+}
+
+// ----- Rows of bridge and blade bases --------------------------------------------------------------------------------
+
+bool IstReihenanfang(CPO_QV* element, const std::string& base) {
+    const CPO_QV* links = ErsterLebenderNachbar(Tabelle(element, kNachbarnLinks));
+    if (links == nullptr) return true;
+    return links->GetClassID() != element->GetClassID() || links->GetStringGlobal(PID_BASE_TYPE, "", 0) != base;
+}
+
+double Reihenlaenge(CPO_QV* element, const std::string& base) {
+    std::set<std::string> besucht = {element->GetGUID()};
+    double laenge = element->GetDimX();
+    for (CPO_QV* aktuell = element;;) {
+        CPO_QV* rechts = ErsterLebenderNachbar(Tabelle(aktuell, kNachbarnRechts));
+        if (rechts == nullptr || rechts->GetClassID() != aktuell->GetClassID() ||
+            rechts->GetStringGlobal(PID_BASE_TYPE, "", 0) != base || !besucht.insert(rechts->GetGUID()).second) {
+            break;
+        }
+        laenge += rechts->GetDimX();
+        aktuell = rechts;
+    }
+    return laenge;
+}
+
+}  // namespace zelvaro_rules

@@ -1,0 +1,170 @@
+// The plinth transfer shared by every lowboard line: the ids of the plinth options and of the transfer handshake,
+// the two-pass protocol's steps that each line's transfer runs (group copy, received mark, upper-neighbour memory),
+// the catalogue options 504 and 506, maker texts, the "-aufpreise" surcharge look-ups with article registration and
+// price, the children a transfer makes, and the row leader test of bridge and blade bases.
+//
+// Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces.
+#pragma once
+
+#include <string>
+
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+
+namespace zelvaro_rules {
+
+// ----- Plinth options and handshake (longs of the element unless stated) ----------------------------------------
+
+// 1 = the element hangs on the wall; arrives with the element's data, the transfers only read and copy it.
+inline constexpr QvLong PID_WANDHAENGEND = 7900853;
+// Nonzero = the next early pass copies the element's plinth options to its planning group; the final pass
+// deletes it.
+inline constexpr QvLong PID_PLINTH_TRANSFER_REQUEST = 7900854;
+// 1 = a group member copied its options into this element; read and deleted at the start of every pass.
+inline constexpr QvLong PID_PLINTH_TRANSFER_RECEIVED = 7900856;
+// String: GUID of the last object above the element, kept while nothing touches its top.
+inline constexpr QvLong PID_UPPER_NEIGHBOUR_GUID = 7900869;
+// Strings: set-up keyword (or wall-hanging group) of the last pass, twice.
+inline constexpr QvLong PID_SETUP_KEYWORD = 7900793;
+inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
+// String: the element's base keyword (or its set-up text); neighbours read it for stacking and base rows.
+inline constexpr QvLong PID_BASE_TYPE = 7900609;
+// String: wall-hanging group of a wall-hung element, empty otherwise.
+inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
+// Object key of the bridge and blade surcharge position.
+inline constexpr QvLong PID_FOOT_FRAME = 7900753;
+// Long on a connecting-foot property object: 1 while it forms a connecting foot.
+inline constexpr QvLong PID_CONNECTING_FOOT = 7900739;
+// String: the plinth choice, removed once the element stands on edge feet.
+inline constexpr QvLong PID_PLINTH_CHOICE = 7900745;
+// Long of a rule object that is being deleted (1): walks skip it.
+inline constexpr QvLong PID_OBJECT_BEING_DELETED = 7900849;
+
+// The plinth options the group copy passes on, in the order it copies them: wall-hung, edge feet, feet, castors,
+// bridge, blade.
+inline constexpr QvLong kSockeloptionen[] = {7900853, 7900834, 7900758, 7900736, 7900803, 7900893};
+
+// ----- Host ids ------------------------------------------------------------------------------------------------
+
+// Long the host holds on an element while it is being dropped.
+inline constexpr QvLong HOST_ID_DROPPING = 21220;
+// String of a highest object: its own GUID text.
+inline constexpr QvLong HOST_ID_OWN_GUID = 1600;
+// Surcharge position: article (temporary string), quantity and flag (temporary longs), dimensions (temporary
+// doubles), owner GUID (string) and price (double).
+inline constexpr QvLong HOST_ID_POS_ARTICLE = 2000;
+inline constexpr QvLong HOST_ID_POS_QUANTITY = 2010;
+inline constexpr QvLong HOST_ID_POS_FLAG = 2020;
+inline constexpr QvLong HOST_ID_POS_DIM_X = 2030;
+inline constexpr QvLong HOST_ID_POS_DIM_Y = 2040;
+inline constexpr QvLong HOST_ID_POS_DIM_Z = 2050;
+inline constexpr QvLong HOST_ID_POS_OWNER_GUID = 11580;
+inline constexpr QvLong HOST_ID_PRICE = 10793;
+// Kinds of the children a transfer makes.
+inline constexpr QvLong HOST_KIND_GEOMETRY = 30000;
+inline constexpr QvLong HOST_KIND_SURCHARGE = 30010;
+
+// ----- Catalogue options, keywords and texts ---------------------------------------------------------------------
+
+inline constexpr QvLong kOptionAufstellart = 504;
+inline constexpr QvLong kOptionSockelausfuehrung = 506;
+
+// Base keywords (values of option 504 and of PID_BASE_TYPE).
+inline constexpr const char kFussgleiter[] = "fussgleiter";
+inline constexpr const char kRollen[] = "rollen";
+inline constexpr const char kFuesse[] = "fuesse";
+inline constexpr const char kEdgefuss[] = "edgefuss";
+inline constexpr const char kBridge[] = "BRIDGE";
+inline constexpr const char kBlade[] = "BLADE";
+inline constexpr const char kGestapelt[] = "gestapelt";
+inline constexpr const char kFussgestell[] = "fussgestell";
+
+// The execution that edge feet, bridge and blade bases do not come in.
+inline constexpr const char kAusfuehrungAlu[] = "AM_ALU";
+
+// Program table of the surcharge articles.
+inline constexpr const char kAufpreisTabelle[] = "-aufpreise";
+// Row of the plinth's custom-colour surcharge.
+inline constexpr const char kZeileWunschfarbe[] = "SOCKEL_WUNSCHFARBE";
+
+// Maker text directories.
+inline constexpr const char kTexteFinish[] = "finish";
+inline constexpr const char kTexteFinishGroups[] = "finish-groups";
+
+// ----- Reading the element -------------------------------------------------------------------------------------
+
+// Property id of a catalogue option of the element; added as object key when above 0.
+QvLong OptionsKey(CPO_QV* element, QvLong option);
+// The option's current value (own or inherited string under the key, else the catalogue default).
+std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
+// The plinth execution: the value of option 506 under its key k506 (inherited, "" when none).
+std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506);
+// A plinth option counts as set when its own long is not 0.
+bool OptionGesetzt(const CPO_QV* element, QvLong id);
+// A neighbour found through a GUID counts only while it lives and is not being deleted.
+CPO_QV* LebendesObjekt(const std::string& guid);
+// The live object named in column 0 of the row, null otherwise.
+CPO_QV* LebendesObjektInZeile(const CQxStringDataTable* table, QvLong row);
+// The element's string table of that name (the host creates it when missing).
+CQxStringDataTable* Tabelle(CPO_QV* element, const std::string& name);
+
+// ----- Catalogue ------------------------------------------------------------------------------------------------
+
+// A maker text: (key, directory, manufacturer), "" when missing.
+std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer = "");
+// A text of the maker's own "<maker>-global" directory.
+std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
+// Article of a "-aufpreise" row by two or three measures, "" when none.
+std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second);
+std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row);
+// Registers the article with the element's manufacturer and program.
+void RegistriereArtikel(const CPO_QV* element, const std::string& article);
+// The article's price in price group 1.
+double ArtikelPreis(const std::string& article);
+// The price as an article text shows it: " (" price ",-)".
+std::string PreisText(double price);
+// Switch constant CTP_ZELVARO_SCHALTERKONSTANTE_L (base, execution) = 1: that execution costs no colour surcharge.
+bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution);
+// What the set-up option shows for feet of a colour: the base's finish text, ", ", the maker's surface text, ": "
+// and the print text of the plinth execution.
+std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
+// The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
+double Sockelhoehe(CPO_QV* element, const std::string& base);
+
+// ----- Children ----------------------------------------------------------------------------------------------------
+
+// Geometry child (kind 30000, name "_global") with its size, position and label (string 1000); rotation 0. Null
+// when the host makes none.
+CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& label);
+// Surcharge position (kind 30010, name "_global") of the element's size at the origin, with the article, quantity
+// 1, flag 0 and, when withDims, the dimensions 0.0; the owner GUID when not empty. Null when the host makes none.
+CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
+                         const std::string& ownerGuid, bool withDims = true);
+// GUID of the element's highest planning object ("" when none).
+std::string GuidDesHoechstenObjekts(CPO_QV* element);
+// Own GUID text (string 1600) of the element's highest object, "" when none.
+std::string EigeneGuidDesHoechstenObjekts(CPO_QV* element);
+
+// ----- The two-pass protocol -------------------------------------------------------------------------------------
+
+// Start of every pass: reads the request and the received mark, deletes the mark and returns the effective request
+// (the mark when set, else the request).
+QvLong UebernimmSockelAnfrage(CPO_QV* element);
+// Group copy of the early pass when requested: every member of the element's "POGroup" except the highest object
+// (and rows whose object is gone) takes the element's six plinth options and is marked as received.
+void KopiereSockeloptionenInGruppe(CPO_QV* element);
+// Keeps the GUID of the last object above the element (unchanged while nothing is above).
+void MerkeOberenNachbarn(CPO_QV* element);
+
+// ----- Rows of bridge and blade bases --------------------------------------------------------------------------------
+
+// True when the element leads its row of the base: its first live left neighbour is missing, of another class or
+// of another base type.
+bool IstReihenanfang(CPO_QV* element, const std::string& base);
+// Width of the row the leader starts: its own width and that of each next right neighbour of its class and base,
+// each element counted once.
+double Reihenlaenge(CPO_QV* element, const std::string& base);
+
+}  // namespace zelvaro_rules

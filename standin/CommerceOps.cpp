@@ -1,0 +1,199 @@
+// Catalogue commerce of the information centre and the tool object: range tables with two and three measures,
+// texts of the maker's text directory, the current article and article prices, the currency, the ERP module's
+// additional article texts and the colour picker.
+//
+// Where the host leaves the behaviour open:
+// - Maker texts: the directory is matched without regard to case, the key exactly. The catalogue of the
+//   manufacturer named is asked first (several rules pass no manufacturer), then every loaded catalogue in name
+//   order; a missing text is "".
+// - SetArtikel only makes the article current. ArtikelInfoGetPrice prices its own article argument: in the
+//   current article's program (of the current article's manufacturer) first, else in the first program that lists
+//   it, catalogues and programs in name order; an empty or unknown article or a missing price group costs 0.0.
+// - ERP text lines keep their order, empty lines included, and carry their author like hints: the object whose
+//   dispatched Run is innermost withdraws them at its next dispatch.
+// - Colour picker: a value is a picker value when a loaded catalogue's "colourPicker" section names it.
+#include <algorithm>
+
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+struct CurrentArticleState {
+    std::string manufacturer;
+    std::string program;
+    std::string article;
+};
+
+CurrentArticleState& Current() {
+    static CurrentArticleState state;
+    return state;
+}
+
+std::string RangeValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
+                       const std::vector<double>& values) {
+    if (obj == nullptr) return "";
+    const RangeRow* found = FindRangeRow(obj, suffix, row, values);
+    return found ? found->value : "";
+}
+
+// Catalogues to ask: the named one first, then the others in name order.
+std::vector<const Catalogue*> CataloguesFirst(const std::string& manufacturer) {
+    std::vector<const Catalogue*> out;
+    if (const Catalogue* named = CatalogueByName(manufacturer)) out.push_back(named);
+    for (const auto& [name, cat] : State().catalogues) {
+        if (std::find(out.begin(), out.end(), cat.get()) == out.end()) out.push_back(cat.get());
+    }
+    return out;
+}
+
+const std::map<std::string, ArticleDef>* ProgramArticles(const Catalogue& cat, const std::string& program) {
+    const auto it = cat.articles.find(program);
+    return it == cat.articles.end() ? nullptr : &it->second;
+}
+
+// The price of the article in the group within one program; none when the program does not list the article.
+const double* PriceIn(const std::map<std::string, ArticleDef>* articles, const std::string& article,
+                      const std::string& group, bool& listed) {
+    listed = false;
+    if (articles == nullptr) return nullptr;
+    const auto it = articles->find(article);
+    if (it == articles->end()) return nullptr;
+    listed = true;
+    const auto price = it->second.prices.find(group);
+    return price == it->second.prices.end() ? nullptr : &price->second;
+}
+
+const PickerColour* FindPickerColour(const std::string& value) {
+    for (const auto& [name, cat] : State().catalogues) {
+        const auto it = cat->colourPicker.find(value);
+        if (it != cat->colourPicker.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace atrivo::detail {
+
+void AddErpText(CPO_QV* target, const std::string& text) {
+    CPO_QV* author = CurrentAuthor();
+    if (!author) author = target;
+    Data(target).erpTexts.push_back(ErpTextLine{text, Data(author).serial});
+    NoteAuthorship(author, target);
+}
+
+double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group) {
+    if (article.empty()) return 0.0;
+    const std::string groupName = Qv2String(group);
+    const std::string manufacturer = obj ? obj->GetStringGlobal(kIdManufacturer, "") : "";
+    const std::string program = obj ? obj->GetStringGlobal(kIdProgram, "") : "";
+    bool listed = false;
+    for (const Catalogue* cat : CataloguesFirst(manufacturer)) {
+        const double* price = PriceIn(ProgramArticles(*cat, program), article, groupName, listed);
+        if (listed) return price ? *price : 0.0;
+    }
+    for (const Catalogue* cat : CataloguesFirst(manufacturer)) {
+        for (const auto& [name, articles] : cat->articles) {
+            const double* price = PriceIn(&articles, article, groupName, listed);
+            if (listed) return price ? *price : 0.0;
+        }
+    }
+    return 0.0;
+}
+
+void ResetCommerceState() { Current() = CurrentArticleState{}; }
+
+}  // namespace atrivo::detail
+
+// ---- information centre ----------------------------------------------------------------------------------------
+
+std::string CQvInfoCenter::ZweiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix,
+                                                         const std::string& row, const double& v1, const double& v2) {
+    return RangeValue(obj, suffix, row, {v1, v2});
+}
+
+std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix,
+                                                         const std::string& row, const double& v1, const double& v2,
+                                                         const double& v3) {
+    return RangeValue(obj, suffix, row, {v1, v2, v3});
+}
+
+std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
+                                                            const std::string& directory, const std::string& manuf) {
+    for (const Catalogue* cat : CataloguesFirst(manuf)) {
+        const auto dir = cat->texts.find(Lower(directory));
+        if (dir == cat->texts.end()) continue;
+        const auto text = dir->second.find(key);
+        if (text != dir->second.end()) return text->second;
+    }
+    return "";
+}
+
+void CQvInfoCenter::SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
+                               const std::string&) {
+    Current() = CurrentArticleState{manuf, prog, article};
+}
+
+double CQvInfoCenter::ArtikelInfoGetPrice(QvLong group, const std::string&, const std::string& article,
+                                          const std::string&, const void*, const std::string&) {
+    if (article.empty()) return 0.0;
+    const std::string groupName = Qv2String(group);
+    const std::vector<const Catalogue*> catalogues = CataloguesFirst(Current().manufacturer);
+    bool listed = false;
+    if (!catalogues.empty() && CatalogueByName(Current().manufacturer) == catalogues.front()) {
+        const double* price = PriceIn(ProgramArticles(*catalogues.front(), Current().program), article, groupName,
+                                      listed);
+        if (listed) return price ? *price : 0.0;
+    }
+    for (const Catalogue* cat : catalogues) {
+        for (const auto& [program, articles] : cat->articles) {
+            const double* price = PriceIn(&articles, article, groupName, listed);
+            if (listed) return price ? *price : 0.0;
+        }
+    }
+    return 0.0;
+}
+
+std::string CQvInfoCenter::GetCurrentCurrency() { return State().environment.currency; }
+
+// ---- tool object -----------------------------------------------------------------------------------------------
+
+void ClTools::ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void*) {
+    if (obj != nullptr) AddErpText(obj, text);
+}
+
+bool ClTools::CheckIfIsColorPickerValue(const std::string& value) { return FindPickerColour(value) != nullptr; }
+
+void ClTools::GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool) {
+    out.clear();
+    if (const PickerColour* colour = FindPickerColour(value)) {
+        for (const std::string& p : colour->properties) out.Add(p);
+    }
+}
+
+std::string ClTools::GetColorPickerType(const std::string& value) {
+    const PickerColour* colour = FindPickerColour(value);
+    return colour ? colour->type : "";
+}
+
+// ---- driver side -----------------------------------------------------------------------------------------------
+
+namespace atrivo {
+
+std::vector<std::string> StandIn::ErpTexts(const CPO_QV* obj) const {
+    std::vector<std::string> lines;
+    for (const detail::ErpTextLine& t : detail::Data(obj).erpTexts) lines.push_back(t.text);
+    return lines;
+}
+
+CPO_QV* StandIn::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const {
+    const auto& slots = detail::Data(parent).slots;
+    const auto it = slots.find({first, second});
+    return it == slots.end() ? nullptr : it->second;
+}
+
+std::string StandIn::CurrentArticle() const { return Current().article; }
+
+}  // namespace atrivo

@@ -1,0 +1,147 @@
+// Catalogue commerce of the stand-in: range tables with two and three measures, maker texts, the current article and
+// prices, the ERP module's article texts with their withdrawal, and the colour picker.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "host/ObjKitDll.h"
+#include "support/StandInFixture.h"
+#include "support/TestObjects.h"
+
+namespace atrivo::test {
+namespace {
+
+constexpr const char* kCatalogue = R"({
+  "manufacturer": "zelvaro",
+  "environment": { "currency": "EUR" },
+  "rangeTables": { "TARVO-aufpreise": [
+    { "row": "AP_Rollen", "ranges": [[0, 1260], [0, 999]], "value": "AP-RO-1260" },
+    { "row": "AP_Rollen", "ranges": [[1260.5, 2520], null], "value": "AP-RO-2520" },
+    { "row": "wandaufhaengung", "ranges": [[0, 2000], [0, 500], [300, 500]], "value": "WA-1" },
+    { "row": "kurz", "ranges": [[0, 2000]], "value": "K-1" } ] },
+  "texts": { "ZELVARO-global": { "txt_JA": "ja" }, "finish": { "AM_ALU": "Aluminium" } },
+  "articles": { "TARVO": { "AP-RO-1260": { "prices": { "1": 59.0, "3": 70.0 } } },
+                "VESKA": { "AP-RO-1260": { "prices": { "1": 61.0 } }, "V-ONLY": { "prices": { "1": 5.0 } } } },
+  "colourPicker": { "NCS S1050-Y90R MATT": { "type": "NCS", "properties": ["[QV_AUSF_NCS]MATT", "S1050-Y90R"] } }
+})";
+
+class CommerceTest : public StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        LoadCatalogue(kCatalogue);
+        element = PlaceBox({.classId = 30000, .dim = {1260, 450, 420}});
+        element->AddString(10499, "zelvaro");
+        element->AddString(10500, "TARVO");
+    }
+    CPO_QV* element = nullptr;
+};
+
+TEST_F(CommerceTest, RangeTablesWithTwoAndThreeMeasures) {
+    CQvInfoCenter* info = GetQvInfoCenter();
+    EXPECT_EQ(info->ZweiBereicheTableGetInfoValue(element, "-aufpreise", "AP_Rollen", 1260.0005, 450.0), "AP-RO-1260");
+    EXPECT_EQ(info->ZweiBereicheTableGetInfoValue(element, "-aufpreise", "AP_Rollen", 1800.0, 9999.0), "AP-RO-2520");
+    EXPECT_EQ(info->ZweiBereicheTableGetInfoValue(element, "-aufpreise", "AP_Rollen", 1260.2, 450.0), "");
+    EXPECT_EQ(info->ZweiBereicheTableGetInfoValue(element, "-aufpreise", "kurz", 100.0, 0.0), "")
+        << "a row with one range serves no two-measure query";
+    EXPECT_EQ(info->DreiBereicheTableGetInfoValue(element, "-aufpreise", "wandaufhaengung", 1260.0, 420.0, 450.0),
+              "WA-1");
+    EXPECT_EQ(info->DreiBereicheTableGetInfoValue(element, "-aufpreise", "wandaufhaengung", 1260.0, 420.0, 290.0),
+              "");
+    EXPECT_EQ(info->ZweiBereicheTableGetInfoValue(nullptr, "-aufpreise", "AP_Rollen", 0.0, 0.0), "");
+}
+
+TEST_F(CommerceTest, MakerTextsIgnoreTheDirectorysCase) {
+    CQvInfoCenter* info = GetQvInfoCenter();
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "txt_JA", "zelvaro-global", "zelvaro"), "ja");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "am_alu", "finish", ""), "");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "txt_JA", "missing", "zelvaro"), "");
+}
+
+TEST_F(CommerceTest, PricesComeFromTheCurrentArticlesProgramElseTheFirstProgramListingIt) {
+    CQvInfoCenter* info = GetQvInfoCenter();
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "AP-RO-1260", "", nullptr, ""), 59.0);
+    info->SetArtikel("zelvaro", "VESKA", "AP-RO-1260");
+    EXPECT_EQ(Host().CurrentArticle(), "AP-RO-1260");
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "AP-RO-1260", "", nullptr, ""), 61.0);
+    info->SetArtikel("zelvaro", "TARVO", "AP-RO-1260", "");
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(3, "", "AP-RO-1260", "", nullptr, ""), 70.0);
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(2, "", "AP-RO-1260", "", nullptr, ""), 0.0);
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "V-ONLY", "", nullptr, ""), 5.0);
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "", "", nullptr, ""), 0.0);
+    EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "NONE", "", nullptr, ""), 0.0);
+    EXPECT_EQ(info->GetCurrentCurrency(), "EUR");
+}
+
+TEST_F(CommerceTest, ErpTextsKeepOrderAndEmptyLinesAndAreWithdrawnAtTheAuthorsNextRun) {
+    auto* master = Place(std::make_unique<ScriptedMaster>());
+    CPO_QV* target = PlaceBox({.classId = 30010, .parent = master});
+    int pass = 0;
+    master->onRun = [&](ScriptedMaster* self) {
+        ++pass;
+        ClTools::ErpPelmarPutAdditonalArticleText(self, "pass " + std::to_string(pass));
+        ClTools::ErpPelmarPutAdditonalArticleText(self, "");
+        if (pass == 1) ClTools::ErpPelmarPutAdditonalArticleText(target, "on the position", nullptr);
+    };
+    Host().RunEvent(master);
+    EXPECT_EQ(Host().ErpTexts(master), (std::vector<std::string>{"pass 1", ""}));
+    EXPECT_EQ(Host().ErpTexts(target), std::vector<std::string>{"on the position"});
+    Host().RunEvent(master);
+    EXPECT_EQ(Host().ErpTexts(master), (std::vector<std::string>{"pass 2", ""}));
+    EXPECT_TRUE(Host().ErpTexts(target).empty());
+}
+
+TEST_F(CommerceTest, ColourPickerValuesAreThoseTheCatalogueNames) {
+    EXPECT_TRUE(ClTools::CheckIfIsColorPickerValue("NCS S1050-Y90R MATT"));
+    EXPECT_EQ(ClTools::GetColorPickerType("NCS S1050-Y90R MATT"), "NCS");
+    CQvVectorString props;
+    ClTools::GetColorPickerPropertys(props, "NCS S1050-Y90R MATT", false);
+    EXPECT_EQ(props.Items(), (std::vector<std::string>{"[QV_AUSF_NCS]MATT", "S1050-Y90R"}));
+    EXPECT_EQ(props[2], "");
+    EXPECT_FALSE(ClTools::CheckIfIsColorPickerValue("AM_ALU"));
+    ClTools::GetColorPickerPropertys(props, "AM_ALU", false);
+    EXPECT_EQ(props.size(), 0);
+    EXPECT_EQ(ClTools::GetColorPickerType("AM_ALU"), "");
+}
+
+TEST_F(CommerceTest, MalformedPickerColourIsRejected) {
+    LoadError error;
+    EXPECT_FALSE(Host().LoadCatalogueText(
+        R"({"manufacturer": "zelvaro", "colourPicker": {"X": {"type": "NCS", "properties": [1]}}})", "c.json", &error));
+    EXPECT_EQ(error.place, "/colourPicker/X/properties/0");
+}
+
+TEST_F(CommerceTest, ResultShowsChildrenWithSlotArticlePriceAndErpTexts) {
+    CQvMc* app = Host().App();
+    CPO_QV* priced = app->CreateOrGetChildLO(202345, 224345, element, 30010, "_global");
+    priced->AddStringTemp(2000, "AP-RO-1260");
+    CPO_QV* fixed = app->CreateOrGetChildLO(5646, 4992, element, 30010, "_global");
+    fixed->AddStringTemp(2000, "BR-1");
+    fixed->AddDouble(10793, 335.0);
+    ClTools::ErpPelmarPutAdditonalArticleText(fixed, "Sockelfarbe: Schwarz (35,-)");
+    CPO_QV* plinth = app->CreateOrGetChildLO(20, 0, element, 30000, "_global");
+    plinth->AddString(1000, "FG-KIT");
+    app->CreateOrGetChildLO(67, 17, element, 30010, "_global");  // no article this evaluation
+
+    const nlohmann::json result = nlohmann::json::parse(Host().SceneToJson());
+    const nlohmann::json& children = result.at("objects").at(0).at("children");
+    ASSERT_EQ(children.size(), 4u);
+    EXPECT_EQ(children[0].at("slot"), nlohmann::json::array({202345, 224345}));
+    EXPECT_EQ(children[0].at("article"), "AP-RO-1260");
+    EXPECT_EQ(children[0].at("price"), 59.0);
+    EXPECT_EQ(children[1].at("price"), 335.0);
+    EXPECT_EQ(children[1].at("erpTexts"), nlohmann::json::array({"Sockelfarbe: Schwarz (35,-)"}));
+    EXPECT_EQ(children[2].at("slot"), nlohmann::json::array({20, 0}));
+    EXPECT_EQ(children[2].at("strings").at("1000"), "FG-KIT");
+    EXPECT_FALSE(children[2].contains("article"));
+    EXPECT_EQ(children[3].at("article"), "");
+    EXPECT_EQ(children[3].at("price"), 0.0);
+    EXPECT_FALSE(result.at("objects").at(0).contains("slot"));
+}
+
+}  // namespace
+}  // namespace atrivo::test
