@@ -143,12 +143,12 @@ void ResetDragState();
 // ---- articles and ERP texts (CommerceOps.cpp) ----------------------------------------------------------------
 
 // Adds an ERP article text line to target, authored like a hint.
-ATRIVO_API void AddErpText(CPO_QV* target, const std::string& text);
+void AddErpText(CPO_QV* target, const std::string& text);
 // The catalogue price of the article in the price group: in the object's inherited program first, else in the
 // first program that lists it; 0.0 when none. Reads only (the current article stays).
-ATRIVO_API double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
+double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
 // Forgets the current article.
-ATRIVO_API void ResetCommerceState();
+void ResetCommerceState();
 
 // ---- records and reports --------------------------------------------------------------------------------------
 

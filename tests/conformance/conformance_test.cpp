@@ -18,8 +18,8 @@ namespace {
 
 using atrivo::test::SceneTest;
 
-inline constexpr QvPoint3 kMasse{600.0, 400.0, 700.0};
-inline constexpr QvPoint3 kOrt{2000.0, 1000.0, 0.0};
+const QvPoint3 kMasse{600.0, 400.0, 700.0};
+const QvPoint3 kOrt{2000.0, 1000.0, 0.0};
 
 // Kinds of master an element is dropped onto: a carcass and a lowboard of the maker, a host planning object, the
 // master of a pre-configured combination, and the host object that refuses module docking.
