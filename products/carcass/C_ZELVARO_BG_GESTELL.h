@@ -3,7 +3,7 @@
 
 #include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_BG_GESTELL : public ZelvaroBauteil<C_ZELVARO_BG_GESTELL, linie::Korpus> {
+class C_ZELVARO_BG_GESTELL : public ZelvaroBauteil<C_ZELVARO_BG_GESTELL, linie::Gestelle> {
 public:
     static constexpr ProductClassData kClass{.classId = 7900107, .className = "C_ZELVARO_BG_GESTELL"};
 };

@@ -6,6 +6,7 @@
 
 #include "frame/ProductClass.h"
 #include "frame/ZelvaroBase.h"
+#include "rules/panels/GenlineLinien.h"
 
 namespace zelvaro_pipelines {
 
@@ -35,6 +36,27 @@ struct Grundablauf {
     }
 };
 
+// A frame assembly lays its base-frame line anew before its children evaluate.
+template <class Base>
+void Gestelllinie(Base& obj) {
+    zelvaro_rules::BaueGestellLinie(&obj);
+}
+
+template <class Base>
+inline constexpr RunStep<Base> kGestellablauf[] = {
+    {"Basis", &Basis<Base>},
+    {"Gestelllinie", &Gestelllinie<Base>},
+    {"Kinder", &Kinder<Base>},
+};
+
+// The sequence of the frame assemblies: base evaluation, base-frame line, children.
+struct Gestellablauf {
+    template <class Base>
+    static constexpr RunSteps<Base> Steps() {
+        return kGestellablauf<Base>;
+    }
+};
+
 }  // namespace zelvaro_pipelines
 
 // The product lines, one per folder of products/.
@@ -46,6 +68,7 @@ struct Lowboards : zelvaro_pipelines::Grundablauf {};    // the LUMBRA, PRAVEL, 
 struct Programme : zelvaro_pipelines::Grundablauf {};    // the further ranges: stands, tables, OEM and DORAN lines
 struct Tarvo : zelvaro_pipelines::Grundablauf {};        // the TARVO line
 struct VeskaFalve : zelvaro_pipelines::Grundablauf {};   // the VESKA and FALVE lines
+struct Gestelle : zelvaro_pipelines::Gestellablauf {};   // the frame assemblies of the carcass and TARVO lines
 
 }  // namespace linie
 
