@@ -141,7 +141,7 @@ std::string OemMontageArtikel(const Montage& m, const std::string& konstruktion)
     const std::string e;
     return GetQvInfoCenter()->QueryTableGetInfoValue(m.element, kAbfrageTabelle, true, true, 0, m.methode,
                                                      konstruktion, m.ausfuehrung, e, e, e, e, e, e, e, e, e, e, e,
-                                                     e, e, e, e, e, e, e, e, e, e, e, e, e, e);
+                                                     e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e);
 }
 
 // The priced surcharge position of a mounting or colour article for the element; its price.
