@@ -3,36 +3,6 @@
 //
 // Tool classes declare their operations static, so that both call styles (ClTools::X(...) and
 // GetClTools()->X(...)) compile; instance members live on the singleton returned by the getter.
-//
-// Stand-in behaviour where the host's is open:
-// - CPO_CL::Run and CPO_MASTERPO::Run (the host base evaluation the plug-in calls) are recorded for the driver
-//   ("CPO_CL::Run", "CPO_MASTERPO::Run") and have no other effect; the driver's test switch makes them throw
-//   std::runtime_error for one object. CPO_MASTERPO marks its objects as planning objects (keys 20000 and 10004).
-// - Catalogue answers come from the catalogue of the object's inherited manufacturer string 10499 (or the
-//   manufacturer argument), matched without regard to case; table names ignore case, row keys and values do not.
-// - BereichTableGetInfoValue: table = the object's inherited program 10500 + suffix; among the rows whose row
-//   key equals rowA ("" = rows without a row key) the first whose first range holds the value, bounds inclusive
-//   within 0.001, a null range holding any value; "" when none. rowB and the flag are ignored.
-// - CtpTableGetInfoValue: the switch table named by the key; rows of the object's program first, then rows of
-//   no program; both row keys match exactly in the order given ("" only ""); the value converted to the
-//   default's type; the default when nothing matches.
-// - ProgInfoGetInfoValue: the program's settings, then the maker-wide ones (program ""); the mode is ignored.
-// - ApTable_WriteInfoValuesToVariableIndex is recorded for the driver and has no effect: catalogue values are
-//   read when asked for.
-// - ApTableGetInfoValue(manufacturer, program, article, -, key, default, ...): the value under key in the "values"
-//   of that article of that program in the manufacturer's catalogue ("articles" section), converted to the
-//   default's type; the default when the catalogue, program, article or key is missing. The fourth text and the
-//   arguments after the default are ignored.
-// - KantoKantoDVersionGetAtrivoVersion: the host version of the environment.
-// - SearchHighestPo: the highest ancestor-or-self below its root derived from CPO_MASTERPO; null for roots and
-//   chains without one.
-// - GetAusfKey_Von_VI_Mit_DaModellNr / GetAusfKey_With_DaModellNr: the option's property id for the object's
-//   program, 0 when the program has no such option or the object's model lists its options without this one.
-// - GetAusf_Von_VI_Mit_DaModellNr(obj, option, key, ...): a key of 0 or below is first set to the option's property
-//   id (as GetAusfKey_Von_VI_Mit_DaModellNr gives it); a key still 0 or below gives "". Otherwise the value is the
-//   string the object holds or inherits under the key, else the catalogue default of the option for the object's
-//   program, else "". Nothing is written; the flags and the text argument are the host's and not used.
-// - GetManufacturerFromLo: the manufacturer member, else the inherited string 10499.
 #pragma once
 
 #include <string>
@@ -137,6 +107,27 @@ public:
                                                      const double& v1, const double& v2);
     static std::string DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
                                                      const double& v1, const double& v2, const double& v3);
+    // Query table program + table: the first row whose key cells (the table's keyColumns leading cells) equal the
+    // search values k1, k2, ... in order, a "*" cell matching any value; its cell resultColumn places after the
+    // keys. "" when the catalogue, the table, a matching row or that cell is missing. The two flags are the host's
+    // and not used.
+    static std::string QueryTableGetInfoValue(CPO_QV* obj, const std::string& table, bool b1, bool b2,
+                                              QvLong resultColumn, const std::string& k1,
+                                              const std::string& k2 = "", const std::string& k3 = "",
+                                              const std::string& k4 = "", const std::string& k5 = "",
+                                              const std::string& k6 = "", const std::string& k7 = "",
+                                              const std::string& k8 = "", const std::string& k9 = "",
+                                              const std::string& k10 = "", const std::string& k11 = "",
+                                              const std::string& k12 = "", const std::string& k13 = "",
+                                              const std::string& k14 = "", const std::string& k15 = "",
+                                              const std::string& k16 = "", const std::string& k17 = "",
+                                              const std::string& k18 = "", const std::string& k19 = "",
+                                              const std::string& k20 = "", const std::string& k21 = "",
+                                              const std::string& k22 = "", const std::string& k23 = "",
+                                              const std::string& k24 = "", const std::string& k25 = "",
+                                              const std::string& k26 = "", const std::string& k27 = "",
+                                              const std::string& k28 = "", const std::string& k29 = "",
+                                              const std::string& k30 = "");
     // A text of the maker's text directory: directory without regard to case, key exact; "" when missing. The
     // catalogue of the manufacturer named is asked first, then every loaded catalogue in name order; the prefix
     // is the host's and not used.
@@ -209,7 +200,7 @@ public:
     static std::string GetColorPickerType(const std::string& value);
     // Host planning groups: out := the planning groups (class 100020) among the children of the management object
     // that list the GUID among their counted members (local strings 2000 .. 2000 + local long 2000 - 1), in child
-    // order (out is emptied first). The host keeps them indexed by member.
+    // order (out is emptied first).
     static void SearchPlanungsgruppenMitMitglied(const std::string& guid, CSearchLOList& out);
 };
 
