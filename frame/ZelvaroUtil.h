@@ -151,6 +151,16 @@ public:
     void SetRaumteiler(CPO_QV* po);
     bool PruefeRaumteilerPositionUnten(CPO_QV* po);
     bool CheckRTBlendFull(CPO_QV* po);
+    // Height-unit code ("HE" and at least two digits) of a front insert under its option 513 property, and its
+    // position suffix ("_OBEN" when it reaches the top of its fitting).
+    void SetFrontHE(CPO_QV* po);
+    void SetPosSuffixFront(CPO_QV* po);
+    // True when the shelf lies on the top-most raster position of its fitting ("grid" rows of the fitting's prefix).
+    bool CheckIfBodenAufObersterRasterPos(CPO_QV* po);
+    // Whether an inner drawer, a drawer front or a fabric front lies below the topmost planning object of po.
+    bool HatInnenschub(CPO_QV* po);
+    bool HatSchublade(CPO_QV* po);
+    bool HatStofffront(CPO_QV* po);
 
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
     // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
