@@ -172,6 +172,10 @@ public:
     // the catalogue by article number.
     void SockeluebertragungTXL(CPO_QV* element);
     void SockeluebertragungTarvoDorsk(CPO_QV* element);
+    // A lowboard in a DORSK combination: base keyword from options, plinth choice and catalogue switches, lifted
+    // once onto its plinth, moved onto a changed base, wall-hung when left above it; elevation limits, plinth child
+    // and surcharge position from the "_dorsk" rows.
+    void SockeluebertragungDorsk(CPO_QV* element);
     // Whether the element shares a connecting foot with its right and left neighbour (lowboard mode: neighbours of
     // equal depth with a connecting-foot object, or without one when the catalogue says so; carcass mode: equal
     // depth, equal bottom height and the same foot kind). Option 568 shows "yes" while a left connection exists.

@@ -153,6 +153,9 @@ public:
                                       const std::string& text2, const void* posData, const std::string& text3);
     // The currency of the environment ("EUR").
     static std::string GetCurrentCurrency();
+    // A base-table column of the current article (the last SetArtikel): its value as the catalogue's "base" member
+    // of that article in that program gives it, else the default.
+    static double ArtikelInfoBaseTabelGetDouble(QvLong column, double def);
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();

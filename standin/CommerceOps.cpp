@@ -197,3 +197,16 @@ CPO_QV* StandIn::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) 
 std::string StandIn::CurrentArticle() const { return Current().article; }
 
 }  // namespace atrivo
+
+// The base table of the current article: the "base" column of the article in the current program of the current
+// manufacturer's catalogue; the default when any of them or the column is missing.
+double CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(QvLong column, double def) {
+    const Catalogue* cat = CatalogueByName(Current().manufacturer);
+    if (cat == nullptr) return def;
+    const auto program = cat->articles.find(Current().program);
+    if (program == cat->articles.end()) return def;
+    const auto article = program->second.find(Current().article);
+    if (article == program->second.end()) return def;
+    const auto value = article->second.base.find(Qv2String(column));
+    return value == article->second.base.end() ? def : value->second;
+}
