@@ -161,7 +161,9 @@ QvLong UebernimmSockelAnfrage(CPO_QV* element) {
     return erhalten != 0 ? erhalten : anfrage;
 }
 
-void KopiereSockeloptionenInGruppe(CPO_QV* element) {
+void KopiereSockeloptionenInGruppe(CPO_QV* element) { KopiereSockeloptionenInGruppe(element, kSockeloptionen); }
+
+void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids) {
     CQxStringDataTable* gruppe = Tabelle(element, kPlanungsgruppe);
     if (gruppe == nullptr) return;
     const std::string hoechstes = GuidDesHoechstenObjekts(element);
@@ -170,7 +172,7 @@ void KopiereSockeloptionenInGruppe(CPO_QV* element) {
         if (guid == hoechstes) continue;
         CPO_QV* mitglied = LebendesObjekt(guid);
         if (mitglied == nullptr) continue;
-        for (const QvLong id : kSockeloptionen) mitglied->AddLong(id, element->GetLongGlobal(id, 0, 0), true);
+        for (const QvLong id : ids) mitglied->AddLong(id, element->GetLongGlobal(id, 0, 0), true);
         mitglied->AddLong(PID_PLINTH_TRANSFER_RECEIVED, 1, true);
     }
 }

@@ -6,6 +6,7 @@
 // Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "host/CQvLevelOneCore.h"
@@ -155,6 +156,8 @@ QvLong UebernimmSockelAnfrage(CPO_QV* element);
 // Group copy of the early pass when requested: every member of the element's "POGroup" except the highest object
 // (and rows whose object is gone) takes the element's six plinth options and is marked as received.
 void KopiereSockeloptionenInGruppe(CPO_QV* element);
+// The same copy with the plinth options of a line, in the order given.
+void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids);
 // Keeps the GUID of the last object above the element (unchanged while nothing is above).
 void MerkeOberenNachbarn(CPO_QV* element);
 
