@@ -35,6 +35,8 @@ inline constexpr const char kWandhaengerTeilweiseGetragen[] = "44";
 inline constexpr const char kSchmalerWandhaengerTeilweiseGetragen[] = "45";
 // The stack standing on castors is higher than the catalogue allows.
 inline constexpr const char kRollenStapelZuHoch[] = "47";
+// Castors under an element whose highest object has a drawer front.
+inline constexpr const char kRollenMitSchublade[] = "50";
 // A music board stands on a stacked element.
 inline constexpr const char kMusicboardAufGestapeltem[] = "51";
 // A music board of the XTA kind stands on another object.

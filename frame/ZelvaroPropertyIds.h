@@ -77,6 +77,9 @@ inline constexpr QvLong PID_PLINTH_OPTION_803 = 7900803;
 inline constexpr QvLong PID_PLINTH_OPTION_834 = 7900834;
 inline constexpr QvLong PID_PLINTH_OPTION_893 = 7900893;
 inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
+// Object key and long of a lowboard: set by its first DORSK plinth transfer, the long deleted once the element has
+// been lifted onto its plinth.
+inline constexpr QvLong PID_PLINTH_LIFT_PENDING = 7900807;
 // Doubles on an element: the world position of its corner point 1 saved at the start of its evaluation.
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
@@ -332,8 +335,10 @@ inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
 inline constexpr QvLong CLASS_GLIMRA = 7900175;
 inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
 inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
+inline constexpr QvLong CLASS_GRENT_LOWBOARD = 7900179;
 inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
 inline constexpr QvLong CLASS_UVEN_LOWBOARD = 7900181;
+inline constexpr QvLong CLASS_MIRAL_LOWBOARD = 7900207;
 inline constexpr QvLong CLASS_FALVE_PO_SIDEBOARD = 7900228;
 inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;

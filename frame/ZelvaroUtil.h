@@ -249,6 +249,12 @@ public:
     // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
     // makes the plinth child, the surcharge positions and the article texts.
     void SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass);
+    // How a VESKA, MIRAL or GRENT lowboard stands (castors, feet, edge feet, foot rail, bridge or blade base priced
+    // over the row of equal neighbours, wall-hung, over a TARVO rack): set-up option 504 and base keyword, plinth
+    // height, the early lift, the default plinth execution once, hints on castors with drawers and on aluminium with
+    // a special base; the early pass copies the plinth options to the planning group on request, the final pass makes
+    // the plinth child and the surcharge positions.
+    void SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool finalPass);
     // The final pass of a TXL projector element and of a TARVO element in a DORSK combination: the base comes from
     // the catalogue by article number.
     void SockeluebertragungTXL(CPO_QV* element);

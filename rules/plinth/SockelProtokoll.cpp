@@ -97,8 +97,7 @@ double ArtikelPreis(const std::string& article) {
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, base,
-                                                   execution, true) == 1;
+    return Schalterkonstante(element, base, execution) == 1;
 }
 
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
@@ -108,6 +107,26 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 
 double Sockelhoehe(CPO_QV* element, const std::string& base) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKELHOEHE_D, 0.0, base, "", true);
+}
+
+std::string StandardAufstellart(CPO_QV* element) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
+                                                   true);
+}
+
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, first,
+                                                   second, true);
+}
+
+std::string VerbindungsfussEndung(CPO_QV* element) {
+    bool rechts = false;
+    bool links = false;
+    GetZelvaroUtil()->KorpusVerbindungsfussSituation(element, rechts, links, true);
+    if (rechts && links) return "_LR";
+    if (rechts) return "_R";
+    if (links) return "_L";
+    return "";
 }
 
 // ----- Children ----------------------------------------------------------------------------------------------------
@@ -140,6 +159,13 @@ CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std
     }
     if (!ownerGuid.empty()) child->AddString(HOST_ID_POS_OWNER_GUID, ownerGuid, true);
     return child;
+}
+
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
+    const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
+    AufpreisPosition(element, first, second, farbe, element->GetGUID());
+    RegistriereArtikel(element, farbe);
+    return PreisText(ArtikelPreis(farbe));
 }
 
 std::string GuidDesHoechstenObjekts(CPO_QV* element) {
@@ -193,18 +219,46 @@ bool IstReihenanfang(CPO_QV* element, const std::string& base) {
 }
 
 double Reihenlaenge(CPO_QV* element, const std::string& base) {
+    return Reihenlaenge(element, base, [](const CPO_QV* e) { return e->GetDimX(); });
+}
+
+double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(const CPO_QV*)) {
     std::set<std::string> besucht = {element->GetGUID()};
-    double laenge = element->GetDimX();
+    double laenge = breite(element);
     for (CPO_QV* aktuell = element;;) {
         CPO_QV* rechts = ErsterLebenderNachbar(Tabelle(aktuell, kNachbarnRechts));
         if (rechts == nullptr || rechts->GetClassID() != aktuell->GetClassID() ||
             rechts->GetStringGlobal(PID_BASE_TYPE, "", 0) != base || !besucht.insert(rechts->GetGUID()).second) {
             break;
         }
-        laenge += rechts->GetDimX();
+        laenge += breite(rechts);
         aktuell = rechts;
     }
     return laenge;
+}
+
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution) {
+    CPO_QV* position = AufpreisPosition(element, first, second, article, "");
+    if (position == nullptr) return nullptr;
+    position->SetDim(dim[0], dim[1], dim[2]);
+    position->AddString(k506, execution, true);
+    position->AddKey(PID_FOOT_FRAME);
+    RegistriereArtikel(element, article);
+    double preis = ArtikelPreis(article);
+    position->AddDouble(HOST_ID_PRICE, preis, true);
+    std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
+                       GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
+    if (!OhneFarbaufpreis(element, element->GetStringLocal(PID_BASE_TYPE, ""), execution)) {
+        const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
+        RegistriereArtikel(element, farbe);
+        const double farbpreis = ArtikelPreis(farbe);
+        text += PreisText(farbpreis);
+        preis += farbpreis;
+        position->AddDouble(HOST_ID_PRICE, preis, true);
+    }
+    ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
+    return position;
 }
 
 }  // namespace zelvaro_rules

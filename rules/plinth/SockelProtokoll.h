@@ -132,6 +132,13 @@ bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::strin
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
 // The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
 double Sockelhoehe(CPO_QV* element, const std::string& base);
+// The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
+std::string StandardAufstellart(CPO_QV* element);
+// A long switch constant (CTP_ZELVARO_SCHALTERKONSTANTE_L) by its two row keys, 0 when none.
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second);
+// The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
+// one, "" with none.
+std::string VerbindungsfussEndung(CPO_QV* element);
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
@@ -143,6 +150,9 @@ CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoin
 // 1, flag 0 and, when withDims, the dimensions 0.0; the owner GUID when not empty. Null when the host makes none.
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
                          const std::string& ownerGuid, bool withDims = true);
+// The plinth's custom-colour surcharge in the slot: the "SOCKEL_WUNSCHFARBE" position owned by the element itself,
+// registered and priced; returns the price as the set-up text shows it.
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second);
 // GUID of the element's highest planning object ("" when none).
 std::string GuidDesHoechstenObjekts(CPO_QV* element);
 // Own GUID text (string 1600) of the element's highest object, "" when none.
@@ -169,5 +179,13 @@ bool IstReihenanfang(CPO_QV* element, const std::string& base);
 // Width of the row the leader starts: its own width and that of each next right neighbour of its class and base,
 // each element counted once.
 double Reihenlaenge(CPO_QV* element, const std::string& base);
+// The same row measured by another width of each member (its sales width, for instance).
+double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(const CPO_QV*));
+// The bridge or blade surcharge of a row's leader in the slot, with the dimensions of its base: the base article
+// in the plinth execution (string k506, object key PID_FOOT_FRAME), priced, with the execution's print text as ERP
+// text, plus the custom-colour surcharge unless the element's own base type is free of it in that execution. Null
+// when the host makes no child.
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution);
 
 }  // namespace zelvaro_rules

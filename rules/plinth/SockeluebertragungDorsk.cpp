@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "rules/plinth/SockelProtokoll.h"
 
@@ -15,14 +16,8 @@ using namespace zelvaro_rules;
 
 namespace {
 
-// Object key and long: set on the first DORSK transfer, the long deleted once the element stands on its plinth.
-constexpr QvLong PID_PLINTH_LIFT_PENDING = 7900807;
 // String: "#"-separated long property ids to delete, arriving with the element's data.
 constexpr QvLong PID_DORSK_DELETE_LIST = 7900806;
-constexpr QvLong PID_CASTORS = 7900736;
-constexpr QvLong PID_PLINTH_OPTION_803 = 7900803;
-constexpr QvLong PID_PLINTH_OPTION_758 = 7900758;
-constexpr QvLong PID_PLINTH_OPTION_834 = 7900834;
 // Only the plug-in's own properties may be deleted through the list.
 constexpr QvLong kEigeneIdsVon = 7900600;
 constexpr QvLong kEigeneIdsBis = 7900932;

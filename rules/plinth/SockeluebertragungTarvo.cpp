@@ -354,32 +354,6 @@ std::string FussBeschreibung(Durchgang& d, ZelvaroUtil& util, std::string basis)
     return basis;
 }
 
-// The bridge or blade surcharge of a row's leader: the base article priced with the plinth colour text, plus the
-// colour surcharge unless the execution is free of it.
-void GestellAufpreis(Durchgang& d, ZelvaroUtil& util, const std::string& artikel, const QvPoint3& masse) {
-    CPO_QV* e = d.element;
-    CPO_QV* position = AufpreisPosition(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], artikel, "");
-    if (position == nullptr) return;
-    position->SetDim(masse[0], masse[1], masse[2]);
-    position->AddString(d.k506, d.ausfuehrung, true);
-    position->AddKey(PID_FOOT_FRAME);
-    RegistriereArtikel(e, artikel);
-    double preis = ArtikelPreis(artikel);
-    position->AddDouble(HOST_ID_PRICE, preis, true);
-    std::string text = MakerText(Qv2String(d.k506), kTexteFinishGroups) + ": " +
-                       util.GetColorCodeText4Print(d.ausfuehrung, d.k506);
-    const std::string typ = e->GetStringLocal(PID_BASE_TYPE, "");
-    if (!OhneFarbaufpreis(e, typ, d.ausfuehrung)) {
-        const std::string farbe = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
-        RegistriereArtikel(e, farbe);
-        const double farbpreis = ArtikelPreis(farbe);
-        text += PreisText(farbpreis);
-        preis += farbpreis;
-        position->AddDouble(HOST_ID_PRICE, preis, true);
-    }
-    ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
-}
-
 // Children and surcharges of a standing element in the final pass.
 void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double sockel) {
     CPO_QV* e = d.element;
@@ -418,7 +392,9 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
     }
     // Only the row's leader carries the bridge or blade surcharge; followers are priced with it.
     const std::string typ = e->GetStringLocal(PID_BASE_TYPE, "");
-    if ((typ == kBridge || typ == kBlade) && !fortsetzung) GestellAufpreis(d, util, basis, masse);
+    if ((typ == kBridge || typ == kBlade) && !fortsetzung) {
+        GestellAufpreis(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], basis, masse, d.k506, d.ausfuehrung);
+    }
 }
 
 void Stehend(Durchgang& d, ZelvaroUtil& util) {
