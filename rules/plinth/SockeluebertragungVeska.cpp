@@ -47,7 +47,7 @@ constexpr double kFreiraumRollen = 50.0;
 constexpr double kFreiraumEdgefuss = 130.0;
 constexpr double kFreiraumBridge = 185.0;
 constexpr double kFreiraumBlade = 160.0;
-// Height a castor element is lifted to once after a DORSK combination.
+// Height of the one-time lift onto castors.
 constexpr double kRollenhoehe = 50.0;
 
 constexpr double kToleranz = 0.001;
@@ -113,8 +113,8 @@ void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(
 
 // ---- option texts and clearance --------------------------------------------------------------------------------
 
-// Castors: the castor text and surcharge article, a hint when the element has drawers, and the one-time lift of
-// an element that left a DORSK combination.
+// Castors: the castor text and surcharge article, a hint when the element has drawers, and the one-time lift onto
+// the castors that the DORSK transfer left pending.
 void Rollen(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     d.freiraum = kFreiraumRollen;
