@@ -5,6 +5,17 @@
 
 namespace zelvaro_hint {
 
+// Docking ports: more than one docking port in a carcass up to 945 mm wide.
+inline constexpr const char kMehrereDockingPorts[] = "9";
+// Docking ports: a docking port beside the centred TV holder of a 945 mm carcass.
+inline constexpr const char kDockingPortNebenTVHalter[] = "10";
+// Power strips: a power station beside a placed TV holder left of 920 mm in a 945 mm carcass.
+inline constexpr const char kPowerStationNebenTVHalter[] = "21";
+// Subwoofer openings: more than one active opening.
+inline constexpr const char kMehrereSubwooferOeffnungen[] = "27";
+// A cable-duct insert with a code carries the only TV holder and has no complete neighbour to its right (on the
+// insert's hint marker).
+inline constexpr const char kTVHalterOhnePartner[] = "12";
 // A top unit does not stand fully and flush on the elements below it.
 inline constexpr const char kAufsatzOhneAufstand[] = "30";
 // An element that needs support has none: a raised 200 mm carcass carried neither from below nor from above over
@@ -16,6 +27,8 @@ inline constexpr const char kGestelltiefe[] = "34";
 inline constexpr const char kGestellueberstand[] = "35";
 // A LIRVAN top unit stands on an element that cannot carry it.
 inline constexpr const char kLirvanUnterbau[] = "36";
+// Power strips: two power stations in a 945 mm carcass.
+inline constexpr const char kZweiPowerStations[] = "42";
 // A wall-hung element rests on elements below over part of its width, more than 400 mm left unsupported.
 inline constexpr const char kWandhaengerTeilweiseGetragen[] = "44";
 // A wall-hung element narrower than 1000 mm rests on elements below over part of its width only.
@@ -26,10 +39,16 @@ inline constexpr const char kRollenStapelZuHoch[] = "47";
 inline constexpr const char kMusicboardAufGestapeltem[] = "51";
 // A music board of the XTA kind stands on another object.
 inline constexpr const char kMusicboardXtaAufObjekt[] = "52";
+// Two lit elements of one class stand on one another while the catalogue forbids stacking lit elements.
+inline constexpr const char kGlimraGestapelt[] = "69";
 // Two TARVO lowboards are stacked.
 inline constexpr const char kTarvoGestapelt[] = "73";
 // The plinth geometry got no article.
 inline constexpr const char kSockelOhneArtikel[] = "75";
+// Speaker rules: the carcass is too small for the audio device, or a cable duct lies where the subwoofer goes.
+inline constexpr const char kSonosPlatzFehlt[] = "76";
+// Speaker rules: the program or a flap does not suit the audio device.
+inline constexpr const char kSonosUngeeignet[] = "77";
 // A FALVE element stands beside one of another construction type.
 inline constexpr const char kKonstruktionsart[] = "87";
 // A FALVE element's height does not match its stack or its side neighbours.

@@ -33,20 +33,40 @@ inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_LEFT_REFRESHED = 7900627;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_RIGHT_REFRESHED = 7900628;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_TOP_REFRESHED = 7900629;
 inline constexpr QvLong PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED = 7900630;
+// Own long of a panel, open or display carcass: the planner's under-glazing choice (1 always, 0 never, anything
+// else or absent automatic).
+inline constexpr QvLong PID_UNDER_GLAZING_CHOICE = 7900641;
+// String of a side-panel child: the side it closes, "L" or "R".
+inline constexpr QvLong PID_SIDE_PANEL_SIDE = 7900660;
+// String of a cable-duct insert, read inherited: what it carries ("iP5" and "iP5|iP5" docking ports, "TVHALTER",
+// "TVHALTER#L" and "TVHALTER#R" TV holders, among others).
+inline constexpr QvLong PID_DUCT_INSERT_CODE = 7900642;
+// Long on a cable-duct insert: 1 = it holds a power station (power strip).
+inline constexpr QvLong PID_POWER_STATION = 7900652;
 // String of an object, read inherited: its add-on article; "ZU1840" is the connection kit of the electric drawers.
 inline constexpr QvLong PID_ADDON_ARTICLE = 7900654;
 // Long on a panel-type carcass (1); the side-panel and neighbour rules read it inherited.
 inline constexpr QvLong PID_PANEL_CARCASS = 7900666;
 // Long on a panel carcass: not 0 while it hangs on the wall (it carries a wall-hanger surcharge).
 inline constexpr QvLong PID_WALL_HANGER_668 = 7900668;
+// Object key of a carcass that can carry under-glazing; and the id of the box polygon over the whole carcass
+// made for the under-glazing.
+inline constexpr QvLong PID_UNDER_GLAZING_CAPABLE = 7900669;
+inline constexpr QvLong PID_UNDER_GLAZING_POLY = 7900670;
 // Double on a planning object: the world height of its corner point 1, saved while it belongs to no
 // combination; -1 (the read default) means none saved.
 inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
+// Long on a subwoofer-opening property object: 1 = the opening is active.
+inline constexpr QvLong PID_SUBWOOFER_OPENING = 7900691;
+// Position text of a subwoofer: own string of a subwoofer device; assembly-data id of a subwoofer opening.
+inline constexpr QvLong PID_SUBWOOFER_POSITION = 7900692;
 // Object key of the lowboard and wall-unit masters: they carry a wall-hung element and are the base an element
 // set straight onto them is lifted from.
 inline constexpr QvLong PID_LOWBOARD_MASTER = 7900694;
 // Long on a TARVO top unit: 1 = LIRVAN top unit.
 inline constexpr QvLong PID_LIRVAN_696 = 7900696;
+// Long on a TARVO cable-duct property object: greater than 0 = a duct is planned.
+inline constexpr QvLong PID_CABLE_DUCT_PRESENT = 7900699;
 // Set-up flags of an element (long, 1 when the set-up applies), copied from the element it was docked to and read
 // by the plinth rules: castors ("rollen"), feet ("fuesse"), bridge ("BRIDGE"), edge feet ("edgefuss"), blades
 // ("BLADE"), and 1 once the LUMBRA or VESKA plinth transfer gave the foot rail or feet the default finish
@@ -61,8 +81,14 @@ inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
 inline constexpr QvLong PID_SAVED_WORLD_Z = 7900727;
+// Front and top-plate assemblies: the finish text an assembly had at its last run, and (long) 1 while the finish
+// it carries was just taken over from a sister assembly.
+inline constexpr QvLong PID_PANEL_VARIANT_TEXT = 7900731;
+inline constexpr QvLong PID_PANEL_VARIANT_TAKEN_OVER = 7900732;
 // Long on the scene: 1 when a hint marker lies under the topmost planning object of the master evaluated last.
 inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
+// String on an audio device of the outside maker: its article code ("ZU2235", "ZU2206", "ZU2189", ...).
+inline constexpr QvLong PID_SONOS_CODE = 7900815;
 // Long on an element: 1 = it has a glass top plate.
 inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
 // Long an object sets on itself when its destruction begins, before it re-evaluates its neighbours.
@@ -77,11 +103,76 @@ inline constexpr QvLong PID_TARVO_GROUP_HEIGHT = 7900866;
 inline constexpr QvLong PID_TARVO_GROUP_MARK = 7900868;
 // String on a speaker stand: the GUID of the stand it is paired with.
 inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
+// Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
+inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
+inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
+// Top plates. Long on a carcass: not 0 = it takes no part in the execution memory of top-plate pieces (no rule of
+// the plug-in writes it). Double on an element: its width when its top plate's initial composite table was
+// seeded. Strings on a carcass under a FALVE top plate: the colour code of the piece on it and which end of a
+// multi-carcass plate it forms ("M-L", "M", "M-R" or its side-panel position).
+inline constexpr QvLong PID_GENLINE_AUSF_EXCLUDED = 7900676;
+inline constexpr QvLong PID_DPL_COMPOSITE_WIDTH = 7900828;
+inline constexpr QvLong PID_TOP_PLATE_JOINT_SIDE = 7900887;
+inline constexpr QvLong PID_COLOUR_CODE = 7900888;
+
+// Room divider, handle groove, lighting and TV holders.
+// Long on a LUMBRA handle-groove component: its handle-groove setting, shared by the grooves of a planning group.
+inline constexpr QvLong PID_GRIP_GROOVE = 7900832;
+// Lighting of an element: long 7900766 greater than 0 = lighting chosen (also the object key of a lighting element
+// and the id of its lighting contact polygon); 7900767 = 1 when the element that last brought its group in line
+// was lit; 7900768 to 7900771 = left, right and the two horizontal strips wanted (also object keys); 7900774 = 1
+// while the element stands 20 mm off the wall for its lighting; 7900800 reset on every lighting check.
+inline constexpr QvLong PID_GLIMRA = 7900766;
+inline constexpr QvLong PID_GLIMRA_GROUP_ON = 7900767;
+inline constexpr QvLong PID_GLIMRA_OPTION_1 = 7900768;
+inline constexpr QvLong PID_GLIMRA_OPTION_2 = 7900769;
+inline constexpr QvLong PID_GLIMRA_OPTION_3 = 7900770;
+inline constexpr QvLong PID_GLIMRA_OPTION_4 = 7900771;
+inline constexpr QvLong PID_ONE_TIME_INIT = 7900774;
+inline constexpr QvLong PID_GLIMRA_FLAG_800 = 7900800;
+// Longs on a FALVE cable cut-out: 1 = cut for the LED cable.
+inline constexpr QvLong PID_LED_CABLE_CUT_891 = 7900891;
+inline constexpr QvLong PID_LED_CABLE_CUT = 7900742;
+// On a brush cable opening: long 1 = cut; long its slot number from 1. String of the carcass: its slot text.
+inline constexpr QvLong PID_BRUSH_CUT_DONE = 7900878;
+inline constexpr QvLong PID_BRUSH_CUT = 7900873;
+inline constexpr QvLong PID_BRUSH_CUT_TEXT = 7900881;
+// FALVE interior lighting: object key of the fronts in compartment order; long on a front = lighting chosen for
+// its compartment; object key of a compartment; longs on a lighting position: lit (older id), lit (it supersedes
+// the older id when present), blocked by the lit position across the shared wall; string on the sideboard: the
+// slot text; double on the sideboard: the lighting length in cm; assembly value of a compartment: its number
+// from 1.
+inline constexpr QvLong PID_FALVE_FRONT_LED = 7900916;
+inline constexpr QvLong PID_FALVE_FRONT_LIGHT = 7900917;
+inline constexpr QvLong PID_FALVE_COMPARTMENT = 7900918;
+inline constexpr QvLong PID_VITRINE_LIGHT_ON = 7900919;
+inline constexpr QvLong PID_VITRINE_LIGHT_POS = 7900920;
+inline constexpr QvLong PID_VITRINE_LIGHT_BLOCKED = 7900921;
+inline constexpr QvLong PID_VITRINE_LIGHT_TEXT = 7900922;
+inline constexpr QvLong PID_LED_LENGTH = 7900889;
+inline constexpr QvLong PID_INTERIOR_LIGHT_BGAP = 7900879;
+// Long on a TV-holder property object: not 0 while it asks for the check of the other holders.
+inline constexpr QvLong PID_TV_HOLDER_CHECK_RUN = 7900607;
+// String on a cable-duct insert: its code; object key 7900658 of the insert, taken away when its holder has no
+// partner.
+inline constexpr QvLong PID_DUCT_INSERT_658 = 7900658;
 
 // ----- Host property ids ----------------------------------------------------------------------------------------
 
 // String of a geometry child: its label or graphic id.
 inline constexpr QvLong HOST_ID_LABEL = 1000;
+// Long of a placeholder child: 256 (the host's meaning).
+inline constexpr QvLong HOST_ID_PLACEHOLDER_MODE = 1000;
+inline constexpr QvLong HOST_PLACEHOLDER_MODE_VALUE = 256;
+// Temporary values of a surcharge position: article, quantity, flag and three dimensions; string: the GUID of the
+// top object it belongs to.
+inline constexpr QvLong HOST_ID_SURCHARGE_ARTICLE = 2000;
+inline constexpr QvLong HOST_ID_SURCHARGE_QUANTITY = 2010;
+inline constexpr QvLong HOST_ID_SURCHARGE_FLAG = 2020;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_1 = 2030;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_2 = 2040;
+inline constexpr QvLong HOST_ID_SURCHARGE_DIM_3 = 2050;
+inline constexpr QvLong HOST_ID_OWNER_GUID = 11580;
 // Long: the mark of an object while a planning-group walk visits it; removed when the walk ends.
 inline constexpr QvLong HOST_ID_GROUP_VISIT_MARK = 0;
 // Planning group under the management object: long = number of members, strings 2000 + j = the members' GUIDs.
@@ -100,6 +191,8 @@ inline constexpr QvLong HOST_ID_HEIGHT_MAX = 10510;
 // String of a planning object; when it holds a non-empty value locally, the object's world height is not saved
 // for restoring a combination.
 inline constexpr QvLong HOST_ID_NO_WORLD_Z_SAVE = 10530;
+// String of an element, read inherited: its front code ("FF" and "FFT" ask for shortened shelves and centre webs).
+inline constexpr QvLong HOST_ID_FRONT_CODE = 10580;
 // Long: the host's run counter of the object.
 inline constexpr QvLong HOST_ID_RUN_COUNTER = 10541;
 // Double of an element, read locally: its raster width (with its width as default); inherited: the nominal width
@@ -146,14 +239,28 @@ inline constexpr QvLong HOST_ID_DROP_21219 = 21219;
 // masters.
 inline constexpr QvLong HOST_ID_INITIAL_B = 21210;
 
+// Temporaries of a surcharge position: article, quantity and flag; its string owner GUID; its double price.
+inline constexpr QvLong HOST_ID_SURCHARGE_PRICE = 10793;
+// String of a hint marker: its hint code.
+inline constexpr QvLong HOST_ID_HINT_CODE = 4000;
+// Long the host gives an object while it is being dropped.
+inline constexpr QvLong HOST_ID_BEING_DROPPED = 21220;
+// Double of an element: the distance it keeps from the wall behind it.
+inline constexpr QvLong HOST_ID_WALL_DISTANCE = 10647;
+
 // ----- Host classes and kinds -----------------------------------------------------------------------------------
 
 // Geometry child made with CreateOrGetChildLO; also its object key.
 inline constexpr QvLong HOST_KIND_GEOMETRY_CHILD = 30000;
+// Surcharge position made with CreateOrGetChildLO; also its object key.
+inline constexpr QvLong HOST_KIND_SURCHARGE_POSITION = 30010;
 // Master of a pre-configured combination.
 inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
 // Hint marker; also its object key.
 inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
+// Surcharge position made with CreateOrGetChildLO.
+// Placeholder child: a box that outlines space an object needs.
+inline constexpr QvLong HOST_KIND_PLACEHOLDER = 30016;
 // A drop hit that no aligner accepts.
 inline constexpr QvLong HOST_CLASS_DROP_REFUSED = 90013;
 // Global temporary long of the host: the drop side of the current drop (4 left of the hit, 8 right of it, 16 on
@@ -168,12 +275,42 @@ inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
 
 // Sound system (C_ZELVARO_SOUNDSYSTEM).
 inline constexpr QvLong KEY_CLASS_SOUNDSYSTEM = 7900123;
+// Sound-system property object (C_ZELVARO_EIGENSCH_SOUNDSYSTEM): one part of a split sound system.
+inline constexpr QvLong KEY_CLASS_EIGENSCH_SOUNDSYSTEM = 7900110;
+// TV holder (C_ZELVARO_EIGENSCH_TVHALTER) of a panel carcass.
+inline constexpr QvLong KEY_CLASS_TVHALTER = 7900106;
+// Cable-duct insert (C_ZELVARO_EIGENSCH_KABELKANAL_INSERT): docking ports, TV holders, power stations.
+inline constexpr QvLong KEY_CLASS_KABELKANAL_INSERT = 7900131;
+// Subwoofer-opening property objects: generic (C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG) and of the TARVO line.
+inline constexpr QvLong KEY_CLASS_SUBWOOFEROEFFNUNG = 7900140;
+inline constexpr QvLong KEY_CLASS_TARVO_SUBWOOFEROEFFNUNG = 7900151;
+// TARVO cable-duct property object (C_ZELVARO_TARVO_EIGENSCH_KABELKANAL).
+inline constexpr QvLong KEY_CLASS_TARVO_KABELKANAL = 7900152;
+// Audio devices of the outside maker: sound bar, subwoofer, amplifier.
+inline constexpr QvLong KEY_CLASS_SONOS_SOUNDBAR = 7900221;
+inline constexpr QvLong KEY_CLASS_SONOS_SUBWOOFER = 7900222;
+inline constexpr QvLong KEY_CLASS_SONOS_AMP = 7900223;
 // Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
 inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
+// Under-glazing plate under a carcass (C_ZELVARO_DECKPLATTE_UNTEN).
+inline constexpr QvLong KEY_CLASS_DECKPLATTE_UNTEN = 7900125;
+// Helper assembly that carries the cover-board line of an open carcass (C_ZELVARO_BG_GENLINE_HELPER).
+inline constexpr QvLong KEY_CLASS_BG_GENLINE_HELPER = 7900134;
 // TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
 inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
 // Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
 inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
+
+// FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
+inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
+// Room divider, handle groove, lighting and TV holders: the TV holder (C_ZELVARO_EIGENSCH_TVHALTER), the drawer,
+// the cable-duct insert, the TARVO top unit, the LUMBRA handle groove, the brush cable opening and the FALVE
+// interior-lighting position.
+inline constexpr QvLong KEY_CLASS_SCHUBLADE = 7900117;
+inline constexpr QvLong KEY_CLASS_TARVO_AUFSATZELEMENT = 7900143;
+inline constexpr QvLong KEY_CLASS_LUMBRA_GRIFFFUGE = 7900193;
+inline constexpr QvLong KEY_CLASS_KABELOEFFNUNG_BUERSTE = 7900265;
+inline constexpr QvLong KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS = 7900275;
 
 // ----- Product class ids rules compare an object's class id with ------------------------------------------------
 
@@ -192,6 +329,7 @@ inline constexpr QvLong CLASS_TARVO_PO_GESTELL = 7900149;
 inline constexpr QvLong CLASS_VESKA_LOWBOARD = 7900155;
 inline constexpr QvLong CLASS_VESKA_HAENGEELEMENT_OFFEN = 7900160;
 inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
+inline constexpr QvLong CLASS_GLIMRA = 7900175;
 inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
 inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
 inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
@@ -201,6 +339,14 @@ inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
 inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
 inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;
+// Generated-line and top-plate piece classes.
+inline constexpr QvLong CLASS_GENLINE_GESTELL = 7900109;
+inline constexpr QvLong CLASS_GENLINE_DECKPLATTE_HINTEN = 7900126;
+inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN_CUTINFO = 7900139;
+inline constexpr QvLong CLASS_VESKA_BG_GENLINE_DECKPLATTE = 7900189;
+inline constexpr QvLong CLASS_FALVE_DECKPLATTE = 7900231;
+inline constexpr QvLong CLASS_VESKA_GENLINE_DECKPLATTE_NEU = 7900237;
+inline constexpr QvLong CLASS_OEMX_DECKPLATTE = 7900263;
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 

@@ -162,7 +162,88 @@ public:
     bool HatSchublade(CPO_QV* po);
     bool HatStofffront(CPO_QV* po);
 
+    // Generated top plates. An element writes the line's stretch along its width (FN_ZELVARO_DPL_OFFSET_LI_L and
+    // _RE_L as doubles), its maximum piece length and thickness, then asks the host for the line; the host cuts it
+    // into pieces resting on the elements below.
+    // TARVO: one line per stretch of the top that no upper neighbour covers, in the DORSK, glass or standard
+    // variant of the topmost planning object; the lines are rebuilt whenever the upper neighbour table exists.
+    // True when a line was requested; the plate thickness FN_ZELVARO_DECKPLATTE_DZ_D is 12 then, else 0.
+    bool SetzeDeckplatteTarvo(CPO_QV* element);
+    // True when the element's first generated piece of the class (still in the plan) rests on the element alone.
+    bool HatMontierteDeckplatte(CPO_QV* element, QvLong classId);
+    // VESKA lowboard: the joined flag of option 578 ("N" when the plate of the last generation stayed on the
+    // element), the maximum piece length, and one line "DPL_VESKA" over the element.
+    void CreateVeskaGenlineDeckplatte(CPO_QV* element);
+    // LUMBRA and MIRAL lowboards: the joined flag (option 531 emptied with "J"), the line key by program code or
+    // the switch "DECKPLATTE_ID", the initial composite table once per width, and one line carrying the
+    // element's finish. Without a key the element asks for nothing and keeps its lines.
+    void SetzeVeskaDeckplatte(CPO_QV* element);
+    // FALVE sideboard and open element: line "DPL_" + construction type, running on over the side panels of an
+    // FQ1 element (panel thickness + 1 mm, + 0.5 mm on the open element, on the sides option 533 names).
+    void CreateFalveGenlineDeckplatte(CPO_QV* element);
+    // OEM elements: line "DPL_OEM"; unless skipped, the element table "DPL_OEM" is one piece of the full width.
+    void CreateOEMGenlineDeckplatte(CPO_QV* element, bool skipComposite);
+    // Passes each piece's colour code to the carcasses it rests on, and which end of the plate each forms.
+    void CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId);
+    // The execution a top-plate piece is to carry under the key, kept across regenerations of its line through
+    // the change-point lists of its owners. Traced.
+    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key);
+    // Rear top plate: adds a point-built line "Deckplatte_Hinten" (parts of class 7900126) along the back of the
+    // owner's top to the owner's lines. Traced.
+    void MakeGenline4DeckplatteHinten(CPO_QV* creator, CPO_QV* owner, double heightInset, double depthInset);
+    // The line object whose cut-info holder (first child of class 7900139) lists the owner; null when none.
+    CPO_QV* GetCutInfoMain(CPO_QV* part, CPO_QV* owner);
+    // The catalogue's alternative to a division type of the rear top plate, else the division type itself.
+    std::string PruefeTeilungsArtAufGueltigkeit(CPO_QV* po, std::string divisionType, std::string first,
+                                                std::string second);
+    // QK TV holder: the top-deck execution (option 649) "AM_ALU" for that material, else "AM_BG_BLACK_SAT".
+    void SetQKTopDeckProperty(CPO_QV* po, const std::string& material);
+    // Panels of panel carcasses, open carcasses and display cabinets. The walks follow a chain of neighbours in one
+    // direction over full-depth contacts and are true when it ends at a panel carcass whose face at the joint is
+    // still free: to the left or right for a cover board or an under-glazing plate (the topmost object's tables),
+    // up or down for a left or right side panel (the object's own tables). An object is met once per walk. All
+    // of them only read.
+    bool PruefeLinkeVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungDeckblattOffen(CPO_QV* po);
+    bool PruefeLinkeVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeRechteVerbindungUnterverglasungOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeObereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeLinksOffen(CPO_QV* po);
+    bool PruefeUntereVerbindungSeitenblendeRechtsOffen(CPO_QV* po);
+    // Whether the object needs a side panel on the left or right, a cover board, or can carry an under-glazing
+    // plate: one of the two walks is open and a direct full-depth neighbour leaves its face free.
+    bool PruefeOffenesElementSeitenblendeLinksErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementSeitenblendeRechtsErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementDeckblattErforderlich(CPO_QV* po);
+    bool PruefeOffenesElementUnterverglasungmoeglich(CPO_QV* po);
+    // Sets the under-glazing option ("APU" or "KEINE") of a panel carcass, open carcass or display cabinet from
+    // its set-up type, depth, height above the floor and the planner's choice.
+    void UnterverglasungSetzenAutomatik(CPO_QV* po);
+    // A FALVE sideboard without a stack position loses the continuous-panel marks, and so do its side panels.
+    void ResetDurchgehendeBlenden(CPO_QV* po);
+    // Side panels, top lines or cover boards and under-glazing plates over the stretches of the carcass's faces
+    // that no carcass of the panel family closes.
+    void CreateBlenden(CPO_QV* po);
+    // The side-panel execution of a lowboard ("LR", "L", "R", "M") from the neighbours that cover its ends.
+    void SetzeSeitenblendenVeska(CPO_QV* po);
+    // An assembly whose finish has settled passes it on to its sister assemblies of the same family key.
+    void SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey);
+    // Room divider and handle groove, shared by a row of elements. While an element is dropped it takes the
+    // room-divider flag from a drop partner of its own class, and a LUMBRA lowboard the handle-groove setting of
+    // the partner's last groove for all its grooves. The flag counts as set when it is not 0. The update rules pass
+    // the flag of an element, and the setting of a groove component, to the members of the planning group as
+    // "POGroup" lists it (the groove's topmost object's table), re-running each member once per value changed.
+    void GetRaumteilerFromNeighbour(CPO_QV* po);
+    bool GetRaumteilerStatus(CPO_QV* po);
+    void UpdateRaumteilerNeighbours(CPO_QV* po);
+    void GetLumbraGrifffugeFromNeighbour(CPO_QV* po);
+    void UpdateLumbraNeighboursGrifffuge(CPO_QV* po);
+
     // ----- Plinths, feet and mounting -------------------------------------------------------------------------
+    // Base frame: adds a point-built line "Gestell" (frame parts of class 7900109) under the owner to the owner's
+    // lines. Traced.
+    void MakeGenline4Gestell(CPO_QV* creator, CPO_QV* owner, double heightInset, double depthInset);
     // How a TARVO lowboard or wall unit stands (glides, castors, feet, edge feet, bridge, blade, on a TARVO rack,
     // stacked or wall-hung): set-up option 504 and keywords, plinth height, the lift of the element and of the top
     // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
@@ -257,6 +338,23 @@ public:
 
     // True when a TARVO TV-holder property object under the object's topmost planning object has its holder placed.
     bool HatTVHalter(CPO_QV* po);
+    // True when a TARVO TV-holder property object under the object's topmost planning object is in cable-opening
+    // mode.
+    bool HatKabeloeffnung(CPO_QV* po);
+    // The recommended TV size for the width of a TV holder or lift ("" when the catalogue names none).
+    std::string GetRecommendedTVSize(CPO_QV* po);
+    // A panel carcass takes a free-standing TV holder unless it has a drawer, or, in the shallow depth "356", a
+    // sound system or a model ending in "A002".
+    bool PruefeTVHalterFreiPlatzierbarkeit(CPO_QV* carcass);
+    // A cable-duct insert whose carcass has no complete right neighbour loses key 7900658; with a code and exactly
+    // one holder placed in it, it gets the hint marker "12".
+    void PruefeTVHalterMitHalter(CPO_QV* insert);
+    // The positions of the placed holders of the carcass and its left neighbour ("K34-LMR") as feature for the
+    // ERP attributes and as article text of the order.
+    void SetzeTVHalterInfo(CPO_QV* carcass);
+    // Every other generic TV holder of the holder's topmost object loses its placed state; the holder's request
+    // (7900607) is consumed.
+    void TVHalterPositionenCheck(CPO_QV* holder);
     // For the split sound systems "QOA2" and "QOA3": re-evaluates every sound system of the scene with that choice,
     // so that the remaining parts check again whether left and right parts balance. Sound systems whose deletion
     // has started are left out. Any other choice does nothing.
@@ -264,6 +362,85 @@ public:
     // Asks the host to delete every object of the scene whose add-on article is the electric-drawer connection kit
     // "ZU1840" and re-evaluates it. The carcass passed in plays no part.
     void ResetElektroSchubladen(CPO_QV* carcass);
+
+    // Speaker rules of a carcass: the audio devices of the outside maker planned in it are tested against the
+    // program's table "-sonos-rules" (hints "76" no room, "77" unsuited), and three placeholder children outline
+    // the space beside and above the device.
+    void GetSonosRules(CPO_QV* carcass);
+    // Docking-port inserts: hint "10" on a docking port beside the centred TV holder of a 945 mm carcass, hint "9"
+    // on each docking port of a carcass up to 945 mm wide that holds more than one.
+    void PruefeDockingPortTV945(CPO_QV* insert);
+    void PruefeDockingPortsInElement(CPO_QV* insert);
+    // True when the plan holds as many left as right parts of the split sound system named by a model code
+    // ("QOA2", "QOA3", "QOP1") or a part name ("Soundsystem_QOA3_L", ...); sound systems and sound-system property
+    // objects both count. Any other text: true.
+    bool PruefeObQOAxTeileKorrekt(std::string chosen);
+    // Subwoofer openings of a panel carcass: the subwoofer area graphic, the opening's surcharge (quantity = active
+    // openings, hint "27" for more than one), its position for the order and the ERP attributes.
+    void SetzeSubwooferBereiche(CPO_QV* carcass);
+    // True when the bottom shelf of a shelf-insert assembly must be shortened for TARVO equipment or front code "FF"
+    // (only while its check is switched on).
+    bool CheckEinkuerzungBodenDurchKK(CPO_QV* assembly);
+    // While its check is switched on, the lowboard's centre web is shortened by 100 mm for TARVO equipment or front
+    // code "FF" or "FFT", and not shortened otherwise.
+    void CheckEinkuerzungMittelsteg(CPO_QV* lowboard);
+    // Power strips of a panel carcass: their sides ("PS-L", "PS-R") for the ERP attributes and the order; hints "21"
+    // (power station beside a TV holder left of 920 mm) and "42" (two power stations) in a 945 mm carcass.
+    void SetzePowerStationInfo(CPO_QV* carcass);
+    void PruefeSteckdosenleistenAufGueltigkeit(CPO_QV* carcass);
+    // Does nothing: the connection kit of the electric drawers carries no surcharge.
+    void SetzeElektroSchubladenAnschlussKitAufpreis(CPO_QV* po);
+    // Fireplace clearance: true when no object lies within 600 mm above, or 49 mm below, the carcass.
+    bool PruefeAbstandEmbrixOben(CPO_QV* carcass);
+    bool PruefeAbstandEmbrixUnten(CPO_QV* carcass);
+    // GLIMRA LED lighting. SetPoGlimra: takes the settings of a drop partner (of the element's class or one the
+    // list accepts; the list may be null), allows lighting only below the catalogue's height limit and without a
+    // room divider, keeps a lit element 20 mm off the wall (program "UVNO" excepted) and brings it back when its
+    // lighting is off, warns ("69") about lit elements of one class stacked when the catalogue forbids it, gives the
+    // planning group the element's lighting and lays the lighting component. SetPoGlimraFix: lighting booked at the
+    // model's fixed price. CreateGlimra: the lighting component (12000, 1) sized to the element and its stack.
+    void SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted);
+    void SetPoGlimraFix(CPO_QV* po);
+    void CreateGlimra(CPO_QV* po, const CQvVectorLong* classes);
+    void GetGlimraFromNeighbour(CPO_QV* po, const CQvVectorLong* accepted);
+    // The highest top (world height) of the element and the stack standing on it; also left in z. Objects already
+    // in visited are passed over, and each one reached is added.
+    double GetHighestPosZ(CPO_QV* po, double& z, CQvVectorString& visited);
+    // Adds to height the element's height and that of the stack standing on it over its full width (FALVE elements
+    // on top left out, a TARVO top unit less the catalogue's inset), each element once; returns the sum.
+    double CheckGesamtHoeheLED(CPO_QV* po, double& height);
+    // Carcass data of a lighting component's element for its ERP attributes: table "LED_KP_DATA" of the component
+    // is refilled with the element's row (article, width, depth, height, "JA" or "" for a cable box, set-up type)
+    // and, FALVE elements excepted, the rows of the stack above it. LED_WriteKorpusDatas appends the elements
+    // standing fully on the element ("1" or "0" for a cable box), each followed by its own stack, each once.
+    void LED_GetKorpusDatas(CPO_QV* lighting);
+    void LED_WriteKorpusDatas(CPO_QV* element, CQxStringDataTable* table);
+    // A FALVE cable cut-out is cut for the LED cable (longs 7900891 and 7900742) while the element that starts its
+    // row is lit and mounts its LED low enough to need the cut; the cut goes when the lighting goes.
+    void SetCableCutOnLED(CPO_QV* cut);
+    // The brush cable openings of a carcass with its number of slots: the execution of option 648 becomes the
+    // 0/1 slot text with the surcharge of the cut openings ("0100 (25,-)"), string 7900881 the slot text; without
+    // a cut opening both go. Traced.
+    void SetCableCutWithBrush(CPO_QV* po, QvLong slots);
+    // True when a LIRVAN top unit stands on the element over the full width of its topmost object; visibleSides
+    // then holds the unit's visible sides without their "#" marks.
+    bool HatAufgesetztLirvan(CPO_QV* po, std::string& visibleSides);
+
+    // FALVE interior lighting of display cabinets. A lighting position is lit when its long 7900920 (or, without
+    // it, the older 7900919, which the test then removes) is 1. The length (cm) counts per lit position of the
+    // element's topmost object 750, 1000 or 1250 mm, the first that reaches the position's height.
+    bool IsFalveVitrineInnenbeleuchtungAktiv(CPO_QV* position);
+    double CalculateFalveVitrinenInnenbeleuchtungLength(CPO_QV* po);
+    // Default lights of the compartments whose fronts chose lighting, until the user sets a position himself.
+    void SetDefaultFalveLedConfig(CPO_QV* sideboard);
+    // Blocks (7900921) a position whose facing position across the shared wall is lit. Traced.
+    void CheckFalveInnenbeleuchtungZulaessigkeit(CPO_QV* sideboard);
+    // The lighting length (7900889), the priced surcharge (1338, 1220), the slot text (7900922) and the ERP
+    // text of the lighting. Traced.
+    void BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard);
+    // The connection sets (37, 13) of the lit planning group, one per started 500 cm, on its start element when
+    // that carries no GLIMRA lighting. Traced.
+    void BerechneAnschlussSetInnenbeleuchtung(CPO_QV* po);
 
     // ----- Dimensions, colours, surcharges, print and ERP values ----------------------------------------------
     // Applies the catalogue's initial width, depth and height once per axis; a dealer's later size stays.

@@ -198,6 +198,9 @@ public:
     // down on the object (drag start point less the object's position).
     QvPoint3 m_GrabOffset;
 
+    // Generated pieces: out := the GUIDs of the objects of the class in the generated-parts tree whose table
+    // "QV_GENLINE_PART_OWNER" lists the owner, in the container's walk order (out is emptied first).
+    static void SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLong classId);
     // ERP module: appends an additional article text line to the object (empty lines kept, order kept). The line
     // is withdrawn at the next dispatch of the object whose Run added it (the object itself outside any Run).
     static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
@@ -273,4 +276,99 @@ public:
 
 private:
     std::vector<double> m_steps;
+};
+
+// A generated line described by its points: the record a rule fills and adds to an owner's list of generated
+// lines. The plain members are the host's fields; Reset zeroes them and empties the poly id and manufacturer.
+class ATRIVO_API CGenLine {
+public:
+    CGenLine() { Reset(); }
+    void Reset();
+    void SetPolyIdGuid(const std::string& polyId) { m_polyId = polyId; }
+    void SetManufacturer(const std::string& manufacturer) { m_manufacturer = manufacturer; }
+    const std::string& GetPolyIdGuid() const { return m_polyId; }
+    const std::string& GetManufacturer() const { return m_manufacturer; }
+
+    CPO_QV* m_pOwner;  // the object on whose behalf the line is made
+    double m_dDepth;
+    double m_dHeight;
+    QvLong m_lClassID;  // class of the line object
+    QvPoint3 m_P[3];    // start, end and direction point, in the frame of the owner whose list holds the line
+    QvLong m_lFlags[5];
+    double m_dOffsets[6];
+
+private:
+    std::string m_polyId;
+    std::string m_manufacturer;
+};
+
+// The generated lines an object asks the host for: requests by catalogue line key and records.
+class ATRIVO_API CGenLines {
+public:
+    // A request by catalogue line key, with the line parameters the owner carried when it was made: the stretch
+    // along the owner's width (own doubles FN_ZELVARO_DPL_OFFSET_LI_L and _RE_L, else 0 and the width) and the
+    // maximum piece length (own FN_ZELVARO_DPL_MAXLENGTH_D, 0 = none).
+    struct KeyRequest {
+        std::string key;
+        std::string value;
+        double stretchStart = 0.0;
+        double stretchEnd = 0.0;
+        double maxLength = 0.0;
+    };
+
+    // Forgets every request of both kinds; the line objects made from them go at the next expansion.
+    void Reset();
+    void Add(const CGenLine& line);
+
+    // Stand-in side.
+    void AddKeyRequest(const KeyRequest& request) { m_keyRequests.push_back(request); }
+    const std::vector<KeyRequest>& KeyRequests() const { return m_keyRequests; }
+    const std::vector<CGenLine>& Records() const { return m_records; }
+    bool Empty() const { return m_keyRequests.empty() && m_records.empty(); }
+
+private:
+    std::vector<KeyRequest> m_keyRequests;
+    std::vector<CGenLine> m_records;
+};
+
+class ATRIVO_API ClGenTools {
+public:
+    // Asks for one generated line of the catalogue line type key for the owner (see CGenLines::KeyRequest).
+    static void AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value);
+};
+
+// Whether an object's body overlaps another's.
+class ATRIVO_API CQvCollisionInfo {
+public:
+    explicit CQvCollisionInfo(const CPO_QV* owner) : m_pOwner(owner) {}
+    // True when a box polygon of the object overlaps a box polygon of an object that is neither its ancestor nor
+    // its descendant by more than 0.01 mm along each world axis (the boxes' world extents are compared).
+    bool HasCollision() const;
+
+private:
+    const CPO_QV* m_pOwner;
+};
+
+// The host's cabinet-form view of an object: named corner points of its box, in the object's own frame.
+class ATRIVO_API CQvCabFormTools {
+public:
+    explicit CQvCabFormTools(CPO_QV* obj) : m_pObj(obj) {}
+    // Corner P4, left at the back on the floor of the box.
+    QvPoint3 GetLeftLowerBack() const;
+    // Corner P8, left at the back at the top.
+    QvPoint3 GetLeftUpperBack() const;
+    // Corner P3, right at the back on the floor.
+    QvPoint3 GetRightLowerBack() const;
+
+private:
+    CPO_QV* m_pObj;
+};
+
+// The host's basic tools: surcharge positions of an object.
+class ATRIVO_API CQVBasicTools {
+public:
+    // The surcharge position (kind 30010) of the article under the object, created or found again; null for a
+    // null object.
+    static CPO_QV* ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong kind, double value,
+                                   QvLong quantity, bool flag, const std::string& text, bool flag2);
 };

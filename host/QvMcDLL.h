@@ -72,6 +72,8 @@
 #include "QvMcInterfaces.h"
 
 struct CPO_QV_Data;  // stand-in private state of a planning object
+class CGenLines;
+class CQvCollisionInfo;
 
 class ATRIVO_API CPO_QV : public IPO_QV {
 public:
@@ -220,6 +222,10 @@ public:
     // Stand-in private state; the plug-in never touches it.
     CPO_QV_Data* StandInData() const { return m_pData.get(); }
 
+    // Generated-line requests of this object (host list, never null) and its collision information.
+    CGenLines* GetGenLines();
+    CQvCollisionInfo* CollisionGetCollsionInfo();
+
 private:
     std::unique_ptr<CPO_QV_Data> m_pData;
 };
@@ -339,6 +345,17 @@ public:
 
     CSearchLOList* GetMarkedPOListPointer();
     CSelectionSet* GetSsMoveRotPointer();
+
+    // Volume probe: the box p1 + s(p2 - p1) + t(p3 - p1), s and t in [0, 1], swept by depth along the unit normal
+    // (p2 - p1) x (p3 - p1), with the points taken as world points (the callers carry them into the world with
+    // the object's matrix first); obj is the probing object. Objects whose filtered contact polygons
+    // overlap the box by more than 0.01 mm in each of its three directions are found (merely touching is not
+    // enough); obj and its descendants never count. Objects whose deletion is under way but which still stand in
+    // the scene are found as well, by the GUID they had. The table is emptied and gets one row per object found
+    // (column 0 its GUID), in scene-walk order; the result is their number. mode, the double, the text and the
+    // flag are the host's and not used.
+    QvLong TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, double depth, QvLong mode,
+                              CQxStringDataTable* table, CPO_QV* obj, double d, const std::string& s, bool flag);
 
     CQvMc_Data* StandInData() const { return m_pData.get(); }
 

@@ -84,6 +84,18 @@ struct AlignRow {
     double rotZ = 0.0;
 };
 
+// A catalogue line type: the class of its line object (0 = a host line), of its pieces and of its cut-info holder
+// (0 = none), and the features of the first owner that give the maximum piece length, the profile depth and the
+// profile height ("" = the defaults: FN_ZELVARO_DPL_MAXLENGTH_D, the owner's depth, 0).
+struct GenlineDef {
+    QvLong lineClass = 0;
+    QvLong pieceClass = 0;
+    QvLong cutInfoClass = 0;
+    std::string lengthFeature;
+    std::string depthFeature;
+    std::string heightFeature;
+};
+
 // A colour of the host's colour picker: its colour system and its properties [picker property, colour code,
 // surface, ...].
 struct PickerColour {
@@ -103,6 +115,7 @@ struct Catalogue {
     std::map<std::string, std::map<std::string, ModelDef>> models;              // program -> model
     std::map<std::string, std::map<std::string, ArticleDef>> articles;          // program -> article
     std::map<std::string, std::vector<AlignRow>> alignTables;                   // lower-case table name
+    std::map<std::string, GenlineDef> genlines;                                 // line key, exact
     std::map<std::string, PickerColour> colourPicker;                           // value -> picker colour
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
@@ -136,6 +149,8 @@ ATRIVO_API const TaggedValue* FindProgramSetting(const std::string& manufacturer
 // hitModel and whose dropped model matches the dropped object's inherited model 10501 ("*" matches any); null when
 // there is no such catalogue, table or row.
 ATRIVO_API const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel);
+// The catalogue line type of the key in the object's catalogue; null when there is none.
+ATRIVO_API const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's
 // model lists its options without this one.
 ATRIVO_API QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);

@@ -295,6 +295,39 @@ void ParseAlignTables(const Json& j, const std::string& place, Catalogue& cat, H
     }
 }
 
+QvLong ParseClassId(const Json& j, const std::string& place) {
+    const QvLong id = ExpectLong(j, place);
+    if (id < 0) Fail(place, "expected a class id, 0 or more");
+    return id;
+}
+
+GenlineDef ParseGenline(const Json& j, const std::string& place) {
+    ExpectObject(j, place);
+    ExpectOnlyMembers(j, place, {"lineClass", "pieceClass", "cutInfoClass", "length", "depth", "height"});
+    GenlineDef def;
+    def.lineClass = ParseClassId(RequiredMember(j, place, "lineClass"), PointerJoin(place, "lineClass"));
+    const auto classId = [&](const char* name, QvLong& out) {
+        if (j.contains(name)) out = ParseClassId(j[name], PointerJoin(place, name));
+    };
+    const auto feature = [&](const char* name, std::string& out) {
+        if (j.contains(name)) out = ExpectString(j[name], PointerJoin(place, name));
+    };
+    classId("pieceClass", def.pieceClass);
+    classId("cutInfoClass", def.cutInfoClass);
+    feature("length", def.lengthFeature);
+    feature("depth", def.depthFeature);
+    feature("height", def.heightFeature);
+    return def;
+}
+
+// Line keys are compared exactly, as the rules request them.
+void ParseGenlines(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
+    ExpectObject(j, place);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        cat.genlines[it.key()] = ParseGenline(*it, PointerJoin(place, it.key()));
+    }
+}
+
 PickerColour ParsePickerColour(const Json& j, const std::string& place) {
     ExpectObject(j, place);
     ExpectOnlyMembers(j, place, {"type", "properties"});
@@ -342,7 +375,7 @@ constexpr Section kSections[] = {
     {"families", KeepSection},
     {"colourPicker", ParseColourPicker},
     {"alignTables", ParseAlignTables},
-    {"genlines", KeepSection},
+    {"genlines", ParseGenlines},
     {"dealer", KeepSection},
 };
 

@@ -60,6 +60,11 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     return it == rows->end() ? nullptr : &*it;
 }
 
+const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key) {
+    const Catalogue* cat = CatalogueFor(obj);
+    return cat ? Find(cat->genlines, key) : nullptr;
+}
+
 const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel) {
     const Catalogue* cat = CatalogueFor(dropped);
     const auto* rows = cat ? Find(cat->alignTables, Lower(table)) : nullptr;

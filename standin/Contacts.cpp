@@ -99,11 +99,12 @@ struct Probe {
     bool valid = false;
 };
 
-Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+// The probe over the rectangle of three world points.
+Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     Probe probe;
-    probe.a = ToWorld(obj->m_Matrix, a);
-    const QvPoint3 ab = Minus(ToWorld(obj->m_Matrix, b), probe.a);
-    const QvPoint3 ac = Minus(ToWorld(obj->m_Matrix, c), probe.a);
+    probe.a = a;
+    const QvPoint3 ab = Minus(b, probe.a);
+    const QvPoint3 ac = Minus(c, probe.a);
     probe.lengthU = Length(ab);
     probe.lengthV = Length(ac);
     const QvPoint3 normal = Cross(ab, ac);
@@ -114,6 +115,11 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
     probe.n = Scaled(normal, 1.0 / normalLength);
     probe.valid = true;
     return probe;
+}
+
+// The probe over the rectangle of three points in the object's own frame.
+Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+    return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
 }
 
 bool PassesFilter(QvLong id) {
@@ -227,4 +233,47 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
         table->Set(5, row, c.secondEdgeMax);
         ++row;
     }
+}
+
+// ---- volume probe ------------------------------------------------------------------------------------------------
+
+namespace {
+
+// True when some filtered polygon of other overlaps the box [0, lengthU] x [0, lengthV] x [0, depth] spanned along
+// the probe's two edges and its normal by more than the tolerance in each of the three directions.
+bool OverlapsVolume(const Probe& probe, double depth, const CPO_QV* other) {
+    for (const ContactPoly& poly : Data(other).contactPolys) {
+        if (!PassesFilter(poly.id)) continue;
+        Interval u, v, n;
+        for (const QvPoint3& corner : WorldCorners(other, poly)) {
+            const QvPoint3 d = Minus(corner, probe.a);
+            u.Take(Dot(d, probe.u));
+            v.Take(Dot(d, probe.v));
+            n.Take(Dot(d, probe.n));
+        }
+        if (u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance &&
+            n.OverlapWith(depth) > kTouchTolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Objects whose deletion has started still stand in the scene until they are destroyed, so the probe meets them;
+// their GUIDs no longer find them (SearchLObyGuid), which is how callers tell them apart.
+QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, double depth, QvLong,
+                                 CQxStringDataTable* table, CPO_QV* obj, double, const std::string&, bool) {
+    if (table) table->Reset();
+    if (!obj || depth <= 0.0) return 0;
+    const Probe probe = MakeWorldProbe(p1, p2, p3);
+    if (!probe.valid) return 0;
+    QvLong found = 0;
+    ForEachInTree(m_pData->scene, [&](CPO_QV* other) {
+        if (IsSelfOrDescendant(other, obj) || !OverlapsVolume(probe, depth, other)) return;
+        if (table) table->Set(0, found, other->GetGUID());
+        ++found;
+    });
+    return found;
 }

@@ -39,6 +39,7 @@ void RunOnce(CPO_QV* obj) {
     ++d.runsThisSession;
     obj->AddLong(kIdRunCounter, d.runsThisSession + d.storedRunCount);
     WithdrawAuthoredOutputs(obj);
+    if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
     RunningScope running(obj);
@@ -163,6 +164,7 @@ void BeginCycle() {
 }
 
 void EndCycle() {
+    ExpandGeneratedLines();
     CQvMc_Data& app = AppData();
     for (int round = 0;; ++round) {
         std::vector<std::uint64_t> flagged;

@@ -129,6 +129,14 @@ ATRIVO_API void NoteAuthorship(CPO_QV* author, CPO_QV* target);
 // the test switch makes it throw.
 ATRIVO_API void HostBaseEvaluation(const char* function, CPO_QV* obj);
 
+// ---- generated lines (GenLines.cpp) -----------------------------------------------------------------------------
+
+// Turns the generated-line requests of the scene into line objects and pieces (end of every cycle).
+ATRIVO_API void ExpandGeneratedLines();
+ATRIVO_API bool IsGeneratedLine(const CPO_QV* obj);
+// Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
+ATRIVO_API void WriteGenlinePieceOwners(CPO_QV* child);
+
 // ---- pick and drop state (Drop.cpp) ---------------------------------------------------------------------------
 
 // Forgets the hit, pick point, pick codes, drop-in buffer and the global temporary variables.

@@ -50,6 +50,25 @@ struct TouchContact {
     double secondEdgeMax = 0.0;
 };
 
+// An owner's stretch on a generated line: the owner's GUID and where its stretch lies along the line, millimetres
+// from the line's start.
+struct GenlineOwnerStretch {
+    std::string guid;
+    double start = 0.0;
+    double end = 0.0;
+};
+
+// What the expansion of generated lines keeps on a line object it made.
+struct GenlineState {
+    bool isLine = false;
+    std::string identity;   // what the next expansion finds the line again by
+    std::string key;        // the request's line key, or the record's poly id
+    std::string value;      // the request's value ("" for a record)
+    std::string signature;  // the line's parameters at the last expansion that changed it
+    std::vector<GenlineOwnerStretch> owners;  // in line order
+    std::uint64_t requestedIn = 0;            // the last expansion that requested it
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -118,6 +137,12 @@ struct CPO_QV_Data {
     std::vector<atrivo::detail::HintEntry> hints;
     std::vector<atrivo::detail::ErpTextLine> erpTexts;
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
+
+    // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
+    // the line's state.
+    CGenLines genLines;
+    CQvCollisionInfo collision{self};
+    atrivo::detail::GenlineState genline;
 
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
     atrivo::detail::PluginDeleter deleter = nullptr;

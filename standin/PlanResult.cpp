@@ -147,6 +147,51 @@ ordered_json Warnings() {
     return out;
 }
 
+ordered_json GuidColumn(CPO_QV* obj, const char* table) {
+    ordered_json out = ordered_json::array();
+    CTableContainerString* tables = obj->GetTableContainer();
+    if (!tables->ExistsTable(table)) return out;
+    const CQxStringDataTable* rows = tables->GetTablePointer(table);
+    for (QvLong row = 0; row < rows->GetRowCount(); ++row) out.push_back(rows->GetString(0, row, ""));
+    return out;
+}
+
+// A child of a generated line: where it lies along the line, the owners it spans and its executions (its own
+// string properties, among them the finishes its class keeps under option property ids).
+ordered_json GenlineChildJson(CPO_QV* child) {
+    const double start = child->GetPosX();
+    return ordered_json{{"guid", child->GetGUID()},
+                        {"class", child->GetClassID()},
+                        {"stretch", ordered_json::array({start, start + child->GetDimX()})},
+                        {"owners", GuidColumn(child, "QV_GENLINE_PART_OWNER")},
+                        {"executions", ById(detail::Data(child).strings)}};
+}
+
+// The generated lines under the generated-parts container with their owners and pieces.
+ordered_json Genlines(CPO_QV* container) {
+    ordered_json out = ordered_json::array();
+    if (!container) return out;
+    for (QvLong i = 0; i < container->GetChildCount(); ++i) {
+        CPO_QV* line = container->GetChild(i);
+        const detail::GenlineState& g = detail::Data(line).genline;
+        if (!g.isLine) continue;
+        ordered_json owners = ordered_json::array();
+        for (const detail::GenlineOwnerStretch& o : g.owners) {
+            owners.push_back(ordered_json{{"guid", o.guid}, {"stretch", ordered_json::array({o.start, o.end})}});
+        }
+        ordered_json pieces = ordered_json::array();
+        for (QvLong c = 0; c < line->GetChildCount(); ++c) pieces.push_back(GenlineChildJson(line->GetChild(c)));
+        out.push_back(ordered_json{{"guid", line->GetGUID()},
+                                   {"class", line->GetClassID()},
+                                   {"key", g.key},
+                                   {"value", g.value},
+                                   {"length", line->GetDimX()},
+                                   {"owners", std::move(owners)},
+                                   {"pieces", std::move(pieces)}});
+    }
+    return out;
+}
+
 void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
     for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
         CPO_QV* child = obj->GetChild(i);
@@ -168,6 +213,7 @@ std::string StandIn::SceneToJson() const {
     doc["scene"] = std::move(sceneJson);
     doc["objects"] = Children(*this, scene);
     doc["management"] = Children(*this, self.Management());
+    doc["genlines"] = Genlines(self.App()->PointerGetGenerierteileContainerPointer());
     doc["warnings"] = Warnings();
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing the output.
     return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";

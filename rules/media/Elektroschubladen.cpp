@@ -23,3 +23,6 @@ void ZelvaroUtil::ResetElektroSchubladen([[maybe_unused]] CPO_QV* carcass) {
         objekt->HSRun(0);
     }
 }
+
+// Part of the toolbox for the electric drawers; it sets no surcharge.
+void ZelvaroUtil::SetzeElektroSchubladenAnschlussKitAufpreis([[maybe_unused]] CPO_QV* po) {}

@@ -1,6 +1,6 @@
-// Split sound systems: the models "QOA2" and "QOA3" come as a left and a right part, and every part checks in its
-// own evaluation whether the plan holds as many left as right parts. When one part goes, the parts that stay
-// evaluate again. Not traced.
+// Split sound systems: the models "QOA2", "QOA3" and "QOP1" come as a left and a right part, planned as sound
+// systems or as sound-system property objects, and every part checks in its own evaluation whether the plan holds
+// as many left as right parts. When a part of "QOA2" or "QOA3" goes, the parts that stay evaluate again. Not traced.
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
@@ -11,6 +11,59 @@
 namespace {
 
 constexpr QvLong kSuchtiefe = 16;
+
+// A split model: its model code, the names of its two parts and the short code within those names.
+struct GeteiltesModell {
+    const char* modell;
+    const char* teilLinks;
+    const char* teilRechts;
+    const char* kurzcode;
+};
+
+constexpr GeteiltesModell kGeteilteModelle[] = {
+    {"QOA2", "Soundsystem_QOA_L", "Soundsystem_QOA_R", "QOA"},
+    {"QOA3", "Soundsystem_QOA3_L", "Soundsystem_QOA3_R", "QOA3"},
+    {"QOP1", "Soundsystem_QOP1_L", "Soundsystem_QOP1_R", "QOP1"},
+};
+
+// The split model a model code or a part name belongs to; null for any other text.
+const GeteiltesModell* ModellZu(const std::string& gewaehlt) {
+    for (const GeteiltesModell& m : kGeteilteModelle) {
+        if (gewaehlt == m.modell || gewaehlt == m.teilLinks || gewaehlt == m.teilRechts) return &m;
+    }
+    return nullptr;
+}
+
+struct Seitenzaehler {
+    QvLong links = 0;
+    QvLong rechts = 0;
+};
+
+// Sound systems of the model count by their side feature, "L" or "R"; any other side counts nowhere.
+void ZaehleSoundsysteme(const std::string& modell, Seitenzaehler& z) {
+    CSearchLOList soundsysteme;
+    soundsysteme.SearchKey(GetQvMc()->PointerGetScenePointer(), KEY_CLASS_SOUNDSYSTEM, kSuchtiefe);
+    for (QvLong i = 0; i < soundsysteme.GetLOCount(); ++i) {
+        CPO_QV* soundsystem = soundsysteme.GetLO(i);
+        if (soundsystem->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "") != modell) continue;
+        const std::string seite = soundsystem->F_GS(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S, "");
+        if (seite == "L") ++z.links;
+        if (seite == "R") ++z.rechts;
+    }
+}
+
+// Sound-system property objects count by the part they chose.
+void ZaehleSoundsystemEigenschaften(const std::string& kurzcode, Seitenzaehler& z) {
+    const std::string teilLinks = "Soundsystem_" + kurzcode + "_L";
+    const std::string teilRechts = "Soundsystem_" + kurzcode + "_R";
+    CSearchLOList eigenschaften;
+    eigenschaften.SearchKey(GetQvMc()->PointerGetScenePointer(), KEY_CLASS_EIGENSCH_SOUNDSYSTEM, kSuchtiefe);
+    for (QvLong i = 0; i < eigenschaften.GetLOCount(); ++i) {
+        const std::string teil = eigenschaften.GetLO(i)->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "");
+        if (teil == teilLinks) ++z.links;
+        if (teil == teilRechts) ++z.rechts;
+    }
+}
 
 // The split models whose parts are evaluated again together.
 bool IstGeteiltesModell(const std::string& modell) { return modell == "QOA2" || modell == "QOA3"; }
@@ -33,4 +86,13 @@ void ZelvaroUtil::ResetQOAMessages(std::string chosen) {
         if (WirdGeloescht(soundsystem)) continue;
         soundsystem->HSRun(0);
     }
+}
+
+bool ZelvaroUtil::PruefeObQOAxTeileKorrekt(std::string chosen) {
+    Seitenzaehler z;
+    const GeteiltesModell* modell = ModellZu(chosen);
+    if (modell == nullptr) return z.links == z.rechts;
+    ZaehleSoundsysteme(modell->modell, z);
+    ZaehleSoundsystemEigenschaften(modell->kurzcode, z);
+    return z.links == z.rechts;
 }

@@ -1,5 +1,5 @@
-// Whether a TARVO TV holder is planned under a planning object: the holder property objects under the object's
-// topmost planning object are asked for their state. Not traced.
+// Whether a TARVO TV holder is planned under a planning object, placed or in cable-opening mode: the holder
+// property objects under the object's topmost planning object are asked for their state. Not traced.
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
@@ -9,6 +9,7 @@ namespace {
 
 constexpr QvLong kSuchtiefe = 16;
 constexpr QvLong kHalterPlatziert = 1;
+constexpr QvLong kHalterKabeloeffnung = 2;
 
 // True when a TARVO TV-holder property object under the object's topmost planning object is in the state.
 bool HatTarvoTVHalterImZustand(CPO_QV* po, QvLong zustand) {
@@ -24,3 +25,5 @@ bool HatTarvoTVHalterImZustand(CPO_QV* po, QvLong zustand) {
 }  // namespace
 
 bool ZelvaroUtil::HatTVHalter(CPO_QV* po) { return HatTarvoTVHalterImZustand(po, kHalterPlatziert); }
+
+bool ZelvaroUtil::HatKabeloeffnung(CPO_QV* po) { return HatTarvoTVHalterImZustand(po, kHalterKabeloeffnung); }

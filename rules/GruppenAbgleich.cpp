@@ -1,0 +1,50 @@
+#include "rules/GruppenAbgleich.h"
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "host/ObjKitDll.h"
+
+namespace zelvaro_rules {
+
+namespace {
+
+const std::string kTabelleGruppe = "POGroup";
+
+}  // namespace
+
+bool WirdAbgelegt(CPO_QV* element) {
+    return element != nullptr &&
+           (element->ExistsLongLocal(HOST_ID_BEING_DROPPED) || GetQvMc()->IsLOinDropInBuffer(element));
+}
+
+CPO_QV* AblagePartner(CPO_QV* element) {
+    if (!WirdAbgelegt(element)) return nullptr;
+    return CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(element);
+}
+
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
+    if (table == nullptr) return nullptr;
+    CPO_QV* obj = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1);
+    if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
+    return obj;
+}
+
+void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigeneGuid,
+                      const MitgliedAngleichen& angleichen) {
+    if (gruppe == nullptr) return;
+    for (QvLong row = 0; row < gruppe->GetRowCount(); ++row) {
+        if (gruppe->GetString(0, row, "") == eigeneGuid) continue;
+        CPO_QV* member = LebendesObjekt(gruppe, row);
+        if (member == nullptr) continue;
+        const QvLong changes = angleichen(member);
+        for (QvLong i = 0; i < changes; ++i) member->HSRun(0);
+    }
+}
+
+CQxStringDataTable* VorhandeneGruppe(CPO_QV* element) {
+    if (element == nullptr) return nullptr;
+    CTableContainerString* container = element->GetTableContainer();
+    if (container == nullptr || !container->ExistsTable(kTabelleGruppe)) return nullptr;
+    return container->GetTablePointer(kTabelleGruppe);
+}
+
+}  // namespace zelvaro_rules

@@ -1,0 +1,39 @@
+// Settings that belong to a whole row of elements rather than to one element: a newly dropped element takes them
+// from the element it was dropped onto, and an element whose setting changed brings the other members of its
+// planning group in line, re-running only the members it changed so that a group already alike is left alone.
+// Shared by the rules that carry such settings (room divider, handle groove, mounting type, plinth colour).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "host/CQvLevelOneCore.h"
+#include "host/QvMcDLL.h"
+
+namespace zelvaro_rules {
+
+// True while the element is being dropped: the host gives it long 21220 or lists it in its drop-in buffer.
+bool WirdAbgelegt(CPO_QV* element);
+
+// The element the dropped element was dropped onto; null when the element is not being dropped or the drop hit
+// nothing.
+CPO_QV* AblagePartner(CPO_QV* element);
+
+// The object the row of a neighbour or group table names (GUID in column 0); null when the GUID no longer resolves
+// or the object's deletion has begun (long 7900849 = 1).
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
+
+// Brings one member in line with the acting element; returns how many of its values it changed (0 = alike).
+using MitgliedAngleichen = std::function<QvLong(CPO_QV* member)>;
+
+// Walks the rows of a planning-group table (member GUID in column 0) in order. Rows naming the acting element
+// (its GUID given) or no live object are passed over; every other member is handed to
+// angleichen and then re-run (HSRun(0)) once per value it changed. A null table passes nothing on.
+void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigeneGuid,
+                      const MitgliedAngleichen& angleichen);
+
+// The element's own table "POGroup" as the planning-group rules left it; null when the element is null or has no
+// such table, which the spreading rules then leave alone.
+CQxStringDataTable* VorhandeneGruppe(CPO_QV* element);
+
+}  // namespace zelvaro_rules

@@ -1,0 +1,93 @@
+// Cable cuts that follow the lighting and the brush cable openings: a FALVE cable cut-out is cut for the LED cable
+// while its element is lit, and a carcass with brush cable openings gets one execution text with a 0/1 slot per
+// opening and the priced surcharge of the cut openings.
+#include <string>
+#include <vector>
+
+#include "frame/TraceGuard.h"
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/placement/NachbarTabellen.h"
+
+using zelvaro_rules::RowsOf;
+using zelvaro_rules::TableOf;
+
+namespace {
+
+constexpr QvLong kSuchtiefe = 16;
+// Catalogue option of the LED mounting position; in the middle ("M") and on top ("O") the cable needs no cut.
+constexpr QvLong kOptionLedPosition = 651;
+// Catalogue option of the brush-cut execution: its property carries the slot text and the price.
+constexpr QvLong kOptionBuerstenschnitt = 648;
+const std::string kTabelleAufpreise = "-aufpreise";
+const std::string kZeileBuerstenschnitt = "AUFPREIS_CA_DP";
+constexpr QvLong kPreisgruppe = 1;
+
+bool BrauchtKeinenKabelschnitt(const std::string& position) { return position == "M" || position == "O"; }
+
+// The price of one cut brush opening.
+double PreisJeOeffnung(CPO_QV* po) {
+    const std::string article =
+        CQvInfoCenter::DreiBereicheTableGetInfoValue(po, kTabelleAufpreise, kZeileBuerstenschnitt, 0.0, 0.0, 0.0);
+    return CQvInfoCenter::ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetCableCutOnLED(CPO_QV* cut) {
+    if (cut == nullptr) return;
+    CPO_QV* element = ClTools::SearchHighestPo(cut, 1, false, false, false);
+    if (element == nullptr) return;
+    const QvLong option = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionLedPosition, false, false);
+    const std::string position = option > 0 ? element->GetStringLocal(option, "") : "";
+    // Only the element that starts its row feeds the cable in.
+    if (RowsOf(TableOf(element, Nachbarn_links)) != 0 || BrauchtKeinenKabelschnitt(position)) return;
+    const QvLong licht = element->GetLongLocal(PID_GLIMRA, 0);
+    if (licht == 1 && cut->GetLongLocal(PID_LED_CABLE_CUT_891, 0) == 0 &&
+        cut->GetLongLocal(PID_LED_CABLE_CUT, 0) == 0) {
+        cut->AddLong(PID_LED_CABLE_CUT_891, 1, true);
+        cut->AddLong(PID_LED_CABLE_CUT, 1, true);
+    } else if (licht == 0 && cut->GetLongLocal(PID_LED_CABLE_CUT_891, 0) == 1) {
+        cut->DelLong(PID_LED_CABLE_CUT_891);
+        cut->DelLong(PID_LED_CABLE_CUT);
+    }
+}
+
+void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
+    ZELVARO_GUARD_BEGIN("ZelvaroUtil::SetCableCutWithBrush")
+        if (po == nullptr) return;
+        std::vector<std::string> slotTexts(static_cast<std::size_t>(slots > 0 ? slots : 0), "0");
+        double total = 0.0;
+        const QvLong option = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionBuerstenschnitt, false, false);
+        const double price = PreisJeOeffnung(po);
+        bool cut = false;
+        CSearchLOList openings;
+        openings.SearchKey(po, KEY_CLASS_KABELOEFFNUNG_BUERSTE, kSuchtiefe);
+        for (QvLong i = 0; i < openings.GetLOCount(); ++i) {
+            const CPO_QV* opening = openings.GetLO(i);
+            const QvLong slot = opening->GetLongLocal(PID_BRUSH_CUT, 0);
+            if (opening->GetLongLocal(PID_BRUSH_CUT_DONE, 0) != 1 || slot < 1 || slot > slots) continue;
+            slotTexts[static_cast<std::size_t>(slot - 1)] = "1";
+            total += price;
+            cut = true;
+        }
+        if (cut) {
+            std::string slotText;
+            for (const std::string& s : slotTexts) slotText += s;
+            if (option > 0) {
+                po->AddKey(option);
+                po->AddString(option, slotText + " (" + Qv2String(total) + ",-)", true);
+            }
+            po->AddString(PID_BRUSH_CUT_TEXT, slotText, true);
+        } else {
+            if (option > 0) {
+                po->DelKey(option);
+                po->DelString(option);
+            }
+            po->DelString(PID_BRUSH_CUT_TEXT);
+        }
+    ZELVARO_GUARD_END
+}

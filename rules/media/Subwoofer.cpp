@@ -1,0 +1,163 @@
+// Subwoofer openings and the parts they shorten. A panel carcass with an active subwoofer opening shows the
+// subwoofer area, gets the opening's surcharge and tells the order and the ERP attributes where the opening lies.
+// A subwoofer opening, a TV holder or a cable duct of the TARVO line, or the front code "FF", needs the room at the
+// back: the bottom shelf of a shelf insert and the centre web of a lowboard are then made 100 mm shorter. Not
+// traced.
+#include <initializer_list>
+#include <string>
+
+#include "frame/HintCodes.h"
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+
+namespace {
+
+constexpr QvLong kSuchtiefe = 16;
+constexpr double kToleranz = 0.001;
+constexpr QvLong kAktiv = 1;
+
+const std::string kAufpreisTabelle = "-aufpreise";
+const std::string kZeileGrafik = "Subwoofer";
+const std::string kZeileAufpreis = "SubwooferOeffnung";
+const std::string kTextSubwooferInfo = "SubwooferInfo";
+
+// Fixed slots of the subwoofer area graphic and of the opening's surcharge under the carcass.
+constexpr QvLong kGrafikSlot[2] = {143587, 3453};
+constexpr QvLong kAufpreisSlot[2] = {202345, 224345};
+
+// World height of the carcass's corner P1 at which the subwoofer area is not shown.
+constexpr double kSockelhoeheOhneBereich = 19.0;
+// How much shorter the centre web gets.
+constexpr double kMittelstegKuerzung = 100.0;
+
+// A maker text of the carcass's manufacturer from its global text directory.
+std::string Herstellertext(CPO_QV* objekt, const std::string& schluessel) {
+    const std::string hersteller = objekt->GetManufacturerName();
+    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", schluessel, hersteller + "-global", hersteller);
+}
+
+// Lays a child of the kind in the slot, sized like the carcass and at its origin; null when the host makes none.
+CPO_QV* KindWieKorpus(CPO_QV* korpus, const QvLong (&slot)[2], QvLong art) {
+    CPO_QV* kind = GetQvMc()->CreateOrGetChildLO(slot[0], slot[1], korpus, art, "_global", nullptr);
+    if (kind == nullptr) return nullptr;
+    kind->SetDim(korpus->GetDimX(), korpus->GetDimY(), korpus->GetDimZ());
+    kind->SetPos(0.0, 0.0, 0.0);
+    kind->SetRot(0.0, 0.0, 0.0);
+    return kind;
+}
+
+// The area shows when an opening other than a drawer sits at the bottom of the carcass and the carcass's corner P1
+// does not lie at world height 19.
+bool ZeigtSubwooferBereich(CPO_QV* korpus, CPO_QV* oberstes) {
+    if (CQvMath3D::Equal(korpus->GetP1w().z, kSockelhoeheOhneBereich, kToleranz)) return false;
+    CSearchLOList oeffnungen;
+    oeffnungen.SearchKey(oberstes, PID_OPENING_INFILL, kSuchtiefe);
+    for (QvLong i = 0; i < oeffnungen.GetLOCount(); ++i) {
+        CPO_QV* oeffnung = oeffnungen.GetLO(i);
+        if (oeffnung->GetClassID() == CLASS_SCHUBLADE) continue;
+        CPO_QV* einsatz = ClTools::GetFittingMasterInsertPointer(oeffnung);
+        if (einsatz != nullptr && CQvMath3D::Equal(einsatz->GetPosZ(), 0.0, kToleranz)) return true;
+    }
+    return false;
+}
+
+// The active subwoofer openings under the top object and the position text of the last of them.
+struct AktiveOeffnungen {
+    QvLong anzahl = 0;
+    std::string position;
+};
+
+AktiveOeffnungen SucheAktiveOeffnungen(CPO_QV* oberstes) {
+    AktiveOeffnungen aktive;
+    CSearchLOList oeffnungen;
+    oeffnungen.SearchKey(oberstes, KEY_CLASS_SUBWOOFEROEFFNUNG, kSuchtiefe);
+    for (QvLong i = 0; i < oeffnungen.GetLOCount(); ++i) {
+        CPO_QV* oeffnung = oeffnungen.GetLO(i);
+        if (oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) != kAktiv) continue;
+        ++aktive.anzahl;
+        aktive.position = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_POSITION, "", 0);
+    }
+    return aktive;
+}
+
+// The opening's surcharge position, written afresh as temporary values at every evaluation so that it reaches the
+// order only while an opening is active.
+void LegeAufpreis(CPO_QV* korpus, CPO_QV* oberstes, QvLong anzahl) {
+    const std::string artikel = GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(
+        korpus, kAufpreisTabelle, kZeileAufpreis, korpus->GetDimX(), korpus->GetDimZ());
+    CPO_QV* aufpreis = KindWieKorpus(korpus, kAufpreisSlot, HOST_KIND_SURCHARGE_POSITION);
+    if (aufpreis == nullptr) return;
+    aufpreis->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, artikel);
+    aufpreis->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, anzahl);
+    aufpreis->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
+    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
+    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
+    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
+    aufpreis->AddString(HOST_ID_OWNER_GUID, oberstes->GetGUID(), true);
+}
+
+// Equipment of the TARVO line at the back of the element, or a front code that asks for the room: the shelf or
+// centre web must be shortened. All four conditions are evaluated.
+bool BrauchtKuerzung(CPO_QV* objekt, std::initializer_list<const char*> frontcodes) {
+    CPO_QV* oberstes = ClTools::SearchHighestPo(objekt, 1, false, false, false);
+    const auto irgendeiner = [oberstes](QvLong klasse, QvLong id, auto trifft) {
+        CSearchLOList gefunden;
+        gefunden.SearchKey(oberstes, klasse, kSuchtiefe);
+        bool ja = false;
+        for (QvLong i = 0; i < gefunden.GetLOCount(); ++i) {
+            if (trifft(gefunden.GetLO(i)->GetLongLocal(id, 0))) ja = true;
+        }
+        return ja;
+    };
+    const bool subwoofer =
+        irgendeiner(KEY_CLASS_TARVO_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, [](QvLong v) { return v == kAktiv; });
+    const bool tvHalter = irgendeiner(KEY_CLASS_TARVO_TVHALTER, PID_TV_HOLDER_STATE, [](QvLong v) { return v > 0; });
+    const std::string frontcode = objekt->GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
+    bool frontcodeVerlangt = false;
+    for (const char* code : frontcodes) {
+        if (frontcode == code) frontcodeVerlangt = true;
+    }
+    const bool kabelkanal =
+        irgendeiner(KEY_CLASS_TARVO_KABELKANAL, PID_CABLE_DUCT_PRESENT, [](QvLong v) { return v > 0; });
+    return subwoofer || tvHalter || frontcodeVerlangt || kabelkanal;
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetzeSubwooferBereiche(CPO_QV* carcass) {
+    CPO_QV* oberstes = ClTools::SearchHighestPo(carcass, 1, false, false, false);
+    const std::string grafik = GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(
+        carcass, kAufpreisTabelle, kZeileGrafik, carcass->GetDimX(), carcass->GetDimY());
+    carcass->F_SS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, "");
+
+    if (!grafik.empty() && ZeigtSubwooferBereich(carcass, oberstes)) {
+        if (CPO_QV* bereich = KindWieKorpus(carcass, kGrafikSlot, HOST_KIND_GEOMETRY_CHILD)) {
+            bereich->AddString(HOST_ID_LABEL, grafik, true);
+        }
+    }
+
+    const AktiveOeffnungen aktive = SucheAktiveOeffnungen(oberstes);
+    if (aktive.anzahl == 0) return;
+    if (aktive.anzahl > 1) carcass->RedBoxAddEntry(zelvaro_hint::kMehrereSubwooferOeffnungen);
+
+    LegeAufpreis(carcass, oberstes, aktive.anzahl);
+    ClTools::ErpPelmarPutAdditonalArticleText(oberstes, Herstellertext(carcass, kTextSubwooferInfo) + aktive.position,
+                                              nullptr);
+    carcass->F_SS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, aktive.position);
+}
+
+bool ZelvaroUtil::CheckEinkuerzungBodenDurchKK(CPO_QV* assembly) {
+    if (assembly->F_GL(FN_ZELVARO_BODEN_KK_KUERZUNG_PRUEFUNG_L, 0) == 0) return false;
+    return BrauchtKuerzung(assembly, {"FF"});
+}
+
+void ZelvaroUtil::CheckEinkuerzungMittelsteg(CPO_QV* lowboard) {
+    if (lowboard->F_GL(FN_ZELVARO_MITTELSTEG_PRUEFUNG_L, 0) == 0) return;
+    const bool kuerzen = BrauchtKuerzung(lowboard, {"FF", "FFT"});
+    lowboard->FeatureDelFeature(FN_ZELVARO_MITTELSTEG_KUERZUNGSMASS_D);
+    if (kuerzen) lowboard->F_SD(FN_ZELVARO_MITTELSTEG_KUERZUNGSMASS_D, kMittelstegKuerzung);
+}

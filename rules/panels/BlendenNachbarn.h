@@ -1,0 +1,41 @@
+// What the panel rules read of a carcass's neighbour tables: the neighbour a row names, skipped when it is gone
+// or being deleted, whether it belongs to the panel family, and the column layout of the tables.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "host/CQvMath.h"
+#include "rules/placement/NachbarTabellen.h"
+
+namespace zelvaro_rules {
+
+// Columns of a contact row: the contact along the face's first edge (2, 3) and its second edge (4, 5).
+inline constexpr QvLong kErsteKanteVon = 2;
+inline constexpr QvLong kErsteKanteBis = 3;
+inline constexpr QvLong kZweiteKanteVon = 4;
+inline constexpr QvLong kZweiteKanteBis = 5;
+
+// Lengths are equal within this tolerance.
+inline constexpr double kBlendenToleranz = 0.001;
+
+inline bool GleichLang(double a, double b) { return CQvMath3D::Equal(a, b, kBlendenToleranz); }
+
+// A contact value of the row.
+inline double Kontakt(const CQxStringDataTable* table, QvLong row, QvLong column) {
+    return table->GetDouble(column, row, 0.0, -1, 0);
+}
+
+// The neighbour the row names; null when its GUID no longer resolves or it is being deleted, for a neighbour on
+// its way out closes nothing.
+inline CPO_QV* NachbarInZeile(const CQxStringDataTable* table, QvLong row) {
+    CPO_QV* nachbar = ObjectInRow(table, row);
+    if (nachbar == nullptr || nachbar->GetLongLocal(PID_BEING_DELETED, -1) == 1) return nullptr;
+    return nachbar;
+}
+
+// Panel carcasses and the carcasses combined with them carry the panel-family mark.
+inline bool IstBlendenfamilie(const CPO_QV* obj) { return obj->GetLongGlobal(PID_PANEL_CARCASS, 0, 0) != 0; }
+
+inline bool IstBlendenkorpus(const CPO_QV* obj) { return obj->GetClassID() == CLASS_BLENDENKORPUS; }
+inline bool IstOffenerKorpus(const CPO_QV* obj) { return obj->GetClassID() == CLASS_KORPUS_OFFEN; }
+
+}  // namespace zelvaro_rules

@@ -1,0 +1,152 @@
+// Side panels of lowboards: an end that no other element covers gets a panel. An end counts as covered by a
+// neighbour that reaches the lowboard's top and is at least as deep, directly beside it or one panel thickness
+// away. The finish of front and top-plate assemblies is kept equal across the sisters of one planning object.
+// Neither rule is traced.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/LogTrail.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/panels/BlendenNachbarn.h"
+
+using zelvaro_rules::GleichLang;
+using zelvaro_rules::kErsteKanteBis;
+using zelvaro_rules::kErsteKanteVon;
+using zelvaro_rules::Kontakt;
+using zelvaro_rules::kZweiteKanteBis;
+using zelvaro_rules::kZweiteKanteVon;
+using zelvaro_rules::NachbarInZeile;
+using zelvaro_rules::RowsOf;
+using zelvaro_rules::TableOf;
+
+namespace {
+
+constexpr QvLong kOptionSeitenblende = 533;
+constexpr QvLong kOptionOhneBeideBlenden = 544;
+constexpr QvLong kOptionAusfuehrung = 500;
+constexpr const char* kBeide = "LR";
+constexpr const char* kNurLinks = "L";
+constexpr const char* kNurRechts = "R";
+constexpr const char* kKeine = "M";
+constexpr const char* kNichtBeide = "KO_JA";
+constexpr const char* kOhneBlende = "_OHNE";
+
+// Contact type of element bodies.
+constexpr QvLong kKontaktTypKorpus = 10;
+constexpr QvLong kSuchtiefe = 16;
+
+constexpr const char* kMethode = "ZelvaroUtil::SetzeSeitenblendenVeska";
+
+// One end of the lowboard: its direct and its one-panel-out neighbour table, the face probed, the columns of the
+// contact's start and upper end in each table, and the debug line a covering direct neighbour leaves (none).
+struct Ende {
+    const std::string* direkt;
+    QvLong direktOben;
+    const std::string* aussen;
+    ZelvaroUtil::Flaeche flaeche;
+    QvLong aussenVon;
+    QvLong aussenOben;
+    const char* protokoll;
+};
+
+const Ende kLinks = {&Nachbarn_links, kErsteKanteBis, &Nachbarn_SB_links, ZelvaroUtil::Flaeche::Links, kErsteKanteVon,
+                     kErsteKanteBis,  nullptr};
+const Ende kRechts = {&Nachbarn_rechts, kZweiteKanteBis, &Nachbarn_SB_rechts, ZelvaroUtil::Flaeche::Rechts,
+                      kZweiteKanteVon,  kZweiteKanteBis, "Rechts false"};
+
+// The neighbour reaches the lowboard's top and is at least as deep.
+bool DecktAb(const CPO_QV* lowboard, const CPO_QV* nachbar, double oberesEnde) {
+    return lowboard->GetDimZ() - oberesEnde <= zelvaro_rules::kBlendenToleranz &&
+           lowboard->GetDimY() - nachbar->GetDimY() <= zelvaro_rules::kBlendenToleranz;
+}
+
+bool DirektAbgedeckt(CPO_QV* lowboard, const Ende& ende) {
+    const CQxStringDataTable* table = TableOf(lowboard, *ende.direkt);
+    bool abgedeckt = false;
+    for (QvLong row = 0; row < RowsOf(table); ++row) {
+        const CPO_QV* nachbar = NachbarInZeile(table, row);
+        if (nachbar == nullptr || !DecktAb(lowboard, nachbar, Kontakt(table, row, ende.direktOben))) continue;
+        abgedeckt = true;
+        if (ende.protokoll != nullptr) LogCLFStamp2(0, __LINE__, kMethode, "%s", ende.protokoll);
+    }
+    return abgedeckt;
+}
+
+// Probes the face one panel thickness out and keeps the contacts in the side-panel table; an element standing
+// there from the floor up covers the end as well.
+bool AussenAbgedeckt(CPO_QV* lowboard, const Ende& ende, double dicke) {
+    CTableContainerString* container = lowboard->GetTableContainer();
+    if (container == nullptr || !container->ExistsTable(*ende.aussen)) return false;
+    CQxStringDataTable* table = container->GetTablePointer(*ende.aussen);
+    GetZelvaroUtil()->SchreibeFlaechenkontakte(lowboard, ende.flaeche, dicke, kKontaktTypKorpus, table);
+    bool abgedeckt = false;
+    for (QvLong row = 0; row < RowsOf(table); ++row) {
+        const CPO_QV* nachbar = NachbarInZeile(table, row);
+        if (nachbar == nullptr || !GleichLang(Kontakt(table, row, ende.aussenVon), 0.0)) continue;
+        if (DecktAb(lowboard, nachbar, Kontakt(table, row, ende.aussenOben))) abgedeckt = true;
+    }
+    return abgedeckt;
+}
+
+const char* Ausfuehrung(bool links, bool rechts) {
+    if (links && rechts) return kBeide;
+    if (links) return kNurLinks;
+    if (rechts) return kNurRechts;
+    return kKeine;
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
+    if (po == nullptr) return;
+    const QvLong ausfuehrungId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionSeitenblende, false, false);
+    const QvLong merkerId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionOhneBeideBlenden, false, false);
+    if (ausfuehrungId > 0) po->AddKey(ausfuehrungId);
+    if (merkerId > 0) po->AddKey(merkerId);
+    po->AddString(merkerId, "", true);
+    po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S);
+    po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S);
+
+    if (po->F_GL(FN_ZELVARO_SEITENBLENDE_FIX_L, 0, 0, false, false) != 0) {
+        po->AddString(ausfuehrungId, kBeide, true);
+        return;
+    }
+
+    const double dicke =
+        CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
+    bool links = !DirektAbgedeckt(po, kLinks);
+    bool rechts = !DirektAbgedeckt(po, kRechts);
+    if (links && AussenAbgedeckt(po, kLinks, dicke)) links = false;
+    if (rechts && AussenAbgedeckt(po, kRechts, dicke)) rechts = false;
+
+    const std::string ausfuehrung = Ausfuehrung(links, rechts);
+    po->AddString(ausfuehrungId, ausfuehrung, true);
+    if (ausfuehrung != kBeide) po->AddString(merkerId, kNichtBeide, true);
+    if (!links) po->F_SS(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, kOhneBlende);
+    if (!rechts) po->F_SS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, kOhneBlende);
+}
+
+void ZelvaroUtil::SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey) {
+    if (po == nullptr) return;
+    if (po->GetLongLocal(PID_PANEL_VARIANT_TAKEN_OVER, 0) != 0) {
+        po->DelLong(PID_PANEL_VARIANT_TAKEN_OVER);
+        return;
+    }
+    const QvLong ausfuehrungId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionAusfuehrung, false, false);
+    const std::string ausfuehrung = po->GetStringLocal(ausfuehrungId, "");
+    if (ausfuehrung.empty() || ausfuehrung != po->GetStringLocal(PID_PANEL_VARIANT_TEXT, "")) return;
+
+    CSearchLOList schwestern;
+    schwestern.SearchKey(ClTools::SearchHighestPo(po, 1, false, false, false), familyKey, kSuchtiefe);
+    for (QvLong i = 0; i < schwestern.GetLOCount(); ++i) {
+        CPO_QV* schwester = schwestern.GetLO(i);
+        if (schwester == nullptr || schwester->GetGUID() == po->GetGUID()) continue;
+        schwester->AddString(ausfuehrungId, ausfuehrung, true);
+        schwester->AddString(PID_PANEL_VARIANT_TEXT, ausfuehrung, true);
+        schwester->AddLong(PID_PANEL_VARIANT_TAKEN_OVER, 1, true);
+        schwester->HSChildRun(0);
+    }
+}

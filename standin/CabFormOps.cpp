@@ -1,0 +1,45 @@
+// The cabinet-form corner points and the surcharge positions of the basic tools.
+//
+// Stand-in behaviour where the host's is open:
+// - CQvCabFormTools gives the back corners of the object's box in its own frame: left lower back P4 (0, DimY, 0),
+//   left upper back P8 (0, DimY, DimZ), right lower back P3 (DimX, DimY, 0); a null object gives (0, 0, 0).
+// - CQVBasicTools::ErzeugeAufpreis creates or reuses the surcharge position (kind 30010, name "_global") in the slot
+//   (group, CRC-32 of the article) under the object, so that one article of one group is one position however
+//   often it is asked for. The position gets the object's dimensions at the origin without rotation, the
+//   temporaries 2000 := article, 2010 := quantity, 2020 := 0, and string 11580 := the object's GUID. The kind, the
+//   value, the flags and the text are the host's and not used.
+#include "../host/ObjKitDll.h"
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+constexpr QvLong kIdArticle = 2000;
+constexpr QvLong kIdQuantity = 2010;
+constexpr QvLong kIdFlag = 2020;
+constexpr QvLong kIdOwnerGuid = 11580;
+
+}  // namespace
+
+QvPoint3 CQvCabFormTools::GetLeftLowerBack() const { return m_pObj ? m_pObj->GetP4() : QvPoint3(); }
+
+QvPoint3 CQvCabFormTools::GetLeftUpperBack() const { return m_pObj ? m_pObj->GetP8() : QvPoint3(); }
+
+QvPoint3 CQvCabFormTools::GetRightLowerBack() const { return m_pObj ? m_pObj->GetP3() : QvPoint3(); }
+
+CPO_QV* CQVBasicTools::ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong, double,
+                                       QvLong quantity, bool, const std::string&, bool) {
+    if (!obj) return nullptr;
+    const auto slot = static_cast<QvLong>(QVCRC32(article));
+    CPO_QV* position = GetQvMc()->CreateOrGetChildLO(group, slot, obj, kKindSurchargePosition, "_global");
+    if (!position) return nullptr;
+    position->SetDim(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
+    position->SetPos(0.0, 0.0, 0.0);
+    position->SetRot(0.0, 0.0, 0.0);
+    position->AddStringTemp(kIdArticle, article);
+    position->AddLongTemp(kIdQuantity, quantity);
+    position->AddLongTemp(kIdFlag, 0);
+    position->AddString(kIdOwnerGuid, obj->GetGUID(), true);
+    return position;
+}

@@ -1,0 +1,573 @@
+// Generated lines: the requests objects make, their expansion into line objects and pieces at the end of each
+// evaluation cycle, the owner tables of the pieces and the search for the pieces an owner carries.
+//
+// How a line comes about (decisions where the host's behaviour is open):
+// - Requests. ClGenTools::AddGenlineByKey(owner, key, value) adds a key request to the owner's list and keeps the
+//   line parameters the owner carries at that moment as its own features: the stretch along its width
+//   (FN_ZELVARO_DPL_OFFSET_LI_L and FN_ZELVARO_DPL_OFFSET_RE_L read as doubles, millimetres from its left edge; 0
+//   and the width when absent) and the maximum piece length (the catalogue line type's length feature, else
+//   FN_ZELVARO_DPL_MAXLENGTH_D; absent or 0 = no limit). Several requests of one owner with the same key are
+//   several lines. CGenLines::Add keeps a point record as it is; CGenLines::Reset forgets both kinds.
+// - Expansion, once at the end of every cycle, before the flagged objects are deleted. Owners are the objects of
+//   the scene tree outside the generated parts (not flagged for deletion), visited depth first.
+//   A key request's stretch runs along the owner's front top edge: from (start, 0, height) to (end, 0, height) in
+//   the owner's frame. Requests with the same key and value join into one line when one stretch's world end lies
+//   within 1 mm of the next one's world start and both run in the same world direction, so elements standing
+//   side by side carry one line; a stretch shorter than 0.001 mm gives no line. A point record gives one line of
+//   its own: from its first to its second point (owner's frame), of the record's class, profile depth and height
+//   from the record, key text = its poly id.
+// - The line object lies under the generated-parts container (made with the first line), at the line's world
+//   start, turned about Z along the line, sized (length, profile depth, profile height). Its class is the
+//   catalogue line type's line class (0 or no line type: a host line, type text "GENLINE"). It is found again by
+//   (key, value, first owner's GUID, how many lines of that key and value started on that owner before it), so
+//   its GUID survives the cycles while the plan around it stays. It carries strings 10499 and 10500 of the first
+//   owner (10499 of the record when the record names a manufacturer), -6012 the first owner's GUID, -6024 the key,
+//   doubles -6000..-6002 the world start, -6003..-6005 the world end, -6021 and -6022 the profile depth and
+//   height, and the table "QV_GENLINEOWNER": one row per owner in line order (0 GUID, 1 "", 2/3 the owner's
+//   stretch along the line).
+// - Pieces, when the line type names a piece class: the line is cut at its owners' boundaries into pieces of whole
+//   stretches; a piece closes at the last owner, when the next owner's stretch would take it past the maximum
+//   length, and when it reaches the maximum length inside one long stretch. A piece is a child of the line at its
+//   start along the line, sized (piece length, depth, height). A piece whose stretch is unchanged (within 0.01 mm)
+//   stays the same object, so it keeps its own values and run count; a changed stretch gives a new piece and the
+//   old one is deleted: the plan's pieces are then made anew, with other extents, as after a change in the plan.
+// - Cut information, when the line type names a cut-info class: the line's first child is an object of that class
+//   over the whole line, and the line carries "QV_GL_CUTPOS": one row per owner start and per cut inside a
+//   stretch, in line order (0 position along the line, 1 long 0, 2 long 1 where a piece starts there else 0,
+//   3 the GUID of the owner at that position).
+// - Owner tables of the children. Before each dispatch of a child of a line (and when the expansion makes a
+//   piece), the child's "QV_GENLINEOWNER" and "QV_GENLINE_PART_OWNER" are rewritten from the line's owners whose
+//   stretch overlaps the child's stretch along the line ([PosX, PosX + DimX]) by more than 0.01 mm: rows as on the
+//   line, and one row (0 GUID) per owner. This also serves pieces a line object of the plug-in makes itself.
+// - Lines not requested any more are flagged for deletion. New and changed lines (parameters, owners or pieces)
+//   are then dispatched; each line is otherwise run by the scene's cycle as a child of the container.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "../host/ObjKitDll.h"
+#include "Internal.h"
+
+namespace atrivo::detail {
+
+namespace {
+
+constexpr double kJoinDistance = 1.0;      // mm between one stretch's end and the next one's start
+constexpr double kDirectionTolerance = 1e-6;  // of unit direction components
+constexpr double kShortestStretch = 0.001;
+constexpr double kSameStretch = 0.01;      // pieces and owner overlaps
+constexpr const char* kOffsetLeft = "FN_ZELVARO_DPL_OFFSET_LI_L";
+constexpr const char* kOffsetRight = "FN_ZELVARO_DPL_OFFSET_RE_L";
+constexpr const char* kMaxLength = "FN_ZELVARO_DPL_MAXLENGTH_D";
+constexpr const char* kOwnerTable = "QV_GENLINEOWNER";
+constexpr const char* kPartOwnerTable = "QV_GENLINE_PART_OWNER";
+constexpr const char* kCutTable = "QV_GL_CUTPOS";
+constexpr QvLong kIdFirstOwner = -6012;
+constexpr QvLong kIdLineKey = -6024;
+constexpr QvLong kIdWorldStart = -6000;
+constexpr QvLong kIdWorldEnd = -6003;
+constexpr QvLong kIdProfileDepth = -6021;
+constexpr QvLong kIdProfileHeight = -6022;
+
+QvPoint3 Minus(const QvPoint3& a, const QvPoint3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double Dot(const QvPoint3& a, const QvPoint3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(const QvPoint3& a) { return std::sqrt(Dot(a, a)); }
+
+QvPoint3 ToWorld(const CPO_QV* obj, const QvPoint3& p) {
+    const auto& m = obj->m_Matrix;
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+}
+
+double OwnDouble(CPO_QV* obj, const std::string& key, double def) {
+    return obj->FeatureExistsFeatureLocal(key) ? obj->F_GD(key, def) : def;
+}
+
+// One stretch of a line: an owner's request, carried into the world.
+struct Stretch {
+    CPO_QV* owner = nullptr;
+    std::string key;
+    std::string value;
+    double maxLength = 0.0;
+    QvPoint3 start;
+    QvPoint3 end;
+    QvPoint3 direction;  // unit
+    int next = -1;       // the stretch that continues the line
+    bool hasPrevious = false;
+};
+
+bool SameDirection(const QvPoint3& a, const QvPoint3& b) {
+    return std::fabs(a.x - b.x) <= kDirectionTolerance && std::fabs(a.y - b.y) <= kDirectionTolerance &&
+           std::fabs(a.z - b.z) <= kDirectionTolerance;
+}
+
+// A line as the expansion wants it.
+struct WantedLine {
+    std::string identity;
+    std::string key;
+    std::string value;
+    QvLong lineClass = 0;
+    QvLong pieceClass = 0;
+    QvLong cutInfoClass = 0;
+    CPO_QV* firstOwner = nullptr;
+    std::string manufacturer;  // "" = the first owner's
+    QvPoint3 start;
+    QvPoint3 end;
+    double depth = 0.0;
+    double height = 0.0;
+    double maxLength = 0.0;
+    std::vector<GenlineOwnerStretch> owners;
+};
+
+struct PieceSpan {
+    double start = 0.0;
+    double end = 0.0;
+};
+
+std::string Num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    return buf;
+}
+
+double LineLength(const WantedLine& w) { return Length(Minus(w.end, w.start)); }
+
+std::string Signature(const WantedLine& w) {
+    std::string s = std::to_string(w.lineClass) + "|" + std::to_string(w.pieceClass) + "|" +
+                    std::to_string(w.cutInfoClass) + "|" + w.manufacturer + "|" + Num(w.start.x) + "," +
+                    Num(w.start.y) + "," + Num(w.start.z) + "|" + Num(w.end.x) + "," + Num(w.end.y) + "," +
+                    Num(w.end.z) + "|" + Num(w.depth) + "|" + Num(w.height) + "|" + Num(w.maxLength);
+    for (const GenlineOwnerStretch& o : w.owners) s += "|" + o.guid + ":" + Num(o.start) + "-" + Num(o.end);
+    return s;
+}
+
+// ---- collecting the requests ------------------------------------------------------------------------------------
+
+void CollectOwners(CPO_QV* obj, const CPO_QV* container, std::vector<CPO_QV*>& out) {
+    for (CPO_QV* child : Data(obj).children) {
+        if (child == container) continue;
+        const CPO_QV_Data& d = Data(child);
+        if (d.flaggedForDeletion || d.beingDeleted) continue;
+        out.push_back(child);
+        CollectOwners(child, container, out);
+    }
+}
+
+std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners) {
+    std::vector<Stretch> out;
+    for (CPO_QV* owner : owners) {
+        for (const CGenLines::KeyRequest& r : Data(owner).genLines.KeyRequests()) {
+            if (r.stretchEnd - r.stretchStart < kShortestStretch) {
+                TraceReport("StandIn::GeneratedLines", "line \"" + r.key + "\" of " + Describe(owner) +
+                                                           " has no length; no line made");
+                continue;
+            }
+            Stretch s;
+            s.owner = owner;
+            s.key = r.key;
+            s.value = r.value;
+            s.maxLength = r.maxLength;
+            const double top = owner->GetDimZ();
+            s.start = ToWorld(owner, QvPoint3(r.stretchStart, 0.0, top));
+            s.end = ToWorld(owner, QvPoint3(r.stretchEnd, 0.0, top));
+            const QvPoint3 along = Minus(s.end, s.start);
+            const double length = Length(along);
+            s.direction = QvPoint3(along.x / length, along.y / length, along.z / length);
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+// Links each stretch to the one that continues it: same key and value, same direction, its start within 1 mm of
+// this one's end. The first candidate in walk order wins.
+void JoinStretches(std::vector<Stretch>& stretches) {
+    for (std::size_t a = 0; a < stretches.size(); ++a) {
+        for (std::size_t b = 0; b < stretches.size(); ++b) {
+            Stretch& sa = stretches[a];
+            Stretch& sb = stretches[b];
+            if (a == b || sb.hasPrevious || sa.key != sb.key || sa.value != sb.value) continue;
+            if (!SameDirection(sa.direction, sb.direction)) continue;
+            if (Length(Minus(sb.start, sa.end)) > kJoinDistance) continue;
+            sa.next = static_cast<int>(b);
+            sb.hasPrevious = true;
+            break;
+        }
+    }
+}
+
+void ApplyDefinition(WantedLine& w, CPO_QV* firstOwner) {
+    const GenlineDef* def = FindGenlineDef(firstOwner, w.key);
+    w.depth = firstOwner->GetDimY();
+    if (!def) return;
+    w.lineClass = def->lineClass;
+    w.pieceClass = def->pieceClass;
+    w.cutInfoClass = def->cutInfoClass;
+    if (!def->depthFeature.empty()) w.depth = firstOwner->F_GD(def->depthFeature, w.depth);
+    if (!def->heightFeature.empty()) w.height = firstOwner->F_GD(def->heightFeature, 0.0);
+}
+
+// One wanted line per chain of joined stretches, chains in the walk order of their first stretch.
+void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out) {
+    JoinStretches(stretches);
+    std::map<std::string, int> startedOn;  // key, value and first owner -> lines so far
+    for (const Stretch& first : stretches) {
+        if (first.hasPrevious) continue;
+        WantedLine w;
+        w.key = first.key;
+        w.value = first.value;
+        w.firstOwner = first.owner;
+        w.maxLength = first.maxLength;
+        w.start = first.start;
+        const std::string base = "K|" + first.key + "|" + first.value + "|" + first.owner->GetGUID();
+        w.identity = base + "|" + std::to_string(startedOn[base]++);
+        int guard = 0;
+        for (const Stretch* s = &first; s && guard <= static_cast<int>(stretches.size()); ++guard) {
+            w.owners.push_back(GenlineOwnerStretch{s->owner->GetGUID(), Dot(Minus(s->start, w.start), first.direction),
+                                                   Dot(Minus(s->end, w.start), first.direction)});
+            w.end = s->end;
+            s = s->next >= 0 ? &stretches[static_cast<std::size_t>(s->next)] : nullptr;
+        }
+        ApplyDefinition(w, first.owner);
+        out.push_back(std::move(w));
+    }
+}
+
+void WantRecordLines(const std::vector<CPO_QV*>& owners, std::vector<WantedLine>& out) {
+    for (CPO_QV* owner : owners) {
+        std::map<std::string, int> ordinal;
+        for (const CGenLine& record : Data(owner).genLines.Records()) {
+            WantedLine w;
+            w.key = record.GetPolyIdGuid();
+            w.firstOwner = owner;
+            w.lineClass = record.m_lClassID;
+            w.manufacturer = record.GetManufacturer();
+            w.start = ToWorld(owner, record.m_P[0]);
+            w.end = ToWorld(owner, record.m_P[1]);
+            w.depth = record.m_dDepth;
+            w.height = record.m_dHeight;
+            const std::string base = "R|" + w.key + "|" + std::to_string(w.lineClass) + "|" + owner->GetGUID();
+            w.identity = base + "|" + std::to_string(ordinal[base]++);
+            w.owners.push_back(GenlineOwnerStretch{owner->GetGUID(), 0.0, LineLength(w)});
+            out.push_back(std::move(w));
+        }
+    }
+}
+
+// ---- pieces and cuts --------------------------------------------------------------------------------------------
+
+std::vector<PieceSpan> CutPieces(const WantedLine& w) {
+    std::vector<PieceSpan> pieces;
+    const double limit = w.maxLength;
+    const bool limited = limit > kShortestStretch;
+    bool open = false;
+    PieceSpan current;
+    for (const GenlineOwnerStretch& o : w.owners) {
+        const bool hasLength = current.end - current.start >= kShortestStretch;
+        if (open && limited && hasLength && o.end - current.start > limit + kShortestStretch) {
+            pieces.push_back(current);
+            open = false;
+        }
+        if (!open) {
+            current = PieceSpan{o.start, o.start};
+            open = true;
+        }
+        while (limited && o.end - current.start > limit + kShortestStretch) {
+            current.end = current.start + limit;
+            pieces.push_back(current);
+            current = PieceSpan{current.end, current.end};
+        }
+        current.end = o.end;
+    }
+    if (open && current.end - current.start >= kShortestStretch) pieces.push_back(current);
+    return pieces;
+}
+
+// The owner whose stretch holds the position (the last one starting at or before it).
+const GenlineOwnerStretch* OwnerAt(const WantedLine& w, double position) {
+    const GenlineOwnerStretch* found = w.owners.empty() ? nullptr : &w.owners.front();
+    for (const GenlineOwnerStretch& o : w.owners) {
+        if (o.start <= position + kSameStretch) found = &o;
+    }
+    return found;
+}
+
+void WriteCutPositions(CPO_QV* line, const WantedLine& w, const std::vector<PieceSpan>& pieces) {
+    std::vector<double> positions;
+    for (const GenlineOwnerStretch& o : w.owners) positions.push_back(o.start);
+    for (const PieceSpan& p : pieces) positions.push_back(p.start);
+    std::sort(positions.begin(), positions.end());
+    CQxStringDataTable* cuts = line->GetTableContainer()->GetTablePointer(kCutTable);
+    cuts->Reset();
+    double last = -1e300;
+    for (const double position : positions) {
+        if (position - last <= kSameStretch) continue;
+        last = position;
+        const bool pieceStarts = std::any_of(pieces.begin(), pieces.end(), [&](const PieceSpan& p) {
+            return std::fabs(p.start - position) <= kSameStretch;
+        });
+        const QvLong row = cuts->GetRowCount();
+        const GenlineOwnerStretch* owner = OwnerAt(w, position);
+        cuts->Set(0, row, position);
+        cuts->Set(1, row, QvLong{0});
+        cuts->Set(2, row, QvLong{pieceStarts ? 1 : 0});
+        cuts->Set(3, row, owner ? owner->guid : std::string());
+    }
+}
+
+void PlaceChild(CPO_QV* child, double start, double length, const WantedLine& w) {
+    child->SetRot(0.0, 0.0, 0.0);
+    child->SetPos(start, 0.0, 0.0);
+    child->SetDim(length, w.depth, w.height);
+}
+
+bool IsChildAt(const CPO_QV* child, QvLong classId, double start, double end) {
+    const CPO_QV_Data& d = Data(child);
+    return child->m_lClassID == classId && !d.flaggedForDeletion && !d.beingDeleted &&
+           std::fabs(child->GetPosX() - start) <= kSameStretch &&
+           std::fabs(child->GetPosX() + child->GetDimX() - end) <= kSameStretch;
+}
+
+// Makes the line's cut-info holder and pieces, reusing those whose stretch is unchanged; true when one was made
+// or one went.
+bool BuildChildren(CPO_QV* line, const WantedLine& w) {
+    bool changed = false;
+    const double length = LineLength(w);
+    std::vector<CPO_QV*> keep;
+    const std::vector<CPO_QV*> before = Data(line).children;
+    const auto take = [&](QvLong classId, double start, double end) -> CPO_QV* {
+        for (CPO_QV* child : before) {
+            if (IsChildAt(child, classId, start, end) &&
+                std::find(keep.begin(), keep.end(), child) == keep.end()) {
+                return child;
+            }
+        }
+        changed = true;
+        return MakeObject(classId, line, "");
+    };
+    const auto place = [&](CPO_QV* child, double start, double end) {
+        if (!child) return;
+        PlaceChild(child, start, end - start, w);
+        keep.push_back(child);
+    };
+    const std::vector<PieceSpan> pieces = CutPieces(w);
+    if (w.cutInfoClass > 0) {
+        place(take(w.cutInfoClass, 0.0, length), 0.0, length);
+        WriteCutPositions(line, w, pieces);
+    } else {
+        line->GetTableContainer()->ResetTable(kCutTable);
+    }
+    if (w.pieceClass > 0) {
+        for (const PieceSpan& p : pieces) place(take(w.pieceClass, p.start, p.end), p.start, p.end);
+    }
+    // The children made by the line object's own class are its business; only earlier pieces and holders go.
+    for (CPO_QV* child : before) {
+        const bool ours = child->m_lClassID == w.pieceClass || child->m_lClassID == w.cutInfoClass;
+        if (ours && std::find(keep.begin(), keep.end(), child) == keep.end()) {
+            child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            changed = true;
+        }
+    }
+    // Holder first, then the pieces in line order; other children behind them as they were.
+    auto& children = Data(line).children;
+    std::stable_sort(children.begin(), children.end(), [&](const CPO_QV* a, const CPO_QV* b) {
+        const auto rank = [&](const CPO_QV* c) {
+            const auto it = std::find(keep.begin(), keep.end(), c);
+            return it == keep.end() ? keep.size() : static_cast<std::size_t>(it - keep.begin());
+        };
+        return rank(a) < rank(b);
+    });
+    for (CPO_QV* child : keep) WriteGenlinePieceOwners(child);
+    return changed;
+}
+
+// ---- line objects -----------------------------------------------------------------------------------------------
+
+CPO_QV* FindLine(CPO_QV* container, const WantedLine& w) {
+    for (CPO_QV* child : Data(container).children) {
+        const CPO_QV_Data& d = Data(child);
+        if (d.genline.isLine && d.genline.identity == w.identity && !d.flaggedForDeletion && !d.beingDeleted) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+CPO_QV* MakeLine(CPO_QV* container, const WantedLine& w) {
+    CPO_QV* line = MakeObject(w.lineClass, container, "");
+    if (!line) {
+        TraceReport("StandIn::GeneratedLines",
+                    "no line object of class " + std::to_string(w.lineClass) + " for \"" + w.key + "\"");
+        return nullptr;
+    }
+    if (w.lineClass == 0) Data(line).typeText = "GENLINE";
+    GenlineState& g = Data(line).genline;
+    g.isLine = true;
+    g.identity = w.identity;
+    return line;
+}
+
+void WriteLine(CPO_QV* line, const WantedLine& w) {
+    GenlineState& g = Data(line).genline;
+    g.key = w.key;
+    g.value = w.value;
+    g.owners = w.owners;
+    const QvPoint3 along = Minus(w.end, w.start);
+    line->SetPos(w.start);
+    line->SetRot(0.0, 0.0, std::atan2(along.y, along.x) * 180.0 / std::numbers::pi);
+    line->SetDim(LineLength(w), w.depth, w.height);
+    CPO_QV* owner = w.firstOwner;
+    const std::string manufacturer =
+        w.manufacturer.empty() ? owner->GetStringGlobal(kIdManufacturer, "") : w.manufacturer;
+    line->AddString(kIdManufacturer, manufacturer);
+    line->AddString(kIdProgram, owner->GetStringGlobal(kIdProgram, ""));
+    line->AddString(kIdFirstOwner, owner->GetGUID());
+    line->AddString(kIdLineKey, w.key);
+    for (int i = 0; i < 3; ++i) {
+        line->AddDouble(kIdWorldStart - i, w.start[i]);
+        line->AddDouble(kIdWorldEnd - i, w.end[i]);
+    }
+    line->AddDouble(kIdProfileDepth, w.depth);
+    line->AddDouble(kIdProfileHeight, w.height);
+    CQxStringDataTable* table = line->GetTableContainer()->GetTablePointer(kOwnerTable);
+    table->Reset();
+    for (const GenlineOwnerStretch& o : w.owners) {
+        const QvLong row = table->GetRowCount();
+        table->Set(0, row, o.guid);
+        table->Set(1, row, std::string());
+        table->Set(2, row, o.start);
+        table->Set(3, row, o.end);
+    }
+}
+
+std::uint64_t g_expansions = 0;
+
+}  // namespace
+
+bool IsGeneratedLine(const CPO_QV* obj) { return obj && Data(obj).genline.isLine; }
+
+void WriteGenlinePieceOwners(CPO_QV* child) {
+    const CPO_QV* line = Data(child).parent;
+    if (!IsGeneratedLine(line)) return;
+    const double start = child->GetPosX();
+    const double end = start + child->GetDimX();
+    CTableContainerString* tables = child->GetTableContainer();
+    CQxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
+    CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
+    owners->Reset();
+    parts->Reset();
+    for (const GenlineOwnerStretch& o : Data(line).genline.owners) {
+        if (std::min(end, o.end) - std::max(start, o.start) <= kSameStretch) continue;
+        const QvLong row = owners->GetRowCount();
+        owners->Set(0, row, o.guid);
+        owners->Set(1, row, std::string());
+        owners->Set(2, row, o.start);
+        owners->Set(3, row, o.end);
+        parts->Set(0, row, o.guid);
+    }
+}
+
+void ExpandGeneratedLines() {
+    const std::uint64_t expansion = ++g_expansions;
+    CQvMc_Data& app = AppData();
+    std::vector<CPO_QV*> owners;
+    CollectOwners(app.scene, app.generatedParts, owners);
+    std::vector<WantedLine> wanted;
+    std::vector<Stretch> stretches = KeyStretches(owners);
+    WantKeyLines(stretches, wanted);
+    WantRecordLines(owners, wanted);
+
+    CPO_QV* container = wanted.empty() ? app.generatedParts : EnsureGeneratedPartsContainer();
+    if (!container) return;
+    std::vector<CPO_QV*> toRun;
+    for (const WantedLine& w : wanted) {
+        CPO_QV* line = FindLine(container, w);
+        if (line && line->m_lClassID != w.lineClass) {
+            line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            line = nullptr;
+        }
+        const bool isNew = line == nullptr;
+        if (isNew) line = MakeLine(container, w);
+        if (!line) continue;
+        GenlineState& g = Data(line).genline;
+        g.requestedIn = expansion;
+        const std::string signature = Signature(w);
+        bool changed = isNew || g.signature != signature;
+        g.signature = signature;
+        WriteLine(line, w);
+        changed = BuildChildren(line, w) || changed;
+        if (changed) toRun.push_back(line);
+    }
+    for (CPO_QV* child : Data(container).children) {
+        const CPO_QV_Data& d = Data(child);
+        if (d.genline.isLine && d.genline.requestedIn != expansion) {
+            child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+        }
+    }
+    for (CPO_QV* line : toRun) {
+        if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
+    }
+}
+
+}  // namespace atrivo::detail
+
+using namespace atrivo::detail;
+
+void CGenLine::Reset() {
+    m_pOwner = nullptr;
+    m_dDepth = 0.0;
+    m_dHeight = 0.0;
+    m_lClassID = 0;
+    for (QvPoint3& p : m_P) p = QvPoint3();
+    std::fill(std::begin(m_lFlags), std::end(m_lFlags), 0);
+    std::fill(std::begin(m_dOffsets), std::end(m_dOffsets), 0.0);
+    m_polyId.clear();
+    m_manufacturer.clear();
+}
+
+void CGenLines::Reset() {
+    m_keyRequests.clear();
+    m_records.clear();
+}
+
+void CGenLines::Add(const CGenLine& line) { m_records.push_back(line); }
+
+void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {
+    if (!owner) return;
+    const GenlineDef* def = FindGenlineDef(owner, key);
+    const std::string lengthFeature = def && !def->lengthFeature.empty() ? def->lengthFeature : kMaxLength;
+    CGenLines::KeyRequest request;
+    request.key = key;
+    request.value = value;
+    request.stretchStart = OwnDouble(owner, kOffsetLeft, 0.0);
+    request.stretchEnd = OwnDouble(owner, kOffsetRight, owner->GetDimX());
+    request.maxLength = OwnDouble(owner, lengthFeature, 0.0);
+    owner->GetGenLines()->AddKeyRequest(request);
+}
+
+CGenLines* CPO_QV::GetGenLines() { return &m_pData->genLines; }
+
+void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLong classId) {
+    out.clear();
+    CPO_QV* container = AppData().generatedParts;
+    if (!owner || !container) return;
+    const std::string guid = owner->GetGUID();
+    ForEachInTree(container, [&](CPO_QV* obj) {
+        const CPO_QV_Data& d = Data(obj);
+        if (obj->m_lClassID != classId || d.beingDeleted || d.flaggedForDeletion) return;
+        CTableContainerString* tables = obj->GetTableContainer();
+        if (!tables->ExistsTable(kPartOwnerTable)) return;
+        const CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
+        for (QvLong row = 0; row < parts->GetRowCount(); ++row) {
+            if (parts->GetString(0, row, "") == guid) {
+                out.Add(obj->GetGUID());
+                return;
+            }
+        }
+    });
+}

@@ -1,0 +1,196 @@
+// Generated lines of the stand-in: requests, the expansion into line objects and pieces at the end of a cycle,
+// the pieces' owner tables, the search for an owner's pieces, and collision information.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestObjects.h"
+#include "host/ObjKitDll.h"
+#include "tests/support/PluginAccess.h"
+#include "tests/support/StandInFixture.h"
+
+namespace {
+
+using atrivo::test::ScriptedMaster;
+
+constexpr QvLong kPieceClass = 7900150;    // a top-plate piece of the product library
+constexpr QvLong kCutInfoClass = 7900139;  // a cut-info holder of the product library
+
+const char* const kCatalogue = R"({"manufacturer": "zelvaro",
+  "genlines": {
+    "DPL_T": { "lineClass": 0, "pieceClass": 7900150, "height": "FN_PLATE_DZ_D" },
+    "DPL_C": { "lineClass": 0, "cutInfoClass": 7900139 }
+  }})";
+
+std::vector<std::string> Column0(CPO_QV* obj, const std::string& table) {
+    std::vector<std::string> out;
+    if (!obj->GetTableContainer()->ExistsTable(table)) return out;
+    const CQxStringDataTable* t = obj->GetTableContainer()->GetTablePointer(table);
+    for (QvLong r = 0; r < t->GetRowCount(); ++r) out.push_back(t->GetString(0, r, ""));
+    return out;
+}
+
+class GenlinesTest : public atrivo::test::StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
+        LoadCatalogue(kCatalogue);
+    }
+
+    // An owner at x that asks for one line of the key on every run, with the maximum piece length given.
+    ScriptedMaster* Owner(double x, double width, const std::string& key, double maxLength = 0.0) {
+        auto* owner = Place(std::make_unique<ScriptedMaster>(),
+                            {.dim = {width, 400, 500}, .pos = {x, 0, 0}});
+        owner->AddString(10499, "zelvaro");
+        owner->onRun = [key, maxLength](ScriptedMaster* self) {
+            self->GetGenLines()->Reset();
+            self->F_SD("FN_ZELVARO_DPL_MAXLENGTH_D", maxLength);
+            self->F_SD("FN_PLATE_DZ_D", 12.0);
+            ClGenTools::AddGenlineByKey(self, key, "");
+        };
+        return owner;
+    }
+
+    static CPO_QV* Container() { return Host().App()->PointerGetGenerierteileContainerPointer(); }
+};
+
+TEST_F(GenlinesTest, NeighboursSideBySideShareOneLineCutIntoPiecesAtTheMaximumLength) {
+    ScriptedMaster* a = Owner(0, 1000, "DPL_T", 1500);
+    ScriptedMaster* b = Owner(1000, 800, "DPL_T");
+    ScriptedMaster* c = Owner(1800, 600, "DPL_T");
+    Host().Recalculate();
+
+    ASSERT_NE(Container(), nullptr);
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    CPO_QV* line = Container()->GetChild(0);
+    EXPECT_EQ(line->GetStringLocal(-6024), "DPL_T");
+    EXPECT_EQ(line->GetStringLocal(-6012), a->GetGUID());
+    EXPECT_DOUBLE_EQ(line->GetDimX(), 2400.0);
+    EXPECT_DOUBLE_EQ(line->GetDimZ(), 12.0);
+    EXPECT_DOUBLE_EQ(line->GetDoubleLocal(-6002), 500.0);
+    EXPECT_EQ(Column0(line, "QV_GENLINEOWNER"), (std::vector<std::string>{a->GetGUID(), b->GetGUID(), c->GetGUID()}));
+
+    // 1000 + 800 would exceed 1500: the first piece closes at the first owner; 800 + 600 fits into the second.
+    ASSERT_EQ(line->GetChildCount(), 2);
+    CPO_QV* first = line->GetChild(0);
+    CPO_QV* second = line->GetChild(1);
+    EXPECT_EQ(first->GetClassID(), kPieceClass);
+    EXPECT_DOUBLE_EQ(first->GetDimX(), 1000.0);
+    EXPECT_DOUBLE_EQ(second->GetPosX(), 1000.0);
+    EXPECT_DOUBLE_EQ(second->GetDimX(), 1400.0);
+    EXPECT_EQ(Column0(first, "QV_GENLINE_PART_OWNER"), (std::vector<std::string>{a->GetGUID()}));
+    EXPECT_EQ(Column0(second, "QV_GENLINE_PART_OWNER"), (std::vector<std::string>{b->GetGUID(), c->GetGUID()}));
+    EXPECT_EQ(second->GetStringGlobal(-6024), "DPL_T");
+
+    CQvVectorString found;
+    ClTools::SearchIfIsGenlineOwnerQW(c, found, kPieceClass);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0], second->GetGUID());
+    ClTools::SearchIfIsGenlineOwnerQW(c, found, kCutInfoClass);
+    EXPECT_EQ(found.size(), 0);
+}
+
+TEST_F(GenlinesTest, LinesAndUnchangedPiecesSurviveCyclesAndGoWhenNoLongerRequested) {
+    ScriptedMaster* a = Owner(0, 1000, "DPL_T");
+    Host().Recalculate();
+    CPO_QV* line = Container()->GetChild(0);
+    const std::string lineGuid = line->GetGUID();
+    const std::string pieceGuid = line->GetChild(0)->GetGUID();
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    EXPECT_EQ(Container()->GetChild(0)->GetGUID(), lineGuid);
+    EXPECT_EQ(Container()->GetChild(0)->GetChild(0)->GetGUID(), pieceGuid);
+    EXPECT_GT(Container()->GetChild(0)->GetChild(0)->RunCounterGetRunCounterThisSession(), 1);
+
+    a->SetDimX(1200);  // a new stretch: the piece is made anew
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    EXPECT_EQ(Container()->GetChild(0)->GetGUID(), lineGuid);
+    ASSERT_EQ(Container()->GetChild(0)->GetChildCount(), 1);
+    EXPECT_NE(Container()->GetChild(0)->GetChild(0)->GetGUID(), pieceGuid);
+
+    a->onRun = [](ScriptedMaster* self) { self->GetGenLines()->Reset(); };
+    Host().Recalculate();
+    EXPECT_EQ(Container()->GetChildCount(), 0);
+}
+
+TEST_F(GenlinesTest, OneOwnerWithTwoStretchesGetsTwoLines) {
+    auto* owner = Place(std::make_unique<ScriptedMaster>(), {.dim = {2000, 400, 500}});
+    owner->onRun = [](ScriptedMaster* self) {
+        self->GetGenLines()->Reset();
+        for (const auto& [left, right] : {std::pair{0.0, 500.0}, std::pair{1000.0, 2000.0}}) {
+            self->F_SD("FN_ZELVARO_DPL_OFFSET_LI_L", left);
+            self->F_SD("FN_ZELVARO_DPL_OFFSET_RE_L", right);
+            ClGenTools::AddGenlineByKey(self, "DPL_T", "");
+        }
+    };
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 2);
+    EXPECT_DOUBLE_EQ(Container()->GetChild(0)->GetDimX(), 500.0);
+    EXPECT_DOUBLE_EQ(Container()->GetChild(1)->GetPosX(), 1000.0);
+    EXPECT_DOUBLE_EQ(Container()->GetChild(1)->GetDimX(), 1000.0);
+}
+
+TEST_F(GenlinesTest, CutInfoHolderIsTheLinesFirstChildAndListsEveryOwner) {
+    ScriptedMaster* a = Owner(0, 700, "DPL_C");
+    ScriptedMaster* b = Owner(700, 500, "DPL_C");
+    Host().Recalculate();
+    CPO_QV* line = Container()->GetChild(0);
+    ASSERT_EQ(line->GetChildCount(), 1);
+    CPO_QV* holder = line->GetChild(0);
+    EXPECT_EQ(holder->GetClassID(), kCutInfoClass);
+    EXPECT_EQ(Column0(holder, "QV_GENLINEOWNER"), (std::vector<std::string>{a->GetGUID(), b->GetGUID()}));
+    const CQxStringDataTable* cuts = line->GetTableContainer()->GetTablePointer("QV_GL_CUTPOS");
+    ASSERT_EQ(cuts->GetRowCount(), 2);
+    EXPECT_DOUBLE_EQ(cuts->GetDouble(0, 1, -1.0), 700.0);
+    EXPECT_EQ(cuts->GetString(3, 1, ""), b->GetGUID());
+}
+
+TEST_F(GenlinesTest, PointRecordGivesALineOfItsClassOnItsOwner) {
+    auto* owner = Place(std::make_unique<ScriptedMaster>(), {.dim = {1000, 400, 100}, .pos = {0, 0, 200}});
+    owner->onRun = [](ScriptedMaster* self) {
+        self->GetGenLines()->Reset();
+        CGenLine record;
+        record.m_lClassID = 7900109;
+        record.m_P[0] = QvPoint3(0, 300, -100);
+        record.m_P[1] = QvPoint3(1000, 300, -100);
+        record.SetPolyIdGuid("Gestell");
+        record.SetManufacturer("zelvaro");
+        self->GetGenLines()->Add(record);
+    };
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    CPO_QV* line = Container()->GetChild(0);
+    EXPECT_EQ(line->GetClassID(), 7900109);
+    EXPECT_EQ(line->GetStringLocal(-6024), "Gestell");
+    EXPECT_EQ(line->GetStringLocal(10499), "zelvaro");
+    EXPECT_DOUBLE_EQ(line->GetDimX(), 1000.0);
+    EXPECT_DOUBLE_EQ(line->GetPosZ(), 100.0);
+    EXPECT_EQ(Column0(line, "QV_GENLINEOWNER"), (std::vector<std::string>{owner->GetGUID()}));
+}
+
+TEST_F(GenlinesTest, CollisionNeedsAnOverlapBeyondTouchingWithAnUnrelatedObject) {
+    auto box = [](CPO_QV* obj) { CClPolygonHelper::PPQuader11(obj, 10, 63, true, 0, 0); };
+    CPO_QV* a = PlaceBox({.classId = 30012, .dim = {1000, 400, 500}});
+    CPO_QV* inside = PlaceBox({.classId = 30000, .dim = {100, 100, 100}, .parent = a});
+    CPO_QV* touching = PlaceBox({.classId = 30012, .dim = {500, 400, 500}, .pos = {1000, 0, 0}});
+    box(a);
+    box(inside);
+    box(touching);
+    EXPECT_FALSE(a->CollisionGetCollsionInfo()->HasCollision());  // its child and a touching neighbour
+    touching->SetPosX(999.0);
+    EXPECT_TRUE(a->CollisionGetCollsionInfo()->HasCollision());
+    EXPECT_TRUE(touching->CollisionGetCollsionInfo()->HasCollision());
+}
+
+TEST_F(GenlinesTest, CatalogueLineTypeWithAnUnknownMemberIsRejected) {
+    atrivo::LoadError error;
+    EXPECT_FALSE(Host().LoadCatalogueText(R"({"manufacturer": "zelvaro", "genlines": {"DPL": {"lineClass": 0,
+        "pieces": 7900150}}})", "bad.json", &error));
+    EXPECT_EQ(error.place, "/genlines/DPL/pieces");
+}
+
+}  // namespace
