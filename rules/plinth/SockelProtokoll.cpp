@@ -22,6 +22,7 @@ const std::string kPlanungsgruppe = "POGroup";
 const std::string kKindName = "_global";
 // Price group of the surcharge prices.
 constexpr QvLong kPreisgruppe = 1;
+constexpr double kToleranz = 0.001;
 
 // The first live object in the table's rows, null when none.
 CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
@@ -46,6 +47,11 @@ std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
 }
 
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
+
+bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
+    hoehe = element->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0);
+    return hoehe > kToleranz;
+}
 
 bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLocal(id, 0) != 0; }
 
@@ -97,8 +103,7 @@ double ArtikelPreis(const std::string& article) {
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, base,
-                                                   execution, true) == 1;
+    return Schalterkonstante(element, base, execution) == 1;
 }
 
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
@@ -108,6 +113,26 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 
 double Sockelhoehe(CPO_QV* element, const std::string& base) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKELHOEHE_D, 0.0, base, "", true);
+}
+
+std::string StandardAufstellart(CPO_QV* element) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
+                                                   true);
+}
+
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, first,
+                                                   second, true);
+}
+
+std::string VerbindungsfussEndung(CPO_QV* element) {
+    bool rechts = false;
+    bool links = false;
+    GetZelvaroUtil()->KorpusVerbindungsfussSituation(element, rechts, links, true);
+    if (rechts && links) return "_LR";
+    if (rechts) return "_R";
+    if (links) return "_L";
+    return "";
 }
 
 // ----- Children ----------------------------------------------------------------------------------------------------
@@ -140,6 +165,13 @@ CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std
     }
     if (!ownerGuid.empty()) child->AddString(HOST_ID_POS_OWNER_GUID, ownerGuid, true);
     return child;
+}
+
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
+    const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
+    AufpreisPosition(element, first, second, farbe, element->GetGUID());
+    RegistriereArtikel(element, farbe);
+    return PreisText(ArtikelPreis(farbe));
 }
 
 std::string GuidDesHoechstenObjekts(CPO_QV* element) {

@@ -101,6 +101,8 @@ QvLong OptionsKey(CPO_QV* element, QvLong option);
 std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
 // The plinth execution: the value of option 506 under its key k506 (inherited, "" when none).
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506);
+// The element's body height from the catalogue (inherited double 10510); false when the catalogue gives none.
+bool Koerperhoehe(const CPO_QV* element, double& hoehe);
 // A plinth option counts as set when its own long is not 0.
 bool OptionGesetzt(const CPO_QV* element, QvLong id);
 // A neighbour found through a GUID counts only while it lives and is not being deleted.
@@ -132,6 +134,13 @@ bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::strin
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
 // The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
 double Sockelhoehe(CPO_QV* element, const std::string& base);
+// The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
+std::string StandardAufstellart(CPO_QV* element);
+// A long switch constant (CTP_ZELVARO_SCHALTERKONSTANTE_L) by its two row keys, 0 when none.
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second);
+// The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
+// one, "" with none.
+std::string VerbindungsfussEndung(CPO_QV* element);
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
@@ -143,6 +152,9 @@ CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoin
 // 1, flag 0 and, when withDims, the dimensions 0.0; the owner GUID when not empty. Null when the host makes none.
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
                          const std::string& ownerGuid, bool withDims = true);
+// The plinth's custom-colour surcharge in the slot: the "SOCKEL_WUNSCHFARBE" position owned by the element itself,
+// registered and priced; returns the price as the set-up text shows it.
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second);
 // GUID of the element's highest planning object ("" when none).
 std::string GuidDesHoechstenObjekts(CPO_QV* element);
 // Own GUID text (string 1600) of the element's highest object, "" when none.
