@@ -61,6 +61,8 @@ inline constexpr const char kKonstruktionsart[] = "87";
 inline constexpr const char kStapelhoehe[] = "88";
 // The aluminium execution "AM_ALU" is not available with edge feet, bridge or blade bases.
 inline constexpr const char kAluMitSonderfuss[] = "90";
+// A LUMBRA lowboard on edge feet in the aluminium execution "AM_ALU".
+inline constexpr const char kAluMitEdgefuss[] = "93";
 // An open FALVE element stands on another open one.
 inline constexpr const char kOffenAufOffen[] = "104";
 // A FALVE element has no stack position while its side neighbour has one.

@@ -274,6 +274,15 @@ public:
     double CheckRollenGesamtHoeheRekursiv(CPO_QV* element, double& height);
     // True when a VESKA lowboard under the element's highest object stands on castors.
     bool HatRollen(CPO_QV* element);
+    // How a PRAVEL lowboard stands (standard set-up, edge feet, a chosen or sound plinth, or wall-hung where the
+    // catalogue makes hanging optional): body height, set-up option 504, plinth height and height, the plinth
+    // children including a room divider's own plinth; edge feet and wall hanging are copied to the planning group.
+    void SockeluebertragungPravel(CPO_QV* element, bool earlyPass, bool finalPass);
+    // How a LUMBRA lowboard stands (foot rail, edge feet or hanging as "WHSTW"): set-up option 504, plinth height,
+    // the early lift, the colour surcharge, connecting feet, the default execution from the sixth evaluation on and
+    // the plinth child; edge feet, wall hanging and the applied default are copied to the planning group. Traced
+    // after the wall-hung height change.
+    void SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool finalPass);
     // Plain carcasses: plinth board, frame or wall-hung by what the catalogue allows for the depth class and by the
     // height above the floor; height with plinth, the plinth child and the plinth board's surcharge and texts.
     void SockeluebertragungEinfach(CPO_QV* element);

@@ -103,7 +103,10 @@ double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong grou
     return 0.0;
 }
 
-void ResetCommerceState() { Current() = CurrentArticleState{}; }
+void ResetCommerceState() {
+    Current() = CurrentArticleState{};
+    AppData().makerTextKeysThrow.clear();
+}
 
 }  // namespace atrivo::detail
 
@@ -122,6 +125,7 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
 
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
+    ThrowIfMakerTextFails(key);
     for (const Catalogue* cat : CataloguesFirst(manuf)) {
         const auto dir = cat->texts.find(Lower(directory));
         if (dir == cat->texts.end()) continue;

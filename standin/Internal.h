@@ -170,4 +170,9 @@ std::string Describe(const CPO_QV* obj);
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);
 
+// ---- test switches --------------------------------------------------------------------------------------------
+
+// Throws when the driver switched the maker-text look-up of that key to fail (StandIn::SetMakerTextThrows).
+void ThrowIfMakerTextFails(const std::string& key);
+
 }  // namespace atrivo::detail

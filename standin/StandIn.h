@@ -258,6 +258,10 @@ public:
     // The current article of the information centre (CQvInfoCenter::SetArtikel), "" before the first.
     std::string CurrentArticle() const;
 
+    // Test switch: while on, CQvInfoCenter::GetTextFromManufacturerDirectory throws std::runtime_error for that
+    // text key, whatever the directory. Off after a reset of the scene.
+    void SetMakerTextThrows(const std::string& key, bool on);
+
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
 

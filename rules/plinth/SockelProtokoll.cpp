@@ -23,6 +23,7 @@ const std::string kPlanungsgruppe = "POGroup";
 const std::string kKindName = "_global";
 // Price group of the surcharge prices.
 constexpr QvLong kPreisgruppe = 1;
+constexpr double kToleranz = 0.001;
 
 // The first live object in the table's rows, null when none.
 CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
@@ -57,6 +58,11 @@ std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
 }
 
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
+
+bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
+    hoehe = element->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0);
+    return hoehe > kToleranz;
+}
 
 bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLocal(id, 0) != 0; }
 

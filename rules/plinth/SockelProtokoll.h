@@ -103,6 +103,8 @@ QvLong OptionsKey(CPO_QV* element, QvLong option);
 std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
 // The plinth execution: the value of option 506 under its key k506 (inherited, "" when none).
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506);
+// The element's body height from the catalogue (inherited double 10510); false when the catalogue gives none.
+bool Koerperhoehe(const CPO_QV* element, double& hoehe);
 // A plinth option counts as set when its own long is not 0.
 bool OptionGesetzt(const CPO_QV* element, QvLong id);
 // A neighbour found through a GUID counts only while it lives and is not being deleted.

@@ -44,11 +44,6 @@ constexpr QvLong kAufruferZeile = 17910;
 constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotAufpreis[] = {75, 9842};
 
-QvLong SchalterL(CPO_QV* element, const std::string& first, const std::string& second) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, first,
-                                                   second, true);
-}
-
 bool GanzeZahl(const std::string& text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
@@ -111,13 +106,12 @@ void Aufpreisposition(CPO_QV* element, const std::string& article) {
 }  // namespace
 
 void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
-    const QvLong optional = SchalterL(element, kSchalterOptional, "");
+    const QvLong optional = Schalterkonstante(element, kSchalterOptional, "");
     if (!element->IfIsKey(PID_PLINTH_LIFT_PENDING)) {
         element->AddKey(PID_PLINTH_LIFT_PENDING);
         element->AddLong(PID_PLINTH_LIFT_PENDING, 1, true);
     }
-    const std::string standard =
-        GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "", true);
+    const std::string standard = StandardAufstellart(element);
     std::string keyword = standard;
 
     const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
@@ -136,7 +130,7 @@ void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
     if (!choice.empty()) keyword = choice;
     const bool edge = OptionGesetzt(element, PID_PLINTH_OPTION_834);
     if (edge) keyword = kEdgefuss;
-    const bool suppressed = SchalterL(element, kSchalterOhneAufpreis, model) == 1 || edge;
+    const bool suppressed = Schalterkonstante(element, kSchalterOhneAufpreis, model) == 1 || edge;
 
     const std::string article =
         ZweiBereicheArtikel(element, keyword + kZeilenendung, element->GetDimX(), element->GetDimZ());

@@ -140,8 +140,7 @@ void Eingang(Durchgang& d) {
 void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     d.k504 = OptionsKey(e, kOptionAufstellart);
-    d.standard = GetQvInfoCenter()->CtpTableGetInfoValue(e, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
-                                                         true);
+    d.standard = StandardAufstellart(e);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
     const double hoehe = Sockelhoehe(e, d.standard);
     d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
@@ -330,23 +329,14 @@ std::string FussBeschreibung(Durchgang& d, ZelvaroUtil& util, std::string basis)
     CPO_QV* e = d.element;
     std::string text = SockelfarbText(e, basis, d.ausfuehrung, d.k506);
     if (util.IsStartElement(e) && !OhneFarbaufpreis(e, basis, d.ausfuehrung)) {
-        const std::string farbe = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
-        AufpreisPosition(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1], farbe, e->GetGUID());
-        RegistriereArtikel(e, farbe);
-        text += PreisText(ArtikelPreis(farbe));
+        text += Wunschfarbaufpreis(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1]);
     }
     SetzeOption(d, text);
     e->AddString(PID_BASE_TYPE, basis, true);
     d.fussTextGeschrieben = true;
 
     if (!d.standard.empty()) basis = d.standard;
-    bool rechts = false;
-    bool links = false;
-    util.KorpusVerbindungsfussSituation(e, rechts, links, true);
-    std::string fussSuffix;
-    if (rechts) fussSuffix = "_R";
-    if (links) fussSuffix = "_L";
-    if (rechts && links) fussSuffix = "_LR";
+    const std::string fussSuffix = VerbindungsfussEndung(e);
     if (!fussSuffix.empty()) {
         if (basis == kFuesse) basis = ZweiBereicheArtikel(e, "verbindungsfuss" + fussSuffix, e->GetDimX(), 0.0);
         else if (basis == kEdgefuss) basis = ZweiBereicheArtikel(e, "verbindungsedgefuss" + fussSuffix, e->GetDimX(), 0.0);
