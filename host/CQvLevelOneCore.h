@@ -1,32 +1,5 @@
 // Host core containers: text, long and double vectors, string data tables and table containers, and the
 // host's small text and number helpers.
-//
-// Stand-in behaviour where the host's is open:
-// - Vectors: Add with unique keeps the first occurrence; access past the end (or before the start) gives "" or 0.
-// - Table cells are addressed column first (GetRow(row).GetAt(col) is the one row-first access). A missing cell
-//   reads as the caller's default; an empty cell as the default for the number getters and "" for GetString;
-//   other text through a number getter follows atof_QV/atol_QV. Writing row == row count appends a row, writing
-//   further down appends empty rows, writing past a row's end pads it with ""; negative addresses write nothing.
-//   Longs are stored in decimal, doubles in the shortest plain decimal text that reads back to the same double.
-// - FindRow finds the first row from row 0 whose cell exists and equals the text (or lies within the tolerance
-//   of the number), else -1; DelRow moves later rows up; a row beyond the end reads as an empty row.
-// - Named tables: names are case-sensitive; GetTablePointer creates a missing table and never gives null;
-//   ExistsTable, GetTableString and ResetTable create nothing. Numbered tables: GetTable never creates.
-// - ReadFile accepts "\" and "/" in paths, drops one trailing empty line and a "\r" before "\n".
-// - Qv2String(double): up to 6 decimals without trailing zeros, whole numbers without a point; with a count of
-//   decimals: exactly that many. Both round half away from zero on the number's shortest decimal text, so 2.5
-//   gives "3" and 1.005 at two decimals "1.01".
-// - atof_QV/atol_QV: leading blanks skipped, then the longest number (integer) at the start, else 0; "," is not a
-//   decimal point; atol_QV saturates at the ends of the host long range. The line and caller arguments are for
-//   diagnostics only.
-// - QVSubstr: a negative start counts from the end; len > 0 takes that many (clipped), 0 the rest, < 0 the rest
-//   less |len|; a start outside the text or an empty result gives the default.
-// - SplitString: the output is emptied first; middle empty parts are kept, one trailing empty part is dropped,
-//   "" gives no parts, an empty separator the whole text as one part.
-// - QvStringStartsWith with ignoreCase compares the upper-case forms of QVStringToUpper_, which turns ASCII
-//   letters and the UTF-8 umlauts ä ö ü into capitals (ß stays).
-// - QVCRC32 is the standard CRC-32 (IEEE). SortStringDataTable fills order with the row numbers in stable
-//   ascending order of the column, numerically for mode 2, else by text; the table is left as it is.
 #pragma once
 
 #include <map>

@@ -1,13 +1,5 @@
 // The host's trace library: the line tracer, catch reports and counters, the line-number file and the trace
 // log.
-//
-// Stand-in behaviour: the line tracer keeps the last 64 pushed lines (line, qualified name, level) in a ring;
-// GetLastLinesAsString gives them newest first, each as "line|name|level", joined by the separator; the last
-// GVL line and function are those of the last pushed line (0 and "" before any). Catch notifications, the
-// line-number file (every number handed over, whatever the logging switch says) and the trace log (lines of
-// Grivet_File2, printf-formatted, and the stand-in's own reports with line 0) are kept in memory for the driver
-// and the tests. Line-number logging is off by default. RII is the serial of the last Run dispatch, CRII the
-// serial of the last ChildRun call; both count from 0 after each reset.
 #pragma once
 
 #include <string>

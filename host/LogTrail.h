@@ -1,7 +1,4 @@
 // The host's log-stamp library: debug lines of a few rules.
-//
-// Stand-in behaviour: every stamp is recorded with its level, line, caller and printf-formatted text, for the
-// driver and the tests; it has no other effect.
 #pragma once
 
 #include <string>

@@ -3,36 +3,6 @@
 //
 // Tool classes declare their operations static, so that both call styles (ClTools::X(...) and
 // GetClTools()->X(...)) compile; instance members live on the singleton returned by the getter.
-//
-// Stand-in behaviour where the host's is open:
-// - CPO_CL::Run and CPO_MASTERPO::Run (the host base evaluation the plug-in calls) are recorded for the driver
-//   ("CPO_CL::Run", "CPO_MASTERPO::Run") and have no other effect; the driver's test switch makes them throw
-//   std::runtime_error for one object. CPO_MASTERPO marks its objects as planning objects (keys 20000 and 10004).
-// - Catalogue answers come from the catalogue of the object's inherited manufacturer string 10499 (or the
-//   manufacturer argument), matched without regard to case; table names ignore case, row keys and values do not.
-// - BereichTableGetInfoValue: table = the object's inherited program 10500 + suffix; among the rows whose row
-//   key equals rowA ("" = rows without a row key) the first whose first range holds the value, bounds inclusive
-//   within 0.001, a null range holding any value; "" when none. rowB and the flag are ignored.
-// - CtpTableGetInfoValue: the switch table named by the key; rows of the object's program first, then rows of
-//   no program; both row keys match exactly in the order given ("" only ""); the value converted to the
-//   default's type; the default when nothing matches.
-// - ProgInfoGetInfoValue: the program's settings, then the maker-wide ones (program ""); the mode is ignored.
-// - ApTable_WriteInfoValuesToVariableIndex is recorded for the driver and has no effect: catalogue values are
-//   read when asked for.
-// - ApTableGetInfoValue(manufacturer, program, article, -, key, default, ...): the value under key in the "values"
-//   of that article of that program in the manufacturer's catalogue ("articles" section), converted to the
-//   default's type; the default when the catalogue, program, article or key is missing. The fourth text and the
-//   arguments after the default are ignored.
-// - KantoKantoDVersionGetAtrivoVersion: the host version of the environment.
-// - SearchHighestPo: the highest ancestor-or-self below its root derived from CPO_MASTERPO; null for roots and
-//   chains without one.
-// - GetAusfKey_Von_VI_Mit_DaModellNr / GetAusfKey_With_DaModellNr: the option's property id for the object's
-//   program, 0 when the program has no such option or the object's model lists its options without this one.
-// - GetAusf_Von_VI_Mit_DaModellNr(obj, option, key, ...): a key of 0 or below is first set to the option's property
-//   id (as GetAusfKey_Von_VI_Mit_DaModellNr gives it); a key still 0 or below gives "". Otherwise the value is the
-//   string the object holds or inherits under the key, else the catalogue default of the option for the object's
-//   program, else "". Nothing is written; the flags and the text argument are the host's and not used.
-// - GetManufacturerFromLo: the manufacturer member, else the inherited string 10499.
 #pragma once
 
 #include <string>

@@ -1,7 +1,4 @@
 // Host interfaces: the abstract planning-object interfaces and the warning list.
-//
-// Stand-in behaviour: warnings are kept in order with their code, function and printf-formatted text for the
-// driver and the tests; the list is emptied when the stand-in is reset.
 #pragma once
 
 #include <string>

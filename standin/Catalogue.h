@@ -21,7 +21,7 @@
 namespace atrivo::detail {
 
 // ASCII lower case, for names compared without regard to case.
-ATRIVO_API std::string Lower(const std::string& s);
+std::string Lower(const std::string& s);
 
 // One switch constant: its two row keys, the program it belongs to ("" = any program) and its value.
 struct SwitchRow {
@@ -45,7 +45,7 @@ constexpr double kRangeTolerance = 0.001;
 
 // True when the first values.size() ranges of the row hold the values in order (a row with fewer ranges does
 // not match).
-ATRIVO_API bool RowHolds(const RangeRow& row, const std::vector<double>& values);
+bool RowHolds(const RangeRow& row, const std::vector<double>& values);
 
 // A catalogue table: a plain list of rows, or a query table whose first keyColumns cells are its keys.
 struct CatalogueTable {
@@ -126,33 +126,33 @@ using CatalogueSet = std::map<std::string, std::unique_ptr<Catalogue>>;
 
 // Parses and checks a catalogue file's text; on success fills env from the file's environment block (starting
 // from the given values). Throws JsonError on any fault.
-ATRIVO_API std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env);
+std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env);
 
 // ---- look-ups ------------------------------------------------------------------------------------------------
 
-ATRIVO_API const Catalogue* CatalogueByName(const std::string& manufacturer);
+const Catalogue* CatalogueByName(const std::string& manufacturer);
 // The catalogue of the object's inherited manufacturer string 10499.
-ATRIVO_API const Catalogue* CatalogueFor(const CPO_QV* obj);
+const Catalogue* CatalogueFor(const CPO_QV* obj);
 // The object's assembly record value for a key: the plan's override, else the model record of the object's
 // inherited program and model in its catalogue. Null when neither has the key.
-ATRIVO_API const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key);
-ATRIVO_API const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
+const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key);
+const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
                                         const std::vector<double>& values);
-ATRIVO_API const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
+const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                                  const std::string& keyB);
 // The article-table value of an article of a program in the manufacturer's catalogue; null when any is missing.
-ATRIVO_API const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
+const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
                                                const std::string& article, const std::string& key);
-ATRIVO_API const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
+const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
                                                  const std::string& key);
 // The first row of the dropped object's align table (by name, without regard to case) whose hit model matches
 // hitModel and whose dropped model matches the dropped object's inherited model 10501 ("*" matches any); null when
 // there is no such catalogue, table or row.
-ATRIVO_API const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel);
+const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel);
 // The catalogue line type of the key in the object's catalogue; null when there is none.
-ATRIVO_API const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key);
+const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's
 // model lists its options without this one.
-ATRIVO_API QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);
+QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);
 
 }  // namespace atrivo::detail

@@ -75,8 +75,8 @@ struct HostState {
     CVars globalVars;  // GetVarGlobalTemp
 };
 
-ATRIVO_API HostState& State();
-ATRIVO_API CQvMc_Data& AppData();
+HostState& State();
+CQvMc_Data& AppData();
 
 inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
 
@@ -85,87 +85,87 @@ CPO_QV* LiveObjectBySerial(std::uint64_t serial);
 
 // ---- objects and trees (Application.cpp) ----------------------------------------------------------------------
 
-ATRIVO_API bool IsProductClass(QvLong classId);
+bool IsProductClass(QvLong classId);
 // Makes an object of the class: product classes through the plug-in's factory, others as host objects of that
 // kind. Links it under parent (null = scene root); null when the class cannot be made or linking is refused.
-ATRIVO_API CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
+CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
 // Links an object made elsewhere under parent with the given GUID (a new one when empty) and gives it the host
 // keys. Refused (false) for a parent being deleted or a GUID already in use.
-ATRIVO_API bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid);
+bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid);
 // Destroys one object the way it was made (the plug-in's DeleteInstanceLO or delete).
-ATRIVO_API void Destroy(CPO_QV* obj);
-ATRIVO_API CPO_QV* EnsureGeneratedPartsContainer();
-ATRIVO_API bool IsInSceneTree(const CPO_QV* obj);
+void Destroy(CPO_QV* obj);
+CPO_QV* EnsureGeneratedPartsContainer();
+bool IsInSceneTree(const CPO_QV* obj);
 // Visits root and every descendant, depth first in child order.
-ATRIVO_API void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
+void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
 // Visits every object of the three trees.
-ATRIVO_API void ForEachObject(const std::function<void(CPO_QV*)>& visit);
-ATRIVO_API void ResetRootState(CPO_QV* root);
+void ForEachObject(const std::function<void(CPO_QV*)>& visit);
+void ResetRootState(CPO_QV* root);
 
 // ---- geometry (Geometry.cpp) ----------------------------------------------------------------------------------
 
 // Recomputes the object-to-world matrix of obj and of all its descendants.
-ATRIVO_API void RefreshMatrices(CPO_QV* obj);
+void RefreshMatrices(CPO_QV* obj);
 
 // ---- evaluation (Evaluation.cpp) ------------------------------------------------------------------------------
 
-ATRIVO_API void Dispatch(CPO_QV* obj);
+void Dispatch(CPO_QV* obj);
 // Dispatches each child once in child order (list re-read every step).
-ATRIVO_API void DispatchChildren(CPO_QV* parent);
-ATRIVO_API void BeginCycle();
-ATRIVO_API void EndCycle();
+void DispatchChildren(CPO_QV* parent);
+void BeginCycle();
+void EndCycle();
 // Deletes the subtrees of the given objects: every object in them is marked and leaves the index first, then
 // each is unlinked and destroyed, children before parents.
-ATRIVO_API void DeleteSubtrees(const std::vector<CPO_QV*>& tops);
-ATRIVO_API void DeleteAllObjects();
+void DeleteSubtrees(const std::vector<CPO_QV*>& tops);
+void DeleteAllObjects();
 // The object whose dispatched Run is innermost, else null.
-ATRIVO_API CPO_QV* CurrentAuthor();
-ATRIVO_API void AddHint(CPO_QV* target, const std::string& code);
+CPO_QV* CurrentAuthor();
+void AddHint(CPO_QV* target, const std::string& code);
 // Removes every output obj authored before (on any object).
-ATRIVO_API void WithdrawAuthoredOutputs(CPO_QV* author);
+void WithdrawAuthoredOutputs(CPO_QV* author);
 // Notes that author has put an output on target (for the withdrawal at author's next dispatch).
-ATRIVO_API void NoteAuthorship(CPO_QV* author, CPO_QV* target);
+void NoteAuthorship(CPO_QV* author, CPO_QV* target);
 // The host base evaluation of CPO_CL and CPO_MASTERPO: recorded under the caller's name, no other effect, unless
 // the test switch makes it throw.
-ATRIVO_API void HostBaseEvaluation(const char* function, CPO_QV* obj);
+void HostBaseEvaluation(const char* function, CPO_QV* obj);
 
 // ---- generated lines (GenLines.cpp) -----------------------------------------------------------------------------
 
 // Turns the generated-line requests of the scene into line objects and pieces (end of every cycle).
-ATRIVO_API void ExpandGeneratedLines();
-ATRIVO_API bool IsGeneratedLine(const CPO_QV* obj);
+void ExpandGeneratedLines();
+bool IsGeneratedLine(const CPO_QV* obj);
 // Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
-ATRIVO_API void WriteGenlinePieceOwners(CPO_QV* child);
+void WriteGenlinePieceOwners(CPO_QV* child);
 
 // ---- pick and drop state (Drop.cpp) ---------------------------------------------------------------------------
 
 // Forgets the hit, pick point, pick codes, drop-in buffer and the global temporary variables.
-ATRIVO_API void ResetPickAndDropState();
+void ResetPickAndDropState();
 
 // ---- drag state (Drag.cpp) ------------------------------------------------------------------------------------
 
 // Forgets the face under the pointer, the selected object, the pick ray, the camera, the drag points, the grab
 // offset, the mouse-gear values and the saved relations of the marked objects.
-ATRIVO_API void ResetDragState();
+void ResetDragState();
 
 // ---- articles and ERP texts (CommerceOps.cpp) ----------------------------------------------------------------
 
 // Adds an ERP article text line to target, authored like a hint.
-ATRIVO_API void AddErpText(CPO_QV* target, const std::string& text);
+void AddErpText(CPO_QV* target, const std::string& text);
 // The catalogue price of the article in the price group: in the object's inherited program first, else in the
 // first program that lists it; 0.0 when none. Reads only (the current article stays).
-ATRIVO_API double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
+double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
 // Forgets the current article.
-ATRIVO_API void ResetCommerceState();
+void ResetCommerceState();
 
 // ---- records and reports --------------------------------------------------------------------------------------
 
-ATRIVO_API void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args);
+void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args);
 // Appends a report of the stand-in itself to the trace log.
-ATRIVO_API void TraceReport(const char* name, const std::string& text);
-ATRIVO_API void ResetTraceState();
+void TraceReport(const char* name, const std::string& text);
+void ResetTraceState();
 // "<type text or class id> <GUID>" for reports.
-ATRIVO_API std::string Describe(const CPO_QV* obj);
+std::string Describe(const CPO_QV* obj);
 
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);

@@ -20,26 +20,26 @@ struct JsonError {
 };
 
 // The pointer of a member or element below parent ("~" and "/" escaped).
-ATRIVO_API std::string PointerJoin(const std::string& parent, const std::string& token);
-ATRIVO_API std::string PointerJoin(const std::string& parent, std::size_t index);
+std::string PointerJoin(const std::string& parent, const std::string& token);
+std::string PointerJoin(const std::string& parent, std::size_t index);
 
 // Parses JSON text; a syntax fault gives its line and column, a member name used twice in one object is a fault.
-ATRIVO_API Json ParseJsonStrict(const std::string& text);
+Json ParseJsonStrict(const std::string& text);
 
-[[noreturn]] ATRIVO_API void Fail(const std::string& place, const std::string& message);
+[[noreturn]] void Fail(const std::string& place, const std::string& message);
 
-ATRIVO_API void ExpectObject(const Json& j, const std::string& place);
-ATRIVO_API void ExpectArray(const Json& j, const std::string& place);
+void ExpectObject(const Json& j, const std::string& place);
+void ExpectArray(const Json& j, const std::string& place);
 // Rejects members other than the allowed ones.
-ATRIVO_API void ExpectOnlyMembers(const Json& j, const std::string& place, std::initializer_list<const char*> allowed);
+void ExpectOnlyMembers(const Json& j, const std::string& place, std::initializer_list<const char*> allowed);
 // A required member of an object.
-ATRIVO_API const Json& RequiredMember(const Json& j, const std::string& place, const char* name);
-ATRIVO_API std::string ExpectString(const Json& j, const std::string& place);
-ATRIVO_API double ExpectNumber(const Json& j, const std::string& place);
-ATRIVO_API QvLong ExpectLong(const Json& j, const std::string& place);
+const Json& RequiredMember(const Json& j, const std::string& place, const char* name);
+std::string ExpectString(const Json& j, const std::string& place);
+double ExpectNumber(const Json& j, const std::string& place);
+QvLong ExpectLong(const Json& j, const std::string& place);
 // A text or a number, kept with its type: integers in the host long range as longs, other numbers as doubles.
-ATRIVO_API TaggedValue ExpectScalar(const Json& j, const std::string& place);
+TaggedValue ExpectScalar(const Json& j, const std::string& place);
 // A text or a number, as table-cell text (numbers in their shortest decimal form).
-ATRIVO_API std::string ExpectCellText(const Json& j, const std::string& place);
+std::string ExpectCellText(const Json& j, const std::string& place);
 
 }  // namespace atrivo::detail

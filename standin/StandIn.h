@@ -44,7 +44,7 @@
 namespace atrivo {
 
 // An error in a catalogue or plan file: names the file, the place (JSON pointer) and what was expected.
-struct LoadError {
+struct ATRIVO_API LoadError {
     std::string file;
     std::string place;
     std::string message;

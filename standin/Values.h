@@ -12,16 +12,16 @@ namespace atrivo::detail {
 using TaggedValue = std::variant<std::string, QvLong, double>;
 
 // Read as text: longs in decimal, doubles in the host's default number text.
-ATRIVO_API std::string ValueAsText(const TaggedValue& v);
+std::string ValueAsText(const TaggedValue& v);
 // Read as long: text by the host's integer-prefix rule, doubles truncated toward zero.
-ATRIVO_API QvLong ValueAsLong(const TaggedValue& v);
+QvLong ValueAsLong(const TaggedValue& v);
 // Read as double: text by the host's number-prefix rule, longs exactly.
-ATRIVO_API double ValueAsDouble(const TaggedValue& v);
+double ValueAsDouble(const TaggedValue& v);
 
 // A double truncated toward zero into the host long range (saturating at its ends).
-ATRIVO_API QvLong TruncateToLong(double v);
+QvLong TruncateToLong(double v);
 
 // The shortest plain decimal text that reads back to the same double (no exponent).
-ATRIVO_API std::string ShortestDecimal(double v);
+std::string ShortestDecimal(double v);
 
 }  // namespace atrivo::detail

@@ -1,11 +1,11 @@
 // Genline auxiliary assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_BG_GENLINE_HELPER : public C_ZELVARO_CL {
+class C_ZELVARO_BG_GENLINE_HELPER : public ZelvaroBauteil<C_ZELVARO_BG_GENLINE_HELPER, linie::Korpus> {
 public:
-    C_ZELVARO_BG_GENLINE_HELPER();
-    ~C_ZELVARO_BG_GENLINE_HELPER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900134, .className = "C_ZELVARO_BG_GENLINE_HELPER", .ownIdAsKey = true
+    };
 };

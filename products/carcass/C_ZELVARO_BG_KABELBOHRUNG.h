@@ -1,11 +1,11 @@
 // Cable-drilling assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_BG_KABELBOHRUNG : public C_ZELVARO_CL {
+class C_ZELVARO_BG_KABELBOHRUNG : public ZelvaroBauteil<C_ZELVARO_BG_KABELBOHRUNG, linie::Korpus> {
 public:
-    C_ZELVARO_BG_KABELBOHRUNG();
-    ~C_ZELVARO_BG_KABELBOHRUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900191, .className = "C_ZELVARO_BG_KABELBOHRUNG", .ownIdAsKey = true
+    };
 };

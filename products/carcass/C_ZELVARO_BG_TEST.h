@@ -1,11 +1,9 @@
 // Test assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_BG_TEST : public C_ZELVARO_CL {
+class C_ZELVARO_BG_TEST : public ZelvaroBauteil<C_ZELVARO_BG_TEST, linie::Korpus> {
 public:
-    C_ZELVARO_BG_TEST();
-    ~C_ZELVARO_BG_TEST() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900120, .className = "C_ZELVARO_BG_TEST"};
 };

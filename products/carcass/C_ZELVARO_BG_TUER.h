@@ -1,11 +1,9 @@
 // Door assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_BG_TUER : public C_ZELVARO_CL {
+class C_ZELVARO_BG_TUER : public ZelvaroBauteil<C_ZELVARO_BG_TUER, linie::Korpus> {
 public:
-    C_ZELVARO_BG_TUER();
-    ~C_ZELVARO_BG_TUER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900101, .className = "C_ZELVARO_BG_TUER"};
 };

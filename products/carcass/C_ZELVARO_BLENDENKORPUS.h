@@ -1,22 +1,17 @@
 // Panel carcass.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "products/carcass/GriffKorpus.h"
 
-class C_ZELVARO_BLENDENKORPUS : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_BLENDENKORPUS : public GriffKorpus<C_ZELVARO_BLENDENKORPUS> {
 public:
-    C_ZELVARO_BLENDENKORPUS();
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_BLENDENKORPUS, .className = "C_ZELVARO_BLENDENKORPUS", .ownIdAsKey = true,
+        .furtherKeys = {7900620, 7900623, 7900655, 7900672}, .initialValues = kInitP
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Blendenkorpus;
+    static constexpr bool kWeltrasterUeberProgrammtabelle = true;
     // Removes the electric-drawer connection kits of the plan.
     ~C_ZELVARO_BLENDENKORPUS() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
-    // Handle drag: the mouse goes down on a handle (the drag offset starts at 0), then one call per mouse step.
-    void OnMouseLButtonDown() override;
-    bool SetActionMove(QvLong code, bool flag) override;
-
-private:
-    // Part of the drag travel the width handles have already applied during the current handle drag;
-    // lives only in memory, not with the plan.
-    double m_DragOffsetX = 0.0;
 };

@@ -1,13 +1,14 @@
 // Board.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_BOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_BOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_BOARD, linie::Korpus> {
 public:
-    C_ZELVARO_BOARD();
-    ~C_ZELVARO_BOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_BOARD, .className = "C_ZELVARO_BOARD", .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::BoardUndPodest;
 };

@@ -1,11 +1,12 @@
 // Cut information of a rear top plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO : public C_ZELVARO_CL {
+class C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO
+    : public ZelvaroBauteil<C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO, linie::Korpus> {
 public:
-    C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO();
-    ~C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900139, .className = "C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO", .ownIdAsKey = true
+    };
 };

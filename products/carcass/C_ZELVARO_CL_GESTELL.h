@@ -1,11 +1,9 @@
 // Frame part.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_CL_GESTELL : public C_ZELVARO_CL {
+class C_ZELVARO_CL_GESTELL : public ZelvaroBauteil<C_ZELVARO_CL_GESTELL, linie::Korpus> {
 public:
-    C_ZELVARO_CL_GESTELL();
-    ~C_ZELVARO_CL_GESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900108, .className = "C_ZELVARO_CL_GESTELL"};
 };

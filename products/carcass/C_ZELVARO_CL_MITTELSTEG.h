@@ -1,11 +1,9 @@
 // Centre web.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_CL_MITTELSTEG : public C_ZELVARO_CL {
+class C_ZELVARO_CL_MITTELSTEG : public ZelvaroBauteil<C_ZELVARO_CL_MITTELSTEG, linie::Korpus> {
 public:
-    C_ZELVARO_CL_MITTELSTEG();
-    ~C_ZELVARO_CL_MITTELSTEG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900206, .className = "C_ZELVARO_CL_MITTELSTEG"};
 };

@@ -1,11 +1,11 @@
 // Back wall.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_CL_RUECKWAND : public C_ZELVARO_CL {
+class C_ZELVARO_CL_RUECKWAND : public ZelvaroBauteil<C_ZELVARO_CL_RUECKWAND, linie::Korpus> {
 public:
-    C_ZELVARO_CL_RUECKWAND();
-    ~C_ZELVARO_CL_RUECKWAND() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900227, .className = "C_ZELVARO_CL_RUECKWAND", .ownIdAsKey = true, .furtherKeys = {7900867}
+    };
 };

@@ -1,11 +1,11 @@
 // Top plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DECKPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE, linie::Korpus> {
 public:
-    C_ZELVARO_DECKPLATTE();
-    ~C_ZELVARO_DECKPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900116, .className = "C_ZELVARO_DECKPLATTE", .furtherKeys = {7900653, 7900671}
+    };
 };

@@ -1,11 +1,11 @@
 // Top plate over an EMBRIX fireplace insert.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DECKPLATTE_EMBRIX : public C_ZELVARO_CL {
+class C_ZELVARO_DECKPLATTE_EMBRIX : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE_EMBRIX, linie::Korpus> {
 public:
-    C_ZELVARO_DECKPLATTE_EMBRIX();
-    ~C_ZELVARO_DECKPLATTE_EMBRIX() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900137, .className = "C_ZELVARO_DECKPLATTE_EMBRIX", .furtherKeys = {7900653, 7900671}
+    };
 };

@@ -1,11 +1,12 @@
 // Bottom plate (under-glazing).
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DECKPLATTE_UNTEN : public C_ZELVARO_CL {
+class C_ZELVARO_DECKPLATTE_UNTEN : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE_UNTEN, linie::Korpus> {
 public:
-    C_ZELVARO_DECKPLATTE_UNTEN();
-    ~C_ZELVARO_DECKPLATTE_UNTEN() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900125, .className = "C_ZELVARO_DECKPLATTE_UNTEN", .ownIdAsKey = true,
+        .furtherKeys = {7900653, 7900671}
+    };
 };

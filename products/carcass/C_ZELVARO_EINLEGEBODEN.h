@@ -1,11 +1,11 @@
 // Shelf insert.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EINLEGEBODEN : public C_ZELVARO_CL {
+class C_ZELVARO_EINLEGEBODEN : public ZelvaroBauteil<C_ZELVARO_EINLEGEBODEN, linie::Korpus> {
 public:
-    C_ZELVARO_EINLEGEBODEN();
-    ~C_ZELVARO_EINLEGEBODEN() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900225, .className = "C_ZELVARO_EINLEGEBODEN", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // Genline rear top plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_GENLINE_DECKPLATTE_HINTEN : public C_ZELVARO_CL {
+class C_ZELVARO_GENLINE_DECKPLATTE_HINTEN : public ZelvaroBauteil<C_ZELVARO_GENLINE_DECKPLATTE_HINTEN, linie::Korpus> {
 public:
-    C_ZELVARO_GENLINE_DECKPLATTE_HINTEN();
-    ~C_ZELVARO_GENLINE_DECKPLATTE_HINTEN() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900126, .className = "C_ZELVARO_GENLINE_DECKPLATTE_HINTEN",
+        .typeText = "ZELVARO_GENLINE_DECKPLATTE_HINTEN"
+    };
 };

@@ -1,11 +1,11 @@
 // Frame (rack).
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_GESTELL : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_GESTELL : public ZelvaroMaster<C_ZELVARO_GESTELL, linie::Korpus> {
 public:
-    C_ZELVARO_GESTELL();
-    ~C_ZELVARO_GESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900102, .className = "C_ZELVARO_GESTELL", .initialValues = kInitB
+    };
 };

@@ -1,11 +1,12 @@
 // EMBRIX fireplace flap.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_KLAPPE_EMBRIX : public C_ZELVARO_CL {
+class C_ZELVARO_KLAPPE_EMBRIX : public ZelvaroBauteil<C_ZELVARO_KLAPPE_EMBRIX, linie::Korpus> {
 public:
-    C_ZELVARO_KLAPPE_EMBRIX();
-    ~C_ZELVARO_KLAPPE_EMBRIX() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900138, .className = "C_ZELVARO_KLAPPE_EMBRIX", .ownIdAsKey = true,
+        .furtherKeys = {7900653, 7900671}
+    };
 };

@@ -1,11 +1,11 @@
 // FYRON fireplace flap.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_KLAPPE_FYRON : public C_ZELVARO_CL {
+class C_ZELVARO_KLAPPE_FYRON : public ZelvaroBauteil<C_ZELVARO_KLAPPE_FYRON, linie::Korpus> {
 public:
-    C_ZELVARO_KLAPPE_FYRON();
-    ~C_ZELVARO_KLAPPE_FYRON() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900136, .className = "C_ZELVARO_KLAPPE_FYRON", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
+    };
 };

@@ -1,11 +1,11 @@
 // Flap, SP variant.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_KLAPPE_SP : public C_ZELVARO_CL {
+class C_ZELVARO_KLAPPE_SP : public ZelvaroBauteil<C_ZELVARO_KLAPPE_SP, linie::Korpus> {
 public:
-    C_ZELVARO_KLAPPE_SP();
-    ~C_ZELVARO_KLAPPE_SP() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900121, .className = "C_ZELVARO_KLAPPE_SP", .furtherKeys = {7900626}
+    };
 };

@@ -1,13 +1,14 @@
 // Carcass.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_KORPUS : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_KORPUS : public zelvaro_rules::KettenMaster<C_ZELVARO_KORPUS, linie::Korpus> {
 public:
-    C_ZELVARO_KORPUS();
-    ~C_ZELVARO_KORPUS() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_KORPUS, .className = "C_ZELVARO_KORPUS", .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Korpus;
 };

@@ -1,21 +1,12 @@
 // Metal carcass.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "products/carcass/GriffKorpus.h"
 
-class C_ZELVARO_KORPUS_METALL : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_KORPUS_METALL : public GriffKorpus<C_ZELVARO_KORPUS_METALL> {
 public:
-    C_ZELVARO_KORPUS_METALL();
-    ~C_ZELVARO_KORPUS_METALL() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
-    // Handle drag: the mouse goes down on a handle (the drag offset starts at 0), then one call per mouse step.
-    void OnMouseLButtonDown() override;
-    bool SetActionMove(QvLong code, bool flag) override;
-
-private:
-    // Part of the drag travel the width handles have already applied during the current handle drag;
-    // lives only in memory, not with the plan.
-    double m_DragOffsetX = 0.0;
+    static constexpr ProductClassData kClass{.classId = CLASS_KORPUS_METALL, .className = "C_ZELVARO_KORPUS_METALL"};
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::OffenerKorpus;
+    static constexpr bool kWeltrasterUeberProgrammtabelle = false;
 };

@@ -1,11 +1,11 @@
 // LED genline.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LED_GENLINE : public C_ZELVARO_CL {
+class C_ZELVARO_LED_GENLINE : public ZelvaroBauteil<C_ZELVARO_LED_GENLINE, linie::Korpus> {
 public:
-    C_ZELVARO_LED_GENLINE();
-    ~C_ZELVARO_LED_GENLINE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900258, .className = "C_ZELVARO_LED_GENLINE", .ownIdAsKey = true
+    };
 };

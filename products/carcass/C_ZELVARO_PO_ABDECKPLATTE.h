@@ -1,13 +1,14 @@
 // Cover plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_PO_ABDECKPLATTE : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_PO_ABDECKPLATTE : public zelvaro_rules::KettenMaster<C_ZELVARO_PO_ABDECKPLATTE, linie::Korpus> {
 public:
-    C_ZELVARO_PO_ABDECKPLATTE();
-    ~C_ZELVARO_PO_ABDECKPLATTE() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_PO_ABDECKPLATTE, .className = "C_ZELVARO_PO_ABDECKPLATTE"
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Abdeckplatte;
 };

@@ -1,11 +1,11 @@
 // Room-divider panel container.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_RT_CONTAINER : public C_ZELVARO_CL {
+class C_ZELVARO_RT_CONTAINER : public ZelvaroBauteil<C_ZELVARO_RT_CONTAINER, linie::Korpus> {
 public:
-    C_ZELVARO_RT_CONTAINER();
-    ~C_ZELVARO_RT_CONTAINER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900124, .className = "C_ZELVARO_RT_CONTAINER", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
+    };
 };

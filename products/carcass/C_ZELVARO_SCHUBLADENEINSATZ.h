@@ -1,11 +1,11 @@
 // Drawer insert.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SCHUBLADENEINSATZ : public C_ZELVARO_CL {
+class C_ZELVARO_SCHUBLADENEINSATZ : public ZelvaroBauteil<C_ZELVARO_SCHUBLADENEINSATZ, linie::Korpus> {
 public:
-    C_ZELVARO_SCHUBLADENEINSATZ();
-    ~C_ZELVARO_SCHUBLADENEINSATZ() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900192, .className = "C_ZELVARO_SCHUBLADENEINSATZ", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // Side panel.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SEITENBLENDE : public C_ZELVARO_CL {
+class C_ZELVARO_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_SEITENBLENDE, linie::Korpus> {
 public:
-    C_ZELVARO_SEITENBLENDE();
-    ~C_ZELVARO_SEITENBLENDE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900115, .className = "C_ZELVARO_SEITENBLENDE", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
+    };
 };

@@ -1,11 +1,9 @@
 // Plinth.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SOCKEL : public C_ZELVARO_CL {
+class C_ZELVARO_SOCKEL : public ZelvaroBauteil<C_ZELVARO_SOCKEL, linie::Korpus> {
 public:
-    C_ZELVARO_SOCKEL();
-    ~C_ZELVARO_SOCKEL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900122, .className = "C_ZELVARO_SOCKEL"};
 };

@@ -1,11 +1,9 @@
 // Generic table.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TISCH : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TISCH : public ZelvaroMaster<C_ZELVARO_TISCH, linie::Korpus> {
 public:
-    C_ZELVARO_TISCH();
-    ~C_ZELVARO_TISCH() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900111, .className = "C_ZELVARO_TISCH"};
 };

@@ -1,12 +1,14 @@
 // Door container.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TUERCONTAINER : public C_ZELVARO_CL {
+class C_ZELVARO_TUERCONTAINER : public ZelvaroBauteil<C_ZELVARO_TUERCONTAINER, linie::Korpus> {
 public:
-    C_ZELVARO_TUERCONTAINER();
+    static constexpr ProductClassData kClass{
+        .classId = 7900119, .className = "C_ZELVARO_TUERCONTAINER", .ownIdAsKey = true,
+        .furtherKeys = {7900626, 7900653, 7900671}
+    };
     // Lets its topmost planning object evaluate again.
     ~C_ZELVARO_TUERCONTAINER() override;
-    void Run() override;
 };

@@ -1,21 +1,15 @@
 // Display cabinet.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "products/carcass/GriffKorpus.h"
 
-class C_ZELVARO_VITRINE : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_VITRINE : public GriffKorpus<C_ZELVARO_VITRINE> {
 public:
-    C_ZELVARO_VITRINE();
-    ~C_ZELVARO_VITRINE() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
-    // Handle drag: the mouse goes down on a handle (the drag offset starts at 0), then one call per mouse step.
-    void OnMouseLButtonDown() override;
-    bool SetActionMove(QvLong code, bool flag) override;
-
-private:
-    // Part of the drag travel the width handles have already applied during the current handle drag;
-    // lives only in memory, not with the plan.
-    double m_DragOffsetX = 0.0;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_VITRINE, .className = "C_ZELVARO_VITRINE", .furtherKeys = {7900653, 7900655, 7900671, 7900672},
+        .initialValues = kInitP
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::OffenerKorpus;
+    static constexpr bool kWeltrasterUeberProgrammtabelle = true;
 };

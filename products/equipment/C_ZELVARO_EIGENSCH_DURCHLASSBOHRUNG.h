@@ -1,11 +1,13 @@
 // Cable-drilling property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG
+    : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG();
-    ~C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = KEY_CLASS_DURCHLASSBOHRUNG, .className = "C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // Electrification property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_ELEKTRO : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_ELEKTRO : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_ELEKTRO, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_ELEKTRO();
-    ~C_ZELVARO_EIGENSCH_ELEKTRO() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900215, .className = "C_ZELVARO_EIGENSCH_ELEKTRO", .ownIdAsKey = true
+    };
 };

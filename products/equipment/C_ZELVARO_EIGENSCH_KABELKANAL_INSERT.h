@@ -1,11 +1,12 @@
 // Cable-duct insert property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_KABELKANAL_INSERT : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_KABELKANAL_INSERT
+    : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_KABELKANAL_INSERT, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_KABELKANAL_INSERT();
-    ~C_ZELVARO_EIGENSCH_KABELKANAL_INSERT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900131, .className = "C_ZELVARO_EIGENSCH_KABELKANAL_INSERT", .ownIdAsKey = true
+    };
 };

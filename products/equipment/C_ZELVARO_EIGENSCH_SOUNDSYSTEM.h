@@ -1,11 +1,11 @@
 // Sound-system property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_SOUNDSYSTEM : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_SOUNDSYSTEM : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_SOUNDSYSTEM, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_SOUNDSYSTEM();
-    ~C_ZELVARO_EIGENSCH_SOUNDSYSTEM() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900110, .className = "C_ZELVARO_EIGENSCH_SOUNDSYSTEM", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // Subwoofer-opening property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG
+    : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG();
-    ~C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900140, .className = "C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG", .ownIdAsKey = true
+    };
 };

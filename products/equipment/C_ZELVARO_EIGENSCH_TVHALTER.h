@@ -1,11 +1,11 @@
 // TV-holder property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_TVHALTER : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_TVHALTER : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_TVHALTER, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_TVHALTER();
-    ~C_ZELVARO_EIGENSCH_TVHALTER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900106, .className = "C_ZELVARO_EIGENSCH_TVHALTER", .ownIdAsKey = true
+    };
 };

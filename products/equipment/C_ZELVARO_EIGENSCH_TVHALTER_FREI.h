@@ -1,11 +1,13 @@
 // Free-standing TV-holder property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_EIGENSCH_TVHALTER_FREI : public C_ZELVARO_CL {
+class C_ZELVARO_EIGENSCH_TVHALTER_FREI : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_TVHALTER_FREI, linie::Ausstattung> {
 public:
-    C_ZELVARO_EIGENSCH_TVHALTER_FREI();
-    ~C_ZELVARO_EIGENSCH_TVHALTER_FREI() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = KEY_CLASS_TVHALTER_FREI, .className = "C_ZELVARO_EIGENSCH_TVHALTER_FREI", .ownIdAsKey = true,
+        .furtherKeys = {7900704}
+    };
 };

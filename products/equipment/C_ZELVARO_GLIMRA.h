@@ -1,11 +1,9 @@
 // GLIMRA lighting.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_GLIMRA : public C_ZELVARO_CL {
+class C_ZELVARO_GLIMRA : public ZelvaroBauteil<C_ZELVARO_GLIMRA, linie::Ausstattung> {
 public:
-    C_ZELVARO_GLIMRA();
-    ~C_ZELVARO_GLIMRA() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900175, .className = "C_ZELVARO_GLIMRA", .ownIdAsKey = true};
 };

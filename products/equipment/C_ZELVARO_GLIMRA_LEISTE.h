@@ -1,11 +1,11 @@
 // GLIMRA light strip.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_GLIMRA_LEISTE : public C_ZELVARO_CL {
+class C_ZELVARO_GLIMRA_LEISTE : public ZelvaroBauteil<C_ZELVARO_GLIMRA_LEISTE, linie::Ausstattung> {
 public:
-    C_ZELVARO_GLIMRA_LEISTE();
-    ~C_ZELVARO_GLIMRA_LEISTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900176, .className = "C_ZELVARO_GLIMRA_LEISTE", .ownIdAsKey = true
+    };
 };

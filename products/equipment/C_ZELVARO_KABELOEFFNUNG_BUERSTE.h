@@ -1,11 +1,11 @@
 // Brush cable opening.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_KABELOEFFNUNG_BUERSTE : public C_ZELVARO_CL {
+class C_ZELVARO_KABELOEFFNUNG_BUERSTE : public ZelvaroBauteil<C_ZELVARO_KABELOEFFNUNG_BUERSTE, linie::Ausstattung> {
 public:
-    C_ZELVARO_KABELOEFFNUNG_BUERSTE();
-    ~C_ZELVARO_KABELOEFFNUNG_BUERSTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900265, .className = "C_ZELVARO_KABELOEFFNUNG_BUERSTE", .ownIdAsKey = true, .furtherKeys = {7900704}
+    };
 };

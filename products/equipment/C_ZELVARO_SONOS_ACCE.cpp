@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/ClassTable.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
@@ -38,15 +37,6 @@ bool IstEigenerStaender(const std::string& staenderModell, const std::string& st
 }
 
 }  // namespace
-
-C_ZELVARO_SONOS_ACCE::C_ZELVARO_SONOS_ACCE() { InitProductObject(*this, 7900240); }
-
-C_ZELVARO_SONOS_ACCE::~C_ZELVARO_SONOS_ACCE() = default;
-
-void C_ZELVARO_SONOS_ACCE::Run() {
-    C_ZELVARO_MASTERPO::Run();
-    ChildRun(0);
-}
 
 bool C_ZELVARO_SONOS_ACCE::SetAlignByDrop(QvLong code, double m[4][4]) {
     const QvLong seite = GetVarGlobalTemp()->GetLong(HOST_VAR_DROP_SIDE, 0);

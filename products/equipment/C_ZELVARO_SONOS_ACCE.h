@@ -1,13 +1,14 @@
 // SONOS accessory (speaker on stand or wall).
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SONOS_ACCE : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_SONOS_ACCE : public ZelvaroMaster<C_ZELVARO_SONOS_ACCE, linie::Ausstattung> {
 public:
-    C_ZELVARO_SONOS_ACCE();
-    ~C_ZELVARO_SONOS_ACCE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_SONOS_ACCE, .className = "C_ZELVARO_SONOS_ACCE", .ownIdAsKey = true
+    };
     // Places the speaker itself: centred on the top of the stand made for it, standing on or hanging below a
     // horizontal face, or in front of a vertical face and turned to it; any other drop goes to the host's own drop.
     // Not traced: a failure reaches the host.

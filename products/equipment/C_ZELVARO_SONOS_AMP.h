@@ -1,11 +1,11 @@
 // SONOS amplifier.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SONOS_AMP : public C_ZELVARO_CL {
+class C_ZELVARO_SONOS_AMP : public ZelvaroBauteil<C_ZELVARO_SONOS_AMP, linie::Ausstattung> {
 public:
-    C_ZELVARO_SONOS_AMP();
-    ~C_ZELVARO_SONOS_AMP() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900223, .className = "C_ZELVARO_SONOS_AMP", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // SONOS sound bar.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SONOS_SOUNDBAR : public C_ZELVARO_CL {
+class C_ZELVARO_SONOS_SOUNDBAR : public ZelvaroBauteil<C_ZELVARO_SONOS_SOUNDBAR, linie::Ausstattung> {
 public:
-    C_ZELVARO_SONOS_SOUNDBAR();
-    ~C_ZELVARO_SONOS_SOUNDBAR() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900221, .className = "C_ZELVARO_SONOS_SOUNDBAR", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // SONOS speaker.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SONOS_SPEAKER : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_SONOS_SPEAKER : public ZelvaroMaster<C_ZELVARO_SONOS_SPEAKER, linie::Ausstattung> {
 public:
-    C_ZELVARO_SONOS_SPEAKER();
-    ~C_ZELVARO_SONOS_SPEAKER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900224, .className = "C_ZELVARO_SONOS_SPEAKER", .ownIdAsKey = true
+    };
 };

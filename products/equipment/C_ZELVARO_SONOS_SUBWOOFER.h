@@ -1,11 +1,11 @@
 // SONOS subwoofer.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SONOS_SUBWOOFER : public C_ZELVARO_CL {
+class C_ZELVARO_SONOS_SUBWOOFER : public ZelvaroBauteil<C_ZELVARO_SONOS_SUBWOOFER, linie::Ausstattung> {
 public:
-    C_ZELVARO_SONOS_SUBWOOFER();
-    ~C_ZELVARO_SONOS_SUBWOOFER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900222, .className = "C_ZELVARO_SONOS_SUBWOOFER", .ownIdAsKey = true
+    };
 };

@@ -1,12 +1,15 @@
 // Sound system.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_SOUNDSYSTEM : public C_ZELVARO_CL {
+class C_ZELVARO_SOUNDSYSTEM : public ZelvaroBauteil<C_ZELVARO_SOUNDSYSTEM, linie::Ausstattung> {
 public:
-    C_ZELVARO_SOUNDSYSTEM();
+    static constexpr ProductClassData kClass{
+        .classId = KEY_CLASS_SOUNDSYSTEM, .className = "C_ZELVARO_SOUNDSYSTEM", .ownIdAsKey = true,
+        .furtherKeys = {7900626}
+    };
     // Lets the other parts of a split sound system, then its topmost planning object evaluate again.
     ~C_ZELVARO_SOUNDSYSTEM() override;
-    void Run() override;
 };

@@ -1,11 +1,12 @@
 // LUMBRA felt-curtain property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG
+    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG();
-    ~C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900172, .className = "C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG", .ownIdAsKey = true
+    };
 };

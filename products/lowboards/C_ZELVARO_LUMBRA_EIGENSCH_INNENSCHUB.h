@@ -1,11 +1,12 @@
 // LUMBRA inner-drawer property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB
+    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB();
-    ~C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900166, .className = "C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB", .ownIdAsKey = true
+    };
 };

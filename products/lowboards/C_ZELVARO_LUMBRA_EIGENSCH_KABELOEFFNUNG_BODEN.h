@@ -1,11 +1,12 @@
 // LUMBRA bottom cable-opening property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN
+    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN();
-    ~C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900165, .className = "C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN", .ownIdAsKey = true
+    };
 };

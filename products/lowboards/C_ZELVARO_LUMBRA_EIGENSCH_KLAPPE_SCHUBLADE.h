@@ -1,11 +1,12 @@
 // LUMBRA flap/drawer property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE
+    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE();
-    ~C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900167, .className = "C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // LUMBRA connecting-foot property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS
+    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS();
-    ~C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900168, .className = "C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS", .ownIdAsKey = true
+    };
 };

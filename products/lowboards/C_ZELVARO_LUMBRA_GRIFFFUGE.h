@@ -1,11 +1,11 @@
 // LUMBRA handle groove.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_LUMBRA_GRIFFFUGE : public C_ZELVARO_CL {
+class C_ZELVARO_LUMBRA_GRIFFFUGE : public ZelvaroBauteil<C_ZELVARO_LUMBRA_GRIFFFUGE, linie::Lowboards> {
 public:
-    C_ZELVARO_LUMBRA_GRIFFFUGE();
-    ~C_ZELVARO_LUMBRA_GRIFFFUGE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900193, .className = "C_ZELVARO_LUMBRA_GRIFFFUGE", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // PRAVEL front assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_PRAVEL_BG_FRONT : public C_ZELVARO_CL {
+class C_ZELVARO_PRAVEL_BG_FRONT : public ZelvaroBauteil<C_ZELVARO_PRAVEL_BG_FRONT, linie::Lowboards> {
 public:
-    C_ZELVARO_PRAVEL_BG_FRONT();
-    ~C_ZELVARO_PRAVEL_BG_FRONT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900170, .className = "C_ZELVARO_PRAVEL_BG_FRONT", .ownIdAsKey = true,
+        .furtherKeys = {7900729, 7900747}
+    };
 };

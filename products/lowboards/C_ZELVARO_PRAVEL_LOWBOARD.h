@@ -1,13 +1,15 @@
 // PRAVEL lowboard.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_PRAVEL_LOWBOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_PRAVEL_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_PRAVEL_LOWBOARD, linie::Lowboards> {
 public:
-    C_ZELVARO_PRAVEL_LOWBOARD();
-    ~C_ZELVARO_PRAVEL_LOWBOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_PRAVEL_LOWBOARD, .className = "C_ZELVARO_PRAVEL_LOWBOARD", .ownIdAsKey = true,
+        .furtherKeys = {7900694}, .initialValues = kInitB | kInitR
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::SeiteImViewer;
 };

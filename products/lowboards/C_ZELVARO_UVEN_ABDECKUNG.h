@@ -1,11 +1,11 @@
 // UVEN cover panel.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_ABDECKUNG : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_ABDECKUNG : public ZelvaroBauteil<C_ZELVARO_UVEN_ABDECKUNG, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_ABDECKUNG();
-    ~C_ZELVARO_UVEN_ABDECKUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900183, .className = "C_ZELVARO_UVEN_ABDECKUNG", .ownIdAsKey = true
+    };
 };

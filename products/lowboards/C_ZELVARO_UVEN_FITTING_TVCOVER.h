@@ -1,11 +1,11 @@
 // UVEN TV-cover fitting.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_FITTING_TVCOVER : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_FITTING_TVCOVER : public ZelvaroBauteil<C_ZELVARO_UVEN_FITTING_TVCOVER, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_FITTING_TVCOVER();
-    ~C_ZELVARO_UVEN_FITTING_TVCOVER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900187, .className = "C_ZELVARO_UVEN_FITTING_TVCOVER", .ownIdAsKey = true
+    };
 };

@@ -1,13 +1,15 @@
 // UVEN lowboard.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_UVEN_LOWBOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_UVEN_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_UVEN_LOWBOARD, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_LOWBOARD();
-    ~C_ZELVARO_UVEN_LOWBOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_UVEN_LOWBOARD, .className = "C_ZELVARO_UVEN_LOWBOARD", .ownIdAsKey = true,
+        .furtherKeys = {7900694}, .initialValues = kInitB | kInitR
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::UvenLowboard;
 };

@@ -1,11 +1,11 @@
 // UVEN accessory UQZ02.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_UQZ02 : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_UQZ02 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ02, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_UQZ02();
-    ~C_ZELVARO_UVEN_UQZ02() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900182, .className = "C_ZELVARO_UVEN_UQZ02", .ownIdAsKey = true
+    };
 };

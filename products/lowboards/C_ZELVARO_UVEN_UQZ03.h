@@ -1,11 +1,11 @@
 // UVEN accessory UQZ03.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_UQZ03 : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_UQZ03 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ03, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_UQZ03();
-    ~C_ZELVARO_UVEN_UQZ03() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900184, .className = "C_ZELVARO_UVEN_UQZ03", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // UVEN accessory UQZ04.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_UQZ04 : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_UQZ04 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ04, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_UQZ04();
-    ~C_ZELVARO_UVEN_UQZ04() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900185, .className = "C_ZELVARO_UVEN_UQZ04", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // UVEN accessory UQZ06.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_UVEN_UQZ06 : public C_ZELVARO_CL {
+class C_ZELVARO_UVEN_UQZ06 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ06, linie::Lowboards> {
 public:
-    C_ZELVARO_UVEN_UQZ06();
-    ~C_ZELVARO_UVEN_UQZ06() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900186, .className = "C_ZELVARO_UVEN_UQZ06", .ownIdAsKey = true
+    };
 };

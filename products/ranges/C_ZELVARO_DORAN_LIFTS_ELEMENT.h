@@ -1,13 +1,14 @@
 // DORAN TV-lift element.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_DORAN_LIFTS_ELEMENT : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_DORAN_LIFTS_ELEMENT
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_LIFTS_ELEMENT, linie::Programme> {
 public:
-    C_ZELVARO_DORAN_LIFTS_ELEMENT();
-    ~C_ZELVARO_DORAN_LIFTS_ELEMENT() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900266, .className = "C_ZELVARO_DORAN_LIFTS_ELEMENT", .ownIdAsKey = true, .furtherKeys = {7900861}
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,11 @@
 // DORAN TV lift.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DORAN_LIFTS_TV : public C_ZELVARO_CL {
+class C_ZELVARO_DORAN_LIFTS_TV : public ZelvaroBauteil<C_ZELVARO_DORAN_LIFTS_TV, linie::Programme> {
 public:
-    C_ZELVARO_DORAN_LIFTS_TV();
-    ~C_ZELVARO_DORAN_LIFTS_TV() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900267, .className = "C_ZELVARO_DORAN_LIFTS_TV", .ownIdAsKey = true
+    };
 };

@@ -1,13 +1,15 @@
 // DORAN model ORVIK lowboard.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD, linie::Programme> {
 public:
-    C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD();
-    ~C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900216, .className = "C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD", .ownIdAsKey = true,
+        .furtherKeys = {7900766, 7900861}
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,11 @@
 // DROF desk top passage.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_PLATTE_DURCHLASS : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_PLATTE_DURCHLASS : public ZelvaroBauteil<C_ZELVARO_DROF_CL_PLATTE_DURCHLASS, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_PLATTE_DURCHLASS();
-    ~C_ZELVARO_DROF_CL_PLATTE_DURCHLASS() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900201, .className = "C_ZELVARO_DROF_CL_PLATTE_DURCHLASS", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,9 @@
 // DROF desk frame.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCHGESTELL : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCHGESTELL : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCHGESTELL, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCHGESTELL();
-    ~C_ZELVARO_DROF_CL_TISCHGESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900199, .className = "C_ZELVARO_DROF_CL_TISCHGESTELL"};
 };

@@ -1,11 +1,9 @@
 // DROF desk top.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCHPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCHPLATTE : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCHPLATTE, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCHPLATTE();
-    ~C_ZELVARO_DROF_CL_TISCHPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900200, .className = "C_ZELVARO_DROF_CL_TISCHPLATTE"};
 };

@@ -1,11 +1,9 @@
 // DROF desk cable duct.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCH_KABELKANAL : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCH_KABELKANAL : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_KABELKANAL, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCH_KABELKANAL();
-    ~C_ZELVARO_DROF_CL_TISCH_KABELKANAL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900205, .className = "C_ZELVARO_DROF_CL_TISCH_KABELKANAL"};
 };

@@ -1,11 +1,12 @@
 // DROF desk cable snake.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE
+    : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE();
-    ~C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900204, .className = "C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,9 @@
 // DROF desk LADRIX charging pad.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCH_LADRIX : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCH_LADRIX : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_LADRIX, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCH_LADRIX();
-    ~C_ZELVARO_DROF_CL_TISCH_LADRIX() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900202, .className = "C_ZELVARO_DROF_CL_TISCH_LADRIX"};
 };

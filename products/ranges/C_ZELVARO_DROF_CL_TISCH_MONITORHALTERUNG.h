@@ -1,11 +1,12 @@
 // DROF desk monitor mount.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG : public C_ZELVARO_CL {
+class C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG
+    : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG, linie::Programme> {
 public:
-    C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG();
-    ~C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900203, .className = "C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG"
+    };
 };

@@ -1,13 +1,12 @@
 // DROF desk.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_DROF_PO_SCHREIBTISCH : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_DROF_PO_SCHREIBTISCH
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_DROF_PO_SCHREIBTISCH, linie::Programme> {
 public:
-    C_ZELVARO_DROF_PO_SCHREIBTISCH();
-    ~C_ZELVARO_DROF_PO_SCHREIBTISCH() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{.classId = 7900198, .className = "C_ZELVARO_DROF_PO_SCHREIBTISCH"};
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

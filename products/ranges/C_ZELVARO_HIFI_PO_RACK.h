@@ -1,13 +1,13 @@
 // Hi-fi rack.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_HIFI_PO_RACK : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_HIFI_PO_RACK : public zelvaro_rules::KettenMaster<C_ZELVARO_HIFI_PO_RACK, linie::Programme> {
 public:
-    C_ZELVARO_HIFI_PO_RACK();
-    ~C_ZELVARO_HIFI_PO_RACK() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900239, .className = "C_ZELVARO_HIFI_PO_RACK", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

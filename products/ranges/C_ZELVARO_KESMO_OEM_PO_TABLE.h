@@ -1,13 +1,14 @@
 // OEM model KESMO table.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_KESMO_OEM_PO_TABLE : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_KESMO_OEM_PO_TABLE
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_KESMO_OEM_PO_TABLE, linie::Programme> {
 public:
-    C_ZELVARO_KESMO_OEM_PO_TABLE();
-    ~C_ZELVARO_KESMO_OEM_PO_TABLE() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900272, .className = "C_ZELVARO_KESMO_OEM_PO_TABLE", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,13 +1,15 @@
 // OEM model MUREN sideboard.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_MUREN_OEM_PO_SIDEBOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_MUREN_OEM_PO_SIDEBOARD
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_MUREN_OEM_PO_SIDEBOARD, linie::Programme> {
 public:
-    C_ZELVARO_MUREN_OEM_PO_SIDEBOARD();
-    ~C_ZELVARO_MUREN_OEM_PO_SIDEBOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900269, .className = "C_ZELVARO_MUREN_OEM_PO_SIDEBOARD", .ownIdAsKey = true,
+        .furtherKeys = {7900766, 7900861}
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

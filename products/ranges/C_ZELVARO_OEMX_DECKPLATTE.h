@@ -1,11 +1,11 @@
 // OEM top plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_OEMX_DECKPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_OEMX_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_OEMX_DECKPLATTE, linie::Programme> {
 public:
-    C_ZELVARO_OEMX_DECKPLATTE();
-    ~C_ZELVARO_OEMX_DECKPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900263, .className = "C_ZELVARO_OEMX_DECKPLATTE", .ownIdAsKey = true
+    };
 };

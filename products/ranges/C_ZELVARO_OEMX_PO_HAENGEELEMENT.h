@@ -1,13 +1,14 @@
 // OEM wall unit.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_OEMX_PO_HAENGEELEMENT : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_OEMX_PO_HAENGEELEMENT
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_OEMX_PO_HAENGEELEMENT, linie::Programme> {
 public:
-    C_ZELVARO_OEMX_PO_HAENGEELEMENT();
-    ~C_ZELVARO_OEMX_PO_HAENGEELEMENT() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900261, .className = "C_ZELVARO_OEMX_PO_HAENGEELEMENT", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,11 @@
 // OEM TV holder.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_OEMX_TVHALTER : public C_ZELVARO_CL {
+class C_ZELVARO_OEMX_TVHALTER : public ZelvaroBauteil<C_ZELVARO_OEMX_TVHALTER, linie::Programme> {
 public:
-    C_ZELVARO_OEMX_TVHALTER();
-    ~C_ZELVARO_OEMX_TVHALTER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900264, .className = "C_ZELVARO_OEMX_TVHALTER", .ownIdAsKey = true
+    };
 };

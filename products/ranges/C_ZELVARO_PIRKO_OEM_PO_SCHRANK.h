@@ -1,13 +1,14 @@
 // OEM model PIRKO cabinet.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_PIRKO_OEM_PO_SCHRANK : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_PIRKO_OEM_PO_SCHRANK
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_PIRKO_OEM_PO_SCHRANK, linie::Programme> {
 public:
-    C_ZELVARO_PIRKO_OEM_PO_SCHRANK();
-    ~C_ZELVARO_PIRKO_OEM_PO_SCHRANK() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900270, .className = "C_ZELVARO_PIRKO_OEM_PO_SCHRANK", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

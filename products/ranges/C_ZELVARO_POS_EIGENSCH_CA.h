@@ -1,11 +1,11 @@
 // Point-of-sale cable-opening property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_POS_EIGENSCH_CA : public C_ZELVARO_CL {
+class C_ZELVARO_POS_EIGENSCH_CA : public ZelvaroBauteil<C_ZELVARO_POS_EIGENSCH_CA, linie::Programme> {
 public:
-    C_ZELVARO_POS_EIGENSCH_CA();
-    ~C_ZELVARO_POS_EIGENSCH_CA() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900196, .className = "C_ZELVARO_POS_EIGENSCH_CA", .ownIdAsKey = true, .furtherKeys = {7900704}
+    };
 };

@@ -1,11 +1,11 @@
 // Point-of-sale inlay.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_POS_EINLAGE : public C_ZELVARO_CL {
+class C_ZELVARO_POS_EINLAGE : public ZelvaroBauteil<C_ZELVARO_POS_EINLAGE, linie::Programme> {
 public:
-    C_ZELVARO_POS_EINLAGE();
-    ~C_ZELVARO_POS_EINLAGE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900197, .className = "C_ZELVARO_POS_EINLAGE", .ownIdAsKey = true, .furtherKeys = {7900704}
+    };
 };

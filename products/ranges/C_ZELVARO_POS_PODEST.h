@@ -1,11 +1,12 @@
 // Point-of-sale podium.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_POS_PODEST : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_POS_PODEST : public ZelvaroMaster<C_ZELVARO_POS_PODEST, linie::Programme> {
 public:
-    C_ZELVARO_POS_PODEST();
-    ~C_ZELVARO_POS_PODEST() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900194, .className = "C_ZELVARO_POS_PODEST", .ownIdAsKey = true, .furtherKeys = {7900694},
+        .initialValues = kInitB | kInitR
+    };
 };

@@ -1,11 +1,12 @@
 // Point-of-sale wall display.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_POS_WALL : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_POS_WALL : public ZelvaroMaster<C_ZELVARO_POS_WALL, linie::Programme> {
 public:
-    C_ZELVARO_POS_WALL();
-    ~C_ZELVARO_POS_WALL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900195, .className = "C_ZELVARO_POS_WALL", .ownIdAsKey = true, .furtherKeys = {7900694},
+        .initialValues = kInitB | kInitR
+    };
 };

@@ -1,11 +1,11 @@
 // Project-range front.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_PROJECT_FRONT : public C_ZELVARO_CL {
+class C_ZELVARO_PROJECT_FRONT : public ZelvaroBauteil<C_ZELVARO_PROJECT_FRONT, linie::Programme> {
 public:
-    C_ZELVARO_PROJECT_FRONT();
-    ~C_ZELVARO_PROJECT_FRONT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900277, .className = "C_ZELVARO_PROJECT_FRONT", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // QELTA stand sound adapter.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_QELTA_PO_SOUNDADAPTER : public C_ZELVARO_CL {
+class C_ZELVARO_QELTA_PO_SOUNDADAPTER : public ZelvaroBauteil<C_ZELVARO_QELTA_PO_SOUNDADAPTER, linie::Programme> {
 public:
-    C_ZELVARO_QELTA_PO_SOUNDADAPTER();
-    ~C_ZELVARO_QELTA_PO_SOUNDADAPTER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900210, .className = "C_ZELVARO_QELTA_PO_SOUNDADAPTER", .ownIdAsKey = true
+    };
 };

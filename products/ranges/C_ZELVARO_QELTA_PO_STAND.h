@@ -1,13 +1,11 @@
 // QELTA TV stand.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_QELTA_PO_STAND : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_QELTA_PO_STAND : public zelvaro_rules::KettenMaster<C_ZELVARO_QELTA_PO_STAND, linie::Programme> {
 public:
-    C_ZELVARO_QELTA_PO_STAND();
-    ~C_ZELVARO_QELTA_PO_STAND() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{.classId = 7900209, .className = "C_ZELVARO_QELTA_PO_STAND"};
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,10 +1,7 @@
 #include "products/ranges/C_ZELVARO_SPKR_PO_STAND.h"
 
-#include "frame/ClassTable.h"
-#include "frame/TraceGuard.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/DropKetten.h"
 
 namespace {
 
@@ -20,18 +17,4 @@ void GibPartnerstaenderFrei(CPO_QV* staender) {
 
 }  // namespace
 
-C_ZELVARO_SPKR_PO_STAND::C_ZELVARO_SPKR_PO_STAND() { InitProductObject(*this, 7900241); }
-
 C_ZELVARO_SPKR_PO_STAND::~C_ZELVARO_SPKR_PO_STAND() { GibPartnerstaenderFrei(this); }
-
-void C_ZELVARO_SPKR_PO_STAND::Run() {
-    C_ZELVARO_MASTERPO::Run();
-    ChildRun(0);
-}
-
-bool C_ZELVARO_SPKR_PO_STAND::SetAlignByDrop(QvLong code, double m[4][4]) {
-    ZELVARO_GUARD_BEGIN("C_ZELVARO_SPKR_PO_STAND::SetAlignByDrop")
-        return zelvaro_rules::AbwerfenNachKette(this, code, m, zelvaro_rules::Abwurfkette::NurStandard);
-    ZELVARO_GUARD_END
-    return false;
-}

@@ -1,11 +1,11 @@
 // Ceramic table inlay.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TABLES_KERAMIKEINLAGE : public C_ZELVARO_CL {
+class C_ZELVARO_TABLES_KERAMIKEINLAGE : public ZelvaroBauteil<C_ZELVARO_TABLES_KERAMIKEINLAGE, linie::Programme> {
 public:
-    C_ZELVARO_TABLES_KERAMIKEINLAGE();
-    ~C_ZELVARO_TABLES_KERAMIKEINLAGE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900173, .className = "C_ZELVARO_TABLES_KERAMIKEINLAGE", .ownIdAsKey = true
+    };
 };

@@ -1,13 +1,13 @@
 // Table (tables range).
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_TABLES_TISCH : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TABLES_TISCH : public zelvaro_rules::KettenMaster<C_ZELVARO_TABLES_TISCH, linie::Programme> {
 public:
-    C_ZELVARO_TABLES_TISCH();
-    ~C_ZELVARO_TABLES_TISCH() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900174, .className = "C_ZELVARO_TABLES_TISCH", .ownIdAsKey = true, .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::SeiteImViewer;
 };

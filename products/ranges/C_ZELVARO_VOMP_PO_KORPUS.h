@@ -1,13 +1,13 @@
 // VOMP carcass.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_VOMP_PO_KORPUS : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_VOMP_PO_KORPUS : public zelvaro_rules::KettenMaster<C_ZELVARO_VOMP_PO_KORPUS, linie::Programme> {
 public:
-    C_ZELVARO_VOMP_PO_KORPUS();
-    ~C_ZELVARO_VOMP_PO_KORPUS() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900238, .className = "C_ZELVARO_VOMP_PO_KORPUS", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

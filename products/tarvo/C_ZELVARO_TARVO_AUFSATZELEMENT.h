@@ -1,13 +1,15 @@
 // TARVO top unit.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_TARVO_AUFSATZELEMENT : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TARVO_AUFSATZELEMENT
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_AUFSATZELEMENT, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_AUFSATZELEMENT();
-    ~C_ZELVARO_TARVO_AUFSATZELEMENT() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_TARVO_AUFSATZELEMENT, .className = "C_ZELVARO_TARVO_AUFSATZELEMENT", .ownIdAsKey = true
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::TarvoAufsatzelement;
 };

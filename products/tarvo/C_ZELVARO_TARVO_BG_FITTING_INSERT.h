@@ -1,11 +1,11 @@
 // TARVO shelf-insert assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_BG_FITTING_INSERT : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_BG_FITTING_INSERT : public ZelvaroBauteil<C_ZELVARO_TARVO_BG_FITTING_INSERT, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_BG_FITTING_INSERT();
-    ~C_ZELVARO_TARVO_BG_FITTING_INSERT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900148, .className = "C_ZELVARO_TARVO_BG_FITTING_INSERT", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,9 @@
 // TARVO frame assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_BG_GESTELL : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_BG_GESTELL : public ZelvaroBauteil<C_ZELVARO_TARVO_BG_GESTELL, linie::Gestelle> {
 public:
-    C_ZELVARO_TARVO_BG_GESTELL();
-    ~C_ZELVARO_TARVO_BG_GESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900145, .className = "C_ZELVARO_TARVO_BG_GESTELL"};
 };

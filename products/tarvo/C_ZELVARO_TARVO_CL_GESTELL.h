@@ -1,11 +1,9 @@
 // TARVO frame part.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_CL_GESTELL : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_CL_GESTELL : public ZelvaroBauteil<C_ZELVARO_TARVO_CL_GESTELL, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_CL_GESTELL();
-    ~C_ZELVARO_TARVO_CL_GESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{.classId = 7900146, .className = "C_ZELVARO_TARVO_CL_GESTELL"};
 };

@@ -1,11 +1,11 @@
 // TARVO cable-duct property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_KABELKANAL : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_EIGENSCH_KABELKANAL : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_KABELKANAL, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_EIGENSCH_KABELKANAL();
-    ~C_ZELVARO_TARVO_EIGENSCH_KABELKANAL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900152, .className = "C_ZELVARO_TARVO_EIGENSCH_KABELKANAL", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // TARVO LADRIX charging property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_LADRIX : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_EIGENSCH_LADRIX : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_LADRIX, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_EIGENSCH_LADRIX();
-    ~C_ZELVARO_TARVO_EIGENSCH_LADRIX() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900153, .className = "C_ZELVARO_TARVO_EIGENSCH_LADRIX", .ownIdAsKey = true, .furtherKeys = {7900704}
+    };
 };

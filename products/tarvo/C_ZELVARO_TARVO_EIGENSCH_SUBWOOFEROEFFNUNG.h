@@ -1,11 +1,12 @@
 // TARVO subwoofer-opening property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG
+    : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG();
-    ~C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900151, .className = "C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,13 @@
 // TARVO TV-holder property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_TVHALTER : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_EIGENSCH_TVHALTER : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_TVHALTER, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_EIGENSCH_TVHALTER();
-    ~C_ZELVARO_TARVO_EIGENSCH_TVHALTER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = KEY_CLASS_TARVO_TVHALTER, .className = "C_ZELVARO_TARVO_EIGENSCH_TVHALTER", .ownIdAsKey = true,
+        .furtherKeys = {7900704}
+    };
 };

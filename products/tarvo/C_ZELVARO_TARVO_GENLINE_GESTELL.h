@@ -1,11 +1,11 @@
 // TARVO genline frame.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_TARVO_GENLINE_GESTELL : public C_ZELVARO_CL {
+class C_ZELVARO_TARVO_GENLINE_GESTELL : public ZelvaroBauteil<C_ZELVARO_TARVO_GENLINE_GESTELL, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_GENLINE_GESTELL();
-    ~C_ZELVARO_TARVO_GENLINE_GESTELL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900147, .className = "C_ZELVARO_TARVO_GENLINE_GESTELL", .typeText = "ZELVARO_GENLINE_GESTELL"
+    };
 };

@@ -1,13 +1,15 @@
 // TARVO wall unit.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_TARVO_HAENGEELEMENT : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TARVO_HAENGEELEMENT : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_HAENGEELEMENT, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_HAENGEELEMENT();
-    ~C_ZELVARO_TARVO_HAENGEELEMENT() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_TARVO_HAENGEELEMENT, .className = "C_ZELVARO_TARVO_HAENGEELEMENT",
+        .furtherKeys = {7900694, 7900750}, .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::TarvoHaengeelement;
 };

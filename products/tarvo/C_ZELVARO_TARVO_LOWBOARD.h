@@ -1,15 +1,17 @@
 // TARVO lowboard.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_TARVO_LOWBOARD : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TARVO_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_LOWBOARD, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_LOWBOARD();
-    ~C_ZELVARO_TARVO_LOWBOARD() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_TARVO_LOWBOARD, .className = "C_ZELVARO_TARVO_LOWBOARD", .ownIdAsKey = true,
+        .furtherKeys = {7900694, 7900749}, .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::TarvoLowboard;
 
     // Width at the end of the previous Run; 0 before the first Run, which the height-group check of the
     // top units reads as "no previous width". Lives only in memory, not with the plan.

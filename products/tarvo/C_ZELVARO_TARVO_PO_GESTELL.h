@@ -1,13 +1,15 @@
 // TARVO rack.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_TARVO_PO_GESTELL : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_TARVO_PO_GESTELL : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_PO_GESTELL, linie::Tarvo> {
 public:
-    C_ZELVARO_TARVO_PO_GESTELL();
-    ~C_ZELVARO_TARVO_PO_GESTELL() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_TARVO_PO_GESTELL, .className = "C_ZELVARO_TARVO_PO_GESTELL", .furtherKeys = {7900753},
+        .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::GestellAnElement;
 };

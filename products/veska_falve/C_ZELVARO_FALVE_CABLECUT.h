@@ -1,11 +1,11 @@
 // FALVE cable cut-out.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_CABLECUT : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_CABLECUT : public ZelvaroBauteil<C_ZELVARO_FALVE_CABLECUT, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_CABLECUT();
-    ~C_ZELVARO_FALVE_CABLECUT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900234, .className = "C_ZELVARO_FALVE_CABLECUT", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // FALVE top plate.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_DECKPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_FALVE_DECKPLATTE, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_DECKPLATTE();
-    ~C_ZELVARO_FALVE_DECKPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900231, .className = "C_ZELVARO_FALVE_DECKPLATTE", .ownIdAsKey = true
+    };
 };

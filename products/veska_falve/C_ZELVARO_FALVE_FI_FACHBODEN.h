@@ -1,11 +1,11 @@
 // FALVE fitting shelf.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_FI_FACHBODEN : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_FI_FACHBODEN : public ZelvaroBauteil<C_ZELVARO_FALVE_FI_FACHBODEN, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_FI_FACHBODEN();
-    ~C_ZELVARO_FALVE_FI_FACHBODEN() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900232, .className = "C_ZELVARO_FALVE_FI_FACHBODEN", .ownIdAsKey = true
+    };
 };

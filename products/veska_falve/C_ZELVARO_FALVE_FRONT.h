@@ -1,11 +1,11 @@
 // FALVE front.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_FRONT : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_FRONT : public ZelvaroBauteil<C_ZELVARO_FALVE_FRONT, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_FRONT();
-    ~C_ZELVARO_FALVE_FRONT() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900229, .className = "C_ZELVARO_FALVE_FRONT", .ownIdAsKey = true
+    };
 };

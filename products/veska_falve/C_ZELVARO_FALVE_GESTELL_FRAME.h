@@ -1,11 +1,11 @@
 // FALVE frame and runner rack.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_GESTELL_FRAME : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_GESTELL_FRAME : public ZelvaroBauteil<C_ZELVARO_FALVE_GESTELL_FRAME, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_GESTELL_FRAME();
-    ~C_ZELVARO_FALVE_GESTELL_FRAME() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900235, .className = "C_ZELVARO_FALVE_GESTELL_FRAME", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // FALVE interior-lighting position.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS
+    : public ZelvaroBauteil<C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS();
-    ~C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900275, .className = "C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS", .ownIdAsKey = true
+    };
 };

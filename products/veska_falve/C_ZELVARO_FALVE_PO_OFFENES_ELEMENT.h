@@ -1,14 +1,18 @@
 // FALVE open element.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_FALVE_PO_OFFENES_ELEMENT : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_FALVE_PO_OFFENES_ELEMENT
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_FALVE_PO_OFFENES_ELEMENT, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_PO_OFFENES_ELEMENT();
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_FALVE_PO_OFFENES_ELEMENT, .className = "C_ZELVARO_FALVE_PO_OFFENES_ELEMENT",
+        .ownIdAsKey = true, .furtherKeys = {7900877, 7900861, 7900625}
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::FalveOffenesElement;
     // Lets the elements beside, above and below it evaluate again.
     ~C_ZELVARO_FALVE_PO_OFFENES_ELEMENT() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
 };

@@ -1,24 +1,7 @@
 #include "products/veska_falve/C_ZELVARO_FALVE_PO_SIDEBOARD.h"
 
-#include "frame/ClassTable.h"
-#include "frame/TraceGuard.h"
-#include "rules/placement/DropKetten.h"
 #include "rules/placement/NachbarnBeimLoeschen.h"
-
-C_ZELVARO_FALVE_PO_SIDEBOARD::C_ZELVARO_FALVE_PO_SIDEBOARD() { InitProductObject(*this, 7900228); }
 
 C_ZELVARO_FALVE_PO_SIDEBOARD::~C_ZELVARO_FALVE_PO_SIDEBOARD() {
     zelvaro_rules::NachbarnVorDemLoeschenNeuBerechnen(this, zelvaro_rules::NachbarSeiten::LinksRechtsObenUnten);
-}
-
-void C_ZELVARO_FALVE_PO_SIDEBOARD::Run() {
-    C_ZELVARO_MASTERPO::Run();
-    ChildRun(0);
-}
-
-bool C_ZELVARO_FALVE_PO_SIDEBOARD::SetAlignByDrop(QvLong code, double m[4][4]) {
-    ZELVARO_GUARD_BEGIN("C_ZELVARO_FALVE_PO_SIDEBOARD::SetAlignByDrop")
-        return zelvaro_rules::AbwerfenNachKette(this, code, m, zelvaro_rules::Abwurfkette::FalveSideboard);
-    ZELVARO_GUARD_END
-    return false;
 }

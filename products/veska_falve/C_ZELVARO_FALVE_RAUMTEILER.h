@@ -1,11 +1,11 @@
 // FALVE room-divider back.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_RAUMTEILER : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_RAUMTEILER : public ZelvaroBauteil<C_ZELVARO_FALVE_RAUMTEILER, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_RAUMTEILER();
-    ~C_ZELVARO_FALVE_RAUMTEILER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900236, .className = "C_ZELVARO_FALVE_RAUMTEILER", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // FALVE side panel.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_FALVE_SEITENBLENDE : public C_ZELVARO_CL {
+class C_ZELVARO_FALVE_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_FALVE_SEITENBLENDE, linie::VeskaFalve> {
 public:
-    C_ZELVARO_FALVE_SEITENBLENDE();
-    ~C_ZELVARO_FALVE_SEITENBLENDE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900230, .className = "C_ZELVARO_FALVE_SEITENBLENDE", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // VESKA top-plate assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_BG_DECKPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_BG_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_DECKPLATTE, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_BG_DECKPLATTE();
-    ~C_ZELVARO_VESKA_BG_DECKPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900158, .className = "C_ZELVARO_VESKA_BG_DECKPLATTE", .ownIdAsKey = true, .furtherKeys = {7900730}
+    };
 };

@@ -1,11 +1,12 @@
 // VESKA genline top-plate assembly.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE
+    : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE();
-    ~C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900189, .className = "C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE", .ownIdAsKey = true
+    };
 };

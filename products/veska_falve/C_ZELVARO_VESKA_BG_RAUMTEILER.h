@@ -1,11 +1,11 @@
 // VESKA room divider.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_BG_RAUMTEILER : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_BG_RAUMTEILER : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_RAUMTEILER, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_BG_RAUMTEILER();
-    ~C_ZELVARO_VESKA_BG_RAUMTEILER() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900159, .className = "C_ZELVARO_VESKA_BG_RAUMTEILER", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,11 @@
 // VESKA side-panel set.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_BG_SEITENBLENDE : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_BG_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_SEITENBLENDE, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_BG_SEITENBLENDE();
-    ~C_ZELVARO_VESKA_BG_SEITENBLENDE() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900157, .className = "C_ZELVARO_VESKA_BG_SEITENBLENDE", .ownIdAsKey = true, .furtherKeys = {7900730}
+    };
 };

@@ -1,11 +1,12 @@
 // VESKA interior-mirror property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL
+    : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL();
-    ~C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900163, .className = "C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL", .ownIdAsKey = true
+    };
 };

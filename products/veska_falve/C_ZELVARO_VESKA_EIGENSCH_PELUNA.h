@@ -1,11 +1,11 @@
 // VESKA PELUNA docking-port property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_EIGENSCH_PELUNA : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_EIGENSCH_PELUNA : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_PELUNA, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_EIGENSCH_PELUNA();
-    ~C_ZELVARO_VESKA_EIGENSCH_PELUNA() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900161, .className = "C_ZELVARO_VESKA_EIGENSCH_PELUNA", .ownIdAsKey = true
+    };
 };

@@ -1,11 +1,12 @@
 // VESKA connecting-foot property.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS
+    : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS();
-    ~C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900164, .className = "C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS", .ownIdAsKey = true
+    };
 };

@@ -3,13 +3,15 @@
 
 #include <string>
 
-#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Produktlinien.h"
 
-class C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU : public C_ZELVARO_CL {
+class C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU
+    : public ZelvaroBauteil<C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU();
-    ~C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU() override;
-    void Run() override;
+    static constexpr ProductClassData kClass{
+        .classId = 7900237, .className = "C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU", .ownIdAsKey = true
+    };
+
     // The execution the piece is to carry under the key: the toolbox rule under this class's name.
     std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key);
 };

@@ -1,13 +1,16 @@
 // VESKA open wall unit.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN
+    : public zelvaro_rules::KettenMaster<C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN();
-    ~C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_VESKA_HAENGEELEMENT_OFFEN, .className = "C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN",
+        .ownIdAsKey = true, .furtherKeys = {7900694}, .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::VeskaHaengeelementOffen;
 };

@@ -1,13 +1,14 @@
 // VESKA rack.
 #pragma once
 
-#include "frame/ZelvaroBase.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+#include "rules/placement/DropKetten.h"
 
-class C_ZELVARO_VESKA_PO_GESTELL : public C_ZELVARO_MASTERPO {
+class C_ZELVARO_VESKA_PO_GESTELL : public zelvaro_rules::KettenMaster<C_ZELVARO_VESKA_PO_GESTELL, linie::VeskaFalve> {
 public:
-    C_ZELVARO_VESKA_PO_GESTELL();
-    ~C_ZELVARO_VESKA_PO_GESTELL() override;
-    void Run() override;
-    // The drop: the class's chain of dockings and host drops; false when refused, not placed or failed.
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override;
+    static constexpr ProductClassData kClass{
+        .classId = CLASS_VESKA_PO_GESTELL, .className = "C_ZELVARO_VESKA_PO_GESTELL", .initialValues = kInitB
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::GestellAnElement;
 };

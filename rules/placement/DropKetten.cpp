@@ -1,6 +1,8 @@
 // The drop chains of the product classes, as tables of steps, and the walk through a chain.
 #include "rules/placement/DropKetten.h"
 
+#include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -218,50 +220,18 @@ constexpr Schritt kNurStandard[] = {
     Standard(),
 };
 
+constexpr std::span<const QvLong> kKeineKlassen = {};
+
+constexpr Kette kKetten[] = {
+#define ZELVARO_ABWURFKETTE(name, schritte, setztAbwurfmarke, merktTreffer, anbauKlassen) \
+    {schritte, setztAbwurfmarke, merktTreffer, anbauKlassen},
+#include "rules/placement/DropKetten.def"
+#undef ZELVARO_ABWURFKETTE
+};
+
 const Kette& KetteVon(Abwurfkette art) {
-    static const Kette tarvoLowboard{kTarvoLowboard, true};
-    static const Kette tarvoHaengeelement{kTarvoHaengeelement};
-    static const Kette tarvoAufsatzelement{kTarvoAufsatzelement};
-    static const Kette abdeckplatte{kAbdeckplatte};
-    static const Kette gestellAnElement{kGestellAnElement};
-    static const Kette veskaLowboard{kVeskaLowboard, true};
-    static const Kette veskaHaengeelementOffen{kVeskaHaengeelementOffen, true};
-    static const Kette falveOffenesElement{kFalveOffenesElement, false, false, kFalveKlassen};
-    static const Kette falveSideboard{kFalveSideboard, false, false, kFalveKlassen};
-    static const Kette lumbraLowboard{kLumbraLowboard, true, true};
-    static const Kette seiteImViewer{kSeiteImViewer, true};
-    static const Kette uvenUvenboard{kUvenUvenboard, true};
-    static const Kette uvenLowboard{kUvenLowboard, true};
-    static const Kette miralLowboard{kMiralLowboard, true};
-    static const Kette grentLowboard{kGrentLowboard, true};
-    static const Kette blendenkorpus{kBlendenkorpus};
-    static const Kette offenerKorpus{kOffenerKorpus};
-    static const Kette korpus{kKorpus};
-    static const Kette boardUndPodest{kBoardUndPodest};
-    static const Kette nurStandard{kNurStandard};
-    switch (art) {
-        case Abwurfkette::TarvoLowboard: return tarvoLowboard;
-        case Abwurfkette::TarvoHaengeelement: return tarvoHaengeelement;
-        case Abwurfkette::TarvoAufsatzelement: return tarvoAufsatzelement;
-        case Abwurfkette::Abdeckplatte: return abdeckplatte;
-        case Abwurfkette::GestellAnElement: return gestellAnElement;
-        case Abwurfkette::VeskaLowboard: return veskaLowboard;
-        case Abwurfkette::VeskaHaengeelementOffen: return veskaHaengeelementOffen;
-        case Abwurfkette::FalveOffenesElement: return falveOffenesElement;
-        case Abwurfkette::FalveSideboard: return falveSideboard;
-        case Abwurfkette::LumbraLowboard: return lumbraLowboard;
-        case Abwurfkette::SeiteImViewer: return seiteImViewer;
-        case Abwurfkette::UvenUvenboard: return uvenUvenboard;
-        case Abwurfkette::UvenLowboard: return uvenLowboard;
-        case Abwurfkette::MiralLowboard: return miralLowboard;
-        case Abwurfkette::GrentLowboard: return grentLowboard;
-        case Abwurfkette::Blendenkorpus: return blendenkorpus;
-        case Abwurfkette::OffenerKorpus: return offenerKorpus;
-        case Abwurfkette::Korpus: return korpus;
-        case Abwurfkette::BoardUndPodest: return boardUndPodest;
-        case Abwurfkette::NurStandard: break;
-    }
-    return nurStandard;
+    const auto index = static_cast<std::size_t>(art);
+    return index < std::size(kKetten) ? kKetten[index] : kKetten[static_cast<std::size_t>(Abwurfkette::NurStandard)];
 }
 
 // ---- Walking a chain ----------------------------------------------------------------------------------------

@@ -1,170 +1,329 @@
-// The class ids of the product classes, for tests that make objects through the plug-in's factory. Each name is
-// the class's name without its C_ZELVARO_ prefix.
+// The class ids of the product classes for tests that make objects through the plug-in's factory, taken from the
+// classes themselves. Each name is the class's name without its C_ZELVARO_ prefix.
 #pragma once
 
-#include "host/QvBase.h"
+#include "products/carcass/C_ZELVARO_BG_FITTING_INSERT.h"
+#include "products/carcass/C_ZELVARO_BG_GENLINE_HELPER.h"
+#include "products/carcass/C_ZELVARO_BG_GESTELL.h"
+#include "products/carcass/C_ZELVARO_BG_KABELBOHRUNG.h"
+#include "products/carcass/C_ZELVARO_BG_TEST.h"
+#include "products/carcass/C_ZELVARO_BG_TUER.h"
+#include "products/carcass/C_ZELVARO_BLENDENKORPUS.h"
+#include "products/carcass/C_ZELVARO_BOARD.h"
+#include "products/carcass/C_ZELVARO_CL_DECKPLATTE_HINTEN.h"
+#include "products/carcass/C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO.h"
+#include "products/carcass/C_ZELVARO_CL_GESTELL.h"
+#include "products/carcass/C_ZELVARO_CL_MITTELSTEG.h"
+#include "products/carcass/C_ZELVARO_CL_RUECKGRAT_BAUTEIL.h"
+#include "products/carcass/C_ZELVARO_CL_RUECKWAND.h"
+#include "products/carcass/C_ZELVARO_DECKPLATTE.h"
+#include "products/carcass/C_ZELVARO_DECKPLATTE_EMBRIX.h"
+#include "products/carcass/C_ZELVARO_DECKPLATTE_UNTEN.h"
+#include "products/carcass/C_ZELVARO_EINLEGEBODEN.h"
+#include "products/carcass/C_ZELVARO_GENLINE_DECKPLATTE_HINTEN.h"
+#include "products/carcass/C_ZELVARO_GENLINE_DPL.h"
+#include "products/carcass/C_ZELVARO_GENLINE_GESTELL.h"
+#include "products/carcass/C_ZELVARO_GESTELL.h"
+#include "products/carcass/C_ZELVARO_KLAPPE.h"
+#include "products/carcass/C_ZELVARO_KLAPPE_EMBRIX.h"
+#include "products/carcass/C_ZELVARO_KLAPPE_FYRON.h"
+#include "products/carcass/C_ZELVARO_KLAPPE_SP.h"
+#include "products/carcass/C_ZELVARO_KORPUS.h"
+#include "products/carcass/C_ZELVARO_KORPUS_METALL.h"
+#include "products/carcass/C_ZELVARO_KORPUS_OFFEN.h"
+#include "products/carcass/C_ZELVARO_LED_GENLINE.h"
+#include "products/carcass/C_ZELVARO_PO_ABDECKPLATTE.h"
+#include "products/carcass/C_ZELVARO_RT_CONTAINER.h"
+#include "products/carcass/C_ZELVARO_RW_CONTAINER.h"
+#include "products/carcass/C_ZELVARO_SCHUBLADE.h"
+#include "products/carcass/C_ZELVARO_SCHUBLADENEINSATZ.h"
+#include "products/carcass/C_ZELVARO_SEITENBLENDE.h"
+#include "products/carcass/C_ZELVARO_SOCKEL.h"
+#include "products/carcass/C_ZELVARO_SOCKELPODEST.h"
+#include "products/carcass/C_ZELVARO_TISCH.h"
+#include "products/carcass/C_ZELVARO_TUERCONTAINER.h"
+#include "products/carcass/C_ZELVARO_VITRINE.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_ELEKTRO.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_KABELKANAL_INSERT.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_SOUNDSYSTEM.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_TVHALTER.h"
+#include "products/equipment/C_ZELVARO_EIGENSCH_TVHALTER_FREI.h"
+#include "products/equipment/C_ZELVARO_GLIMRA.h"
+#include "products/equipment/C_ZELVARO_GLIMRA_LEISTE.h"
+#include "products/equipment/C_ZELVARO_KABELOEFFNUNG_BUERSTE.h"
+#include "products/equipment/C_ZELVARO_SONOS_ACCE.h"
+#include "products/equipment/C_ZELVARO_SONOS_AMP.h"
+#include "products/equipment/C_ZELVARO_SONOS_SOUNDBAR.h"
+#include "products/equipment/C_ZELVARO_SONOS_SPEAKER.h"
+#include "products/equipment/C_ZELVARO_SONOS_SUBWOOFER.h"
+#include "products/equipment/C_ZELVARO_SOUNDSYSTEM.h"
+#include "products/lowboards/C_ZELVARO_GRENT_LOWBOARD.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_GRIFFFUGE.h"
+#include "products/lowboards/C_ZELVARO_LUMBRA_LOWBOARD.h"
+#include "products/lowboards/C_ZELVARO_MIRAL_LOWBOARD.h"
+#include "products/lowboards/C_ZELVARO_PRAVEL_BG_FRONT.h"
+#include "products/lowboards/C_ZELVARO_PRAVEL_LOWBOARD.h"
+#include "products/lowboards/C_ZELVARO_UVEN_ABDECKUNG.h"
+#include "products/lowboards/C_ZELVARO_UVEN_FITTING_TVCOVER.h"
+#include "products/lowboards/C_ZELVARO_UVEN_LOWBOARD.h"
+#include "products/lowboards/C_ZELVARO_UVEN_UQZ02.h"
+#include "products/lowboards/C_ZELVARO_UVEN_UQZ03.h"
+#include "products/lowboards/C_ZELVARO_UVEN_UQZ04.h"
+#include "products/lowboards/C_ZELVARO_UVEN_UQZ06.h"
+#include "products/lowboards/C_ZELVARO_UVEN_UVENBOARD.h"
+#include "products/ranges/C_ZELVARO_DORAN_KESMO_PO_TABLE.h"
+#include "products/ranges/C_ZELVARO_DORAN_LIFTS_ELEMENT.h"
+#include "products/ranges/C_ZELVARO_DORAN_LIFTS_TV.h"
+#include "products/ranges/C_ZELVARO_DORAN_MUREN_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_DORAN_PIRKO_PO_SCHRANK.h"
+#include "products/ranges/C_ZELVARO_DORAN_SELKA_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_DORAN_VARNE_PO_SIDEBOARD.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_PLATTE_DURCHLASS.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCHGESTELL.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCHPLATTE.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_KABELKANAL.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_LADRIX.h"
+#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG.h"
+#include "products/ranges/C_ZELVARO_DROF_PO_SCHREIBTISCH.h"
+#include "products/ranges/C_ZELVARO_HIFI_PO_RACK.h"
+#include "products/ranges/C_ZELVARO_KESMO_OEM_PO_TABLE.h"
+#include "products/ranges/C_ZELVARO_KRELL_PO_STAND.h"
+#include "products/ranges/C_ZELVARO_MUREN_OEM_PO_SIDEBOARD.h"
+#include "products/ranges/C_ZELVARO_NIVRA_PO_STAND.h"
+#include "products/ranges/C_ZELVARO_OEMX_DECKPLATTE.h"
+#include "products/ranges/C_ZELVARO_OEMX_PO_HAENGEELEMENT.h"
+#include "products/ranges/C_ZELVARO_OEMX_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_OEMX_PO_SIDEBOARD.h"
+#include "products/ranges/C_ZELVARO_OEMX_PO_TISCH.h"
+#include "products/ranges/C_ZELVARO_OEMX_TVHALTER.h"
+#include "products/ranges/C_ZELVARO_ORVIK_OEM_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_PIRKO_OEM_PO_SCHRANK.h"
+#include "products/ranges/C_ZELVARO_PLOMI_PO_STAND.h"
+#include "products/ranges/C_ZELVARO_POS_EIGENSCH_CA.h"
+#include "products/ranges/C_ZELVARO_POS_EINLAGE.h"
+#include "products/ranges/C_ZELVARO_POS_PODEST.h"
+#include "products/ranges/C_ZELVARO_POS_WALL.h"
+#include "products/ranges/C_ZELVARO_PROJECT_FRONT.h"
+#include "products/ranges/C_ZELVARO_PROJECT_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_QELTA_PO_SOUNDADAPTER.h"
+#include "products/ranges/C_ZELVARO_QELTA_PO_STAND.h"
+#include "products/ranges/C_ZELVARO_SELKA_OEM_PO_LOWBOARD.h"
+#include "products/ranges/C_ZELVARO_SPKR_PO_STAND.h"
+#include "products/ranges/C_ZELVARO_TABLES_KERAMIKEINLAGE.h"
+#include "products/ranges/C_ZELVARO_TABLES_TISCH.h"
+#include "products/ranges/C_ZELVARO_VARNE_OEM_PO_SIDEBOARD.h"
+#include "products/ranges/C_ZELVARO_VOMP_PO_KORPUS.h"
+#include "products/ranges/C_ZELVARO_ZANTO_PO_STAND.h"
+#include "products/tarvo/C_ZELVARO_TARVO_AUFSATZELEMENT.h"
+#include "products/tarvo/C_ZELVARO_TARVO_BG_FITTING_INSERT.h"
+#include "products/tarvo/C_ZELVARO_TARVO_BG_FRONT.h"
+#include "products/tarvo/C_ZELVARO_TARVO_BG_GESTELL.h"
+#include "products/tarvo/C_ZELVARO_TARVO_CL_DECKPLATTE.h"
+#include "products/tarvo/C_ZELVARO_TARVO_CL_GESTELL.h"
+#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_KABELKANAL.h"
+#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_LADRIX.h"
+#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG.h"
+#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_TVHALTER.h"
+#include "products/tarvo/C_ZELVARO_TARVO_GENLINE_GESTELL.h"
+#include "products/tarvo/C_ZELVARO_TARVO_HAENGEELEMENT.h"
+#include "products/tarvo/C_ZELVARO_TARVO_LOWBOARD.h"
+#include "products/tarvo/C_ZELVARO_TARVO_PO_ABDECKPLATTE.h"
+#include "products/tarvo/C_ZELVARO_TARVO_PO_GESTELL.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_CABLECUT.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_DECKPLATTE.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_FI_FACHBODEN.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_FRONT.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_GESTELL_FRAME.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_PO_OFFENES_ELEMENT.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_PO_SIDEBOARD.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_RAUMTEILER.h"
+#include "products/veska_falve/C_ZELVARO_FALVE_SEITENBLENDE.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_DECKPLATTE.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_FRONT.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_RAUMTEILER.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_BG_SEITENBLENDE.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_PELUNA.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_LOWBOARD.h"
+#include "products/veska_falve/C_ZELVARO_VESKA_PO_GESTELL.h"
 
 namespace klasse {
 
-inline constexpr QvLong KORPUS = 7900100;
-inline constexpr QvLong BG_TUER = 7900101;
-inline constexpr QvLong GESTELL = 7900102;
-inline constexpr QvLong SOCKELPODEST = 7900103;
-inline constexpr QvLong BOARD = 7900104;
-inline constexpr QvLong BG_FITTING_INSERT = 7900105;
-inline constexpr QvLong EIGENSCH_TVHALTER = 7900106;
-inline constexpr QvLong BG_GESTELL = 7900107;
-inline constexpr QvLong CL_GESTELL = 7900108;
-inline constexpr QvLong GENLINE_GESTELL = 7900109;
-inline constexpr QvLong EIGENSCH_SOUNDSYSTEM = 7900110;
-inline constexpr QvLong TISCH = 7900111;
-inline constexpr QvLong BLENDENKORPUS = 7900112;
-inline constexpr QvLong GENLINE_DPL = 7900113;
-inline constexpr QvLong KORPUS_OFFEN = 7900114;
-inline constexpr QvLong SEITENBLENDE = 7900115;
-inline constexpr QvLong DECKPLATTE = 7900116;
-inline constexpr QvLong SCHUBLADE = 7900117;
-inline constexpr QvLong KLAPPE = 7900118;
-inline constexpr QvLong TUERCONTAINER = 7900119;
-inline constexpr QvLong BG_TEST = 7900120;
-inline constexpr QvLong KLAPPE_SP = 7900121;
-inline constexpr QvLong SOCKEL = 7900122;
-inline constexpr QvLong SOUNDSYSTEM = 7900123;
-inline constexpr QvLong RT_CONTAINER = 7900124;
-inline constexpr QvLong DECKPLATTE_UNTEN = 7900125;
-inline constexpr QvLong GENLINE_DECKPLATTE_HINTEN = 7900126;
-inline constexpr QvLong CL_DECKPLATTE_HINTEN = 7900127;
-inline constexpr QvLong EIGENSCH_DURCHLASSBOHRUNG = 7900128;
-inline constexpr QvLong KORPUS_METALL = 7900129;
-inline constexpr QvLong VITRINE = 7900130;
-inline constexpr QvLong EIGENSCH_KABELKANAL_INSERT = 7900131;
-inline constexpr QvLong RW_CONTAINER = 7900132;
-inline constexpr QvLong CL_RUECKGRAT_BAUTEIL = 7900133;
-inline constexpr QvLong BG_GENLINE_HELPER = 7900134;
-inline constexpr QvLong PO_ABDECKPLATTE = 7900135;
-inline constexpr QvLong KLAPPE_FYRON = 7900136;
-inline constexpr QvLong DECKPLATTE_EMBRIX = 7900137;
-inline constexpr QvLong KLAPPE_EMBRIX = 7900138;
-inline constexpr QvLong CL_DECKPLATTE_HINTEN_CUTINFO = 7900139;
-inline constexpr QvLong EIGENSCH_SUBWOOFEROEFFNUNG = 7900140;
-inline constexpr QvLong TARVO_LOWBOARD = 7900141;
-inline constexpr QvLong TARVO_HAENGEELEMENT = 7900142;
-inline constexpr QvLong TARVO_AUFSATZELEMENT = 7900143;
-inline constexpr QvLong TARVO_PO_ABDECKPLATTE = 7900144;
-inline constexpr QvLong TARVO_BG_GESTELL = 7900145;
-inline constexpr QvLong TARVO_CL_GESTELL = 7900146;
-inline constexpr QvLong TARVO_GENLINE_GESTELL = 7900147;
-inline constexpr QvLong TARVO_BG_FITTING_INSERT = 7900148;
-inline constexpr QvLong TARVO_PO_GESTELL = 7900149;
-inline constexpr QvLong TARVO_CL_DECKPLATTE = 7900150;
-inline constexpr QvLong TARVO_EIGENSCH_SUBWOOFEROEFFNUNG = 7900151;
-inline constexpr QvLong TARVO_EIGENSCH_KABELKANAL = 7900152;
-inline constexpr QvLong TARVO_EIGENSCH_LADRIX = 7900153;
-inline constexpr QvLong TARVO_EIGENSCH_TVHALTER = 7900154;
-inline constexpr QvLong VESKA_LOWBOARD = 7900155;
-inline constexpr QvLong VESKA_BG_FRONT = 7900156;
-inline constexpr QvLong VESKA_BG_SEITENBLENDE = 7900157;
-inline constexpr QvLong VESKA_BG_DECKPLATTE = 7900158;
-inline constexpr QvLong VESKA_BG_RAUMTEILER = 7900159;
-inline constexpr QvLong VESKA_HAENGEELEMENT_OFFEN = 7900160;
-inline constexpr QvLong VESKA_EIGENSCH_PELUNA = 7900161;
-inline constexpr QvLong VESKA_PO_GESTELL = 7900162;
-inline constexpr QvLong VESKA_EIGENSCH_INNENSPIEGEL = 7900163;
-inline constexpr QvLong VESKA_EIGENSCH_VERBINDUNGSFUSS = 7900164;
-inline constexpr QvLong LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN = 7900165;
-inline constexpr QvLong LUMBRA_EIGENSCH_INNENSCHUB = 7900166;
-inline constexpr QvLong LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE = 7900167;
-inline constexpr QvLong LUMBRA_EIGENSCH_VERBINDUNGSFUSS = 7900168;
-inline constexpr QvLong PRAVEL_BG_FRONT = 7900170;
-inline constexpr QvLong LUMBRA_EIGENSCH_TVHALTER = 7900171;
-inline constexpr QvLong LUMBRA_EIGENSCH_FILZVORHANG = 7900172;
-inline constexpr QvLong TABLES_KERAMIKEINLAGE = 7900173;
-inline constexpr QvLong TABLES_TISCH = 7900174;
-inline constexpr QvLong GLIMRA = 7900175;
-inline constexpr QvLong GLIMRA_LEISTE = 7900176;
-inline constexpr QvLong LUMBRA_LOWBOARD = 7900177;
-inline constexpr QvLong PRAVEL_LOWBOARD = 7900178;
-inline constexpr QvLong GRENT_LOWBOARD = 7900179;
-inline constexpr QvLong UVEN_UVENBOARD = 7900180;
-inline constexpr QvLong UVEN_LOWBOARD = 7900181;
-inline constexpr QvLong UVEN_UQZ02 = 7900182;
-inline constexpr QvLong UVEN_ABDECKUNG = 7900183;
-inline constexpr QvLong UVEN_UQZ03 = 7900184;
-inline constexpr QvLong UVEN_UQZ04 = 7900185;
-inline constexpr QvLong UVEN_UQZ06 = 7900186;
-inline constexpr QvLong UVEN_FITTING_TVCOVER = 7900187;
-inline constexpr QvLong VESKA_BG_GENLINE_DECKPLATTE = 7900189;
-inline constexpr QvLong TARVO_BG_FRONT = 7900190;
-inline constexpr QvLong BG_KABELBOHRUNG = 7900191;
-inline constexpr QvLong SCHUBLADENEINSATZ = 7900192;
-inline constexpr QvLong LUMBRA_GRIFFFUGE = 7900193;
-inline constexpr QvLong POS_PODEST = 7900194;
-inline constexpr QvLong POS_WALL = 7900195;
-inline constexpr QvLong POS_EIGENSCH_CA = 7900196;
-inline constexpr QvLong POS_EINLAGE = 7900197;
-inline constexpr QvLong DROF_PO_SCHREIBTISCH = 7900198;
-inline constexpr QvLong DROF_CL_TISCHGESTELL = 7900199;
-inline constexpr QvLong DROF_CL_TISCHPLATTE = 7900200;
-inline constexpr QvLong DROF_CL_PLATTE_DURCHLASS = 7900201;
-inline constexpr QvLong DROF_CL_TISCH_LADRIX = 7900202;
-inline constexpr QvLong DROF_CL_TISCH_MONITORHALTERUNG = 7900203;
-inline constexpr QvLong DROF_CL_TISCH_KABELSCHLANGE = 7900204;
-inline constexpr QvLong DROF_CL_TISCH_KABELKANAL = 7900205;
-inline constexpr QvLong CL_MITTELSTEG = 7900206;
-inline constexpr QvLong MIRAL_LOWBOARD = 7900207;
-inline constexpr QvLong EIGENSCH_TVHALTER_FREI = 7900208;
-inline constexpr QvLong QELTA_PO_STAND = 7900209;
-inline constexpr QvLong QELTA_PO_SOUNDADAPTER = 7900210;
-inline constexpr QvLong KRELL_PO_STAND = 7900212;
-inline constexpr QvLong ZANTO_PO_STAND = 7900213;
-inline constexpr QvLong PLOMI_PO_STAND = 7900214;
-inline constexpr QvLong EIGENSCH_ELEKTRO = 7900215;
-inline constexpr QvLong DORAN_ORVIK_PO_LOWBOARD = 7900216;
-inline constexpr QvLong DORAN_SELKA_PO_LOWBOARD = 7900217;
-inline constexpr QvLong DORAN_MUREN_PO_LOWBOARD = 7900218;
-inline constexpr QvLong DORAN_PIRKO_PO_SCHRANK = 7900219;
-inline constexpr QvLong DORAN_KESMO_PO_TABLE = 7900220;
-inline constexpr QvLong SONOS_SOUNDBAR = 7900221;
-inline constexpr QvLong SONOS_SUBWOOFER = 7900222;
-inline constexpr QvLong SONOS_AMP = 7900223;
-inline constexpr QvLong SONOS_SPEAKER = 7900224;
-inline constexpr QvLong EINLEGEBODEN = 7900225;
-inline constexpr QvLong DORAN_TOLKE_PO_LOWBOARD = 7900226;
-inline constexpr QvLong CL_RUECKWAND = 7900227;
-inline constexpr QvLong FALVE_PO_SIDEBOARD = 7900228;
-inline constexpr QvLong FALVE_FRONT = 7900229;
-inline constexpr QvLong FALVE_SEITENBLENDE = 7900230;
-inline constexpr QvLong FALVE_DECKPLATTE = 7900231;
-inline constexpr QvLong FALVE_FI_FACHBODEN = 7900232;
-inline constexpr QvLong FALVE_PO_OFFENES_ELEMENT = 7900233;
-inline constexpr QvLong FALVE_CABLECUT = 7900234;
-inline constexpr QvLong FALVE_GESTELL_FRAME = 7900235;
-inline constexpr QvLong FALVE_RAUMTEILER = 7900236;
-inline constexpr QvLong VESKA_GENLINE_DECKPLATTE_NEU = 7900237;
-inline constexpr QvLong VOMP_PO_KORPUS = 7900238;
-inline constexpr QvLong HIFI_PO_RACK = 7900239;
-inline constexpr QvLong SONOS_ACCE = 7900240;
-inline constexpr QvLong SPKR_PO_STAND = 7900241;
-inline constexpr QvLong NIVRA_PO_STAND = 7900242;
-inline constexpr QvLong LED_GENLINE = 7900258;
-inline constexpr QvLong OEMX_PO_SIDEBOARD = 7900259;
-inline constexpr QvLong OEMX_PO_LOWBOARD = 7900260;
-inline constexpr QvLong OEMX_PO_HAENGEELEMENT = 7900261;
-inline constexpr QvLong OEMX_PO_TISCH = 7900262;
-inline constexpr QvLong OEMX_DECKPLATTE = 7900263;
-inline constexpr QvLong OEMX_TVHALTER = 7900264;
-inline constexpr QvLong KABELOEFFNUNG_BUERSTE = 7900265;
-inline constexpr QvLong DORAN_LIFTS_ELEMENT = 7900266;
-inline constexpr QvLong DORAN_LIFTS_TV = 7900267;
-inline constexpr QvLong DORAN_VARNE_PO_SIDEBOARD = 7900268;
-inline constexpr QvLong MUREN_OEM_PO_SIDEBOARD = 7900269;
-inline constexpr QvLong PIRKO_OEM_PO_SCHRANK = 7900270;
-inline constexpr QvLong VARNE_OEM_PO_SIDEBOARD = 7900271;
-inline constexpr QvLong KESMO_OEM_PO_TABLE = 7900272;
-inline constexpr QvLong ORVIK_OEM_PO_LOWBOARD = 7900273;
-inline constexpr QvLong SELKA_OEM_PO_LOWBOARD = 7900274;
-inline constexpr QvLong FALVE_INNENBELEUCHTUNG_POS = 7900275;
-inline constexpr QvLong PROJECT_PO_LOWBOARD = 7900276;
-inline constexpr QvLong PROJECT_FRONT = 7900277;
+inline constexpr QvLong KORPUS = C_ZELVARO_KORPUS::kClass.classId;
+inline constexpr QvLong BG_TUER = C_ZELVARO_BG_TUER::kClass.classId;
+inline constexpr QvLong GESTELL = C_ZELVARO_GESTELL::kClass.classId;
+inline constexpr QvLong SOCKELPODEST = C_ZELVARO_SOCKELPODEST::kClass.classId;
+inline constexpr QvLong BOARD = C_ZELVARO_BOARD::kClass.classId;
+inline constexpr QvLong BG_FITTING_INSERT = C_ZELVARO_BG_FITTING_INSERT::kClass.classId;
+inline constexpr QvLong EIGENSCH_TVHALTER = C_ZELVARO_EIGENSCH_TVHALTER::kClass.classId;
+inline constexpr QvLong BG_GESTELL = C_ZELVARO_BG_GESTELL::kClass.classId;
+inline constexpr QvLong CL_GESTELL = C_ZELVARO_CL_GESTELL::kClass.classId;
+inline constexpr QvLong GENLINE_GESTELL = C_ZELVARO_GENLINE_GESTELL::kClass.classId;
+inline constexpr QvLong EIGENSCH_SOUNDSYSTEM = C_ZELVARO_EIGENSCH_SOUNDSYSTEM::kClass.classId;
+inline constexpr QvLong TISCH = C_ZELVARO_TISCH::kClass.classId;
+inline constexpr QvLong BLENDENKORPUS = C_ZELVARO_BLENDENKORPUS::kClass.classId;
+inline constexpr QvLong GENLINE_DPL = C_ZELVARO_GENLINE_DPL::kClass.classId;
+inline constexpr QvLong KORPUS_OFFEN = C_ZELVARO_KORPUS_OFFEN::kClass.classId;
+inline constexpr QvLong SEITENBLENDE = C_ZELVARO_SEITENBLENDE::kClass.classId;
+inline constexpr QvLong DECKPLATTE = C_ZELVARO_DECKPLATTE::kClass.classId;
+inline constexpr QvLong SCHUBLADE = C_ZELVARO_SCHUBLADE::kClass.classId;
+inline constexpr QvLong KLAPPE = C_ZELVARO_KLAPPE::kClass.classId;
+inline constexpr QvLong TUERCONTAINER = C_ZELVARO_TUERCONTAINER::kClass.classId;
+inline constexpr QvLong BG_TEST = C_ZELVARO_BG_TEST::kClass.classId;
+inline constexpr QvLong KLAPPE_SP = C_ZELVARO_KLAPPE_SP::kClass.classId;
+inline constexpr QvLong SOCKEL = C_ZELVARO_SOCKEL::kClass.classId;
+inline constexpr QvLong SOUNDSYSTEM = C_ZELVARO_SOUNDSYSTEM::kClass.classId;
+inline constexpr QvLong RT_CONTAINER = C_ZELVARO_RT_CONTAINER::kClass.classId;
+inline constexpr QvLong DECKPLATTE_UNTEN = C_ZELVARO_DECKPLATTE_UNTEN::kClass.classId;
+inline constexpr QvLong GENLINE_DECKPLATTE_HINTEN = C_ZELVARO_GENLINE_DECKPLATTE_HINTEN::kClass.classId;
+inline constexpr QvLong CL_DECKPLATTE_HINTEN = C_ZELVARO_CL_DECKPLATTE_HINTEN::kClass.classId;
+inline constexpr QvLong EIGENSCH_DURCHLASSBOHRUNG = C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG::kClass.classId;
+inline constexpr QvLong KORPUS_METALL = C_ZELVARO_KORPUS_METALL::kClass.classId;
+inline constexpr QvLong VITRINE = C_ZELVARO_VITRINE::kClass.classId;
+inline constexpr QvLong EIGENSCH_KABELKANAL_INSERT = C_ZELVARO_EIGENSCH_KABELKANAL_INSERT::kClass.classId;
+inline constexpr QvLong RW_CONTAINER = C_ZELVARO_RW_CONTAINER::kClass.classId;
+inline constexpr QvLong CL_RUECKGRAT_BAUTEIL = C_ZELVARO_CL_RUECKGRAT_BAUTEIL::kClass.classId;
+inline constexpr QvLong BG_GENLINE_HELPER = C_ZELVARO_BG_GENLINE_HELPER::kClass.classId;
+inline constexpr QvLong PO_ABDECKPLATTE = C_ZELVARO_PO_ABDECKPLATTE::kClass.classId;
+inline constexpr QvLong KLAPPE_FYRON = C_ZELVARO_KLAPPE_FYRON::kClass.classId;
+inline constexpr QvLong DECKPLATTE_EMBRIX = C_ZELVARO_DECKPLATTE_EMBRIX::kClass.classId;
+inline constexpr QvLong KLAPPE_EMBRIX = C_ZELVARO_KLAPPE_EMBRIX::kClass.classId;
+inline constexpr QvLong CL_DECKPLATTE_HINTEN_CUTINFO = C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO::kClass.classId;
+inline constexpr QvLong EIGENSCH_SUBWOOFEROEFFNUNG = C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG::kClass.classId;
+inline constexpr QvLong TARVO_LOWBOARD = C_ZELVARO_TARVO_LOWBOARD::kClass.classId;
+inline constexpr QvLong TARVO_HAENGEELEMENT = C_ZELVARO_TARVO_HAENGEELEMENT::kClass.classId;
+inline constexpr QvLong TARVO_AUFSATZELEMENT = C_ZELVARO_TARVO_AUFSATZELEMENT::kClass.classId;
+inline constexpr QvLong TARVO_PO_ABDECKPLATTE = C_ZELVARO_TARVO_PO_ABDECKPLATTE::kClass.classId;
+inline constexpr QvLong TARVO_BG_GESTELL = C_ZELVARO_TARVO_BG_GESTELL::kClass.classId;
+inline constexpr QvLong TARVO_CL_GESTELL = C_ZELVARO_TARVO_CL_GESTELL::kClass.classId;
+inline constexpr QvLong TARVO_GENLINE_GESTELL = C_ZELVARO_TARVO_GENLINE_GESTELL::kClass.classId;
+inline constexpr QvLong TARVO_BG_FITTING_INSERT = C_ZELVARO_TARVO_BG_FITTING_INSERT::kClass.classId;
+inline constexpr QvLong TARVO_PO_GESTELL = C_ZELVARO_TARVO_PO_GESTELL::kClass.classId;
+inline constexpr QvLong TARVO_CL_DECKPLATTE = C_ZELVARO_TARVO_CL_DECKPLATTE::kClass.classId;
+inline constexpr QvLong TARVO_EIGENSCH_SUBWOOFEROEFFNUNG = C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG::kClass.classId;
+inline constexpr QvLong TARVO_EIGENSCH_KABELKANAL = C_ZELVARO_TARVO_EIGENSCH_KABELKANAL::kClass.classId;
+inline constexpr QvLong TARVO_EIGENSCH_LADRIX = C_ZELVARO_TARVO_EIGENSCH_LADRIX::kClass.classId;
+inline constexpr QvLong TARVO_EIGENSCH_TVHALTER = C_ZELVARO_TARVO_EIGENSCH_TVHALTER::kClass.classId;
+inline constexpr QvLong VESKA_LOWBOARD = C_ZELVARO_VESKA_LOWBOARD::kClass.classId;
+inline constexpr QvLong VESKA_BG_FRONT = C_ZELVARO_VESKA_BG_FRONT::kClass.classId;
+inline constexpr QvLong VESKA_BG_SEITENBLENDE = C_ZELVARO_VESKA_BG_SEITENBLENDE::kClass.classId;
+inline constexpr QvLong VESKA_BG_DECKPLATTE = C_ZELVARO_VESKA_BG_DECKPLATTE::kClass.classId;
+inline constexpr QvLong VESKA_BG_RAUMTEILER = C_ZELVARO_VESKA_BG_RAUMTEILER::kClass.classId;
+inline constexpr QvLong VESKA_HAENGEELEMENT_OFFEN = C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN::kClass.classId;
+inline constexpr QvLong VESKA_EIGENSCH_PELUNA = C_ZELVARO_VESKA_EIGENSCH_PELUNA::kClass.classId;
+inline constexpr QvLong VESKA_PO_GESTELL = C_ZELVARO_VESKA_PO_GESTELL::kClass.classId;
+inline constexpr QvLong VESKA_EIGENSCH_INNENSPIEGEL = C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL::kClass.classId;
+inline constexpr QvLong VESKA_EIGENSCH_VERBINDUNGSFUSS = C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN = C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_INNENSCHUB = C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE = C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_VERBINDUNGSFUSS = C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS::kClass.classId;
+inline constexpr QvLong PRAVEL_BG_FRONT = C_ZELVARO_PRAVEL_BG_FRONT::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_TVHALTER = C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER::kClass.classId;
+inline constexpr QvLong LUMBRA_EIGENSCH_FILZVORHANG = C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG::kClass.classId;
+inline constexpr QvLong TABLES_KERAMIKEINLAGE = C_ZELVARO_TABLES_KERAMIKEINLAGE::kClass.classId;
+inline constexpr QvLong TABLES_TISCH = C_ZELVARO_TABLES_TISCH::kClass.classId;
+inline constexpr QvLong GLIMRA = C_ZELVARO_GLIMRA::kClass.classId;
+inline constexpr QvLong GLIMRA_LEISTE = C_ZELVARO_GLIMRA_LEISTE::kClass.classId;
+inline constexpr QvLong LUMBRA_LOWBOARD = C_ZELVARO_LUMBRA_LOWBOARD::kClass.classId;
+inline constexpr QvLong PRAVEL_LOWBOARD = C_ZELVARO_PRAVEL_LOWBOARD::kClass.classId;
+inline constexpr QvLong GRENT_LOWBOARD = C_ZELVARO_GRENT_LOWBOARD::kClass.classId;
+inline constexpr QvLong UVEN_UVENBOARD = C_ZELVARO_UVEN_UVENBOARD::kClass.classId;
+inline constexpr QvLong UVEN_LOWBOARD = C_ZELVARO_UVEN_LOWBOARD::kClass.classId;
+inline constexpr QvLong UVEN_UQZ02 = C_ZELVARO_UVEN_UQZ02::kClass.classId;
+inline constexpr QvLong UVEN_ABDECKUNG = C_ZELVARO_UVEN_ABDECKUNG::kClass.classId;
+inline constexpr QvLong UVEN_UQZ03 = C_ZELVARO_UVEN_UQZ03::kClass.classId;
+inline constexpr QvLong UVEN_UQZ04 = C_ZELVARO_UVEN_UQZ04::kClass.classId;
+inline constexpr QvLong UVEN_UQZ06 = C_ZELVARO_UVEN_UQZ06::kClass.classId;
+inline constexpr QvLong UVEN_FITTING_TVCOVER = C_ZELVARO_UVEN_FITTING_TVCOVER::kClass.classId;
+inline constexpr QvLong VESKA_BG_GENLINE_DECKPLATTE = C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE::kClass.classId;
+inline constexpr QvLong TARVO_BG_FRONT = C_ZELVARO_TARVO_BG_FRONT::kClass.classId;
+inline constexpr QvLong BG_KABELBOHRUNG = C_ZELVARO_BG_KABELBOHRUNG::kClass.classId;
+inline constexpr QvLong SCHUBLADENEINSATZ = C_ZELVARO_SCHUBLADENEINSATZ::kClass.classId;
+inline constexpr QvLong LUMBRA_GRIFFFUGE = C_ZELVARO_LUMBRA_GRIFFFUGE::kClass.classId;
+inline constexpr QvLong POS_PODEST = C_ZELVARO_POS_PODEST::kClass.classId;
+inline constexpr QvLong POS_WALL = C_ZELVARO_POS_WALL::kClass.classId;
+inline constexpr QvLong POS_EIGENSCH_CA = C_ZELVARO_POS_EIGENSCH_CA::kClass.classId;
+inline constexpr QvLong POS_EINLAGE = C_ZELVARO_POS_EINLAGE::kClass.classId;
+inline constexpr QvLong DROF_PO_SCHREIBTISCH = C_ZELVARO_DROF_PO_SCHREIBTISCH::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCHGESTELL = C_ZELVARO_DROF_CL_TISCHGESTELL::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCHPLATTE = C_ZELVARO_DROF_CL_TISCHPLATTE::kClass.classId;
+inline constexpr QvLong DROF_CL_PLATTE_DURCHLASS = C_ZELVARO_DROF_CL_PLATTE_DURCHLASS::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCH_LADRIX = C_ZELVARO_DROF_CL_TISCH_LADRIX::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCH_MONITORHALTERUNG = C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCH_KABELSCHLANGE = C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE::kClass.classId;
+inline constexpr QvLong DROF_CL_TISCH_KABELKANAL = C_ZELVARO_DROF_CL_TISCH_KABELKANAL::kClass.classId;
+inline constexpr QvLong CL_MITTELSTEG = C_ZELVARO_CL_MITTELSTEG::kClass.classId;
+inline constexpr QvLong MIRAL_LOWBOARD = C_ZELVARO_MIRAL_LOWBOARD::kClass.classId;
+inline constexpr QvLong EIGENSCH_TVHALTER_FREI = C_ZELVARO_EIGENSCH_TVHALTER_FREI::kClass.classId;
+inline constexpr QvLong QELTA_PO_STAND = C_ZELVARO_QELTA_PO_STAND::kClass.classId;
+inline constexpr QvLong QELTA_PO_SOUNDADAPTER = C_ZELVARO_QELTA_PO_SOUNDADAPTER::kClass.classId;
+inline constexpr QvLong KRELL_PO_STAND = C_ZELVARO_KRELL_PO_STAND::kClass.classId;
+inline constexpr QvLong ZANTO_PO_STAND = C_ZELVARO_ZANTO_PO_STAND::kClass.classId;
+inline constexpr QvLong PLOMI_PO_STAND = C_ZELVARO_PLOMI_PO_STAND::kClass.classId;
+inline constexpr QvLong EIGENSCH_ELEKTRO = C_ZELVARO_EIGENSCH_ELEKTRO::kClass.classId;
+inline constexpr QvLong DORAN_ORVIK_PO_LOWBOARD = C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong DORAN_SELKA_PO_LOWBOARD = C_ZELVARO_DORAN_SELKA_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong DORAN_MUREN_PO_LOWBOARD = C_ZELVARO_DORAN_MUREN_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong DORAN_PIRKO_PO_SCHRANK = C_ZELVARO_DORAN_PIRKO_PO_SCHRANK::kClass.classId;
+inline constexpr QvLong DORAN_KESMO_PO_TABLE = C_ZELVARO_DORAN_KESMO_PO_TABLE::kClass.classId;
+inline constexpr QvLong SONOS_SOUNDBAR = C_ZELVARO_SONOS_SOUNDBAR::kClass.classId;
+inline constexpr QvLong SONOS_SUBWOOFER = C_ZELVARO_SONOS_SUBWOOFER::kClass.classId;
+inline constexpr QvLong SONOS_AMP = C_ZELVARO_SONOS_AMP::kClass.classId;
+inline constexpr QvLong SONOS_SPEAKER = C_ZELVARO_SONOS_SPEAKER::kClass.classId;
+inline constexpr QvLong EINLEGEBODEN = C_ZELVARO_EINLEGEBODEN::kClass.classId;
+inline constexpr QvLong DORAN_TOLKE_PO_LOWBOARD = C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong CL_RUECKWAND = C_ZELVARO_CL_RUECKWAND::kClass.classId;
+inline constexpr QvLong FALVE_PO_SIDEBOARD = C_ZELVARO_FALVE_PO_SIDEBOARD::kClass.classId;
+inline constexpr QvLong FALVE_FRONT = C_ZELVARO_FALVE_FRONT::kClass.classId;
+inline constexpr QvLong FALVE_SEITENBLENDE = C_ZELVARO_FALVE_SEITENBLENDE::kClass.classId;
+inline constexpr QvLong FALVE_DECKPLATTE = C_ZELVARO_FALVE_DECKPLATTE::kClass.classId;
+inline constexpr QvLong FALVE_FI_FACHBODEN = C_ZELVARO_FALVE_FI_FACHBODEN::kClass.classId;
+inline constexpr QvLong FALVE_PO_OFFENES_ELEMENT = C_ZELVARO_FALVE_PO_OFFENES_ELEMENT::kClass.classId;
+inline constexpr QvLong FALVE_CABLECUT = C_ZELVARO_FALVE_CABLECUT::kClass.classId;
+inline constexpr QvLong FALVE_GESTELL_FRAME = C_ZELVARO_FALVE_GESTELL_FRAME::kClass.classId;
+inline constexpr QvLong FALVE_RAUMTEILER = C_ZELVARO_FALVE_RAUMTEILER::kClass.classId;
+inline constexpr QvLong VESKA_GENLINE_DECKPLATTE_NEU = C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU::kClass.classId;
+inline constexpr QvLong VOMP_PO_KORPUS = C_ZELVARO_VOMP_PO_KORPUS::kClass.classId;
+inline constexpr QvLong HIFI_PO_RACK = C_ZELVARO_HIFI_PO_RACK::kClass.classId;
+inline constexpr QvLong SONOS_ACCE = C_ZELVARO_SONOS_ACCE::kClass.classId;
+inline constexpr QvLong SPKR_PO_STAND = C_ZELVARO_SPKR_PO_STAND::kClass.classId;
+inline constexpr QvLong NIVRA_PO_STAND = C_ZELVARO_NIVRA_PO_STAND::kClass.classId;
+inline constexpr QvLong LED_GENLINE = C_ZELVARO_LED_GENLINE::kClass.classId;
+inline constexpr QvLong OEMX_PO_SIDEBOARD = C_ZELVARO_OEMX_PO_SIDEBOARD::kClass.classId;
+inline constexpr QvLong OEMX_PO_LOWBOARD = C_ZELVARO_OEMX_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong OEMX_PO_HAENGEELEMENT = C_ZELVARO_OEMX_PO_HAENGEELEMENT::kClass.classId;
+inline constexpr QvLong OEMX_PO_TISCH = C_ZELVARO_OEMX_PO_TISCH::kClass.classId;
+inline constexpr QvLong OEMX_DECKPLATTE = C_ZELVARO_OEMX_DECKPLATTE::kClass.classId;
+inline constexpr QvLong OEMX_TVHALTER = C_ZELVARO_OEMX_TVHALTER::kClass.classId;
+inline constexpr QvLong KABELOEFFNUNG_BUERSTE = C_ZELVARO_KABELOEFFNUNG_BUERSTE::kClass.classId;
+inline constexpr QvLong DORAN_LIFTS_ELEMENT = C_ZELVARO_DORAN_LIFTS_ELEMENT::kClass.classId;
+inline constexpr QvLong DORAN_LIFTS_TV = C_ZELVARO_DORAN_LIFTS_TV::kClass.classId;
+inline constexpr QvLong DORAN_VARNE_PO_SIDEBOARD = C_ZELVARO_DORAN_VARNE_PO_SIDEBOARD::kClass.classId;
+inline constexpr QvLong MUREN_OEM_PO_SIDEBOARD = C_ZELVARO_MUREN_OEM_PO_SIDEBOARD::kClass.classId;
+inline constexpr QvLong PIRKO_OEM_PO_SCHRANK = C_ZELVARO_PIRKO_OEM_PO_SCHRANK::kClass.classId;
+inline constexpr QvLong VARNE_OEM_PO_SIDEBOARD = C_ZELVARO_VARNE_OEM_PO_SIDEBOARD::kClass.classId;
+inline constexpr QvLong KESMO_OEM_PO_TABLE = C_ZELVARO_KESMO_OEM_PO_TABLE::kClass.classId;
+inline constexpr QvLong ORVIK_OEM_PO_LOWBOARD = C_ZELVARO_ORVIK_OEM_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong SELKA_OEM_PO_LOWBOARD = C_ZELVARO_SELKA_OEM_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong FALVE_INNENBELEUCHTUNG_POS = C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS::kClass.classId;
+inline constexpr QvLong PROJECT_PO_LOWBOARD = C_ZELVARO_PROJECT_PO_LOWBOARD::kClass.classId;
+inline constexpr QvLong PROJECT_FRONT = C_ZELVARO_PROJECT_FRONT::kClass.classId;
 
 }  // namespace klasse

@@ -1,0 +1,45 @@
+// The product class table the factory works from: one row per product class, taken from the class itself (its
+// class data, its name as the table spells it, and how to build it). The rows live in plugin/ClassTable.cpp.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+
+#include "frame/ProductClass.h"
+#include "host/ObjKitDll.h"
+#include "host/QvBase.h"
+
+// How the factory makes an object of a class: the bytes to allocate and the constructor to run on them.
+struct ProductCreator {
+    std::size_t objectSize;
+    CPO_QV* (*construct)(void* memory);
+    bool derivesFromMaster;
+};
+
+template <class T>
+CPO_QV* ConstructProductObject(void* memory) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "product objects use the default alignment");
+    return new (memory) T();
+}
+
+template <class T>
+inline constexpr ProductCreator kCreatorOf{sizeof(T), &ConstructProductObject<T>, std::is_base_of_v<CPO_MASTERPO, T>};
+
+struct ProductClassRow {
+    const ProductClassData* data;
+    const char* className;  // as the table spells it; the table checks it against the class data
+    ProductCreator creator;
+};
+
+template <class T>
+constexpr ProductClassRow ProductRowOf(const char* className) {
+    return {&T::kClass, className, kCreatorOf<T>};
+}
+
+// One row of the table: the class, by its name.
+#define ZELVARO_PRODUCT_ROW(ProductClass) ProductRowOf<ProductClass>(#ProductClass)
+
+// The row bound to the class id, or null when the id lies outside the maker's range or its place is empty.
+// The id is turned into a table index as an unsigned number, so ids below the range wrap to large indices.
+const ProductClassRow* FindProductClass(QvLong classId);

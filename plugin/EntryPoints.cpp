@@ -1,0 +1,74 @@
+// The entry points of the product library: the object factory over the product class table, its counterpart
+// that destroys product objects, and the hand-over of the host's application object. None of them is traced:
+// whatever a constructor or destructor raises reaches the host.
+#include "plugin/EntryPoints.h"
+
+#include <new>
+
+#include "plugin/ClassTable.h"
+#include "host/QvMcDLL.h"
+#include "host/QvMcInterfaces.h"
+
+namespace {
+
+constexpr const char* kFactoryName = "CreateInstanceLO";
+constexpr QvLong kWarningCouldNotCreate = 188;
+constexpr QvLong kWarningMemoryFailed = 192;
+
+// Runs the class's constructor on the allocated memory; when the constructor raises, the memory is given back
+// before the exception passes on.
+CPO_QV* ConstructOrRelease(const ProductCreator& creator, void* memory) {
+    try {
+        return creator.construct(memory);
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
+// Runs the object's destructor chain and gives the memory back; when a destructor raises (a re-evaluation it
+// started failed), the memory is given back all the same before the exception passes on.
+void DestroyAndRelease(CPO_QV* object, void* memory) {
+    try {
+        object->~CPO_QV();
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+    ::operator delete(memory);
+}
+
+}  // namespace
+
+extern "C" {
+
+QvLong CreateInstanceLO(CPO_QV** slot, const char* text1, QvLong classId, const char* text2) {
+    const ProductClassRow* row = FindProductClass(classId);
+    if (row == nullptr) {
+        GetQvDaInfo()->InfoAddWarning(kWarningCouldNotCreate, kFactoryName, "Could not create [%s|%d] [%s]", text1,
+                                      classId, text2);
+        return 0;
+    }
+    void* memory = ::operator new(row->creator.objectSize, std::nothrow);
+    if (memory == nullptr) {
+        *slot = nullptr;
+        GetQvDaInfo()->InfoAddWarning(kWarningMemoryFailed, kFactoryName, "memory failed [%s|%d] [%s]", text1, classId,
+                                      text2);
+        return 2;
+    }
+    *slot = ConstructOrRelease(row->creator, memory);
+    return 1;
+}
+
+void DeleteInstanceLO(CPO_QV* object) {
+    if (object == nullptr) return;
+    void* memory = dynamic_cast<void*>(object);  // start of the complete object, as allocated
+    DestroyAndRelease(object, memory);
+}
+
+void SetQvMcPointer(CQvMc* application) {
+    _SetQvMc(application);
+    if (application != nullptr) CPO_QV::_SetQvMcIntern(application);
+}
+
+}
