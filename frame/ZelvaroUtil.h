@@ -144,6 +144,21 @@ public:
     // ----- Fronts, panels and top plates ----------------------------------------------------------------------
     // Re-evaluates the topmost planning object above the object, when there is one.
     void ResetFrontMessages(CPO_QV* po);
+    // Hinge side of a single door or a changeable flap: the host turns the front to the side handed to it, the
+    // side it leaves ("L" when none) is shown and remembered, and the hinge execution (option 503) follows it:
+    // "TARVO_ANSCHLAG_" and the door's side ("LR" for a double door), or the flap's opening ("U", "O" for a flap
+    // hinged right; a flap mounted high turns upwards once). The fittings of one compartment (every compartment
+    // with -1) under the topmost planning object are asked to load their default equipment again.
+    void Anschlagwechsel(CPO_QV* po);
+    void Anschlagwechsel_Klappe(CPO_QV* po);
+    void LoadDefaultFittingsOnFrontChangeSide(CPO_QV* po, QvLong compartment);
+    // Fronts the viewer may take over: the keys of the kinds of front the catalogue allows for the model, the
+    // front contact polygon, and the front the viewer handed over as front suffix (passed on to the flap's hinge
+    // rule; a projector element takes it as "_" and the front), on a VESKA front assembly "SL" for its drawer
+    // front and the fabric-front flag.
+    void AddOstrelFrontRelevantKeys(CPO_QV* po);
+    void UebertragbarkeitOstrelFront(CPO_QV* po);
+    void UebertragbarkeitOstrelFrontVeska(CPO_QV* po);
     // Back-wall pieces of a 356 mm deep carcass behind its openings (one over the whole height when two door
     // containers of 630 fill a 630 x 1260 carcass), its room-divider child, whether enough lies below it to carry a
     // room divider, and whether the heights of its fronts fill its height.

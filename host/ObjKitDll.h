@@ -201,6 +201,13 @@ public:
     static bool CheckIfIsColorPickerValue(const std::string& value);
     static void GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool flag);
     static std::string GetColorPickerType(const std::string& value);
+
+    // The host's hinge change of the single front of a door or flap carcass: the front is hung on the side handed
+    // over in the object's string 10529 (read inherited), and the object's own string 10529 then reports that side
+    // as handed over ("" when none was). A side handed over again leaves the front where it is, so the side stays
+    // the same from run to run. The number is the host's and not used; the call is recorded for the driver with
+    // the handed-over text and the number.
+    static void FrontAnschlagWechselEinzelFront(CPO_QV* obj, QvLong mode);
 };
 
 ATRIVO_API ClTools* GetClTools();
