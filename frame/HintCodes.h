@@ -49,6 +49,10 @@ inline constexpr const char kSockelOhneArtikel[] = "75";
 inline constexpr const char kSonosPlatzFehlt[] = "76";
 // Speaker rules: the program or a flap does not suit the audio device.
 inline constexpr const char kSonosUngeeignet[] = "77";
+// A frame stands under an element shallower than its maximum depth.
+inline constexpr const char kFrameZuFlach[] = "81";
+// An element carrying a room divider hangs on the wall, or stands on a frame fixed to the wall.
+inline constexpr const char kWandmontageMitRaumteiler[] = "86";
 // A FALVE element stands beside one of another construction type.
 inline constexpr const char kKonstruktionsart[] = "87";
 // A FALVE element's height does not match its stack or its side neighbours.

@@ -264,6 +264,33 @@ public:
     // Hints "44" and "45" on a wall-hung lowboard-line element that rests on elements below over part of its width.
     void SetzeHaengebeschlagTarvo(CPO_QV* element);
 
+    // Mounting methods of the OEM, project and FALVE ranges: the element's mounting type (edge feet, glides,
+    // wall-hung, frame, aluminium feet, plinth, bridge, blade, stacked) becomes its set-up option 504 with the
+    // display text, the base-type strings, the plinth height, the graphic of the mounting, the priced surcharge
+    // positions with their article texts, the FALVE frame line and the hints on what does not go together.
+    // lowerGeometry puts the graphic below the element by the plinth height; connectingFeet lets edge feet take
+    // the connecting-foot article of the sides that connect.
+    void CreateOEMMountingMethod(CPO_QV* element, const std::string& method, double plinthHeight,
+                                 bool lowerGeometry, bool connectingFeet);
+    void CreateProjectMountingMethod(CPO_QV* element, const std::string& method, double plinthHeight);
+    void CreateFalveMountingMethod(CPO_QV* element, const std::string& method, double plinthHeight);
+    // Sets right or left when a neighbour on that side has the element's depth and bottom level (never clears
+    // them); option 568 shows "yes" while a left neighbour connects.
+    void CheckVerbindungsfuss(CPO_QV* element, bool& right, bool& left);
+    // Mounting type and plinth colour shared by the elements of a row. A stacked element that stands exactly on
+    // the floor falls back to the catalogue's standard type. A dropped element takes type and plinth execution
+    // (or the execution alone) from the element it was dropped onto; a wall-hung one also its height. Every run
+    // gives an element without type the standard and brings a wall-hung element to its mounting height until
+    // that is settled. The updates pass type and execution to the planning group and the left and right
+    // neighbours (the execution alone to the group) and re-run each member they changed; a stacked type is
+    // neither passed on nor overwritten.
+    void ResetStapelAufstellartBeiBodenkontakt(CPO_QV* element);
+    void GetMountingTypeFromNeighbour(CPO_QV* element);
+    void GetSockelColorFromNeighbour(CPO_QV* element);
+    void SetFalveKorpusMountingMethodPosition(CPO_QV* element);
+    void UpdateMountingTypeForNeighbour(CPO_QV* element);
+    void UpdateSockelColorForNeighbour(CPO_QV* element);
+
     // ----- Cable management, electrics, lighting and media equipment ------------------------------------------
     // Lays the TV-holder placeability graphic (child 99/0) on the master when the catalogue or the master names
     // one; the master's own value wins.

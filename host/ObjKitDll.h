@@ -107,6 +107,27 @@ public:
                                                      const double& v1, const double& v2);
     static std::string DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
                                                      const double& v1, const double& v2, const double& v3);
+    // Query table program + table: the first row whose key cells (the table's keyColumns leading cells) equal the
+    // search values k1, k2, ... in order, a "*" cell matching any value; its cell resultColumn places after the
+    // keys. "" when the catalogue, the table, a matching row or that cell is missing. The two flags are the host's
+    // and not used.
+    static std::string QueryTableGetInfoValue(CPO_QV* obj, const std::string& table, bool b1, bool b2,
+                                              QvLong resultColumn, const std::string& k1,
+                                              const std::string& k2 = "", const std::string& k3 = "",
+                                              const std::string& k4 = "", const std::string& k5 = "",
+                                              const std::string& k6 = "", const std::string& k7 = "",
+                                              const std::string& k8 = "", const std::string& k9 = "",
+                                              const std::string& k10 = "", const std::string& k11 = "",
+                                              const std::string& k12 = "", const std::string& k13 = "",
+                                              const std::string& k14 = "", const std::string& k15 = "",
+                                              const std::string& k16 = "", const std::string& k17 = "",
+                                              const std::string& k18 = "", const std::string& k19 = "",
+                                              const std::string& k20 = "", const std::string& k21 = "",
+                                              const std::string& k22 = "", const std::string& k23 = "",
+                                              const std::string& k24 = "", const std::string& k25 = "",
+                                              const std::string& k26 = "", const std::string& k27 = "",
+                                              const std::string& k28 = "", const std::string& k29 = "",
+                                              const std::string& k30 = "");
     // A text of the maker's text directory: directory without regard to case, key exact; "" when missing. The
     // catalogue of the manufacturer named is asked first, then every loaded catalogue in name order; the prefix
     // is the host's and not used.

@@ -2,6 +2,7 @@
 // the group copy of the early pass and the row leader test of bridge and blade bases.
 #include "rules/plinth/SockelProtokoll.h"
 
+#include <algorithm>
 #include <set>
 
 #include "frame/ZelvaroKeys.h"
@@ -29,6 +30,16 @@ CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
         if (CPO_QV* nachbar = LebendesObjektInZeile(table, row)) return nachbar;
     }
     return nullptr;
+}
+
+// True when the neighbour stands in the element's row of that base: both of the row's classes, the neighbour
+// of that base type.
+bool GleicheReihe(const CPO_QV* element, const CPO_QV* nachbar, const std::string& base,
+                  std::span<const QvLong> classes) {
+    const auto inReihe = [classes](const CPO_QV* obj) {
+        return std::find(classes.begin(), classes.end(), obj->GetClassID()) != classes.end();
+    };
+    return inReihe(element) && inReihe(nachbar) && nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0) == base;
 }
 
 }  // namespace
@@ -185,18 +196,27 @@ void MerkeOberenNachbarn(CPO_QV* element) {
 // ----- Rows of bridge and blade bases --------------------------------------------------------------------------------
 
 bool IstReihenanfang(CPO_QV* element, const std::string& base) {
-    const CPO_QV* links = ErsterLebenderNachbar(Tabelle(element, kNachbarnLinks));
-    if (links == nullptr) return true;
-    return links->GetClassID() != element->GetClassID() || links->GetStringGlobal(PID_BASE_TYPE, "", 0) != base;
+    const QvLong klasse = element->GetClassID();
+    return IstReihenanfang(element, base, std::span<const QvLong>(&klasse, 1));
 }
 
 double Reihenlaenge(CPO_QV* element, const std::string& base) {
+    const QvLong klasse = element->GetClassID();
+    return Reihenlaenge(element, base, std::span<const QvLong>(&klasse, 1));
+}
+
+bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
+    const CPO_QV* links = ErsterLebenderNachbar(Tabelle(element, kNachbarnLinks));
+    return links == nullptr || !GleicheReihe(element, links, base, classes);
+}
+
+double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
     std::set<std::string> besucht = {element->GetGUID()};
     double laenge = element->GetDimX();
     for (CPO_QV* aktuell = element;;) {
         CPO_QV* rechts = ErsterLebenderNachbar(Tabelle(aktuell, kNachbarnRechts));
-        if (rechts == nullptr || rechts->GetClassID() != aktuell->GetClassID() ||
-            rechts->GetStringGlobal(PID_BASE_TYPE, "", 0) != base || !besucht.insert(rechts->GetGUID()).second) {
+        if (rechts == nullptr || !GleicheReihe(aktuell, rechts, base, classes) ||
+            !besucht.insert(rechts->GetGUID()).second) {
             break;
         }
         laenge += rechts->GetDimX();

@@ -6,6 +6,7 @@
 // Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "host/CQvLevelOneCore.h"
@@ -34,6 +35,8 @@ inline constexpr QvLong PID_BASE_TYPE = 7900609;
 inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
 // Object key of the bridge and blade surcharge position.
 inline constexpr QvLong PID_FOOT_FRAME = 7900753;
+// Object key of the frame surcharge position of the mounting methods.
+inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 // Long on a connecting-foot property object: 1 while it forms a connecting foot.
 inline constexpr QvLong PID_CONNECTING_FOOT = 7900739;
 // String: the plinth choice, removed once the element stands on edge feet.
@@ -166,5 +169,9 @@ bool IstReihenanfang(CPO_QV* element, const std::string& base);
 // Width of the row the leader starts: its own width and that of each next right neighbour of its class and base,
 // each element counted once.
 double Reihenlaenge(CPO_QV* element, const std::string& base);
+// The same for a row whose members may be of any of the classes given: a left neighbour continues the row, and a
+// right neighbour joins it, only while both it and the element beside it are of those classes.
+bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes);
+double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes);
 
 }  // namespace zelvaro_rules

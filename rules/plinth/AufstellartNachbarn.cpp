@@ -1,0 +1,173 @@
+// Mounting type and plinth colour across neighbours. Elements that stand side by side share one way of standing
+// and one plinth colour: a dropped element takes both from the element it was dropped onto, every run of a master
+// passes its own values to its planning group and its left and right neighbours and re-runs the ones it changed,
+// an element without a mounting type gets the catalogue's standard, a wall-hung element is brought to its mounting
+// height until that has settled, and a stacked element that reaches the floor stands again the standard way. A
+// stacked element keeps its type against its neighbours: it is neither passed on nor overwritten. Not traced: a
+// failure reaches the caller's guard.
+#include <set>
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/GruppenAbgleich.h"
+#include "rules/plinth/SockelProtokoll.h"
+
+using zelvaro_rules::AblagePartner;
+using zelvaro_rules::GruppeAngleichen;
+using zelvaro_rules::kOptionSockelausfuehrung;
+using zelvaro_rules::VorhandeneGruppe;
+
+namespace {
+
+constexpr const char kTypGestapelt[] = "ST";
+constexpr const char kTypWand[] = "WH";
+
+// Row keys of the standard mounting type and of the mounting heights.
+constexpr const char kZeileSystem[] = "SYSTEM";
+constexpr const char kSchluesselAufstellart[] = "AUFSTELLART";
+
+// Global temporary long of the side the last drop went to; 16 = onto the top of the hit.
+constexpr QvLong kVarAblageseite = 50;
+constexpr QvLong kAblageOben = 16;
+
+// A wall-hung element is no longer forced to its mounting height once it has run this often.
+constexpr QvLong kLaeufeBisHoeheFest = 3;
+
+// The tables over which a master passes its mounting type on, in this order.
+const std::string kTabellen[] = {"POGroup", "Nachbarn_links", "Nachbarn_rechts"};
+
+std::string Typ(const CPO_QV* element) { return element->GetStringLocal(PID_MOUNTING_TYPE, ""); }
+
+std::string Standardtyp(CPO_QV* element) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", kZeileSystem, "",
+                                                   true);
+}
+
+// The mounting height of the type (mm), 0.0 when the catalogue names none.
+double Montagehoehe(CPO_QV* element, const std::string& typ) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, typ,
+                                                   kSchluesselAufstellart, true);
+}
+
+// Property id of the plinth execution as the acting element's program names it; 0 or below when it has none.
+QvLong SockelKey(CPO_QV* element) {
+    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSockelausfuehrung, false, false);
+}
+
+// The hit's plinth execution, when it has one, becomes the element's.
+void UebernimmSockelfarbe(CPO_QV* element, const CPO_QV* hit) {
+    const QvLong k506 = SockelKey(element);
+    if (k506 <= 0) return;
+    const std::string farbe = hit->GetStringLocal(k506, "");
+    if (!farbe.empty()) element->AddString(k506, farbe, true);
+}
+
+// Gives the member the element's plinth execution; true when it differed.
+bool SockelfarbeAngleichen(const CPO_QV* element, CPO_QV* member, QvLong k506) {
+    if (k506 <= 0) return false;
+    const std::string farbe = element->GetStringLocal(k506, "");
+    if (member->GetStringLocal(k506, "") == farbe) return false;
+    member->AddString(k506, farbe, true);
+    return true;
+}
+
+// Gives the member the element's plinth execution and, unless either of them is stacked, its mounting type; a
+// member that becomes wall-hung is brought to the element's height. 1 when the member must run again.
+QvLong MontageAngleichen(CPO_QV* element, CPO_QV* member, QvLong k506) {
+    const bool farbeGeaendert = SockelfarbeAngleichen(element, member, k506);
+    const std::string typ = Typ(element);
+    const std::string mitgliedTyp = Typ(member);
+    if (mitgliedTyp != typ && typ != kTypGestapelt && mitgliedTyp != kTypGestapelt) {
+        member->AddString(PID_MOUNTING_TYPE, typ, true);
+        if (typ == kTypWand) {
+            member->SetPosZ(element->GetPosZ());
+            element->AddLong(PID_INITIAL_PLACEMENT_DONE, 1, true);
+        }
+        return 1;
+    }
+    return farbeGeaendert ? 1 : 0;
+}
+
+bool HatTabelle(CPO_QV* obj, const std::string& name) {
+    CTableContainerString* container = obj != nullptr ? obj->GetTableContainer() : nullptr;
+    return container != nullptr && container->ExistsTable(name);
+}
+
+// The object's table of that name as it stands; null when it has none.
+const CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
+    return HatTabelle(obj, name) ? obj->GetTableContainer()->GetTablePointer(name) : nullptr;
+}
+
+CPO_QV* HoechstesObjekt(CPO_QV* element) { return ClTools::SearchHighestPo(element, 1, false, false, false); }
+
+}  // namespace
+
+void ZelvaroUtil::ResetStapelAufstellartBeiBodenkontakt(CPO_QV* element) {
+    if (Typ(element) != kTypGestapelt) return;
+    // Only an element standing exactly on the floor: one lifted by the slightest amount is still stacked.
+    if (CQvMath3D::Equal(element->GetPosZ(), 0.0, 0.0)) {
+        element->AddString(PID_MOUNTING_TYPE, Standardtyp(element), true);
+    }
+}
+
+void ZelvaroUtil::GetMountingTypeFromNeighbour(CPO_QV* element) {
+    const CPO_QV* hit = AblagePartner(element);
+    if (hit == nullptr || !hit->ExistsStringLocal(PID_MOUNTING_TYPE)) return;
+    const std::string hitTyp = Typ(hit);
+    if (hitTyp == kTypGestapelt) return;
+    const CVars* vars = GetVarGlobalTemp();
+    const QvLong seite = vars != nullptr ? vars->GetLong(kVarAblageseite, 0) : 0;
+    if (Typ(element) == kTypGestapelt && seite == kAblageOben) return;
+
+    element->AddString(PID_MOUNTING_TYPE, hitTyp, true);
+    if (hitTyp == kTypWand) {
+        element->SetPosZ(hit->GetPosZ());
+        element->AddLong(PID_INITIAL_PLACEMENT_DONE, 1, true);
+    }
+    UebernimmSockelfarbe(element, hit);
+}
+
+void ZelvaroUtil::GetSockelColorFromNeighbour(CPO_QV* element) {
+    const CPO_QV* hit = AblagePartner(element);
+    if (hit != nullptr) UebernimmSockelfarbe(element, hit);
+}
+
+void ZelvaroUtil::SetFalveKorpusMountingMethodPosition(CPO_QV* element) {
+    const std::string standard = Standardtyp(element);
+    const std::string typ = element->GetStringLocal(PID_MOUNTING_TYPE, standard);
+    const double hoehe = Montagehoehe(element, typ);
+    if (typ == kTypWand && element->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0) == 0) {
+        element->SetPosZ(hoehe);
+        if (element->GetLongLocal(HOST_ID_RUN_COUNTER, 0) > kLaeufeBisHoeheFest) {
+            element->AddLong(PID_INITIAL_PLACEMENT_DONE, 1, true);
+        }
+    }
+    element->AddString(PID_MOUNTING_TYPE, typ, true);
+}
+
+void ZelvaroUtil::UpdateMountingTypeForNeighbour(CPO_QV* element) {
+    if (!element->ExistsStringLocal(PID_MOUNTING_TYPE)) return;
+    CPO_QV* hoechstes = HoechstesObjekt(element);
+    const QvLong k506 = SockelKey(element);
+    // A member listed in the group and as a side neighbour is brought in line once.
+    std::set<std::string> erreicht;
+    for (const std::string& name : kTabellen) {
+        if (!HatTabelle(element, name)) continue;
+        GruppeAngleichen(VorhandeneTabelle(hoechstes, name), element->GetGUID(), [&](CPO_QV* member) -> QvLong {
+            if (!erreicht.insert(member->GetGUID()).second) return 0;
+            return MontageAngleichen(element, member, k506);
+        });
+    }
+}
+
+void ZelvaroUtil::UpdateSockelColorForNeighbour(CPO_QV* element) {
+    if (VorhandeneGruppe(element) == nullptr) return;
+    const QvLong k506 = SockelKey(element);
+    GruppeAngleichen(VorhandeneGruppe(HoechstesObjekt(element)), element->GetGUID(),
+                     [&](CPO_QV* member) -> QvLong { return SockelfarbeAngleichen(element, member, k506) ? 1 : 0; });
+}

@@ -1,0 +1,58 @@
+// Query tables of the information centre: a catalogue table in the query form ({keyColumns, rows}) answers a
+// search by its key columns.
+//
+// Where the host leaves the behaviour open:
+// - The table is the object's inherited program + the table argument, looked up without regard to case in the
+//   catalogue of the object's manufacturer; a plain table (no key columns) lets its first row match.
+// - Key cells compare exactly with the search values, an empty search value matching only an empty cell; a "*"
+//   cell matches any value. Search values beyond the table's key columns play no part.
+// - The result is the cell resultColumn places after the key cells of the first matching row; a missing cell, a
+//   negative column, a missing table or no matching row give "". The two flags are not used.
+#include <array>
+
+#include "Internal.h"
+
+using namespace atrivo::detail;
+
+namespace {
+
+constexpr std::size_t kSearchValues = 30;
+constexpr const char kAnyValue[] = "*";
+
+bool RowMatches(const QVTABLE::CQVTableRow& row, QvLong keyColumns,
+                const std::array<const std::string*, kSearchValues>& keys) {
+    for (QvLong col = 0; col < keyColumns; ++col) {
+        const std::string cell = row.GetAt(col);
+        if (cell == kAnyValue) continue;
+        const std::string wanted = static_cast<std::size_t>(col) < kSearchValues ? *keys[col] : std::string();
+        if (cell != wanted) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CQvInfoCenter::QueryTableGetInfoValue(
+    CPO_QV* obj, const std::string& table, bool, bool, QvLong resultColumn, const std::string& k1,
+    const std::string& k2, const std::string& k3, const std::string& k4, const std::string& k5, const std::string& k6,
+    const std::string& k7, const std::string& k8, const std::string& k9, const std::string& k10, const std::string& k11,
+    const std::string& k12, const std::string& k13, const std::string& k14, const std::string& k15,
+    const std::string& k16, const std::string& k17, const std::string& k18, const std::string& k19,
+    const std::string& k20, const std::string& k21, const std::string& k22, const std::string& k23,
+    const std::string& k24, const std::string& k25, const std::string& k26, const std::string& k27,
+    const std::string& k28, const std::string& k29, const std::string& k30) {
+    const Catalogue* cat = CatalogueFor(obj);
+    if (cat == nullptr || resultColumn < 0) return "";
+    const auto it = cat->tables.find(Lower(obj->GetStringGlobal(kIdProgram, "") + table));
+    if (it == cat->tables.end() || !it->second.table) return "";
+    const std::array<const std::string*, kSearchValues> keys = {
+        &k1,  &k2,  &k3,  &k4,  &k5,  &k6,  &k7,  &k8,  &k9,  &k10, &k11, &k12, &k13, &k14, &k15,
+        &k16, &k17, &k18, &k19, &k20, &k21, &k22, &k23, &k24, &k25, &k26, &k27, &k28, &k29, &k30};
+    const QvLong keyColumns = it->second.keyColumns;
+    for (const QVTABLE::CQVTableRow& row : it->second.table->Rows()) {
+        if (!RowMatches(row, keyColumns, keys)) continue;
+        const QvLong col = keyColumns + resultColumn;
+        return col < row.size() ? row.GetAt(col) : "";
+    }
+    return "";
+}
