@@ -5,9 +5,10 @@
 // scene root's last child) and the management object (class 0, type "VERWALTUNG", outside the scene tree). The
 // roots have fixed GUIDs ({00000000-0000-0000-0001-000000000000}, ...-0002-..., ...-0003-... in that order);
 // every other object gets the GUID it is given or the next free one of a counter that starts at
-// {00000000-0000-0000-0000-000000000001} after each Reset. Plug-in libraries are loaded with dlopen and their
-// product objects (class ids 7900100 to 7900277) are made only through their exported CreateInstanceLO, looked up
-// by name, as the real host does; the stand-in links them into the tree after the factory returns.
+// {00000000-0000-0000-0000-000000000001} after each Reset. Plug-in libraries are loaded with dlopen; objects of
+// maker class ids (1,000,000 and above) are made only through the loaded library's exported CreateInstanceLO,
+// looked up by name, as the real host does, and the factory alone knows which of them are its classes; the stand-in
+// links them into the tree after the factory returns.
 //
 // Decisions where host behaviour is open:
 // - Host keys: host kinds 30000, 30010, 30012, 30013 and 30016 carry their kind as key; every object linked into
@@ -117,8 +118,8 @@ public:
     bool LoadCatalogueFile(const std::string& path, LoadError* error);
     bool LoadCatalogueText(const std::string& json, const std::string& sourceName, LoadError* error);
 
-    // Objects. Plug-in class ids come from the plug-in factory (text1 = manufacturer "zelvaro", text2 = "");
-    // other ids give host objects of that kind. Parent null = the scene root. Returns null when the factory
+    // Objects. Maker class ids (1,000,000 and above) come from the plug-in factory (text1 = manufacturer
+    // "zelvaro", text2 = ""); lower ids give host objects of that kind. Parent null = the scene root. Returns null when the factory
     // refuses the id, when the GUID is already in use or when the parent is being deleted.
     CPO_QV* CreateObject(QvLong classId, CPO_QV* parent = nullptr, const std::string& guid = "");
     // A host wall object (class 0, type "WALL") with a contact box of id 20 that follows its dimensions.
