@@ -186,19 +186,19 @@ std::string ClTools::GetColorPickerType(const std::string& value) {
 
 namespace atrivo {
 
-std::vector<std::string> StandIn::ErpTexts(const CPO_QV* obj) const {
+std::vector<std::string> SceneDriver::ErpTexts(const CPO_QV* obj) const {
     std::vector<std::string> lines;
     for (const detail::ErpTextLine& t : detail::Data(obj).erpTexts) lines.push_back(t.text);
     return lines;
 }
 
-CPO_QV* StandIn::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const {
+CPO_QV* SceneDriver::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const {
     const auto& slots = detail::Data(parent).slots;
     const auto it = slots.find({first, second});
     return it == slots.end() ? nullptr : it->second;
 }
 
-std::string StandIn::CurrentArticle() const { return Current().article; }
+std::string SceneDriver::CurrentArticle() const { return Current().article; }
 
 }  // namespace atrivo
 

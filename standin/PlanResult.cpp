@@ -202,26 +202,26 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 
 }  // namespace
 
-std::string StandIn::SceneToJson() const {
+std::string PlanDriver::SceneToJson() const {
     // A read-only walk: the host accessors of the roots and tables are not const.
-    StandIn& self = const_cast<StandIn&>(*this);
+    StandIn& self = StandIn::Instance();
     CPO_QV* scene = self.Scene();
     ordered_json sceneJson = ordered_json::object();
-    WriteValues(*this, scene, sceneJson);
+    WriteValues(self, scene, sceneJson);
 
     ordered_json doc = ordered_json::object();
     doc["scene"] = std::move(sceneJson);
-    doc["objects"] = Children(*this, scene);
-    doc["management"] = Children(*this, self.Management());
+    doc["objects"] = Children(self, scene);
+    doc["management"] = Children(self, self.Management());
     doc["genlines"] = Genlines(self.App()->PointerGetGenerierteileContainerPointer());
     doc["warnings"] = Warnings();
     // Texts that are not valid UTF-8 are written with replacement characters rather than failing the output.
     return doc.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
-std::vector<CPO_QV*> StandIn::AllObjects() const {
+std::vector<CPO_QV*> SceneDriver::AllObjects() const {
     std::vector<CPO_QV*> out;
-    Walk(const_cast<StandIn&>(*this).Scene(), out);
+    Walk(StandIn::Instance().Scene(), out);
     return out;
 }
 

@@ -17,7 +17,7 @@ void ThrowIfMakerTextFails(const std::string& key) {
 
 namespace atrivo {
 
-void StandIn::SetMakerTextThrows(const std::string& key, bool on) {
+void TestSwitches::SetMakerTextThrows(const std::string& key, bool on) {
     std::vector<std::string>& keys = detail::AppData().makerTextKeysThrow;
     std::erase(keys, key);
     if (on) keys.push_back(key);

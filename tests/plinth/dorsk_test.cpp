@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace {
 
 using namespace plinth_test;
+using namespace atrivo::test;
 
 constexpr QvLong kLiftPending = 7900807;
 constexpr QvLong kLoeschliste = 7900806;
@@ -49,7 +52,7 @@ protected:
     }
     // A VESKA lowboard of the DORSK combination at that height.
     static CPO_QV* Lowboard(double z, const std::string& program = "VESK", const std::string& model = "DORSK-1") {
-        CPO_QV* e = Element(kVeskaLowboard, {1200, 400, 500}, {0, 0, z});
+        CPO_QV* e = Element(klasse::VESKA_LOWBOARD, {1200, 400, 500}, {0, 0, z});
         e->AddString(10499, "zelvaro", true);
         e->AddString(10500, program, true);
         e->AddString(10501, model, true);
@@ -69,15 +72,15 @@ TEST_F(DorskTest, ANewElementIsLiftedOntoItsPlinthOnce) {
     EXPECT_DOUBLE_EQ(Z(e), 30.0);
     EXPECT_TRUE(e->IfIsKey(kLiftPending));
     EXPECT_FALSE(e->ExistsLong(kLiftPending)) << "the lift happens once";
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "fuesse");
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "fuesse");
     EXPECT_DOUBLE_EQ(e->GetDoubleLocal(kHoeheMin, -1), 30.0);
 
-    CPO_QV* sockel = Child(e, 20, 0);
+    CPO_QV* sockel = ChildInSlot(e, 20, 0);
     ASSERT_NE(sockel, nullptr);
     EXPECT_EQ(Label(sockel), "DO-FU");
     EXPECT_DOUBLE_EQ(sockel->GetDimZ(), 30.0);
     EXPECT_DOUBLE_EQ(sockel->GetPosZ(), -30.0);
-    CPO_QV* position = Child(e, 75, 9842);
+    CPO_QV* position = ChildInSlot(e, 75, 9842);
     ASSERT_NE(position, nullptr);
     EXPECT_EQ(Article(position), "DO-FU");
     EXPECT_EQ(position->GetLongLocalTemp(2010, 0), 1);
@@ -97,28 +100,28 @@ TEST_F(DorskTest, ANewElementIsLiftedOntoItsPlinthOnce) {
 TEST_F(DorskTest, DraggedUpItHangsWithOptionsOffAndNoSurchargeCollected) {
     CPO_QV* e = Lowboard(0);
     Transfer(e);
-    ASSERT_EQ(Article(Child(e, 75, 9842)), "DO-FU");
+    ASSERT_EQ(Article(ChildInSlot(e, 75, 9842)), "DO-FU");
 
     e->SetPosZ(400);
     Transfer(e);
     EXPECT_DOUBLE_EQ(Z(e), 400.0) << "a wall-hung element keeps its height";
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "wandhaengend");
-    for (QvLong id : {kRollen, kBridge, kFuesse}) {
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
+    for (QvLong id : {PID_CASTORS, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_758}) {
         EXPECT_TRUE(e->ExistsLong(id)) << id;
         EXPECT_EQ(e->GetLongLocal(id, -1), 0) << id;
     }
     EXPECT_TRUE(e->ExistsStringLocal(kSockelwahl));
     EXPECT_EQ(e->GetStringLocal(kSockelwahl, "?"), "");
     // The children of the standing element stay, but its surcharge no longer reaches the order.
-    EXPECT_EQ(Article(Child(e, 75, 9842)), "");
+    EXPECT_EQ(Article(ChildInSlot(e, 75, 9842)), "");
 }
 
 TEST_F(DorskTest, ANewElementHighUpHangsAtOnce) {
     CPO_QV* e = Lowboard(400);
     Transfer(e);
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "wandhaengend");
-    EXPECT_EQ(Child(e, 20, 0), nullptr);
-    EXPECT_EQ(Child(e, 75, 9842), nullptr);
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
+    EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(e, 75, 9842), nullptr);
 }
 
 TEST_F(DorskTest, AChangedBaseMovesTheElementOntoIt) {
@@ -128,19 +131,19 @@ TEST_F(DorskTest, AChangedBaseMovesTheElementOntoIt) {
         double expected;
         const char* base;
     } cases[] = {
-        {kBridge, 0, 100, "fussgestell"},    // foot frame switched on: up to 100
-        {kBridge, 150, 100, "fussgestell"},  // a foot frame always sets the element on it
-        {kRollen, 80, 50, "rollen"},         // castors lower a raised element
-        {kFuesse, 60, 60, "wandhaengend"},   // feet were the base already: it hangs
+        {PID_PLINTH_OPTION_803, 0, 100, "fussgestell"},    // foot frame switched on: up to 100
+        {PID_PLINTH_OPTION_803, 150, 100, "fussgestell"},  // a foot frame always sets the element on it
+        {PID_CASTORS, 80, 50, "rollen"},         // castors lower a raised element
+        {PID_PLINTH_OPTION_758, 60, 60, "wandhaengend"},   // feet were the base already: it hangs
     };
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(c.z);
         e->AddKey(kLiftPending);  // lifted before
-        e->AddString(kBasistyp, "fuesse", true);
+        e->AddString(zelvaro_rules::PID_BASE_TYPE, "fuesse", true);
         e->AddLong(c.option, 1, true);
         Transfer(e);
         EXPECT_DOUBLE_EQ(Z(e), c.expected) << c.base;
-        EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), c.base);
+        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.base);
     }
 }
 
@@ -154,10 +157,10 @@ TEST_F(DorskTest, OptionalOneReturnsToTheStandardOnlyFromAnotherStandingBase) {
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(200);
         e->AddKey(kLiftPending);
-        e->AddString(kBasistyp, c.previous, true);
+        e->AddString(zelvaro_rules::PID_BASE_TYPE, c.previous, true);
         Transfer(e);
         EXPECT_DOUBLE_EQ(Z(e), c.expectedZ) << c.previous;
-        EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), c.base) << c.previous;
+        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.base) << c.previous;
     }
 }
 
@@ -176,32 +179,32 @@ TEST_F(DorskTest, ElevationLimitsOfAPravelLowboard) {
 
 TEST_F(DorskTest, EdgeFeetOrASuppressedSurchargeGiveThePlinthChildOnly) {
     CPO_QV* edge = Lowboard(0);
-    edge->AddLong(kEdgefuss, 1, true);
+    edge->AddLong(PID_PLINTH_OPTION_834, 1, true);
     Transfer(edge);
-    EXPECT_EQ(edge->GetStringLocal(kBasistyp, ""), "edgefuss");
-    EXPECT_EQ(Label(Child(edge, 20, 0)), "DO-ED");
-    EXPECT_EQ(Child(edge, 75, 9842), nullptr);
+    EXPECT_EQ(edge->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
+    EXPECT_EQ(Label(ChildInSlot(edge, 20, 0)), "DO-ED");
+    EXPECT_EQ(ChildInSlot(edge, 75, 9842), nullptr);
 
     Configure(0, R"({ "keys": ["SOCKELAUFPREIS_UNTERBINDEN", "DORSK-1"], "value": 1 },)");
     CPO_QV* ohne = Lowboard(0);
     Transfer(ohne);
-    EXPECT_NE(Child(ohne, 20, 0), nullptr);
-    EXPECT_EQ(Child(ohne, 75, 9842), nullptr);
+    EXPECT_NE(ChildInSlot(ohne, 20, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(ohne, 75, 9842), nullptr);
 }
 
 TEST_F(DorskTest, TheModelSwitchForcesEdgeFeetOverThePlinthChoice) {
     CPO_QV* e = Lowboard(0, "VESK", "DORSK-EDGE");
     e->AddString(kSockelwahl, "kufe", true);
     Transfer(e);
-    EXPECT_EQ(e->GetLongLocal(kEdgefuss, 0), 1);
+    EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1);
     EXPECT_FALSE(e->ExistsStringLocal(kSockelwahl));
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "edgefuss");
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
 
     CPO_QV* wahl = Lowboard(0);
-    wahl->AddLong(kRollen, 1, true);
+    wahl->AddLong(PID_CASTORS, 1, true);
     wahl->AddString(kSockelwahl, "kufe", true);
     Transfer(wahl);
-    EXPECT_EQ(wahl->GetStringLocal(kBasistyp, ""), "kufe") << "the plinth choice overrides the options";
+    EXPECT_EQ(wahl->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "kufe") << "the plinth choice overrides the options";
     EXPECT_DOUBLE_EQ(Z(wahl), 70.0);
 }
 

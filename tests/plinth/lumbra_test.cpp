@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace {
 
 using namespace plinth_test;
+using namespace atrivo::test;
 
 using Strings = std::vector<std::string>;
 
@@ -76,20 +79,20 @@ TEST_F(LumbraTest, AboveItsClearanceTheElementHangsAsWHSTW) {
         {"edge feet at 131", kLumbraLowboard, 131, true, true},
         {"foot rail at 25", kLumbraLowboard, 25, false, false},
         {"foot rail at 26", kLumbraLowboard, 26, false, true},
-        {"another class at 1", kKorpus, 1, false, true},
+        {"another class at 1", klasse::KORPUS, 1, false, true},
     };
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard({0, 0, c.z}, "AM_SW", c.classId);
-        if (c.edgeFeet) e->AddLong(kEdgefuss, 1, true);
+        if (c.edgeFeet) e->AddLong(PID_PLINTH_OPTION_834, 1, true);
         Final(e);
-        CPO_QV* sockel = Child(e, 20, 0);
+        CPO_QV* sockel = ChildInSlot(e, 20, 0);
         ASSERT_NE(sockel, nullptr) << c.name;
         if (c.hangs) {
             EXPECT_EQ(Option504(e), "WHSTW") << c.name;
             EXPECT_EQ(Aufstellart(e), "WHSTW") << c.name;
-            EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "WHSTW") << c.name;
+            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "WHSTW") << c.name;
             EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "WHSTW") << c.name;
-            EXPECT_EQ(Child(e, 547, 256), nullptr) << c.name << ": no colour surcharge";
+            EXPECT_EQ(ChildInSlot(e, 547, 256), nullptr) << c.name << ": no colour surcharge";
             EXPECT_EQ(Label(sockel), "LU-WHSTW") << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetDimZ(), 0.0) << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetPosZ(), 0.0) << c.name;
@@ -97,11 +100,11 @@ TEST_F(LumbraTest, AboveItsClearanceTheElementHangsAsWHSTW) {
             const std::string base = c.edgeFeet ? "edgefuss" : "fussschiene";
             const double ph = c.edgeFeet ? 30.0 : 25.0;
             EXPECT_EQ(Aufstellart(e), "") << c.name;
-            EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), base) << c.name;
+            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), base) << c.name;
             EXPECT_EQ(Label(sockel), c.edgeFeet ? "LU-ED" : "LU-FS") << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetDimZ(), ph) << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetPosZ(), -ph) << c.name;
-            CPO_QV* farbe = Child(e, 547, 256);
+            CPO_QV* farbe = ChildInSlot(e, 547, 256);
             ASSERT_NE(farbe, nullptr) << c.name;
             EXPECT_EQ(Article(farbe), "LU-WF");
             EXPECT_EQ(farbe->GetStringLocal(11580, ""), e->GetGUID());
@@ -124,11 +127,11 @@ TEST_F(LumbraTest, TheEarlyPassPutsTheElementOnItsPlinthUnlessItIsBeingDropped) 
     };
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard({0, 0, 10});
-        if (c.edgeFeet) e->AddLong(kEdgefuss, 1, true);
+        if (c.edgeFeet) e->AddLong(PID_PLINTH_OPTION_834, 1, true);
         if (c.dropping) e->AddLong(kAblegen, 1, true);
         Early(e);
         EXPECT_DOUBLE_EQ(e->GetP1w()[2], c.z) << c.name;
-        EXPECT_EQ(Child(e, 20, 0), nullptr) << c.name << ": the plinth child waits for the final pass";
+        EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr) << c.name << ": the plinth child waits for the final pass";
     }
 }
 
@@ -148,11 +151,11 @@ TEST_F(LumbraTest, DefaultExecutionFromTheSixthEvaluationAndTheAluminiumHintBefo
     };
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard({0, 0, 0}, "AM_ALU");
-        if (c.edgeFeet) e->AddLong(kEdgefuss, 1, true);
+        if (c.edgeFeet) e->AddLong(PID_PLINTH_OPTION_834, 1, true);
         if (c.defaultApplied) e->AddLong(kStandardAusfuehrungGesetzt, 1, true);
         Host().SetStoredRunCount(e, c.runs);
         Final(e);
-        EXPECT_EQ(Hints(e), c.hints) << c.name;
+        EXPECT_EQ(HintsOf(e), c.hints) << c.name;
         EXPECT_EQ(e->GetStringLocal(k506, ""), c.expectDefault ? "AM_BG_BLACK_SAT" : "AM_ALU") << c.name;
         const QvLong applied = c.defaultApplied || c.expectDefault ? 1 : -1;
         EXPECT_EQ(e->GetLongLocal(kStandardAusfuehrungGesetzt, -1), applied) << c.name;
@@ -165,10 +168,10 @@ TEST_F(LumbraTest, ConnectingFeetOnBothSidesGiveTheConnectingArticle) {
     CPO_QV* right = Lowboard({2400, 0, 25});
     RefreshSides({left, middle, right});
     Final(middle);
-    EXPECT_EQ(Label(Child(middle, 20, 0)), "LU-VFS-LR");
-    EXPECT_EQ(middle->GetStringLocal(kBasistyp, ""), "fussschiene");
+    EXPECT_EQ(Label(ChildInSlot(middle, 20, 0)), "LU-VFS-LR");
+    EXPECT_EQ(middle->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "fussschiene");
     Final(right);
-    EXPECT_EQ(Label(Child(right, 20, 0)), "LU-VFS-L");
+    EXPECT_EQ(Label(ChildInSlot(right, 20, 0)), "LU-VFS-L");
 }
 
 TEST_F(LumbraTest, AFailureInTheTracedPartEndsThePassAfterTheGroupCopy) {
@@ -177,26 +180,26 @@ TEST_F(LumbraTest, AFailureInTheTracedPartEndsThePassAfterTheGroupCopy) {
     CPO_QV* member = Lowboard({1200, 0, 0}, "AM_SW", kLumbraLowboard, combination);
     CQxStringDataTable* group = e->GetTableContainer()->GetTablePointer("POGroup");
     for (CPO_QV* m : {e, member, combination}) group->Set(0, group->GetRowCount(), m->GetGUID());
-    e->AddLong(kEdgefuss, 1, true);
+    e->AddLong(PID_PLINTH_OPTION_834, 1, true);
     e->AddLong(kStandardAusfuehrungGesetzt, 1, true);
-    e->AddLong(kAnfrage, 1, true);
+    e->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
     Host().SetMakerTextThrows("txtOberflaeche", true);
 
     EXPECT_NO_THROW(Early(e));
-    EXPECT_EQ(member->GetLongLocal(kEdgefuss, 0), 1) << "the group copy comes before the traced part";
+    EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1) << "the group copy comes before the traced part";
     EXPECT_EQ(member->GetLongLocal(kStandardAusfuehrungGesetzt, 0), 1);
-    EXPECT_EQ(member->GetLongLocal(kErhalten, 0), 1);
+    EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_RECEIVED, 0), 1);
 
     EXPECT_NO_THROW(Final(e));
     EXPECT_EQ(Option504(e), "edgefuss") << "the set-up option stays as written before the failure";
-    EXPECT_EQ(Child(e, 20, 0), nullptr);
-    EXPECT_FALSE(e->ExistsStringLocal(kBasistyp));
-    EXPECT_EQ(e->GetLongLocal(kAnfrage, 0), 1) << "the request survives a failed final pass";
+    EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
+    EXPECT_FALSE(e->ExistsStringLocal(zelvaro_rules::PID_BASE_TYPE));
+    EXPECT_EQ(e->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 0), 1) << "the request survives a failed final pass";
 
     Host().SetMakerTextThrows("txtOberflaeche", false);
     Final(e);
-    EXPECT_FALSE(e->ExistsLongLocal(kAnfrage));
-    EXPECT_EQ(Label(Child(e, 20, 0)), "LU-ED");
+    EXPECT_FALSE(e->ExistsLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST));
+    EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), "LU-ED");
 }
 
 }  // namespace

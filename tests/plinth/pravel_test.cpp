@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace {
 
 using namespace plinth_test;
+using namespace atrivo::test;
 
 constexpr QvLong kPravelLowboard = klasse::PRAVEL_LOWBOARD;
 constexpr QvLong k541 = 7950541;
@@ -68,17 +71,17 @@ TEST_F(PravelTest, WithoutOptionalHangingEveryPassPutsTheElementOnItsPlinth) {
     Early(e);
     EXPECT_DOUBLE_EQ(Z(e), 20.0);
     EXPECT_DOUBLE_EQ(e->GetDimZ(), 480.0) << "the body height comes from the catalogue";
-    EXPECT_EQ(Label(Child(e, 21, 0)), "Sockel_S") << "a standing element's label in the early pass";
-    EXPECT_EQ(Child(e, 20, 0), nullptr);
+    EXPECT_EQ(Label(ChildInSlot(e, 21, 0)), "Sockel_S") << "a standing element's label in the early pass";
+    EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
 
     e->SetPosZ(250);
     Final(e);
     EXPECT_DOUBLE_EQ(Z(e), 20.0) << "never hangs";
     EXPECT_EQ(Option504(e), "Sockel_S");
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "Sockel_S");
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "Sockel_S");
     EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "Sockel_S");
     EXPECT_DOUBLE_EQ(e->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", -1.0), 20.0);
-    CPO_QV* sockel = Child(e, 20, 0);
+    CPO_QV* sockel = ChildInSlot(e, 20, 0);
     ASSERT_NE(sockel, nullptr);
     EXPECT_EQ(Label(sockel), "Sockel_S");
     EXPECT_DOUBLE_EQ(sockel->GetDimZ(), 20.0);
@@ -97,33 +100,33 @@ TEST_F(PravelTest, OptionalHangingRaisedAboveThePlinthHangsWithoutEdgeFeet) {
     } cases[] = {{180.0, true}, {130.0, false}, {0.0, false}};
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(c.z);
-        e->AddLong(kEdgefuss, 1, true);
+        e->AddLong(PID_PLINTH_OPTION_834, 1, true);
         Final(e);
         if (c.hangs) {
             EXPECT_DOUBLE_EQ(Z(e), c.z) << "a hanging element keeps its height";
             EXPECT_EQ(Option504(e), "WH");
-            EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "WH");
+            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "WH");
             EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "WH");
-            CPO_QV* label = Child(e, 21, 0);
+            CPO_QV* label = ChildInSlot(e, 21, 0);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(Label(label), "PR-WH");
             EXPECT_DOUBLE_EQ(label->GetPosZ(), 0.0);
-            EXPECT_EQ(Child(e, 20, 0), nullptr);
-            EXPECT_EQ(Child(e, 897, 17), nullptr) << "no colour surcharge on a hanging element";
+            EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
+            EXPECT_EQ(ChildInSlot(e, 897, 17), nullptr) << "no colour surcharge on a hanging element";
         } else {
             EXPECT_DOUBLE_EQ(Z(e), 130.0) << c.z << ": lifted onto the edge feet";
             EXPECT_EQ(Option504(e), "Edgefüße, Oberfläche: Schwarz (35,-)") << c.z;
-            EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "edgefuss") << c.z;
-            EXPECT_EQ(Label(Child(e, 20, 0)), "PR-ED") << c.z;
+            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss") << c.z;
+            EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), "PR-ED") << c.z;
         }
     }
 }
 
 TEST_F(PravelTest, EdgeFeetCarryTheColourSurchargeInEveryPassUnlessTheExecutionIsFree) {
     CPO_QV* e = Lowboard(0);
-    e->AddLong(kEdgefuss, 1, true);
+    e->AddLong(PID_PLINTH_OPTION_834, 1, true);
     Early(e);
-    CPO_QV* farbe = Child(e, 897, 17);
+    CPO_QV* farbe = ChildInSlot(e, 897, 17);
     ASSERT_NE(farbe, nullptr);
     EXPECT_EQ(Article(farbe), "PR-WF");
     EXPECT_EQ(farbe->GetStringLocal(11580, ""), e->GetGUID());
@@ -131,10 +134,10 @@ TEST_F(PravelTest, EdgeFeetCarryTheColourSurchargeInEveryPassUnlessTheExecutionI
     EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "edgefuss");
 
     CPO_QV* frei = Lowboard(0);
-    frei->AddLong(kEdgefuss, 1, true);
+    frei->AddLong(PID_PLINTH_OPTION_834, 1, true);
     frei->AddString(k506, "AM_FREI", true);
     Final(frei);
-    EXPECT_EQ(Child(frei, 897, 17), nullptr);
+    EXPECT_EQ(ChildInSlot(frei, 897, 17), nullptr);
     EXPECT_EQ(Option504(frei), "Edgefüße, Oberfläche: ") << "no price when the execution includes the colour";
 }
 
@@ -156,9 +159,9 @@ TEST_F(PravelTest, AChosenPlinthTakesTheArticleOfItsSoundSystem) {
         if (*c.soundsystem != '\0') e->AddString(k541, c.soundsystem, true);
         Final(e);
         EXPECT_EQ(Option504(e), c.article) << c.wahl << " " << c.soundsystem;
-        EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), c.article);
+        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.article);
         EXPECT_DOUBLE_EQ(Z(e), c.ph);
-        EXPECT_EQ(Label(Child(e, 20, 0)), c.article);
+        EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), c.article);
     }
     EXPECT_EQ(Host().CurrentArticle(), "SSU") << "the chosen plinth is registered for its price";
 }
@@ -176,10 +179,10 @@ TEST_F(PravelTest, OnlyARoomDividerWithItsFlagSetGetsItsOwnPlinth) {
         CPO_QV* e = Lowboard(0);
         if (c.flagged) e->AddLong(kRaumteiler, c.flag, true);
         Final(e);
-        CPO_QV* sockel = Child(e, 20, 0);
+        CPO_QV* sockel = ChildInSlot(e, 20, 0);
         ASSERT_NE(sockel, nullptr) << c.name;
         EXPECT_DOUBLE_EQ(sockel->GetPosZ(), -20.0) << c.name;
-        CPO_QV* rt = Child(e, 1, 0);
+        CPO_QV* rt = ChildInSlot(e, 1, 0);
         ASSERT_EQ(rt != nullptr, c.plinth) << c.name;
         if (rt == nullptr) continue;
         EXPECT_EQ(Label(rt), "RT_Sockel_S");
@@ -193,9 +196,9 @@ TEST_F(PravelTest, AMinimumHeightLeavesTheFinalPassWithoutPlinthChildren) {
     e->AddLong(kRaumteiler, 1, true);
     e->F_SD("FN_ZELVARO_MINDESTHOEHE_PO_D", 5.0);
     Final(e);
-    EXPECT_EQ(Child(e, 20, 0), nullptr);
-    EXPECT_EQ(Child(e, 1, 0), nullptr);
-    EXPECT_EQ(Child(e, 21, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(e, 1, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(e, 21, 0), nullptr);
 }
 
 TEST_F(PravelTest, TheGroupReceivesEdgeFeetAndWallHangingOnly) {
@@ -204,20 +207,20 @@ TEST_F(PravelTest, TheGroupReceivesEdgeFeetAndWallHangingOnly) {
     CPO_QV* member = Element(kPravelLowboard, {1200, 400, 450}, {1200, 0, 0}, combination);
     CQxStringDataTable* group = source->GetTableContainer()->GetTablePointer("POGroup");
     for (CPO_QV* m : {source, member, combination}) group->Set(0, group->GetRowCount(), m->GetGUID());
-    source->AddLong(kEdgefuss, 1, true);
-    source->AddLong(kWandhaengend, 1, true);
-    source->AddLong(kRollen, 1, true);
-    source->AddLong(kAnfrage, 1, true);
+    source->AddLong(PID_PLINTH_OPTION_834, 1, true);
+    source->AddLong(zelvaro_rules::PID_WANDHAENGEND, 1, true);
+    source->AddLong(PID_CASTORS, 1, true);
+    source->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
 
     Early(source);
-    EXPECT_EQ(member->GetLongLocal(kEdgefuss, -1), 1);
-    EXPECT_EQ(member->GetLongLocal(kWandhaengend, -1), 1);
-    EXPECT_FALSE(member->ExistsLongLocal(kRollen)) << "castors are no PRAVEL plinth option";
-    EXPECT_EQ(member->GetLongLocal(kErhalten, 0), 1);
-    EXPECT_FALSE(combination->ExistsLongLocal(kEdgefuss));
+    EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_834, -1), 1);
+    EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_WANDHAENGEND, -1), 1);
+    EXPECT_FALSE(member->ExistsLongLocal(PID_CASTORS)) << "castors are no PRAVEL plinth option";
+    EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_RECEIVED, 0), 1);
+    EXPECT_FALSE(combination->ExistsLongLocal(PID_PLINTH_OPTION_834));
 
     Final(source);
-    EXPECT_FALSE(source->ExistsLongLocal(kAnfrage));
+    EXPECT_FALSE(source->ExistsLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST));
 }
 
 }  // namespace

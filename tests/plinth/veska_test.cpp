@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace plinth_test {
@@ -70,7 +72,7 @@ protected:
         e->AddString(k506, "AM_SW", true);
         return e;
     }
-    static CPO_QV* Lowboard(QvPoint3 pos = {0, 0, 0}) { return Lowboard(kVeskaLowboard, {630, 450, 420}, pos); }
+    static CPO_QV* Lowboard(QvPoint3 pos = {0, 0, 0}) { return Lowboard(klasse::VESKA_LOWBOARD, {630, 450, 420}, pos); }
 
     static void Early(CPO_QV* e) { Util().SockeluebertragungVeska(e, true, false); }
     static void Final(CPO_QV* e) { Util().SockeluebertragungVeska(e, false, true); }
@@ -78,7 +80,7 @@ protected:
         Early(e);
         Final(e);
     }
-    static std::string BaseType(const CPO_QV* e) { return e->GetStringLocal(kBasistyp, ""); }
+    static std::string BaseType(const CPO_QV* e) { return e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""); }
     static QvPoint3 DimOf(const CPO_QV* o) { return {o->GetDimX(), o->GetDimY(), o->GetDimZ()}; }
     static QvPoint3 PosOf(const CPO_QV* o) { return {o->GetPosX(), o->GetPosY(), o->GetPosZ()}; }
     static bool HasPlinthHeight(const CPO_QV* e) {
@@ -98,17 +100,17 @@ TEST_F(VeskaTest, VeskaAndMiralStandWithinTheirClearanceGrentOnlyOnTheFloor) {
         bool hangs;
     };
     const Case cases[] = {
-        {"VESKA at 60 on feet (76)", kVeskaLowboard, 60, {}, "fuesse", false},
-        {"VESKA at 77 on feet", kVeskaLowboard, 77, {}, "fuesse", true},
+        {"VESKA at 60 on feet (76)", klasse::VESKA_LOWBOARD, 60, {}, "fuesse", false},
+        {"VESKA at 77 on feet", klasse::VESKA_LOWBOARD, 77, {}, "fuesse", true},
         {"MIRAL at 77 on feet", kMiralLowboard, 77, {}, "fuesse", true},
         {"GRENT at 1", kGrentLowboard, 1, {}, "fuesse", true},
         {"GRENT on the floor", kGrentLowboard, 0, {}, "fuesse", false},
-        {"foot rail of 20 mm: VESKA at 25", kVeskaLowboard, 25, {}, "fussschiene", true},
-        {"standard without height: 76 mm", kVeskaLowboard, 70, {}, "kufe", false},
-        {"castors: 50 mm", kVeskaLowboard, 60, {kRollen}, "fuesse", true},
-        {"castors and edge feet: 130 mm", kVeskaLowboard, 120, {kRollen, kEdgefuss}, "fuesse", false},
-        {"bridge: 185 mm", kVeskaLowboard, 180, {kBridge}, "fuesse", false},
-        {"blade: 160 mm", kVeskaLowboard, 170, {kBlade}, "fuesse", true},
+        {"foot rail of 20 mm: VESKA at 25", klasse::VESKA_LOWBOARD, 25, {}, "fussschiene", true},
+        {"standard without height: 76 mm", klasse::VESKA_LOWBOARD, 70, {}, "kufe", false},
+        {"castors: 50 mm", klasse::VESKA_LOWBOARD, 60, {PID_CASTORS}, "fuesse", true},
+        {"castors and edge feet: 130 mm", klasse::VESKA_LOWBOARD, 120, {PID_CASTORS, PID_PLINTH_OPTION_834}, "fuesse", false},
+        {"bridge: 185 mm", klasse::VESKA_LOWBOARD, 180, {PID_PLINTH_OPTION_803}, "fuesse", false},
+        {"blade: 160 mm", klasse::VESKA_LOWBOARD, 170, {PID_PLINTH_OPTION_893}, "fuesse", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,10 +145,10 @@ struct Standing {
 TEST_F(VeskaTest, StandingSetUpsGiveOptionBaseTypeHeightAndPlinth) {
     const Standing cases[] = {
         {"standard feet", {}, "Füße, Oberfläche: Schwarz (35,-)", "fuesse", 76, "FU-KIT", "SO-WF"},
-        {"castors", {kRollen}, "rollen", "rollen", 40, "RO-KIT", nullptr},
+        {"castors", {PID_CASTORS}, "rollen", "rollen", 40, "RO-KIT", nullptr},
         // The final pass reads the default execution the early pass applied.
-        {"edge feet", {kEdgefuss}, "Edgefüße, Oberfläche: Schwarz satiniert (35,-)", "edgefuss", 130, "ED-KIT", "SO-WF"},
-        {"blade", {kBlade}, "BLADE", "BLADE", 160, "BL-KIT", nullptr},
+        {"edge feet", {PID_PLINTH_OPTION_834}, "Edgefüße, Oberfläche: Schwarz satiniert (35,-)", "edgefuss", 130, "ED-KIT", "SO-WF"},
+        {"blade", {PID_PLINTH_OPTION_893}, "BLADE", "BLADE", 160, "BL-KIT", nullptr},
     };
     for (const Standing& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,19 +162,19 @@ TEST_F(VeskaTest, StandingSetUpsGiveOptionBaseTypeHeightAndPlinth) {
         EXPECT_EQ(BaseType(e), c.baseType);
         EXPECT_DOUBLE_EQ(e->GetPosZ(), c.z);
         EXPECT_DOUBLE_EQ(e->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 0.0), c.z);
-        const CPO_QV* plinth = Child(e, 20, 0);
+        const CPO_QV* plinth = ChildInSlot(e, 20, 0);
         ASSERT_NE(plinth, nullptr);
         EXPECT_EQ(Label(plinth), c.plinthArticle);
         EXPECT_DOUBLE_EQ(plinth->GetDimZ(), c.z);
         EXPECT_DOUBLE_EQ(plinth->GetPosZ(), -c.z);
-        const CPO_QV* colour = Child(e, 67, 17);
+        const CPO_QV* colour = ChildInSlot(e, 67, 17);
         if (c.colourSurcharge == nullptr) {
             EXPECT_EQ(colour, nullptr);
         } else {
             EXPECT_EQ(Article(colour), c.colourSurcharge);
             EXPECT_EQ(colour->GetStringLocal(11580, ""), e->GetGUID());
         }
-        EXPECT_TRUE(Hints(e).empty());
+        EXPECT_TRUE(HintsOf(e).empty());
     }
 }
 
@@ -184,10 +186,10 @@ TEST_F(VeskaTest, FootRailJoinedOnBothSidesTakesTheConnectingFootRailArticle) {
     RefreshSides({left, middle, right});
     for (CPO_QV* e : {left, middle}) {
         Util().SetzeVerbindungsFussOption(e);
-        Child(e, 3245, 3453)->AddLong(7900739, 1, true);
+        ChildInSlot(e, 3245, 3453)->AddLong(7900739, 1, true);
     }
     BothPasses(middle);
-    EXPECT_EQ(Label(Child(middle, 20, 0)), "VFS-LR");
+    EXPECT_EQ(Label(ChildInSlot(middle, 20, 0)), "VFS-LR");
     EXPECT_EQ(BaseType(middle), "fussschiene");
 }
 
@@ -195,19 +197,19 @@ TEST_F(VeskaTest, FootRailJoinedOnBothSidesTakesTheConnectingFootRailArticle) {
 
 TEST_F(VeskaTest, DefaultExecutionIsAppliedOnceThenAluminiumUnderEdgeFeetRaisesNinety) {
     CPO_QV* e = Lowboard();
-    e->AddLong(kEdgefuss, 1, true);
+    e->AddLong(PID_PLINTH_OPTION_834, 1, true);
     e->AddString(k506, "AM_ALU", true);
 
     Early(e);
     EXPECT_EQ(e->GetStringLocal(k506, ""), "AM_BG_BLACK_SAT");
     EXPECT_EQ(e->GetLongLocal(kStandardGesetzt, 0), 1);
-    EXPECT_TRUE(Hints(e).empty()) << "no hint in the pass that applies the default";
+    EXPECT_TRUE(HintsOf(e).empty()) << "no hint in the pass that applies the default";
 
     // The planner chooses aluminium again: it stays, and the combination is pointed out.
     e->AddString(k506, "AM_ALU", true);
     Final(e);
     EXPECT_EQ(e->GetStringLocal(k506, ""), "AM_ALU");
-    EXPECT_EQ(Hints(e), Strings{"90"});
+    EXPECT_EQ(HintsOf(e), Strings{"90"});
 
     // Feet never take the default execution.
     CPO_QV* feet = Lowboard({700, 0, 0});
@@ -222,7 +224,7 @@ TEST_F(VeskaTest, BridgeRowLeaderCarriesPlinthAndSurchargeOverTheSumOfSalesWidth
     std::vector<CPO_QV*> row;
     for (double x : {0.0, 630.0, 1260.0}) {
         CPO_QV* e = Lowboard({x, 0, 0});
-        e->AddLong(kBridge, 1, true);
+        e->AddLong(PID_PLINTH_OPTION_803, 1, true);
         e->AddDouble(kVerkaufsbreite, 600.0, true);
         row.push_back(e);
     }
@@ -231,14 +233,14 @@ TEST_F(VeskaTest, BridgeRowLeaderCarriesPlinthAndSurchargeOverTheSumOfSalesWidth
     for (CPO_QV* e : row) Final(e);
 
     // 3 x 600 sales width (not 3 x 630), framed 350 deep in the middle of the 450 deep elements.
-    const CPO_QV* plinth = Child(row[0], 20, 0);
+    const CPO_QV* plinth = ChildInSlot(row[0], 20, 0);
     ASSERT_NE(plinth, nullptr);
     EXPECT_EQ(Label(plinth), "BR-LONG");
     EXPECT_EQ(DimOf(plinth), QvPoint3(1800, 350, 185));
     EXPECT_EQ(PosOf(plinth), QvPoint3(0, 50, -185));
     EXPECT_EQ(plinth->GetStringLocal(k506, ""), "AM_BG_BLACK_SAT");
 
-    const CPO_QV* surcharge = Child(row[0], 193, 16342);
+    const CPO_QV* surcharge = ChildInSlot(row[0], 193, 16342);
     ASSERT_NE(surcharge, nullptr);
     EXPECT_EQ(Article(surcharge), "BR-LONG");
     EXPECT_EQ(DimOf(surcharge), QvPoint3(1800, 350, 185));
@@ -247,8 +249,8 @@ TEST_F(VeskaTest, BridgeRowLeaderCarriesPlinthAndSurchargeOverTheSumOfSalesWidth
     EXPECT_DOUBLE_EQ(surcharge->GetDoubleLocal(kPreis, 0.0), 335.0);
     EXPECT_EQ(ErpTexts(surcharge), Strings{"Sockelfarbe: Schwarz satiniert (35,-)"});
     for (CPO_QV* follower : {row[1], row[2]}) {
-        EXPECT_EQ(Child(follower, 20, 0), nullptr);
-        EXPECT_EQ(Child(follower, 193, 16342), nullptr);
+        EXPECT_EQ(ChildInSlot(follower, 20, 0), nullptr);
+        EXPECT_EQ(ChildInSlot(follower, 193, 16342), nullptr);
         EXPECT_EQ(BaseType(follower), "BRIDGE");
     }
 }
@@ -258,7 +260,7 @@ TEST_F(VeskaTest, GoneNeighbourRowsNeitherMakeAFollowerNorCountInTheRow) {
     CPO_QV* leader = Lowboard({0, 0, 0});
     CPO_QV* next = Lowboard({630, 0, 0});
     for (CPO_QV* e : {leader, next}) {
-        e->AddLong(kBridge, 1, true);
+        e->AddLong(PID_PLINTH_OPTION_803, 1, true);
         e->AddDouble(kVerkaufsbreite, 600.0, true);
     }
     WriteRow(leader, "Nachbarn_links", {gone, 0, 420, 0, 450});
@@ -268,11 +270,11 @@ TEST_F(VeskaTest, GoneNeighbourRowsNeitherMakeAFollowerNorCountInTheRow) {
     for (CPO_QV* e : {leader, next}) Early(e);
     for (CPO_QV* e : {leader, next}) Final(e);
 
-    const CPO_QV* plinth = Child(leader, 20, 0);
+    const CPO_QV* plinth = ChildInSlot(leader, 20, 0);
     ASSERT_NE(plinth, nullptr);
     EXPECT_EQ(Label(plinth), "BR-LONG");
     EXPECT_DOUBLE_EQ(plinth->GetDimX(), 1200);
-    EXPECT_EQ(Child(next, 20, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(next, 20, 0), nullptr);
 }
 
 TEST_F(VeskaTest, NoPlinthChildrenWithAMinimumHeightOrWithoutAnArticle) {
@@ -290,14 +292,14 @@ TEST_F(VeskaTest, NoPlinthChildrenWithAMinimumHeightOrWithoutAnArticle) {
         SCOPED_TRACE(c.name);
         Host().ResetScene();
         CPO_QV* e = Lowboard();
-        e->AddLong(kBridge, 1, true);
+        e->AddLong(PID_PLINTH_OPTION_803, 1, true);
         e->AddLong(kStandardGesetzt, 1, true);
         e->AddDouble(kVerkaufsbreite, c.salesWidth, true);
         e->F_SD("FN_ZELVARO_MINDESTHOEHE_PO_D", c.minimum);
         BothPasses(e);
-        EXPECT_EQ(Child(e, 20, 0), nullptr);
-        EXPECT_EQ(Child(e, 193, 16342), nullptr);
-        EXPECT_EQ(Hints(e), c.hints);
+        EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
+        EXPECT_EQ(ChildInSlot(e, 193, 16342), nullptr);
+        EXPECT_EQ(HintsOf(e), c.hints);
         EXPECT_DOUBLE_EQ(e->GetPosZ(), 185) << "the element still stands on its base";
     }
 }
@@ -306,15 +308,15 @@ TEST_F(VeskaTest, NoPlinthChildrenWithAMinimumHeightOrWithoutAnArticle) {
 
 TEST_F(VeskaTest, CastorsUnderDrawersRaiseFifty) {
     CPO_QV* e = Lowboard();
-    e->AddLong(kRollen, 1, true);
+    e->AddLong(PID_CASTORS, 1, true);
     Early(e);
-    EXPECT_TRUE(Hints(e).empty());
+    EXPECT_TRUE(HintsOf(e).empty());
 
     CPO_QV* drawer = PlaceBox({30000, {600, 20, 200}, {}, {}, e});
     drawer->AddKey(7900156);
     drawer->F_SS("FN_ZELVARO_FRONTSUFFIX_S", "SL");
     Final(e);
-    EXPECT_EQ(Hints(e), Strings{"50"});
+    EXPECT_EQ(HintsOf(e), Strings{"50"});
     EXPECT_EQ(Host().CurrentArticle(), "RO-AUF") << "the castor surcharge article is registered";
 }
 
@@ -334,7 +336,7 @@ TEST_F(VeskaTest, CastorLiftAfterACombinationHappensOnceInAnEarlyPassOutsideADro
         SCOPED_TRACE(c.name);
         Host().ResetScene();
         CPO_QV* e = Lowboard();
-        e->AddLong(kRollen, 1, true);
+        e->AddLong(PID_CASTORS, 1, true);
         e->AddLong(kLiftPending, 1, true);
         if (c.dropping) e->AddLongTemp(21220, 1);
         Util().SockeluebertragungVeska(e, c.early, !c.early);
@@ -349,39 +351,39 @@ TEST_F(VeskaTest, CastorLiftAfterACombinationHappensOnceInAnEarlyPassOutsideADro
 TEST_F(VeskaTest, WallHungElementJumpsTo200HangsOverARackAsGestellAndEndsTheRequest) {
     CPO_QV* e = Lowboard();
     Early(e);  // first pass: no history, nothing jumps
-    e->AddLong(kWandhaengend, 1, true);
-    e->AddLong(kAnfrage, 1, true);
+    e->AddLong(zelvaro_rules::PID_WANDHAENGEND, 1, true);
+    e->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
     Early(e);
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 200);
     EXPECT_EQ(Option504(e), "WH");
     EXPECT_FALSE(HasPlinthHeight(e));
 
-    Tarvo(kTarvoGestell, {630, 450, 200}, {0, 0, 0});
+    Tarvo(klasse::TARVO_PO_GESTELL, {630, 450, 200}, {0, 0, 0});
     RefreshSides({e});
     Final(e);
     EXPECT_EQ(Option504(e), "gestell");
     EXPECT_EQ(BaseType(e), "gestell");
-    EXPECT_FALSE(e->ExistsLongLocal(kAnfrage));
-    EXPECT_EQ(Child(e, 20, 0), nullptr);
+    EXPECT_FALSE(e->ExistsLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST));
+    EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
 }
 
 TEST_F(VeskaTest, GroupCopyPassesSevenOptionsIncludingTheAppliedDefault) {
     CPO_QV* combination = PlaceBox({.classId = 30012, .dim = {1260, 450, 420}});
-    CPO_QV* source = Element(kVeskaLowboard, {630, 450, 420}, {0, 0, 0}, combination);
-    CPO_QV* member = Element(kVeskaLowboard, {630, 450, 420}, {630, 0, 0}, combination);
+    CPO_QV* source = Element(klasse::VESKA_LOWBOARD, {630, 450, 420}, {0, 0, 0}, combination);
+    CPO_QV* member = Element(klasse::VESKA_LOWBOARD, {630, 450, 420}, {630, 0, 0}, combination);
     CQxStringDataTable* group = source->GetTableContainer()->GetTablePointer("POGroup");
     for (CPO_QV* m : {source, member, combination}) group->Set(0, group->GetRowCount(), m->GetGUID());
-    source->AddLong(kBlade, 1, true);
+    source->AddLong(PID_PLINTH_OPTION_893, 1, true);
     source->AddLong(kStandardGesetzt, 1, true);
-    source->AddLong(kAnfrage, 1, true);
+    source->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
 
     Early(source);
 
-    for (QvLong id : {kWandhaengend, kEdgefuss, kFuesse, kRollen, kBridge}) EXPECT_EQ(member->GetLongLocal(id, -1), 0);
-    EXPECT_EQ(member->GetLongLocal(kBlade, -1), 1);
+    for (QvLong id : {zelvaro_rules::PID_WANDHAENGEND, PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_758, PID_CASTORS, PID_PLINTH_OPTION_803}) EXPECT_EQ(member->GetLongLocal(id, -1), 0);
+    EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_893, -1), 1);
     EXPECT_EQ(member->GetLongLocal(kStandardGesetzt, -1), 1);
-    EXPECT_EQ(member->GetLongLocal(kErhalten, 0), 1);
-    EXPECT_FALSE(combination->ExistsLongLocal(kBlade)) << "the highest object receives nothing";
+    EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_RECEIVED, 0), 1);
+    EXPECT_FALSE(combination->ExistsLongLocal(PID_PLINTH_OPTION_893)) << "the highest object receives nothing";
 }
 
 }  // namespace
