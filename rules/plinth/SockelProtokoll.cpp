@@ -166,15 +166,15 @@ CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std
     child->SetDim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
     child->SetPos(0.0, 0.0, 0.0);
     child->SetRot(0.0, 0.0, 0.0);
-    child->AddStringTemp(HOST_ID_POS_ARTICLE, article);
-    child->AddLongTemp(HOST_ID_POS_QUANTITY, 1);
-    child->AddLongTemp(HOST_ID_POS_FLAG, 0);
+    child->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, article);
+    child->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, 1);
+    child->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
     if (withDims) {
-        child->AddDoubleTemp(HOST_ID_POS_DIM_X, 0.0);
-        child->AddDoubleTemp(HOST_ID_POS_DIM_Y, 0.0);
-        child->AddDoubleTemp(HOST_ID_POS_DIM_Z, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
     }
-    if (!ownerGuid.empty()) child->AddString(HOST_ID_POS_OWNER_GUID, ownerGuid, true);
+    if (!ownerGuid.empty()) child->AddString(HOST_ID_OWNER_GUID, ownerGuid, true);
     return child;
 }
 
@@ -276,7 +276,7 @@ CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std:
     position->AddKey(PID_FOOT_FRAME);
     RegistriereArtikel(element, article);
     double preis = ArtikelPreis(article);
-    position->AddDouble(HOST_ID_PRICE, preis, true);
+    position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
     std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
     if (!OhneFarbaufpreis(element, element->GetStringLocal(PID_BASE_TYPE, ""), execution)) {
@@ -285,7 +285,7 @@ CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std:
         const double farbpreis = ArtikelPreis(farbe);
         text += PreisText(farbpreis);
         preis += farbpreis;
-        position->AddDouble(HOST_ID_PRICE, preis, true);
+        position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
     }
     ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
     return position;

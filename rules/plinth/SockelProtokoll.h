@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
@@ -50,20 +51,8 @@ inline constexpr QvLong kSockeloptionen[] = {7900853, 7900834, 7900758, 7900736,
 
 // ----- Host ids ------------------------------------------------------------------------------------------------
 
-// Long the host holds on an element while it is being dropped.
-inline constexpr QvLong HOST_ID_DROPPING = 21220;
 // String of a highest object: its own GUID text.
 inline constexpr QvLong HOST_ID_OWN_GUID = 1600;
-// Surcharge position: article (temporary string), quantity and flag (temporary longs), dimensions (temporary
-// doubles), owner GUID (string) and price (double).
-inline constexpr QvLong HOST_ID_POS_ARTICLE = 2000;
-inline constexpr QvLong HOST_ID_POS_QUANTITY = 2010;
-inline constexpr QvLong HOST_ID_POS_FLAG = 2020;
-inline constexpr QvLong HOST_ID_POS_DIM_X = 2030;
-inline constexpr QvLong HOST_ID_POS_DIM_Y = 2040;
-inline constexpr QvLong HOST_ID_POS_DIM_Z = 2050;
-inline constexpr QvLong HOST_ID_POS_OWNER_GUID = 11580;
-inline constexpr QvLong HOST_ID_PRICE = 10793;
 // Kinds of the children a transfer makes.
 inline constexpr QvLong HOST_KIND_GEOMETRY = 30000;
 inline constexpr QvLong HOST_KIND_SURCHARGE = 30010;

@@ -97,10 +97,10 @@ void Aufpreisposition(CPO_QV* element, const std::string& article) {
     if (position == nullptr) return;
     CQvInfoCenter::SetArtikel(element->GetStringGlobal(kHostHersteller, "", 0),
                               element->GetStringGlobal(kHostProgramm, "", 0), article, "");
-    position->AddDoubleTemp(HOST_ID_POS_DIM_X, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteX, 0.0));
-    position->AddDoubleTemp(HOST_ID_POS_DIM_Y, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteY, 0.0));
-    position->AddDoubleTemp(HOST_ID_POS_DIM_Z, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteZ, 0.0));
-    position->AddLongTemp(HOST_ID_POS_FLAG, 0);
+    position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteX, 0.0));
+    position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteY, 0.0));
+    position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteZ, 0.0));
+    position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
 }
 
 }  // namespace

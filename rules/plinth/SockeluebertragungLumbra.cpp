@@ -159,7 +159,7 @@ void ZelvaroUtil::SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool
 
     ZELVARO_GUARD_BEGIN(kName)
         element->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
-        d.gesperrt = element->ExistsLongLocal(HOST_ID_DROPPING);
+        d.gesperrt = element->ExistsLongLocal(HOST_ID_BEING_DROPPED);
         const double schiene = Sockelhoehe(element, kFussschiene);
         d.freiraum = schiene > 0.0 ? schiene : kFreiraumVorgabe;
 

@@ -398,7 +398,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     const double sockel = Sockelhoehe(e, basis);
     e->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, sockel);
 
-    const bool waehrendDesAblegens = d.fruehPass && e->ExistsLongLocal(HOST_ID_DROPPING);
+    const bool waehrendDesAblegens = d.fruehPass && e->ExistsLongLocal(HOST_ID_BEING_DROPPED);
     if (!waehrendDesAblegens) Hoehe(d, sockel);
     if (sockel > 0.0 && d.endPass) SockelKinder(d, util, basis, sockel);
 }

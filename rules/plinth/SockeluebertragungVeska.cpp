@@ -298,7 +298,7 @@ void ZelvaroUtil::SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool 
     if (!finalPass) SockelVorlauf(element, d.eingang, kGruppenoptionen);
 
     element->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
-    d.gesperrt = element->ExistsLongLocal(HOST_ID_DROPPING);
+    d.gesperrt = element->ExistsLongLocal(HOST_ID_BEING_DROPPED);
     Optionstexte(d, *this);
     if (Haengt(d)) {
         Wandhaengend(d);
