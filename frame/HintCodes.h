@@ -35,6 +35,8 @@ inline constexpr const char kWandhaengerTeilweiseGetragen[] = "44";
 inline constexpr const char kSchmalerWandhaengerTeilweiseGetragen[] = "45";
 // The stack standing on castors is higher than the catalogue allows.
 inline constexpr const char kRollenStapelZuHoch[] = "47";
+// Castors under an element whose highest object has a drawer front.
+inline constexpr const char kRollenMitSchublade[] = "50";
 // A music board stands on a stacked element.
 inline constexpr const char kMusicboardAufGestapeltem[] = "51";
 // A music board of the XTA kind stands on another object.
@@ -59,6 +61,8 @@ inline constexpr const char kKonstruktionsart[] = "87";
 inline constexpr const char kStapelhoehe[] = "88";
 // The aluminium execution "AM_ALU" is not available with edge feet, bridge or blade bases.
 inline constexpr const char kAluMitSonderfuss[] = "90";
+// A LUMBRA lowboard on edge feet in the aluminium execution "AM_ALU".
+inline constexpr const char kAluMitEdgefuss[] = "93";
 // An open FALVE element stands on another open one.
 inline constexpr const char kOffenAufOffen[] = "104";
 // A FALVE element has no stack position while its side neighbour has one.

@@ -77,6 +77,9 @@ inline constexpr QvLong PID_PLINTH_OPTION_803 = 7900803;
 inline constexpr QvLong PID_PLINTH_OPTION_834 = 7900834;
 inline constexpr QvLong PID_PLINTH_OPTION_893 = 7900893;
 inline constexpr QvLong PID_PLINTH_OPTION_894 = 7900894;
+// Object key and long of a lowboard: set by its first DORSK plinth transfer, the long deleted once the element has
+// been lifted onto its plinth.
+inline constexpr QvLong PID_PLINTH_LIFT_PENDING = 7900807;
 // Doubles on an element: the world position of its corner point 1 saved at the start of its evaluation.
 inline constexpr QvLong PID_SAVED_WORLD_X = 7900725;
 inline constexpr QvLong PID_SAVED_WORLD_Y = 7900726;
@@ -332,8 +335,10 @@ inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
 inline constexpr QvLong CLASS_GLIMRA = 7900175;
 inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
 inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
+inline constexpr QvLong CLASS_GRENT_LOWBOARD = 7900179;
 inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
 inline constexpr QvLong CLASS_UVEN_LOWBOARD = 7900181;
+inline constexpr QvLong CLASS_MIRAL_LOWBOARD = 7900207;
 inline constexpr QvLong CLASS_FALVE_PO_SIDEBOARD = 7900228;
 inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
 inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
@@ -388,3 +393,30 @@ inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
 inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
 inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
 inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;
+
+// ----- Hinge sides and fronts handed over by the viewer ---------------------------------------------------------
+
+// Host strings of a door or flap carcass: the hinge side the host shows ("L" or "R"), and the side handed to the
+// host's single-front change and read back from it.
+inline constexpr QvLong HOST_ID_HINGE_SIDE = 10503;
+inline constexpr QvLong HOST_ID_HINGE_SIDE_CHANGE = 10529;
+// String: the remembered hinge side of a door or flap, which keeps the side stable from run to run.
+inline constexpr QvLong PID_HINGE_SIDE = 7900604;
+// String of a flap: its opening, "U" downwards or "O" upwards.
+inline constexpr QvLong PID_FLAP_HINGE = 7900693;
+// Long of a flap carcass: 1 once its flap, mounted high, was turned to open upwards.
+inline constexpr QvLong PID_FLAP_TURNED_UP = 7900722;
+// Host key of a fitting (the holder of a carcass's front equipment) and the long by which a fitting asks the host
+// to load its default equipment again.
+inline constexpr QvLong HOST_KEY_FITTING = 100030;
+inline constexpr QvLong HOST_ID_RELOAD_DEFAULT_FITTINGS = 14452;
+// String of an element: the front text the viewer handed over for it; also the id of its front contact polygon.
+inline constexpr QvLong PID_FRONT_TRANSFER_TEXT = 7900845;
+// Object keys of an element whose fronts of that kind the viewer may take over: flaps, drawers, fabric flaps and
+// sound-prepared fronts.
+inline constexpr QvLong PID_XFER_FLAP = 7900846;
+inline constexpr QvLong PID_XFER_DRAWER = 7900847;
+inline constexpr QvLong PID_XFER_FABRIC_FLAP = 7900848;
+inline constexpr QvLong PID_XFER_SOUND_PREPARED = 7900865;
+// Long of a VESKA front assembly: 1 when the front the viewer handed over is a fabric front.
+inline constexpr QvLong PID_FRONT_FLAG_756 = 7900756;

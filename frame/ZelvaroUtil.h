@@ -144,6 +144,21 @@ public:
     // ----- Fronts, panels and top plates ----------------------------------------------------------------------
     // Re-evaluates the topmost planning object above the object, when there is one.
     void ResetFrontMessages(CPO_QV* po);
+    // Hinge side of a single door or a changeable flap: the host turns the front to the side handed to it, the
+    // side it leaves ("L" when none) is shown and remembered, and the hinge execution (option 503) follows it:
+    // "TARVO_ANSCHLAG_" and the door's side ("LR" for a double door), or the flap's opening ("U", "O" for a flap
+    // hinged right; a flap mounted high turns upwards once). The fittings of one compartment (every compartment
+    // with -1) under the topmost planning object are asked to load their default equipment again.
+    void Anschlagwechsel(CPO_QV* po);
+    void Anschlagwechsel_Klappe(CPO_QV* po);
+    void LoadDefaultFittingsOnFrontChangeSide(CPO_QV* po, QvLong compartment);
+    // Fronts the viewer may take over: the keys of the kinds of front the catalogue allows for the model, the
+    // front contact polygon, and the front the viewer handed over as front suffix (passed on to the flap's hinge
+    // rule; a projector element takes it as "_" and the front), on a VESKA front assembly "SL" for its drawer
+    // front and the fabric-front flag.
+    void AddOstrelFrontRelevantKeys(CPO_QV* po);
+    void UebertragbarkeitOstrelFront(CPO_QV* po);
+    void UebertragbarkeitOstrelFrontVeska(CPO_QV* po);
     // Back-wall pieces of a 356 mm deep carcass behind its openings (one over the whole height when two door
     // containers of 630 fill a 630 x 1260 carcass), its room-divider child, whether enough lies below it to carry a
     // room divider, and whether the heights of its fronts fill its height.
@@ -151,6 +166,16 @@ public:
     void SetRaumteiler(CPO_QV* po);
     bool PruefeRaumteilerPositionUnten(CPO_QV* po);
     bool CheckRTBlendFull(CPO_QV* po);
+    // Height-unit code ("HE" and at least two digits) of a front insert under its option 513 property, and its
+    // position suffix ("_OBEN" when it reaches the top of its fitting).
+    void SetFrontHE(CPO_QV* po);
+    void SetPosSuffixFront(CPO_QV* po);
+    // True when the shelf lies on the top-most raster position of its fitting ("grid" rows of the fitting's prefix).
+    bool CheckIfBodenAufObersterRasterPos(CPO_QV* po);
+    // Whether an inner drawer, a drawer front or a fabric front lies below the topmost planning object of po.
+    bool HatInnenschub(CPO_QV* po);
+    bool HatSchublade(CPO_QV* po);
+    bool HatStofffront(CPO_QV* po);
 
     // Generated top plates. An element writes the line's stretch along its width (FN_ZELVARO_DPL_OFFSET_LI_L and
     // _RE_L as doubles), its maximum piece length and thickness, then asks the host for the line; the host cuts it
@@ -239,10 +264,20 @@ public:
     // units it carries; the early pass copies the plinth options to the planning group on request, the final pass
     // makes the plinth child, the surcharge positions and the article texts.
     void SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass);
+    // How a VESKA, MIRAL or GRENT lowboard stands (castors, feet, edge feet, foot rail, bridge or blade base priced
+    // over the row of equal neighbours, wall-hung, over a TARVO rack): set-up option 504 and base keyword, plinth
+    // height, the early lift, the default plinth execution once, hints on castors with drawers and on aluminium with
+    // a special base; the early pass copies the plinth options to the planning group on request, the final pass makes
+    // the plinth child and the surcharge positions.
+    void SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool finalPass);
     // The final pass of a TXL projector element and of a TARVO element in a DORSK combination: the base comes from
     // the catalogue by article number.
     void SockeluebertragungTXL(CPO_QV* element);
     void SockeluebertragungTarvoDorsk(CPO_QV* element);
+    // A lowboard in a DORSK combination: base keyword from options, plinth choice and catalogue switches, lifted
+    // once onto its plinth, moved onto a changed base, wall-hung when left above it; elevation limits, plinth child
+    // and surcharge position from the "_dorsk" rows.
+    void SockeluebertragungDorsk(CPO_QV* element);
     // Whether the element shares a connecting foot with its right and left neighbour (lowboard mode: neighbours of
     // equal depth with a connecting-foot object, or without one when the catalogue says so; carcass mode: equal
     // depth, equal bottom height and the same foot kind). Option 568 shows "yes" while a left connection exists.
@@ -254,6 +289,15 @@ public:
     double CheckRollenGesamtHoeheRekursiv(CPO_QV* element, double& height);
     // True when a VESKA lowboard under the element's highest object stands on castors.
     bool HatRollen(CPO_QV* element);
+    // How a PRAVEL lowboard stands (standard set-up, edge feet, a chosen or sound plinth, or wall-hung where the
+    // catalogue makes hanging optional): body height, set-up option 504, plinth height and height, the plinth
+    // children including a room divider's own plinth; edge feet and wall hanging are copied to the planning group.
+    void SockeluebertragungPravel(CPO_QV* element, bool earlyPass, bool finalPass);
+    // How a LUMBRA lowboard stands (foot rail, edge feet or hanging as "WHSTW"): set-up option 504, plinth height,
+    // the early lift, the colour surcharge, connecting feet, the default execution from the sixth evaluation on and
+    // the plinth child; edge feet, wall hanging and the applied default are copied to the planning group. Traced
+    // after the wall-hung height change.
+    void SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool finalPass);
     // Plain carcasses: plinth board, frame or wall-hung by what the catalogue allows for the depth class and by the
     // height above the floor; height with plinth, the plinth child and the plinth board's surcharge and texts.
     void SockeluebertragungEinfach(CPO_QV* element);

@@ -144,6 +144,9 @@ public:
                                       const std::string& text2, const void* posData, const std::string& text3);
     // The currency of the environment ("EUR").
     static std::string GetCurrentCurrency();
+    // A base-table column of the current article (the last SetArtikel): its value as the catalogue's "base" member
+    // of that article in that program gives it, else the default.
+    static double ArtikelInfoBaseTabelGetDouble(QvLong column, double def);
 };
 
 ATRIVO_API CQvInfoCenter* GetQvInfoCenter();
@@ -202,6 +205,13 @@ public:
     // that list the GUID among their counted members (local strings 2000 .. 2000 + local long 2000 - 1), in child
     // order (out is emptied first).
     static void SearchPlanungsgruppenMitMitglied(const std::string& guid, CSearchLOList& out);
+
+    // The host's hinge change of the single front of a door or flap carcass: the front is hung on the side handed
+    // over in the object's string 10529 (read inherited), and the object's own string 10529 then reports that side
+    // as handed over ("" when none was). A side handed over again leaves the front where it is, so the side stays
+    // the same from run to run. The number is the host's and not used; the call is recorded for the driver with
+    // the handed-over text and the number.
+    static void FrontAnschlagWechselEinzelFront(CPO_QV* obj, QvLong mode);
 };
 
 ATRIVO_API ClTools* GetClTools();

@@ -118,7 +118,7 @@ CPO_QV* LinkOrDestroy(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
 
 }  // namespace
 
-bool IsProductClass(QvLong classId) { return classId >= kFirstProductClass && classId <= kLastProductClass; }
+bool IsMakerClassId(QvLong classId) { return classId >= kFirstMakerClassId; }
 
 CQvMc_Data& AppData() { return *State().app->StandInData(); }
 
@@ -151,7 +151,7 @@ CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
         TraceReport("StandIn::CreateObject", "refused: GUID " + guid + " is already in use");
         return nullptr;
     }
-    CPO_QV* obj = IsProductClass(classId) ? CreateThroughFactory(classId) : MakeHostObject(classId);
+    CPO_QV* obj = IsMakerClassId(classId) ? CreateThroughFactory(classId) : MakeHostObject(classId);
     if (!obj) {
         TraceReport("StandIn::CreateObject", "the factory made no object of class " + std::to_string(classId));
         return nullptr;
@@ -273,7 +273,7 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     if (Contains(std::begin(kChildKinds), std::end(kChildKinds), kind)) {
         child = MakeHostObject(kind);
         Data(child).loName = name;
-    } else if (IsProductClass(kind)) {
+    } else if (IsMakerClassId(kind)) {
         child = CreateThroughFactory(kind);
     }
     if (!child) return nullptr;

@@ -103,7 +103,10 @@ double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong grou
     return 0.0;
 }
 
-void ResetCommerceState() { Current() = CurrentArticleState{}; }
+void ResetCommerceState() {
+    Current() = CurrentArticleState{};
+    AppData().makerTextKeysThrow.clear();
+}
 
 }  // namespace atrivo::detail
 
@@ -122,6 +125,7 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
 
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
+    ThrowIfMakerTextFails(key);
     for (const Catalogue* cat : CataloguesFirst(manuf)) {
         const auto dir = cat->texts.find(Lower(directory));
         if (dir == cat->texts.end()) continue;
@@ -182,18 +186,31 @@ std::string ClTools::GetColorPickerType(const std::string& value) {
 
 namespace atrivo {
 
-std::vector<std::string> StandIn::ErpTexts(const CPO_QV* obj) const {
+std::vector<std::string> SceneDriver::ErpTexts(const CPO_QV* obj) const {
     std::vector<std::string> lines;
     for (const detail::ErpTextLine& t : detail::Data(obj).erpTexts) lines.push_back(t.text);
     return lines;
 }
 
-CPO_QV* StandIn::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const {
+CPO_QV* SceneDriver::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const {
     const auto& slots = detail::Data(parent).slots;
     const auto it = slots.find({first, second});
     return it == slots.end() ? nullptr : it->second;
 }
 
-std::string StandIn::CurrentArticle() const { return Current().article; }
+std::string SceneDriver::CurrentArticle() const { return Current().article; }
 
 }  // namespace atrivo
+
+// The base table of the current article: the "base" column of the article in the current program of the current
+// manufacturer's catalogue; the default when any of them or the column is missing.
+double CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(QvLong column, double def) {
+    const Catalogue* cat = CatalogueByName(Current().manufacturer);
+    if (cat == nullptr) return def;
+    const auto program = cat->articles.find(Current().program);
+    if (program == cat->articles.end()) return def;
+    const auto article = program->second.find(Current().article);
+    if (article == program->second.end()) return def;
+    const auto value = article->second.base.find(Qv2String(column));
+    return value == article->second.base.end() ? def : value->second;
+}

@@ -296,7 +296,7 @@ bool CallSetActionMove(CPO_QV* obj, const DragSpec& motion) {
 
 }  // namespace
 
-void StandIn::SetPickFace(QvLong polyCode, const std::vector<QvPoint3>& vertices) {
+void PickDriver::SetPickFace(QvLong polyCode, const std::vector<QvPoint3>& vertices) {
     DragHostState& st = DragState();
     st.face.Reset();
     for (const QvPoint3& v : vertices) st.face.AddVertex(v);
@@ -304,38 +304,38 @@ void StandIn::SetPickFace(QvLong polyCode, const std::vector<QvPoint3>& vertices
     st.hasFace = true;
 }
 
-void StandIn::ClearPickFace() {
+void PickDriver::ClearPickFace() {
     DragState().hasFace = false;
     DragState().face.Reset();
     DragState().face.m_lPolyCode = 0;
 }
 
-void StandIn::SetPickSelected(CPO_QV* selected) { DragState().selected = selected ? Data(selected).serial : 0; }
+void PickDriver::SetPickSelected(CPO_QV* selected) { DragState().selected = selected ? Data(selected).serial : 0; }
 
-void StandIn::SetPickRay(const QvPoint3& first, const QvPoint3& second) {
+void PickDriver::SetPickRay(const QvPoint3& first, const QvPoint3& second) {
     DragState().rayFirst = first;
     DragState().raySecond = second;
 }
 
-void StandIn::SetCamera(const QvPoint3& eye, const QvPoint3& target) {
+void PickDriver::SetCamera(const QvPoint3& eye, const QvPoint3& target) {
     DragState().cameraEye = eye;
     DragState().cameraTarget = target;
 }
 
-void StandIn::SetMouseGear(double first, double second) {
+void PickDriver::SetMouseGear(double first, double second) {
     DragState().gearFirst = first;
     DragState().gearSecond = second;
 }
 
-std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps) {
+std::vector<bool> PickDriver::Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps) {
     std::vector<bool> results;
     if (!obj || !LiveObjectBySerial(Data(obj).serial)) return results;
     const std::uint64_t serial = Data(obj).serial;
     detail::BeginCycle();
-    PressMouse(*this, obj, motion);
+    PressMouse(StandIn::Instance(), obj, motion);
     for (const DragStep& step : steps) {
         if (!LiveObjectBySerial(serial)) break;
-        MovePointer(*this, motion, step);
+        MovePointer(StandIn::Instance(), motion, step);
         results.push_back(CallSetActionMove(obj, motion));
     }
     detail::EndCycle();
@@ -343,7 +343,7 @@ std::vector<bool> StandIn::Drag(CPO_QV* obj, const DragSpec& motion, const std::
     return results;
 }
 
-std::vector<bool> StandIn::Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps) {
+std::vector<bool> PickDriver::Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps) {
     DragSpec motion;
     motion.pickCode = pickCode;
     return Drag(obj, motion, steps);

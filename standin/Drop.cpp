@@ -180,18 +180,18 @@ CVars* GetVarGlobalTemp() { return &State().globalVars; }
 
 namespace atrivo {
 
-void StandIn::SetPickHit(CPO_QV* hit) { AppData().pickHit = SerialOf(hit); }
+void PickDriver::SetPickHit(CPO_QV* hit) { AppData().pickHit = SerialOf(hit); }
 
-void StandIn::SetPickPointLocal(const QvPoint3& point) { AppData().pickPointLocal = point; }
+void PickDriver::SetPickPointLocal(const QvPoint3& point) { AppData().pickPointLocal = point; }
 
-void StandIn::SetPickCodes(QvLong normal, QvLong current) {
+void PickDriver::SetPickCodes(QvLong normal, QvLong current) {
     AppData().pickCodeNormal = normal;
     AppData().pickCodeCurrent = current;
 }
 
-void StandIn::SetDropSide(QvLong side) { State().globalVars.SetLong(kVarDropSide, side); }
+void PickDriver::SetDropSide(QvLong side) { State().globalVars.SetLong(kVarDropSide, side); }
 
-void StandIn::SetPickDragBuffer(const std::vector<CPO_QV*>& objects) {
+void PickDriver::SetPickDragBuffer(const std::vector<CPO_QV*>& objects) {
     AppData().pickDragBuffer.clear();
     for (CPO_QV* obj : objects) {
         if (obj) AppData().pickDragBuffer.push_back(SerialOf(obj));
@@ -219,27 +219,27 @@ bool DropWithMatrix(StandIn& host, CPO_QV* dropped, CPO_QV* hit, QvLong side, co
 
 }  // namespace
 
-bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code) {
+bool PickDriver::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code) {
     if (!dropped || !LiveObjectBySerial(Data(dropped).serial)) return false;
     double own[4][4];
     std::memcpy(own, dropped->m_Matrix, sizeof own);
-    return DropWithMatrix(*this, dropped, hit, side, pickPointLocal, code, own);
+    return DropWithMatrix(StandIn::Instance(), dropped, hit, side, pickPointLocal, code, own);
 }
 
-bool StandIn::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code,
-                   const QvPoint3& releaseAt, double releaseRotZ) {
+bool PickDriver::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3& pickPointLocal, QvLong code,
+                      const QvPoint3& releaseAt, double releaseRotZ) {
     if (!dropped || !LiveObjectBySerial(Data(dropped).serial)) return false;
     const double a = releaseRotZ * std::numbers::pi / 180.0;
     const double release[4][4] = {{std::cos(a), -std::sin(a), 0.0, releaseAt.x},
                                   {std::sin(a), std::cos(a), 0.0, releaseAt.y},
                                   {0.0, 0.0, 1.0, releaseAt.z},
                                   {0.0, 0.0, 0.0, 1.0}};
-    return DropWithMatrix(*this, dropped, hit, side, pickPointLocal, code, release);
+    return DropWithMatrix(StandIn::Instance(), dropped, hit, side, pickPointLocal, code, release);
 }
 
-void StandIn::SetHostDropsRefuse(bool on) { AppData().hostDropsRefuse = on; }
+void TestSwitches::SetHostDropsRefuse(bool on) { AppData().hostDropsRefuse = on; }
 
-void StandIn::SetLongReadThrows(CPO_QV* obj, QvLong id, bool on) {
+void TestSwitches::SetLongReadThrows(CPO_QV* obj, QvLong id, bool on) {
     auto& ids = Data(obj).longReadsThrow;
     std::erase(ids, id);
     if (on) ids.push_back(id);

@@ -21,9 +21,8 @@ constexpr std::size_t kMaxDispatchDepth = 64;
 constexpr QvLong kMaxRerunsPerCycle = 64;
 constexpr int kMaxDeletionRounds = 16;
 
-// Product class ids: objects of these classes come only from the plug-in's factory.
-constexpr QvLong kFirstProductClass = 7900100;
-constexpr QvLong kLastProductClass = 7900277;
+// Maker class ids start here; every host kind lies below. Which of them are classes is the factory's answer.
+constexpr QvLong kFirstMakerClassId = 1000000;
 // The manufacturer text the stand-in hands the factory.
 inline constexpr const char* kFactoryManufacturer = "zelvaro";
 
@@ -86,7 +85,8 @@ CPO_QV* LiveObjectBySerial(std::uint64_t serial);
 
 // ---- objects and trees (Application.cpp) ----------------------------------------------------------------------
 
-bool IsProductClass(QvLong classId);
+// A maker class id: an object of it comes only from the loaded plug-in's factory, which may refuse it.
+bool IsMakerClassId(QvLong classId);
 // Makes an object of the class: product classes through the plug-in's factory, others as host objects of that
 // kind. Links it under parent (null = scene root); null when the class cannot be made or linking is refused.
 CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
@@ -170,5 +170,10 @@ std::string Describe(const CPO_QV* obj);
 
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);
+
+// ---- test switches --------------------------------------------------------------------------------------------
+
+// Throws when the driver switched the maker-text look-up of that key to fail (StandIn::SetMakerTextThrows).
+void ThrowIfMakerTextFails(const std::string& key);
 
 }  // namespace atrivo::detail

@@ -180,4 +180,6 @@ struct CQvMc_Data {
     std::vector<std::uint64_t> pickDragBuffer;
     // Test switch: the host's standard and wall-unit drops refuse.
     bool hostDropsRefuse = false;
+    // Test switch: text keys whose maker-text look-up throws.
+    std::vector<std::string> makerTextKeysThrow;
 };

@@ -784,51 +784,51 @@ void Reject(const std::string& file, const std::string& place, const std::string
 }  // namespace
 
 // -------------------------------------------------------------------------------------------------------------------
-// StandIn members
+// Plan side of the driver interface
 
-bool StandIn::LoadPlanFile(const std::string& path, LoadError* error) {
+bool PlanDriver::LoadPlanFile(const std::string& path, LoadError* error) {
     std::string text;
     std::string why;
     if (!detail::ReadInputFile(path, text, why)) {
         ForgetPlan();
-        ResetScene();
+        StandIn::Instance().ResetScene();
         Reject(path, "", why, error);
         return false;
     }
     return LoadPlanText(text, path, error);
 }
 
-bool StandIn::LoadPlanText(const std::string& text, const std::string& sourceName, LoadError* error) {
+bool PlanDriver::LoadPlanText(const std::string& text, const std::string& sourceName, LoadError* error) {
     ForgetPlan();
-    ResetScene();
+    StandIn::Instance().ResetScene();
     try {
         const Json doc = detail::ParseJsonStrict(text);
-        PlanLoader loader(*this, CountObjects(doc, "objects") + CountObjects(doc, "management"));
+        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management"));
         loader.Load(doc);
         Plan().source = sourceName;
         Plan().events = loader.TakeEvents();
         return true;
     } catch (const JsonError& fault) {
         ForgetPlan();
-        ResetScene();
+        StandIn::Instance().ResetScene();
         Reject(sourceName, fault.place, fault.message, error);
         return false;
     }
 }
 
-bool StandIn::ReplayPlanEvents(LoadError* error) {
+bool PlanDriver::ReplayPlanEvents(LoadError* error) {
     PlanState& plan = Plan();
     try {
         if (plan.events.empty()) {
-            Recalculate();
+            StandIn::Instance().Recalculate();
             return true;
         }
         for (std::size_t i = 0; i < plan.events.size(); ++i) {
-            plan.events[i].kind->replay(*this, plan.events[i]);
+            plan.events[i].kind->replay(StandIn::Instance(), plan.events[i]);
             Report("replaying", i + 1, plan.events.size());
         }
-        if (LastCycleWasPartial()) {
-            Recalculate();
+        if (StandIn::Instance().LastCycleWasPartial()) {
+            StandIn::Instance().Recalculate();
         }
         return true;
     } catch (const JsonError& fault) {
@@ -837,15 +837,15 @@ bool StandIn::ReplayPlanEvents(LoadError* error) {
     }
 }
 
-std::size_t StandIn::PlanEventCount() const {
+std::size_t PlanDriver::PlanEventCount() const {
     return Plan().events.size();
 }
 
-void StandIn::SetPlanProgress(PlanProgress progress) {
+void PlanDriver::SetPlanProgress(PlanProgress progress) {
     Plan().progress = std::move(progress);
 }
 
-void StandIn::ForgetPlan() {
+void PlanDriver::ForgetPlan() {
     Plan().source.clear();
     Plan().events.clear();
 }

@@ -334,19 +334,19 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 
 }  // namespace
 
-std::string StandIn::SceneToJson() const {
+std::string PlanDriver::SceneToJson() const {
     // A read-only walk: the host accessors of the roots and tables are not const.
-    StandIn& self = const_cast<StandIn&>(*this);
+    StandIn& self = StandIn::Instance();
     std::string text;
     ResultWriter w(text);
     w.BeginObject();
     w.Key("scene").BeginObject();
-    WriteValues(w, *this, self.Scene());
+    WriteValues(w, self, self.Scene());
     w.EndObject();
     w.Key("objects");
-    Children(w, *this, self.Scene());
+    Children(w, self, self.Scene());
     w.Key("management");
-    Children(w, *this, self.Management());
+    Children(w, self, self.Management());
     w.Key("genlines");
     Genlines(w, self.App()->PointerGetGenerierteileContainerPointer());
     w.Key("warnings");
@@ -356,9 +356,9 @@ std::string StandIn::SceneToJson() const {
     return text;
 }
 
-std::vector<CPO_QV*> StandIn::AllObjects() const {
+std::vector<CPO_QV*> SceneDriver::AllObjects() const {
     std::vector<CPO_QV*> out;
-    Walk(const_cast<StandIn&>(*this).Scene(), out);
+    Walk(StandIn::Instance().Scene(), out);
     return out;
 }
 

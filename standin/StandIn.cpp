@@ -78,14 +78,14 @@ StandIn& StandIn::Instance() {
     return *instance;
 }
 
-void StandIn::Reset() {
+void SceneDriver::Reset() {
     ResetScene();
-    ForgetPlan();
+    StandIn::Instance().ForgetPlan();
     State().catalogues.clear();
     State().environment = HostEnvironment{};
 }
 
-void StandIn::ResetScene() {
+void SceneDriver::ResetScene() {
     HostState& st = State();
     DeleteAllObjects();
     CQvMc_Data& app = AppData();
@@ -106,7 +106,7 @@ void StandIn::ResetScene() {
     ResetCommerceState();
 }
 
-bool StandIn::LoadPlugin(const std::string& path, std::string* error) {
+bool CatalogueDriver::LoadPlugin(const std::string& path, std::string* error) {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
@@ -133,11 +133,11 @@ bool StandIn::LoadPlugin(const std::string& path, std::string* error) {
         return false;
     }
     State().plugins.push_back(plugin);
-    plugin.setQvMc(App());
+    plugin.setQvMc(StandIn::Instance().App());
     return true;
 }
 
-void StandIn::UnloadPlugins() {
+void CatalogueDriver::UnloadPlugins() {
     DeleteAllObjects();
     auto& plugins = State().plugins;
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
@@ -145,14 +145,14 @@ void StandIn::UnloadPlugins() {
     plugins.clear();
 }
 
-bool StandIn::HasFactory() const {
+bool CatalogueDriver::HasFactory() const {
     for (const LoadedPlugin& p : State().plugins) {
         if (p.create) return true;
     }
     return false;
 }
 
-bool StandIn::LoadCatalogueFile(const std::string& path, LoadError* error) {
+bool CatalogueDriver::LoadCatalogueFile(const std::string& path, LoadError* error) {
     std::string text;
     std::string why;
     if (!ReadInputFile(path, text, why)) {
@@ -162,7 +162,7 @@ bool StandIn::LoadCatalogueFile(const std::string& path, LoadError* error) {
     return LoadCatalogueText(text, path, error);
 }
 
-bool StandIn::LoadCatalogueText(const std::string& json, const std::string& sourceName, LoadError* error) {
+bool CatalogueDriver::LoadCatalogueText(const std::string& json, const std::string& sourceName, LoadError* error) {
     HostEnvironment env = State().environment;
     std::unique_ptr<Catalogue> cat;
     try {
@@ -177,11 +177,11 @@ bool StandIn::LoadCatalogueText(const std::string& json, const std::string& sour
     return true;
 }
 
-CPO_QV* StandIn::CreateObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
+CPO_QV* SceneDriver::CreateObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
     return MakeObject(classId, parent, guid);
 }
 
-CPO_QV* StandIn::CreateWall(CPO_QV* parent, const std::string& guid) {
+CPO_QV* SceneDriver::CreateWall(CPO_QV* parent, const std::string& guid) {
     auto* wall = new CPO_QV();
     CPO_QV_Data& d = Data(wall);
     d.typeText = "WALL";
@@ -194,14 +194,14 @@ CPO_QV* StandIn::CreateWall(CPO_QV* parent, const std::string& guid) {
     return AdoptObject(wall, parent, guid);
 }
 
-CPO_QV* StandIn::AdoptObject(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
+CPO_QV* SceneDriver::AdoptObject(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     if (!obj) return nullptr;
     if (Link(obj, parent, guid)) return obj;
     delete obj;
     return nullptr;
 }
 
-void StandIn::DeleteObject(CPO_QV* obj) {
+void SceneDriver::DeleteObject(CPO_QV* obj) {
     if (!obj || Data(obj).isRoot || Data(obj).beingDeleted) return;
     detail::BeginCycle();
     DeleteSubtrees({obj});
@@ -209,60 +209,60 @@ void StandIn::DeleteObject(CPO_QV* obj) {
     State().lastCyclePartial = true;
 }
 
-void StandIn::Recalculate() {
+void SceneDriver::Recalculate() {
     detail::BeginCycle();
     DispatchChildren(Scene());
     detail::EndCycle();
     State().lastCyclePartial = false;
 }
 
-void StandIn::RunEvent(CPO_QV* obj) {
+void SceneDriver::RunEvent(CPO_QV* obj) {
     detail::BeginCycle();
     detail::Dispatch(obj);
     detail::EndCycle();
     State().lastCyclePartial = true;
 }
 
-void StandIn::BeginCycle() { detail::BeginCycle(); }
-void StandIn::EndCycle() { detail::EndCycle(); }
-void StandIn::Dispatch(CPO_QV* obj) { detail::Dispatch(obj); }
-bool StandIn::LastCycleWasPartial() const { return State().lastCyclePartial; }
+void SceneDriver::BeginCycle() { detail::BeginCycle(); }
+void SceneDriver::EndCycle() { detail::EndCycle(); }
+void SceneDriver::Dispatch(CPO_QV* obj) { detail::Dispatch(obj); }
+bool SceneDriver::LastCycleWasPartial() const { return State().lastCyclePartial; }
 
-void StandIn::SetBaseRunThrows(CPO_QV* obj, bool on) { Data(obj).baseRunThrows = on; }
-void StandIn::SetStoredRunCount(CPO_QV* obj, QvLong count) { Data(obj).storedRunCount = count; }
-void StandIn::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
+void TestSwitches::SetBaseRunThrows(CPO_QV* obj, bool on) { Data(obj).baseRunThrows = on; }
+void PlanDriver::SetStoredRunCount(CPO_QV* obj, QvLong count) { Data(obj).storedRunCount = count; }
+void PlanDriver::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
 
-void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
+void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
     Data(obj).assemblyOverride[key] = value;
 }
 
-void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value) {
+void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value) {
     Data(obj).assemblyOverride[key] = value;
 }
 
-void StandIn::SetAssemblyValue(CPO_QV* obj, const std::string& key, double value) {
+void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, double value) {
     Data(obj).assemblyOverride[key] = value;
 }
 
-std::vector<std::string> StandIn::Hints(const CPO_QV* obj) const {
+std::vector<std::string> SceneDriver::Hints(const CPO_QV* obj) const {
     std::vector<std::string> codes;
     for (const HintEntry& h : Data(obj).hints) codes.push_back(h.code);
     return codes;
 }
 
-bool StandIn::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(obj).flaggedForDeletion; }
+bool SceneDriver::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(obj).flaggedForDeletion; }
 
-const std::vector<RecordedCall>& StandIn::RecordedCalls() const { return State().recordedCalls; }
-void StandIn::RecordCalls(std::size_t limit) { State().recordedCallLimit = limit; }
+const std::vector<RecordedCall>& SceneDriver::RecordedCalls() const { return State().recordedCalls; }
+void SceneDriver::RecordCalls(std::size_t limit) { State().recordedCallLimit = limit; }
 
-void StandIn::SetEditionMode(QvLong mode) { State().environment.editionMode = mode; }
-const HostEnvironment& StandIn::Environment() const { return State().environment; }
-void StandIn::SetEnvironment(const HostEnvironment& env) { State().environment = env; }
-void StandIn::SetDragRotationStep(double degrees) { State().dragRotationStep = degrees; }
+void SceneDriver::SetEditionMode(QvLong mode) { State().environment.editionMode = mode; }
+const HostEnvironment& SceneDriver::Environment() const { return State().environment; }
+void SceneDriver::SetEnvironment(const HostEnvironment& env) { State().environment = env; }
+void PickDriver::SetDragRotationStep(double degrees) { State().dragRotationStep = degrees; }
 
-CQvMc* StandIn::App() { return State().app.get(); }
-CPO_QV* StandIn::Scene() { return AppData().scene; }
-CPO_QV* StandIn::Management() { return AppData().management; }
-CPO_QV* StandIn::GeneratedPartsContainer() { return EnsureGeneratedPartsContainer(); }
+CQvMc* SceneDriver::App() { return State().app.get(); }
+CPO_QV* SceneDriver::Scene() { return AppData().scene; }
+CPO_QV* SceneDriver::Management() { return AppData().management; }
+CPO_QV* SceneDriver::GeneratedPartsContainer() { return EnsureGeneratedPartsContainer(); }
 
 }  // namespace atrivo

@@ -203,11 +203,11 @@ void ProjektFrameAufpreis(const Montage& m, bool farbeFrei, double farbPreis) {
     position->AddKey(PID_FOOT_FRAME);
     position->AddKey(PID_FRAME_MOUNTING);
     SetzeOptionswert(position, m.k506, m.ausfuehrung);
-    position->AddDouble(HOST_ID_PRICE, framePreis, true);
+    position->AddDouble(HOST_ID_SURCHARGE_PRICE, framePreis, true);
     std::string text = FarbgruppenText(m);
     if (!farbeFrei) {
         text += PreisText(farbPreis);
-        position->AddDouble(HOST_ID_PRICE, framePreis + farbPreis, true);
+        position->AddDouble(HOST_ID_SURCHARGE_PRICE, framePreis + farbPreis, true);
     }
     ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
 }
@@ -283,7 +283,7 @@ void FalveGestell(Montage& m) {
     if (position != nullptr) {
         SetzeOptionswert(position, m.k506, m.ausfuehrung);
         position->AddKey(PID_FOOT_FRAME);
-        position->AddDouble(HOST_ID_PRICE, preis, true);
+        position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
         ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
     }
     m.breite = reihe;

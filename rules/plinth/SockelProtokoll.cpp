@@ -23,6 +23,7 @@ const std::string kPlanungsgruppe = "POGroup";
 const std::string kKindName = "_global";
 // Price group of the surcharge prices.
 constexpr QvLong kPreisgruppe = 1;
+constexpr double kToleranz = 0.001;
 
 // The first live object in the table's rows, null when none.
 CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
@@ -57,6 +58,11 @@ std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
 }
 
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
+
+bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
+    hoehe = element->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0);
+    return hoehe > kToleranz;
+}
 
 bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLocal(id, 0) != 0; }
 
@@ -108,8 +114,7 @@ double ArtikelPreis(const std::string& article) {
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, base,
-                                                   execution, true) == 1;
+    return Schalterkonstante(element, base, execution) == 1;
 }
 
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
@@ -119,6 +124,26 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 
 double Sockelhoehe(CPO_QV* element, const std::string& base) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKELHOEHE_D, 0.0, base, "", true);
+}
+
+std::string StandardAufstellart(CPO_QV* element) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
+                                                   true);
+}
+
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second) {
+    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, first,
+                                                   second, true);
+}
+
+std::string VerbindungsfussEndung(CPO_QV* element) {
+    bool rechts = false;
+    bool links = false;
+    GetZelvaroUtil()->KorpusVerbindungsfussSituation(element, rechts, links, true);
+    if (rechts && links) return "_LR";
+    if (rechts) return "_R";
+    if (links) return "_L";
+    return "";
 }
 
 // ----- Children ----------------------------------------------------------------------------------------------------
@@ -141,16 +166,23 @@ CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std
     child->SetDim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
     child->SetPos(0.0, 0.0, 0.0);
     child->SetRot(0.0, 0.0, 0.0);
-    child->AddStringTemp(HOST_ID_POS_ARTICLE, article);
-    child->AddLongTemp(HOST_ID_POS_QUANTITY, 1);
-    child->AddLongTemp(HOST_ID_POS_FLAG, 0);
+    child->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, article);
+    child->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, 1);
+    child->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
     if (withDims) {
-        child->AddDoubleTemp(HOST_ID_POS_DIM_X, 0.0);
-        child->AddDoubleTemp(HOST_ID_POS_DIM_Y, 0.0);
-        child->AddDoubleTemp(HOST_ID_POS_DIM_Z, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
+        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
     }
-    if (!ownerGuid.empty()) child->AddString(HOST_ID_POS_OWNER_GUID, ownerGuid, true);
+    if (!ownerGuid.empty()) child->AddString(HOST_ID_OWNER_GUID, ownerGuid, true);
     return child;
+}
+
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
+    const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
+    AufpreisPosition(element, first, second, farbe, element->GetGUID());
+    RegistriereArtikel(element, farbe);
+    return PreisText(ArtikelPreis(farbe));
 }
 
 std::string GuidDesHoechstenObjekts(CPO_QV* element) {
@@ -172,7 +204,9 @@ QvLong UebernimmSockelAnfrage(CPO_QV* element) {
     return erhalten != 0 ? erhalten : anfrage;
 }
 
-void KopiereSockeloptionenInGruppe(CPO_QV* element) {
+void KopiereSockeloptionenInGruppe(CPO_QV* element) { KopiereSockeloptionenInGruppe(element, kSockeloptionen); }
+
+void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids) {
     CQxStringDataTable* gruppe = Tabelle(element, kPlanungsgruppe);
     if (gruppe == nullptr) return;
     const std::string hoechstes = GuidDesHoechstenObjekts(element);
@@ -181,7 +215,7 @@ void KopiereSockeloptionenInGruppe(CPO_QV* element) {
         if (guid == hoechstes) continue;
         CPO_QV* mitglied = LebendesObjekt(guid);
         if (mitglied == nullptr) continue;
-        for (const QvLong id : kSockeloptionen) mitglied->AddLong(id, element->GetLongGlobal(id, 0, 0), true);
+        for (const QvLong id : ids) mitglied->AddLong(id, element->GetLongGlobal(id, 0, 0), true);
         mitglied->AddLong(PID_PLINTH_TRANSFER_RECEIVED, 1, true);
     }
 }
@@ -205,24 +239,56 @@ double Reihenlaenge(CPO_QV* element, const std::string& base) {
     return Reihenlaenge(element, base, std::span<const QvLong>(&klasse, 1));
 }
 
+double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(const CPO_QV*)) {
+    const QvLong klasse = element->GetClassID();
+    return Reihenlaenge(element, base, std::span<const QvLong>(&klasse, 1), breite);
+}
+
 bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
     const CPO_QV* links = ErsterLebenderNachbar(Tabelle(element, kNachbarnLinks));
     return links == nullptr || !GleicheReihe(element, links, base, classes);
 }
 
-double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
+double Elementbreite(const CPO_QV* element) { return element->GetDimX(); }
+
+double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes,
+                    double (*breite)(const CPO_QV*)) {
     std::set<std::string> besucht = {element->GetGUID()};
-    double laenge = element->GetDimX();
+    double laenge = breite(element);
     for (CPO_QV* aktuell = element;;) {
         CPO_QV* rechts = ErsterLebenderNachbar(Tabelle(aktuell, kNachbarnRechts));
         if (rechts == nullptr || !GleicheReihe(aktuell, rechts, base, classes) ||
             !besucht.insert(rechts->GetGUID()).second) {
             break;
         }
-        laenge += rechts->GetDimX();
+        laenge += breite(rechts);
         aktuell = rechts;
     }
     return laenge;
+}
+
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution) {
+    CPO_QV* position = AufpreisPosition(element, first, second, article, "");
+    if (position == nullptr) return nullptr;
+    position->SetDim(dim[0], dim[1], dim[2]);
+    position->AddString(k506, execution, true);
+    position->AddKey(PID_FOOT_FRAME);
+    RegistriereArtikel(element, article);
+    double preis = ArtikelPreis(article);
+    position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
+    std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
+                       GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
+    if (!OhneFarbaufpreis(element, element->GetStringLocal(PID_BASE_TYPE, ""), execution)) {
+        const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
+        RegistriereArtikel(element, farbe);
+        const double farbpreis = ArtikelPreis(farbe);
+        text += PreisText(farbpreis);
+        preis += farbpreis;
+        position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
+    }
+    ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
+    return position;
 }
 
 }  // namespace zelvaro_rules

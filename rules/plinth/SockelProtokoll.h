@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
@@ -50,20 +51,8 @@ inline constexpr QvLong kSockeloptionen[] = {7900853, 7900834, 7900758, 7900736,
 
 // ----- Host ids ------------------------------------------------------------------------------------------------
 
-// Long the host holds on an element while it is being dropped.
-inline constexpr QvLong HOST_ID_DROPPING = 21220;
 // String of a highest object: its own GUID text.
 inline constexpr QvLong HOST_ID_OWN_GUID = 1600;
-// Surcharge position: article (temporary string), quantity and flag (temporary longs), dimensions (temporary
-// doubles), owner GUID (string) and price (double).
-inline constexpr QvLong HOST_ID_POS_ARTICLE = 2000;
-inline constexpr QvLong HOST_ID_POS_QUANTITY = 2010;
-inline constexpr QvLong HOST_ID_POS_FLAG = 2020;
-inline constexpr QvLong HOST_ID_POS_DIM_X = 2030;
-inline constexpr QvLong HOST_ID_POS_DIM_Y = 2040;
-inline constexpr QvLong HOST_ID_POS_DIM_Z = 2050;
-inline constexpr QvLong HOST_ID_POS_OWNER_GUID = 11580;
-inline constexpr QvLong HOST_ID_PRICE = 10793;
 // Kinds of the children a transfer makes.
 inline constexpr QvLong HOST_KIND_GEOMETRY = 30000;
 inline constexpr QvLong HOST_KIND_SURCHARGE = 30010;
@@ -103,6 +92,8 @@ QvLong OptionsKey(CPO_QV* element, QvLong option);
 std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
 // The plinth execution: the value of option 506 under its key k506 (inherited, "" when none).
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506);
+// The element's body height from the catalogue (inherited double 10510); false when the catalogue gives none.
+bool Koerperhoehe(const CPO_QV* element, double& hoehe);
 // A plinth option counts as set when its own long is not 0.
 bool OptionGesetzt(const CPO_QV* element, QvLong id);
 // A neighbour found through a GUID counts only while it lives and is not being deleted.
@@ -134,6 +125,13 @@ bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::strin
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
 // The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
 double Sockelhoehe(CPO_QV* element, const std::string& base);
+// The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
+std::string StandardAufstellart(CPO_QV* element);
+// A long switch constant (CTP_ZELVARO_SCHALTERKONSTANTE_L) by its two row keys, 0 when none.
+QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second);
+// The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
+// one, "" with none.
+std::string VerbindungsfussEndung(CPO_QV* element);
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
@@ -145,6 +143,9 @@ CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoin
 // 1, flag 0 and, when withDims, the dimensions 0.0; the owner GUID when not empty. Null when the host makes none.
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
                          const std::string& ownerGuid, bool withDims = true);
+// The plinth's custom-colour surcharge in the slot: the "SOCKEL_WUNSCHFARBE" position owned by the element itself,
+// registered and priced; returns the price as the set-up text shows it.
+std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second);
 // GUID of the element's highest planning object ("" when none).
 std::string GuidDesHoechstenObjekts(CPO_QV* element);
 // Own GUID text (string 1600) of the element's highest object, "" when none.
@@ -158,6 +159,8 @@ QvLong UebernimmSockelAnfrage(CPO_QV* element);
 // Group copy of the early pass when requested: every member of the element's "POGroup" except the highest object
 // (and rows whose object is gone) takes the element's six plinth options and is marked as received.
 void KopiereSockeloptionenInGruppe(CPO_QV* element);
+// The same copy with the plinth options of a line, in the order given.
+void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids);
 // Keeps the GUID of the last object above the element (unchanged while nothing is above).
 void MerkeOberenNachbarn(CPO_QV* element);
 
@@ -172,6 +175,17 @@ double Reihenlaenge(CPO_QV* element, const std::string& base);
 // The same for a row whose members may be of any of the classes given: a left neighbour continues the row, and a
 // right neighbour joins it, only while both it and the element beside it are of those classes.
 bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes);
-double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes);
+// An element's width along its row (its DimX).
+double Elementbreite(const CPO_QV* element);
+// The row measured by the given width of each member (its sales width, for instance).
+double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes,
+                    double (*breite)(const CPO_QV*) = Elementbreite);
+double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(const CPO_QV*));
+// The bridge or blade surcharge of a row's leader in the slot, with the dimensions of its base: the base article
+// in the plinth execution (string k506, object key PID_FOOT_FRAME), priced, with the execution's print text as ERP
+// text, plus the custom-colour surcharge unless the element's own base type is free of it in that execution. Null
+// when the host makes no child.
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution);
 
 }  // namespace zelvaro_rules

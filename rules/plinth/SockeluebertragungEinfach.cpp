@@ -29,8 +29,7 @@ constexpr QvLong kSockeluebertragungErfolgt = 7900601;
 // Flags of the element's box polygon (the host's).
 constexpr QvLong kPolygonFlags = 63;
 constexpr QvLong kPolygonArt = 50010;
-// Host doubles: the element's height without plinth, and the output offset of its dimensions.
-constexpr QvLong kHostKoerperhoehe = 10510;
+// Host double: the output offset of the element's dimensions.
 constexpr QvLong kHostAusgabeversatz = 10562;
 
 constexpr QvLong kSlotSockel[] = {20, 0};
@@ -41,12 +40,6 @@ constexpr double kToleranz = 0.001;
 bool SockelErlaubt(CPO_QV* element, const char* basis, const std::string& tiefenklasse) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKEL_MOEGLICH_TIEFE_L, QvLong{0}, basis,
                                                    tiefenklasse, true) != 0;
-}
-
-// The element's body height; a catalogue without one leaves the height as it is (none is returned).
-bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
-    hoehe = element->GetDoubleGlobal(kHostKoerperhoehe, 0.0, 0);
-    return hoehe > kToleranz;
 }
 
 // Two text lines of the plinth board for the order: what it includes with its size ("(<3rd>x2x<4th>)" from the

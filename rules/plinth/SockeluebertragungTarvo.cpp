@@ -140,8 +140,7 @@ void Eingang(Durchgang& d) {
 void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     d.k504 = OptionsKey(e, kOptionAufstellart);
-    d.standard = GetQvInfoCenter()->CtpTableGetInfoValue(e, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
-                                                         true);
+    d.standard = StandardAufstellart(e);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
     const double hoehe = Sockelhoehe(e, d.standard);
     d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
@@ -330,54 +329,19 @@ std::string FussBeschreibung(Durchgang& d, ZelvaroUtil& util, std::string basis)
     CPO_QV* e = d.element;
     std::string text = SockelfarbText(e, basis, d.ausfuehrung, d.k506);
     if (util.IsStartElement(e) && !OhneFarbaufpreis(e, basis, d.ausfuehrung)) {
-        const std::string farbe = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
-        AufpreisPosition(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1], farbe, e->GetGUID());
-        RegistriereArtikel(e, farbe);
-        text += PreisText(ArtikelPreis(farbe));
+        text += Wunschfarbaufpreis(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1]);
     }
     SetzeOption(d, text);
     e->AddString(PID_BASE_TYPE, basis, true);
     d.fussTextGeschrieben = true;
 
     if (!d.standard.empty()) basis = d.standard;
-    bool rechts = false;
-    bool links = false;
-    util.KorpusVerbindungsfussSituation(e, rechts, links, true);
-    std::string fussSuffix;
-    if (rechts) fussSuffix = "_R";
-    if (links) fussSuffix = "_L";
-    if (rechts && links) fussSuffix = "_LR";
+    const std::string fussSuffix = VerbindungsfussEndung(e);
     if (!fussSuffix.empty()) {
         if (basis == kFuesse) basis = ZweiBereicheArtikel(e, "verbindungsfuss" + fussSuffix, e->GetDimX(), 0.0);
         else if (basis == kEdgefuss) basis = ZweiBereicheArtikel(e, "verbindungsedgefuss" + fussSuffix, e->GetDimX(), 0.0);
     }
     return basis;
-}
-
-// The bridge or blade surcharge of a row's leader: the base article priced with the plinth colour text, plus the
-// colour surcharge unless the execution is free of it.
-void GestellAufpreis(Durchgang& d, ZelvaroUtil& util, const std::string& artikel, const QvPoint3& masse) {
-    CPO_QV* e = d.element;
-    CPO_QV* position = AufpreisPosition(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], artikel, "");
-    if (position == nullptr) return;
-    position->SetDim(masse[0], masse[1], masse[2]);
-    position->AddString(d.k506, d.ausfuehrung, true);
-    position->AddKey(PID_FOOT_FRAME);
-    RegistriereArtikel(e, artikel);
-    double preis = ArtikelPreis(artikel);
-    position->AddDouble(HOST_ID_PRICE, preis, true);
-    std::string text = MakerText(Qv2String(d.k506), kTexteFinishGroups) + ": " +
-                       util.GetColorCodeText4Print(d.ausfuehrung, d.k506);
-    const std::string typ = e->GetStringLocal(PID_BASE_TYPE, "");
-    if (!OhneFarbaufpreis(e, typ, d.ausfuehrung)) {
-        const std::string farbe = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
-        RegistriereArtikel(e, farbe);
-        const double farbpreis = ArtikelPreis(farbe);
-        text += PreisText(farbpreis);
-        preis += farbpreis;
-        position->AddDouble(HOST_ID_PRICE, preis, true);
-    }
-    ClTools::ErpPelmarPutAdditonalArticleText(position, text, nullptr);
 }
 
 // Children and surcharges of a standing element in the final pass.
@@ -418,7 +382,9 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
     }
     // Only the row's leader carries the bridge or blade surcharge; followers are priced with it.
     const std::string typ = e->GetStringLocal(PID_BASE_TYPE, "");
-    if ((typ == kBridge || typ == kBlade) && !fortsetzung) GestellAufpreis(d, util, basis, masse);
+    if ((typ == kBridge || typ == kBlade) && !fortsetzung) {
+        GestellAufpreis(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], basis, masse, d.k506, d.ausfuehrung);
+    }
 }
 
 void Stehend(Durchgang& d, ZelvaroUtil& util) {
@@ -432,7 +398,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     const double sockel = Sockelhoehe(e, basis);
     e->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, sockel);
 
-    const bool waehrendDesAblegens = d.fruehPass && e->ExistsLongLocal(HOST_ID_DROPPING);
+    const bool waehrendDesAblegens = d.fruehPass && e->ExistsLongLocal(HOST_ID_BEING_DROPPED);
     if (!waehrendDesAblegens) Hoehe(d, sockel);
     if (sockel > 0.0 && d.endPass) SockelKinder(d, util, basis, sockel);
 }

@@ -6,8 +6,11 @@
 
 #include "host/LogTrail.h"
 #include "tests/aligners/AlignerScene.h"
+#include "tests/support/Docking.h"
 
 namespace aligner_test {
+
+using namespace atrivo::test;
 namespace {
 
 // Hit 900 wide, 450 deep, 600 high; module 600 × 400 × 300: the backs flush put the module at y = 50.
@@ -19,15 +22,15 @@ using ModuleToModuleTest = AlignerTest;
 
 TEST_F(ModuleToModuleTest, DocksOnTheDropSide) {
     const DockCase cases[] = {
-        {"left", kLinks, {}, {-600, kY, 0}},
-        {"right", kRechts, {}, {900, kY, 0}},
-        {"on top", kOben, {}, {0, kY, 600}},
-        {"below", kUnten, {}, {0, kY, -300}},
+        {"left", kDropLinks, {}, {-600, kY, 0}},
+        {"right", kDropRechts, {}, {900, kY, 0}},
+        {"on top", kDropOben, {}, {0, kY, 600}},
+        {"below", kDropUnten, {}, {0, kY, -300}},
     };
     for (const DockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kKorpus, kTrefferMasse);
-        CPO_QV* modul = Modul(kKorpus, kModulMasse, 1);
+        CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
         SetDrop(hit, c.side, {450, 0, 300});
         ExpectPlaced(ModuleToModule(), modul, c.ziel, 300);
     }
@@ -46,17 +49,17 @@ TEST_F(ModuleToModuleTest, DocksByThePickedZoneWithItsBoundaries) {
     };
     for (const DockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kKorpus, kTrefferMasse);
-        CPO_QV* modul = Modul(kKorpus, kModulMasse, 0);
-        SetDrop(hit, kUnbekannt, c.pick);
+        CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 0);
+        SetDrop(hit, kDropUnbekannt, c.pick);
         ExpectPlaced(ModuleToModule(), modul, c.ziel, 300);
     }
 }
 
 TEST_F(ModuleToModuleTest, PlacesInTheHitsFrameAndTakesItsRotation) {
-    CPO_QV* hit = Element(kKorpus, kTrefferMasse, {3000, 1000, 200}, 90);
-    CPO_QV* modul = Modul(kKorpus, kModulMasse, 1);
-    SetDrop(hit, kRechts, {});
+    CPO_QV* hit = Element(klasse::KORPUS, kTrefferMasse, {3000, 1000, 200}, 90);
+    CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
+    SetDrop(hit, kDropRechts, {});
     EXPECT_TRUE(Util().SetAlignModuleToModule(modul));
     // Target (900, 50, 0) in the hit's frame, turned a quarter: x along world +Y, y along world -X.
     ExpectPose(modul, {{3000 - 50, 1000 + 900, 200}, 90, 300});
@@ -76,17 +79,17 @@ TEST_F(ModuleToModuleTest, ResetsTheHeightOnlyWhenItPlacesAndNeverToNothing) {
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kKorpus, kTrefferMasse);
-        CPO_QV* modul = Modul(kKorpus, kModulMasse, 1);
+        CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
         if (c.initDz != 0) modul->F_SD(FN_ZELVARO_INIT_DZ_D, c.initDz);
-        if (c.hoehe10510 != 0) modul->AddDouble(kHoehe10510, c.hoehe10510, true);
+        if (c.hoehe10510 != 0) modul->AddDouble(HOST_ID_HEIGHT_MAX, c.hoehe10510, true);
         modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);
 
-        SetDrop(hit, kUnbekannt, {});
+        SetDrop(hit, kDropUnbekannt, {});
         ExpectDeclined(ModuleToModule(), modul);
         EXPECT_TRUE(modul->FeatureExistsFeatureLocal(FN_ZELVARO_KORPUS_SOCKELHOEHE_D));
 
-        SetDrop(hit, kUnten, {});
+        SetDrop(hit, kDropUnten, {});
         ExpectPlaced(ModuleToModule(), modul, {0, kY, -c.hoehe}, c.hoehe);
         EXPECT_NE(modul->F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, -1), 80) << "the element's own plinth height is gone";
     }
@@ -101,16 +104,16 @@ TEST_F(ModuleToModuleTest, DeclinesWithoutHitOnARefusedHitAndOnAnUnknownDropSide
         bool hit;
     };
     const Refusal cases[] = {
-        {"no hit", kKorpus, false, kOben, false},
-        {"host class 90013", kNichtAusrichtbar, false, kOben, true},
-        {"contact face set", kKorpus, true, kOben, true},
-        {"unknown drop side: the pick point lies inside the hit", kKorpus, false, kUnbekannt, true},
+        {"no hit", klasse::KORPUS, false, kDropOben, false},
+        {"host class 90013", HOST_CLASS_DROP_REFUSED, false, kDropOben, true},
+        {"contact face set", klasse::KORPUS, true, kDropOben, true},
+        {"unknown drop side: the pick point lies inside the hit", klasse::KORPUS, false, kDropUnbekannt, true},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         CPO_QV* hit = Treffer(c.hitClass, kTrefferMasse);
         if (c.contactFace) hit->F_SS(QV_CFT, "3");
-        CPO_QV* modul = Modul(kKorpus, kModulMasse, 1);
+        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
         modul->F_SD(FN_ZELVARO_INIT_DZ_D, 350);
         modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);
         SetDrop(c.hit ? hit : nullptr, c.side, {450, 200, 300});
@@ -119,9 +122,9 @@ TEST_F(ModuleToModuleTest, DeclinesWithoutHitOnARefusedHitAndOnAnUnknownDropSide
 }
 
 TEST_F(ModuleToModuleTest, WithoutPlacerTypeTheModuleDocksOnTheDropSide) {
-    CPO_QV* hit = Treffer(kKorpus, kTrefferMasse);
-    CPO_QV* modul = Element(kKorpus, kModulMasse, {5000, 0, 0});
-    SetDrop(hit, kLinks, {450, 0, 590});  // a pick zone would put it on top
+    CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
+    CPO_QV* modul = Element(klasse::KORPUS, kModulMasse, {5000, 0, 0});
+    SetDrop(hit, kDropLinks, {450, 0, 590});  // a pick zone would put it on top
     ExpectPlaced(ModuleToModule(), modul, {-600, kY, 0}, 300);
 }
 
@@ -131,13 +134,13 @@ using ModuleToModuleTarvoTest = AlignerTest;
 
 TEST_F(ModuleToModuleTarvoTest, TwoLowboardsAlwaysDockSideBySide) {
     const DockCase bySide[] = {
-        {"16 puts it on the right", kOben, {}, {900, kY, 0}},
-        {"32 puts it on the left", kUnten, {}, {-600, kY, 0}},
+        {"16 puts it on the right", kDropOben, {}, {900, kY, 0}},
+        {"32 puts it on the left", kDropUnten, {}, {-600, kY, 0}},
     };
     for (const DockCase& c : bySide) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kTarvoLowboard, kTrefferMasse);
-        CPO_QV* modul = Modul(kTarvoLowboard, kModulMasse, 1);
+        CPO_QV* hit = Treffer(klasse::TARVO_LOWBOARD, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::TARVO_LOWBOARD, kModulMasse, 1);
         SetDrop(hit, c.side, {});
         ExpectPlaced(ModuleToModuleTarvo(), modul, c.ziel, 300);
     }
@@ -147,8 +150,8 @@ TEST_F(ModuleToModuleTarvoTest, TwoLowboardsAlwaysDockSideBySide) {
     };
     for (const DockCase& c : byZone) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kTarvoLowboard, kTrefferMasse);
-        CPO_QV* modul = Modul(kTarvoLowboard, kModulMasse, 0);
+        CPO_QV* hit = Treffer(klasse::TARVO_LOWBOARD, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::TARVO_LOWBOARD, kModulMasse, 0);
         SetDrop(hit, 0, c.pick);
         ExpectPlaced(ModuleToModuleTarvo(), modul, c.ziel, 300);
     }
@@ -165,19 +168,19 @@ TEST_F(ModuleToModuleTarvoTest, KeepsTwelveMillimetresToAStandingWallUnitOfAnoth
     };
     // Wall unit 900 × 450 × 600.
     const WallCase cases[] = {
-        {"on top of a standing one of another width", {600, 450, 300}, kOben, false, false, 612},
-        {"on top of a hanging one", {600, 450, 300}, kOben, true, false, 600},
-        {"on top of one of the same size", {900, 450, 300}, kOben, false, false, 600},
-        {"on top of one of another depth", {900, 400, 300}, kOben, false, false, 612},
-        {"below, the dropped one standing", {600, 450, 300}, kUnten, false, false, -312},
-        {"below, the dropped one hanging", {600, 450, 300}, kUnten, false, true, -300},
+        {"on top of a standing one of another width", {600, 450, 300}, kDropOben, false, false, 612},
+        {"on top of a hanging one", {600, 450, 300}, kDropOben, true, false, 600},
+        {"on top of one of the same size", {900, 450, 300}, kDropOben, false, false, 600},
+        {"on top of one of another depth", {900, 400, 300}, kDropOben, false, false, 612},
+        {"below, the dropped one standing", {600, 450, 300}, kDropUnten, false, false, -312},
+        {"below, the dropped one hanging", {600, 450, 300}, kDropUnten, false, true, -300},
     };
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kTarvoHaengeelement, kTrefferMasse);
-        hit->AddLong(kHaengt, c.hitHangs ? 1 : 0, true);
-        CPO_QV* modul = Modul(kKorpus, c.modulMasse, 1);
-        if (c.modulHangs) modul->AddLong(kHaengt, 1, true);
+        CPO_QV* hit = Treffer(klasse::TARVO_HAENGEELEMENT, kTrefferMasse);
+        hit->AddLong(PID_WALL_UNIT_HANGING, c.hitHangs ? 1 : 0, true);
+        CPO_QV* modul = Modul(klasse::KORPUS, c.modulMasse, 1);
+        if (c.modulHangs) modul->AddLong(PID_WALL_UNIT_HANGING, 1, true);
         SetDrop(hit, c.side, {});
         ExpectPlaced(ModuleToModuleTarvo(), modul, {0, 450 - c.modulMasse.y, c.z}, 300);
     }
@@ -196,22 +199,22 @@ TEST_F(ModuleToModuleTarvoTest, PickZonesBesideOnTopAndBelow) {
     };
     for (const DockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kKorpus, kTrefferMasse);
-        CPO_QV* modul = Modul(kKorpus, kModulMasse, 0);
+        CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 0);
         SetDrop(hit, 0, c.pick);
         ExpectPlaced(ModuleToModuleTarvo(), modul, c.ziel, 300);
     }
 }
 
 TEST_F(ModuleToModuleTarvoTest, DeclinesAnUnknownDropSideAndRefusedHitsUntouched) {
-    CPO_QV* hit = Treffer(kTarvoLowboard, kTrefferMasse);
-    CPO_QV* modul = Modul(kTarvoLowboard, kModulMasse, 1);
-    modul->AddDouble(kHoehe10510, 420, true);
+    CPO_QV* hit = Treffer(klasse::TARVO_LOWBOARD, kTrefferMasse);
+    CPO_QV* modul = Modul(klasse::TARVO_LOWBOARD, kModulMasse, 1);
+    modul->AddDouble(HOST_ID_HEIGHT_MAX, 420, true);
     modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);
-    SetDrop(hit, kUnbekannt, {450, 200, 300});
+    SetDrop(hit, kDropUnbekannt, {450, 200, 300});
     ExpectDeclined(ModuleToModuleTarvo(), modul);
     hit->F_SS(QV_CFT, "3");
-    SetDrop(hit, kLinks, {});
+    SetDrop(hit, kDropLinks, {});
     ExpectDeclined(ModuleToModuleTarvo(), modul);
 }
 
@@ -238,24 +241,24 @@ TEST_F(ModuleToModuleVeskaTest, KeepsRoomForTheSidePanelsOfTwoVeskaElements) {
     };
     // Hit: a VESKA lowboard 900 × 450 × 600.
     const PanelCase cases[] = {
-        {"same size, both panels fixed", kVeskaLowboard, {600, 450, 600}, true, true, 2 * kS},
-        {"same size, one panel fixed", kVeskaLowboard, {600, 450, 600}, false, true, kS},
-        {"same size, no panel fixed: touching", kVeskaLowboard, {600, 450, 600}, false, false, 0},
-        {"another height, same depth", kVeskaLowboard, {600, 450, 300}, false, false, kS},
-        {"same height, another depth, whatever the panels", kVeskaLowboard, {600, 400, 600}, false, false, 2 * kS},
-        {"open wall unit of the same size", kVeskaHaengeelementOffen, {600, 450, 600}, true, true, 0},
-        {"open wall unit of another height", kVeskaHaengeelementOffen, {600, 450, 300}, false, false, kS},
-        {"another class", kKorpus, {600, 400, 600}, true, true, 0},
+        {"same size, both panels fixed", klasse::VESKA_LOWBOARD, {600, 450, 600}, true, true, 2 * kS},
+        {"same size, one panel fixed", klasse::VESKA_LOWBOARD, {600, 450, 600}, false, true, kS},
+        {"same size, no panel fixed: touching", klasse::VESKA_LOWBOARD, {600, 450, 600}, false, false, 0},
+        {"another height, same depth", klasse::VESKA_LOWBOARD, {600, 450, 300}, false, false, kS},
+        {"same height, another depth, whatever the panels", klasse::VESKA_LOWBOARD, {600, 400, 600}, false, false, 2 * kS},
+        {"open wall unit of the same size", klasse::VESKA_HAENGEELEMENT_OFFEN, {600, 450, 600}, true, true, 0},
+        {"open wall unit of another height", klasse::VESKA_HAENGEELEMENT_OFFEN, {600, 450, 300}, false, false, kS},
+        {"another class", klasse::KORPUS, {600, 400, 600}, true, true, 0},
     };
-    for (const QvLong side : {kLinks, kRechts}) {
+    for (const QvLong side : {kDropLinks, kDropRechts}) {
         for (const PanelCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (side == kLinks ? ", left" : ", right"));
-            CPO_QV* hit = Treffer(kVeskaLowboard, kTrefferMasse);
+            SCOPED_TRACE(std::string(c.name) + (side == kDropLinks ? ", left" : ", right"));
+            CPO_QV* hit = Treffer(klasse::VESKA_LOWBOARD, kTrefferMasse);
             if (c.hitFix) hit->F_SL(FN_ZELVARO_SEITENBLENDE_FIX_L, 1);
             CPO_QV* modul = Modul(c.modulClass, c.modulMasse, 1);
             if (c.modulFix) modul->F_SL(FN_ZELVARO_SEITENBLENDE_FIX_L, 1);
             SetDrop(hit, side, {});
-            const double x = side == kLinks ? -600 - c.versatz : 900 + c.versatz;
+            const double x = side == kDropLinks ? -600 - c.versatz : 900 + c.versatz;
             ExpectPlaced(ModuleToModuleVeska(), modul, {x, 450 - c.modulMasse.y, 0}, c.modulMasse.z);
         }
     }
@@ -270,8 +273,8 @@ TEST_F(ModuleToModuleVeskaTest, SidewaysPicksTakeTheOffsetAndOtherPicksDockOnTop
     };
     for (const DockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(kVeskaLowboard, kTrefferMasse);
-        CPO_QV* modul = Modul(kVeskaLowboard, {600, 450, 600}, 0);
+        CPO_QV* hit = Treffer(klasse::VESKA_LOWBOARD, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::VESKA_LOWBOARD, {600, 450, 600}, 0);
         hit->F_SL(FN_ZELVARO_SEITENBLENDE_FIX_L, 1);
         modul->F_SL(FN_ZELVARO_SEITENBLENDE_FIX_L, 1);
         SetDrop(hit, 0, c.pick);
@@ -280,12 +283,12 @@ TEST_F(ModuleToModuleVeskaTest, SidewaysPicksTakeTheOffsetAndOtherPicksDockOnTop
 }
 
 TEST_F(ModuleToModuleVeskaTest, KeepsTheHeightDeletesThePlinthFeatureAndLogsTheDrop) {
-    CPO_QV* hit = Treffer(kVeskaLowboard, kTrefferMasse);
-    CPO_QV* modul = Modul(kVeskaLowboard, {600, 450, 600}, 1);
+    CPO_QV* hit = Treffer(klasse::VESKA_LOWBOARD, kTrefferMasse);
+    CPO_QV* modul = Modul(klasse::VESKA_LOWBOARD, {600, 450, 600}, 1);
     modul->F_SL(FN_ZELVARO_SEITENBLENDE_FIX_L, 1);
-    modul->AddDouble(kHoehe10510, 420, true);
+    modul->AddDouble(HOST_ID_HEIGHT_MAX, 420, true);
     modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);
-    SetDrop(hit, kLinks, {});
+    SetDrop(hit, kDropLinks, {});
     ExpectPlaced(ModuleToModuleVeska(), modul, {-600 - kS, 0, 0}, 600);
     EXPECT_NE(modul->F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, -1), 80);
     std::vector<std::string> texts;
@@ -296,12 +299,12 @@ TEST_F(ModuleToModuleVeskaTest, KeepsTheHeightDeletesThePlinthFeatureAndLogsTheD
 }
 
 TEST_F(ModuleToModuleVeskaTest, DeclinesAnUnknownDropSideUntouched) {
-    CPO_QV* hit = Treffer(kVeskaLowboard, kTrefferMasse);
-    CPO_QV* modul = Modul(kVeskaLowboard, {600, 450, 600}, 1);
+    CPO_QV* hit = Treffer(klasse::VESKA_LOWBOARD, kTrefferMasse);
+    CPO_QV* modul = Modul(klasse::VESKA_LOWBOARD, {600, 450, 600}, 1);
     modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);
-    SetDrop(hit, kUnbekannt, {450, 200, 300});
+    SetDrop(hit, kDropUnbekannt, {450, 200, 300});
     ExpectDeclined(ModuleToModuleVeska(), modul);
-    SetDrop(nullptr, kLinks, {});
+    SetDrop(nullptr, kDropLinks, {});
     ExpectDeclined(ModuleToModuleVeska(), modul);
 }
 

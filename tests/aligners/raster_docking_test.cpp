@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "tests/aligners/AlignerScene.h"
+#include "tests/support/Docking.h"
 
 namespace aligner_test {
+
+using namespace atrivo::test;
 namespace {
 
 class RasterDockingTest : public AlignerTest {
@@ -24,7 +26,7 @@ protected:
     static CPO_QV* Rastermodul(QvLong classId, QvPoint3 dim, const std::string& hoehe, const std::string& breite,
                                QvLong placerType) {
         CPO_QV* obj = Rasterelement(classId, dim, hoehe, breite, 3000);
-        obj->AddLong(kPlacerType, placerType, true);
+        obj->AddLong(HOST_ID_PLACER_TYPE, placerType, true);
         return obj;
     }
 };
@@ -49,17 +51,17 @@ TEST_F(RasterDockingTest, BesideTheHitTheTopOfTheModuleEndsOnTheHeightUnitOfTheP
     };
     for (const Cell& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 210}, "R2", "R3", 1000);
-        CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 315}, "R3", "R2", 0);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 315}, "R3", "R2", 0);
         SetDrop(hit, 0, c.pick);
         ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 315, hit);
     }
 }
 
 TEST_F(RasterDockingTest, OneUnitBesideOneUnitHasOnePositionAndUsesTheModulesRasterHeight) {
-    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 105}, "", "", 1000);
-    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 120}, "", "", 0);
-    modul->AddDouble(kHoehe10510, 105, true);
+    CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 105}, "", "", 1000);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 120}, "", "", 0);
+    modul->AddDouble(HOST_ID_HEIGHT_MAX, 105, true);
     SetDrop(hit, 0, {800, 200, 104});
     ExpectPlaced(ModuleWithRaster(), modul, {900, 0, 0}, 120, hit);
 }
@@ -78,8 +80,8 @@ TEST_F(RasterDockingTest, APickAboveTheLastCellOrABrokenRasterCodeDeclines) {
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, c.hitHeight}, "R2", "R3", 1000);
-        CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 315}, c.modulCode, "R2", 0);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, c.hitHeight}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 315}, c.modulCode, "R2", 0);
         SetDrop(hit, 0, {100, 200, c.pz});
         ExpectDeclined(ModuleWithRaster(), modul);
         ExpectDeclined(ModuleWithRasterOffen(), modul);
@@ -96,17 +98,17 @@ TEST_F(RasterDockingTest, ModulesOfAnotherDepthKeepSixMillimetresBesideAndAlignT
     };
     // Hit 900 × 450 × 210 (R2); module 600 × 400 × 105 (R1): two positions of 105.
     const Depth cases[] = {
-        {"front half: fronts flush, 6 mm apart", kKorpus, 0, {100, 100, 50}, {-606, 0, 0}},
-        {"on the front edge: backs flush", kKorpus, 0, {100, 0, 50}, {-606, 50, 0}},
-        {"back half: backs flush", kKorpus, 0, {850, 300, 150}, {906, 50, 105}},
-        {"total depths equal through 10561: no gap, backs flush", kKorpus, 50, {100, 100, 50}, {-600, 50, 0}},
-        {"metal carcass: backs flush but still 6 mm apart", kKorpusMetall, 0, {100, 100, 50}, {-606, 50, 0}},
+        {"front half: fronts flush, 6 mm apart", klasse::KORPUS, 0, {100, 100, 50}, {-606, 0, 0}},
+        {"on the front edge: backs flush", klasse::KORPUS, 0, {100, 0, 50}, {-606, 50, 0}},
+        {"back half: backs flush", klasse::KORPUS, 0, {850, 300, 150}, {906, 50, 105}},
+        {"total depths equal through 10561: no gap, backs flush", klasse::KORPUS, 50, {100, 100, 50}, {-600, 50, 0}},
+        {"metal carcass: backs flush but still 6 mm apart", klasse::KORPUS_METALL, 0, {100, 100, 50}, {-606, 50, 0}},
     };
     for (const Depth& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 210}, "R2", "R3", 1000);
         CPO_QV* modul = Rastermodul(c.modulClass, {600, 400, 105}, "R1", "R2", 0);
-        if (c.extraDepth > 0) modul->AddDouble(kZusatztiefe, c.extraDepth, true);
+        if (c.extraDepth > 0) modul->AddDouble(HOST_ID_EXTRA_DEPTH, c.extraDepth, true);
         SetDrop(hit, 0, c.pick);
         ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 105, hit);
     }
@@ -134,8 +136,8 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
     };
     for (const Cell& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Rasterelement(kKorpus, {945, 450, 210}, "R2", "R3", c.hitZ);
-        CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS, {945, 450, 210}, "R2", "R3", c.hitZ);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, 210}, "R2", "R1", 0);
         Host().SetPickCodes(0, c.pickCode);
         SetDrop(hit, 0, c.pick);
         ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 210, hit);
@@ -143,8 +145,8 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
 }
 
 TEST_F(RasterDockingTest, APickBeyondTheLastWidthCellDeclines) {
-    CPO_QV* hit = Rasterelement(kKorpus, {1000, 450, 210}, "R2", "R3", 1000);
-    CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+    CPO_QV* hit = Rasterelement(klasse::KORPUS, {1000, 450, 210}, "R2", "R3", 1000);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, 210}, "R2", "R1", 0);
     SetDrop(hit, 0, {945, 200, 210});
     ExpectDeclined(ModuleWithRaster(), modul);
     ExpectDeclined(ModuleWithRasterOffen(), modul);
@@ -153,8 +155,8 @@ TEST_F(RasterDockingTest, APickBeyondTheLastWidthCellDeclines) {
 TEST_F(RasterDockingTest, OnADeeperPanelCarcassTheModuleRisesSixMillimetres) {
     for (const QvLong pickZ : {210, 0}) {
         SCOPED_TRACE(pickZ);
-        CPO_QV* hit = Rasterelement(kBlendenkorpus, {945, 450, 210}, "R2", "R3", 1000);
-        CPO_QV* modul = Rastermodul(kKorpus, {315, 400, 210}, "R2", "R1", 0);
+        CPO_QV* hit = Rasterelement(klasse::BLENDENKORPUS, {945, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 400, 210}, "R2", "R1", 0);
         SetDrop(hit, 0, {400, 300, static_cast<double>(pickZ)});
         ExpectPlaced(ModuleWithRaster(), modul, {315, 50, pickZ == 0 ? -204.0 : 216.0}, 210, hit);
     }
@@ -165,36 +167,36 @@ TEST_F(RasterDockingTest, OnADeeperPanelCarcassTheModuleRisesSixMillimetres) {
 TEST_F(RasterDockingTest, OnTheDropSideCorrectsDepthDifferencesBySixMillimetres) {
     // Hit 900 × 450 × 600 raised to 1000; module 600 × 400 × 300.
     const DockCase cases[] = {
-        {"left, total depths differ", kLinks, {}, {-606, 50, 0}},
-        {"right, total depths differ", kRechts, {}, {906, 50, 0}},
-        {"on top of a deeper hit of its own class", kOben, {}, {0, 50, 606}},
-        {"below a deeper hit", kUnten, {}, {0, 50, -300}},
+        {"left, total depths differ", kDropLinks, {}, {-606, 50, 0}},
+        {"right, total depths differ", kDropRechts, {}, {906, 50, 0}},
+        {"on top of a deeper hit of its own class", kDropOben, {}, {0, 50, 606}},
+        {"below a deeper hit", kDropUnten, {}, {0, 50, -300}},
     };
     for (const DockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 1000);
-        CPO_QV* modul = Rastermodul(kKorpus, {600, 400, 300}, "", "", 1);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 600}, "", "", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 400, 300}, "", "", 1);
         SetDrop(hit, c.side, {450, 0, 300});
         ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 300, hit);
     }
-    CPO_QV* flach = Rasterelement(kKorpus, {900, 350, 600}, "", "", 1000);
-    CPO_QV* tief = Rastermodul(kKorpusOffen, {600, 400, 300}, "", "", 1);
-    SetDrop(flach, kUnten, {});
+    CPO_QV* flach = Rasterelement(klasse::KORPUS, {900, 350, 600}, "", "", 1000);
+    CPO_QV* tief = Rastermodul(klasse::KORPUS_OFFEN, {600, 400, 300}, "", "", 1);
+    SetDrop(flach, kDropUnten, {});
     SCOPED_TRACE("below a shallower hit: 6 mm lower");
     ExpectPlaced(ModuleWithRaster(), tief, {0, -50, -306}, 300, flach);
 }
 
 TEST_F(RasterDockingTest, BelowARaisedHitOnlyWhenTheModuleFitsDownToTheFloor) {
     // Hit raised 100 mm: a module 300 high below it would reach into the floor and the hit; the drop declines.
-    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 100);
-    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
-    SetDrop(hit, kUnten, {});
+    CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 600}, "", "", 100);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 300}, "", "", 1);
+    SetDrop(hit, kDropUnten, {});
     ExpectDeclined(ModuleWithRaster(), modul);
 
     // Raised exactly by the module's height: it stands on the floor under the hit.
-    CPO_QV* hoch = Rasterelement(kKorpus, {900, 450, 600}, "", "", 300);
-    CPO_QV* passend = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
-    SetDrop(hoch, kUnten, {});
+    CPO_QV* hoch = Rasterelement(klasse::KORPUS, {900, 450, 600}, "", "", 300);
+    CPO_QV* passend = Rastermodul(klasse::KORPUS, {600, 450, 300}, "", "", 1);
+    SetDrop(hoch, kDropUnten, {});
     ExpectPlaced(ModuleWithRaster(), passend, {0, 0, -300}, 300, hoch);
     EXPECT_NEAR(passend->GetP1w().z, 0.0, 1e-9);
 }
@@ -207,40 +209,40 @@ TEST_F(RasterDockingTest, CentresOnAWideOpenCarcassOnlyWhenItsNominalWidthIsGive
         double x;
     };
     const Centre cases[] = {
-        {"open carcass 40 wider than nominal: 20 to the right", kKorpusOffen, 945, 20},
-        {"display cabinet likewise", kVitrine, 945, 20},
-        {"no nominal width: no shift", kKorpusOffen, 0, 0},
-        {"plain carcass: no shift", kKorpus, 945, 0},
+        {"open carcass 40 wider than nominal: 20 to the right", klasse::KORPUS_OFFEN, 945, 20},
+        {"display cabinet likewise", klasse::VITRINE, 945, 20},
+        {"no nominal width: no shift", klasse::KORPUS_OFFEN, 0, 0},
+        {"plain carcass: no shift", klasse::KORPUS, 945, 0},
     };
     for (const Centre& c : cases) {
         SCOPED_TRACE(c.name);
         CPO_QV* hit = Rasterelement(c.hitClass, {985, 450, 600}, "", "", 1000);
-        if (c.nominal > 0) hit->AddDouble(kRasterbreite, c.nominal, true);
-        CPO_QV* modul = Rastermodul(kKorpusMetall, {600, 450, 300}, "", "", 1);
-        SetDrop(hit, kOben, {});
+        if (c.nominal > 0) hit->AddDouble(HOST_ID_RASTER_WIDTH, c.nominal, true);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS_METALL, {600, 450, 300}, "", "", 1);
+        SetDrop(hit, kDropOben, {});
         ExpectPlaced(ModuleWithRaster(), modul, {c.x, 0, 600}, 300, hit);
     }
 }
 
 TEST_F(RasterDockingTest, CentringAlsoShiftsRasterDockingOnTopAndBelow) {
-    CPO_QV* hit = Rasterelement(kVitrine, {985, 450, 210}, "R2", "R3", 1000);
-    hit->AddDouble(kRasterbreite, 945, true);
-    CPO_QV* modul = Rastermodul(kKorpus, {315, 450, 210}, "R2", "R1", 0);
+    CPO_QV* hit = Rasterelement(klasse::VITRINE, {985, 450, 210}, "R2", "R3", 1000);
+    hit->AddDouble(HOST_ID_RASTER_WIDTH, 945, true);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, 210}, "R2", "R1", 0);
     SetDrop(hit, 0, {400, 200, 210});
     ExpectPlaced(ModuleWithRaster(), modul, {335, 0, 210}, 210, hit);
 }
 
 TEST_F(RasterDockingTest, DeclinesWithoutHitAndOnAnUnknownDropSideButAcceptsHitsModuleDockingRefuses) {
-    CPO_QV* hit = Rasterelement(kKorpus, {900, 450, 600}, "", "", 1000);
-    CPO_QV* modul = Rastermodul(kKorpus, {600, 450, 300}, "", "", 1);
-    SetDrop(nullptr, kOben, {});
+    CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 600}, "", "", 1000);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 300}, "", "", 1);
+    SetDrop(nullptr, kDropOben, {});
     ExpectDeclined(ModuleWithRaster(), modul);
-    SetDrop(hit, kUnbekannt, {450, 200, 300});
+    SetDrop(hit, kDropUnbekannt, {450, 200, 300});
     ExpectDeclined(ModuleWithRaster(), modul);
     ExpectDeclined(ModuleWithRasterOffen(), modul);
 
     hit->F_SS(QV_CFT, "3");
-    SetDrop(hit, kOben, {});
+    SetDrop(hit, kDropOben, {});
     ExpectPlaced(ModuleWithRaster(), modul, {0, 0, 600}, 300, hit);
 }
 
@@ -256,11 +258,11 @@ TEST_F(RasterDockingTest, OffenOnTheDropSideCorrectsOnlyBesideOrAroundAPanelCarc
     };
     // Hit 900 × 450 × 600 raised to 1000; module 600 × 400 × 300.
     const Side cases[] = {
-        {"open beside open of another depth: no gap", kKorpusOffen, kKorpusOffen, kLinks, {-600, 50, 0}},
-        {"panel carcass beside open of another depth", kBlendenkorpus, kKorpusOffen, kLinks, {-606, 50, 0}},
-        {"open right of a panel carcass", kKorpusOffen, kBlendenkorpus, kRechts, {906, 50, 0}},
-        {"open on a deeper panel carcass", kKorpusOffen, kBlendenkorpus, kOben, {0, 50, 606}},
-        {"panel carcass below a deeper open element", kBlendenkorpus, kKorpusOffen, kUnten, {0, 50, -300}},
+        {"open beside open of another depth: no gap", klasse::KORPUS_OFFEN, klasse::KORPUS_OFFEN, kDropLinks, {-600, 50, 0}},
+        {"panel carcass beside open of another depth", klasse::BLENDENKORPUS, klasse::KORPUS_OFFEN, kDropLinks, {-606, 50, 0}},
+        {"open right of a panel carcass", klasse::KORPUS_OFFEN, klasse::BLENDENKORPUS, kDropRechts, {906, 50, 0}},
+        {"open on a deeper panel carcass", klasse::KORPUS_OFFEN, klasse::BLENDENKORPUS, kDropOben, {0, 50, 606}},
+        {"panel carcass below a deeper open element", klasse::BLENDENKORPUS, klasse::KORPUS_OFFEN, kDropUnten, {0, 50, -300}},
     };
     for (const Side& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,26 +271,26 @@ TEST_F(RasterDockingTest, OffenOnTheDropSideCorrectsOnlyBesideOrAroundAPanelCarc
         SetDrop(hit, c.side, {});
         ExpectPlaced(ModuleWithRasterOffen(), modul, c.ziel, 300, hit);
     }
-    CPO_QV* flach = Rasterelement(kKorpusOffen, {900, 350, 600}, "", "", 1000);
-    CPO_QV* tief = Rastermodul(kBlendenkorpus, {600, 400, 300}, "", "", 1);
-    SetDrop(flach, kUnten, {});
+    CPO_QV* flach = Rasterelement(klasse::KORPUS_OFFEN, {900, 350, 600}, "", "", 1000);
+    CPO_QV* tief = Rastermodul(klasse::BLENDENKORPUS, {600, 400, 300}, "", "", 1);
+    SetDrop(flach, kDropUnten, {});
     SCOPED_TRACE("panel carcass below a shallower open element: 6 mm lower");
     ExpectPlaced(ModuleWithRasterOffen(), tief, {0, -50, -306}, 300, flach);
 }
 
 TEST_F(RasterDockingTest, OffenDeclinesOnTopOrBelowWithoutAPanelCarcass) {
-    for (const QvLong side : {kOben, kUnten}) {
+    for (const QvLong side : {kDropOben, kDropUnten}) {
         SCOPED_TRACE(side);
-        CPO_QV* hit = Rasterelement(kKorpusOffen, {900, 450, 600}, "", "", 1000);
-        CPO_QV* modul = Rastermodul(kKorpusOffen, {600, 400, 300}, "", "", 1);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS_OFFEN, {900, 450, 600}, "", "", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS_OFFEN, {600, 400, 300}, "", "", 1);
         SetDrop(hit, side, {450, 200, 600});
         ExpectDeclined(ModuleWithRasterOffen(), modul);
     }
 }
 
 TEST_F(RasterDockingTest, OffenDeclinesAMetalCarcassPickedOnTopOrBottom) {
-    CPO_QV* hit = Rasterelement(kKorpusOffen, {945, 450, 210}, "R2", "R3", 1000);
-    CPO_QV* modul = Rastermodul(kKorpusMetall, {315, 450, 210}, "R2", "R1", 0);
+    CPO_QV* hit = Rasterelement(klasse::KORPUS_OFFEN, {945, 450, 210}, "R2", "R3", 1000);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS_METALL, {315, 450, 210}, "R2", "R1", 0);
     SetDrop(hit, 0, {400, 200, 210});
     ExpectDeclined(ModuleWithRasterOffen(), modul);
     SCOPED_TRACE("picked on the side it docks beside");
@@ -301,9 +303,9 @@ TEST_F(RasterDockingTest, OffenCountsAnOpenElementOfSpecialWidthAsOneUnitAndKeep
     // second). The front pick would align fronts in the other form; here the backs stay flush.
     for (const bool sonderbreite : {false, true}) {
         SCOPED_TRACE(sonderbreite ? "special width" : "raster width");
-        CPO_QV* hit = Rasterelement(kKorpusOffen, {945, 450, 210}, "R2", "R3", 1000);
-        CPO_QV* modul = Rastermodul(kKorpusOffen, {300, 400, 210}, "R2", "R3", 0);
-        modul->AddDouble(kRasterbreite, 300, true);
+        CPO_QV* hit = Rasterelement(klasse::KORPUS_OFFEN, {945, 450, 210}, "R2", "R3", 1000);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS_OFFEN, {300, 400, 210}, "R2", "R3", 0);
+        modul->AddDouble(HOST_ID_RASTER_WIDTH, 300, true);
         if (sonderbreite) modul->F_SS(FN_ZELVARO_SONDERBREITE_OFFENES_ELEMENT_S, "B300");
         SetDrop(hit, 0, {400, 100, 210});
         const double x = (sonderbreite ? 2 * 315 : 3 * 315) - 300;

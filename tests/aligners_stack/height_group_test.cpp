@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/aligners_stack/StackScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stack_test {
+
+using namespace atrivo::test;
 namespace {
 
 const std::string kGruppe = "POTarvoAufsatzGroup";
@@ -21,7 +24,7 @@ constexpr QvLong kMarke = 7900868;
 
 using GroupRows = std::vector<std::pair<std::string, std::string>>;
 
-class HeightGroupTest : public StackTest {
+class HeightGroupTest : public ContactSceneTest {
 protected:
     // A lower TARVO lowboard (800 wide, 400 high) with a top unit on it (300 high) beside a tall lowboard.
     struct Pair {
@@ -35,7 +38,7 @@ protected:
     };
 
     // The tall element (600 wide, at x 0) with the pairs on the sides asked for; neighbour tables refreshed.
-    static Scene Build(bool left, bool right, double tallHeight = 700.0, QvLong tallClass = kTarvoLowboard) {
+    static Scene Build(bool left, bool right, double tallHeight = 700.0, QvLong tallClass = klasse::TARVO_LOWBOARD) {
         Scene s;
         s.tall = Element(tallClass, {600, 400, tallHeight}, {0, 0, 0});
         if (left) s.left = MakePair(-800.0);
@@ -48,8 +51,8 @@ protected:
 
     static Pair MakePair(double x) {
         Pair p;
-        p.lower = Element(kTarvoLowboard, {800, 400, 400}, {x, 0, 0});
-        p.top = Element(kTarvoAufsatz, {800, 400, 300}, {x, 0, 400});
+        p.lower = Element(klasse::TARVO_LOWBOARD, {800, 400, 400}, {x, 0, 0});
+        p.top = Element(klasse::TARVO_AUFSATZELEMENT, {800, 400, 300}, {x, 0, 400});
         return p;
     }
 
@@ -109,7 +112,7 @@ TEST_F(HeightGroupTest, NoGroupWhenTheHeightsDoNotAddUpOrTheTallElementIsNoTarvo
     {
         SCOPED_TRACE("a plain carcass of the same height beside the lower lowboard");
         Host().ResetScene();
-        const Scene s = Build(false, true, 700.0, kKorpus);
+        const Scene s = Build(false, true, 700.0, klasse::KORPUS);
         Check(s.right.lower, 0.0);
         EXPECT_TRUE(GroupOf(s.right.lower).empty());
     }
@@ -158,18 +161,18 @@ TEST_F(HeightGroupTest, WideningATarvoLowboardWidensAndReRunsTheTopUnitsOnIt) {
         bool widened;
     };
     const std::vector<Case> cases = {
-        {"TARVO lowboard widened from 800 to 900", kTarvoLowboard, 800.0, true},
-        {"narrowed from 1000 to 900", kTarvoLowboard, 1000.0, true},
-        {"width unchanged", kTarvoLowboard, 900.0, false},
-        {"within the tolerance", kTarvoLowboard, 900.0005, false},
-        {"first pass", kTarvoLowboard, 0.0, false},
-        {"another class", kKorpus, 800.0, false},
+        {"TARVO lowboard widened from 800 to 900", klasse::TARVO_LOWBOARD, 800.0, true},
+        {"narrowed from 1000 to 900", klasse::TARVO_LOWBOARD, 1000.0, true},
+        {"width unchanged", klasse::TARVO_LOWBOARD, 900.0, false},
+        {"within the tolerance", klasse::TARVO_LOWBOARD, 900.0005, false},
+        {"first pass", klasse::TARVO_LOWBOARD, 0.0, false},
+        {"another class", klasse::KORPUS, 800.0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
         CPO_QV* lowboard = Element(c.lowboardClass, {800, 400, 400}, {0, 0, 0});
-        CPO_QV* top = Element(kTarvoAufsatz, {800, 400, 300}, {0, 0, 400});
+        CPO_QV* top = Element(klasse::TARVO_AUFSATZELEMENT, {800, 400, 300}, {0, 0, 400});
         Util().CheckNeighboursAndWriteToTable(lowboard, 0x4);
         lowboard->SetDimX(900.0);
         const QvLong runs = Runs(top);
@@ -180,9 +183,9 @@ TEST_F(HeightGroupTest, WideningATarvoLowboardWidensAndReRunsTheTopUnitsOnIt) {
 }
 
 TEST_F(HeightGroupTest, OnlyTopUnitsOnTheLowboardAreWidened) {
-    CPO_QV* lowboard = Element(kTarvoLowboard, {800, 400, 400}, {0, 0, 0});
-    CPO_QV* top = Element(kTarvoAufsatz, {400, 400, 300}, {0, 0, 400});
-    CPO_QV* carcass = Element(kKorpus, {400, 400, 300}, {400, 0, 400});
+    CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {800, 400, 400}, {0, 0, 0});
+    CPO_QV* top = Element(klasse::TARVO_AUFSATZELEMENT, {400, 400, 300}, {0, 0, 400});
+    CPO_QV* carcass = Element(klasse::KORPUS, {400, 400, 300}, {400, 0, 400});
     Util().CheckNeighboursAndWriteToTable(lowboard, 0x4);
     lowboard->SetDimX(1000.0);
     Check(lowboard, 800.0);

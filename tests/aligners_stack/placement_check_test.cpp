@@ -9,9 +9,12 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "host/LogTrail.h"
-#include "tests/aligners_stack/StackScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stack_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr QvLong kLirvan = 7900696;
@@ -24,24 +27,24 @@ struct Carrier {
     int depthHalf = 0;
 };
 
-class PlacementCheckTest : public StackTest {
+class PlacementCheckTest : public ContactSceneTest {
 protected:
     // A top unit 1000 wide standing at height 500 on the carriers; its bottom table refreshed.
     static CPO_QV* TopUnitOn(const std::vector<Carrier>& carriers, std::vector<CPO_QV*>* made = nullptr) {
         for (const Carrier& c : carriers) {
             const double depth = c.depthHalf == 0 ? 400.0 : 200.0;
             const double y = c.depthHalf == 2 ? 200.0 : 0.0;
-            CPO_QV* carrier = Element(kTarvoLowboard, {c.width, depth, 500}, {c.x, y, 0});
+            CPO_QV* carrier = Element(klasse::TARVO_LOWBOARD, {c.width, depth, 500}, {c.x, y, 0});
             if (made != nullptr) made->push_back(carrier);
         }
-        CPO_QV* top = Element(kTarvoAufsatz, {1000, 400, 300}, {0, 0, 500});
+        CPO_QV* top = Element(klasse::TARVO_AUFSATZELEMENT, {1000, 400, 300}, {0, 0, 500});
         Util().CheckNeighboursAndWriteToTable(top, 0x8);
         return top;
     }
 
     static Hinweise CheckHints(CPO_QV* top) {
         Util().CheckPlatzierungAufsatzelement(top);
-        return Hints(top);
+        return HintsOf(top);
     }
 };
 
@@ -86,14 +89,14 @@ public:
 };
 
 TEST_F(PlacementCheckTest, NoHintWhileTheHostIsStillDroppingTheTopUnit) {
-    CPO_QV* below = Element(kTarvoLowboard, {600, 400, 500}, {0, 0, 0});
+    CPO_QV* below = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {0, 0, 0});
     CPO_QV* top = Place(std::make_unique<CheckingWhileDropped>(), {.dim = {1000, 400, 300}, .pos = {0, 0, 500}});
     GiveBodyBox(top);
     Util().CheckNeighboursAndWriteToTable(top, 0x8);
-    ASSERT_TRUE(Host().Drop(top, below, kOben, {300, 200, 500}));
-    EXPECT_TRUE(Hints(top).empty());
+    ASSERT_TRUE(Host().Drop(top, below, kDropOben, {300, 200, 500}));
+    EXPECT_TRUE(HintsOf(top).empty());
     Util().CheckPlatzierungAufsatzelement(top);
-    EXPECT_EQ(Hints(top), Hinweise{"30"}) << "the same stand outside the drop";
+    EXPECT_EQ(HintsOf(top), Hinweise{"30"}) << "the same stand outside the drop";
 }
 
 TEST_F(PlacementCheckTest, LirvanTopUnitNeedsAFlushStandAndItsVisibleSideCarried) {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/aligners_stack/StackScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stack_test {
+
+using namespace atrivo::test;
 namespace {
 
 // A carcass on the rack: x from the rack's left end, width and depth half (0 whole depth, 1 front, 2 back).
@@ -18,15 +21,15 @@ struct OnTop {
     int depthHalf = 0;
 };
 
-class RackCentringTest : public StackTest {
+class RackCentringTest : public ContactSceneTest {
 protected:
     // A TARVO rack 1000 wide at x 0 with the carcasses on it; its top table refreshed.
     static CPO_QV* RackUnder(const std::vector<OnTop>& carcasses) {
-        CPO_QV* rack = Element(kTarvoGestell, {1000, 400, 300}, {0, 0, 0});
+        CPO_QV* rack = Element(klasse::TARVO_PO_GESTELL, {1000, 400, 300}, {0, 0, 0});
         for (const OnTop& c : carcasses) {
             const double depth = c.depthHalf == 0 ? 400.0 : 200.0;
             const double y = c.depthHalf == 2 ? 200.0 : 0.0;
-            Element(kKorpus, {c.width, depth, 500}, {c.x, y, 300});
+            Element(klasse::KORPUS, {c.width, depth, 500}, {c.x, y, 300});
         }
         Util().CheckNeighboursAndWriteToTable(rack, 0x4);
         return rack;
@@ -63,9 +66,9 @@ TEST_F(RackCentringTest, RackMovesSoThatTheCarcassesOverhangItEquallyOnBothEnds)
 
 TEST_F(RackCentringTest, TurnedRackMovesAlongItsOwnWidth) {
     CPO_QV* parent = PlaceBox({.dim = {3000, 3000, 10}, .pos = {500, 500, 0}, .rot = {0, 0, 90}});
-    CPO_QV* rack = Element(kTarvoGestell, {1000, 400, 300}, {0, 0, 0}, parent);
-    Element(kKorpus, {600, 400, 500}, {-100, 0, 300}, parent);
-    Element(kKorpus, {550, 400, 500}, {500, 0, 300}, parent);
+    CPO_QV* rack = Element(klasse::TARVO_PO_GESTELL, {1000, 400, 300}, {0, 0, 0}, parent);
+    Element(klasse::KORPUS, {600, 400, 500}, {-100, 0, 300}, parent);
+    Element(klasse::KORPUS, {550, 400, 500}, {500, 0, 300}, parent);
     Util().CheckNeighboursAndWriteToTable(rack, 0x4);
     Util().AlignGestellUnterKorpussen(rack);
     EXPECT_NEAR(rack->GetP1w().x, 500.0, 1e-9);
@@ -107,12 +110,12 @@ public:
 };
 
 TEST_F(RackCentringTest, RackBeingDroppedStays) {
-    CPO_QV* left = Element(kKorpus, {600, 400, 500}, {-100, 0, 300});
-    Element(kKorpus, {550, 400, 500}, {500, 0, 300});
+    CPO_QV* left = Element(klasse::KORPUS, {600, 400, 500}, {-100, 0, 300});
+    Element(klasse::KORPUS, {550, 400, 500}, {500, 0, 300});
     CPO_QV* rack = Place(std::make_unique<CentringWhileDropped>(), {.dim = {1000, 400, 300}});
     GiveBodyBox(rack);
     Util().CheckNeighboursAndWriteToTable(rack, 0x4);
-    ASSERT_TRUE(Host().Drop(rack, left, kUnten, {300, 200, 0}));
+    ASSERT_TRUE(Host().Drop(rack, left, kDropUnten, {300, 200, 0}));
     EXPECT_NEAR(rack->GetP1w().x, 0.0, 1e-9);
     Util().AlignGestellUnterKorpussen(rack);
     EXPECT_NEAR(rack->GetP1w().x, -25.0, 1e-9) << "the same rack outside the drop";

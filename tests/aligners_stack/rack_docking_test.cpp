@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/aligners_stack/StackScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stack_test {
+
+using namespace atrivo::test;
 namespace {
 
 using Aligner = bool (ZelvaroUtil::*)(CPO_QV*);
@@ -33,7 +36,7 @@ struct RackCase {
     QvPoint3 expected;  // world corner P1 when it docks
 };
 
-class RackDockingTest : public StackTest {
+class RackDockingTest : public ContactSceneTest {
 protected:
     // Makes the scene of the drop, drops the element and checks where it went or that it stayed as it was.
     static CPO_QV* RunDrop(Aligner aligner, const Drop& d, bool docks, const QvPoint3& expected,
@@ -63,18 +66,18 @@ protected:
 // A TARVO rack 1000 wide, 480 deep, 300 high at (1000, 500, 0) and a TARVO lowboard 600 wide, 400 deep, 500 high:
 // y 580 with the backs flush; left of the rack x 400, right of it 2000; on top z 300, below z -500.
 Drop OnTarvoRack(QvLong placerType, QvLong side, QvPoint3 pick = {}, double moduleDepth = 400.0) {
-    return {kTarvoGestell, {1000, 500, 0}, {1000, 480, 300}, kTarvoLowboard, {600, moduleDepth, 500},
+    return {klasse::TARVO_PO_GESTELL, {1000, 500, 0}, {1000, 480, 300}, klasse::TARVO_LOWBOARD, {600, moduleDepth, 500},
             placerType,    side,           pick};
 }
 
 TEST_F(RackDockingTest, TarvoElementDocksOnOrUnderATarvoRackOnlyWhenItFits) {
     RunCases(&ZelvaroUtil::SetAlignTarvoGestell, {
-        {"side 4: left of the rack", OnTarvoRack(1, kLinks), true, {400, 580, 0}},
-        {"side 8: right of it", OnTarvoRack(1, kRechts), true, {2000, 580, 0}},
-        {"side 16, depth 400 on a rack 480 deep: left of it", OnTarvoRack(1, kOben), true, {400, 580, 0}},
-        {"side 32, depth 400: left of it", OnTarvoRack(1, kUnten), true, {400, 580, 0}},
-        {"side 16, depth 480: on top, left-aligned", OnTarvoRack(1, kOben, {}, 480), true, {1000, 500, 300}},
-        {"side 32, depth 480: below, left-aligned", OnTarvoRack(1, kUnten, {}, 480), true, {1000, 500, -500}},
+        {"side 4: left of the rack", OnTarvoRack(1, kDropLinks), true, {400, 580, 0}},
+        {"side 8: right of it", OnTarvoRack(1, kDropRechts), true, {2000, 580, 0}},
+        {"side 16, depth 400 on a rack 480 deep: left of it", OnTarvoRack(1, kDropOben), true, {400, 580, 0}},
+        {"side 32, depth 400: left of it", OnTarvoRack(1, kDropUnten), true, {400, 580, 0}},
+        {"side 16, depth 480: on top, left-aligned", OnTarvoRack(1, kDropOben, {}, 480), true, {1000, 500, 300}},
+        {"side 32, depth 480: below, left-aligned", OnTarvoRack(1, kDropUnten, {}, 480), true, {1000, 500, -500}},
         {"no drop side: declined", OnTarvoRack(1, 0), false, {}},
         {"pick on the middle of a rack of another depth, left half", OnTarvoRack(0, 0, {499, 0, 250}), true,
          {400, 580, 0}},
@@ -92,26 +95,26 @@ TEST_F(RackDockingTest, TarvoElementDocksOnOrUnderATarvoRackOnlyWhenItFits) {
 }
 
 TEST_F(RackDockingTest, InitialDepth480FitsATarvoRackOfAnyDepth) {
-    Drop d = OnTarvoRack(1, kOben);
+    Drop d = OnTarvoRack(1, kDropOben);
     d.hitDim.y = 600;
     CPO_QV* hit = Element(d.hitClass, d.hitDim, d.hitPos);
     CPO_QV* m = PlaceBox({.classId = d.moduleClass, .dim = d.moduleDim, .pos = {-5000, -5000, 0}});
     m->F_SD(FN_ZELVARO_INIT_DY_D, 480.0);
     SetPlacerType(m, 1);
-    SetDrop(hit, kOben, {});
+    SetDrop(hit, kDropOben, {});
     ASSERT_TRUE(Util().SetAlignTarvoGestell(m));
     ExpectPose(m, {{1000, 700, 300}, 0.0, 500});
 }
 
 TEST_F(RackDockingTest, VeskaElementAlwaysFitsAVeskaRack) {
     auto onVeskaRack = [](QvLong placerType, QvLong side, QvPoint3 pick = {}) {
-        return Drop{kVeskaGestell, {1000, 500, 0}, {1000, 480, 300}, kVeskaLowboard, {600, 400, 500},
+        return Drop{klasse::VESKA_PO_GESTELL, {1000, 500, 0}, {1000, 480, 300}, klasse::VESKA_LOWBOARD, {600, 400, 500},
                     placerType,    side,           pick};
     };
     RunCases(&ZelvaroUtil::SetAlignVeskaGestell, {
-        {"side 16 at another depth: on top", onVeskaRack(1, kOben), true, {1000, 580, 300}},
-        {"side 32: below", onVeskaRack(1, kUnten), true, {1000, 580, -500}},
-        {"side 8: right of it", onVeskaRack(1, kRechts), true, {2000, 580, 0}},
+        {"side 16 at another depth: on top", onVeskaRack(1, kDropOben), true, {1000, 580, 300}},
+        {"side 32: below", onVeskaRack(1, kDropUnten), true, {1000, 580, -500}},
+        {"side 8: right of it", onVeskaRack(1, kDropRechts), true, {2000, 580, 0}},
         {"no drop side: declined", onVeskaRack(1, 0), false, {}},
         {"middle zone, upper half: on top", onVeskaRack(0, 0, {500, 0, 200}), true, {1200, 580, 300}},
         {"middle zone, lower half: below", onVeskaRack(0, 0, {500, 0, 100}), true, {1200, 580, -500}},
@@ -128,21 +131,21 @@ TEST_F(RackDockingTest, RackAlignersDeclineOtherHits) {
     };
     const std::vector<Case> cases = {
         {"TARVO: no hit", &ZelvaroUtil::SetAlignTarvoGestell, 0, ""},
-        {"TARVO: a VESKA rack", &ZelvaroUtil::SetAlignTarvoGestell, kVeskaGestell, ""},
-        {"TARVO: host class 90013", &ZelvaroUtil::SetAlignTarvoGestell, kNichtAusrichtbar, ""},
-        {"TARVO: contact face", &ZelvaroUtil::SetAlignTarvoGestell, kTarvoGestell, "CL"},
-        {"VESKA: a TARVO rack", &ZelvaroUtil::SetAlignVeskaGestell, kTarvoGestell, ""},
-        {"VESKA: contact face", &ZelvaroUtil::SetAlignVeskaGestell, kVeskaGestell, "CL"},
+        {"TARVO: a VESKA rack", &ZelvaroUtil::SetAlignTarvoGestell, klasse::VESKA_PO_GESTELL, ""},
+        {"TARVO: host class 90013", &ZelvaroUtil::SetAlignTarvoGestell, HOST_CLASS_DROP_REFUSED, ""},
+        {"TARVO: contact face", &ZelvaroUtil::SetAlignTarvoGestell, klasse::TARVO_PO_GESTELL, "CL"},
+        {"VESKA: a TARVO rack", &ZelvaroUtil::SetAlignVeskaGestell, klasse::TARVO_PO_GESTELL, ""},
+        {"VESKA: contact face", &ZelvaroUtil::SetAlignVeskaGestell, klasse::VESKA_PO_GESTELL, "CL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
-        const Drop d = OnTarvoRack(1, kOben, {}, 480);
+        const Drop d = OnTarvoRack(1, kDropOben, {}, 480);
         CPO_QV* hit = c.hitClass != 0 ? Element(c.hitClass, d.hitDim, d.hitPos) : nullptr;
         if (hit != nullptr && !c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
         CPO_QV* m = PlaceBox({.classId = d.moduleClass, .dim = d.moduleDim, .pos = {-5000, -5000, 0}});
         SetPlacerType(m, 1);
-        SetDrop(hit, kOben, {});
+        SetDrop(hit, kDropOben, {});
         const Pose before = PoseOf(m);
         EXPECT_FALSE((Util().*c.aligner)(m));
         ExpectPose(m, before);
@@ -156,7 +159,7 @@ TEST_F(RackDockingTest, RackAlignersDeclineOtherHits) {
 // right-aligned 1300.
 Drop AtWallUnit(QvLong placerType, QvLong side, QvPoint3 pick = {}, double rackHeight = 400.0,
                 double rackDepth = 400.0) {
-    return {kTarvoHaengeelement, {1000, 500, 600}, {900, 400, 500}, kTarvoGestell, {600, rackDepth, rackHeight},
+    return {klasse::TARVO_HAENGEELEMENT, {1000, 500, 600}, {900, 400, 500}, klasse::TARVO_PO_GESTELL, {600, rackDepth, rackHeight},
             placerType,          side,             pick};
 }
 
@@ -172,18 +175,18 @@ TEST_F(RackDockingTest, RackStandsOnTheFloorUnderOrBesideTheElement) {
          {1900, 500, 0}},
         {"600 high fits exactly", AtWallUnit(0, 0, {450, 0, 250}, 600), true, {1150, 500, 0}},
         {"other depth: beside it", AtWallUnit(0, 0, {449, 0, 250}, 400, 300), true, {400, 600, 0}},
-        {"side 16, fitting: left-aligned under it", AtWallUnit(1, kOben), true, {1000, 500, 0}},
-        {"side 32, 700 high: left of it", AtWallUnit(1, kUnten, {}, 700), true, {400, 500, 0}},
-        {"side 8: right of it", AtWallUnit(1, kRechts), true, {1900, 500, 0}},
+        {"side 16, fitting: left-aligned under it", AtWallUnit(1, kDropOben), true, {1000, 500, 0}},
+        {"side 32, 700 high: left of it", AtWallUnit(1, kDropUnten, {}, 700), true, {400, 500, 0}},
+        {"side 8: right of it", AtWallUnit(1, kDropRechts), true, {1900, 500, 0}},
         {"no drop side: declined", AtWallUnit(1, 0), false, {}},
-        {"any element can be the hit", {kKorpus, {1000, 500, 0}, {900, 400, 500}, kVeskaGestell, {600, 400, 400}, 1,
-                                        kLinks, {}}, true, {400, 500, 0}},
+        {"any element can be the hit", {klasse::KORPUS, {1000, 500, 0}, {900, 400, 500}, klasse::VESKA_PO_GESTELL, {600, 400, 400}, 1,
+                                        kDropLinks, {}}, true, {400, 500, 0}},
     });
 }
 
 TEST_F(RackDockingTest, RackTakesTheTurnedHitsRotation) {
     // Left of the hit in its frame is (-600, 0, -600); turned by 90 degrees about z: world (1000, -100, 0).
-    RunDrop(&ZelvaroUtil::SetAlignTarvoGestellAnElement, AtWallUnit(1, kLinks), true, {1000, -100, 0}, 90.0, 90.0);
+    RunDrop(&ZelvaroUtil::SetAlignTarvoGestellAnElement, AtWallUnit(1, kDropLinks), true, {1000, -100, 0}, 90.0, 90.0);
 }
 
 TEST_F(RackDockingTest, RackDeclinesRefusedHits) {
@@ -192,15 +195,15 @@ TEST_F(RackDockingTest, RackDeclinesRefusedHits) {
         QvLong hitClass;
         std::string contactFace;
     };
-    for (const Case& c : {Case{"host class 90013", kNichtAusrichtbar, ""}, Case{"contact face", kKorpus, "CL"},
+    for (const Case& c : {Case{"host class 90013", HOST_CLASS_DROP_REFUSED, ""}, Case{"contact face", klasse::KORPUS, "CL"},
                           Case{"no hit", 0, ""}}) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
         CPO_QV* hit = c.hitClass != 0 ? Element(c.hitClass, {900, 400, 500}, {1000, 500, 600}) : nullptr;
         if (hit != nullptr && !c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
-        CPO_QV* m = PlaceBox({.classId = kTarvoGestell, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
+        CPO_QV* m = PlaceBox({.classId = klasse::TARVO_PO_GESTELL, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
         SetPlacerType(m, 1);
-        SetDrop(hit, kLinks, {});
+        SetDrop(hit, kDropLinks, {});
         const Pose before = PoseOf(m);
         EXPECT_FALSE(Util().SetAlignTarvoGestellAnElement(m));
         ExpectPose(m, before);
@@ -221,20 +224,20 @@ struct StackCase {
 
 TEST_F(RackDockingTest, FalveElementStacksOnlyOnTopOfItsOwnClassByDropSide16) {
     const std::vector<StackCase> cases = {
-        {"FQ1 with side 16: on top, left-aligned", kFalveSideboard, "FQ1", 1, kOben, "", true},
-        {"the contact face is not asked", kFalveSideboard, "FQ1", 1, kOben, "CL", true},
-        {"another construction type", kFalveSideboard, "FQ2", 1, kOben, "", false},
-        {"placer type 0", kFalveSideboard, "FQ1", 0, kOben, "", false},
-        {"drop side 4", kFalveSideboard, "FQ1", 1, kLinks, "", false},
-        {"hit of another class", kKorpus, "FQ1", 1, kOben, "", false},
-        {"host class 90013", kNichtAusrichtbar, "FQ1", 1, kOben, "", false},
+        {"FQ1 with side 16: on top, left-aligned", klasse::FALVE_PO_SIDEBOARD, "FQ1", 1, kDropOben, "", true},
+        {"the contact face is not asked", klasse::FALVE_PO_SIDEBOARD, "FQ1", 1, kDropOben, "CL", true},
+        {"another construction type", klasse::FALVE_PO_SIDEBOARD, "FQ2", 1, kDropOben, "", false},
+        {"placer type 0", klasse::FALVE_PO_SIDEBOARD, "FQ1", 0, kDropOben, "", false},
+        {"drop side 4", klasse::FALVE_PO_SIDEBOARD, "FQ1", 1, kDropLinks, "", false},
+        {"hit of another class", klasse::KORPUS, "FQ1", 1, kDropOben, "", false},
+        {"host class 90013", HOST_CLASS_DROP_REFUSED, "FQ1", 1, kDropOben, "", false},
     };
     for (const StackCase& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
         CPO_QV* hit = PlaceBox({.classId = c.hitClass, .dim = {800, 400, 500}, .pos = {1000, 500, 0}});
         if (!c.contactFace.empty()) hit->F_SS(QV_CFT, c.contactFace);
-        CPO_QV* m = PlaceBox({.classId = kFalveSideboard, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
+        CPO_QV* m = PlaceBox({.classId = klasse::FALVE_PO_SIDEBOARD, .dim = {600, 400, 400}, .pos = {-5000, -5000, 0}});
         m->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.constructionType);
         SetPlacerType(m, c.placerType);
         SetDrop(hit, c.side, {100, 0, 500});

@@ -1,9 +1,11 @@
 // Deleting a flap, drawer, door container or sound system re-runs its topmost planning object; a split sound system
 // first re-runs the other parts of its model in the scene, never the part being deleted.
-#include "DestructorScene.h"
 #include "frame/ZelvaroKeys.h"
+#include "tests/support/Deletion.h"
 
 namespace destructor_test {
+
+using namespace atrivo::test;
 namespace {
 
 // ----- Flap, drawer, door container --------------------------------------------------------------------------------
@@ -18,11 +20,11 @@ void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
 class FrontPartTest : public DestructorTest, public ::testing::WithParamInterface<PartCase> {};
 
 TEST_P(FrontPartTest, ReRunsTheTopmostPlanningObjectOnceNotJustTheParent) {
-    CPO_QV* combination = Make(kCombination, "combination");
-    CPO_QV* carcass = Make(kCarcass, "carcass", combination);
+    CPO_QV* combination = Make(HOST_CLASS_COMBINATION_MASTER, "combination");
+    CPO_QV* carcass = Make(klasse::KORPUS, "carcass", combination);
     CPO_QV* part = Make(GetParam().classId, "part", carcass);
-    Make(kFlapSp, "sibling", carcass);
-    CPO_QV* bystander = Make(kCarcass, "bystander");
+    Make(klasse::KLAPPE_SP, "sibling", carcass);
+    CPO_QV* bystander = Make(klasse::KORPUS, "bystander");
     const std::size_t mark = Mark();
 
     Delete(part);
@@ -34,7 +36,7 @@ TEST_P(FrontPartTest, ReRunsTheTopmostPlanningObjectOnceNotJustTheParent) {
 
 TEST_P(FrontPartTest, WithoutAPlanningObjectAboveNothingElseRuns) {
     CPO_QV* part = Make(GetParam().classId, "part");
-    Make(kCarcass, "bystander");
+    Make(klasse::KORPUS, "bystander");
     const std::string guid = part->GetGUID();
     const std::size_t mark = Mark();
 
@@ -45,8 +47,8 @@ TEST_P(FrontPartTest, WithoutAPlanningObjectAboveNothingElseRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, FrontPartTest,
-                         ::testing::Values(PartCase{"Drawer", kDrawer}, PartCase{"Flap", kFlap},
-                                           PartCase{"DoorContainer", kDoorContainer}),
+                         ::testing::Values(PartCase{"Drawer", klasse::SCHUBLADE}, PartCase{"Flap", klasse::KLAPPE},
+                                           PartCase{"DoorContainer", klasse::TUERCONTAINER}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ----- Sound systems -------------------------------------------------------------------------------------------------
@@ -56,13 +58,13 @@ INSTANTIATE_TEST_SUITE_P(Classes, FrontPartTest,
 class SoundSystemTest : public DestructorTest {
 protected:
     CPO_QV* SoundSystem(const std::string& name, const std::string& chosen, CPO_QV* parent) {
-        CPO_QV* system = Make(kSoundSystem, name, parent);
+        CPO_QV* system = Make(klasse::SOUNDSYSTEM, name, parent);
         system->F_SS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, chosen);
         return system;
     }
     void BuildScene() {
-        CPO_QV* c2 = Make(kCarcass, "C2");
-        CPO_QV* c3 = Make(kCarcass, "C3");
+        CPO_QV* c2 = Make(klasse::KORPUS, "C2");
+        CPO_QV* c3 = Make(klasse::KORPUS, "C3");
         SoundSystem("S2", "QOA2", c2);
         SoundSystem("S4", "QOA3", c2);
         SoundSystem("S6", "QOP1", c2);
@@ -85,7 +87,7 @@ class SoundSystemChoiceTest : public SoundSystemTest, public ::testing::WithPara
 
 TEST_P(SoundSystemChoiceTest, ReRunsTheSameSplitModelThenTheTopmostObjectNeverItself) {
     BuildScene();
-    CPO_QV* c1 = GetParam().inCarcass ? Make(kCarcass, "C1") : nullptr;
+    CPO_QV* c1 = GetParam().inCarcass ? Make(klasse::KORPUS, "C1") : nullptr;
     CPO_QV* deleted = SoundSystem("S1", GetParam().chosen, c1);
     const std::size_t mark = Mark();
 
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SoundSystemTest, PartsDeletedTogetherReRunOnlyThePartsThatStay) {
     BuildScene();
-    CPO_QV* c1 = Make(kCarcass, "C1");
+    CPO_QV* c1 = Make(klasse::KORPUS, "C1");
     SoundSystem("S1a", "QOA2", c1);
     SoundSystem("S1b", "QOA2", c1);
     const std::size_t mark = Mark();

@@ -2,9 +2,12 @@
 // other classes leave their neighbours alone.
 #include <stdexcept>
 
-#include "DestructorScene.h"
+#include "frame/ZelvaroKeys.h"
+#include "tests/support/Deletion.h"
 
 namespace destructor_test {
+
+using namespace atrivo::test;
 namespace {
 
 using atrivo::test::ScriptedMaster;
@@ -22,16 +25,16 @@ void PrintTo(const FacesCase& c, std::ostream* os) { *os << c.name; }
 class NeighbourFacesTest : public DestructorTest, public ::testing::WithParamInterface<FacesCase> {};
 
 TEST_P(NeighbourFacesTest, ReRunsTheNeighboursOfItsFacesInTableOrderWhileMarkedAndDetached) {
-    CPO_QV* combination = Make(kCombination, "combination");
+    CPO_QV* combination = Make(HOST_CLASS_COMBINATION_MASTER, "combination");
     CPO_QV* element = Make(GetParam().classId, "element", combination);
     ScriptedMaster* left = Witness("left");
     ScriptedMaster* right = Witness("right");
     ScriptedMaster* top = Witness("top");
     ScriptedMaster* bottom = Witness("bottom");
-    AddRows(element, kBottom, {bottom->GetGUID()});
-    AddRows(element, kTop, {top->GetGUID()});
-    AddRows(element, kRight, {right->GetGUID()});
-    AddRows(element, kLeft, {left->GetGUID()});
+    AddRows(element, Nachbarn_unten, {bottom->GetGUID()});
+    AddRows(element, Nachbarn_oben, {top->GetGUID()});
+    AddRows(element, Nachbarn_rechts, {right->GetGUID()});
+    AddRows(element, Nachbarn_links, {left->GetGUID()});
     const std::string guid = element->GetGUID();
 
     Delete(element);
@@ -52,10 +55,10 @@ TEST_P(NeighbourFacesTest, ReRunsTheNeighboursOfItsFacesInTableOrderWhileMarkedA
 
 INSTANTIATE_TEST_SUITE_P(
     Classes, NeighbourFacesTest,
-    ::testing::Values(FacesCase{"LumbraLowboard", kLumbraLowboard, {"left", "right"}},
-                      FacesCase{"OemLowboard", kOemLowboard, {"left", "right"}},
-                      FacesCase{"FalveSideboard", kFalveSideboard, {"left", "right", "top", "bottom"}},
-                      FacesCase{"FalveOpenElement", kFalveOpenElement, {"left", "right", "top", "bottom"}}),
+    ::testing::Values(FacesCase{"LumbraLowboard", klasse::LUMBRA_LOWBOARD, {"left", "right"}},
+                      FacesCase{"OemLowboard", klasse::OEMX_PO_LOWBOARD, {"left", "right"}},
+                      FacesCase{"FalveSideboard", klasse::FALVE_PO_SIDEBOARD, {"left", "right", "top", "bottom"}},
+                      FacesCase{"FalveOpenElement", klasse::FALVE_PO_OFFENES_ELEMENT, {"left", "right", "top", "bottom"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ----- Rows: each neighbour once at its first row; rows that name no live neighbour or the element are passed ----
@@ -94,27 +97,27 @@ TEST_P(NeighbourRowsTest, RunsEachLiveNeighbourOnceInFirstAppearanceOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, NeighbourRowsTest,
     ::testing::Values(
-        RowsCase{"InBothSideTablesRunsOnceAtItsFirstRow", kLumbraLowboard,
-                 {{kLeft, {"A"}}, {kRight, {"B", "A"}}}, {"A", "B"}},
-        RowsCase{"TwiceInOneTableRunsOnce", kOemLowboard, {{kLeft, {"A", "B", "A"}}}, {"A", "B"}},
-        RowsCase{"OwnRowsArePassedOver", kLumbraLowboard, {{kLeft, {"self", "A"}}, {kRight, {"self"}}}, {"A"}},
-        RowsCase{"UnknownOrEmptyGuidIsSkippedAndTheWalkGoesOn", kLumbraLowboard,
-                 {{kLeft, {"unknown", "A"}}, {kRight, {"", "B"}}}, {"A", "B"}},
-        RowsCase{"DeletedNeighbourIsSkipped", kOemLowboard, {{kLeft, {"gone", "A"}}, {kRight, {"gone"}}}, {"A"}},
-        RowsCase{"FalveNeighbourBesideAndAboveRunsOnce", kFalveSideboard,
-                 {{kLeft, {"A"}}, {kTop, {"B", "A"}}, {kBottom, {"C", "B", "self"}}}, {"A", "B", "C"}},
-        RowsCase{"EmptyTablesRunNothing", kFalveOpenElement, {}, {}}),
+        RowsCase{"InBothSideTablesRunsOnceAtItsFirstRow", klasse::LUMBRA_LOWBOARD,
+                 {{Nachbarn_links, {"A"}}, {Nachbarn_rechts, {"B", "A"}}}, {"A", "B"}},
+        RowsCase{"TwiceInOneTableRunsOnce", klasse::OEMX_PO_LOWBOARD, {{Nachbarn_links, {"A", "B", "A"}}}, {"A", "B"}},
+        RowsCase{"OwnRowsArePassedOver", klasse::LUMBRA_LOWBOARD, {{Nachbarn_links, {"self", "A"}}, {Nachbarn_rechts, {"self"}}}, {"A"}},
+        RowsCase{"UnknownOrEmptyGuidIsSkippedAndTheWalkGoesOn", klasse::LUMBRA_LOWBOARD,
+                 {{Nachbarn_links, {"unknown", "A"}}, {Nachbarn_rechts, {"", "B"}}}, {"A", "B"}},
+        RowsCase{"DeletedNeighbourIsSkipped", klasse::OEMX_PO_LOWBOARD, {{Nachbarn_links, {"gone", "A"}}, {Nachbarn_rechts, {"gone"}}}, {"A"}},
+        RowsCase{"FalveNeighbourBesideAndAboveRunsOnce", klasse::FALVE_PO_SIDEBOARD,
+                 {{Nachbarn_links, {"A"}}, {Nachbarn_oben, {"B", "A"}}, {Nachbarn_unten, {"C", "B", "self"}}}, {"A", "B", "C"}},
+        RowsCase{"EmptyTablesRunNothing", klasse::FALVE_PO_OFFENES_ELEMENT, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DestructorTest, RowsANeighbourAddsDuringItsRunAreWalkedToo) {
-    CPO_QV* element = Make(kLumbraLowboard, "lowboard");
+    CPO_QV* element = Make(klasse::LUMBRA_LOWBOARD, "lowboard");
     ScriptedMaster* a = Witness("A");
     ScriptedMaster* b = Witness("B");
     a->onRun = [&](ScriptedMaster* self) {
         journal_.push_back("A");
-        if (self->runs == 1) AddRows(element, kLeft, {b->GetGUID(), a->GetGUID()});
+        if (self->runs == 1) AddRows(element, Nachbarn_links, {b->GetGUID(), a->GetGUID()});
     };
-    AddRows(element, kLeft, {a->GetGUID()});
+    AddRows(element, Nachbarn_links, {a->GetGUID()});
 
     Delete(element);
 
@@ -122,11 +125,11 @@ TEST_F(DestructorTest, RowsANeighbourAddsDuringItsRunAreWalkedToo) {
 }
 
 TEST_F(DestructorTest, ProductNeighboursEvaluateThroughTheirOwnRunLeftThenRight) {
-    CPO_QV* lowboard = Make(kLumbraLowboard, "lowboard");
-    CPO_QV* left = Make(kLumbraLowboard, "left");
-    CPO_QV* right = Make(kOemLowboard, "right");
-    AddRows(lowboard, kRight, {right->GetGUID()});
-    AddRows(lowboard, kLeft, {left->GetGUID()});
+    CPO_QV* lowboard = Make(klasse::LUMBRA_LOWBOARD, "lowboard");
+    CPO_QV* left = Make(klasse::LUMBRA_LOWBOARD, "left");
+    CPO_QV* right = Make(klasse::OEMX_PO_LOWBOARD, "right");
+    AddRows(lowboard, Nachbarn_rechts, {right->GetGUID()});
+    AddRows(lowboard, Nachbarn_links, {left->GetGUID()});
     const std::size_t mark = Mark();
 
     Delete(lowboard);
@@ -135,14 +138,14 @@ TEST_F(DestructorTest, ProductNeighboursEvaluateThroughTheirOwnRunLeftThenRight)
 }
 
 TEST_F(DestructorTest, AFailingNeighbourRunEndsTheWalkAndTheObjectIsStillFreed) {
-    CPO_QV* lowboard = Make(kLumbraLowboard, "lowboard");
+    CPO_QV* lowboard = Make(klasse::LUMBRA_LOWBOARD, "lowboard");
     ScriptedMaster* failing = Witness("failing");
     ScriptedMaster* after = Witness("after");
     failing->onRun = [this](ScriptedMaster*) {
         journal_.push_back("failing");
         throw std::runtime_error("neighbour evaluation failed");
     };
-    AddRows(lowboard, kLeft, {failing->GetGUID(), after->GetGUID()});
+    AddRows(lowboard, Nachbarn_links, {failing->GetGUID(), after->GetGUID()});
     const std::string guid = lowboard->GetGUID();
 
     Delete(lowboard);
@@ -167,7 +170,7 @@ class QuietDestructorTest : public DestructorTest, public ::testing::WithParamIn
 TEST_P(QuietDestructorTest, DeletingLeavesNeighboursAndTopmostObjectAlone) {
     ScriptedMaster* holder = Witness("holder");
     CPO_QV* element = Make(GetParam().classId, "element", holder);
-    for (const std::string& table : {kLeft, kRight, kTop, kBottom}) {
+    for (const std::string& table : {Nachbarn_links, Nachbarn_rechts, Nachbarn_oben, Nachbarn_unten}) {
         AddRows(element, table, {Witness("neighbour " + table)->GetGUID()});
     }
 
@@ -178,10 +181,10 @@ TEST_P(QuietDestructorTest, DeletingLeavesNeighboursAndTopmostObjectAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, QuietDestructorTest,
-                         ::testing::Values(QuietCase{"OpenCarcass", kOpenCarcass},
-                                           QuietCase{"DisplayCabinet", kDisplayCabinet},
-                                           QuietCase{"Carcass", kCarcass}, QuietCase{"VeskaLowboard", kVeskaLowboard},
-                                           QuietCase{"FlapSp", kFlapSp}),
+                         ::testing::Values(QuietCase{"OpenCarcass", klasse::KORPUS_OFFEN},
+                                           QuietCase{"DisplayCabinet", klasse::VITRINE},
+                                           QuietCase{"Carcass", klasse::KORPUS}, QuietCase{"VeskaLowboard", klasse::VESKA_LOWBOARD},
+                                           QuietCase{"FlapSp", klasse::KLAPPE_SP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Deleting a speaker stand releases its partner stand; deleting a panel carcass removes every electric-drawer
 // connection kit "ZU1840" of the scene.
-#include "DestructorScene.h"
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroUtil.h"
+#include "tests/support/Deletion.h"
 
 namespace destructor_test {
+
+using namespace atrivo::test;
 namespace {
 
 using atrivo::test::ScriptedMaster;
@@ -31,7 +34,7 @@ protected:
 };
 
 TEST_P(SpeakerStandTest, OnlyTheLivePartnerItNamesIsReleasedAndRunsAtOnce) {
-    CPO_QV* stand = Make(kSpeakerStand, "stand");
+    CPO_QV* stand = Make(klasse::SPKR_PO_STAND, "stand");
     const std::string guid = stand->GetGUID();
     ScriptedMaster* partner = Paired(Witness("partner"), stand);
     ScriptedMaster* bystander = Paired(Witness("bystander"), stand);
@@ -43,7 +46,7 @@ TEST_P(SpeakerStandTest, OnlyTheLivePartnerItNamesIsReleasedAndRunsAtOnce) {
                                self->ExistsLongLocal(HOST_ID_NOT_PRICED);
         standLiveDuringRun = IsLive(guid);
     };
-    CPO_QV* old = Make(kSpeakerStand, "old stand");
+    CPO_QV* old = Make(klasse::SPKR_PO_STAND, "old stand");
     const std::map<std::string, std::string> guidOf = {{"partner", partner->GetGUID()},
                                                        {"deleted", old->GetGUID()},
                                                        {"unknown", "{12345678-0000-0000-0000-00000000ABCD}"},
@@ -78,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Partners, SpeakerStandTest,
 // ----- Panel carcass and the electric-drawer connection kits ---------------------------------------------------------
 
 TEST_F(DestructorTest, PanelCarcassRemovesEveryConnectionKitOfTheSceneWithinTheSameDeleteEvent) {
-    CPO_QV* panel = Make(kPanelCarcass, "panel");
-    Make(kGeometryChild, "own kit", panel)->AddString(PID_ADDON_ARTICLE, "ZU1840");
-    CPO_QV* carcass = Make(kCarcass, "carcass");
+    CPO_QV* panel = Make(klasse::BLENDENKORPUS, "panel");
+    Make(HOST_KIND_GEOMETRY_CHILD, "own kit", panel)->AddString(PID_ADDON_ARTICLE, "ZU1840");
+    CPO_QV* carcass = Make(klasse::KORPUS, "carcass");
     ScriptedMaster* kit = Witness("kit", carcass);
     kit->AddString(PID_ADDON_ARTICLE, "ZU1840");
     ScriptedMaster* looseKit = Witness("loose kit");
     looseKit->AddString(PID_ADDON_ARTICLE, "ZU1840");
-    CPO_QV* kitPart = Make(kGeometryChild, "kit part", looseKit);
+    CPO_QV* kitPart = Make(HOST_KIND_GEOMETRY_CHILD, "kit part", looseKit);
     std::vector<std::string> nearMisses;
     for (const char* value : {"ZU18400", "ZU1840 ", "zu1840", ""}) {
         ScriptedMaster* other = Witness(std::string("other ") + value);
@@ -120,8 +123,8 @@ void PrintTo(const KitCase& c, std::ostream* os) { *os << c.name; }
 class ConnectionKitTest : public DestructorTest, public ::testing::WithParamInterface<KitCase> {};
 
 TEST_P(ConnectionKitTest, OnlyTheExactInheritedKitCodeIsFlaggedForDeletion) {
-    CPO_QV* holder = Make(kCarcass, "holder");
-    CPO_QV* object = Make(kGeometryChild, "object", holder);
+    CPO_QV* holder = Make(klasse::KORPUS, "holder");
+    CPO_QV* object = Make(HOST_KIND_GEOMETRY_CHILD, "object", holder);
     (GetParam().onHolder ? holder : object)->AddString(PID_ADDON_ARTICLE, GetParam().value);
 
     GetZelvaroUtil()->ResetElektroSchubladen(nullptr);

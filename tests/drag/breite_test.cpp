@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 using ::testing::Values;
@@ -19,7 +21,7 @@ const QvPoint3 kVorne(315, 0, 200);
 // The carcass whose raster the dragged one snaps to: its class, width, x position and nominal width (double
 // 10506), standing below the dragged carcass or on top of it.
 struct Bezug {
-    QvLong klasse = kBlendenkorpus;
+    QvLong klasse = klasse::BLENDENKORPUS;
     double breite = 945;
     double x = 0;
     std::optional<double> nennbreite;
@@ -36,7 +38,7 @@ struct BreiteCase {
 
 void PrintTo(const BreiteCase& c, std::ostream* os) { *os << c.name; }
 
-const Bezug kOffenMitUeberstand{kKorpusOffen, 965, 0, 945.0, false};
+const Bezug kOffenMitUeberstand{klasse::KORPUS_OFFEN, 965, 0, 945.0, false};
 
 const std::vector<BreiteCase>& BreiteCases() {
     static const std::vector<BreiteCase> cases = {
@@ -45,19 +47,19 @@ const std::vector<BreiteCase>& BreiteCases() {
         {"UnchangedSnappedValueStaysPut", 3004, {}, Repeat(Gear(100), 3), 315},
         {"NoUnitBeyondTheNeighbour", 3004, {}, Repeat(Gear(100), 10), 630},
         {"AgainstTheGearSnapsToTheLeft", 3003, {}, Repeat(Gear(100), 2), -315},
-        {"RasterIsAnchoredAtTheNeighbourBelow", 3022, {kBlendenkorpus, 945, 50, std::nullopt, false}, {Gear(100)},
+        {"RasterIsAnchoredAtTheNeighbourBelow", 3022, {klasse::BLENDENKORPUS, 945, 50, std::nullopt, false}, {Gear(100)},
          50},
-        {"RasterIsAnchoredAtTheNeighbourAbove", 3004, {kBlendenkorpus, 945, 50, std::nullopt, true}, {Gear(100)}, 50},
-        {"SpanEndingAtTheMiddleStillAnchors", 3004, {kBlendenkorpus, 315, 0, std::nullopt, false},
+        {"RasterIsAnchoredAtTheNeighbourAbove", 3004, {klasse::BLENDENKORPUS, 945, 50, std::nullopt, true}, {Gear(100)}, 50},
+        {"SpanEndingAtTheMiddleStillAnchors", 3004, {klasse::BLENDENKORPUS, 315, 0, std::nullopt, false},
          Repeat(Gear(100), 2), 0},
         {"OpenCarcassWiderThanItsNominalWidthShiftsByHalfTheExcess", 3004, kOffenMitUeberstand, {Gear(1)}, 10},
         {"HalfExcessIsAppliedOnceOverManySteps", 3004, kOffenMitUeberstand, Repeat(Gear(1), 20), 10},
-        {"DisplayCabinetShiftsByHalfTheExcessOnce", 3004, {kVitrine, 965, 0, 945.0, false}, Repeat(Gear(1), 20), 10},
-        {"PanelCarcassWiderThanItsNominalWidthGivesNoExcess", 3004, {kBlendenkorpus, 965, 0, 945.0, false},
+        {"DisplayCabinetShiftsByHalfTheExcessOnce", 3004, {klasse::VITRINE, 965, 0, 945.0, false}, Repeat(Gear(1), 20), 10},
+        {"PanelCarcassWiderThanItsNominalWidthGivesNoExcess", 3004, {klasse::BLENDENKORPUS, 965, 0, 945.0, false},
          Repeat(Gear(1), 20), 0},
-        {"OpenCarcassWithoutNominalWidthGivesNoExcess", 3004, {kKorpusOffen, 965, 0, std::nullopt, false},
+        {"OpenCarcassWithoutNominalWidthGivesNoExcess", 3004, {klasse::KORPUS_OFFEN, 965, 0, std::nullopt, false},
          Repeat(Gear(1), 20), 0},
-        {"OpenCarcassNotWiderThanItsNominalWidthGivesNoExcess", 3004, {kKorpusOffen, 945, 0, 945.0, false},
+        {"OpenCarcassNotWiderThanItsNominalWidthGivesNoExcess", 3004, {klasse::KORPUS_OFFEN, 945, 0, 945.0, false},
          Repeat(Gear(1), 20), 0},
     };
     return cases;
@@ -68,10 +70,10 @@ protected:
     // The dragged panel carcass and its reference neighbour, with the neighbour tables of both faces filled.
     CPO_QV* Scene(const Bezug& b) {
         const double z = b.oben ? 0.0 : 400.0;
-        CPO_QV* dragged = Carcass(kBlendenkorpus, kMass, {0, 0, z});
+        CPO_QV* dragged = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, z});
         CPO_QV* neighbour = Carcass(b.klasse, {b.breite, 450, 400}, {b.x, 0, b.oben ? 400.0 : 0.0});
         if (b.nennbreite) neighbour->AddDouble(10506, *b.nennbreite);
-        Neighbours(dragged, kObenUnten);
+        Neighbours(dragged, kSeitenObenUnten);
         return dragged;
     }
 };
@@ -85,7 +87,7 @@ TEST_P(WidthRasterTest, SnapsTheTravelTo315MillimetresAtTheNeighbour) {
     Host().Drag(dragged, Handle(c.code, kVorne), c.steps);
 
     EXPECT_DOUBLE_EQ(dragged->GetPosX(), c.expectedX);
-    EXPECT_EQ(Runs(dragged), static_cast<int>(c.steps.size()));
+    EXPECT_EQ(BaseRuns(dragged), static_cast<int>(c.steps.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WidthRasterTest, ValuesIn(BreiteCases()),
@@ -97,7 +99,7 @@ TEST_F(WidthTest, MouseDownClearsTheOffsetSoTheNextDragSnapsFromWhereTheCarcassS
     CPO_QV* dragged = Scene({});
     Host().Drag(dragged, Handle(3004, kVorne), Repeat(Gear(100), 2));
     ASSERT_DOUBLE_EQ(dragged->GetPosX(), 315);
-    Neighbours(dragged, kObenUnten);
+    Neighbours(dragged, kSeitenObenUnten);
 
     Host().Drag(dragged, Handle(3004, kVorne), Repeat(Gear(100), 2));
 
@@ -108,7 +110,7 @@ TEST_F(WidthTest, ASecondDragDoesNotApplyTheHalfExcessAgain) {
     CPO_QV* dragged = Scene(kOffenMitUeberstand);
     Host().Drag(dragged, Handle(3004, kVorne), {Gear(1)});
     ASSERT_DOUBLE_EQ(dragged->GetPosX(), 10);
-    Neighbours(dragged, kObenUnten);
+    Neighbours(dragged, kSeitenObenUnten);
 
     Host().Drag(dragged, Handle(3004, kVorne), Repeat(Gear(1), 3));
 
@@ -118,7 +120,7 @@ TEST_F(WidthTest, ASecondDragDoesNotApplyTheHalfExcessAgain) {
 // ----- travel limits and depth ------------------------------------------------------------------------------------
 
 TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
-    CPO_QV* carcass = Carcass(kKorpusOffen, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
     DragSpec motion = Handle(3004, kVorne);
     motion.travelMax = 250;
 
@@ -126,11 +128,11 @@ TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 
     EXPECT_DOUBLE_EQ(carcass->GetPosX(), 250);
     EXPECT_DOUBLE_EQ(carcass->m_dDragTravel, 250);
-    EXPECT_EQ(Runs(carcass), 3);
+    EXPECT_EQ(BaseRuns(carcass), 3);
 }
 
 TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
-    CPO_QV* carcass = Carcass(kKorpusMetall, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_METALL, kMass, {0, 0, 0});
     DragSpec motion = Handle(3020, kVorne);
     motion.travelMin = -30;
     DragStep step = Move(0, 0, 50);  // the pointer leaves the bottom plane: the mouse gear counts
@@ -140,11 +142,11 @@ TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 
     EXPECT_DOUBLE_EQ(carcass->GetPosY(), -30);
     EXPECT_DOUBLE_EQ(carcass->m_dDragTravel, -30);
-    EXPECT_EQ(Runs(carcass), 3);
+    EXPECT_EQ(BaseRuns(carcass), 3);
 }
 
 TEST_F(DragTest, DepthHandleOverAnObjectTakesTheBackToThePickDepth) {
-    CPO_QV* carcass = Carcass(kVitrine, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 0});
     CPO_QV* under = PlaceBox({.classId = 30000, .dim = {1000, 1000, 400}, .pos = {2000, 0, 0}});
     DragSpec motion = Handle(3030, kVorne);
     motion.travelMin = -200;

@@ -8,9 +8,11 @@
 
 #include "host/CQvMath.h"
 #include "host/GrivetDLL.h"
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 using atrivo::test::StandInTest;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "host/CQvMath.h"
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 using ::testing::ElementsAre;
@@ -32,7 +34,7 @@ class PlaneTest : public DragTest, public ::testing::WithParamInterface<EbeneCas
 // The pointer moves by (100, 0, 50): the pick ray runs from the eye through (400, 0, 400).
 TEST_P(PlaneTest, CarriesTheMouseDownPointToWhereThePickRayMeetsThePlane) {
     const EbeneCase& c = GetParam();
-    CPO_QV* carcass = Carcass(kBlendenkorpus, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
     CPO_QV* selected = PlaceBox({.classId = 30000, .dim = {500, 500, 500}, .pos = {2000, 500, 0}});
     DragSpec motion = Handle(c.code, {300, 0, 350});
     motion.cameraEye = c.eye;
@@ -43,7 +45,7 @@ TEST_P(PlaneTest, CarriesTheMouseDownPointToWhereThePickRayMeetsThePlane) {
 
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(c.expected));
-    EXPECT_EQ(Runs(carcass), 1);
+    EXPECT_EQ(BaseRuns(carcass), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EbeneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DragTest, PlaneDragWithoutAnIntersectionMovesAndRunsNothing) {
-    CPO_QV* carcass = Carcass(kKorpusOffen, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
     DragSpec motion = Handle(3031, {300, 0, 350});
     motion.cameraEye = {0, -5000, 350};  // the ray stays in the horizontal plane through the mouse-down point
     motion.cameraTarget = {0, 0, 350};
@@ -72,7 +74,7 @@ TEST_F(DragTest, PlaneDragWithoutAnIntersectionMovesAndRunsNothing) {
 
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(QvPoint3(0, 0, 0)));
-    EXPECT_EQ(Runs(carcass), 0);
+    EXPECT_EQ(BaseRuns(carcass), 0);
 }
 
 class FaceTest : public DragTest {
@@ -88,8 +90,8 @@ protected:
 };
 
 TEST_F(FaceTest, AFaceWhoseObjectRefusesTheDropLeavesEverythingWhereItIs) {
-    CPO_QV* carcass = Carcass(kVitrine, kMass, {0, 0, 0});
-    CPO_QV* marked = Carcass(kKorpusMetall, kMass, {1000, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 0});
+    CPO_QV* marked = Carcass(klasse::KORPUS_METALL, kMass, {1000, 0, 0});
     CPO_QV* refusing = PlaceBox({.classId = 90013, .dim = {1000, 1000, 400}, .pos = {3000, 0, 0}});
     DragSpec motion = Handle(3031, {300, 0, 350});
     motion.marked = {marked};
@@ -99,16 +101,16 @@ TEST_F(FaceTest, AFaceWhoseObjectRefusesTheDropLeavesEverythingWhereItIs) {
     EXPECT_THAT(results, ElementsAre(true));
     EXPECT_THAT(Pos(carcass), NearPoint(QvPoint3(0, 0, 0)));
     EXPECT_THAT(Pos(marked), NearPoint(QvPoint3(1000, 0, 0)));
-    EXPECT_EQ(Runs(carcass), 0);
+    EXPECT_EQ(BaseRuns(carcass), 0);
 }
 
 TEST_F(FaceTest, OnAFaceTheMarkedObjectsKeepTheirPlaceRelativeToTheCarcassUnlessTheFlagKeepsThem) {
     for (const bool flag : {false, true}) {
         SCOPED_TRACE(flag ? "flag set" : "flag clear");
         Host().ResetScene();
-        CPO_QV* carcass = Carcass(kBlendenkorpus, kMass, {0, 0, 0});
-        CPO_QV* marked = Carcass(kKorpusMetall, kMass, {1000, 0, 0});
-        CPO_QV* hit = Carcass(kBlendenkorpus, {945, 450, 400}, {3000, 0, 0});
+        CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
+        CPO_QV* marked = Carcass(klasse::KORPUS_METALL, kMass, {1000, 0, 0});
+        CPO_QV* hit = Carcass(klasse::BLENDENKORPUS, {945, 450, 400}, {3000, 0, 0});
         DragSpec motion = Handle(3032, {300, 0, 350});
         motion.marked = {marked};
         motion.flag = flag;

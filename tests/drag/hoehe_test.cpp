@@ -5,9 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 using ::testing::Combine;
@@ -43,20 +45,20 @@ void PrintTo(const NachbarCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<NachbarCase>& NachbarCases() {
     static const std::vector<NachbarCase> cases = {
-        {"NeighbourSpanningTheMiddleAnchorsTheRaster", {{true, 720, 0}}, kSeiten, false, {Up(60)}, 105},
-        {"UnchangedSnappedHeightStaysOverFurtherSteps", {{true, 720, 0}}, kSeiten, false, Repeat(Up(60), 2), 105},
-        {"ThirdStepReachesTheNextRasterHeight", {{true, 720, 0}}, kSeiten, false, Repeat(Up(60), 3), 210},
-        {"RaisedNeighbourAnchorsItsOwnRaster", {{true, 720, 30}}, kSeiten, false, {Up(60)}, 30},
-        {"TieBetweenTwoRasterHeightsKeepsTheLowerOne", {{true, 720, 0.5}}, kSeiten, false, {Up(53)}, 0.5},
-        {"NoHeightStillOverlappingTheNeighbourLeavesTheTarget", {{true, 210, 0}}, kSeiten, false, {Up(500)}, 500},
+        {"NeighbourSpanningTheMiddleAnchorsTheRaster", {{true, 720, 0}}, kSeitenLinksRechts, false, {Up(60)}, 105},
+        {"UnchangedSnappedHeightStaysOverFurtherSteps", {{true, 720, 0}}, kSeitenLinksRechts, false, Repeat(Up(60), 2), 105},
+        {"ThirdStepReachesTheNextRasterHeight", {{true, 720, 0}}, kSeitenLinksRechts, false, Repeat(Up(60), 3), 210},
+        {"RaisedNeighbourAnchorsItsOwnRaster", {{true, 720, 30}}, kSeitenLinksRechts, false, {Up(60)}, 30},
+        {"TieBetweenTwoRasterHeightsKeepsTheLowerOne", {{true, 720, 0.5}}, kSeitenLinksRechts, false, {Up(53)}, 0.5},
+        {"NoHeightStillOverlappingTheNeighbourLeavesTheTarget", {{true, 210, 0}}, kSeitenLinksRechts, false, {Up(500)}, 500},
         {"NearerNeighbourOnTheLeftBeatsAFartherOneOnTheRight",
-         {{false, 170, 0}, {true, 300, 250}}, kSeiten, false, {Up(60)}, 105},
+         {{false, 170, 0}, {true, 300, 250}}, kSeitenLinksRechts, false, {Up(60)}, 105},
         {"LaterNeighbourSpanningTheMiddleReplacesANearerOne",
-         {{false, 170, 0}, {true, 720, 30}}, kSeiten, false, {Up(60)}, 30},
-        {"SpanEndingExactlyAtTheMiddleAnchorsNothing", {{true, 200, 0}}, kSeiten, false, {Up(60)}, 60},
-        {"SidePanelNeighbourSixMillimetresAwayAnchors", {{true, 720, 0, 6}}, kSeiten | 0x40 | 0x80, false, {Up(60)},
+         {{false, 170, 0}, {true, 720, 30}}, kSeitenLinksRechts, false, {Up(60)}, 30},
+        {"SpanEndingExactlyAtTheMiddleAnchorsNothing", {{true, 200, 0}}, kSeitenLinksRechts, false, {Up(60)}, 60},
+        {"SidePanelNeighbourSixMillimetresAwayAnchors", {{true, 720, 0, 6}}, kSeitenLinksRechts | 0x40 | 0x80, false, {Up(60)},
          105},
-        {"MarkedNeighbourIsSkipped", {{true, 720, 0}}, kSeiten, true, {Up(60)}, 60},
+        {"MarkedNeighbourIsSkipped", {{true, 720, 0}}, kSeitenLinksRechts, true, {Up(60)}, 60},
     };
     return cases;
 }
@@ -65,11 +67,11 @@ class HeightNeighbourTest : public DragTest, public ::testing::WithParamInterfac
 
 TEST_P(HeightNeighbourTest, SnapsTheTopTo105MillimetresAtTheNeighbourTheScanPicks) {
     const NachbarCase& c = GetParam();
-    CPO_QV* carcass = Carcass(kBlendenkorpus, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
     std::vector<CPO_QV*> neighbours;
     for (const Seite& s : c.seiten) {
         const double x = s.rechts ? kMass.x + s.abstand : -kMass.x - s.abstand;
-        neighbours.push_back(Carcass(kBlendenkorpus, {630, 450, s.hoehe}, {x, 0, s.z}));
+        neighbours.push_back(Carcass(klasse::BLENDENKORPUS, {630, 450, s.hoehe}, {x, 0, s.z}));
     }
     Neighbours(carcass, c.maske);
     DragSpec motion = Handle(3001, kOben);
@@ -86,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeightNeighbourTest, ValuesIn(NachbarCases()),
                          });
 
 TEST_F(DragTest, HeightHandleSkipsANeighbourRowWhoseObjectIsGone) {
-    CPO_QV* carcass = Carcass(kKorpusMetall, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_METALL, kMass, {0, 0, 0});
     WriteRow(carcass, "Nachbarn_rechts", "{00000000-0000-0000-0000-0000000000FF}", {0, 450, 0, 720});
 
     Host().Drag(carcass, Handle(3002, kOben), {Up(60)});
@@ -145,12 +147,12 @@ TEST_P(HeightRasterTest, WithoutNeighbourTheWorldGridOrTheOwnRasterDecides) {
 
     Host().Drag(carcass, Handle(3001, kOben), {Up(c.dz)});
 
-    const bool throughTable = classId == kBlendenkorpus || classId == kVitrine;
+    const bool throughTable = classId == klasse::BLENDENKORPUS || classId == klasse::VITRINE;
     EXPECT_DOUBLE_EQ(carcass->GetPosZ(), throughTable ? c.throughTable : c.unchanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, HeightRasterTest,
-                         Combine(Values(kBlendenkorpus, kKorpusOffen, kKorpusMetall, kVitrine),
+                         Combine(Values(klasse::BLENDENKORPUS, klasse::KORPUS_OFFEN, klasse::KORPUS_METALL, klasse::VITRINE),
                                  ValuesIn(RasterCases())),
                          [](const ::testing::TestParamInfo<HeightRasterTest::ParamType>& info) {
                              return std::get<1>(info.param).name + std::string("_") +
@@ -163,7 +165,7 @@ class HeightOverObjectTest : public DragTest, public ::testing::WithParamInterfa
 
 TEST_P(HeightOverObjectTest, LiftsByThePickHeightOnTheObjectUnderThePointer) {
     const auto& [pickHeight, expectedZ] = GetParam();
-    CPO_QV* carcass = Carcass(kVitrine, kMass, {0, 0, 500});
+    CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 500});
     CPO_QV* below = PlaceBox({.classId = 30000, .dim = {1000, 1000, 400}, .pos = {2000, 0, 0}});
     DragStep step = Up(61);
     step.hit = below;
@@ -172,7 +174,7 @@ TEST_P(HeightOverObjectTest, LiftsByThePickHeightOnTheObjectUnderThePointer) {
     Host().Drag(carcass, Handle(3001, kOben), {step});
 
     EXPECT_DOUBLE_EQ(carcass->GetPosZ(), expectedZ);
-    EXPECT_EQ(Runs(carcass), 2);
+    EXPECT_EQ(BaseRuns(carcass), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(PickHeights, HeightOverObjectTest,

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "host/GrivetDLL.h"
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 using ::testing::Combine;
@@ -17,7 +19,7 @@ using ::testing::ElementsAreArray;
 using ::testing::Values;
 using ::testing::ValuesIn;
 
-const QvLong kAlleKlassen[] = {kBlendenkorpus, kKorpusOffen, kKorpusMetall, kVitrine};
+const QvLong kAlleKlassen[] = {klasse::BLENDENKORPUS, klasse::KORPUS_OFFEN, klasse::KORPUS_METALL, klasse::VITRINE};
 
 DragStep Rotate(double degrees) {
     DragStep step;
@@ -90,7 +92,7 @@ TEST_P(PickCodeTest, MovesTheCarcassAsTheHandleAsksOverAFewSteps) {
     EXPECT_THAT(results, ElementsAreArray(std::vector<bool>(c.steps.size(), c.result)));
     EXPECT_THAT(Pos(carcass), NearPoint(c.expected));
     EXPECT_DOUBLE_EQ(carcass->GetRotZ(), c.rotZ);
-    EXPECT_EQ(Runs(carcass), c.runs);
+    EXPECT_EQ(BaseRuns(carcass), c.runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, PickCodeTest, Combine(ValuesIn(kAlleKlassen), ValuesIn(PickCases())),
@@ -102,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(AllClasses, PickCodeTest, Combine(ValuesIn(kAlleKlassen
 class IdleCodeTest : public DragTest, public ::testing::WithParamInterface<QvLong> {};
 
 TEST_P(IdleCodeTest, CodesWithoutAHandleMoveNothingAndAnswerTrue) {
-    CPO_QV* carcass = Carcass(kBlendenkorpus, {630, 450, 700}, kStart);
-    CPO_QV* marked = Carcass(kKorpusOffen, {630, 450, 700}, {3000, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, kStart);
+    CPO_QV* marked = Carcass(klasse::KORPUS_OFFEN, {630, 450, 700}, {3000, 0, 0});
     DragSpec motion = Handle(GetParam(), kFrontMiddle);
     motion.marked = {marked};
 
@@ -112,7 +114,7 @@ TEST_P(IdleCodeTest, CodesWithoutAHandleMoveNothingAndAnswerTrue) {
     EXPECT_THAT(results, Each(true));
     EXPECT_THAT(Pos(carcass), NearPoint(kStart));
     EXPECT_THAT(Pos(marked), NearPoint(QvPoint3(3000, 0, 0)));
-    EXPECT_EQ(Runs(carcass), 0);
+    EXPECT_EQ(BaseRuns(carcass), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, IdleCodeTest, Values(0, 2999, 3005, 3011, 3012, 3014, 3023, 3033, 4002, 5001));
@@ -136,9 +138,9 @@ TEST_P(CarryTest, MarkedObjectsFollowByTheSameDisplacementUnlessTheFlagKeepsThem
     for (const bool flag : {false, true}) {
         SCOPED_TRACE(flag ? "flag set" : "flag clear");
         Host().ResetScene();
-        CPO_QV* carcass = Carcass(kBlendenkorpus, {630, 450, 700}, kStart);
-        CPO_QV* marked = Carcass(kVitrine, {630, 450, 700}, {3000, 500, 0});
-        CPO_QV* unmarked = Carcass(kVitrine, {630, 450, 700}, {5000, 500, 0});
+        CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, kStart);
+        CPO_QV* marked = Carcass(klasse::VITRINE, {630, 450, 700}, {3000, 500, 0});
+        CPO_QV* unmarked = Carcass(klasse::VITRINE, {630, 450, 700}, {5000, 500, 0});
         DragSpec motion = Handle(c.code, c.down);
         motion.marked = {marked};
         motion.flag = flag;
@@ -147,7 +149,7 @@ TEST_P(CarryTest, MarkedObjectsFollowByTheSameDisplacementUnlessTheFlagKeepsThem
 
         const QvPoint3 moved(kStart.x + c.displacement.x, kStart.y + c.displacement.y, kStart.z + c.displacement.z);
         EXPECT_THAT(Pos(carcass), NearPoint(moved));
-        EXPECT_EQ(Runs(carcass), static_cast<int>(c.steps.size()));
+        EXPECT_EQ(BaseRuns(carcass), static_cast<int>(c.steps.size()));
         const QvPoint3 markedFrom(3000, 500, 0);
         EXPECT_THAT(Pos(marked), NearPoint(flag ? markedFrom
                                                 : QvPoint3(markedFrom.x + c.displacement.x,
@@ -169,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ----- linked objects and the trace guard -----------------------------------------------------------------------
 
 TEST_F(DragTest, LinkedCarcassRefreshesTheMarkedListAtEveryStepAndOthersDoNot) {
-    CPO_QV* linked = Carcass(kBlendenkorpus, {630, 450, 700}, kStart);
-    CPO_QV* plain = Carcass(kBlendenkorpus, {630, 450, 700}, {3000, 0, 0});
+    CPO_QV* linked = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, kStart);
+    CPO_QV* plain = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, {3000, 0, 0});
     Host().SetLinked(linked, true);
 
     Host().Drag(plain, Handle(3000, kFrontMiddle), Repeat(Move(10, 0, 0), 2));
@@ -209,10 +211,10 @@ TEST_P(TraceTest, OnlyThePlaneDragWithoutAFaceIsTracedUnderTheClassesOwnName) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllClasses, TraceTest,
-    Values(std::tuple<QvLong, const char*>{kBlendenkorpus, "C_ZELVARO_BLENDENKORPUS::SetActionMove"},
-           std::tuple<QvLong, const char*>{kKorpusOffen, "C_ZELVARO_KORPUS_OFFEN::SetActionMove"},
-           std::tuple<QvLong, const char*>{kKorpusMetall, "C_ZELVARO_KORPUS_METALL::SetActionMove"},
-           std::tuple<QvLong, const char*>{kVitrine, "C_ZELVARO_VITRINE::SetActionMove"}));
+    Values(std::tuple<QvLong, const char*>{klasse::BLENDENKORPUS, "C_ZELVARO_BLENDENKORPUS::SetActionMove"},
+           std::tuple<QvLong, const char*>{klasse::KORPUS_OFFEN, "C_ZELVARO_KORPUS_OFFEN::SetActionMove"},
+           std::tuple<QvLong, const char*>{klasse::KORPUS_METALL, "C_ZELVARO_KORPUS_METALL::SetActionMove"},
+           std::tuple<QvLong, const char*>{klasse::VITRINE, "C_ZELVARO_VITRINE::SetActionMove"}));
 
 }  // namespace
 }  // namespace drag_test

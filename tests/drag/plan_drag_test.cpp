@@ -9,9 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/drag/DragScene.h"
+#include "tests/support/Drag.h"
 
 namespace drag_test {
+
+using namespace atrivo::test;
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/drops/DropScene.h"
+#include "tests/support/Docking.h"
 
 namespace drop_test {
+
+using namespace atrivo::test;
 namespace {
 
 using Flags = std::map<QvLong, QvLong>;
 
-const std::vector<QvLong> kAlleFlags = {kKantenfuss, kRollen, kFuesse, kBruecke, kKufen, kFussfarbe};
+const std::vector<QvLong> kAlleFlags = {PID_PLINTH_OPTION_834, PID_CASTORS, PID_PLINTH_OPTION_758, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_893, PID_PLINTH_OPTION_894};
 
 // The flags the element holds itself.
 Flags EigeneFlags(const CPO_QV* obj) {
@@ -47,10 +49,10 @@ void PrintTo(const Uebernahmefall& f, std::ostream* os) { *os << f.name; }
 
 class TakeoverTest : public DropTest, public ::testing::WithParamInterface<Uebernahmefall> {};
 
-const Flags kTarvoFlags = {{kKantenfuss, 1}, {kRollen, 1}, {kBruecke, 1}, {kKufen, 1}, {kFuesse, 1}};
-const Flags kVeskaFlags = {{kKantenfuss, 1}, {kRollen, 1}, {kBruecke, 1}, {kKufen, 1}, {kFussfarbe, 1}};
-const Flags kLumbraFlags = {{kKantenfuss, 1}, {kFussfarbe, 1}};
-const Flags kBlendenFlags = {{kKantenfuss, 1}, {kBruecke, 1}, {kKufen, 1}, {kFuesse, 1}};
+const Flags kTarvoFlags = {{PID_PLINTH_OPTION_834, 1}, {PID_CASTORS, 1}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_758, 1}};
+const Flags kVeskaFlags = {{PID_PLINTH_OPTION_834, 1}, {PID_CASTORS, 1}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_894, 1}};
+const Flags kLumbraFlags = {{PID_PLINTH_OPTION_834, 1}, {PID_PLINTH_OPTION_894, 1}};
+const Flags kBlendenFlags = {{PID_PLINTH_OPTION_834, 1}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_758, 1}};
 
 // Laeufe: an aligner evaluates the element once; a takeover that changed it adds one more evaluation.
 TEST_P(TakeoverTest, TheHitsFlagsAreTakenOverOnlyAfterTheDockingsThatCallForIt) {
@@ -72,55 +74,55 @@ TEST_P(TakeoverTest, TheHitsFlagsAreTakenOverOnlyAfterTheDockingsThatCallForIt) 
 INSTANTIATE_TEST_SUITE_P(
     Dockings, TakeoverTest,
     ::testing::Values(
-        Uebernahmefall{"TarvoLowboardAfterTarvoModuleDocking", kTarvoLowboard, kTarvoLowboard, kRechts, false, false,
+        Uebernahmefall{"TarvoLowboardAfterTarvoModuleDocking", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, kDropRechts, false, false,
                        false, kTarvoFlags, 2},
-        Uebernahmefall{"TarvoLowboardNotAfterRackDocking", kTarvoLowboard, kTarvoGestell, kRechts, false, true, false,
+        Uebernahmefall{"TarvoLowboardNotAfterRackDocking", klasse::TARVO_LOWBOARD, klasse::TARVO_PO_GESTELL, kDropRechts, false, true, false,
                        {}, 1},
-        Uebernahmefall{"TarvoLowboardNotAfterTheStandardDrop", kTarvoLowboard, kTarvoLowboard, kUnbekannt, false,
+        Uebernahmefall{"TarvoLowboardNotAfterTheStandardDrop", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, kDropUnbekannt, false,
                        false, false, {}, 0},
-        Uebernahmefall{"VeskaLowboardAfterViewerSideDocking", kVeskaLowboard, kVeskaLowboard, kRechts, true, false,
+        Uebernahmefall{"VeskaLowboardAfterViewerSideDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD, kDropRechts, true, false,
                        false, kVeskaFlags, 2},
-        Uebernahmefall{"VeskaLowboardAfterVeskaModuleDocking", kVeskaLowboard, kVeskaLowboard, kRechts, false, false,
+        Uebernahmefall{"VeskaLowboardAfterVeskaModuleDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD, kDropRechts, false, false,
                        false, kVeskaFlags, 2},
-        Uebernahmefall{"VeskaLowboardNotAfterRackDocking", kVeskaLowboard, kVeskaGestell, kRechts, false, true,
+        Uebernahmefall{"VeskaLowboardNotAfterRackDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_PO_GESTELL, kDropRechts, false, true,
                        false, {}, 1},
-        Uebernahmefall{"VeskaLowboardNotAfterTheStandardDropOfABlockedDocking", kVeskaLowboard, kVeskaLowboard,
-                       kRechts, false, false, true, {}, 0},
-        Uebernahmefall{"LumbraLowboardAfterViewerSideDocking", kLumbraLowboard, kLumbraLowboard, kRechts, true, false,
+        Uebernahmefall{"VeskaLowboardNotAfterTheStandardDropOfABlockedDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD,
+                       kDropRechts, false, false, true, {}, 0},
+        Uebernahmefall{"LumbraLowboardAfterViewerSideDocking", klasse::LUMBRA_LOWBOARD, klasse::LUMBRA_LOWBOARD, kDropRechts, true, false,
                        false, kLumbraFlags, 2},
-        Uebernahmefall{"LumbraLowboardAfterTheStandardDrop", kLumbraLowboard, kLumbraLowboard, kRechts, false, false,
+        Uebernahmefall{"LumbraLowboardAfterTheStandardDrop", klasse::LUMBRA_LOWBOARD, klasse::LUMBRA_LOWBOARD, kDropRechts, false, false,
                        false, kLumbraFlags, 1},
-        Uebernahmefall{"PanelCarcassAfterRasterDocking", kBlendenkorpus, kKorpus, kRechts, false, false, false,
+        Uebernahmefall{"PanelCarcassAfterRasterDocking", klasse::BLENDENKORPUS, klasse::KORPUS, kDropRechts, false, false, false,
                        kBlendenFlags, 2},
-        Uebernahmefall{"PanelCarcassNotAfterTheStandardDropOnAHitNoDockingAccepts", kBlendenkorpus,
-                       kNichtAusrichtbar, kRechts, false, false, false, {}, 0},
-        Uebernahmefall{"CarcassTakesOverNothing", kKorpus, kKorpus, kRechts, false, false, false, {}, 1},
-        Uebernahmefall{"TarvoWallUnitTakesOverNothing", kTarvoHaengeelement, kTarvoLowboard, kRechts, false, false,
+        Uebernahmefall{"PanelCarcassNotAfterTheStandardDropOnAHitNoDockingAccepts", klasse::BLENDENKORPUS,
+                       HOST_CLASS_DROP_REFUSED, kDropRechts, false, false, false, {}, 0},
+        Uebernahmefall{"CarcassTakesOverNothing", klasse::KORPUS, klasse::KORPUS, kDropRechts, false, false, false, {}, 1},
+        Uebernahmefall{"TarvoWallUnitTakesOverNothing", klasse::TARVO_HAENGEELEMENT, klasse::TARVO_LOWBOARD, kDropRechts, false, false,
                        false, {}, 1}),
     [](const ::testing::TestParamInfo<Uebernahmefall>& info) { return std::string(info.param.name); });
 
 TEST_F(DropTest, PanelCarcassTakesOverAfterModuleDockingWhenTheRasterDeclines) {
-    CPO_QV* element = Element(kBlendenkorpus);
+    CPO_QV* element = Element(klasse::BLENDENKORPUS);
     element->AddLong(HOST_ID_PLACER_TYPE, 0, true);
-    CPO_QV* treffer = Treffer(kKorpus);
+    CPO_QV* treffer = Treffer(klasse::KORPUS);
     treffer->F_SS(FN_ZELVARO_RASTERHOEHE_S, "R0");
     SetzeAlleFlags(treffer);
 
-    EXPECT_TRUE(Drop(element, treffer, kRechts, kPickMitte));
+    EXPECT_TRUE(Drop(element, treffer, kDropRechts, kPickMitte));
 
     ExpectAt(element, kObenMittig, 0.0);
     EXPECT_EQ(EigeneFlags(element), kBlendenFlags);
 }
 
 TEST_F(DropTest, AnElementWhoseFlagsAlreadyMatchIsEvaluatedOnlyByItsDocking) {
-    CPO_QV* element = Element(kTarvoLowboard);
-    CPO_QV* treffer = Treffer(kTarvoLowboard);
-    treffer->AddLong(kRollen, 1, true);
-    element->AddLong(kRollen, 1, true);
-    for (QvLong id : {kKantenfuss, kBruecke, kKufen, kFuesse}) element->AddLong(id, 0, true);
+    CPO_QV* element = Element(klasse::TARVO_LOWBOARD);
+    CPO_QV* treffer = Treffer(klasse::TARVO_LOWBOARD);
+    treffer->AddLong(PID_CASTORS, 1, true);
+    element->AddLong(PID_CASTORS, 1, true);
+    for (QvLong id : {PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_893, PID_PLINTH_OPTION_758}) element->AddLong(id, 0, true);
     const QvLong runs = Runs(element);
 
-    EXPECT_TRUE(Drop(element, treffer, kRechts));
+    EXPECT_TRUE(Drop(element, treffer, kDropRechts));
 
     EXPECT_EQ(Runs(element) - runs, 1);
 }
@@ -169,27 +171,27 @@ TEST_P(AdoptionTest, TheHitsDepthAndHeightAreAdoptedOnlyAfterTheStepsThatCallFor
 INSTANTIATE_TEST_SUITE_P(
     Steps, AdoptionTest,
     ::testing::Values(
-        Anbaufall{"TarvoLowboardAfterTarvoModuleDocking", kTarvoLowboard, kTarvoLowboard, kRechts, false, true, 2},
-        Anbaufall{"VeskaLowboardAfterVeskaModuleDocking", kVeskaLowboard, kVeskaLowboard, kRechts, false, true, 2},
-        Anbaufall{"VeskaLowboardAfterViewerSideDocking", kVeskaLowboard, kVeskaLowboard, kRechts, true, true, 2},
+        Anbaufall{"TarvoLowboardAfterTarvoModuleDocking", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, kDropRechts, false, true, 2},
+        Anbaufall{"VeskaLowboardAfterVeskaModuleDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD, kDropRechts, false, true, 2},
+        Anbaufall{"VeskaLowboardAfterViewerSideDocking", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD, kDropRechts, true, true, 2},
         // The module docking declines an unknown drop side; the standard drop places the element, unadapted.
-        Anbaufall{"VeskaLowboardNotWhenItsModuleDockingFails", kVeskaLowboard, kVeskaLowboard, kUnbekannt, false,
+        Anbaufall{"VeskaLowboardNotWhenItsModuleDockingFails", klasse::VESKA_LOWBOARD, klasse::VESKA_LOWBOARD, kDropUnbekannt, false,
                   false, 0},
-        Anbaufall{"LumbraLowboardAfterTheStandardDrop", kLumbraLowboard, kLumbraLowboard, kRechts, false, true, 1},
-        Anbaufall{"FalveSideboardOnAnOpenElementAfterTheStandardDrop", kFalveSideboard, kFalveOffen, kRechts, false,
+        Anbaufall{"LumbraLowboardAfterTheStandardDrop", klasse::LUMBRA_LOWBOARD, klasse::LUMBRA_LOWBOARD, kDropRechts, false, true, 1},
+        Anbaufall{"FalveSideboardOnAnOpenElementAfterTheStandardDrop", klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, kDropRechts, false,
                   true, 1},
-        Anbaufall{"FalveOpenElementOnASideboardAfterViewerSideDocking", kFalveOffen, kFalveSideboard, kRechts, true,
+        Anbaufall{"FalveOpenElementOnASideboardAfterViewerSideDocking", klasse::FALVE_PO_OFFENES_ELEMENT, klasse::FALVE_PO_SIDEBOARD, kDropRechts, true,
                   true, 2},
-        Anbaufall{"FalveSideboardNotFromAnotherLine", kFalveSideboard, kTarvoLowboard, kRechts, false, false, 0},
-        Anbaufall{"MiralLowboardNever", kMiralLowboard, kMiralLowboard, kRechts, false, false, 1}),
+        Anbaufall{"FalveSideboardNotFromAnotherLine", klasse::FALVE_PO_SIDEBOARD, klasse::TARVO_LOWBOARD, kDropRechts, false, false, 0},
+        Anbaufall{"MiralLowboardNever", klasse::MIRAL_LOWBOARD, klasse::MIRAL_LOWBOARD, kDropRechts, false, false, 1}),
     [](const ::testing::TestParamInfo<Anbaufall>& info) { return std::string(info.param.name); });
 
 TEST_F(DropTest, AnAdoptedDepthKeepsTheBacksFlushWithTheHit) {
-    CPO_QV* element = Element(kVeskaLowboard);
+    CPO_QV* element = Element(klasse::VESKA_LOWBOARD);
     Grenzen(element);
-    CPO_QV* treffer = Treffer(kVeskaLowboard, kTieferHoeherTreffer);
+    CPO_QV* treffer = Treffer(klasse::VESKA_LOWBOARD, kTieferHoeherTreffer);
 
-    EXPECT_TRUE(Drop(element, treffer, kRechts));
+    EXPECT_TRUE(Drop(element, treffer, kDropRechts));
 
     // Docked with its 450 mm 50 mm behind the hit's front, then 500 deep and moved 50 mm to the front.
     ExpectAt(element, kRechtsDaneben, 0.0);
@@ -199,19 +201,19 @@ TEST_F(DropTest, AnAdoptedDepthKeepsTheBacksFlushWithTheHit) {
 // ---- drop mark and last picked object -------------------------------------------------------------------------
 
 TEST_F(DropTest, TheLowboardLinesMarkTheDroppedElementBeforeAnyStep) {
-    const std::vector<QvLong> markiert = {kTarvoLowboard, kVeskaLowboard, kVeskaHaengeelementOffen, kLumbraLowboard,
-                                          kPravelLowboard, kTablesTisch, kUvenboard, kUvenLowboard, kMiralLowboard,
-                                          kGrentLowboard};
+    const std::vector<QvLong> markiert = {klasse::TARVO_LOWBOARD, klasse::VESKA_LOWBOARD, klasse::VESKA_HAENGEELEMENT_OFFEN, klasse::LUMBRA_LOWBOARD,
+                                          klasse::PRAVEL_LOWBOARD, klasse::TABLES_TISCH, klasse::UVEN_UVENBOARD, klasse::UVEN_LOWBOARD, klasse::MIRAL_LOWBOARD,
+                                          klasse::GRENT_LOWBOARD};
     Viewer(true);  // the UVEN board refuses at once and is marked all the same
     for (QvLong klasse : markiert) {
         CPO_QV* element = Element(klasse);
-        Drop(element, nullptr, kRechts);
-        EXPECT_EQ(element->GetLongLocal(kAbwurfmarke, 0), 1) << "class " << klasse;
+        Drop(element, nullptr, kDropRechts);
+        EXPECT_EQ(element->GetLongLocal(HOST_ID_DROP_21219, 0), 1) << "class " << klasse;
     }
-    for (QvLong klasse : {kKorpus, kBlendenkorpus, kTarvoAufsatz, kFalveOffen, kBoard, 7900260}) {
+    for (QvLong klasse : {klasse::KORPUS, klasse::BLENDENKORPUS, klasse::TARVO_AUFSATZELEMENT, klasse::FALVE_PO_OFFENES_ELEMENT, klasse::BOARD, klasse::OEMX_PO_LOWBOARD}) {
         CPO_QV* element = Element(klasse);
-        Drop(element, nullptr, kRechts);
-        EXPECT_FALSE(element->ExistsLongLocal(kAbwurfmarke)) << "class " << klasse;
+        Drop(element, nullptr, kDropRechts);
+        EXPECT_FALSE(element->ExistsLongLocal(HOST_ID_DROP_21219)) << "class " << klasse;
     }
 }
 
@@ -225,40 +227,40 @@ TEST_F(DropTest, ARasterDockingRemovesTheDropMarkAndOtherStepsKeepIt) {
         bool markeBleibt;
     };
     const std::vector<Fall> faelle = {
-        {"panel carcass, raster docking", kBlendenkorpus, kKorpus, kRechts, false, false},
-        {"panel carcass, module docking", kBlendenkorpus, kKorpus, kRechts, true, true},
-        {"panel carcass, standard drop", kBlendenkorpus, kNichtAusrichtbar, kRechts, false, true},
-        {"open carcass, open raster docking", kKorpusOffen, kKorpus, kRechts, false, false},
-        {"display cabinet, raster docking onto open modules", kVitrine, kKorpus, kOben, false, false},
-        {"metal carcass, standard drop", kKorpusMetall, kNichtAusrichtbar, kRechts, false, true},
+        {"panel carcass, raster docking", klasse::BLENDENKORPUS, klasse::KORPUS, kDropRechts, false, false},
+        {"panel carcass, module docking", klasse::BLENDENKORPUS, klasse::KORPUS, kDropRechts, true, true},
+        {"panel carcass, standard drop", klasse::BLENDENKORPUS, HOST_CLASS_DROP_REFUSED, kDropRechts, false, true},
+        {"open carcass, open raster docking", klasse::KORPUS_OFFEN, klasse::KORPUS, kDropRechts, false, false},
+        {"display cabinet, raster docking onto open modules", klasse::VITRINE, klasse::KORPUS, kDropOben, false, false},
+        {"metal carcass, standard drop", klasse::KORPUS_METALL, HOST_CLASS_DROP_REFUSED, kDropRechts, false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.scene);
         CPO_QV* element = Element(f.klasse);
-        element->AddLong(kAbwurfmarke, 1, true);
+        element->AddLong(HOST_ID_DROP_21219, 1, true);
         CPO_QV* treffer = Treffer(f.treffer);
         if (f.zonen) {
             element->AddLong(HOST_ID_PLACER_TYPE, 0, true);
             treffer->F_SS(FN_ZELVARO_RASTERHOEHE_S, "R0");
         }
         EXPECT_TRUE(Drop(element, treffer, f.seite, f.zonen ? kPickMitte : QvPoint3()));
-        EXPECT_EQ(element->ExistsLongLocal(kAbwurfmarke), f.markeBleibt);
+        EXPECT_EQ(element->ExistsLongLocal(HOST_ID_DROP_21219), f.markeBleibt);
         Host().DeleteObject(treffer);
         Host().DeleteObject(element);
     }
 }
 
 TEST_F(DropTest, LumbraLowboardRecordsTheHitEvenWhenNothingPlacesIt) {
-    CPO_QV* element = Element(kLumbraLowboard);
-    CPO_QV* treffer = Treffer(kKorpus);
+    CPO_QV* element = Element(klasse::LUMBRA_LOWBOARD);
+    CPO_QV* treffer = Treffer(klasse::KORPUS);
     Host().SetHostDropsRefuse(true);
 
-    EXPECT_FALSE(Drop(element, treffer, kRechts));
+    EXPECT_FALSE(Drop(element, treffer, kDropRechts));
     EXPECT_EQ(element->F_GS(FN_ZELVARO_LASTPICKED_GUID_S, "none"), treffer->GetGUID());
 
-    CPO_QV* ohneTreffer = Element(kLumbraLowboard);
+    CPO_QV* ohneTreffer = Element(klasse::LUMBRA_LOWBOARD);
     Host().SetHostDropsRefuse(false);
-    EXPECT_TRUE(Drop(ohneTreffer, nullptr, kRechts));
+    EXPECT_TRUE(Drop(ohneTreffer, nullptr, kDropRechts));
     EXPECT_FALSE(ohneTreffer->FeatureExistsFeatureLocal(FN_ZELVARO_LASTPICKED_GUID_S));
 }
 

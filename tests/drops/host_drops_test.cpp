@@ -9,9 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/drops/DropScene.h"
+#include "tests/support/Docking.h"
 
 namespace drop_test {
+
+using namespace atrivo::test;
 namespace {
 
 // A master of the host with the host's own drop.
@@ -60,10 +62,10 @@ TEST_F(HostDropTest, TheWallUnitDropKeepsTheElementsHeight) {
 TEST_F(HostDropTest, TheBaseDropOfAMasterIsTheStandardDrop) {
     auto* master = Place(std::make_unique<HostMaster>(), {.dim = {600, 400, 300}, .pos = {50, 60, 0}});
     ASSERT_NE(master, nullptr);
-    EXPECT_TRUE(Host().Drop(master, nullptr, kRechts, {}, 0, {700, 800, 0}, 90));
+    EXPECT_TRUE(Host().Drop(master, nullptr, kDropRechts, {}, 0, {700, 800, 0}, 90));
     ExpectAt(master, {700, 800, 0}, 90);
     // Let go of where it stands, it stays.
-    EXPECT_TRUE(Host().Drop(master, nullptr, kRechts, {}));
+    EXPECT_TRUE(Host().Drop(master, nullptr, kDropRechts, {}));
     ExpectAt(master, {700, 800, 0}, 90);
 }
 

@@ -16,6 +16,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "standin/StandIn.h"
+#include "tests/support/ClassIds.h"
 #include "tests/support/PluginAccess.h"
 #include "tests/support/StandInFixture.h"
 
@@ -248,7 +249,7 @@ protected:
 
     // A carcass of the maker (a master class) in the test program, made through the plug-in factory.
     static CPO_QV* Carcass(CPO_QV* parent = nullptr) {
-        CPO_QV* carcass = Host().CreateObject(7900100, parent);
+        CPO_QV* carcass = Host().CreateObject(klasse::KORPUS, parent);
         if (carcass) carcass->AddString(10500, "TESTPROG", true);
         return carcass;
     }
@@ -275,7 +276,7 @@ TEST_F(RoutinesWithHost, FirstCallKeepsTheElementsOwnValueAndRemembersTheSceneVa
 TEST_F(RoutinesWithHost, FirstCallStoresTheInheritedValueLocallyNotTheSceneValue) {
     CPO_QV* carcass = Carcass();
     ASSERT_NE(carcass, nullptr);
-    CPO_QV* door = Host().CreateObject(7900101, carcass);  // a component of the maker below it
+    CPO_QV* door = Host().CreateObject(klasse::BG_TUER, carcass);  // a component of the maker below it
     ASSERT_NE(door, nullptr);
     Scene()->AddString(kOptionId, "WEISS", true);
     carcass->AddString(kOptionId, "EICHE", true);

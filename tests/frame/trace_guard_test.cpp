@@ -13,6 +13,7 @@
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
 #include "standin/StandIn.h"
+#include "tests/support/ClassIds.h"
 #include "tests/support/PluginAccess.h"
 
 namespace {
@@ -194,9 +195,9 @@ TEST_F(TraceGuardTest, ExceptionOfAnUntracedCalleeIsReportedByTheTracedCaller) {
 
 TEST_F(TraceGuardTest, FailingRunLikeMethodStopsBeforeItsChildRun) {
     atrivo::StandIn& host = atrivo::StandIn::Instance();
-    CPO_QV* carcass = host.CreateObject(7900100);
+    CPO_QV* carcass = host.CreateObject(klasse::KORPUS);
     ASSERT_NE(carcass, nullptr);
-    CPO_QV* door = host.CreateObject(7900101, carcass);
+    CPO_QV* door = host.CreateObject(klasse::BG_TUER, carcass);
     ASSERT_NE(door, nullptr);
     GuardLines lines;
 

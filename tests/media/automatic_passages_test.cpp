@@ -1,7 +1,9 @@
 // The automatic choice of cable passages and the passage information of the TARVO lowboard.
-#include "tests/media/PassageScene.h"
+#include "tests/support/Passages.h"
 
 namespace passage_test {
+
+using namespace atrivo::test;
 namespace {
 
 using nlohmann::json;
@@ -10,15 +12,15 @@ using nlohmann::json;
 // and a flap over the whole height have rows of their own, so that only the rules, not the table, keep a door's
 // passages out. Bottom passages are admitted on the floor and above it, also at a door.
 json Catalogue() {
-    json heights = Row({{0, "525"}, {1, ""}, {2, ""}, {3, "N"}, {4, ""}, {24, "248"}});
+    json heights = TableRow({{0, "525"}, {1, ""}, {2, ""}, {3, "N"}, {4, ""}, {24, "248"}});
     for (int col = 6; col <= 12; ++col) heights[col] = "30";
     const auto front = [](const char* function) {
-        return Row({{0, "525"}, {1, "2"}, {2, function}, {3, "N"}, {4, "U"}, {6, "30"}, {7, "30"}, {24, "248"}});
+        return TableRow({{0, "525"}, {1, "2"}, {2, function}, {3, "N"}, {4, "U"}, {6, "30"}, {7, "30"}, {24, "248"}});
     };
-    json fullFlap = Row({{0, "525"}, {1, "7"}, {2, "Klappe"}, {3, "N"}, {4, "O"}, {24, "248"}});
+    json fullFlap = TableRow({{0, "525"}, {1, "7"}, {2, "Klappe"}, {3, "N"}, {4, "O"}, {24, "248"}});
     for (int col = 6; col <= 12; ++col) fullFlap[col] = "30";
     const auto vertical = [](const char* function, const char* side, const char* floor) {
-        return Row({{0, "525"}, {1, function}, {2, "B630"}, {3, side}, {4, floor}, {6, "157.5"}, {7, "472.5"},
+        return TableRow({{0, "525"}, {1, function}, {2, "B630"}, {3, side}, {4, floor}, {6, "157.5"}, {7, "472.5"},
                     {12, "248"}});
     };
     return {
@@ -46,8 +48,8 @@ protected:
         left = Carcass("BLK", {630, 497, 735});
         right = Carcass("BLK", {630, 497, 735}, {630, 0, 0});
         for (QvLong i = 1; i <= 7; ++i) {
-            CPO_QV* p = Passage(left, "R", i, kAutoHorizontal);
-            p->AddString(kNeighbourGuid, right->GetGUID());
+            CPO_QV* p = Passage(left, "R", i, PID_AUTO_PASSAGE_H);
+            p->AddString(PID_DRILLING_NEIGHBOUR_GUID, right->GetGUID());
             horizontal.push_back(p);
             partners.push_back(Passage(right, "L", i));
         }
@@ -61,10 +63,10 @@ protected:
         CPO_QV* lower = withCarcassBelow ? Carcass("BLK", {630, 497, 420}, {0, 1000, 0}) : nullptr;
         if (lower != nullptr) lower->F_SS("FN_ZELVARO_ELEMENTBREITE_S", "B630");
         for (QvLong j = 1; j <= 2; ++j) {
-            CPO_QV* p = Passage(upper, "U", j, kAutoVertical);
+            CPO_QV* p = Passage(upper, "U", j, PID_AUTO_PASSAGE_V);
             vertical.push_back(p);
             if (lower == nullptr) continue;
-            p->AddString(kNeighbourGuid, lower->GetGUID());
+            p->AddString(PID_DRILLING_NEIGHBOUR_GUID, lower->GetGUID());
             Passage(lower, "O", j);
         }
         if (lower != nullptr) Contact(upper, "Nachbarn_unten", lower, 0, 497, 0, 630);
@@ -80,8 +82,8 @@ protected:
 
 TEST_F(AutomaticPassagesTest, HorizontalPassWalksFromTheEndAndTheFirstValidPairWithoutDoorWins) {
     BuildRow();
-    horizontal[0]->AddLong(kRequest, 1);
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+    horizontal[0]->AddLong(PID_AUTO_PASSAGE_REQUEST, 1);
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[6]});
     // Both positions were checked and written.
     EXPECT_DOUBLE_EQ(horizontal[6]->F_GD("FN_ZELVARO_BOHRUNG_HORIZONTAL_POS_Z_D", -1), 30.0);
@@ -89,15 +91,15 @@ TEST_F(AutomaticPassagesTest, HorizontalPassWalksFromTheEndAndTheFirstValidPairW
     EXPECT_TRUE(Requested(partners).empty());
 
     // A door on either side keeps its pairs out.
-    Front(right, kDoor, 0, 210);
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+    Front(right, klasse::TUERCONTAINER, 0, 210);
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[4]});
 }
 
 TEST_F(AutomaticPassagesTest, AnInvalidPartnerPositionPassesThePairOver) {
     BuildRow();
-    Front(right, kFlap, 0, 105);  // a one-unit flap has no row
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+    Front(right, klasse::KLAPPE, 0, 105);  // a one-unit flap has no row
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[5]});
 }
 
@@ -109,8 +111,8 @@ TEST_F(AutomaticPassagesTest, ASplitQOA2SoundSystemGetsEveryValidPairRequested) 
         horizontal.clear();
         partners.clear();
         BuildRow();
-        Front(left, kSoundSystem, 0, 210)->F_SS("FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S", chosen);
-        Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+        Front(left, klasse::SOUNDSYSTEM, 0, 210)->F_SS("FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S", chosen);
+        Util().SetzeAutomatikDurchlaesseHorizontal(left);
         const std::vector<CPO_QV*> expected =
             std::string(chosen) == "QOA2" ? std::vector<CPO_QV*>{horizontal[5], horizontal[6]}
                                           : std::vector<CPO_QV*>{horizontal[6]};
@@ -122,57 +124,57 @@ TEST_F(AutomaticPassagesTest, OneSwitchedOffPassageBlocksBothPassesOfItsTopObjec
     BuildRow();
     left->F_SS("FN_ZELVARO_ELEMENTBREITE_S", "B630");
     left->AddString(7950508, "RT_mit");
-    const std::vector<CPO_QV*> bottom = {Passage(left, "U", 1, kAutoVertical), Passage(left, "U", 2, kAutoVertical)};
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(left);
+    const std::vector<CPO_QV*> bottom = {Passage(left, "U", 1, PID_AUTO_PASSAGE_V), Passage(left, "U", 2, PID_AUTO_PASSAGE_V)};
+    Util().SetzeAutomatikDurchlaesseVertikal(left);
     ASSERT_EQ(Requested(bottom), std::vector<CPO_QV*>{bottom[1]}) << "the room divider's passage without partner";
 
-    horizontal[0]->AddLong(kRequest, 1);
-    bottom[0]->AddLong(kRequest, 1);
-    horizontal[3]->AddLong(kAutoOff, 1);
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(left);
+    horizontal[0]->AddLong(PID_AUTO_PASSAGE_REQUEST, 1);
+    bottom[0]->AddLong(PID_AUTO_PASSAGE_REQUEST, 1);
+    horizontal[3]->AddLong(PID_AUTO_PASSAGE_OFF, 1);
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
+    Util().SetzeAutomatikDurchlaesseVertikal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[0]});
     EXPECT_EQ(Requested(bottom), bottom);
 
-    horizontal[3]->AddLong(kAutoOff, 0);
-    bottom[1]->AddLong(kAutoOff, 2);
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+    horizontal[3]->AddLong(PID_AUTO_PASSAGE_OFF, 0);
+    bottom[1]->AddLong(PID_AUTO_PASSAGE_OFF, 2);
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[0]});
 }
 
 TEST_F(AutomaticPassagesTest, APassWithoutValidPairChangesNothing) {
     BuildRow();
     left->GetTableContainer()->GetTablePointer("Nachbarn_rechts")->Reset();
-    horizontal[2]->AddLong(kRequest, 1);
-    Toolbox().SetzeAutomatikDurchlaesseHorizontal(left);
+    horizontal[2]->AddLong(PID_AUTO_PASSAGE_REQUEST, 1);
+    Util().SetzeAutomatikDurchlaesseHorizontal(left);
     EXPECT_EQ(Requested(horizontal), std::vector<CPO_QV*>{horizontal[2]});
 }
 
 TEST_F(AutomaticPassagesTest, VerticalPassTakesTheFirstValidPairInListOrder) {
     BuildStack(true);
-    vertical[1]->AddLong(kRequest, 1);
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(upper);
+    vertical[1]->AddLong(PID_AUTO_PASSAGE_REQUEST, 1);
+    Util().SetzeAutomatikDurchlaesseVertikal(upper);
     EXPECT_EQ(Requested(vertical), std::vector<CPO_QV*>{vertical[0]});
     EXPECT_DOUBLE_EQ(vertical[0]->F_GD("FN_ZELVARO_BOHRUNG_VERTIKAL_POS_X_D", -1), 157.5);
 
-    vertical[0]->AddString(kRasterCode, "BE7");
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(upper);
+    vertical[0]->AddString(PID_DRILLING_RASTER_CODE, "BE7");
+    Util().SetzeAutomatikDurchlaesseVertikal(upper);
     EXPECT_EQ(Requested(vertical), std::vector<CPO_QV*>{vertical[1]});
 }
 
 TEST_F(AutomaticPassagesTest, APartnerlessVerticalPassageIsRequestedOnlyForARoomDividerAndTheLastOneKeepsIt) {
     BuildStack(false);
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(upper);
+    Util().SetzeAutomatikDurchlaesseVertikal(upper);
     EXPECT_TRUE(Requested(vertical).empty());
 
     upper->AddString(7950508, "RT_mit");
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(upper);
+    Util().SetzeAutomatikDurchlaesseVertikal(upper);
     EXPECT_EQ(Requested(vertical), std::vector<CPO_QV*>{vertical[1]});
 
     // A door at the bottom is never drilled, though the table admits it.
-    Front(upper, kDoor, 0, 210);
-    vertical[1]->DelLong(kRequest);
-    Toolbox().SetzeAutomatikDurchlaesseVertikal(upper);
+    Front(upper, klasse::TUERCONTAINER, 0, 210);
+    vertical[1]->DelLong(PID_AUTO_PASSAGE_REQUEST);
+    Util().SetzeAutomatikDurchlaesseVertikal(upper);
     EXPECT_TRUE(Requested(vertical).empty());
 }
 
@@ -201,8 +203,8 @@ TEST_F(AutomaticPassagesTest, TheGateRunsThePassesOnlyForDepth497Or525AndFilledP
         BuildRow();
         left->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", c.depth);
         left->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", c.constructionType);
-        if (c.frontHeight > 0) Front(left, kFlap, 0, c.frontHeight);
-        Toolbox().KabeldurchlassAutomatikDurchfuehren(left);
+        if (c.frontHeight > 0) Front(left, klasse::KLAPPE, 0, c.frontHeight);
+        Util().KabeldurchlassAutomatikDurchfuehren(left);
         EXPECT_EQ(Requested(horizontal).size(), c.passes ? 1u : 0u);
     }
 }
@@ -229,17 +231,17 @@ TEST_F(AutomaticPassagesTest, ATarvoLowboardRecordsTheRasterIndicesOfItsDrilledA
         SCOPED_TRACE(c.name);
         Host().Reset();
         LoadCatalogueJson(Catalogue());
-        CPO_QV* lowboard = Make(kTarvoLowboard, nullptr, {1260, 450, 420});
+        CPO_QV* lowboard = Make(klasse::TARVO_LOWBOARD, {1260, 450, 420});
         lowboard->AddString(10500, "TARVO");
         lowboard->AddString(7950579, "old");
         lowboard->AddString(7950580, "old");
         for (const Assembly& a : c.assemblies) {
-            CPO_QV* bg = Make(kDrillingAssembly, lowboard, {19, 450, 105});
+            CPO_QV* bg = Make(klasse::BG_KABELBOHRUNG, {19, 450, 105}, {}, lowboard);
             Host().SetAssemblyValue(bg, "7900632", std::string(a.side));
             Host().SetAssemblyValue(bg, "7900636", a.index);
-            bg->AddLong(kPresent, a.present);
+            bg->AddLong(PID_DRILLING_PRESENT, a.present);
         }
-        Toolbox().SetzeBgDurchlassInfos(lowboard);
+        Util().SetzeBgDurchlassInfos(lowboard);
         EXPECT_EQ(lowboard->GetStringLocal(7950579, "(none)"), c.left);
         EXPECT_EQ(lowboard->GetStringLocal(7950580, "(none)"), c.right);
         EXPECT_TRUE(lowboard->IfIsKey(7950579));

@@ -1,7 +1,9 @@
 // Back-wall pieces, the room-divider child, the support of a room divider and the front fill of panel carcasses.
-#include "tests/media/PassageScene.h"
+#include "tests/support/Passages.h"
 
 namespace passage_test {
+
+using namespace atrivo::test;
 namespace {
 
 class BackWallTest : public PassageTest {
@@ -16,14 +18,14 @@ protected:
         std::vector<CPO_QV*> out;
         for (QvLong i = 0; i < carcass->GetChildCount(); ++i) {
             CPO_QV* c = carcass->GetChild(i);
-            if (c->GetClassID() == kGeometryChild && c->GetStringLocal(1000, "") == "RUECKWANDBLENDE") out.push_back(c);
+            if (c->GetClassID() == HOST_KIND_GEOMETRY_CHILD && c->GetStringLocal(1000, "") == "RUECKWANDBLENDE") out.push_back(c);
         }
         return out;
     }
 
     // The piece sits in the slot (slot, 785) of the carcass with that size and position.
     static void ExpectPiece(CPO_QV* carcass, CPO_QV* piece, QvLong slot, QvPoint3 dim, QvPoint3 pos) {
-        EXPECT_EQ(GetQvMc()->CreateOrGetChildLO(slot, 785, carcass, kGeometryChild, "_global"), piece);
+        EXPECT_EQ(GetQvMc()->CreateOrGetChildLO(slot, 785, carcass, HOST_KIND_GEOMETRY_CHILD, "_global"), piece);
         EXPECT_DOUBLE_EQ(piece->GetDimX(), dim.x);
         EXPECT_DOUBLE_EQ(piece->GetDimY(), dim.y);
         EXPECT_DOUBLE_EQ(piece->GetDimZ(), dim.z);
@@ -35,9 +37,9 @@ protected:
 
 TEST_F(BackWallTest, TwoDoorContainersFillingA630By1260CarcassGiveOneBackPanelOverTheWholeHeight) {
     CPO_QV* k = Carcass("BLK", {630, 356, 1260});
-    Front(k, kDoor, 0, 630);
-    Front(k, kDoor, 630, 630);
-    Toolbox().SetRueckwandAufteilung(k);
+    Front(k, klasse::TUERCONTAINER, 0, 630);
+    Front(k, klasse::TUERCONTAINER, 630, 630);
+    Util().SetRueckwandAufteilung(k);
     const std::vector<CPO_QV*> pieces = Pieces(k);
     ASSERT_EQ(pieces.size(), 1u);
     ExpectPiece(k, pieces[0], 0, {590, 4, 1220}, {20, 326, 20});
@@ -45,10 +47,10 @@ TEST_F(BackWallTest, TwoDoorContainersFillingA630By1260CarcassGiveOneBackPanelOv
 
 TEST_F(BackWallTest, EachOpeningGetsItsPieceAndTheTopOneIsShorterOrSkippedWithADuct) {
     CPO_QV* k = Carcass("BLK", {630, 356, 1260});
-    Front(k, kDrawer, 0, 210);
-    Front(k, kDoor, 210, 420);
-    Front(k, kFlap, 630, 630);
-    Toolbox().SetRueckwandAufteilung(k);
+    Front(k, klasse::SCHUBLADE, 0, 210);
+    Front(k, klasse::TUERCONTAINER, 210, 420);
+    Front(k, klasse::KLAPPE, 630, 630);
+    Util().SetRueckwandAufteilung(k);
     std::vector<CPO_QV*> pieces = Pieces(k);
     ASSERT_EQ(pieces.size(), 2u);
     ExpectPiece(k, pieces[0], 1, {590, 4, 400}, {20, 326, 230});
@@ -56,10 +58,10 @@ TEST_F(BackWallTest, EachOpeningGetsItsPieceAndTheTopOneIsShorterOrSkippedWithAD
     ExpectPiece(k, pieces[1], 2, {590, 4, 590}, {20, 326, 650});
 
     CPO_QV* ducted = Carcass("BLK", {630, 356, 1260}, {0, 1000, 0});
-    ducted->AddLong(kDuctSelected, 1);
-    Front(ducted, kDoor, 0, 630);
-    Front(ducted, kFlap, 630, 630);
-    Toolbox().SetRueckwandAufteilung(ducted);
+    ducted->AddLong(PID_CABLE_DUCT_SELECTED, 1);
+    Front(ducted, klasse::TUERCONTAINER, 0, 630);
+    Front(ducted, klasse::KLAPPE, 630, 630);
+    Util().SetRueckwandAufteilung(ducted);
     pieces = Pieces(ducted);
     ASSERT_EQ(pieces.size(), 1u);
     ExpectPiece(ducted, pieces[0], 0, {590, 4, 610}, {20, 326, 20});
@@ -67,17 +69,17 @@ TEST_F(BackWallTest, EachOpeningGetsItsPieceAndTheTopOneIsShorterOrSkippedWithAD
 
 TEST_F(BackWallTest, OtherDepthsGetNoBackPanel) {
     CPO_QV* k = Carcass("BLK", {630, 497, 1260});
-    Front(k, kDoor, 0, 630);
-    Front(k, kDoor, 630, 630);
-    Toolbox().SetRueckwandAufteilung(k);
+    Front(k, klasse::TUERCONTAINER, 0, 630);
+    Front(k, klasse::TUERCONTAINER, 630, 630);
+    Util().SetRueckwandAufteilung(k);
     EXPECT_TRUE(Pieces(k).empty());
 }
 
 TEST_F(BackWallTest, RoomDividerChildHasTheCarcassSize) {
     CPO_QV* k = Carcass("BLK", {630, 356, 735});
-    Toolbox().SetRaumteiler(k);
-    Toolbox().SetRaumteiler(k);
-    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(5, 0, k, kGeometryChild, "_global");
+    Util().SetRaumteiler(k);
+    Util().SetRaumteiler(k);
+    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(5, 0, k, HOST_KIND_GEOMETRY_CHILD, "_global");
     EXPECT_EQ(k->GetChildCount(), 1);
     EXPECT_EQ(child->GetStringLocal(1000, ""), "RAUMTEILER");
     EXPECT_DOUBLE_EQ(child->GetDimX(), 630);
@@ -114,7 +116,7 @@ TEST_F(BackWallTest, ARoomDividerNeedsItsWholeWidthCarriedOrARackBelow) {
         CPO_QV* k = Carcass("BLK", {630, 356, 735}, {0, 0, 400});
         CQxStringDataTable* below = k->GetTableContainer()->GetTablePointer("Nachbarn_unten");
         for (const Strecke& contact : c.contacts) {
-            CPO_QV* n = Make(kPlainCarcass, nullptr, {630, 356, 400});
+            CPO_QV* n = Make(klasse::KORPUS, {630, 356, 400});
             if (contact.complete) {
                 Contact(k, "Nachbarn_unten", n, 0, 356, contact.from, contact.to);
             } else {
@@ -122,21 +124,21 @@ TEST_F(BackWallTest, ARoomDividerNeedsItsWholeWidthCarriedOrARackBelow) {
             }
         }
         if (c.rack) {
-            CPO_QV* rack = Make(kTarvoRack, nullptr, {630, 356, 400});
+            CPO_QV* rack = Make(klasse::TARVO_PO_GESTELL, {630, 356, 400});
             Contact(k, "Nachbarn_unten", rack, 0, 356, 0, 630);
         }
-        EXPECT_EQ(Toolbox().PruefeRaumteilerPositionUnten(k), c.supported);
+        EXPECT_EQ(Util().PruefeRaumteilerPositionUnten(k), c.supported);
     }
 }
 
 TEST_F(BackWallTest, AGoneNeighbourBelowIsPassedOver) {
     CPO_QV* k = Carcass("BLK", {630, 356, 735}, {0, 0, 400});
-    CPO_QV* gone = Make(kTarvoRack, nullptr, {630, 356, 400});
-    CPO_QV* n = Make(kPlainCarcass, nullptr, {630, 356, 400});
+    CPO_QV* gone = Make(klasse::TARVO_PO_GESTELL, {630, 356, 400});
+    CPO_QV* n = Make(klasse::KORPUS, {630, 356, 400});
     Contact(k, "Nachbarn_unten", gone, 0, 356, 0, 630);
     Contact(k, "Nachbarn_unten", n, 0, 356, 0, 300);
     Host().DeleteObject(gone);
-    EXPECT_FALSE(Toolbox().PruefeRaumteilerPositionUnten(k));
+    EXPECT_FALSE(Util().PruefeRaumteilerPositionUnten(k));
 }
 
 TEST_F(BackWallTest, FrontsFillTheCarcassWhenTheirHeightsAddUpToIt) {
@@ -150,9 +152,9 @@ TEST_F(BackWallTest, FrontsFillTheCarcassWhenTheirHeightsAddUpToIt) {
         Host().Reset();
         LoadCatalogueJson({{"manufacturer", "zelvaro"}});
         CPO_QV* k = Carcass("BLK", {630, 497, 1260});
-        if (c.first > 0) Front(k, kDoor, 0, c.first);
-        if (c.second > 0) Front(k, kFlap, c.first, c.second);
-        EXPECT_EQ(Toolbox().CheckRTBlendFull(k), c.full);
+        if (c.first > 0) Front(k, klasse::TUERCONTAINER, 0, c.first);
+        if (c.second > 0) Front(k, klasse::KLAPPE, c.first, c.second);
+        EXPECT_EQ(Util().CheckRTBlendFull(k), c.full);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/media/MediaScene.h"
+#include "tests/support/Scene.h"
 
 namespace media_test {
+
+using namespace atrivo::test;
+using MediaTest = MakerSceneTest;
 namespace {
 
 struct Insert {

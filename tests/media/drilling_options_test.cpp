@@ -1,8 +1,10 @@
 // Drilling options of the panel carcass, cable through-feeds of lowboards, the duct recommendation and the probes
 // the property objects use.
-#include "tests/media/PassageScene.h"
+#include "tests/support/Passages.h"
 
 namespace passage_test {
+
+using namespace atrivo::test;
 namespace {
 
 using nlohmann::json;
@@ -35,7 +37,7 @@ protected:
 TEST_F(DrillingOptionsTest, ARasterOfFourRowsAndTwoColumnsGivesItsPassagesPerSide) {
     CPO_QV* k = RasteredCarcass("R4", "R2");
     k->AddString(10499, "zelvaro");
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     const struct {
         QvLong slot;
         QvLong count;
@@ -45,27 +47,27 @@ TEST_F(DrillingOptionsTest, ARasterOfFourRowsAndTwoColumnsGivesItsPassagesPerSid
     for (const auto& s : sides) {
         for (QvLong i = 1; i <= s.count; ++i) {
             SCOPED_TRACE(std::string(s.side) + std::to_string(i));
-            CPO_QV* p = Toolbox().GetDurchlassBohrung(k, i, s.side);
+            CPO_QV* p = Util().GetDurchlassBohrung(k, i, s.side);
             ASSERT_NE(p, nullptr);
-            EXPECT_EQ(p->GetClassID(), kDrillingProperty);
-            EXPECT_EQ(GetQvMc()->CreateOrGetChildLO(s.slot, i, k, kDrillingProperty, "zelvaro"), p);
-            EXPECT_EQ(p->GetStringLocal(kRasterCode, ""), s.prefix + std::to_string(i));
+            EXPECT_EQ(p->GetClassID(), klasse::EIGENSCH_DURCHLASSBOHRUNG);
+            EXPECT_EQ(GetQvMc()->CreateOrGetChildLO(s.slot, i, k, klasse::EIGENSCH_DURCHLASSBOHRUNG, "zelvaro"), p);
+            EXPECT_EQ(p->GetStringLocal(PID_DRILLING_RASTER_CODE, ""), s.prefix + std::to_string(i));
         }
     }
     EXPECT_EQ(k->GetChildCount(), 12);
-    CPO_QV* left1 = Toolbox().GetDurchlassBohrung(k, 1, "L");
+    CPO_QV* left1 = Util().GetDurchlassBohrung(k, 1, "L");
     EXPECT_DOUBLE_EQ(left1->GetPosZ(), 420 - 105);
     EXPECT_DOUBLE_EQ(left1->GetDimX(), 19);
     EXPECT_DOUBLE_EQ(left1->GetDimZ(), 105);
-    CPO_QV* right4 = Toolbox().GetDurchlassBohrung(k, 4, "R");
+    CPO_QV* right4 = Util().GetDurchlassBohrung(k, 4, "R");
     EXPECT_DOUBLE_EQ(right4->GetPosX(), 630 - 19);
     EXPECT_DOUBLE_EQ(right4->GetPosZ(), 0);
-    CPO_QV* top2 = Toolbox().GetDurchlassBohrung(k, 2, "O");
+    CPO_QV* top2 = Util().GetDurchlassBohrung(k, 2, "O");
     EXPECT_DOUBLE_EQ(top2->GetPosX(), 315);
     EXPECT_DOUBLE_EQ(top2->GetPosZ(), 420 - 19);
-    EXPECT_EQ(Toolbox().GetDurchlassBohrung(k, 3, "O"), nullptr);
+    EXPECT_EQ(Util().GetDurchlassBohrung(k, 3, "O"), nullptr);
 
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     EXPECT_EQ(k->GetChildCount(), 12) << "the passages are reused";
 }
 
@@ -73,7 +75,7 @@ TEST_F(DrillingOptionsTest, AnEmptyOrBareRasterGivesNoPassages) {
     for (const char* raster : {"", "R", "R0", "R-2"}) {
         SCOPED_TRACE(raster);
         CPO_QV* k = RasteredCarcass(raster, raster);
-        EXPECT_NO_THROW(Toolbox().SetzeKabelbohrungOptionen(k));
+        EXPECT_NO_THROW(Util().SetzeKabelbohrungOptionen(k));
         EXPECT_EQ(k->GetChildCount(), 0);
     }
 }
@@ -81,15 +83,15 @@ TEST_F(DrillingOptionsTest, AnEmptyOrBareRasterGivesNoPassages) {
 TEST_F(DrillingOptionsTest, ALeftPanelCarcassCoveringTheLower210GivesTheLowerTwoRows) {
     CPO_QV* k = RasteredCarcass("R4", "R0", {630, 497, 420}, {630, 0, 0});
     CPO_QV* n = Carcass("BLK", {630, 497, 210});
-    CPO_QV* plain = Make(kPlainCarcass, nullptr, {630, 497, 420});
+    CPO_QV* plain = Make(klasse::KORPUS, {630, 497, 420});
     Contact(k, "Nachbarn_links", n, 0, 210, 0, 497);
     Contact(k, "Nachbarn_links", plain, 0, 420, 0, 497);
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     const std::string g = n->GetGUID();
     EXPECT_EQ(OptionRows(k, "BOHR_OPTIONEN_LINKS"), (std::vector<std::string>{"HE3 3 " + g, "HE4 4 " + g}));
-    EXPECT_EQ(Toolbox().GetDurchlassBohrung(k, 3, "L")->GetStringLocal(kNeighbourGuid, ""), g);
-    EXPECT_EQ(Toolbox().GetDurchlassBohrung(k, 4, "L")->GetStringLocal(kNeighbourGuid, ""), g);
-    EXPECT_FALSE(Toolbox().GetDurchlassBohrung(k, 2, "L")->ExistsStringLocal(kNeighbourGuid));
+    EXPECT_EQ(Util().GetDurchlassBohrung(k, 3, "L")->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), g);
+    EXPECT_EQ(Util().GetDurchlassBohrung(k, 4, "L")->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), g);
+    EXPECT_FALSE(Util().GetDurchlassBohrung(k, 2, "L")->ExistsStringLocal(PID_DRILLING_NEIGHBOUR_GUID));
     EXPECT_TRUE(OptionRows(k, "BOHR_OPTIONEN_RECHTS").empty());
 }
 
@@ -98,7 +100,7 @@ TEST_F(DrillingOptionsTest, TheRightSideToleratesAContactEndingJustBelowARasterE
     CPO_QV* n = Carcass("BLK", {630, 497, 420});
     Contact(k, "Nachbarn_links", n, 0, 419.9995, 0, 497);
     Contact(k, "Nachbarn_rechts", n, 0, 497, 0, 419.9995);
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     EXPECT_EQ(OptionRows(k, "BOHR_OPTIONEN_LINKS").size(), 3u);
     EXPECT_EQ(OptionRows(k, "BOHR_OPTIONEN_RECHTS").size(), 4u);
 }
@@ -111,16 +113,16 @@ TEST_F(DrillingOptionsTest, TopAndBottomTakeTheColumnsAContactCoversAndTheLaterN
     Contact(k, "Nachbarn_oben", above, 314.9995, 630, 0, 497);
     Contact(k, "Nachbarn_unten", below1, 0, 497, -20, 650);
     Contact(k, "Nachbarn_unten", below2, 0, 497, 0, 630);
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     EXPECT_EQ(OptionRows(k, "BOHR_OPTIONEN_OBEN"), (std::vector<std::string>{"BE2 2 " + above->GetGUID()}));
     EXPECT_EQ(OptionRows(k, "BOHR_OPTIONEN_UNTEN").size(), 4u);
-    EXPECT_EQ(Toolbox().GetDurchlassBohrung(k, 1, "U")->GetStringLocal(kNeighbourGuid, ""), below2->GetGUID());
+    EXPECT_EQ(Util().GetDurchlassBohrung(k, 1, "U")->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), below2->GetGUID());
 
     // The tables are refilled at every call; a passage without rows keeps the GUID it had.
     k->GetTableContainer()->GetTablePointer("Nachbarn_unten")->Reset();
-    Toolbox().SetzeKabelbohrungOptionen(k);
+    Util().SetzeKabelbohrungOptionen(k);
     EXPECT_TRUE(OptionRows(k, "BOHR_OPTIONEN_UNTEN").empty());
-    EXPECT_EQ(Toolbox().GetDurchlassBohrung(k, 1, "U")->GetStringLocal(kNeighbourGuid, ""), below2->GetGUID());
+    EXPECT_EQ(Util().GetDurchlassBohrung(k, 1, "U")->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), below2->GetGUID());
 }
 
 TEST_F(DrillingOptionsTest, ALowboardBesideOneOfItsClassAndSizeGetsTheCableThroughFeed) {
@@ -130,27 +132,27 @@ TEST_F(DrillingOptionsTest, ALowboardBesideOneOfItsClassAndSizeGetsTheCableThrou
         double neighbourDepth;
         QvLong upper;
         int children;
-    } cases[] = {{"same class and size", kVeskaLowboard, 450, 0, 1},
-                 {"with the upper feed", kVeskaLowboard, 450, 1, 2},
-                 {"1 mm deeper", kVeskaLowboard, 451, 1, 0},
-                 {"other class", kTarvoLowboard, 450, 1, 0}};
+    } cases[] = {{"same class and size", klasse::VESKA_LOWBOARD, 450, 0, 1},
+                 {"with the upper feed", klasse::VESKA_LOWBOARD, 450, 1, 2},
+                 {"1 mm deeper", klasse::VESKA_LOWBOARD, 451, 1, 0},
+                 {"other class", klasse::TARVO_LOWBOARD, 450, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Host().Reset();
         LoadCatalogueJson({{"manufacturer", "zelvaro"}});
-        CPO_QV* lowboard = Make(kVeskaLowboard, nullptr, {1890, 450, 420});
+        CPO_QV* lowboard = Make(klasse::VESKA_LOWBOARD, {1890, 450, 420});
         lowboard->F_SL("FN_ZELVARO_KABELDURCHLASS_OBEN_L", c.upper);
-        CPO_QV* n = Make(c.neighbourClass, nullptr, {1260, c.neighbourDepth, 420}, {1890, 0, 0});
+        CPO_QV* n = Make(c.neighbourClass, {1260, c.neighbourDepth, 420}, {1890, 0, 0});
         Contact(lowboard, "Nachbarn_rechts", n, 0, 450, 0, 420);
         const QvLong before = lowboard->GetChildCount();
-        Toolbox().SetzeKabeldurchfuehrung(lowboard);
+        Util().SetzeKabeldurchfuehrung(lowboard);
         ASSERT_EQ(lowboard->GetChildCount() - before, c.children);
         if (c.children == 0) continue;
-        CPO_QV* feed = GetQvMc()->CreateOrGetChildLO(1, 0, lowboard, kGeometryChild, "_global");
+        CPO_QV* feed = GetQvMc()->CreateOrGetChildLO(1, 0, lowboard, HOST_KIND_GEOMETRY_CHILD, "_global");
         EXPECT_EQ(feed->GetStringLocal(1000, ""), "Kabeldurchlass");
         EXPECT_DOUBLE_EQ(feed->GetDimX(), 1890);
         if (c.children == 2) {
-            CPO_QV* upper = GetQvMc()->CreateOrGetChildLO(2, 2, lowboard, kGeometryChild, "_global");
+            CPO_QV* upper = GetQvMc()->CreateOrGetChildLO(2, 2, lowboard, HOST_KIND_GEOMETRY_CHILD, "_global");
             EXPECT_EQ(upper->GetStringLocal(1000, ""), "Kabeldurchlass_oben");
         }
     }
@@ -183,16 +185,16 @@ TEST_F(DrillingOptionsTest, ADuctIsRecommendedUnlessTheTopIsCoveredOverItsWholeW
         CPO_QV* k = Carcass("BLK", {630, 497, 735});
         k->AddLong(7900638, c.keep);
         k->AddLong(7900686, c.force);
-        k->AddLong(kDuctSelected, 7);
+        k->AddLong(PID_CABLE_DUCT_SELECTED, 7);
         if (c.soundSystem) {
-            CPO_QV* s = Front(k, kSoundSystem, c.soundTop - 210, 210);
+            CPO_QV* s = Front(k, klasse::SOUNDSYSTEM, c.soundTop - 210, 210);
             s->F_SD("FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D", c.originalDepth);
         }
         for (const auto& [from, to] : c.above) {
-            Contact(k, "Nachbarn_oben", Make(kPlainCarcass, nullptr, {630, 497, 100}), from, to, 0, 497);
+            Contact(k, "Nachbarn_oben", Make(klasse::KORPUS, {630, 497, 100}), from, to, 0, 497);
         }
-        Toolbox().SetzeKabelkanalWennEmpfohlen(k);
-        EXPECT_EQ(k->GetLongLocal(kDuctSelected, 0), c.expected < 0 ? 7 : c.expected);
+        Util().SetzeKabelkanalWennEmpfohlen(k);
+        EXPECT_EQ(k->GetLongLocal(PID_CABLE_DUCT_SELECTED, 0), c.expected < 0 ? 7 : c.expected);
     }
 }
 
@@ -200,11 +202,11 @@ TEST_F(DrillingOptionsTest, ContactFromAboveIgnoresThePassagesOwnCarcass) {
     CPO_QV* k = Carcass("BLK", {630, 497, 420});
     CClPolygonHelper::MakeContactpolyQuader11(k, 0, 0, 0, 630, 497, 420, 10, 0, false, false);
     CPO_QV* p = Passage(k, "O", 1);
-    EXPECT_FALSE(Toolbox().DurchlassHatKontaktNachOben(p));
+    EXPECT_FALSE(Util().DurchlassHatKontaktNachOben(p));
 
-    CPO_QV* above = Make(kPlainCarcass, nullptr, {630, 497, 300}, {0, 0, 420});
+    CPO_QV* above = Make(klasse::KORPUS, {630, 497, 300}, {0, 0, 420});
     CClPolygonHelper::MakeContactpolyQuader11(above, 0, 0, 0, 630, 497, 300, 10, 0, false, false);
-    EXPECT_TRUE(Toolbox().DurchlassHatKontaktNachOben(p));
+    EXPECT_TRUE(Util().DurchlassHatKontaktNachOben(p));
     CQxStringDataTable* probe = p->GetTableContainer()->GetTablePointer("NachbarnOben_Distanz");
     EXPECT_NE(probe->FindRow(0, above->GetGUID()), -1) << "the probe's contacts stay in the table";
 }
@@ -217,15 +219,15 @@ TEST_F(DrillingOptionsTest, AnOpenElementBelowCountsWhenAnEdgeOfItsContactLiesSt
         double from;
         double to;
         bool expected;
-    } cases[] = {{kOpenCarcass, 100, 500, true},
-                 {kOpenCarcass, 400, 900, true},
-                 {kOpenCarcass, 315, 630, false},
-                 {kPlainCarcass, 100, 500, false}};
+    } cases[] = {{klasse::KORPUS_OFFEN, 100, 500, true},
+                 {klasse::KORPUS_OFFEN, 400, 900, true},
+                 {klasse::KORPUS_OFFEN, 315, 630, false},
+                 {klasse::KORPUS, 100, 500, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         k->GetTableContainer()->GetTablePointer("Nachbarn_unten")->Reset();
-        Contact(k, "Nachbarn_unten", Make(c.cls, nullptr, {630, 497, 420}), 0, 497, c.from, c.to);
-        EXPECT_EQ(Toolbox().PruefeObereOffenesElementUnterKabeldurchlass(p), c.expected);
+        Contact(k, "Nachbarn_unten", Make(c.cls, {630, 497, 420}), 0, 497, c.from, c.to);
+        EXPECT_EQ(Util().PruefeObereOffenesElementUnterKabeldurchlass(p), c.expected);
     }
 }
 
@@ -233,11 +235,11 @@ TEST_F(DrillingOptionsTest, ARearTopPlatePartSitsBehindTheStretchesOfTheOwnersBe
     CPO_QV* a = Carcass("BLK", {630, 497, 420});
     CPO_QV* b = Carcass("BLK", {1260, 497, 420}, {630, 0, 0});
     CPO_QV* c = Carcass("BLK", {630, 497, 420}, {1890, 0, 0});
-    CPO_QV* part = Make(kRearTopPart, b, {200, 20, 19}, {100, 477, 420});
-    EXPECT_DOUBLE_EQ(Toolbox().GetRelativePositionAufKabelkanal(part), -99999.9) << "no generated parts yet";
+    CPO_QV* part = Make(klasse::CL_DECKPLATTE_HINTEN, {200, 20, 19}, {100, 477, 420}, b);
+    EXPECT_DOUBLE_EQ(Util().GetRelativePositionAufKabelkanal(part), -99999.9) << "no generated parts yet";
 
-    CPO_QV* line = Make(kGeometryChild, Host().GeneratedPartsContainer(), {2520, 20, 19});
-    CPO_QV* piece = Make(kRearTopPart, line, {2520, 20, 19});
+    CPO_QV* line = Make(HOST_KIND_GEOMETRY_CHILD, {2520, 20, 19}, {}, Host().GeneratedPartsContainer());
+    CPO_QV* piece = Make(klasse::CL_DECKPLATTE_HINTEN, {2520, 20, 19}, {}, line);
     CQxStringDataTable* owners = line->GetTableContainer()->GetTablePointer("QV_GENLINEOWNER");
     const CPO_QV* order[] = {a, b, c};
     double start = 0;
@@ -248,9 +250,9 @@ TEST_F(DrillingOptionsTest, ARearTopPlatePartSitsBehindTheStretchesOfTheOwnersBe
         owners->Set(3, row, start + o->GetDimX());
         start += o->GetDimX();
     }
-    EXPECT_DOUBLE_EQ(Toolbox().GetRelativePositionAufKabelkanal(part), -99999.9) << "no piece lists the carcass";
+    EXPECT_DOUBLE_EQ(Util().GetRelativePositionAufKabelkanal(part), -99999.9) << "no piece lists the carcass";
     piece->GetTableContainer()->GetTablePointer("QV_GENLINEOWNER")->Set(0, 0, b->GetGUID());
-    EXPECT_DOUBLE_EQ(Toolbox().GetRelativePositionAufKabelkanal(part), 630 + 100 + 100);
+    EXPECT_DOUBLE_EQ(Util().GetRelativePositionAufKabelkanal(part), 630 + 100 + 100);
 }
 
 TEST_F(DrillingOptionsTest, ACoverBoardPartExistsWhenTheInsertTableHasARowForTheCodePairAndWidth) {
@@ -261,9 +263,9 @@ TEST_F(DrillingOptionsTest, ACoverBoardPartExistsWhenTheInsertTableHasARowForThe
                                         {"ranges", {{0, 630}, {0, 2}}},
                                         {"value", "DB-630"}}})}}}});
     CPO_QV* k = Carcass("BLK", {630, 497, 420});
-    EXPECT_TRUE(Toolbox().SucheObDeckblattBauteilExistiert(k, 630, "KK1", "KK2"));
-    EXPECT_FALSE(Toolbox().SucheObDeckblattBauteilExistiert(k, 631, "KK1", "KK2"));
-    EXPECT_FALSE(Toolbox().SucheObDeckblattBauteilExistiert(k, 630, "KK2", "KK1"));
+    EXPECT_TRUE(Util().SucheObDeckblattBauteilExistiert(k, 630, "KK1", "KK2"));
+    EXPECT_FALSE(Util().SucheObDeckblattBauteilExistiert(k, 631, "KK1", "KK2"));
+    EXPECT_FALSE(Util().SucheObDeckblattBauteilExistiert(k, 630, "KK2", "KK1"));
 }
 
 }  // namespace

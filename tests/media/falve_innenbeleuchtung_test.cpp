@@ -6,16 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "tests/media/LichtScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace {
 
-using namespace licht_test;
+using namespace atrivo::test;
+using LichtTest = ContactSceneTest;
 
 constexpr QvLong kFrontKey = 7900916;
 constexpr QvLong kFrontLight = 7900917;
 constexpr QvLong kCompartmentKey = 7900918;
-constexpr QvLong kPositionKey = 7900275;
+constexpr QvLong kPositionKey = klasse::FALVE_INNENBELEUCHTUNG_POS;
 constexpr QvLong kLightOld = 7900919;
 constexpr QvLong kLightNew = 7900920;
 constexpr QvLong kBlocked = 7900921;
@@ -53,16 +55,16 @@ protected:
         c.sideboard->AddString(10500, "FALV");
         c.sideboard->AddString(10501, model);
         for (const QvLong light : frontLight) {
-            CPO_QV* front = Part(c.sideboard, kFrontKey);
+            CPO_QV* front = KeyedPart(c.sideboard, kFrontKey);
             front->AddLong(kFrontLight, light);
             c.fronts.push_back(front);
         }
         for (std::size_t i = 0; i < frontLight.size(); ++i) {
-            CPO_QV* compartment = Part(c.sideboard, kCompartmentKey);
+            CPO_QV* compartment = KeyedPart(c.sideboard, kCompartmentKey);
             Host().SetAssemblyValue(compartment, "7900879", static_cast<QvLong>(i + 1));
             c.compartments.push_back(compartment);
             for (int side = 0; side < 2; ++side) {
-                c.positions.push_back(Part(compartment, kPositionKey, {10, 300, positionHeight}));
+                c.positions.push_back(KeyedPart(compartment, kPositionKey, {10, 300, positionHeight}));
             }
         }
         return c;
@@ -127,7 +129,7 @@ TEST_F(FalveInnenbeleuchtungTest, UsersChoiceStandsAndNoLitFrontClearsEveryPosit
 }
 
 TEST_F(FalveInnenbeleuchtungTest, ActivityTestMovesAPositionToTheNewId) {
-    CPO_QV* position = Part(Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}), kPositionKey);
+    CPO_QV* position = KeyedPart(Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}), kPositionKey);
     position->AddLong(kLightOld, 1);
     EXPECT_TRUE(Util().IsFalveVitrineInnenbeleuchtungAktiv(position));
     position->AddLong(kLightNew, 0);
@@ -181,7 +183,7 @@ TEST_F(FalveInnenbeleuchtungTest, SurchargeIsPricedPerMetreAndRoundedHalfUp) {
         Light(cabinet.positions[0], 1);
         Util().BerechneAufpreisVitrinenInnenbeleuchtung(cabinet.sideboard);
         EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(kLength, -1), c.cm);
-        const CPO_QV* position = ChildOfKind(cabinet.sideboard, kSurchargePosition);
+        const CPO_QV* position = ChildOfKind(cabinet.sideboard, HOST_KIND_SURCHARGE_POSITION);
         ASSERT_NE(position, nullptr);
         EXPECT_DOUBLE_EQ(position->GetDoubleLocal(10793, -1), c.expected);
         EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "LED-IB");
@@ -211,7 +213,7 @@ TEST_F(FalveInnenbeleuchtungTest, LengthOfZeroLeavesNoSurcharge) {
     cabinet.sideboard->AddDouble(kLength, 55.0);
     Util().BerechneAufpreisVitrinenInnenbeleuchtung(cabinet.sideboard);
     EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(kLength, -1), 0.0);
-    EXPECT_EQ(ChildOfKind(cabinet.sideboard, kSurchargePosition), nullptr);
+    EXPECT_EQ(ChildOfKind(cabinet.sideboard, HOST_KIND_SURCHARGE_POSITION), nullptr);
     EXPECT_FALSE(cabinet.sideboard->ExistsStringLocal(kSlotText));
     EXPECT_TRUE(Host().ErpTexts(cabinet.sideboard).empty());
 }
@@ -244,7 +246,7 @@ TEST_F(FalveInnenbeleuchtungTest, GroupNeedsOneConnectionSetPerStarted500cm) {
         group->Set(0, group->GetRowCount(), start->GetGUID());  // listed twice, counted once
         RefreshSides({start});
         Util().BerechneAnschlussSetInnenbeleuchtung(start);
-        const CPO_QV* position = ChildOfKind(start, kSurchargePosition);
+        const CPO_QV* position = ChildOfKind(start, HOST_KIND_SURCHARGE_POSITION);
         ASSERT_EQ(position != nullptr, c.sets > 0) << c.name;
         if (position == nullptr) continue;
         EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "LED-AN3") << c.name;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/media/LichtScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace {
 
-using namespace licht_test;
+using namespace atrivo::test;
+using LichtTest = ContactSceneTest;
 
 constexpr QvLong kGlimra = 7900766;
 constexpr QvLong kGroupOn = 7900767;
@@ -159,7 +161,7 @@ TEST_F(GlimraTest, LitElementStepsOffTheWallOnceUnlessItsProgramKeepsNoDistance)
 TEST_F(GlimraTest, CombinationMemberIsPlacedAt20OnlyWithWallContactAndNotRerun) {
     for (const bool wall : {true, false}) {
         Host().ResetScene();
-        CPO_QV* combination = PlaceBox({.classId = kCombinationMaster, .dim = {2000, 400, 1000}});
+        CPO_QV* combination = PlaceBox({.classId = HOST_CLASS_COMBINATION_MASTER, .dim = {2000, 400, 1000}});
         CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {100, 0, 0}, combination);
         element->AddString(10500, "TARVO");
         element->AddLong(kGlimra, 1);
@@ -319,11 +321,11 @@ TEST_F(GlimraTest, FixedPriceIsBookedOnceAndLeavesTheOrderWhenSwitchedOff) {
         Host().EndCycle();
     }
     EXPECT_TRUE(element->IfIsKey(kGlimra));
-    ASSERT_EQ(ChildrenOfKind(element, kSurchargePosition), 1);
-    const CPO_QV* position = ChildOfKind(element, kSurchargePosition);
+    ASSERT_EQ(ChildrenOfKind(element, HOST_KIND_SURCHARGE_POSITION).size(), 1u);
+    const CPO_QV* position = ChildOfKind(element, HOST_KIND_SURCHARGE_POSITION);
     EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "GL-FIX");
     EXPECT_EQ(position->GetLongLocalTemp(2020, -1), 0);
-    const CPO_QV* label = ChildOfKind(element, kGeometryChild);
+    const CPO_QV* label = ChildOfKind(element, HOST_KIND_GEOMETRY_CHILD);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetStringLocal(1000, ""), "GlimraFix_TQ140");
     EXPECT_DOUBLE_EQ(element->GetPosY(), -20.0) << "moved once, however often it runs";

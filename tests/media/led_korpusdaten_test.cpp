@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/media/LichtScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace {
 
-using namespace licht_test;
+using namespace atrivo::test;
+using LichtTest = ContactSceneTest;
 
 constexpr QvLong kGlimra = 7900766;
 constexpr QvLong kCut891 = 7900891;
@@ -18,7 +20,7 @@ constexpr QvLong kLirvan = 7900696;
 constexpr QvLong kCableBoxOption = 7950507;
 constexpr QvLong kLedPositionOption = 7950651;
 constexpr QvLong kBrushOption = 7950648;
-constexpr QvLong kBrushOpening = 7900265;
+constexpr QvLong kBrushOpening = klasse::KABELOEFFNUNG_BUERSTE;
 
 const std::string kCatalogue = R"({
   "manufacturer": "zelvaro",
@@ -124,7 +126,7 @@ TEST_F(LedKorpusdatenTest, CutOutIsCutForTheLedCableOnlyAtTheStartOfALitRow) {
         element->AddLong(kGlimra, c.light);
         if (c.leftNeighbour) Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 500});
         RefreshSides({element});
-        CPO_QV* cut = Part(element, 7900999);
+        CPO_QV* cut = KeyedPart(element, 7900999);
         cut->AddLong(kCut891, c.cut891);
         cut->AddLong(kCut742, c.cut742);
         Util().SetCableCutOnLED(cut);
@@ -140,7 +142,7 @@ TEST_F(LedKorpusdatenTest, BrushOpeningsGiveTheSlotTextAndTheTotalPrice) {
         QvLong done;
     };
     for (const Opening o : {Opening{1, 1}, Opening{3, 1}, Opening{7, 1}, Opening{2, 0}}) {
-        CPO_QV* opening = Part(lowboard, kBrushOpening);
+        CPO_QV* opening = KeyedPart(lowboard, kBrushOpening);
         opening->AddLong(7900873, o.slot);
         opening->AddLong(7900878, o.done);
     }

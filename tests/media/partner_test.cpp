@@ -1,8 +1,10 @@
 // The partner passage in the neighbouring carcass: drilling property objects by side and raster index converted
 // into the neighbour's numbering, drilling assemblies by height, facing side and drilling code.
-#include "tests/media/PassageScene.h"
+#include "tests/support/Passages.h"
 
 namespace passage_test {
+
+using namespace atrivo::test;
 namespace {
 
 class PartnerTest : public PassageTest {
@@ -38,19 +40,19 @@ TEST_F(PartnerTest, RasterPassagesConvertTheirIndexIntoTheNeighboursNumbering) {
         CPO_QV* own = Carcass("BLK", {630, 497, 735});
         CPO_QV* other = Carcass("BLK", {630, 497, 735}, {0, 2000, 0});
         CPO_QV* p = Passage(own, c.side, c.index);
-        p->AddString(kNeighbourGuid, other->GetGUID());
+        p->AddString(PID_DRILLING_NEIGHBOUR_GUID, other->GetGUID());
         CPO_QV* wrongSide = Passage(other, c.side, c.partnerIndex);
         CPO_QV* wrongIndex = Passage(other, c.partnerSide, c.partnerIndex + 1);
         CPO_QV* partner = Passage(other, c.partnerSide, c.partnerIndex);
         ASSERT_NE(wrongSide, nullptr);
         ASSERT_NE(wrongIndex, nullptr);
         Contact(own, c.table, other, c.a0, c.a1, c.b0, c.b1);
-        EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(p), partner);
+        EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), partner);
 
         // Only rows naming the stored neighbour are read.
         own->GetTableContainer()->GetTablePointer(c.table)->Reset();
         Contact(own, c.table, wrongSide, c.a0, c.a1, c.b0, c.b1);
-        EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(p), nullptr);
+        EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), nullptr);
     }
 }
 
@@ -60,18 +62,18 @@ TEST_F(PartnerTest, RasterPassageWithoutStoredNeighbourOrOfAnotherSideHasNone) {
     Passage(other, "R", 1);
     CPO_QV* p = Passage(own, "L", 1);
     Contact(own, "Nachbarn_links", other, 0, 735, 0, 497);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(p), nullptr);
-    p->AddString(kNeighbourGuid, other->GetGUID());
-    p->AddString(kSide, "X");
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(p), nullptr);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(nullptr), nullptr);
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), nullptr);
+    p->AddString(PID_DRILLING_NEIGHBOUR_GUID, other->GetGUID());
+    p->AddString(PID_DRILLING_SIDE, "X");
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), nullptr);
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(nullptr), nullptr);
 }
 
 class AssemblyPartnerTest : public PartnerTest {
 protected:
     // A drilling assembly on the side with the drilling code, 105 high from z in the carcass.
     CPO_QV* Assembly(CPO_QV* carcass, const std::string& side, const std::string& code, double z) {
-        CPO_QV* a = Make(kDrillingAssembly, carcass, {19, 497, 105}, {side == "L" ? 0.0 : 611.0, 0, z});
+        CPO_QV* a = Make(klasse::BG_KABELBOHRUNG, {19, 497, 105}, {side == "L" ? 0.0 : 611.0, 0, z}, carcass);
         Host().SetAssemblyValue(a, "7900632", side);
         Host().SetAssemblyValue(a, "7900831", code);
         return a;
@@ -92,8 +94,8 @@ TEST_F(AssemblyPartnerTest, TheLastSideNeighbourSpanningTheAssemblyIsStoredAndIt
     Assembly(second, "L", "K1", 315);  // not facing
     Assembly(second, "R", "K1", 210);  // other height
     CPO_QV* partner = Assembly(second, "R", "K1", 315);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(a), partner);
-    EXPECT_EQ(a->GetStringLocal(kNeighbourGuid, ""), second->GetGUID());
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), partner);
+    EXPECT_EQ(a->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), second->GetGUID());
 }
 
 TEST_F(AssemblyPartnerTest, AnAssemblyThatMustNotBeShortenedPairsOnlyAtItsCatalogueHeight) {
@@ -105,9 +107,9 @@ TEST_F(AssemblyPartnerTest, AnAssemblyThatMustNotBeShortenedPairsOnlyAtItsCatalo
     Host().SetAssemblyValue(c, "FN_ZELVARO_DURCHLASSBOHRUNG_NICHT_GEKUERZT_L", QvLong{1});
     c->F_SD("FN_ZELVARO_INIT_DZ_D", 735.0);
     c->F_SD("FN_ZELVARO_KORPUSHOEHE_DZ_D", 630.0);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(a), nullptr);
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), nullptr);
     c->F_SD("FN_ZELVARO_KORPUSHOEHE_DZ_D", 735.0);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(a), c);
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), c);
 }
 
 TEST_F(AssemblyPartnerTest, AStoredNeighbourIsKeptUntilTheFifthRunThenDeterminedAfresh) {
@@ -116,20 +118,20 @@ TEST_F(AssemblyPartnerTest, AStoredNeighbourIsKeptUntilTheFifthRunThenDetermined
     CPO_QV* other = Carcass("BLK", {630, 497, 735}, {0, 0, 0});
     CPO_QV* a = Assembly(own, "L", "K1", 315);
     CPO_QV* c = Assembly(other, "R", "K1", 315);
-    a->AddString(kNeighbourGuid, gone->GetGUID());
+    a->AddString(PID_DRILLING_NEIGHBOUR_GUID, gone->GetGUID());
     Host().DeleteObject(gone);
     Contact(own, "Nachbarn_links", other, 0, 735, 0, 497);
 
     for (int run = 1; run <= 4; ++run) Host().Dispatch(a);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(a), nullptr) << "the stored neighbour is gone";
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), nullptr) << "the stored neighbour is gone";
     Host().Dispatch(a);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(a), c);
-    EXPECT_EQ(a->GetStringLocal(kNeighbourGuid, ""), other->GetGUID());
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), c);
+    EXPECT_EQ(a->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), other->GetGUID());
 
     // Top and bottom assemblies never pair.
     CPO_QV* top = Assembly(own, "O", "K1", 716);
-    EXPECT_EQ(Toolbox().GetZugehoerigenDurchlassInNachbar(top), nullptr);
-    EXPECT_FALSE(top->ExistsStringLocal(kNeighbourGuid));
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(top), nullptr);
+    EXPECT_FALSE(top->ExistsStringLocal(PID_DRILLING_NEIGHBOUR_GUID));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/media/PassageScene.h"
+#include "tests/support/Passages.h"
 #include "tests/support/RunProcess.h"
 
 namespace passage_test {
+
+using namespace atrivo::test;
 namespace {
 
 using nlohmann::json;

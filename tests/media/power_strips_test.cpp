@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/media/MediaScene.h"
+#include "tests/support/Scene.h"
 #include "tests/support/TestObjects.h"
 
 namespace media_test {
+
+using namespace atrivo::test;
+using MediaTest = MakerSceneTest;
 namespace {
 
 class PowerStripsTest : public MediaTest {
@@ -147,7 +150,7 @@ TEST_F(FireplaceTest, SpaceAboveIsFreeBeyond600) {
         SCOPED_TRACE(c.what);
         Host().ResetScene();
         CPO_QV* carcass = Carcass();
-        if (c.contactType != 0) Body(c.dim, c.pos, c.contactType);
+        if (c.contactType != 0) Box(c.dim, c.pos, c.contactType);
         EXPECT_EQ(Util().PruefeAbstandEmbrixOben(carcass), c.free);
     }
 }
@@ -175,7 +178,7 @@ TEST_F(FireplaceTest, SpaceBelowIsFreeBeyond49) {
         SCOPED_TRACE(c.what);
         Host().ResetScene();
         CPO_QV* carcass = Carcass();
-        Body({1000, 400, c.top - 100}, {2000, 1000, 100});
+        Box({1000, 400, c.top - 100}, {2000, 1000, 100});
         EXPECT_EQ(Util().PruefeAbstandEmbrixUnten(carcass), c.free);
     }
 }

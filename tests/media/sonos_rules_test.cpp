@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/media/MediaScene.h"
+#include "tests/support/Scene.h"
 
 namespace media_test {
+
+using namespace atrivo::test;
+using MediaTest = MakerSceneTest;
 namespace {
 
 using Row = std::vector<std::string>;
@@ -73,13 +76,13 @@ TEST_F(SonosRulesTest, PlaceholdersOutlineTheSpaceBesideAndAboveTheDevice) {
     EXPECT_TRUE(HintsOf(carcass).empty());
     ASSERT_EQ(Placeholders(carcass), 3u);
     const QvLong slots[3][2] = {{17654, 54}, {17660, 60}, {17667, 67}};
-    const Box expected[3] = {{{119, 480, 400}, {0, 0, 0}},
+    const Shape expected[3] = {{{119, 480, 400}, {0, 0, 0}},
                              {{169, 480, 400}, {1031, 0, 0}},
                              {{912, 480, 50.001}, {119, 0, 349.999}}};
     for (int i = 0; i < 3; ++i) {
-        CPO_QV* placeholder = Slot(carcass, slots[i][0], slots[i][1]);
+        CPO_QV* placeholder = ChildInSlot(carcass, slots[i][0], slots[i][1]);
         ASSERT_NE(placeholder, nullptr) << slots[i][0];
-        ExpectBox(BoxOf(placeholder), expected[i], "slot " + std::to_string(slots[i][0]));
+        ExpectShape(ShapeOf(placeholder), expected[i], "slot " + std::to_string(slots[i][0]));
         EXPECT_EQ(placeholder->GetLongLocal(1000, 0), 256);
     }
     EXPECT_EQ(Placeholders(carcass), 3u);
@@ -92,9 +95,9 @@ TEST_F(SonosRulesTest, SideOffsetIs16OutsideTarvo) {
 
     Util().GetSonosRules(carcass);
 
-    ExpectBox(BoxOf(Slot(carcass, 17654, 54)), {{116, 480, 400}, {0, 0, 0}}, "left");
-    ExpectBox(BoxOf(Slot(carcass, 17660, 60)), {{166, 480, 400}, {1034, 0, 0}}, "right");
-    ExpectBox(BoxOf(Slot(carcass, 17667, 67)), {{918, 480, 50.001}, {116, 0, 349.999}},
+    ExpectShape(ShapeOf(ChildInSlot(carcass, 17654, 54)), {{116, 480, 400}, {0, 0, 0}}, "left");
+    ExpectShape(ShapeOf(ChildInSlot(carcass, 17660, 60)), {{166, 480, 400}, {1034, 0, 0}}, "right");
+    ExpectShape(ShapeOf(ChildInSlot(carcass, 17667, 67)), {{918, 480, 50.001}, {116, 0, 349.999}},
               "top");
 }
 

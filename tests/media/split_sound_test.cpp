@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/media/MediaScene.h"
+#include "tests/support/Scene.h"
 
 namespace media_test {
+
+using namespace atrivo::test;
+using MediaTest = MakerSceneTest;
 namespace {
 
 class SplitSoundTest : public MediaTest {

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/media/MediaScene.h"
+#include "tests/support/Scene.h"
 #include "tests/support/TestObjects.h"
 
 namespace media_test {
+
+using namespace atrivo::test;
+using MediaTest = MakerSceneTest;
 namespace {
 
 const std::string kPositionId = "7900692";
@@ -38,7 +41,7 @@ protected:
         return opening;
     }
 
-    static CPO_QV* Surcharge(CPO_QV* carcass) { return Slot(carcass, 202345, 224345); }
+    static CPO_QV* Surcharge(CPO_QV* carcass) { return ChildInSlot(carcass, 202345, 224345); }
 };
 
 TEST_F(SubwooferTest, ActiveOpeningsGiveSurchargeOrderTextAndPosition) {
@@ -73,7 +76,7 @@ TEST_F(SubwooferTest, ActiveOpeningsGiveSurchargeOrderTextAndPosition) {
             EXPECT_EQ(surcharge->GetDoubleLocalTemp(id, -1.0), 0.0) << id;
         }
         EXPECT_EQ(surcharge->GetStringLocal(HOST_ID_OWNER_GUID, ""), carcass->GetGUID());
-        ExpectBox(BoxOf(surcharge), {{1200, 500, 600}, {0, 0, 0}}, "surcharge");
+        ExpectShape(ShapeOf(surcharge), {{1200, 500, 600}, {0, 0, 0}}, "surcharge");
         EXPECT_EQ(ErpTexts(carcass), std::vector<std::string>{"Subwoofer: " + c.position});
         EXPECT_EQ(carcass->F_GS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, "?"), c.position);
     }
@@ -126,8 +129,8 @@ TEST_F(SubwooferTest, AreaShowsForABottomOpeningUnlessTheCarcassStandsAt19) {
         ASSERT_EQ(areas.size(), c.shown ? 1u : 0u);
         if (c.shown) {
             EXPECT_EQ(areas[0]->GetStringLocal(HOST_ID_LABEL, ""), "SW-BEREICH");
-            EXPECT_EQ(areas[0], Slot(carcass, 143587, 3453));
-            ExpectBox(BoxOf(areas[0]), {{c.width, 500, 600}, {0, 0, 0}}, "area");
+            EXPECT_EQ(areas[0], ChildInSlot(carcass, 143587, 3453));
+            ExpectShape(ShapeOf(areas[0]), {{c.width, 500, 600}, {0, 0, 0}}, "area");
         }
     }
 }

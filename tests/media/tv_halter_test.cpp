@@ -5,17 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/media/LichtScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace {
 
-using namespace licht_test;
+using namespace atrivo::test;
+using LichtTest = ContactSceneTest;
 
-constexpr QvLong kTarvoHolder = 7900154;
-constexpr QvLong kGenericHolder = 7900106;
-constexpr QvLong kDuctInsert = 7900131;
-constexpr QvLong kDrawer = 7900117;
-constexpr QvLong kSoundSystem = 7900123;
+constexpr QvLong kTarvoHolder = klasse::TARVO_EIGENSCH_TVHALTER;
+constexpr QvLong kGenericHolder = klasse::EIGENSCH_TVHALTER;
+constexpr QvLong kDuctInsert = klasse::EIGENSCH_KABELKANAL_INSERT;
+constexpr QvLong kDrawer = klasse::SCHUBLADE;
+constexpr QvLong kSoundSystem = klasse::SOUNDSYSTEM;
 constexpr QvLong kHolderState = 7900606;
 constexpr QvLong kCheckRun = 7900607;
 constexpr QvLong kCableDuct = 7900622;
@@ -44,7 +46,7 @@ protected:
     }
 
     static CPO_QV* Holder(CPO_QV* parent, QvLong key, QvLong state) {
-        CPO_QV* holder = Part(parent, key);
+        CPO_QV* holder = KeyedPart(parent, key);
         holder->AddLong(kHolderState, state);
         return holder;
     }
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(TVHalterTest, OnlyTheTarvoHolderCountsForThePresenceTests) {
     CPO_QV* carcass = Carcass();
-    CPO_QV* inner = Part(carcass, 7900999);
+    CPO_QV* inner = KeyedPart(carcass, 7900999);
     Holder(carcass, kGenericHolder, 1);
     EXPECT_FALSE(Util().HatTVHalter(inner));
     EXPECT_FALSE(Util().HatKabeloeffnung(inner));
@@ -87,7 +89,7 @@ TEST_F(TVHalterTest, FreeHolderNeedsNoDrawerAndRoomInTheShallowCarcass) {
         CPO_QV* carcass = Carcass();
         carcass->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", c.depth);
         carcass->AddString(10501, c.model);
-        if (c.part != 0) Part(Part(carcass, 7900999), c.part);
+        if (c.part != 0) KeyedPart(KeyedPart(carcass, 7900999), c.part);
         EXPECT_EQ(Util().PruefeTVHalterFreiPlatzierbarkeit(carcass), c.expected) << c.name;
     }
 }
@@ -115,7 +117,7 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
     for (const Case& c : cases) {
         Host().ResetScene();
         CPO_QV* carcass = Carcass();
-        CPO_QV* insert = Part(carcass, kDuctInsert);
+        CPO_QV* insert = KeyedPart(carcass, kDuctInsert);
         insert->AddKey(kInsertKey);
         insert->AddString(kInsertCode, c.code);
         for (int i = 0; i < c.holders; ++i) Holder(insert, kGenericHolder, 1);
@@ -125,7 +127,7 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
             WriteRow(carcass, "Nachbarn_rechts", right->GetGUID(), {0, 400, 0, c.contactEnd});
         }
         Util().PruefeTVHalterMitHalter(insert);
-        const CPO_QV* marker = ChildOfKind(insert, kHintMarker);
+        const CPO_QV* marker = ChildOfKind(insert, HOST_KIND_HINT_MARKER);
         EXPECT_EQ(marker != nullptr, c.marker) << c.name;
         if (marker != nullptr) {
             EXPECT_EQ(marker->GetStringLocal(4000, ""), "12");
@@ -138,11 +140,11 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
 
 TEST_F(TVHalterTest, PositionTextJoinsTheSideLettersOfLeftMiddleAndRightHolders) {
     CPO_QV* left = Carcass();
-    Holder(Part(left, kDuctInsert), kGenericHolder, 1);  // not its last insert: no code
-    Holder(Part(left, kDuctInsert), kGenericHolder, 1);
+    Holder(KeyedPart(left, kDuctInsert), kGenericHolder, 1);  // not its last insert: no code
+    Holder(KeyedPart(left, kDuctInsert), kGenericHolder, 1);
     CPO_QV* carcass = Carcass({600, 0, 0});
-    Holder(Part(carcass, kDuctInsert), kGenericHolder, 1);
-    CPO_QV* last = Part(carcass, kDuctInsert);
+    Holder(KeyedPart(carcass, kDuctInsert), kGenericHolder, 1);
+    CPO_QV* last = KeyedPart(carcass, kDuctInsert);
     Holder(last, kGenericHolder, 1);
     Holder(last, kGenericHolder, 0);
     RefreshSides({carcass});
@@ -161,10 +163,10 @@ TEST_F(TVHalterTest, PositionFeatureWithoutInsertsOrPlacedHolders) {
     // Placed holders only in an insert of the left neighbour other than its last: nothing written.
     Host().ResetScene();
     CPO_QV* left = Carcass();
-    Holder(Part(left, kDuctInsert), kGenericHolder, 1);
-    Part(left, kDuctInsert);
+    Holder(KeyedPart(left, kDuctInsert), kGenericHolder, 1);
+    KeyedPart(left, kDuctInsert);
     CPO_QV* carcass = Carcass({600, 0, 0});
-    Part(carcass, kDuctInsert);
+    KeyedPart(carcass, kDuctInsert);
     carcass->F_SS(kPositionFeature, "old");
     RefreshSides({carcass});
     Util().SetzeTVHalterInfo(carcass);
@@ -183,9 +185,9 @@ TEST_F(TVHalterTest, RecommendedSizeFollowsTheWidth) {
 
 TEST_F(TVHalterTest, PositionCheckLeavesOnlyTheAskingHolderPlaced) {
     CPO_QV* carcass = Carcass();
-    CPO_QV* asking = Holder(Part(carcass, kDuctInsert), kGenericHolder, 1);
+    CPO_QV* asking = Holder(KeyedPart(carcass, kDuctInsert), kGenericHolder, 1);
     asking->AddLong(kCheckRun, 1);
-    CPO_QV* other = Holder(Part(carcass, kDuctInsert), kGenericHolder, 1);
+    CPO_QV* other = Holder(KeyedPart(carcass, kDuctInsert), kGenericHolder, 1);
     CPO_QV* tarvo = Holder(carcass, kTarvoHolder, 1);
     Util().TVHalterPositionenCheck(asking);
     EXPECT_EQ(asking->GetLongLocal(kHolderState, -1), 1);

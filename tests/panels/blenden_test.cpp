@@ -11,6 +11,8 @@
 #include "tests/panels/PanelScene.h"
 
 namespace panels_test {
+
+using namespace atrivo::test;
 namespace {
 
 // The carcass of every scene: 600 wide, 400 deep, 630 high.
@@ -79,7 +81,7 @@ TEST_F(PanelsTest, LonePanelCarcassGetsBothSidePanelsInFrontOfItsCoverBoard) {
     for (auto [slot, side] : {std::pair{1000, "L"}, std::pair{1050, "R"}}) {
         CPO_QV* panel = ChildInSlot(carcass, slot, 0);
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->GetClassID(), kGeometryChild);
+        EXPECT_EQ(panel->GetClassID(), HOST_KIND_GEOMETRY_CHILD);
         EXPECT_EQ(panel->GetStringLocal(1000, ""), "SEITENBLENDE");
         EXPECT_EQ(panel->GetStringLocal(7900660, ""), side);
         EXPECT_DOUBLE_EQ(panel->F_GD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, -1.0), 0.0);
@@ -273,7 +275,7 @@ TEST_F(PanelsTest, InsideACombinationTheRuleReadsItsNeighboursAfresh) {
     for (bool inCombination : {false, true}) {
         SCOPED_TRACE(inCombination);
         Host().ResetScene();
-        CPO_QV* master = inCombination ? Host().CreateObject(kCombination) : nullptr;
+        CPO_QV* master = inCombination ? Host().CreateObject(HOST_CLASS_COMBINATION_MASTER) : nullptr;
         Carcass(klasse::BLENDENKORPUS, kSize, {-600, 0, 0}, master);
         CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kSize, {0, 0, 0}, master);
         carcass->AddString(kUnderGlazingId, "KEINE");

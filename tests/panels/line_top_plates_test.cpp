@@ -2,9 +2,11 @@
 // offsets over the side panels and the joint sides passed back to the carcasses.
 #include <vector>
 
-#include "TopPlateScene.h"
+#include "tests/support/GeneratedLines.h"
 
 namespace top_plate_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr QvLong k578 = 7950578;

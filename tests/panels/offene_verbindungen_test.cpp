@@ -10,6 +10,8 @@
 #include "tests/panels/PanelScene.h"
 
 namespace panels_test {
+
+using namespace atrivo::test;
 namespace {
 
 using Predicate = bool (ZelvaroUtil::*)(CPO_QV*);
@@ -21,7 +23,6 @@ class OpenChainTest : public PanelTest {
 protected:
     static CPO_QV* Open(QvPoint3 pos = {0, 0, 0}) { return Carcass(klasse::KORPUS_OFFEN, kSize, pos); }
     static CPO_QV* Panel(QvPoint3 pos, QvPoint3 dim = kSize) { return Carcass(klasse::BLENDENKORPUS, dim, pos); }
-    static CPO_QV* Box(QvPoint3 dim, QvPoint3 pos) { return Element(0, "", dim, pos); }
     static CPO_QV* WithPlate(CPO_QV* carcass) {
         GetQvMc()->CreateOrGetChildLO(1150, 0, carcass, klasse::DECKPLATTE_UNTEN, "zelvaro");
         return carcass;

@@ -4,10 +4,12 @@
 #include <tuple>
 #include <vector>
 
-#include "TopPlateScene.h"
+#include "tests/support/GeneratedLines.h"
 #include "host/GrivetDLL.h"
 
 namespace top_plate_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr QvLong kKey = 7950500;

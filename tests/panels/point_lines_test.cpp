@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "TopPlateScene.h"
+#include "tests/support/GeneratedLines.h"
 
 namespace top_plate_test {
+
+using namespace atrivo::test;
 namespace {
 
 

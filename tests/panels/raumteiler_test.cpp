@@ -11,7 +11,7 @@ namespace {
 
 constexpr QvLong kRoomDivider = 7900625;
 constexpr QvLong kGripGroove = 7900832;
-constexpr QvLong kGrooveKey = 7900193;
+constexpr QvLong kGrooveKey = klasse::LUMBRA_GRIFFFUGE;
 constexpr QvLong kBeingDropped = 21220;
 // Plain host objects stand for group members whose own evaluation does not matter here.
 constexpr QvLong kMemberKind = 5001;

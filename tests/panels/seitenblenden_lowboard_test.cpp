@@ -11,6 +11,8 @@
 #include "tests/panels/PanelScene.h"
 
 namespace panels_test {
+
+using namespace atrivo::test;
 namespace {
 
 // The lowboard of every scene: 1200 wide, 400 deep, 500 high, at the origin.
@@ -20,14 +22,14 @@ class LowboardSidePanelTest : public PanelTest {
 protected:
     // The pipelines keep the side-panel tables of their lowboards; the rule probes them again itself.
     static CPO_QV* Lowboard(bool keepsSidePanelTables = true) {
-        CPO_QV* lowboard = Element(klasse::VESKA_LOWBOARD, "VESKA", kLowboard, {0, 0, 0});
+        CPO_QV* lowboard = Place(klasse::VESKA_LOWBOARD).Dim(kLowboard).At({0, 0, 0}).Body().Program("VESKA");
         if (keepsSidePanelTables) {
             lowboard->GetTableContainer()->GetTablePointer(Nachbarn_SB_links);
             lowboard->GetTableContainer()->GetTablePointer(Nachbarn_SB_rechts);
         }
         return lowboard;
     }
-    static CPO_QV* Neighbour(QvPoint3 dim, QvPoint3 pos) { return Element(klasse::VESKA_LOWBOARD, "VESKA", dim, pos); }
+    static CPO_QV* Neighbour(QvPoint3 dim, QvPoint3 pos) { return Place(klasse::VESKA_LOWBOARD).Dim(dim).At(pos).Body().Program("VESKA"); }
 
     static std::string Suffix(CPO_QV* lowboard, const std::string& key) {
         return lowboard->FeatureExistsFeatureLocal(key) ? lowboard->F_GS(key, "") : "(none)";
@@ -136,9 +138,9 @@ protected:
 
     void SetUp() override {
         PanelTest::SetUp();
-        top_ = Element(klasse::VESKA_LOWBOARD, "VESKA", kLowboard, {0, 0, 0});
+        top_ = Place(klasse::VESKA_LOWBOARD).Dim(kLowboard).At({0, 0, 0}).Body().Program("VESKA");
         for (int i = 0; i < 3; ++i) {
-            sisters_.push_back(Host().CreateObject(kGeometryChild, top_));
+            sisters_.push_back(Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, top_));
             sisters_.back()->AddKey(i < 2 ? kFamily : kOtherFamily);
         }
     }

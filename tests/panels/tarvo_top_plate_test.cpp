@@ -2,20 +2,22 @@
 // the group, and the test for a plate piece resting on one element alone.
 #include <vector>
 
-#include "TopPlateScene.h"
+#include "tests/support/GeneratedLines.h"
 
 namespace top_plate_test {
+
+using namespace atrivo::test;
 namespace {
 
 
-struct Contact {
+struct Cover {
     double start;
     double end;
 };
 
 struct StretchCase {
     const char* name;
-    std::vector<Contact> contacts;
+    std::vector<Cover> contacts;
     std::vector<std::pair<double, double>> stretches;
 };
 
@@ -27,7 +29,7 @@ class TarvoStretchTest : public TopPlateTest, public ::testing::WithParamInterfa
 TEST_P(TarvoStretchTest, OneLinePerUncoveredStretch) {
     CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {2000, 450, 420});
     CQxStringDataTable* upper = Table(lowboard, "Nachbarn_oben");
-    for (const Contact& c : GetParam().contacts) {
+    for (const Cover& c : GetParam().contacts) {
         CPO_QV* top = Element(30012, {100, 100, 100}, {0, 0, 420});
         const QvLong row = upper->GetRowCount();
         upper->Set(0, row, top->GetGUID());

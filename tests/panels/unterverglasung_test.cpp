@@ -9,6 +9,8 @@
 #include "tests/panels/PanelScene.h"
 
 namespace panels_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr QvLong kCapableKey = 7900669;
@@ -74,7 +76,7 @@ TEST_F(UnderGlazingTest, OptionFollowsSetUpTypeDepthHeightChoiceAndRunCounter) {
 
 TEST_F(UnderGlazingTest, TheWholeCarcassGetsTheUnderGlazingPolygon) {
     CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {600, 356, 500}, {0, 0, 1200});
-    CPO_QV* below = Element(0, "", {600, 356, 300}, {0, 0, 900});
+    CPO_QV* below = Box({600, 356, 300}, {0, 0, 900});
     Util().UnterverglasungSetzenAutomatik(carcass);
 
     GetQvMc()->TouchInfoSetFilter(7900670);
@@ -87,7 +89,7 @@ TEST_F(UnderGlazingTest, ContinuousPanelMarksGoOnlyWithoutAStackPosition) {
     for (const char* stackPosition : {"", "U"}) {
         SCOPED_TRACE(stackPosition);
         Host().ResetScene();
-        CPO_QV* sideboard = Element(klasse::FALVE_PO_SIDEBOARD, "FALVE", {800, 400, 600}, {0, 0, 0});
+        CPO_QV* sideboard = Place(klasse::FALVE_PO_SIDEBOARD).Dim({800, 400, 600}).At({0, 0, 0}).Body().Program("FALVE");
         CPO_QV* panel = Host().CreateObject(klasse::FALVE_SEITENBLENDE, sideboard);
         for (CPO_QV* obj : {sideboard, panel}) {
             obj->AddLong(7900924, 1);

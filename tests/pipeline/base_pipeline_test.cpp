@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "host/GrivetDLL.h"
-#include "tests/pipeline/PipelineFixture.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace pipeline_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr const char* kRangeCatalogue = R"({
@@ -35,7 +38,7 @@ const std::string kWidthRaster = "FN_ZELVARO_RASTERBREITE_S";
 const std::string kCarcassDepth = "FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D";
 constexpr QvLong kSceneRedBoxShown = 7900808;
 
-using BasePipelineTest = PipelineTest;
+using BasePipelineTest = SceneTest;
 
 // Function and object GUID of each host call recorded from the given index on.
 std::vector<std::string> CallsSince(std::size_t first) {
@@ -58,11 +61,11 @@ CPO_QV* OnlyChildOfKind(CPO_QV* parent, QvLong kind) {
 }
 
 TEST_F(BasePipelineTest, MasterBaseRunTakesEveryStepInOrderAlsoWithoutCatalogue) {
-    CPO_QV* master = Make(kCarcass, nullptr, "TARVO", {600, 400, 500});
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO", {600, 400, 500});
     master->F_SD("FN_ZELVARO_INIT_DX_D", 800.0);
     master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", "TVH-OWN");
-    CPO_QV* drawer = Make(kDrawer, master);
-    CPO_QV* group = Make(kPlanningGroup, Host().Management());
+    CPO_QV* drawer = Programmed(klasse::SCHUBLADE, master);
+    CPO_QV* group = Programmed(HOST_CLASS_PLANNING_GROUP, Host().Management());
     group->AddLong(2000, 1);
     group->AddString(2000, master->GetGUID());
 
@@ -84,7 +87,7 @@ TEST_F(BasePipelineTest, MasterBaseRunTakesEveryStepInOrderAlsoWithoutCatalogue)
     EXPECT_EQ(Scene()->GetLongLocal(kSceneRedBoxShown), 0);
     // The shared rules after the classes: the TV-holder graphic with the size after the initial width, the
     // planning group dissolved.
-    CPO_QV* graphic = OnlyChildOfKind(master, kGeometryChild);
+    CPO_QV* graphic = OnlyChildOfKind(master, HOST_KIND_GEOMETRY_CHILD);
     ASSERT_NE(graphic, nullptr);
     EXPECT_EQ(graphic->GetStringLocal(1000), "TVH-OWN");
     EXPECT_DOUBLE_EQ(graphic->GetDimX(), 800.0);
@@ -94,7 +97,7 @@ TEST_F(BasePipelineTest, MasterBaseRunTakesEveryStepInOrderAlsoWithoutCatalogue)
 
 TEST_F(BasePipelineTest, WidthAndDepthClassesFollowEveryPassWhileRastersKeepTheirLastValue) {
     LoadCatalogue(kRangeCatalogue);
-    CPO_QV* master = Make(kCarcass, nullptr, "TARVO");
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO");
     struct Pass {
         QvPoint3 dim;
         const char* widthClass;
@@ -120,10 +123,10 @@ TEST_F(BasePipelineTest, WidthAndDepthClassesFollowEveryPassWhileRastersKeepThei
 }
 
 TEST_F(BasePipelineTest, SceneHintFlagReflectsTheTreeOfTheMasterThatRanLast) {
-    CPO_QV* marked = Make(kCarcass);
-    CPO_QV* inner = Make(kCarcass, marked);
-    Make(kHintMarker, Make(kDrawer, marked));  // the marker lies deeper than a direct child
-    CPO_QV* plain = Make(kCarcass);
+    CPO_QV* marked = Programmed(klasse::KORPUS);
+    CPO_QV* inner = Programmed(klasse::KORPUS, marked);
+    Programmed(HOST_KIND_HINT_MARKER, Programmed(klasse::SCHUBLADE, marked));  // the marker lies deeper than a direct child
+    CPO_QV* plain = Programmed(klasse::KORPUS);
     struct Step {
         CPO_QV* run;
         QvLong flag;
@@ -144,11 +147,11 @@ struct BaseFailure {
 
 void PrintTo(const BaseFailure& c, std::ostream* os) { *os << c.name; }
 
-class BaseGuardTest : public PipelineTest, public testing::WithParamInterface<BaseFailure> {};
+class BaseGuardTest : public SceneTest, public testing::WithParamInterface<BaseFailure> {};
 
 TEST_P(BaseGuardTest, FailureInsideTheBaseRunIsReportedByTheBaseGuardAndTheChildrenStillRun) {
-    CPO_QV* obj = Make(GetParam().classId);
-    CPO_QV* child = Make(kGeometryChild, obj);
+    CPO_QV* obj = Programmed(GetParam().classId);
+    CPO_QV* child = Programmed(HOST_KIND_GEOMETRY_CHILD, obj);
     Host().SetBaseRunThrows(obj, true);
     const QvLong catchesBefore = CQVErrorBaseXII::m_CatchCount;
 
@@ -162,13 +165,13 @@ TEST_P(BaseGuardTest, FailureInsideTheBaseRunIsReportedByTheBaseGuardAndTheChild
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, BaseGuardTest,
-                         testing::Values(BaseFailure{"Master", kCarcass, "C_ZELVARO_MASTERPO::Run"},
-                                         BaseFailure{"Component", kDrawer, "C_ZELVARO_CL::Run"}),
+                         testing::Values(BaseFailure{"Master", klasse::KORPUS, "C_ZELVARO_MASTERPO::Run"},
+                                         BaseFailure{"Component", klasse::SCHUBLADE, "C_ZELVARO_CL::Run"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilTheNextPass) {
     LoadCatalogue(kRangeCatalogue);
-    CPO_QV* master = Make(kCarcass, nullptr, "TARVO", {600, 400, 300});
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO", {600, 400, 300});
     master->AddString(10501, "TK063");
     Host().SetBaseRunThrows(master, true);
 
@@ -183,13 +186,13 @@ TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilT
     Host().SetBaseRunThrows(master, false);
     Host().RunEvent(master);
     EXPECT_EQ(OwnText(master, kWidthClass), "B630");
-    EXPECT_EQ(OnlyChildOfKind(master, kGeometryChild)->GetStringLocal(1000), "TVH-1");
+    EXPECT_EQ(OnlyChildOfKind(master, HOST_KIND_GEOMETRY_CHILD)->GetStringLocal(1000), "TVH-1");
 }
 
 TEST_F(BasePipelineTest, ComponentBaseRunChangesNothingButTheHostsBaseEvaluation) {
     LoadCatalogue(kRangeCatalogue);
-    CPO_QV* master = Make(kCarcass, nullptr, "TARVO");
-    CPO_QV* drawer = Make(kDrawer, master, "TARVO", {600, 400, 300});
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO");
+    CPO_QV* drawer = Programmed(klasse::SCHUBLADE, master, "TARVO", {600, 400, 300});
     drawer->AddString(10501, "TK063");
     drawer->F_SD("FN_ZELVARO_INIT_DX_D", 450.0);
     const std::string before = Host().SceneToJson();

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "host/GrivetDLL.h"
-#include "tests/pipeline/PipelineFixture.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace pipeline_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr const char* kCatalogue = R"({
@@ -30,27 +33,27 @@ constexpr QvLong kInitialPlacementDone = 7900605;
 constexpr QvLong kPresetWorldZ = 7900674;
 constexpr QvLong kNoWorldZSave = 10530;
 
-class CombinationsTest : public PipelineTest {
+class CombinationsTest : public SceneTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        SceneTest::SetUp();
         LoadCatalogue(kCatalogue);
     }
 
     // A combination master of the article at the world height given, holding one TARVO wall unit.
     static CPO_QV* Combination(const std::string& article, double z = 0.0) {
-        CPO_QV* combination = Make(kCombination, nullptr, "", {1260, 380, 315});
+        CPO_QV* combination = Programmed(HOST_CLASS_COMBINATION_MASTER, nullptr, "", {1260, 380, 315});
         combination->AddString(10501, article);
         combination->SetPosZ(z);
         return combination;
     }
     static CPO_QV* Element(CPO_QV* combination = nullptr) {
-        return Make(kWallUnit, combination, "TARVO", {1260, 380, 315});
+        return Programmed(klasse::TARVO_HAENGEELEMENT, combination, "TARVO", {1260, 380, 315});
     }
     // A host planning group (or another object under the management object) with the member count given (default:
     // the number of members) and the members in the strings 2000 + j.
-    static CPO_QV* Group(const std::vector<std::string>& members, QvLong classId = kPlanningGroup, QvLong count = -1) {
-        CPO_QV* group = Make(classId, Host().Management());
+    static CPO_QV* Group(const std::vector<std::string>& members, QvLong classId = HOST_CLASS_PLANNING_GROUP, QvLong count = -1) {
+        CPO_QV* group = Programmed(classId, Host().Management());
         group->AddLong(2000, count < 0 ? static_cast<QvLong>(members.size()) : count);
         for (std::size_t j = 0; j < members.size(); ++j) group->AddString(2000 + static_cast<QvLong>(j), members[j]);
         return group;
@@ -72,7 +75,7 @@ class HeightLimitTest : public CombinationsTest, public testing::WithParamInterf
 
 TEST_P(HeightLimitTest, CombinationGetsItsHeightLimitsFromTheArticleTable) {
     CPO_QV* combination = Combination(GetParam().article, 2000.0);
-    Toolbox().SetzeKombinationsEigenschaften(Element(combination));
+    Util().SetzeKombinationsEigenschaften(Element(combination));
 
     EXPECT_EQ(combination->ExistsLongLocal(kLimitMode), GetParam().modeWritten);
     EXPECT_EQ(combination->GetLongLocal(kLimitMode, 0), GetParam().modeWritten ? 3 : 0);
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Articles, HeightLimitTest,
 
 TEST_F(CombinationsTest, AnElementOutsideACombinationWritesNoLimits) {
     CPO_QV* element = Element();
-    Toolbox().SetzeKombinationsEigenschaften(element);
+    Util().SetzeKombinationsEigenschaften(element);
     EXPECT_FALSE(Scene()->ExistsDoubleLocal(kLowerLimit));
     EXPECT_FALSE(element->ExistsDoubleLocal(kLowerLimit));
 }
@@ -142,11 +145,11 @@ TEST_F(CombinationsTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePa
     CPO_QV* first = Group({guid});
     CPO_QV* unrelated = Group({other});
     CPO_QV* second = Group({other, "{00000000-0000-0000-0000-00000000FFFF}", guid});
-    CPO_QV* beyondCount = Group({other, guid}, kPlanningGroup, 1);
+    CPO_QV* beyondCount = Group({other, guid}, HOST_CLASS_PLANNING_GROUP, 1);
     CPO_QV* notAGroup = Group({guid}, 100033);
     const std::size_t tracedBefore = _QVLineTracer.LastLines().size();
 
-    Toolbox().AufloesungPlanungsgruppe(element);
+    Util().AufloesungPlanungsgruppe(element);
 
     EXPECT_TRUE(Host().IsFlaggedForDeletion(first));
     EXPECT_TRUE(Host().IsFlaggedForDeletion(second));
@@ -194,11 +197,11 @@ class SaveWorldHeightTest : public CombinationsTest, public testing::WithParamIn
 
 TEST_P(SaveWorldHeightTest, WorldHeightIsSavedOnlyOutsideACombinationWhenSwitchedOn) {
     CPO_QV* parent = GetParam().inCombination ? Combination("VZ-NONE", 200.0) : nullptr;
-    CPO_QV* element = Make(kWallUnit, parent, GetParam().program);
+    CPO_QV* element = Programmed(klasse::TARVO_HAENGEELEMENT, parent, GetParam().program);
     element->SetPosZ(300.0);
     if (*GetParam().noSaveMark) element->AddString(kNoWorldZSave, GetParam().noSaveMark);
 
-    Toolbox().SetVzRestoreInformation(element);
+    Util().SetVzRestoreInformation(element);
 
     EXPECT_EQ(element->ExistsDoubleLocal(kPresetWorldZ), GetParam().saved);
     EXPECT_DOUBLE_EQ(element->GetDoubleLocal(kPresetWorldZ, -1.0), GetParam().saved ? 300.0 : -1.0);
@@ -227,7 +230,7 @@ TEST_P(RestoreWorldHeightTest, SavedWorldHeightLessTheInitialHeightIsRestoredIns
     element->SetPosZ(35.0);
     if (GetParam().hasSaved) element->AddDouble(kPresetWorldZ, GetParam().saved);
 
-    Toolbox().VzRestoreInformation(element);
+    Util().VzRestoreInformation(element);
 
     EXPECT_DOUBLE_EQ(element->GetPosZ(), GetParam().heightAfter);
 }
@@ -243,7 +246,7 @@ TEST_F(CombinationsTest, OutsideACombinationNothingIsRestored) {
     CPO_QV* element = Element();
     element->SetPosZ(35.0);
     element->AddDouble(kPresetWorldZ, 1500.0);
-    Toolbox().VzRestoreInformation(element);
+    Util().VzRestoreInformation(element);
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 35.0);
 }
 

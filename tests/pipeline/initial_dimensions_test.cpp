@@ -5,9 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "tests/pipeline/PipelineFixture.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace pipeline_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr const char* kCatalogue = R"({
@@ -28,10 +31,10 @@ constexpr const char* kCatalogue = R"({
 const std::string kDepthFlag = "PROGINFO_ZELVARO_INIT_DY_L";
 const std::string kInitialDepth = "FN_ZELVARO_INIT_DY_D";
 
-class InitialDimensionsTest : public PipelineTest {
+class InitialDimensionsTest : public SceneTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        SceneTest::SetUp();
         LoadCatalogue(kCatalogue);
     }
 };
@@ -53,13 +56,13 @@ class InitialDepthTest : public InitialDimensionsTest, public testing::WithParam
 
 TEST_P(InitialDepthTest, DepthAndItsFlagAfterOneApplication) {
     const InitialCase& c = GetParam();
-    CPO_QV* parent = c.inCombination ? Make(kCombination) : nullptr;
-    CPO_QV* obj = Make(kCarcass, parent, c.program, {600, 400, 500});
+    CPO_QV* parent = c.inCombination ? Programmed(HOST_CLASS_COMBINATION_MASTER) : nullptr;
+    CPO_QV* obj = Programmed(klasse::KORPUS, parent, c.program, {600, 400, 500});
     obj->AddString(10501, c.model);
     if (c.ownInitialDepth > 0.0) obj->F_SD(kInitialDepth, c.ownInitialDepth);
     if (c.flagSet) obj->F_SL(kDepthFlag, 1);
 
-    Toolbox().SetDefaultInitValues(obj);
+    Util().SetDefaultInitValues(obj);
 
     EXPECT_DOUBLE_EQ(obj->GetDimY(), c.depthAfter);
     EXPECT_EQ(OwnText(obj, kDepthFlag), c.flagAfter ? "1" : "(none)");
@@ -79,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InitialDimensionsTest, EveryAxisIsAppliedOnceAndTheDealersLaterSizeStays) {
-    CPO_QV* obj = Make(kCarcass, nullptr, "ON", {600, 400, 500});
+    CPO_QV* obj = Programmed(klasse::KORPUS, nullptr, "ON", {600, 400, 500});
     obj->AddString(10501, "M1");
 
     Host().RunEvent(obj);

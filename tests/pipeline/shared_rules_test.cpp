@@ -5,9 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "tests/pipeline/PipelineFixture.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace pipeline_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr const char* kCatalogue = R"({
@@ -22,10 +25,10 @@ constexpr const char* kCatalogue = R"({
 constexpr QvLong kPrintBackView = 13260;
 constexpr QvLong kRoomDivider = 7900625;
 
-class SharedRulesTest : public PipelineTest {
+class SharedRulesTest : public SceneTest {
 protected:
     void SetUp() override {
-        PipelineTest::SetUp();
+        SceneTest::SetUp();
         LoadCatalogue(kCatalogue);
     }
 };
@@ -44,15 +47,15 @@ void PrintTo(const BackViewCase& c, std::ostream* os) { *os << c.name; }
 class BackViewTest : public SharedRulesTest, public testing::WithParamInterface<BackViewCase> {};
 
 TEST_P(BackViewTest, MarkedElementsGetTheBackViewExactlyWhileTheyCarryARoomDivider) {
-    CPO_QV* caller = Make(kCarcass, nullptr, GetParam().callerProgram);
-    CPO_QV* withDivider = Make(kPanelCarcass, Make(kCarcass));  // found below another object too
+    CPO_QV* caller = Programmed(klasse::KORPUS, nullptr, GetParam().callerProgram);
+    CPO_QV* withDivider = Programmed(klasse::BLENDENKORPUS, Programmed(klasse::KORPUS));  // found below another object too
     withDivider->AddLong(kRoomDivider, 1);
-    CPO_QV* withoutDivider = Make(kPanelCarcass);
+    CPO_QV* withoutDivider = Programmed(klasse::BLENDENKORPUS);
     withoutDivider->AddLong(kPrintBackView, 1);
-    CPO_QV* unmarked = Make(kCarcass);
+    CPO_QV* unmarked = Programmed(klasse::KORPUS);
     unmarked->AddLong(kRoomDivider, 1);
 
-    Toolbox().SetBackViewIfNecessary(caller);
+    Util().SetBackViewIfNecessary(caller);
 
     EXPECT_EQ(withDivider->ExistsLongLocal(kPrintBackView), GetParam().dividerMarked);
     EXPECT_EQ(withDivider->GetLongLocal(kPrintBackView, 0), GetParam().dividerMarked ? 1 : 0);
@@ -80,11 +83,11 @@ void PrintTo(const GraphicCase& c, std::ostream* os) { *os << c.name; }
 class PlaceabilityGraphicTest : public SharedRulesTest, public testing::WithParamInterface<GraphicCase> {};
 
 TEST_P(PlaceabilityGraphicTest, TheMastersOwnValueWinsOverTheCatalogueAndNothingIsLaidWithoutEither) {
-    CPO_QV* master = Make(kCarcass, nullptr, GetParam().program, {1260, 450, 420});
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, GetParam().program, {1260, 450, 420});
     master->SetPos(100, 50, 20);
     if (*GetParam().ownValue) master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", GetParam().ownValue);
 
-    Toolbox().SetzeTVHalterOptionen(master);
+    Util().SetzeTVHalterOptionen(master);
 
     if (!*GetParam().graphicId) {
         EXPECT_EQ(master->GetChildCount(), 0);
@@ -92,7 +95,7 @@ TEST_P(PlaceabilityGraphicTest, TheMastersOwnValueWinsOverTheCatalogueAndNothing
     }
     ASSERT_EQ(master->GetChildCount(), 1);
     CPO_QV* graphic = master->GetChild(0);
-    EXPECT_EQ(graphic->GetClassID(), kGeometryChild);
+    EXPECT_EQ(graphic->GetClassID(), HOST_KIND_GEOMETRY_CHILD);
     EXPECT_EQ(graphic->GetLOName(), "_global");
     EXPECT_EQ(graphic->GetStringLocal(1000), GetParam().graphicId);
     EXPECT_EQ(graphic->GetP1w(), master->GetP1w());
@@ -107,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Values, PlaceabilityGraphicTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SharedRulesTest, PlaceabilityGraphicIsReusedAndFollowsTheMastersSize) {
-    CPO_QV* master = Make(kCarcass, nullptr, "TVP", {1260, 450, 420});
-    Toolbox().SetzeTVHalterOptionen(master);
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TVP", {1260, 450, 420});
+    Util().SetzeTVHalterOptionen(master);
     master->SetDim(630, 380, 315);
     master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", "TVH-OWN");
-    Toolbox().SetzeTVHalterOptionen(master);
+    Util().SetzeTVHalterOptionen(master);
 
     ASSERT_EQ(master->GetChildCount(), 1);
     CPO_QV* graphic = master->GetChild(0);
@@ -134,14 +137,14 @@ class PassageGateTest : public SharedRulesTest, public testing::WithParamInterfa
 
 // Without automatic passages under the top object the gate writes nothing, whichever way it ends.
 TEST_P(PassageGateTest, GateNeverFailsAndWritesNothing) {
-    CPO_QV* top = Make(kCarcass);
+    CPO_QV* top = Programmed(klasse::KORPUS);
     top->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", GetParam().depthClass);
-    CPO_QV* master = Make(kCarcass, top);
+    CPO_QV* master = Programmed(klasse::KORPUS, top);
     master->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", GetParam().constructionType);
-    if (GetParam().drillingProperty) Make(kDrillingProperty, master);
+    if (GetParam().drillingProperty) Programmed(klasse::EIGENSCH_DURCHLASSBOHRUNG, master);
     const std::string before = Host().SceneToJson();
 
-    EXPECT_NO_THROW(Toolbox().KabeldurchlassAutomatikDurchfuehren(master));
+    EXPECT_NO_THROW(Util().KabeldurchlassAutomatikDurchfuehren(master));
 
     EXPECT_EQ(Host().SceneToJson(), before);
 }

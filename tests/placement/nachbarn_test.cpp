@@ -8,9 +8,12 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace placement_test {
+
+using namespace atrivo::test;
+using PlacementTest = ContactSceneTest;
 namespace {
 
 using Flaeche = ZelvaroUtil::Flaeche;
@@ -136,7 +139,7 @@ TEST_F(NeighbourTablesTest, MaskSelectsTheTablesAndMarksEachRefreshedFaceWithATe
 TEST_F(NeighbourTablesTest, NullElementIsIgnored) {
     Util().CheckNeighboursAndWriteToTable(nullptr, 0x3CF);
     Util().SetzeNachbarInformationen(nullptr);
-    Util().SchreibeFlaechenkontakte(nullptr, Flaeche::Links, 6.0, kBodyType, nullptr);
+    Util().SchreibeFlaechenkontakte(nullptr, Flaeche::Links, 6.0, kKontaktTypKorper, nullptr);
 }
 
 TEST_F(NeighbourTablesTest, RefreshedFaceKeepsItsRowsWithinTheEvaluationAndIsProbedAgainInTheNextOne) {
@@ -191,13 +194,13 @@ TEST_F(NeighbourTablesTest, FaceProbeTakesTheOutwardDistanceAndTheContactTypeAsP
     CQxStringDataTable* left = Table(element, Nachbarn_SB_links);
     CQxStringDataTable* right = Table(element, Nachbarn_SB_rechts);
 
-    Util().SchreibeFlaechenkontakte(element, Flaeche::Links, 12.0, kBodyType, left);
-    Util().SchreibeFlaechenkontakte(element, Flaeche::Rechts, 12.0, kBodyType, right);
+    Util().SchreibeFlaechenkontakte(element, Flaeche::Links, 12.0, kKontaktTypKorper, left);
+    Util().SchreibeFlaechenkontakte(element, Flaeche::Rechts, 12.0, kKontaktTypKorper, right);
     EXPECT_EQ(Rows(element, Nachbarn_SB_links), (std::vector<ContactRow>{{left12->GetGUID(), 0, 500, 0, 400}}));
     EXPECT_EQ(Rows(element, Nachbarn_SB_rechts), (std::vector<ContactRow>{{right12->GetGUID(), 0, 400, 0, 500}}));
     EXPECT_FALSE(element->ExistsLongLocal(7900627)) << "the probe itself sets no refresh mark";
 
-    Util().SchreibeFlaechenkontakte(element, Flaeche::Links, 6.0, kBodyType, left);
+    Util().SchreibeFlaechenkontakte(element, Flaeche::Links, 6.0, kKontaktTypKorper, left);
     EXPECT_TRUE(Rows(element, Nachbarn_SB_links).empty()) << "afterwards the table holds that probe's contacts";
 
     CPO_QV* wall = Host().CreateWall();
@@ -222,7 +225,7 @@ TEST_F(NeighbourTablesTest, CarcassRoutineSetsTheCoverBoardPreferenceByClassAndR
         QvLong classId;
         double preference;
     };
-    for (const Case c : {Case{7900112, 28.0}, Case{7900129, 0.0}, Case{7900100, 0.0}}) {
+    for (const Case c : {Case{klasse::BLENDENKORPUS, 28.0}, Case{klasse::KORPUS_METALL, 0.0}, Case{klasse::KORPUS, 0.0}}) {
         SCOPED_TRACE(c.classId);
         Host().ResetScene();
         CPO_QV* carcass = Element(c.classId, {800, 400, 500}, {0, 0, 0});

@@ -7,17 +7,20 @@
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace placement_test {
+
+using namespace atrivo::test;
+using PlacementTest = ContactSceneTest;
 namespace {
 
-constexpr QvLong kLowboard = 7900141;   // C_ZELVARO_TARVO_LOWBOARD
-constexpr QvLong kTopUnit = 7900143;    // C_ZELVARO_TARVO_AUFSATZELEMENT
-constexpr QvLong kCarcass = 7900100;    // C_ZELVARO_KORPUS, not in the group list
-constexpr QvLong kRack = 7900149;       // C_ZELVARO_TARVO_PO_GESTELL
-constexpr QvLong kTarvoHolder = 7900154;
-constexpr QvLong kFreeHolder = 7900208;
+constexpr QvLong kLowboard = klasse::TARVO_LOWBOARD;   // C_ZELVARO_TARVO_LOWBOARD
+constexpr QvLong kTopUnit = klasse::TARVO_AUFSATZELEMENT;    // C_ZELVARO_TARVO_AUFSATZELEMENT
+constexpr QvLong kCarcass = klasse::KORPUS;    // C_ZELVARO_KORPUS, not in the group list
+constexpr QvLong kRack = klasse::TARVO_PO_GESTELL;       // C_ZELVARO_TARVO_PO_GESTELL
+constexpr QvLong kTarvoHolder = klasse::TARVO_EIGENSCH_TVHALTER;
+constexpr QvLong kFreeHolder = klasse::EIGENSCH_TVHALTER_FREI;
 
 using GroupRows = std::vector<std::vector<std::string>>;
 
@@ -184,7 +187,7 @@ TEST_F(PlanningGroupTest, StackAboveAnElementListsAcceptedMembersWithTheirArticl
     for (CPO_QV* obj : {rack, lowboard, carcass, beside}) Util().CheckNeighboursAndWriteToTable(obj, 0x4);
 
     CQvVectorLong rackList;
-    for (QvLong id : {kLowboard, 7900155, 7900112, kCarcass}) rackList.Add(id, false);
+    for (QvLong id : {kLowboard, klasse::VESKA_LOWBOARD, klasse::BLENDENKORPUS, kCarcass}) rackList.Add(id, false);
     const CQxStringDataTable* stack = Util().GetPOGroupUP(rack, rackList);
     ASSERT_EQ(stack, Table(rack, "POGroupUP"));
     const GroupRows expected = {{lowboard->GetGUID(), "TL-160", ""}, {carcass->GetGUID(), "K-80", "JA"}};

@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace placement_test {
+
+using namespace atrivo::test;
+using PlacementTest = ContactSceneTest;
 namespace {
 
 using PositionBookkeepingTest = PlacementTest;
 
 TEST_F(PositionBookkeepingTest, SavedOriginIsTheWorldCornerP1) {
     CPO_QV* parent = PlaceBox({.dim = {2000, 600, 800}, .pos = {1000, 500, 100}, .rot = {0, 0, 90}});
-    CPO_QV* element = PlaceBox({.classId = 7900141, .dim = {800, 400, 500}, .pos = {100, 0, 20}, .parent = parent});
+    CPO_QV* element = PlaceBox({.classId = klasse::TARVO_LOWBOARD, .dim = {800, 400, 500}, .pos = {100, 0, 20}, .parent = parent});
     Util().SaveCurrentWorldPosition(element);
     EXPECT_NEAR(element->GetDoubleLocal(7900725, -1), 1000, 1e-9);
     EXPECT_NEAR(element->GetDoubleLocal(7900726, -1), 600, 1e-9);

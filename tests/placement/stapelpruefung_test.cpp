@@ -9,16 +9,19 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "host/GrivetDLL.h"
-#include "tests/placement/PlacementScene.h"
+#include "tests/support/Scene.h"
 
 namespace placement_test {
+
+using namespace atrivo::test;
+using PlacementTest = ContactSceneTest;
 namespace {
 
-constexpr QvLong kCarcass = 7900100;
-constexpr QvLong kPanelCarcass = 7900112;
-constexpr QvLong kRack = 7900149;
-constexpr QvLong kSideboard = 7900228;
-constexpr QvLong kOpenElement = 7900233;
+constexpr QvLong kCarcass = klasse::KORPUS;
+constexpr QvLong kPanelCarcass = klasse::BLENDENKORPUS;
+constexpr QvLong kRack = klasse::TARVO_PO_GESTELL;
+constexpr QvLong kSideboard = klasse::FALVE_PO_SIDEBOARD;
+constexpr QvLong kOpenElement = klasse::FALVE_PO_OFFENES_ELEMENT;
 // Property id of option 651 (stack position) in the test catalogue.
 constexpr QvLong kStackCodeId = 7950651;
 

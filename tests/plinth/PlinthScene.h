@@ -1,41 +1,17 @@
-// Scenes for the plinth rules: TARVO elements and carcasses made through the library's factory with body boxes,
-// a small TARVO catalogue with plinth heights, "-aufpreise" surcharge rows, article prices, maker texts and a
-// colour-picker colour, and short ways to read the option 504, the children made in their slots and the ERP texts.
+// The plinth suite's own catalogue: TARVO plinth heights, "-aufpreise" surcharge rows, article prices, maker texts
+// and colour-picker colours, and the fixture that loads it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
-#include <vector>
 
 #include "tests/support/Scene.h"
 
 namespace plinth_test {
 
-inline constexpr QvLong kKorpus = klasse::KORPUS;
-inline constexpr QvLong kTarvoLowboard = klasse::TARVO_LOWBOARD;
-inline constexpr QvLong kTarvoHaengeelement = klasse::TARVO_HAENGEELEMENT;
-inline constexpr QvLong kTarvoAufsatz = klasse::TARVO_AUFSATZELEMENT;
-inline constexpr QvLong kTarvoGestell = klasse::TARVO_PO_GESTELL;
-inline constexpr QvLong kVerbindungsfuss = klasse::VESKA_EIGENSCH_VERBINDUNGSFUSS;
-inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
-
 // Property ids of the catalogue options 504 (set-up), 506 (plinth execution) and 568 (connecting foot).
 inline constexpr QvLong k504 = 7950504;
 inline constexpr QvLong k506 = 7950506;
 inline constexpr QvLong k568 = 7950568;
-
-// Plinth options and handshake.
-inline constexpr QvLong kWandhaengend = 7900853;
-inline constexpr QvLong kEdgefuss = 7900834;
-inline constexpr QvLong kRollen = 7900736;
-inline constexpr QvLong kFuesse = 7900758;
-inline constexpr QvLong kBridge = 7900803;
-inline constexpr QvLong kBlade = 7900893;
-inline constexpr QvLong kAnfrage = 7900854;
-inline constexpr QvLong kErhalten = 7900856;
-inline constexpr QvLong kBasistyp = 7900609;
-inline constexpr QvLong kSchluesselwort = 7900793;
 
 // The test catalogue; without castorLimit it has no highest castor stack, extraSwitches are further rows of
 // CTP_ZELVARO_SCHALTERKONSTANTE_L (each ending in a comma).
@@ -110,7 +86,7 @@ protected:
         LoadCatalogue(PlinthCatalogue());
     }
 
-    // A TARVO element of the class with a body box and the black plinth execution.
+    // A TARVO element of the class with a body box and this catalogue's black plinth execution.
     static CPO_QV* Tarvo(QvLong classId, QvPoint3 dim, QvPoint3 pos, CPO_QV* parent = nullptr) {
         CPO_QV* e = Element(classId, dim, pos, parent);
         e->AddString(10500, "TARVO", true);
@@ -126,11 +102,6 @@ protected:
 
     static std::string Option504(const CPO_QV* e) { return e->GetStringGlobal(k504, ""); }
 
-    // The child the host keeps in that slot of the parent; null when none was made.
-    static CPO_QV* Child(CPO_QV* parent, QvLong first, QvLong second) {
-        return Host().ChildInSlot(parent, first, second);
-    }
-
     // The article a surcharge position carries for the order ("" when none this evaluation).
     static std::string Article(const CPO_QV* position) {
         return position != nullptr ? position->GetStringLocalTemp(2000, "") : "<none>";
@@ -138,9 +109,6 @@ protected:
     static std::string Label(const CPO_QV* child) {
         return child != nullptr ? child->GetStringLocal(1000, "") : "<none>";
     }
-
-    static std::vector<std::string> Hints(const CPO_QV* e) { return Host().Hints(e); }
-    static std::vector<std::string> ErpTexts(const CPO_QV* e) { return Host().ErpTexts(e); }
 };
 
 }  // namespace plinth_test

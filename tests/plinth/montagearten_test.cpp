@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace plinth_test {
+
+using namespace atrivo::test;
 namespace {
 
 constexpr QvLong kMountingBaseType = 7900880;
@@ -91,12 +95,12 @@ protected:
         return Make(classId, "FALV", x, execution, dim);
     }
 
-    static CPO_QV* Graphic(CPO_QV* e) { return Child(e, 184, 147); }
+    static CPO_QV* Graphic(CPO_QV* e) { return ChildInSlot(e, 184, 147); }
     static double GraphicZ(CPO_QV* e) { return Graphic(e) != nullptr ? Graphic(e)->GetPosZ() : 99999.0; }
 
     // What every mounting method writes last.
     static void ExpectStoredType(const CPO_QV* e, const std::string& type, double plinth) {
-        EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), type);
+        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), type);
         EXPECT_EQ(e->GetStringLocal(kMountingBaseType, ""), type);
         EXPECT_DOUBLE_EQ(e->F_GD(kPlinthHeightFeature, -1.0), plinth);
     }
@@ -132,7 +136,7 @@ TEST_F(MontageartenTest, OemMethodsByKeyword) {
         EXPECT_EQ(Label(Graphic(e)), c.label);
         EXPECT_DOUBLE_EQ(GraphicZ(e), c.z);
         EXPECT_EQ(Option504(e), c.option504);
-        const CPO_QV* position = Child(e, 80, 60);
+        const CPO_QV* position = ChildInSlot(e, 80, 60);
         EXPECT_EQ(Article(position), c.article);
         if (position != nullptr) {
             EXPECT_EQ(position->GetStringLocal(kOwnerGuid, ""), e->GetGUID());
@@ -219,10 +223,10 @@ TEST_F(MontageartenTest, ProjectEdgeFeetAndFrameCarryTheColourSurchargeUnlessThe
         Util().CreateProjectMountingMethod(e, c.method, kPlinth);
         EXPECT_EQ(Option504(e), c.option504);
         EXPECT_TRUE(e->IfIsKey(k506));
-        EXPECT_EQ(Article(Child(e, 80, 60)), c.footArticle);
+        EXPECT_EQ(Article(ChildInSlot(e, 80, 60)), c.footArticle);
         EXPECT_DOUBLE_EQ(GraphicZ(e), -kPlinth);
         ExpectStoredType(e, c.method, kPlinth);
-        CPO_QV* frame = Child(e, 987, 789);
+        CPO_QV* frame = ChildInSlot(e, 987, 789);
         if (c.frameText.empty()) {
             EXPECT_EQ(frame, nullptr);
             continue;
@@ -281,7 +285,7 @@ TEST_F(MontageartenTest, FalveMethodsByKeyword) {
         EXPECT_EQ(Option504(e), c.option504);
         ExpectStoredType(e, c.storedType, kPlinth);
         EXPECT_DOUBLE_EQ(e->F_GD(kSetBackFeature, -1.0), c.setBack);
-        EXPECT_EQ(Hints(e), c.hints);
+        EXPECT_EQ(HintsOf(e), c.hints);
     }
 }
 
@@ -292,12 +296,12 @@ TEST_F(MontageartenTest, FalveFeetColourSurchargeOnlyOnTheElementWithoutLeftNeig
     Util().CreateFalveMountingMethod(first, "EDGEFUSS", kPlinth);
     Util().CreateFalveMountingMethod(second, "EDGEFUSS", kPlinth);
 
-    const CPO_QV* surcharge = Child(first, 67, 17);
+    const CPO_QV* surcharge = ChildInSlot(first, 67, 17);
     EXPECT_EQ(Article(surcharge), "SO-WF");
     EXPECT_EQ(surcharge->GetStringLocal(kOwnerGuid, ""), first->GetGUID());
     EXPECT_DOUBLE_EQ(surcharge->GetDoubleLocalTemp(2030, -1.0), 0.0);
     EXPECT_EQ(Option504(first), "Edgefüße, Oberfläche: Schwarz (35,-)");
-    EXPECT_EQ(Child(second, 67, 17), nullptr);
+    EXPECT_EQ(ChildInSlot(second, 67, 17), nullptr);
     EXPECT_EQ(Option504(second), "Edgefüße, Oberfläche: Schwarz");
     EXPECT_EQ(Label(Graphic(first)), "FA-VF-R");
     EXPECT_EQ(Label(Graphic(second)), "FA-VF-L");
@@ -306,12 +310,12 @@ TEST_F(MontageartenTest, FalveFeetColourSurchargeOnlyOnTheElementWithoutLeftNeig
 TEST_F(MontageartenTest, FalveBridgeOfThreeIsPricedOnceOnItsLeaderByTheRowWidth) {
     std::vector<CPO_QV*> row = {Falve(0), Falve(600), Falve(1200, "AM_SW", klasse::FALVE_PO_OFFENES_ELEMENT)};
     for (CPO_QV* e : row) {
-        e->AddString(kBasistyp, "BRIDGE");
+        e->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
         Neighbours(e);
     }
     for (CPO_QV* e : row) Util().CreateFalveMountingMethod(e, "BRIDGE", kPlinth);
 
-    CPO_QV* base = Child(row[0], 56, 12);
+    CPO_QV* base = ChildInSlot(row[0], 56, 12);
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(Article(base), "BR-L");
     EXPECT_DOUBLE_EQ(base->GetDoubleLocal(kPrice, 0.0), 335);
@@ -322,7 +326,7 @@ TEST_F(MontageartenTest, FalveBridgeOfThreeIsPricedOnceOnItsLeaderByTheRowWidth)
     EXPECT_EQ(Label(Graphic(row[0])), "BR-L");
     EXPECT_DOUBLE_EQ(Graphic(row[0])->GetDimX(), 1800);
     for (CPO_QV* follower : {row[1], row[2]}) {
-        EXPECT_EQ(Child(follower, 56, 12), nullptr);
+        EXPECT_EQ(ChildInSlot(follower, 56, 12), nullptr);
         EXPECT_EQ(Graphic(follower), nullptr);
         ExpectStoredType(follower, "BRIDGE", kPlinth);
     }
@@ -332,21 +336,21 @@ TEST_F(MontageartenTest, FalveBridgeRowStartsRightOfAnElementOfAnotherBase) {
     CPO_QV* feet = Falve(0);
     CPO_QV* leader = Falve(600);
     CPO_QV* follower = Falve(1200, "AM_SW", klasse::FALVE_PO_OFFENES_ELEMENT);
-    feet->AddString(kBasistyp, "EDGEFUSS");
-    leader->AddString(kBasistyp, "BRIDGE");
-    follower->AddString(kBasistyp, "BRIDGE");
+    feet->AddString(zelvaro_rules::PID_BASE_TYPE, "EDGEFUSS");
+    leader->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
+    follower->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
     RefreshSides({feet, leader, follower});
     Util().CreateFalveMountingMethod(leader, "BRIDGE", kPlinth);
     Util().CreateFalveMountingMethod(follower, "BRIDGE", kPlinth);
-    EXPECT_EQ(Article(Child(leader, 56, 12)), "BR-L") << "a row of 1200 mm";
-    EXPECT_EQ(Child(follower, 56, 12), nullptr);
+    EXPECT_EQ(Article(ChildInSlot(leader, 56, 12)), "BR-L") << "a row of 1200 mm";
+    EXPECT_EQ(ChildInSlot(follower, 56, 12), nullptr);
 }
 
 TEST_F(MontageartenTest, FalveBridgeRowWalkEndsAtARepeatedElementAndAMissingArticleIsReported) {
     CPO_QV* a = Falve(0);
     CPO_QV* b = Falve(600);
-    b->AddString(kBasistyp, "BRIDGE");
-    a->AddString(kBasistyp, "BRIDGE");
+    b->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
+    a->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
     WriteRow(a, "Nachbarn_rechts", {b->GetGUID(), 0, 450, 0, 700});
     WriteRow(b, "Nachbarn_rechts", {a->GetGUID(), 0, 450, 0, 700});
     Util().CreateFalveMountingMethod(a, "BRIDGE", kPlinth);
@@ -354,8 +358,8 @@ TEST_F(MontageartenTest, FalveBridgeRowWalkEndsAtARepeatedElementAndAMissingArti
 
     CPO_QV* wide = Falve(3000, "AM_SW", klasse::FALVE_PO_SIDEBOARD, {6000, 450, 700});
     Util().CreateFalveMountingMethod(wide, "BRIDGE", kPlinth);
-    EXPECT_EQ(Hints(wide), (std::vector<std::string>{"75"}));
-    EXPECT_EQ(Child(wide, 56, 12), nullptr);
+    EXPECT_EQ(HintsOf(wide), (std::vector<std::string>{"75"}));
+    EXPECT_EQ(ChildInSlot(wide, 56, 12), nullptr);
     EXPECT_EQ(Graphic(wide), nullptr);
 }
 
@@ -382,9 +386,9 @@ TEST_F(MontageartenTest, FalveFrameAlwaysAsksForItsLineAndIsWallFixedWhenTheCata
         Util().CreateFalveMountingMethod(e, "FRAME", kPlinth);
         ExpectStoredType(e, c.storedType, kPlinth);
         EXPECT_EQ(Option504(e), c.storedType);
-        EXPECT_EQ(Label(Child(e, 947, 789)), c.wallLabel);
+        EXPECT_EQ(Label(ChildInSlot(e, 947, 789)), c.wallLabel);
         EXPECT_EQ(Graphic(e), nullptr);
-        EXPECT_EQ(Hints(e), c.hints);
+        EXPECT_EQ(HintsOf(e), c.hints);
         const auto& requests = e->GetGenLines()->KeyRequests();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].key, "FALVE_FRAME");
@@ -393,7 +397,7 @@ TEST_F(MontageartenTest, FalveFrameAlwaysAsksForItsLineAndIsWallFixedWhenTheCata
     CPO_QV* full = Falve(2000);
     full->AddDouble(kDepthMax, 450.0005);
     Util().CreateFalveMountingMethod(full, "FRAME", kPlinth);
-    EXPECT_TRUE(Hints(full).empty()) << "full depth within the tolerance";
+    EXPECT_TRUE(HintsOf(full).empty()) << "full depth within the tolerance";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The TXL and DORSK plinth passes, the simple plinth of carcasses with its output offset, and the hanging fittings.
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace plinth_test {
+
+using namespace atrivo::test;
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -11,38 +15,38 @@ class SonderfaelleTest : public PlinthTest {};
 // ----- TXL and DORSK ----------------------------------------------------------------------------------------------
 
 TEST_F(SonderfaelleTest, TxlOnGlidesLeavesTheOptionAndLifts) {
-    CPO_QV* e = Tarvo(kTarvoLowboard, {1260, 450, 420}, {0, 0, 0});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {1260, 450, 420}, {0, 0, 0});
     e->AddString(10501, "TXL-GLEIT", true);
     e->AddString(k504, "as chosen", true);
     Util().SockeluebertragungTXL(e);
     EXPECT_EQ(Option504(e), "as chosen");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 25);
     EXPECT_DOUBLE_EQ(e->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 0.0), 25);
-    EXPECT_EQ(Child(e, 67, 17), nullptr);
+    EXPECT_EQ(ChildInSlot(e, 67, 17), nullptr);
 }
 
 TEST_F(SonderfaelleTest, TxlEdgeFeetInAluminiumGetTheFullTextTheSurchargeAndTheHint) {
-    CPO_QV* e = Tarvo(kTarvoLowboard, {1260, 450, 420}, {0, 0, 0});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {1260, 450, 420}, {0, 0, 0});
     e->AddString(10501, "TXL-EDGE", true);
     e->AddString(k506, "AM_ALU", true);
     e->AddString(7900745, "choice", true);
     Util().SockeluebertragungTXL(e);
     EXPECT_EQ(Option504(e), "Edgefüße, Oberfläche: Alu gebürstet (35,-)");
-    EXPECT_EQ(Hints(e), Strings{"90"});
-    EXPECT_EQ(Article(Child(e, 67, 17)), "SO-WF");
-    EXPECT_EQ(e->GetLongLocal(kEdgefuss, 0), 1);
+    EXPECT_EQ(HintsOf(e), Strings{"90"});
+    EXPECT_EQ(Article(ChildInSlot(e, 67, 17)), "SO-WF");
+    EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1);
     EXPECT_FALSE(e->ExistsStringLocal(7900745));
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "edgefuss");
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 130);
 }
 
 TEST_F(SonderfaelleTest, DorskWithoutItsSwitchStandsOnGlides) {
-    CPO_QV* e = Tarvo(kTarvoLowboard, {1260, 450, 420}, {0, 0, 300});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {1260, 450, 420}, {0, 0, 300});
     Util().SockeluebertragungTarvoDorsk(e);
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 25);
     EXPECT_DOUBLE_EQ(e->GetDoubleLocal(10700, 0.0), 25);
     EXPECT_DOUBLE_EQ(e->GetDoubleLocal(10701, 0.0), 25);
-    const CPO_QV* plinth = Child(e, 20, 0);
+    const CPO_QV* plinth = ChildInSlot(e, 20, 0);
     ASSERT_NE(plinth, nullptr);
     EXPECT_EQ(Label(plinth), "FG-KIT");
     EXPECT_DOUBLE_EQ(plinth->GetDimZ(), 25);
@@ -52,14 +56,14 @@ TEST_F(SonderfaelleTest, DorskWithoutItsSwitchStandsOnGlides) {
 TEST_F(SonderfaelleTest, DorskEdgeFeetSetTheOptionAndDropThePlinthChoice) {
     CPO_QV* combination = PlaceBox({.classId = 30012, .dim = {1260, 450, 420}});
     combination->AddString(10501, "DORSK-EDGE", true);
-    CPO_QV* e = Tarvo(kTarvoLowboard, {1260, 450, 420}, {0, 0, 0}, combination);
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {1260, 450, 420}, {0, 0, 0}, combination);
     e->AddString(10501, "OWN", true);
     e->AddString(7900745, "choice", true);
     Util().SockeluebertragungTarvoDorsk(e);
-    EXPECT_EQ(e->GetLongLocal(kEdgefuss, 0), 1);
+    EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1);
     EXPECT_FALSE(e->ExistsStringLocal(7900745));
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 130);
-    EXPECT_EQ(Label(Child(e, 20, 0)), "ED-KIT");
+    EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), "ED-KIT");
 }
 
 // ----- simple plinth ----------------------------------------------------------------------------------------------
@@ -68,7 +72,7 @@ class EinfachTest : public PlinthTest {
 protected:
     // A carcass of body height 700 and the depth class "T45" (both bases allowed) or another class.
     static CPO_QV* Carcass(double z, const std::string& setUp, const std::string& depthClass = "T45") {
-        CPO_QV* e = Tarvo(kKorpus, {1260, 450, 700}, {0, 0, z});
+        CPO_QV* e = Tarvo(klasse::KORPUS, {1260, 450, 700}, {0, 0, z});
         e->AddDouble(10510, 700.0, true);
         e->F_SS("FN_ZELVARO_ELEMENTTIEFE_S", depthClass);
         e->AddString(k504, setUp, true);
@@ -87,7 +91,7 @@ TEST_F(EinfachTest, WithoutAnAllowedBaseTheCarcassHangsWhereverItIs) {
         EXPECT_FALSE(e->FeatureExistsFeatureLocal("FN_ZELVARO_KORPUS_SOCKELHOEHE_D"));
         EXPECT_DOUBLE_EQ(e->GetDimZ(), 700);
         EXPECT_DOUBLE_EQ(e->GetPosZ(), z);
-        EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "wandhaengend");
+        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
         EXPECT_TRUE(e->IfIsKey(7900600));
         EXPECT_EQ(e->GetLongLocal(7900601, 0), 1);
     }
@@ -99,11 +103,11 @@ TEST_F(EinfachTest, OnTheFloorAWallHungChoiceStandsOnThePlinthBoard) {
     EXPECT_EQ(Option504(e), "sockelplatte");
     EXPECT_DOUBLE_EQ(e->GetDimZ(), 760);
     EXPECT_DOUBLE_EQ(e->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 0.0), 60);
-    const CPO_QV* plinth = Child(e, 20, 0);
+    const CPO_QV* plinth = ChildInSlot(e, 20, 0);
     ASSERT_NE(plinth, nullptr);
     EXPECT_EQ(Label(plinth), "sockelplatte");
     EXPECT_DOUBLE_EQ(plinth->GetDimZ(), 60);
-    const CPO_QV* position = Child(e, 102, 12131);
+    const CPO_QV* position = ChildInSlot(e, 102, 12131);
     EXPECT_EQ(Article(position), "SO-KOMPLETT-1260-450");
     EXPECT_EQ(position->GetStringLocal(11580, "none"), "none") << "the carcass has no own GUID text 1600";
     EXPECT_EQ(ErpTexts(e), (Strings{"inkl. Sockel (1260x2x450)", "80.00 EUR"}));
@@ -111,7 +115,7 @@ TEST_F(EinfachTest, OnTheFloorAWallHungChoiceStandsOnThePlinthBoard) {
 
 TEST_F(EinfachTest, RaisedCarcassHangsUntilItsOptionIsChanged) {
     CPO_QV* e = Carcass(800.0, "sockelplatte");
-    e->AddString(kBasistyp, "sockelplatte", true);
+    e->AddString(zelvaro_rules::PID_BASE_TYPE, "sockelplatte", true);
     Util().SockeluebertragungEinfach(e);
     EXPECT_EQ(Option504(e), "wandhaengend");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 800);
@@ -122,8 +126,8 @@ TEST_F(EinfachTest, RaisedCarcassHangsUntilItsOptionIsChanged) {
     EXPECT_EQ(Option504(e), "gestell");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 0);
     EXPECT_DOUBLE_EQ(e->GetDimZ(), 800);
-    EXPECT_EQ(Child(e, 102, 12131), nullptr) << "only the plinth board has a surcharge";
-    EXPECT_EQ(e->GetStringLocal(kBasistyp, ""), "gestell");
+    EXPECT_EQ(ChildInSlot(e, 102, 12131), nullptr) << "only the plinth board has a surcharge";
+    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "gestell");
 }
 
 TEST_F(EinfachTest, ArticlesOfFewerThanFourPartsGiveNoTextLines) {
@@ -135,7 +139,7 @@ TEST_F(EinfachTest, ArticlesOfFewerThanFourPartsGiveNoTextLines) {
         CPO_QV* e = Carcass(0.0, "sockelplatte");
         e->SetDimY(depth);
         Util().SockeluebertragungEinfach(e);
-        EXPECT_EQ(Article(Child(e, 102, 12131)), article);
+        EXPECT_EQ(Article(ChildInSlot(e, 102, 12131)), article);
         EXPECT_TRUE(ErpTexts(e).empty());
     }
 }
@@ -152,32 +156,32 @@ TEST_F(EinfachTest, OutputOffsetIsTheNegativePlinthHeight) {
 // ----- hanging fittings -------------------------------------------------------------------------------------------
 
 TEST_F(SonderfaelleTest, RaisedCarcassGetsTheFittingAlthoughNotWallHung) {
-    CPO_QV* floor = Tarvo(kKorpus, {800, 400, 700}, {0, 0, 0});
+    CPO_QV* floor = Tarvo(klasse::KORPUS, {800, 400, 700}, {0, 0, 0});
     floor->F_SS("FN_ZELVARO_HAENGEBESCHLAG_AUSWERTEN_ARTNR_S", "APTW-WH-1");
     Util().SetzeHaengebeschlag(floor);
     EXPECT_EQ(floor->GetChildCount(), 0);
 
-    CPO_QV* raised = Tarvo(kKorpus, {800, 400, 700}, {1000, 0, 300});
+    CPO_QV* raised = Tarvo(klasse::KORPUS, {800, 400, 700}, {1000, 0, 300});
     raised->F_SS("FN_ZELVARO_HAENGEBESCHLAG_AUSWERTEN_ARTNR_S", "APTW-WH-1");
     raised->AddString(k504, "sockelplatte", true);
     Util().SetzeHaengebeschlag(raised);
-    EXPECT_EQ(Label(Child(raised, 89, 0)), "haengebeschlag_APTW-WH-1");
-    EXPECT_EQ(Article(Child(raised, 102, 12133)), "APTW-WH-1");
+    EXPECT_EQ(Label(ChildInSlot(raised, 89, 0)), "haengebeschlag_APTW-WH-1");
+    EXPECT_EQ(Article(ChildInSlot(raised, 102, 12133)), "APTW-WH-1");
     EXPECT_EQ(ErpTexts(raised), (Strings{"inkl. Beschlag Schiene 1", "45.50 EUR"}));
 }
 
 TEST_F(SonderfaelleTest, UnknownFittingArticleGivesTheHeadingAndABlank) {
-    CPO_QV* e = Tarvo(kKorpus, {800, 400, 700}, {0, 0, 0});
+    CPO_QV* e = Tarvo(klasse::KORPUS, {800, 400, 700}, {0, 0, 0});
     e->AddString(k504, "wandhaengend", true);
     e->F_SS("FN_ZELVARO_HAENGEBESCHLAG_AUSWERTEN_ARTNR_S", "APTW-XX-9");
     Util().SetzeHaengebeschlag(e);
     EXPECT_EQ(ErpTexts(e), (Strings{"inkl. Beschlag ", "20.00 EUR"}));
 
-    CPO_QV* without = Tarvo(kKorpus, {800, 400, 700}, {1000, 0, 0});
+    CPO_QV* without = Tarvo(klasse::KORPUS, {800, 400, 700}, {1000, 0, 0});
     without->AddString(k504, "wandhaengend", true);
     Util().SetzeHaengebeschlag(without);
-    EXPECT_EQ(Label(Child(without, 89, 0)), "haengebeschlag");
-    EXPECT_EQ(Child(without, 102, 12133), nullptr);
+    EXPECT_EQ(Label(ChildInSlot(without, 89, 0)), "haengebeschlag");
+    EXPECT_EQ(ChildInSlot(without, 102, 12133), nullptr);
     EXPECT_TRUE(ErpTexts(without).empty());
 }
 
@@ -198,23 +202,23 @@ TEST_F(SonderfaelleTest, PartlyCarriedWallHungElementsRaiseTheirHints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " wide on " << c.below.size());
         Host().ResetScene();
-        CPO_QV* e = Tarvo(kTarvoHaengeelement, {c.width, 450, 400}, {0, 0, 500});
+        CPO_QV* e = Tarvo(klasse::TARVO_HAENGEELEMENT, {c.width, 450, 400}, {0, 0, 500});
         e->AddString(k504, "wandhaengend", true);
-        for (const auto& [x, w] : c.below) Tarvo(kTarvoLowboard, {w, 450, 500}, {x, 0, 0});
+        for (const auto& [x, w] : c.below) Tarvo(klasse::TARVO_LOWBOARD, {w, 450, 500}, {x, 0, 0});
         RefreshSides({e});
         Util().SetzeHaengebeschlagTarvo(e);
-        EXPECT_EQ(Hints(e), c.hints);
+        EXPECT_EQ(HintsOf(e), c.hints);
     }
 }
 
 TEST_F(SonderfaelleTest, MinimumHeightSkipsTheSupportCheckEntirely) {
-    CPO_QV* e = Tarvo(kTarvoHaengeelement, {900, 450, 400}, {0, 0, 500});
+    CPO_QV* e = Tarvo(klasse::TARVO_HAENGEELEMENT, {900, 450, 400}, {0, 0, 500});
     e->AddString(k504, "wandhaengend", true);
     e->F_SD("FN_ZELVARO_MINDESTHOEHE_PO_D", 100.0);
-    Tarvo(kTarvoLowboard, {400, 450, 500}, {0, 0, 0});
+    Tarvo(klasse::TARVO_LOWBOARD, {400, 450, 500}, {0, 0, 0});
     RefreshSides({e});
     Util().SetzeHaengebeschlagTarvo(e);
-    EXPECT_TRUE(Hints(e).empty());
+    EXPECT_TRUE(HintsOf(e).empty());
     EXPECT_FALSE(e->IfIsKey(k504));
 }
 

@@ -1,8 +1,12 @@
 // Connecting feet: which sides of an element connect in lowboard and in carcass mode, the connecting-foot object's
 // place, and the castor rules.
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "tests/plinth/PlinthScene.h"
 
 namespace plinth_test {
+
+using namespace atrivo::test;
 namespace {
 
 struct Sides {
@@ -20,14 +24,14 @@ protected:
     }
     static void FormsConnectingFoot(CPO_QV* e) {
         Util().SetzeVerbindungsFussOption(e);
-        Child(e, 3245, 3453)->AddLong(7900739, 1, true);
+        ChildInSlot(e, 3245, 3453)->AddLong(7900739, 1, true);
     }
 };
 
 TEST_F(VerbindungsfussTest, LowboardsOfEqualDepthConnectThroughTheirFootObjects) {
-    CPO_QV* left = Tarvo(kTarvoLowboard, {630, 480, 420}, {0, 0, 0});
-    CPO_QV* e = Tarvo(kTarvoLowboard, {630, 480, 420}, {630, 0, 0});
-    CPO_QV* right = Tarvo(kTarvoLowboard, {630, 480, 420}, {1260, 0, 0});
+    CPO_QV* left = Tarvo(klasse::TARVO_LOWBOARD, {630, 480, 420}, {0, 0, 0});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {630, 480, 420}, {630, 0, 0});
+    CPO_QV* right = Tarvo(klasse::TARVO_LOWBOARD, {630, 480, 420}, {1260, 0, 0});
     RefreshSides({left, e, right});
 
     EXPECT_EQ(Situation(e, true), (Sides{false, false})) << "no foot object forms a connecting foot";
@@ -43,8 +47,8 @@ TEST_F(VerbindungsfussTest, LowboardsOfEqualDepthConnectThroughTheirFootObjects)
 
 TEST_F(VerbindungsfussTest, DepthsDifferingBeyondTheToleranceDoNotConnect) {
     LoadCatalogue(PlinthCatalogue(true, R"({ "keys": ["VERBINDUNGSFUSS_OHNE_SCHALTOPTION", ""], "value": 1 },)"));
-    CPO_QV* e = Tarvo(kTarvoLowboard, {630, 480, 420}, {0, 0, 0});
-    CPO_QV* right = Tarvo(kTarvoLowboard, {630, 481, 420}, {630, 0, 0});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {630, 480, 420}, {0, 0, 0});
+    CPO_QV* right = Tarvo(klasse::TARVO_LOWBOARD, {630, 481, 420}, {630, 0, 0});
     RefreshSides({e, right});
     EXPECT_EQ(Situation(e, true), (Sides{false, false}));
     EXPECT_EQ(Situation(right, true), (Sides{false, false}));
@@ -63,16 +67,16 @@ TEST_F(VerbindungsfussTest, CarcassModeNeedsEqualBottomAndTheSameFootKind) {
         bool connects;
     };
     const Case cases[] = {
-        {"both on feet", 0, kFuesse, kFuesse, true},
-        {"both on edge feet", 0, kEdgefuss, kEdgefuss, true},
-        {"neighbour 1 mm higher", 1, kFuesse, kFuesse, false},
-        {"edge feet beside feet", 0, kEdgefuss, kFuesse, false},
+        {"both on feet", 0, PID_PLINTH_OPTION_758, PID_PLINTH_OPTION_758, true},
+        {"both on edge feet", 0, PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_834, true},
+        {"neighbour 1 mm higher", 1, PID_PLINTH_OPTION_758, PID_PLINTH_OPTION_758, false},
+        {"edge feet beside feet", 0, PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_758, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Host().ResetScene();
-        CPO_QV* e = Tarvo(kKorpus, {600, 400, 700}, {0, 0, 0});
-        CPO_QV* right = Tarvo(kKorpus, {600, 400, 700}, {600, 0, c.rightZ});
+        CPO_QV* e = Tarvo(klasse::KORPUS, {600, 400, 700}, {0, 0, 0});
+        CPO_QV* right = Tarvo(klasse::KORPUS, {600, 400, 700}, {600, 0, c.rightZ});
         e->AddLong(c.elementFoot, 1, true);
         right->AddLong(c.rightFoot, 1, true);
         RefreshSides({e, right});
@@ -82,11 +86,11 @@ TEST_F(VerbindungsfussTest, CarcassModeNeedsEqualBottomAndTheSameFootKind) {
 }
 
 TEST_F(VerbindungsfussTest, FootObjectStraddlesTheRightEdge) {
-    CPO_QV* e = Tarvo(kTarvoLowboard, {500, 450, 420}, {0, 0, 0});
+    CPO_QV* e = Tarvo(klasse::TARVO_LOWBOARD, {500, 450, 420}, {0, 0, 0});
     Util().SetzeVerbindungsFussOption(e);
-    const CPO_QV* foot = Child(e, 3245, 3453);
+    const CPO_QV* foot = ChildInSlot(e, 3245, 3453);
     ASSERT_NE(foot, nullptr);
-    EXPECT_EQ(foot->GetClassID(), kVerbindungsfuss);
+    EXPECT_EQ(foot->GetClassID(), klasse::VESKA_EIGENSCH_VERBINDUNGSFUSS);
     EXPECT_DOUBLE_EQ(foot->GetPosX(), 450);
     EXPECT_DOUBLE_EQ(foot->GetDimX(), 100);
     EXPECT_DOUBLE_EQ(foot->GetDimY(), 422);
@@ -94,17 +98,17 @@ TEST_F(VerbindungsfussTest, FootObjectStraddlesTheRightEdge) {
 }
 
 TEST_F(VerbindungsfussTest, StackHeightOfThreeObjects) {
-    CPO_QV* a = Tarvo(kTarvoLowboard, {600, 450, 400}, {0, 0, 0});
-    CPO_QV* b = Tarvo(kTarvoAufsatz, {600, 450, 300}, {0, 0, 400});
-    CPO_QV* c = Tarvo(kTarvoAufsatz, {600, 450, 200}, {0, 0, 700});
+    CPO_QV* a = Tarvo(klasse::TARVO_LOWBOARD, {600, 450, 400}, {0, 0, 0});
+    CPO_QV* b = Tarvo(klasse::TARVO_AUFSATZELEMENT, {600, 450, 300}, {0, 0, 400});
+    CPO_QV* c = Tarvo(klasse::TARVO_AUFSATZELEMENT, {600, 450, 200}, {0, 0, 700});
     RefreshSides({a, b, c});
     double height = 0.0;
     EXPECT_DOUBLE_EQ(Util().CheckRollenGesamtHoeheRekursiv(a, height), 900);
 }
 
 TEST_F(VerbindungsfussTest, StaleUpperTablesThatFormACycleEnd) {
-    CPO_QV* a = Tarvo(kTarvoLowboard, {600, 450, 400}, {0, 0, 0});
-    CPO_QV* b = Tarvo(kTarvoAufsatz, {600, 450, 300}, {0, 0, 400});
+    CPO_QV* a = Tarvo(klasse::TARVO_LOWBOARD, {600, 450, 400}, {0, 0, 0});
+    CPO_QV* b = Tarvo(klasse::TARVO_AUFSATZELEMENT, {600, 450, 300}, {0, 0, 400});
     WriteRow(a, "Nachbarn_oben", {b->GetGUID(), 0, 600, 0, 450});
     WriteRow(b, "Nachbarn_oben", {a->GetGUID(), 0, 600, 0, 450});
     double height = 0.0;
@@ -113,11 +117,11 @@ TEST_F(VerbindungsfussTest, StaleUpperTablesThatFormACycleEnd) {
 
 TEST_F(VerbindungsfussTest, HatRollenLooksForAVeskaLowboardOnCastorsUnderTheHighestObject) {
     CPO_QV* combination = PlaceBox({.classId = 30012, .dim = {1200, 450, 420}});
-    CPO_QV* veska = Element(kVeskaLowboard, {600, 450, 420}, {0, 0, 0}, combination);
-    CPO_QV* other = Element(kTarvoLowboard, {600, 450, 420}, {600, 0, 0}, combination);
-    other->AddLong(kRollen, 1, true);
+    CPO_QV* veska = Element(klasse::VESKA_LOWBOARD, {600, 450, 420}, {0, 0, 0}, combination);
+    CPO_QV* other = Element(klasse::TARVO_LOWBOARD, {600, 450, 420}, {600, 0, 0}, combination);
+    other->AddLong(PID_CASTORS, 1, true);
     EXPECT_FALSE(Util().HatRollen(other));
-    veska->AddLong(kRollen, 1, true);
+    veska->AddLong(PID_CASTORS, 1, true);
     EXPECT_TRUE(Util().HatRollen(other));
 }
 

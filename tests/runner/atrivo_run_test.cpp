@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/ClassIds.h"
 #include "tests/support/RunProcess.h"
 
 namespace atrivo::testing {
@@ -60,10 +61,10 @@ TEST_F(AtrivoRunTest, WithoutArgumentsRunsTheBundledExampleAndWritesItsResult) {
         const char* program;
     };
     const Expected products[] = {
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A01}", 7900141, "C_ZELVARO_TARVO_LOWBOARD", "TARVO"},
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A02}", 7900143, "C_ZELVARO_TARVO_AUFSATZELEMENT", "TARVO"},
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A03}", 7900155, "C_ZELVARO_VESKA_LOWBOARD", "VESKA"},
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}", 7900100, "C_ZELVARO_KORPUS", "TARVO"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A01}", klasse::TARVO_LOWBOARD, "C_ZELVARO_TARVO_LOWBOARD", "TARVO"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A02}", klasse::TARVO_AUFSATZELEMENT, "C_ZELVARO_TARVO_AUFSATZELEMENT", "TARVO"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A03}", klasse::VESKA_LOWBOARD, "C_ZELVARO_VESKA_LOWBOARD", "VESKA"},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}", klasse::KORPUS, "C_ZELVARO_KORPUS", "TARVO"},
     };
     for (const Expected& e : products) {
         SCOPED_TRACE(e.typeText);

@@ -9,6 +9,7 @@
 
 #include "host/ObjKitDll.h"
 #include "standin/StandIn.h"
+#include "tests/support/ClassIds.h"
 
 namespace atrivo::testing {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(PlanLoadTest, ProductObjectComesFromTheFactoryWithThePlanValuesOnTop) {
                           "keys": [7900700, 0]}]})");
     CPO_QV* obj = Find(kLowboard);
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(obj->GetClassID(), 7900141);
+    EXPECT_EQ(obj->GetClassID(), klasse::TARVO_LOWBOARD);
     EXPECT_EQ(obj->GetTypeText(), "C_ZELVARO_TARVO_LOWBOARD");
     EXPECT_EQ(obj->GetManufacturerName(), "zelvaro");
     EXPECT_EQ(obj->GetStringLocal(10499), "zelvaro");  // written by the constructor, untouched by the plan
@@ -335,7 +336,7 @@ TEST_F(PlanLoadTest, SceneToJsonWritesTheEvaluatedPlan) {
     ASSERT_EQ(doc.at("objects").size(), 1u);
     const json& o = doc.at("objects")[0];
     EXPECT_EQ(o.at("guid"), kLowboard);
-    EXPECT_EQ(o.at("class"), 7900141);
+    EXPECT_EQ(o.at("class"), klasse::TARVO_LOWBOARD);
     EXPECT_EQ(o.at("typeText"), "C_ZELVARO_TARVO_LOWBOARD");
     EXPECT_EQ(o.at("manufacturer"), "zelvaro");
     EXPECT_EQ(o.at("dim"), json::array({1260.0, 450.0, 420.0}));

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "host/CQvMath.h"
-#include "tests/stacking/StackingScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stacking_test {
+
+using namespace atrivo::test;
+using StackingTest = ContactSceneTest;
 namespace {
 
 constexpr QvLong kSide = 50;
@@ -49,7 +53,7 @@ protected:
     void SetUp() override {
         StackingTest::SetUp();
         LoadCatalogue(kCatalogue);
-        accessory = PlaceBox({.classId = kSonosAccessoire, .dim = kAccessoryDim, .pos = {-2000, -2000, 0}});
+        accessory = PlaceBox({.classId = klasse::SONOS_ACCE, .dim = kAccessoryDim, .pos = {-2000, -2000, 0}});
         ASSERT_NE(accessory, nullptr);
         accessory->AddString(HOST_ID_ARTICLE, "SPK-1", true);
         accessory->AddString(HOST_ID_STAND_SEATING_ALLOWED, "1", true);
@@ -59,7 +63,7 @@ protected:
     // The speaker stand, turned 30 degrees, with its model.
     CPO_QV* Stand(const std::string& model = "STAND-1") {
         CPO_QV* stand =
-            PlaceBox({.classId = kSpeakerStand, .dim = {300, 250, 700}, .pos = {1000, 500, 0}, .rot = {0, 0, 30}});
+            PlaceBox({.classId = klasse::SPKR_PO_STAND, .dim = {300, 250, 700}, .pos = {1000, 500, 0}, .rot = {0, 0, 30}});
         stand->AddString(HOST_ID_ARTICLE, model, true);
         return stand;
     }
@@ -118,14 +122,14 @@ TEST_F(SpeakerDropTest, StandThatIsNotSeatableIsTreatedAsAnOrdinaryTopFace) {
         QvLong standClass;
     };
     const std::vector<Case> cases = {
-        {"dropped from below", 32, "1", "STAND-1", kSpeakerStand},
-        {"no drop side", 0, "1", "STAND-1", kSpeakerStand},
-        {"permission 0", 16, "0", "STAND-1", kSpeakerStand},
-        {"permission empty", 16, "", "STAND-1", kSpeakerStand},
-        {"permission \"1 \"", 16, "1 ", "STAND-1", kSpeakerStand},
-        {"stand model differs in case", 16, "1", "stand-1", kSpeakerStand},
-        {"stand model empty", 16, "1", "", kSpeakerStand},
-        {"another class with the stand's model", 16, "1", "STAND-1", kKorpus},
+        {"dropped from below", 32, "1", "STAND-1", klasse::SPKR_PO_STAND},
+        {"no drop side", 0, "1", "STAND-1", klasse::SPKR_PO_STAND},
+        {"permission 0", 16, "0", "STAND-1", klasse::SPKR_PO_STAND},
+        {"permission empty", 16, "", "STAND-1", klasse::SPKR_PO_STAND},
+        {"permission \"1 \"", 16, "1 ", "STAND-1", klasse::SPKR_PO_STAND},
+        {"stand model differs in case", 16, "1", "stand-1", klasse::SPKR_PO_STAND},
+        {"stand model empty", 16, "1", "", klasse::SPKR_PO_STAND},
+        {"another class with the stand's model", 16, "1", "STAND-1", klasse::KORPUS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -155,7 +159,7 @@ TEST_F(SpeakerDropTest, StandWithoutArticleInTheCatalogueNeverMatches) {
 // ----- on faces ------------------------------------------------------------------------------------------------------
 
 TEST_F(SpeakerDropTest, OnAFaceLookingUpTheSpeakerIsCentredOnThePickTurnedLikeTheHit) {
-    CPO_QV* shelf = PlaceBox({.classId = kKorpus, .dim = {300, 250, 700}, .pos = {200, 100, 0}, .rot = {0, 0, 90}});
+    CPO_QV* shelf = PlaceBox({.classId = klasse::KORPUS, .dim = {300, 250, 700}, .pos = {200, 100, 0}, .rot = {0, 0, 90}});
     ASSERT_TRUE(DropOn(shelf, 16, {150, 100, 700}, kTopFace));
     const QvPoint3 pick = CQvMath3D::MatMulPunkt(shelf->m_Matrix, {150, 100, 700});
     ExpectAt(accessory, CentredOn(pick, 90, 700));
@@ -164,7 +168,7 @@ TEST_F(SpeakerDropTest, OnAFaceLookingUpTheSpeakerIsCentredOnThePickTurnedLikeTh
 }
 
 TEST_F(SpeakerDropTest, OnAFaceLookingDownTheSpeakerHangsWithItsTopAtThePick) {
-    CPO_QV* top = PlaceBox({.classId = kKorpus, .dim = {300, 250, 700}, .pos = {0, 0, 1500}});
+    CPO_QV* top = PlaceBox({.classId = klasse::KORPUS, .dim = {300, 250, 700}, .pos = {0, 0, 1500}});
     ASSERT_TRUE(DropOn(top, 32, {150, 100, 0}, kBottomFace));
     ExpectAt(accessory, CentredOn({150, 100, 1500}, 0, 1500 - 200));
     EXPECT_NEAR(accessory->GetP5w().z, 1500.0, 1e-9);
@@ -172,7 +176,7 @@ TEST_F(SpeakerDropTest, OnAFaceLookingDownTheSpeakerHangsWithItsTopAtThePick) {
 }
 
 TEST_F(SpeakerDropTest, OnAWallTheSpeakerStandsOneDepthAwayTurnedAndShiftedByHalfItsDepth) {
-    CPO_QV* wall = PlaceBox({.classId = kKorpus, .dim = {300, 250, 700}, .pos = {0, 0, 0}});
+    CPO_QV* wall = PlaceBox({.classId = klasse::KORPUS, .dim = {300, 250, 700}, .pos = {0, 0, 0}});
     ASSERT_TRUE(DropOn(wall, 8, {300, 100, 400}, kRightFace));
     // World normal (1, 0, 0): one depth (80) along it, then half the depth (40, not half the width) back along
     // (0, 1, 0); turned by the normal's angle (0) plus 90 degrees.
@@ -182,7 +186,7 @@ TEST_F(SpeakerDropTest, OnAWallTheSpeakerStandsOneDepthAwayTurnedAndShiftedByHal
 }
 
 TEST_F(SpeakerDropTest, OnATurnedWallTheSpeakerFollowsTheWorldNormal) {
-    CPO_QV* wall = PlaceBox({.classId = kKorpus, .dim = {300, 250, 700}, .pos = {500, 0, 0}, .rot = {0, 0, 90}});
+    CPO_QV* wall = PlaceBox({.classId = klasse::KORPUS, .dim = {300, 250, 700}, .pos = {500, 0, 0}, .rot = {0, 0, 90}});
     ASSERT_TRUE(DropOn(wall, 8, {300, 100, 400}, kRightFace));
     const QvPoint3 pick = CQvMath3D::MatMulPunkt(wall->m_Matrix, {300, 100, 400});
     // The right face of a box turned by 90 degrees looks along (0, 1, 0); along the face is (-1, 0, 0).
@@ -208,7 +212,7 @@ TEST_F(SpeakerDropTest, SlopingFaceMissingFaceOrMissingHitGoToTheHostsDrop) {
         SCOPED_TRACE(c.scene);
         accessory->SetPos(-2000, -2000, 0);
         accessory->SetRotZ(0);
-        CPO_QV* hit = c.withHit ? PlaceBox({.classId = kKorpus, .dim = {300, 250, 700}}) : nullptr;
+        CPO_QV* hit = c.withHit ? PlaceBox({.classId = klasse::KORPUS, .dim = {300, 250, 700}}) : nullptr;
         if (c.face.empty()) {
             Host().ClearPickFace();
         } else {

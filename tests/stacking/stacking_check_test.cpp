@@ -11,9 +11,13 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroUtil.h"
-#include "tests/stacking/StackingScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stacking_test {
+
+using namespace atrivo::test;
+using StackingTest = ContactSceneTest;
 namespace {
 
 // Property id under which the test catalogue keeps option 504 (set-up type) of the TARVO programme.
@@ -69,14 +73,14 @@ TEST_F(StapelpruefungTest, StackedTarvoLowboardsRaise73OnlyWhenBothAreTarvoLowbo
         Hints hints;
     };
     const std::vector<Case> cases = {
-        {"TARVO lowboard on a TARVO lowboard", kTarvoLowboard, kTarvoLowboard, Where::Below, false, {"73"}},
-        {"TARVO lowboard under a TARVO lowboard", kTarvoLowboard, kTarvoLowboard, Where::Above, false, {"73"}},
-        {"TARVO lowboard on a VESKA lowboard", kTarvoLowboard, kVeskaLowboard, Where::Below, false, {}},
-        {"VESKA lowboard on a TARVO lowboard", kVeskaLowboard, kTarvoLowboard, Where::Below, false, {}},
-        {"TARVO lowboard beside a TARVO lowboard", kTarvoLowboard, kTarvoLowboard, Where::Beside, false, {}},
+        {"TARVO lowboard on a TARVO lowboard", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, Where::Below, false, {"73"}},
+        {"TARVO lowboard under a TARVO lowboard", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, Where::Above, false, {"73"}},
+        {"TARVO lowboard on a VESKA lowboard", klasse::TARVO_LOWBOARD, klasse::VESKA_LOWBOARD, Where::Below, false, {}},
+        {"VESKA lowboard on a TARVO lowboard", klasse::VESKA_LOWBOARD, klasse::TARVO_LOWBOARD, Where::Below, false, {}},
+        {"TARVO lowboard beside a TARVO lowboard", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, Where::Beside, false, {}},
         {"TARVO lowboard on a TARVO lowboard deleted since the refresh",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Where::Below,
          true,
          {}},
@@ -118,66 +122,66 @@ TEST_F(StapelpruefungTest, WallHungElementWithoutMasterToHangOnRaises33) {
         {"set-up differs in case", "Wandhaengend", 1, {}, {}},
         {"set-up longer", "wandhaengend ", 1, {}, {}},
         {"set-up shorter", "wandhaengen", 1, {}, {}},
-        {"master touching below", "wandhaengend", 1, {{kTarvoLowboard, {800, 400, 1000}, {0, 0, 0}}}, {}},
-        {"master touching above", "wandhaengend", 1, {{kTarvoLowboard, {800, 400, 300}, {0, 0, 1300}}}, {}},
-        {"narrow master touching below", "wandhaengend", 1, {{kTarvoLowboard, {200, 400, 1000}, {300, 0, 0}}}, {}},
+        {"master touching below", "wandhaengend", 1, {{klasse::TARVO_LOWBOARD, {800, 400, 1000}, {0, 0, 0}}}, {}},
+        {"master touching above", "wandhaengend", 1, {{klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 1300}}}, {}},
+        {"narrow master touching below", "wandhaengend", 1, {{klasse::TARVO_LOWBOARD, {200, 400, 1000}, {300, 0, 0}}}, {}},
         {"carcass that is no master touching below",
          "wandhaengend",
          1,
-         {{kKorpus, {800, 400, 1000}, {0, 0, 0}}},
+         {{klasse::KORPUS, {800, 400, 1000}, {0, 0, 0}}},
          {"33"}},
         {"master 12 mm below over the full width",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {800, 400, 988}, {0, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {800, 400, 988}, {0, 0, 0}}},
          {}},
         {"master 12 mm below overhanging on both sides",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {1000, 400, 988}, {-100, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {1000, 400, 988}, {-100, 0, 0}}},
          {}},
         {"master 12 mm below, 1 mm narrower on the left",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {799, 400, 988}, {1, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {799, 400, 988}, {1, 0, 0}}},
          {"33"}},
         {"master 12 mm below, 1 mm narrower on the right",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {799, 400, 988}, {0, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {799, 400, 988}, {0, 0, 0}}},
          {"33"}},
         {"master 12 mm below, starting 0.0005 mm in: the start counts within the tolerance",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {799.9995, 400, 988}, {0.0005, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {799.9995, 400, 988}, {0.0005, 0, 0}}},
          {}},
         {"master 12 mm below, ending 0.0005 mm short: the end is compared exactly",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {799.9995, 400, 988}, {0, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {799.9995, 400, 988}, {0, 0, 0}}},
          {"33"}},
         {"two masters 12 mm below, each under one half",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {400, 400, 988}, {0, 0, 0}}, {kTarvoLowboard, {400, 400, 988}, {400, 0, 0}}},
+         {{klasse::TARVO_LOWBOARD, {400, 400, 988}, {0, 0, 0}}, {klasse::TARVO_LOWBOARD, {400, 400, 988}, {400, 0, 0}}},
          {"33"}},
-        {"carcass 12 mm below over the full width", "wandhaengend", 1, {{kKorpus, {800, 400, 988}, {0, 0, 0}}}, {"33"}},
-        {"master 20 mm below", "wandhaengend", 1, {{kTarvoLowboard, {800, 400, 980}, {0, 0, 0}}}, {"33"}},
+        {"carcass 12 mm below over the full width", "wandhaengend", 1, {{klasse::KORPUS, {800, 400, 988}, {0, 0, 0}}}, {"33"}},
+        {"master 20 mm below", "wandhaengend", 1, {{klasse::TARVO_LOWBOARD, {800, 400, 980}, {0, 0, 0}}}, {"33"}},
         {"master 12 mm above over the full width",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {800, 400, 300}, {0, 0, 1312}}},
+         {{klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 1312}}},
          {}},
         {"master 12 mm above, 1 mm narrower on the left",
          "wandhaengend",
          1,
-         {{kTarvoLowboard, {799, 400, 300}, {1, 0, 1312}}},
+         {{klasse::TARVO_LOWBOARD, {799, 400, 300}, {1, 0, 1312}}},
          {"33"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
-        CPO_QV* element = Element(kTarvoHaengeelement, {800, 400, 300}, {0, 0, 1000});
+        CPO_QV* element = Element(klasse::TARVO_HAENGEELEMENT, {800, 400, 300}, {0, 0, 1000});
         MakeWallHung(element, c.setUp, c.needsSupport);
         for (const Support& s : c.supports) Element(s.classId, s.dim, s.pos);
         Check(element);
@@ -206,10 +210,10 @@ TEST_F(StapelpruefungTest, SetUpTypeComesFromTheElementItsPlanningObjectOrTheCat
         LoadCatalogue(
             std::string(R"({"manufacturer": "zelvaro", "options": {"TARV": {"504": {"id": 7950504, "default": ")") +
             c.catalogueDefault + R"("}}}})");
-        CPO_QV* parent = Element(kKorpus, {800, 400, 300}, {0, 0, 1000});
+        CPO_QV* parent = Element(klasse::KORPUS, {800, 400, 300}, {0, 0, 1000});
         parent->AddString(10500, kProgram, true);
         if (c.parent) parent->AddString(kSetUpId, c.parent, true);
-        CPO_QV* element = Element(kTarvoHaengeelement, {800, 400, 300}, {0, 0, 0}, parent);
+        CPO_QV* element = Element(klasse::TARVO_HAENGEELEMENT, {800, 400, 300}, {0, 0, 0}, parent);
         element->F_SL(FN_ZELVARO_TARVO_ELEMENT_HAENGEND_NUR_MIT_NB_L, 1);
         if (c.own) element->AddString(kSetUpId, c.own, true);
         Check(element);
@@ -218,9 +222,9 @@ TEST_F(StapelpruefungTest, SetUpTypeComesFromTheElementItsPlanningObjectOrTheCat
 }
 
 TEST_F(StapelpruefungTest, BothSupportProbesRewriteTheirTablesEvenWhenATouchingMasterSupports) {
-    CPO_QV* element = Element(kTarvoHaengeelement, {800, 400, 300}, {0, 0, 1000});
+    CPO_QV* element = Element(klasse::TARVO_HAENGEELEMENT, {800, 400, 300}, {0, 0, 1000});
     MakeWallHung(element);
-    CPO_QV* below = Element(kTarvoLowboard, {800, 400, 1000}, {0, 0, 0});
+    CPO_QV* below = Element(klasse::TARVO_LOWBOARD, {800, 400, 1000}, {0, 0, 0});
     WriteRow(element, "NachbarnOben_Distanz", {"stale", 0, 800, 0, 400});
     Check(element);
     EXPECT_TRUE(HintsOf(element).empty());
@@ -279,10 +283,10 @@ protected:
     static Hints RunCase(const RackCase& c) {
         Host().ResetScene();
         LoadCatalogue(Catalogue(c.allowedOverhang));
-        CPO_QV* element = Element(kKorpus, {800, c.elementDepth, 300}, {0, 0, 300});
+        CPO_QV* element = Element(klasse::KORPUS, {800, c.elementDepth, 300}, {0, 0, 300});
         if (c.initialDepth != 0) element->F_SD(FN_ZELVARO_INIT_DY_D, c.initialDepth);
         for (const Rack& r : c.racks) {
-            CPO_QV* rack = Element(kTarvoGestell, {r.width, r.depth, 300}, {r.x, r.y, 0});
+            CPO_QV* rack = Element(klasse::TARVO_PO_GESTELL, {r.width, r.depth, 300}, {r.x, r.y, 0});
             if (!r.range.empty()) rack->F_SS(FN_ZELVARO_FUSSGESTELL_ABMESSUNG_S, r.range);
         }
         Check(element);
@@ -363,11 +367,11 @@ TEST_F(RackTest, RackDepthRangeCountsOnlyWhenItIsTwoNumbers) {
 TEST_F(StapelpruefungTest, AllFourHintsComeInTheirOrder) {
     // A wall-hung TARVO lowboard on another TARVO lowboard that is no master and on a rack of another depth that
     // starts under its middle.
-    CPO_QV* element = Element(kTarvoLowboard, {800, 400, 300}, {0, 0, 300});
+    CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 300});
     MakeWallHung(element);
-    CPO_QV* lowboard = Element(kTarvoLowboard, {400, 400, 300}, {0, 0, 0});
+    CPO_QV* lowboard = Element(klasse::TARVO_LOWBOARD, {400, 400, 300}, {0, 0, 0});
     lowboard->DelKey(PID_LOWBOARD_MASTER);
-    Element(kTarvoGestell, {400, 300, 300}, {400, 0, 0});
+    Element(klasse::TARVO_PO_GESTELL, {400, 300, 300}, {400, 0, 0});
     Check(element);
     EXPECT_EQ(HintsOf(element), (Hints{"73", "33", "34", "35"}));
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 300.0);
@@ -391,36 +395,36 @@ TEST_F(StapelpruefungTest, ElementOnLowerMastersIsLiftedOnceByTheGap) {
     };
     // The element, 800 wide, stands at height 300 on objects 300 high.
     const std::vector<Case> cases = {
-        {"on a TARVO lowboard", {{kTarvoLowboard, 0, 800, false}}, {}, 0, 312},
-        {"on a TARVO lowboard, catalogue gap 20", {{kTarvoLowboard, 0, 800, false}}, 20.0, 0, 320},
+        {"on a TARVO lowboard", {{klasse::TARVO_LOWBOARD, 0, 800, false}}, {}, 0, 312},
+        {"on a TARVO lowboard, catalogue gap 20", {{klasse::TARVO_LOWBOARD, 0, 800, false}}, 20.0, 0, 320},
         {"on two lowboard masters side by side",
-         {{kTarvoLowboard, 0, 400, false}, {kVeskaLowboard, 400, 400, false}},
+         {{klasse::TARVO_LOWBOARD, 0, 400, false}, {klasse::VESKA_LOWBOARD, 400, 400, false}},
          {},
          0,
          312},
         {"on three lowboard masters",
-         {{kTarvoLowboard, 0, 300, false}, {kTarvoLowboard, 300, 300, false}, {kLumbraLowboard, 600, 200, false}},
+         {{klasse::TARVO_LOWBOARD, 0, 300, false}, {klasse::TARVO_LOWBOARD, 300, 300, false}, {klasse::LUMBRA_LOWBOARD, 600, 200, false}},
          {},
          0,
          312},
-        {"on a master that hangs", {{kTarvoLowboard, 0, 800, true}}, {}, 0, 300},
+        {"on a master that hangs", {{klasse::TARVO_LOWBOARD, 0, 800, true}}, {}, 0, 300},
         {"on a hanging master and a standing one",
-         {{kTarvoLowboard, 0, 400, true}, {kTarvoLowboard, 400, 400, false}},
+         {{klasse::TARVO_LOWBOARD, 0, 400, true}, {klasse::TARVO_LOWBOARD, 400, 400, false}},
          {},
          0,
          312},
-        {"on a TARVO wall unit", {{kTarvoHaengeelement, 0, 800, false}}, {}, 0, 300},
-        {"on a carcass that is no master", {{kKorpus, 0, 800, false}}, {}, 0, 300},
-        {"on a carcass and a master", {{kKorpus, 0, 400, false}, {kTarvoLowboard, 400, 400, false}}, {}, 0, 312},
-        {"on a master parked at 10000, 10000", {{kTarvoLowboard, 0, 800, false}}, {}, 10000, 300},
-        {"on a master parked 0.0005 mm off 10000, 10000", {{kTarvoLowboard, 0, 800, false}}, {}, 10000.0005, 300},
-        {"on a master at 10001, 10001", {{kTarvoLowboard, 0, 800, false}}, {}, 10001, 312},
+        {"on a TARVO wall unit", {{klasse::TARVO_HAENGEELEMENT, 0, 800, false}}, {}, 0, 300},
+        {"on a carcass that is no master", {{klasse::KORPUS, 0, 800, false}}, {}, 0, 300},
+        {"on a carcass and a master", {{klasse::KORPUS, 0, 400, false}, {klasse::TARVO_LOWBOARD, 400, 400, false}}, {}, 0, 312},
+        {"on a master parked at 10000, 10000", {{klasse::TARVO_LOWBOARD, 0, 800, false}}, {}, 10000, 300},
+        {"on a master parked 0.0005 mm off 10000, 10000", {{klasse::TARVO_LOWBOARD, 0, 800, false}}, {}, 10000.0005, 300},
+        {"on a master at 10001, 10001", {{klasse::TARVO_LOWBOARD, 0, 800, false}}, {}, 10001, 312},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
         LoadCatalogue(Catalogue({}, c.gap));
-        CPO_QV* element = Element(kKorpus, {800, 400, 300}, {c.parkedAt, c.parkedAt, 300});
+        CPO_QV* element = Element(klasse::KORPUS, {800, 400, 300}, {c.parkedAt, c.parkedAt, 300});
         for (const Below& b : c.below) {
             CPO_QV* lower = Element(b.classId, {b.width, 400, 300}, {c.parkedAt + b.x, c.parkedAt, 0});
             if (b.hanging) lower->AddLong(PID_WALL_UNIT_HANGING, 1, true);
@@ -434,17 +438,17 @@ TEST_F(StapelpruefungTest, ElementOnLowerMastersIsLiftedOnceByTheGap) {
 TEST_F(StapelpruefungTest, MasterLevelWithTheElementIsNoBaseForTheLift) {
     // The lower table still lists a master whose bottom is level with the element's (the host wrote the row in an
     // earlier pass).
-    CPO_QV* element = Element(kKorpus, {800, 400, 300}, {0, 0, 300});
-    CPO_QV* level = Element(kTarvoLowboard, {800, 400, 300}, {800, 0, 300});
+    CPO_QV* element = Element(klasse::KORPUS, {800, 400, 300}, {0, 0, 300});
+    CPO_QV* level = Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {800, 0, 300});
     WriteRow(element, Nachbarn_unten, {level->GetGUID(), 0, 400, 0, 800});
     Util().StapelpruefungTarvo(element);
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 300.0);
 }
 
 TEST_F(StapelpruefungTest, LiftMovesTheTopmostPlanningObjectAndIsNotRepeatedOnTheNextPass) {
-    CPO_QV* top = Element(kKorpus, {800, 400, 300}, {0, 0, 300});
-    CPO_QV* element = Element(kKorpus, {800, 400, 300}, {0, 0, 0}, top);
-    Element(kTarvoLowboard, {800, 400, 300}, {0, 0, 0});
+    CPO_QV* top = Element(klasse::KORPUS, {800, 400, 300}, {0, 0, 300});
+    CPO_QV* element = Element(klasse::KORPUS, {800, 400, 300}, {0, 0, 0}, top);
+    Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 0});
     Check(element);
     EXPECT_DOUBLE_EQ(top->GetPosZ(), 312.0);
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 0.0);
@@ -456,9 +460,9 @@ TEST_F(StapelpruefungTest, LiftMovesTheTopmostPlanningObjectAndIsNotRepeatedOnTh
 }
 
 TEST_F(StapelpruefungTest, NothingIsLiftedInsideAPreConfiguredCombination) {
-    CPO_QV* combination = PlaceBox({.classId = kKombination, .dim = {800, 400, 600}});
-    CPO_QV* element = Element(kKorpus, {800, 400, 300}, {0, 0, 300}, combination);
-    Element(kTarvoLowboard, {800, 400, 300}, {0, 0, 0}, combination);
+    CPO_QV* combination = PlaceBox({.classId = HOST_CLASS_COMBINATION_MASTER, .dim = {800, 400, 600}});
+    CPO_QV* element = Element(klasse::KORPUS, {800, 400, 300}, {0, 0, 300}, combination);
+    Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 0}, combination);
     Check(element);
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 300.0);
     EXPECT_DOUBLE_EQ(combination->GetPosZ(), 0.0);

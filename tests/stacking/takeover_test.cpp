@@ -9,9 +9,13 @@
 
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
-#include "tests/stacking/StackingScene.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
 
 namespace stacking_test {
+
+using namespace atrivo::test;
+using StackingTest = ContactSceneTest;
 namespace {
 
 using Flags = std::map<QvLong, QvLong>;
@@ -65,42 +69,42 @@ TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
     const Flags allSet = {{kEdgeFeet, 1}, {kCastors, 1}, {kFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFootFinish, 1}};
     const std::vector<Case> cases = {
         {"TARVO lowboard onto one with castors only",
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
          allSet,
          {{kCastors, 1}},
          {{kEdgeFeet, 0}, {kCastors, 1}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}, {kFootFinish, 1}},
          true},
         {"VESKA lowboard takes the finish mark but not the feet",
-         kVeskaLowboard,
+         klasse::VESKA_LOWBOARD,
          {},
          {{kFeet, 1}, {kFootFinish, 1}, {kBlades, 1}},
          {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 1}, {kFootFinish, 1}},
          true},
         {"LUMBRA lowboard copies edge feet and finish mark only",
-         kLumbraLowboard,
+         klasse::LUMBRA_LOWBOARD,
          {{kCastors, 1}},
          allSet,
          {{kEdgeFeet, 1}, {kFootFinish, 1}, {kCastors, 1}},
          true},
         {"panel carcass copies edge feet, bridge, blades and feet",
-         kBlendenkorpus,
+         klasse::BLENDENKORPUS,
          {{kCastors, 1}},
          allSet,
          {{kEdgeFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFeet, 1}, {kCastors, 1}},
          true},
         {"TARVO lowboard whose flags already match",
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
          {{kBridge, 1}},
          {{kBridge, 1}},
          {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 1}, {kBlades, 0}, {kFeet, 0}},
          false},
         {"TARVO lowboard onto a hit without flags, having none",
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
          {},
          {},
          {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}},
          false},
-        {"carcass takes over nothing", kKorpus, {}, allSet, {}, false},
+        {"carcass takes over nothing", klasse::KORPUS, {}, allSet, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -115,10 +119,10 @@ TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
 }
 
 TEST_F(TakeoverTest, TakeoverReadsTheHitsInheritedFlags) {
-    CPO_QV* parent = Make(kKorpus, {800, 400, 600}, {800, 0, 0});
+    CPO_QV* parent = Make(klasse::KORPUS, {800, 400, 600}, {800, 0, 0});
     parent->AddLong(kCastors, 1, true);
-    CPO_QV* hit = Element(kTarvoLowboard, {800, 400, 300}, {0, 0, 0}, parent);
-    CPO_QV* dropped = Make(kTarvoLowboard);
+    CPO_QV* hit = Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 0}, parent);
+    CPO_QV* dropped = Make(klasse::TARVO_LOWBOARD);
     EXPECT_TRUE(Util().CheckUebernahmeVonNachbar(dropped, hit));
     EXPECT_EQ(dropped->GetLongLocal(kCastors, 0), 1);
 }
@@ -141,8 +145,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
     // The dropped element: 800 wide, 400 deep, 300 high, at y = 0.
     const std::vector<Case> cases = {
         {"deeper hit within the limits",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 500, 0, 1000},
          {800, 480, 300},
          false,
@@ -150,8 +154,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          -80,
          300},
         {"deeper hit beyond the greatest depth",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 450, 0, 1000},
          {800, 480, 300},
          false,
@@ -159,8 +163,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          0,
          300},
         {"shallower hit below the least depth",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{390, 500, 0, 1000},
          {800, 380, 300},
          false,
@@ -168,8 +172,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          0,
          300},
         {"hit 0.0005 beyond the greatest depth",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 479.9995, 0, 1000},
          {800, 480, 300},
          false,
@@ -177,8 +181,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          -80,
          300},
         {"taller hit within the limits",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{0, 1000, 200, 700},
          {800, 400, 600},
          false,
@@ -186,8 +190,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          0,
          600},
         {"taller hit beyond the greatest height",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{0, 1000, 200, 500},
          {800, 400, 600},
          false,
@@ -195,8 +199,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          0,
          300},
         {"deeper and taller hit within the limits",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 500, 200, 700},
          {600, 480, 600},
          false,
@@ -204,18 +208,18 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          -80,
          600},
         {"depth within the limits, height beyond",
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 500, 200, 500},
          {800, 480, 600},
          false,
          480,
          -80,
          300},
-        {"element without limits", kTarvoLowboard, kTarvoLowboard, {}, {800, 480, 600}, false, 400, 0, 300},
+        {"element without limits", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {}, {800, 480, 600}, false, 400, 0, 300},
         {"FALVE sideboard on a FALVE open element, class in the list",
-         kFalveSideboard,
-         kFalveOffenesElement,
+         klasse::FALVE_PO_SIDEBOARD,
+         klasse::FALVE_PO_OFFENES_ELEMENT,
          Limits{350, 500, 200, 700},
          {800, 480, 600},
          true,
@@ -223,8 +227,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          -80,
          600},
         {"FALVE sideboard on a TARVO lowboard",
-         kFalveSideboard,
-         kTarvoLowboard,
+         klasse::FALVE_PO_SIDEBOARD,
+         klasse::TARVO_LOWBOARD,
          Limits{350, 500, 200, 700},
          {800, 480, 600},
          true,
@@ -232,8 +236,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          0,
          300},
         {"TARVO lowboard on a VESKA lowboard, no list",
-         kTarvoLowboard,
-         kVeskaLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::VESKA_LOWBOARD,
          Limits{350, 500, 200, 700},
          {800, 480, 600},
          false,
@@ -242,8 +246,8 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
          300},
     };
     CQvVectorLong falve;
-    falve.Add(kFalveSideboard);
-    falve.Add(kFalveOffenesElement);
+    falve.Add(klasse::FALVE_PO_SIDEBOARD);
+    falve.Add(klasse::FALVE_PO_OFFENES_ELEMENT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
@@ -261,7 +265,7 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
 }
 
 TEST_F(TakeoverTest, AdoptionIgnoresAMissingElementOrHit) {
-    CPO_QV* dropped = Make(kTarvoLowboard);
+    CPO_QV* dropped = Make(klasse::TARVO_LOWBOARD);
     SetLimits(dropped, 0, 1000, 0, 1000);
     EXPECT_NO_THROW(Util().CheckAnbauDimensions(dropped, nullptr, nullptr));
     EXPECT_NO_THROW(Util().CheckAnbauDimensions(nullptr, dropped, nullptr));
@@ -285,52 +289,52 @@ TEST_F(TakeoverTest, AfterDockingTheElementIsRunOnceMoreExactlyWhenTheStepsChang
         int runs;
     };
     const std::vector<Case> cases = {
-        {"flags changed", Helper::Takeover, kTarvoLowboard, kTarvoLowboard, {{kCastors, 1}}, {800, 400, 300}, false, 1},
-        {"nothing changed", Helper::Takeover, kTarvoLowboard, kTarvoLowboard, {}, {800, 480, 600}, false, 0},
+        {"flags changed", Helper::Takeover, klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {{kCastors, 1}}, {800, 400, 300}, false, 1},
+        {"nothing changed", Helper::Takeover, klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {}, {800, 480, 600}, false, 0},
         {"flags and depth changed: one run",
          Helper::TakeoverAndAdoption,
-         kTarvoLowboard,
-         kTarvoLowboard,
+         klasse::TARVO_LOWBOARD,
+         klasse::TARVO_LOWBOARD,
          {{kCastors, 1}},
          {800, 480, 600},
          false,
          1},
         {"only the depth changed",
          Helper::TakeoverAndAdoption,
-         kVeskaLowboard,
-         kVeskaLowboard,
+         klasse::VESKA_LOWBOARD,
+         klasse::VESKA_LOWBOARD,
          {},
          {800, 480, 300},
          false,
          1},
         {"FALVE adopts from a class of its list",
          Helper::TakeoverAndAdoption,
-         kFalveSideboard,
-         kFalveOffenesElement,
+         klasse::FALVE_PO_SIDEBOARD,
+         klasse::FALVE_PO_OFFENES_ELEMENT,
          {{kCastors, 1}},
          {800, 480, 300},
          true,
          1},
         {"FALVE takes no flags",
          Helper::TakeoverAndAdoption,
-         kFalveSideboard,
-         kFalveOffenesElement,
+         klasse::FALVE_PO_SIDEBOARD,
+         klasse::FALVE_PO_OFFENES_ELEMENT,
          {{kCastors, 1}},
          {800, 400, 300},
          true,
          0},
         {"nothing to adopt, nothing to take over",
          Helper::TakeoverAndAdoption,
-         kLumbraLowboard,
-         kLumbraLowboard,
+         klasse::LUMBRA_LOWBOARD,
+         klasse::LUMBRA_LOWBOARD,
          {},
          {800, 400, 300},
          false,
          0},
     };
     CQvVectorLong falve;
-    falve.Add(kFalveSideboard);
-    falve.Add(kFalveOffenesElement);
+    falve.Add(klasse::FALVE_PO_SIDEBOARD);
+    falve.Add(klasse::FALVE_PO_OFFENES_ELEMENT);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
         Host().ResetScene();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ClassIds.h"
 #include "tests/support/TestObjects.h"
 #include "host/ObjKitDll.h"
 #include "tests/support/PluginAccess.h"
@@ -15,8 +16,8 @@ namespace {
 
 using atrivo::test::ScriptedMaster;
 
-constexpr QvLong kPieceClass = 7900150;    // a top-plate piece of the product library
-constexpr QvLong kCutInfoClass = 7900139;  // a cut-info holder of the product library
+constexpr QvLong kPieceClass = klasse::TARVO_CL_DECKPLATTE;    // a top-plate piece of the product library
+constexpr QvLong kCutInfoClass = klasse::CL_DECKPLATTE_HINTEN_CUTINFO;  // a cut-info holder of the product library
 
 const char* const kCatalogue = R"({"manufacturer": "zelvaro",
   "genlines": {
@@ -154,7 +155,7 @@ TEST_F(GenlinesTest, PointRecordGivesALineOfItsClassOnItsOwner) {
     owner->onRun = [](ScriptedMaster* self) {
         self->GetGenLines()->Reset();
         CGenLine record;
-        record.m_lClassID = 7900109;
+        record.m_lClassID = klasse::GENLINE_GESTELL;
         record.m_P[0] = QvPoint3(0, 300, -100);
         record.m_P[1] = QvPoint3(1000, 300, -100);
         record.SetPolyIdGuid("Gestell");
@@ -164,7 +165,7 @@ TEST_F(GenlinesTest, PointRecordGivesALineOfItsClassOnItsOwner) {
     Host().Recalculate();
     ASSERT_EQ(Container()->GetChildCount(), 1);
     CPO_QV* line = Container()->GetChild(0);
-    EXPECT_EQ(line->GetClassID(), 7900109);
+    EXPECT_EQ(line->GetClassID(), klasse::GENLINE_GESTELL);
     EXPECT_EQ(line->GetStringLocal(-6024), "Gestell");
     EXPECT_EQ(line->GetStringLocal(10499), "zelvaro");
     EXPECT_DOUBLE_EQ(line->GetDimX(), 1000.0);

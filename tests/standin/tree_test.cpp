@@ -1,6 +1,7 @@
 // Trees, GUIDs, host keys, children by slot and key searches of the stand-in.
 #include <gtest/gtest.h>
 
+#include "tests/support/ClassIds.h"
 #include "tests/support/TestObjects.h"
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
@@ -50,9 +51,9 @@ TEST_F(TreeTest, HostKeysFollowTheKindTheTreeAndTheMasterBase) {
     EXPECT_TRUE(KeysOf(Scene()).empty());
 
     auto own = std::make_unique<ScriptedMaster>();
-    own->AddKey(7900154);
+    own->AddKey(klasse::TARVO_EIGENSCH_TVHALTER);
     ScriptedMaster* master = Place(std::move(own));
-    EXPECT_EQ(KeysOf(master), (std::vector<QvLong>{7900154, 20100, 20000, 10004})) << "the object's own keys first";
+    EXPECT_EQ(KeysOf(master), (std::vector<QvLong>{klasse::TARVO_EIGENSCH_TVHALTER, 20100, 20000, 10004})) << "the object's own keys first";
 }
 
 TEST_F(TreeTest, CreateOrGetChildReusesTheSlotAndKeepsTheNameOnlyAsName) {
@@ -78,7 +79,7 @@ TEST_F(TreeTest, CreateOrGetChildReusesTheSlotAndKeepsTheNameOnlyAsName) {
     EXPECT_EQ(app->CreateOrGetChildLO(1, 2, owner, 4711, "_global"), nullptr) << "unknown class id";
     EXPECT_EQ(app->CreateOrGetChildLO(1, 3, owner, 30012, "_global"), nullptr) << "not a child kind";
     if (!Host().HasFactory()) {
-        EXPECT_EQ(app->CreateOrGetChildLO(1, 4, owner, 7900141, "_global"), nullptr) << "product ids need the factory";
+        EXPECT_EQ(app->CreateOrGetChildLO(1, 4, owner, klasse::TARVO_LOWBOARD, "_global"), nullptr) << "product ids need the factory";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "PluginAccess.h"
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
 
@@ -21,15 +22,17 @@ Element& Element::RotZ(double degrees) {
     return *this;
 }
 
-Element& Element::Body() {
+Element& Element::Body(QvLong contactType) {
     if (m_obj != nullptr) {
         CClPolygonHelper::MakeContactpolyQuader11(m_obj, 0, 0, 0, m_obj->GetDimX(), m_obj->GetDimY(),
-                                                  m_obj->GetDimZ(), kKontaktTypKorper, 63, true, false);
+                                                  m_obj->GetDimZ(), contactType, 63, true, false);
     }
     return *this;
 }
 
 Element& Element::Program(const std::string& program) { return String(kProgrammId, program); }
+
+Element& Element::Maker(const std::string& maker) { return String(HOST_ID_MANUFACTURER, maker); }
 
 Element& Element::PlacerType(QvLong type) { return Long(kPlacerTypeId, type); }
 
@@ -51,6 +54,33 @@ Element& Element::String(QvLong id, const std::string& value) {
 Element& Element::Feature(const std::string& key, const std::string& value) {
     if (m_obj != nullptr) m_obj->F_SS(key, value);
     return *this;
+}
+
+nlohmann::json TableRow(std::initializer_list<std::pair<int, std::string>> cells) {
+    nlohmann::json row = nlohmann::json::array();
+    for (const auto& [column, text] : cells) {
+        while (static_cast<int>(row.size()) <= column) row.push_back("");
+        row[column] = text;
+    }
+    return row;
+}
+
+Shape ShapeOf(const CPO_QV* obj) {
+    if (obj == nullptr) {
+        ADD_FAILURE() << "no such child";
+        return {};
+    }
+    return {{obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()}, {obj->GetPosX(), obj->GetPosY(), obj->GetPosZ()}};
+}
+
+void ExpectShape(const Shape& actual, const Shape& expected, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(actual.dim.x, expected.dim.x, 1e-9);
+    EXPECT_NEAR(actual.dim.y, expected.dim.y, 1e-9);
+    EXPECT_NEAR(actual.dim.z, expected.dim.z, 1e-9);
+    EXPECT_NEAR(actual.pos.x, expected.pos.x, 1e-9);
+    EXPECT_NEAR(actual.pos.y, expected.pos.y, 1e-9);
+    EXPECT_NEAR(actual.pos.z, expected.pos.z, 1e-9);
 }
 
 Pose PoseOf(const CPO_QV* obj) { return {obj->GetP1w(), obj->GetRotZ(), obj->GetDimZ()}; }
@@ -77,6 +107,11 @@ void SceneTest::SetUp() {
     ASSERT_NE(frame_test::Plugin().createInstance, nullptr);
 }
 
+void MakerSceneTest::SetUp() {
+    SceneTest::SetUp();
+    Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+}
+
 ZelvaroUtil& SceneTest::Util() { return *GetZelvaroUtil(); }
 
 Element SceneTest::Place(QvLong classId, CPO_QV* parent) {
@@ -85,10 +120,57 @@ Element SceneTest::Place(QvLong classId, CPO_QV* parent) {
     return Element(obj);
 }
 
+CPO_QV* SceneTest::Programmed(QvLong classId, CPO_QV* parent, const std::string& program, QvPoint3 dim) {
+    Element obj = Place(classId, parent);
+    if (!program.empty()) obj.Program(program);
+    return obj.Dim(dim);
+}
+
+CPO_QV* SceneTest::KeyedPart(CPO_QV* parent, QvLong key, QvPoint3 dim) {
+    CPO_QV* part = Place(kHostPart, parent).Dim(dim);
+    if (part != nullptr) part->AddKey(key);
+    return part;
+}
+
+void SceneTest::SetHeightLimits(CPO_QV* obj, double min, double max) {
+    obj->AddDouble(HOST_ID_HEIGHT_MIN, min, true);
+    obj->AddDouble(HOST_ID_HEIGHT_MAX, max, true);
+}
+
 void SceneTest::Neighbours(CPO_QV* obj, QvLong mask) { Util().CheckNeighboursAndWriteToTable(obj, mask); }
 
 CQxStringDataTable* SceneTest::Table(CPO_QV* obj, const std::string& name) {
     return obj->GetTableContainer()->GetTablePointer(name);
+}
+
+bool SceneTest::HasTable(CPO_QV* obj, const std::string& name) {
+    return obj->GetTableContainer()->ExistsTable(name);
+}
+
+void SceneTest::Contact(CPO_QV* obj, const std::string& table, const CPO_QV* neighbour, double a0, double a1,
+                        double b0, double b1) {
+    WriteRow(obj, table, neighbour->GetGUID(), {a0, a1, b0, b1}, std::to_string(neighbour->GetClassID()));
+}
+
+std::vector<CPO_QV*> SceneTest::ChildrenOfKind(const CPO_QV* parent, QvLong kind) {
+    std::vector<CPO_QV*> found;
+    for (QvLong i = 0; i < parent->GetChildCount(); ++i) {
+        if (parent->GetChild(i)->GetClassID() == kind) found.push_back(parent->GetChild(i));
+    }
+    return found;
+}
+
+CPO_QV* SceneTest::ChildOfKind(const CPO_QV* parent, QvLong kind) {
+    const std::vector<CPO_QV*> found = ChildrenOfKind(parent, kind);
+    return found.empty() ? nullptr : found.front();
+}
+
+CPO_QV* SceneTest::ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) {
+    return Host().ChildInSlot(parent, first, second);
+}
+
+std::string SceneTest::OwnText(const CPO_QV* obj, const std::string& key) {
+    return obj->FeatureExistsFeatureLocal(key) ? obj->F_GS(key, "") : "(none)";
 }
 
 void SceneTest::WriteRow(CPO_QV* obj, const std::string& table, const std::string& guid,
@@ -109,6 +191,12 @@ void SceneTest::SetDrop(CPO_QV* hit, QvLong side, QvPoint3 pick) {
 void SceneTest::Viewer(bool on) { Host().SetEditionMode(on ? 1 : 0); }
 
 std::vector<std::string> SceneTest::HintsOf(const CPO_QV* obj) { return Host().Hints(obj); }
+
+std::vector<std::string> SceneTest::ErpTexts(const CPO_QV* obj) { return Host().ErpTexts(obj); }
+
+void SceneTest::RunUntil(CPO_QV* obj, QvLong count) {
+    while (Runs(obj) < count) Host().Dispatch(obj);
+}
 
 QvLong SceneTest::Runs(const CPO_QV* obj) { return obj->RunCounterGetRunCounterThisSession(); }
 

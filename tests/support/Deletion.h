@@ -1,6 +1,6 @@
-// Fixture of the destructor tests: the product library loaded into a fresh stand-in host, objects made through its
-// exported factory, test masters that note when they run and what they see of the object being deleted, and the
-// host's delete event that destroys an object through the library's DeleteInstanceLO.
+// Deletion scenes on the one scene builder: objects made through the library's exported factory, known to the run
+// log by name, test masters that note when they run and what they see of the object being deleted, and the host's
+// delete event that destroys an object through the library's DeleteInstanceLO.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,39 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "Scene.h"
+#include "TestObjects.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/GrivetDLL.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "tests/support/TestObjects.h"
-#include "tests/support/Scene.h"
 
-namespace destructor_test {
-
-// Product classes of the tests.
-inline constexpr QvLong kCarcass = klasse::KORPUS;
-inline constexpr QvLong kPanelCarcass = klasse::BLENDENKORPUS;
-inline constexpr QvLong kOpenCarcass = klasse::KORPUS_OFFEN;
-inline constexpr QvLong kDrawer = klasse::SCHUBLADE;
-inline constexpr QvLong kFlap = klasse::KLAPPE;
-inline constexpr QvLong kDoorContainer = klasse::TUERCONTAINER;
-inline constexpr QvLong kFlapSp = klasse::KLAPPE_SP;
-inline constexpr QvLong kSoundSystem = klasse::SOUNDSYSTEM;
-inline constexpr QvLong kDisplayCabinet = klasse::VITRINE;
-inline constexpr QvLong kVeskaLowboard = klasse::VESKA_LOWBOARD;
-inline constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
-inline constexpr QvLong kFalveSideboard = klasse::FALVE_PO_SIDEBOARD;
-inline constexpr QvLong kFalveOpenElement = klasse::FALVE_PO_OFFENES_ELEMENT;
-inline constexpr QvLong kSpeakerStand = klasse::SPKR_PO_STAND;
-inline constexpr QvLong kOemLowboard = klasse::OEMX_PO_LOWBOARD;
-// Host kinds: geometry child, master of a pre-configured combination.
-inline constexpr QvLong kGeometryChild = 30000;
-inline constexpr QvLong kCombination = 30012;
-
-inline const std::string kLeft = "Nachbarn_links";
-inline const std::string kRight = "Nachbarn_rechts";
-inline const std::string kTop = "Nachbarn_oben";
-inline const std::string kBottom = "Nachbarn_unten";
+namespace atrivo::test {
 
 // What a test master saw of the object being deleted while it ran.
 struct Sighting {
@@ -55,7 +30,7 @@ struct Sighting {
     bool parentLive = false;         // its parent still resolved by its GUID
 };
 
-class DestructorTest : public atrivo::test::SceneTest {
+class DestructorTest : public SceneTest {
 protected:
     // A product object (or host object) of the class under parent (null = the scene), known to the run log by name.
     CPO_QV* Make(QvLong classId, const std::string& name, CPO_QV* parent = nullptr) {
@@ -66,9 +41,9 @@ protected:
 
     // A test master that writes its name into the journal when it runs and, while an object is being deleted,
     // notes what it sees of that object.
-    atrivo::test::ScriptedMaster* Witness(const std::string& name, CPO_QV* parent = nullptr) {
-        auto* witness = Place(std::make_unique<atrivo::test::ScriptedMaster>(), {.parent = parent});
-        witness->onRun = [this, name](atrivo::test::ScriptedMaster*) {
+    ScriptedMaster* Witness(const std::string& name, CPO_QV* parent = nullptr) {
+        auto* witness = Place(std::make_unique<ScriptedMaster>(), {.parent = parent});
+        witness->onRun = [this, name](ScriptedMaster*) {
             journal_.push_back(name);
             if (deleting_ != nullptr) sightings_.push_back(See(name));
         };
@@ -78,12 +53,7 @@ protected:
 
     // Appends one row per GUID to the object's table, the GUID in column 0 as the neighbour detection writes it.
     static void AddRows(CPO_QV* obj, const std::string& table, const std::vector<std::string>& guids) {
-        CQxStringDataTable* rows = obj->GetTableContainer()->GetTablePointer(table);
-        for (const std::string& guid : guids) {
-            const QvLong row = rows->GetRowCount();
-            rows->Set(0, row, guid);
-            rows->Set(1, row, std::to_string(obj->GetClassID()));
-        }
+        for (const std::string& guid : guids) WriteRow(obj, table, guid, {}, std::to_string(obj->GetClassID()));
     }
 
     // The host's delete event for the object; the witnesses watch it while it goes.
@@ -144,4 +114,4 @@ private:
     std::map<std::string, std::string> names_;  // GUID -> name given by the test
 };
 
-}  // namespace destructor_test
+}  // namespace atrivo::test

@@ -1,23 +1,22 @@
-// Scenes for the top-plate rules: elements of the product library or scripted masters, their upper neighbour rows,
-// generated pieces placed under the generated-parts container with their part owners, and reads of the line
-// requests an element made.
+// Generated-line scenes on the one scene builder: elements of the product library or scripted masters of the maker
+// "zelvaro", generated pieces placed under the generated-parts container with their part owners, and reads of the
+// line requests an element made.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "frame/ZelvaroUtil.h"
+#include "Scene.h"
+#include "TestObjects.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
-#include "tests/support/ClassIds.h"
-#include "tests/support/Scene.h"
-#include "tests/support/TestObjects.h"
 
-namespace top_plate_test {
+namespace atrivo::test {
 
 // A line request as the element made it: key, value and the stretch along its width.
 struct Request {
@@ -32,17 +31,17 @@ inline void PrintTo(const Request& r, std::ostream* os) {
     *os << "{" << r.key << ", \"" << r.value << "\", " << r.left << ".." << r.right << "}";
 }
 
-class TopPlateTest : public atrivo::test::SceneTest {
+class TopPlateTest : public SceneTest {
 protected:
     // An object of the class (product classes through the library's factory) of the maker "zelvaro".
     static CPO_QV* Element(QvLong classId, QvPoint3 dim, QvPoint3 pos = {}, CPO_QV* parent = nullptr) {
-        return Place(classId, parent).Dim(dim).At(pos).String(10499, "zelvaro");
+        return Place(classId, parent).Dim(dim).At(pos).Maker("zelvaro");
     }
 
     // A master whose evaluation is the script.
-    static atrivo::test::ScriptedMaster* Scripted(QvPoint3 dim, QvPoint3 pos = {}) {
-        auto* obj = Place(std::make_unique<atrivo::test::ScriptedMaster>(), {.dim = dim, .pos = pos});
-        obj->AddString(10499, "zelvaro");
+    static ScriptedMaster* Scripted(QvPoint3 dim, QvPoint3 pos = {}) {
+        auto* obj = Place(std::make_unique<ScriptedMaster>(), {.dim = dim, .pos = pos});
+        atrivo::test::Element(obj).Maker("zelvaro");
         return obj;
     }
 
@@ -62,10 +61,6 @@ protected:
         }
         return out;
     }
-
-    static bool HasTable(CPO_QV* obj, const std::string& name) {
-        return obj->GetTableContainer()->ExistsTable(name);
-    }
 };
 
-}  // namespace top_plate_test
+}  // namespace atrivo::test

@@ -1,0 +1,98 @@
+// Driver interface of the stand-in host, scene side: the objects of the scene, the evaluation cycles, the host
+// environment and the outputs the host records per object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../host/QvBase.h"
+#include "../host/QvMcDLL.h"
+
+namespace atrivo {
+
+// Values of the host environment; a catalogue's "environment" block sets those it names, the runner may
+// override them.
+struct HostEnvironment {
+    std::string hostVersion;
+    std::string language;
+    std::string currency;
+    std::string pricingRegion;
+    QvLong branchId = 0;
+    QvLong editionMode = 0;  // 1 = viewer edition
+    QvLong actionMode = 0;
+};
+
+// A host call that has no effect in the stand-in but is kept for the driver and the tests.
+struct RecordedCall {
+    std::string function;
+    std::string guid;  // of the object the call was about, "" when none
+    std::vector<std::string> args;
+};
+
+class ATRIVO_API SceneDriver {
+public:
+    // Forget the scene, the catalogue, the warning list, the trace state and every driver state; loaded
+    // plug-ins stay loaded and keep the application object. The roots stay the same objects, emptied.
+    void Reset();
+    // Forgets the scene as Reset does (every object of the three trees, the roots' own values, recorded outputs,
+    // warnings, trace and driver state; the GUID counter restarts) but keeps the catalogue, the environment and
+    // the loaded plug-ins.
+    void ResetScene();
+
+    // Objects. Maker class ids (1,000,000 and above) come from the plug-in factory (text1 = manufacturer
+    // "zelvaro", text2 = ""); lower ids give host objects of that kind. Parent null = the scene root. Returns null
+    // when the factory refuses the id, when the GUID is already in use or when the parent is being deleted.
+    CPO_QV* CreateObject(QvLong classId, CPO_QV* parent = nullptr, const std::string& guid = "");
+    // A host wall object (class 0, type "WALL") with a contact box of id 20 that follows its dimensions.
+    CPO_QV* CreateWall(CPO_QV* parent = nullptr, const std::string& guid = "");
+    // Links an object the driver made itself (a test's own class) under parent (null = scene root), gives it
+    // a GUID and the host keys; the stand-in owns it from then on and deletes it with delete. Returns obj, or
+    // null (obj deleted) when linking is refused.
+    CPO_QV* AdoptObject(CPO_QV* obj, CPO_QV* parent = nullptr, const std::string& guid = "");
+    // Driver "delete" event: deletes the object and its subtree at once (deepest first).
+    void DeleteObject(CPO_QV* obj);
+
+    CQvMc* App();
+    CPO_QV* Scene();
+    CPO_QV* Management();
+    // The generated-parts container, made (as the scene root's last child) when missing.
+    CPO_QV* GeneratedPartsContainer();
+    // Every object of the scene tree in walk order (depth first, child order), without the scene root.
+    std::vector<CPO_QV*> AllObjects() const;
+
+    // Evaluation cycles.
+    void Recalculate();                  // full cycle: every top-level object of the scene in child order
+    void RunEvent(CPO_QV* obj);          // partial cycle that dispatches one object
+    void BeginCycle();                   // cycle start: clears temporaries, touch filter, table 20002
+    void EndCycle();                     // generated lines, then deletion of flagged objects
+    void Dispatch(CPO_QV* obj);          // the host's dispatch of one Run (counts, withdraws old outputs)
+    bool LastCycleWasPartial() const;
+
+    // Viewer edition switch (CQvMc::GetEditionMode).
+    void SetEditionMode(QvLong mode);
+    const HostEnvironment& Environment() const;
+    void SetEnvironment(const HostEnvironment& env);
+
+    // Outputs recorded per object.
+    std::vector<std::string> Hints(const CPO_QV* obj) const;
+    bool IsFlaggedForDeletion(const CPO_QV* obj) const;
+    // Host calls kept without effect, in call order: ApTable_WriteInfoValuesToVariableIndex and the host base
+    // evaluation ("CPO_CL::Run", "CPO_MASTERPO::Run", recorded before the test switch throws), among others.
+    // Only recorded while the driver asks for it (RecordCalls).
+    const std::vector<RecordedCall>& RecordedCalls() const;
+    // Keeps the first `limit` such calls from now on and after each reset of the scene; 0 (the default) keeps none,
+    // so that long sessions do not grow.
+    void RecordCalls(std::size_t limit);
+    // ERP additional article text lines of the object, in the order added (ClTools::ErpPelmarPutAdditonalArticleText).
+    std::vector<std::string> ErpTexts(const CPO_QV* obj) const;
+    // The child the host made in that slot of the parent (CQvMc::CreateOrGetChildLO), null when there is none.
+    CPO_QV* ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const;
+    // The current article of the information centre (CQvInfoCenter::SetArtikel), "" before the first.
+    std::string CurrentArticle() const;
+
+protected:
+    SceneDriver() = default;
+    ~SceneDriver() = default;
+};
+
+}  // namespace atrivo

@@ -1,0 +1,26 @@
+// Failure switches the driver sets to see how rules meet a failing host call.
+#include <algorithm>
+#include <stdexcept>
+
+#include "Internal.h"
+
+namespace atrivo::detail {
+
+void ThrowIfMakerTextFails(const std::string& key) {
+    const std::vector<std::string>& keys = AppData().makerTextKeysThrow;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
+        throw std::runtime_error("reading maker text " + key + " failed (test switch)");
+    }
+}
+
+}  // namespace atrivo::detail
+
+namespace atrivo {
+
+void TestSwitches::SetMakerTextThrows(const std::string& key, bool on) {
+    std::vector<std::string>& keys = detail::AppData().makerTextKeysThrow;
+    std::erase(keys, key);
+    if (on) keys.push_back(key);
+}
+
+}  // namespace atrivo
