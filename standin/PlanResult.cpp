@@ -337,7 +337,10 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 std::string PlanDriver::SceneToJson() const {
     // A read-only walk: the host accessors of the roots and tables are not const.
     StandIn& self = StandIn::Instance();
+    // About two kilobytes an object, so that the text is not copied over and over as it grows.
+    constexpr std::size_t kBytesPerObject = 2048;
     std::string text;
+    text.reserve(kBytesPerObject * (detail::AppData().bySerial.size() + 1));
     ResultWriter w(text);
     w.BeginObject();
     w.Key("scene").BeginObject();
