@@ -46,11 +46,16 @@ void ApplyInitialHeight(CPO_QV* combination, double initial) {
     }
 }
 
-bool Contains(const CSearchLOList& list, const CPO_QV* object) {
-    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
-        if (list.GetLO(i) == object) return true;
+// True when the group lists the object's GUID among its members.
+bool GroupListsMember(const CPO_QV* group, QvLong index, const std::string& guid) {
+    return group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + index, "") == guid;
+}
+
+void FlagGroupIfItListsObject(CPO_QV* group, const std::string& guid) {
+    const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+    for (QvLong j = 0; j < members; ++j) {
+        if (GroupListsMember(group, j, guid)) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
     }
-    return false;
 }
 
 bool VzRestoreSwitchedOn(const CPO_QV* object) {
@@ -82,14 +87,12 @@ void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
     CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
     if (management == nullptr) return;
     ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-    // The host keeps its planning groups indexed by member, so the members of the groups are not read one by one.
-    CSearchLOList listing;
-    ClTools::SearchPlanungsgruppenMitMitglied(object->GetGUID(), listing);
+    const std::string guid = object->GetGUID();
     for (QvLong i = 0; i < management->GetChildCount(); ++i) {
         ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
         CPO_QV* group = management->GetChild(i);
         if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
-        if (Contains(listing, group)) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+        FlagGroupIfItListsObject(group, guid);
     }
 }
 
