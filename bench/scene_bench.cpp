@@ -80,6 +80,19 @@ void BM_LoadPlan(benchmark::State& state) {
     Finish(state);
 }
 
+// The first evaluation of a freshly loaded plan: every element dissolves the host planning groups that list it.
+void BM_FirstEvaluation(benchmark::State& state) {
+    const GeneratedPlan& plan = Plan(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        atrivo::LoadError error;
+        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+        state.ResumeTiming();
+        Host().Recalculate();
+    }
+    Finish(state);
+}
+
 void BM_FullRecalculation(benchmark::State& state) {
     LoadEvaluated(state);
     for (auto _ : state) Host().Recalculate();
@@ -163,6 +176,7 @@ void BM_MemoryAfter100Recalculations(benchmark::State& state) {
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
+ZELVARO_SIZES(BM_FirstEvaluation);
 ZELVARO_SIZES(BM_FullRecalculation);
 ZELVARO_SIZES(BM_RecalculationWithNeighbourRefresh);
 ZELVARO_SIZES(BM_Drop);

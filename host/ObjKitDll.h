@@ -201,10 +201,6 @@ public:
     static bool CheckIfIsColorPickerValue(const std::string& value);
     static void GetColorPickerPropertys(CQvVectorString& out, const std::string& value, bool flag);
     static std::string GetColorPickerType(const std::string& value);
-    // Host planning groups: out := the planning groups (class 100020) among the children of the management object
-    // that list the GUID among their counted members (local strings 2000 .. 2000 + local long 2000 - 1), in child
-    // order (out is emptied first).
-    static void SearchPlanungsgruppenMitMitglied(const std::string& guid, CSearchLOList& out);
 
     // The host's hinge change of the single front of a door or flap carcass: the front is hung on the side handed
     // over in the object's string 10529 (read inherited), and the object's own string 10529 then reports that side

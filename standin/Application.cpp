@@ -7,7 +7,6 @@
 #include "HostKinds.h"
 #include "Internal.h"
 #include "KeyIndex.h"
-#include "PlanningGroups.h"
 #include "SpatialIndex.h"
 
 namespace atrivo::detail {
@@ -61,7 +60,6 @@ void AddHostKeys(CPO_QV* obj) {
 
 void InsertChild(CPO_QV* parent, CPO_QV* child) {
     SpatialTreeChanged();
-    if (parent == AppData().management) PlanningGroupsChanged();
     auto& children = Data(parent).children;
     const CPO_QV* container = AppData().generatedParts;
     if (container && parent == AppData().scene && child != container) {
@@ -215,7 +213,6 @@ void ResetRootState(CPO_QV* root) {
     root->m_dDragTravel = root->m_dDragTravelMin = root->m_dDragTravelMax = 0.0;
     SpatialMarkMoved(root);
     SpatialTreeChanged();
-    PlanningGroupsChanged();
     RefreshMatrices(root);
 }
 

@@ -3,7 +3,6 @@
 #include <unordered_set>
 
 #include "Internal.h"
-#include "PlanningGroups.h"
 
 namespace atrivo::detail {
 
@@ -32,7 +31,6 @@ void ClearCycleState() {
         d.doublesTemp.clear();
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
-        NoteIfPlanningGroup(obj);
     }
     Tracking().noted.clear();
 }

@@ -9,7 +9,6 @@
 #include "../host/GrivetDLL.h"
 #include "CycleTracking.h"
 #include "Internal.h"
-#include "PlanningGroups.h"
 #include "SpatialIndex.h"
 
 namespace atrivo::detail {
@@ -102,7 +101,6 @@ void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
     CPO_QV_Data& pd = Data(parent);
-    if (parent == AppData().management) PlanningGroupsChanged();
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
     LeftTheTree(obj);
@@ -247,7 +245,6 @@ void DeleteAllObjects() {
     const std::vector<CPO_QV*> order = MarkSubtrees(tops);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
-    PlanningGroupsChanged();
     DestroyInOrder(order);
 }
 

@@ -9,7 +9,6 @@
 #include "../host/GrivetDLL.h"
 #include "CycleTracking.h"
 #include "KeyIndex.h"
-#include "PlanningGroups.h"
 #include "Internal.h"
 #include "SpatialIndex.h"
 
@@ -77,7 +76,6 @@ CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
 CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
-    NoteIfPlanningGroup(this);
     ForgetKeys(this);
 }
 
@@ -131,7 +129,6 @@ bool CPO_QV::IfIsKey(QvLong key) const {
 
 void CPO_QV::AddLong(QvLong id, QvLong v, bool) {
     m_pData->longs[id] = v;
-    NoteIfPlanningGroup(this);
 }
 
 QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
@@ -151,12 +148,10 @@ bool CPO_QV::ExistsLongLocal(QvLong id) const {
 bool CPO_QV::ExistsLong(QvLong id) const { return ExistsLongLocal(id); }
 void CPO_QV::DelLong(QvLong id) {
     m_pData->longs.erase(id);
-    NoteIfPlanningGroup(this);
 }
 void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
     m_pData->longsTemp[id] = v;
     NoteCycleState(this);
-    NoteIfPlanningGroup(this);
 }
 
 QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
@@ -166,7 +161,6 @@ QvLong CPO_QV::GetLongLocalTemp(QvLong id, QvLong def) const {
 
 void CPO_QV::DelLongTemp(QvLong id) {
     m_pData->longsTemp.erase(id);
-    NoteIfPlanningGroup(this);
 }
 
 // ---- double properties -----------------------------------------------------------------------------------------
@@ -202,7 +196,6 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
     m_pData->strings[id] = v;
-    NoteIfPlanningGroup(this);
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
@@ -219,12 +212,10 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
 
 void CPO_QV::DelString(QvLong id) {
     m_pData->strings.erase(id);
-    NoteIfPlanningGroup(this);
 }
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
     m_pData->stringsTemp[id] = v;
     NoteCycleState(this);
-    NoteIfPlanningGroup(this);
 }
 
 std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const {
@@ -234,7 +225,6 @@ std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const 
 
 void CPO_QV::DelStringTemp(QvLong id) {
     m_pData->stringsTemp.erase(id);
-    NoteIfPlanningGroup(this);
 }
 
 // ---- features --------------------------------------------------------------------------------------------------

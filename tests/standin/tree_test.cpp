@@ -150,46 +150,6 @@ TEST_F(TreeTest, SceneSearchesDoNotReachTheManagementObject) {
     EXPECT_EQ(list.GetLOCount(), 1);
 }
 
-// The host answers from an index by member; every change of a group's members shows in the next answer.
-TEST_F(TreeTest, PlanningGroupsByMemberFollowEveryChangeOfTheGroups) {
-    const std::string member = "{00000000-0000-0000-0000-0000000000AA}";
-    auto listing = [&] {
-        CSearchLOList out;
-        out.Append(Scene());  // emptied first
-        ClTools::SearchPlanungsgruppenMitMitglied(member, out);
-        return Found(out);
-    };
-    CPO_QV* first = Host().CreateObject(100020, Host().Management());
-    first->AddLong(2000, 2);
-    first->AddString(2000, "{00000000-0000-0000-0000-0000000000BB}");
-    first->AddString(2001, member);
-    CPO_QV* second = Host().CreateObject(100020, Host().Management());
-    second->AddLong(2000, 1);
-    second->AddString(2000, member);
-    CPO_QV* other = Host().CreateObject(100033, Host().Management());
-    other->AddLong(2000, 1);
-    other->AddString(2000, member);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{first, second})) << "planning groups only, in child order";
-
-    first->AddLong(2000, 1);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{second})) << "only the counted members";
-    first->AddLong(2000, 2147483647);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{first, second})) << "the largest count";
-    second->DelString(2000);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{first}));
-    second->AddStringTemp(2000, member);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{first, second})) << "a temporary member counts";
-    Host().BeginCycle();
-    Host().EndCycle();
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{first})) << "until the cycle start clears it";
-    Host().DeleteObject(first);
-    EXPECT_TRUE(listing().empty());
-    CPO_QV* third = Host().CreateObject(100020, Host().Management());
-    third->AddLong(2000, 1);
-    third->AddString(2000, member);
-    EXPECT_EQ(listing(), (std::vector<CPO_QV*>{third}));
-}
-
 TEST_F(TreeTest, GeneratedPartsContainerIsMadeOnDemandAndStaysTheLastChild) {
     CQvMc* app = Host().App();
     CPO_QV* first = PlaceBox({});
