@@ -303,6 +303,8 @@ private:
 // The generated lines an object asks the host for: requests by catalogue line key and records.
 class ATRIVO_API CGenLines {
 public:
+    explicit CGenLines(CPO_QV* owner = nullptr) : m_owner(owner) {}
+
     // A request by catalogue line key, with the line parameters the owner carried when it was made: the stretch
     // along the owner's width (own doubles FN_ZELVARO_DPL_OFFSET_LI_L and _RE_L, else 0 and the width) and the
     // maximum piece length (own FN_ZELVARO_DPL_MAXLENGTH_D, 0 = none).
@@ -319,12 +321,13 @@ public:
     void Add(const CGenLine& line);
 
     // Stand-in side.
-    void AddKeyRequest(const KeyRequest& request) { m_keyRequests.push_back(request); }
+    void AddKeyRequest(const KeyRequest& request);
     const std::vector<KeyRequest>& KeyRequests() const { return m_keyRequests; }
     const std::vector<CGenLine>& Records() const { return m_records; }
     bool Empty() const { return m_keyRequests.empty() && m_records.empty(); }
 
 private:
+    CPO_QV* m_owner;  // the object whose requests these are
     std::vector<KeyRequest> m_keyRequests;
     std::vector<CGenLine> m_records;
 };

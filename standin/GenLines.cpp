@@ -42,15 +42,20 @@
 // - Lines not requested any more are flagged for deletion. New and changed lines (parameters, owners or pieces)
 //   are then dispatched; each line is otherwise run by the scene's cycle as a child of the container.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "../host/ObjKitDll.h"
 #include "Internal.h"
+#include "SpatialIndex.h"
 
 namespace atrivo::detail {
 
@@ -148,14 +153,41 @@ std::string Signature(const WantedLine& w) {
 
 // ---- collecting the requests ------------------------------------------------------------------------------------
 
-void CollectOwners(CPO_QV* obj, const CPO_QV* container, std::vector<CPO_QV*>& out) {
-    for (CPO_QV* child : Data(obj).children) {
-        if (child == container) continue;
-        const CPO_QV_Data& d = Data(child);
-        if (d.flaggedForDeletion || d.beingDeleted) continue;
-        out.push_back(child);
-        CollectOwners(child, container, out);
+// The objects that made line requests since they last had none. The expansion at the end of every cycle looks at
+// these alone, so it costs what the scene asks for rather than a walk of the whole scene.
+std::unordered_set<CPO_QV*>& RequestingOwners() {
+    static auto* owners = new std::unordered_set<CPO_QV*>();  // lives as long as the process, like the host state
+    return *owners;
+}
+
+// True when the object hangs below the scene root outside the generated-parts container, and neither it nor an
+// ancestor is flagged for deletion or being deleted.
+bool TakesPartInExpansion(const CPO_QV* obj, const CPO_QV* scene, const CPO_QV* container) {
+    if (obj == scene) return false;
+    for (const CPO_QV* o = obj; o != scene; o = Data(o).parent) {
+        if (o == nullptr || o == container) return false;
+        const CPO_QV_Data& d = Data(o);
+        if (d.flaggedForDeletion || d.beingDeleted) return false;
     }
+    return true;
+}
+
+// The owners of line requests taking part in this expansion, in scene-walk order (depth first, child order).
+// Owners whose requests were all reset leave the set.
+std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container) {
+    std::unordered_set<CPO_QV*>& requesting = RequestingOwners();
+    std::erase_if(requesting, [](const CPO_QV* obj) { return Data(obj).genLines.Empty(); });
+    const std::uint64_t numbering = SceneWalkNumbering();
+    std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
+    for (CPO_QV* obj : requesting) {
+        const CPO_QV_Data& d = Data(obj);
+        if (d.walkStamp == numbering && TakesPartInExpansion(obj, scene, container)) ordered.emplace_back(d.walkPos, obj);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<CPO_QV*> owners;
+    owners.reserve(ordered.size());
+    for (const auto& entry : ordered) owners.push_back(entry.second);
+    return owners;
 }
 
 std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners) {
@@ -184,20 +216,94 @@ std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners) {
     return out;
 }
 
+bool Continues(const Stretch& sa, const Stretch& sb) {
+    if (sb.hasPrevious || sa.key != sb.key || sa.value != sb.value) return false;
+    if (!SameDirection(sa.direction, sb.direction)) return false;
+    return !(Length(Minus(sb.start, sa.end)) > kJoinDistance);
+}
+
+// Stretch starts bucketed by cells as wide as the join distance, so a stretch end looks only at the starts in the
+// cells around it. Starts with a coordinate that is no finite number are looked at by every end.
+class StartCells {
+public:
+    explicit StartCells(const std::vector<Stretch>& stretches) {
+        for (std::size_t i = 0; i < stretches.size(); ++i) {
+            std::array<std::int64_t, 3> cell;
+            if (CellOf(stretches[i].start, cell)) {
+                m_cells[cell].push_back(i);
+            } else {
+                m_anywhere.push_back(i);
+            }
+        }
+    }
+
+    // The first stretch in walk order, other than a, that continues a; npos when none does.
+    std::size_t FirstContinuation(const std::vector<Stretch>& stretches, std::size_t a) const {
+        const Stretch& sa = stretches[a];
+        std::size_t best = kNone;
+        const auto consider = [&](const std::vector<std::size_t>& indices) {
+            for (const std::size_t b : indices) {
+                if (b >= best) return;
+                if (b != a && Continues(sa, stretches[b])) {
+                    best = b;
+                    return;
+                }
+            }
+        };
+        std::array<std::int64_t, 3> centre;
+        if (!CellOf(sa.end, centre)) {
+            for (std::size_t b = 0; b < stretches.size(); ++b) {
+                if (b != a && Continues(sa, stretches[b])) return b;
+            }
+            return kNone;
+        }
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                    const auto it = m_cells.find({centre[0] + dx, centre[1] + dy, centre[2] + dz});
+                    if (it != m_cells.end()) consider(it->second);
+                }
+            }
+        }
+        consider(m_anywhere);
+        return best;
+    }
+
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+private:
+    // Cell numbers are capped far beyond any plan's extent, so that two points within the join distance always lie
+    // in the same or neighbouring cells.
+    static bool CellOf(const QvPoint3& p, std::array<std::int64_t, 3>& cell) {
+        constexpr double kCap = 1e15;
+        const double coords[3] = {p.x, p.y, p.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!std::isfinite(coords[axis])) return false;
+            cell[axis] = static_cast<std::int64_t>(std::clamp(std::floor(coords[axis] / kJoinDistance), -kCap, kCap));
+        }
+        return true;
+    }
+
+    struct CellHash {
+        std::size_t operator()(const std::array<std::int64_t, 3>& c) const {
+            std::size_t h = std::hash<std::int64_t>{}(c[0]);
+            h = h * 1000003u ^ std::hash<std::int64_t>{}(c[1]);
+            return h * 1000003u ^ std::hash<std::int64_t>{}(c[2]);
+        }
+    };
+    std::unordered_map<std::array<std::int64_t, 3>, std::vector<std::size_t>, CellHash> m_cells;
+    std::vector<std::size_t> m_anywhere;
+};
+
 // Links each stretch to the one that continues it: same key and value, same direction, its start within 1 mm of
 // this one's end. The first candidate in walk order wins.
 void JoinStretches(std::vector<Stretch>& stretches) {
+    const StartCells starts(stretches);
     for (std::size_t a = 0; a < stretches.size(); ++a) {
-        for (std::size_t b = 0; b < stretches.size(); ++b) {
-            Stretch& sa = stretches[a];
-            Stretch& sb = stretches[b];
-            if (a == b || sb.hasPrevious || sa.key != sb.key || sa.value != sb.value) continue;
-            if (!SameDirection(sa.direction, sb.direction)) continue;
-            if (Length(Minus(sb.start, sa.end)) > kJoinDistance) continue;
-            sa.next = static_cast<int>(b);
-            sb.hasPrevious = true;
-            break;
-        }
+        const std::size_t b = starts.FirstContinuation(stretches, a);
+        if (b == StartCells::kNone) continue;
+        stretches[a].next = static_cast<int>(b);
+        stretches[b].hasPrevious = true;
     }
 }
 
@@ -475,8 +581,7 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
 void ExpandGeneratedLines() {
     const std::uint64_t expansion = ++g_expansions;
     CQvMc_Data& app = AppData();
-    std::vector<CPO_QV*> owners;
-    CollectOwners(app.scene, app.generatedParts, owners);
+    const std::vector<CPO_QV*> owners = CollectOwners(app.scene, app.generatedParts);
     std::vector<WantedLine> wanted;
     std::vector<Stretch> stretches = KeyStretches(owners);
     WantKeyLines(stretches, wanted);
@@ -535,7 +640,17 @@ void CGenLines::Reset() {
     m_records.clear();
 }
 
-void CGenLines::Add(const CGenLine& line) { m_records.push_back(line); }
+void CGenLines::Add(const CGenLine& line) {
+    m_records.push_back(line);
+    if (m_owner != nullptr) RequestingOwners().insert(m_owner);
+}
+
+void CGenLines::AddKeyRequest(const KeyRequest& request) {
+    m_keyRequests.push_back(request);
+    if (m_owner != nullptr) RequestingOwners().insert(m_owner);
+}
+
+void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) { RequestingOwners().erase(obj); }
 
 void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {
     if (!owner) return;

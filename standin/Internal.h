@@ -134,6 +134,8 @@ void HostBaseEvaluation(const char* function, CPO_QV* obj);
 
 // Turns the generated-line requests of the scene into line objects and pieces (end of every cycle).
 void ExpandGeneratedLines();
+// The object is destroyed: its line requests are no longer looked at.
+void ForgetGenlineOwner(CPO_QV* obj);
 bool IsGeneratedLine(const CPO_QV* obj);
 // Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
 void WriteGenlinePieceOwners(CPO_QV* child);

@@ -141,7 +141,7 @@ struct CPO_QV_Data {
 
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
     // the line's state.
-    CGenLines genLines;
+    CGenLines genLines{self};
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;
 

@@ -77,6 +77,7 @@ CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
     ForgetKeys(this);
+    ForgetGenlineOwner(this);
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
