@@ -118,6 +118,21 @@ TEST_F(GenlinesTest, LinesAndUnchangedPiecesSurviveCyclesAndGoWhenNoLongerReques
     EXPECT_EQ(Container()->GetChildCount(), 0);
 }
 
+// A deleted owner's requests go with it: the line shrinks to the owners left, and goes with the last of them.
+TEST_F(GenlinesTest, DeletedOwnersLeaveTheirLine) {
+    ScriptedMaster* a = Owner(0, 1000, "DPL_T");
+    ScriptedMaster* b = Owner(1000, 800, "DPL_T");
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    Host().DeleteObject(a);
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    EXPECT_EQ(Column0(Container()->GetChild(0), "QV_GENLINEOWNER"), std::vector<std::string>{b->GetGUID()});
+    Host().DeleteObject(b);
+    Host().Recalculate();
+    EXPECT_EQ(Container()->GetChildCount(), 0);
+}
+
 TEST_F(GenlinesTest, OneOwnerWithTwoStretchesGetsTwoLines) {
     auto* owner = Place(std::make_unique<ScriptedMaster>(), {.dim = {2000, 400, 500}});
     owner->onRun = [](ScriptedMaster* self) {
