@@ -72,6 +72,8 @@ inline constexpr const char kBridge[] = "BRIDGE";
 inline constexpr const char kBlade[] = "BLADE";
 inline constexpr const char kGestapelt[] = "gestapelt";
 inline constexpr const char kFussgestell[] = "fussgestell";
+// Set-up text (FN_ZELVARO_AUFSTELLART_S) of a wall-hung element.
+inline constexpr const char kAufstellartWand[] = "_W";
 
 // Clearance under an element on castors, edge feet, a bridge or a blade base: higher up it no longer stands.
 inline constexpr double kFreiraumRollen = 50.0;

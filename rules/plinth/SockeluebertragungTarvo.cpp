@@ -26,8 +26,6 @@ const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 const std::string kNachbarnOben = "Nachbarn_oben";
 const std::string kNachbarnUnten = "Nachbarn_unten";
 
-// Set-up text of a wall-hung element.
-constexpr const char kAufstellartWand[] = "_W";
 // Wall-hanging suffixes: resting on something below, under a full cover above, a stacked music board.
 constexpr const char kSuffixWH[] = "_WH";
 constexpr const char kSuffixWHSTW[] = "_WHSTW";

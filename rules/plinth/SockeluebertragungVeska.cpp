@@ -34,7 +34,6 @@ constexpr const char kStick[] = "stick";
 constexpr const char kWandhaengend[] = "WH";
 // Wall-hung over a TARVO rack.
 constexpr const char kGestell[] = "gestell";
-constexpr const char kAufstellartWand[] = "_W";
 // The plinth execution a standing element gets once, unless it stands on feet.
 constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
 // Depth of a bridge or blade foot frame by its article.
