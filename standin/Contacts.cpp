@@ -162,19 +162,30 @@ bool IsSelfOrDescendant(const CPO_QV* other, const CPO_QV* obj) {
     return false;
 }
 
+// How far a polygon's world box reaches along the probe's two edges and its normal, measured from the probe's
+// corner.
+struct ProbeSpan {
+    Interval u, v, n;
+};
+
+ProbeSpan SpanAlongProbe(const Probe& probe, const CPO_QV* other, const ContactPoly& poly) {
+    ProbeSpan span;
+    for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
+        const QvPoint3 d = Minus(corner, probe.a);
+        span.u.Take(Dot(d, probe.u));
+        span.v.Take(Dot(d, probe.v));
+        span.n.Take(Dot(d, probe.n));
+    }
+    return span;
+}
+
 // The contact of other's filtered polygons with the probe, if any of them touches it.
 bool Touches(const Probe& probe, const CPO_QV* other, TouchContact& contact) {
     Interval alongU, alongV;
     bool touching = false;
     for (const ContactPoly& poly : Data(other).contactPolys) {
         if (!PassesFilter(poly.id)) continue;
-        Interval u, v, n;
-        for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
-            const QvPoint3 d = Minus(corner, probe.a);
-            u.Take(Dot(d, probe.u));
-            v.Take(Dot(d, probe.v));
-            n.Take(Dot(d, probe.n));
-        }
+        const auto [u, v, n] = SpanAlongProbe(probe, other, poly);
         if (n.DistanceFromZero() > kTouchTolerance) continue;
         const bool overlapsBothEdges =
             u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance;
@@ -272,13 +283,7 @@ namespace {
 bool OverlapsVolume(const Probe& probe, double depth, const CPO_QV* other) {
     for (const ContactPoly& poly : Data(other).contactPolys) {
         if (!PassesFilter(poly.id)) continue;
-        Interval u, v, n;
-        for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
-            const QvPoint3 d = Minus(corner, probe.a);
-            u.Take(Dot(d, probe.u));
-            v.Take(Dot(d, probe.v));
-            n.Take(Dot(d, probe.n));
-        }
+        const auto [u, v, n] = SpanAlongProbe(probe, other, poly);
         if (u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance &&
             n.OverlapWith(depth) > kTouchTolerance) {
             return true;

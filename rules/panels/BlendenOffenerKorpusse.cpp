@@ -18,18 +18,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/panels/BlendenNachbarn.h"
 
-using zelvaro_rules::GleichLang;
-using zelvaro_rules::IstBlendenfamilie;
-using zelvaro_rules::IstBlendenkorpus;
-using zelvaro_rules::IstOffenerKorpus;
-using zelvaro_rules::kErsteKanteBis;
-using zelvaro_rules::kErsteKanteVon;
-using zelvaro_rules::Kontakt;
-using zelvaro_rules::kZweiteKanteBis;
-using zelvaro_rules::kZweiteKanteVon;
-using zelvaro_rules::NachbarInZeile;
-using zelvaro_rules::RowsOf;
-using zelvaro_rules::TableOf;
+using namespace zelvaro_rules;
 
 namespace {
 
@@ -147,6 +136,24 @@ private:
     CQxStringDataTable m_table;
 };
 
+// Which end of the face a contact end is measured against: its start (0) or its end (width or height).
+enum class Rand { Anfang, Ende };
+
+// How a contact end meets that end of the face: flush with it, reaching past it, or stopping short inside the face.
+enum class Anschluss { Buendig, Darueber, Innen };
+
+// A contact end at x against the face's end at rand: reaching it takes that end's break point away; stopping short
+// toggles a break point at x, opening at `oeffnung` where none is there.
+Anschluss Kontaktende(Bruchliste& liste, Rand seite, double rand, double x, double oeffnung) {
+    const bool buendig = GleichLang(x, rand);
+    if (buendig || (seite == Rand::Anfang ? x < rand : x > rand)) {
+        liste.Entfernen(rand);
+        return buendig ? Anschluss::Buendig : Anschluss::Darueber;
+    }
+    liste.Umschalten(x, oeffnung);
+    return Anschluss::Innen;
+}
+
 // What the contacts tell about the ends of one side panel.
 struct SeitenLage {
     bool obenZu = false;
@@ -206,16 +213,8 @@ void SeitenKontakte(const Korpus& k, const CQxStringDataTable* table, QvLong spa
         const double abschluss = IstBlendenkorpus(nachbar) ? 0.0 : kBlendenDicke;
         const double s = Kontakt(table, row, spalteVon);
         const double e = Kontakt(table, row, spalteBis);
-        if (GleichLang(s, 0.0) || s < 0.0) {
-            liste.Entfernen(0.0);
-        } else {
-            liste.Umschalten(s, s - versatz);
-        }
-        if (GleichLang(e, k.hoehe) || e > k.hoehe) {
-            liste.Entfernen(k.hoehe);
-        } else {
-            liste.Umschalten(e, einePaneeldickeEntfernt ? e : e - abschluss);
-        }
+        Kontaktende(liste, Rand::Anfang, 0.0, s, s - versatz);
+        Kontaktende(liste, Rand::Ende, k.hoehe, e, einePaneeldickeEntfernt ? e : e - abschluss);
     }
 }
 
@@ -227,26 +226,12 @@ void ObereKontakte(const Korpus& k, const CQxStringDataTable* oben, Bruchliste& 
         const bool mitUnterverglasung = Unterverglasungsoption(nachbar, k.optionId) == kMitUnterverglasung;
         const double s = Kontakt(oben, row, kErsteKanteVon);
         const double e = Kontakt(oben, row, kErsteKanteBis);
-        if (GleichLang(s, 0.0)) {
-            links.obenZu = true;
-            liste.Entfernen(0.0);
-        } else if (s < 0.0) {
-            links.obenZu = true;
-            links.obenUeberstandMitUnterverglasung = mitUnterverglasung;
-            liste.Entfernen(0.0);
-        } else {
-            liste.Umschalten(s, s);
-        }
-        if (GleichLang(e, k.breite)) {
-            rechts.obenZu = true;
-            liste.Entfernen(k.breite);
-        } else if (e > k.breite) {
-            rechts.obenZu = true;
-            rechts.obenUeberstandMitUnterverglasung = mitUnterverglasung;
-            liste.Entfernen(k.breite);
-        } else {
-            liste.Umschalten(e, e);
-        }
+        const Anschluss anfang = Kontaktende(liste, Rand::Anfang, 0.0, s, s);
+        if (anfang != Anschluss::Innen) links.obenZu = true;
+        if (anfang == Anschluss::Darueber) links.obenUeberstandMitUnterverglasung = mitUnterverglasung;
+        const Anschluss ende = Kontaktende(liste, Rand::Ende, k.breite, e, e);
+        if (ende != Anschluss::Innen) rechts.obenZu = true;
+        if (ende == Anschluss::Darueber) rechts.obenUeberstandMitUnterverglasung = mitUnterverglasung;
     }
 }
 
@@ -269,24 +254,12 @@ void UntereKontakte(const Korpus& k, const CQxStringDataTable* unten, Bruchliste
             links.untenZu = true;
             rechts.untenZu = true;
         }
-        if (GleichLang(s, 0.0)) {
-            links.untenZu = true;
-            liste.Entfernen(0.0);
-        } else if (s < 0.0) {
-            links.unterUeberstand = IstBlendenkorpus(nachbar);
-            liste.Entfernen(0.0);
-        } else {
-            liste.Umschalten(s, s);
-        }
-        if (GleichLang(e, k.breite)) {
-            rechts.untenZu = true;
-            liste.Entfernen(k.breite);
-        } else if (e > k.breite) {
-            liste.Entfernen(k.breite);
-            rechts.unterUeberstand = true;
-        } else {
-            liste.Umschalten(e, e);
-        }
+        const Anschluss anfang = Kontaktende(liste, Rand::Anfang, 0.0, s, s);
+        if (anfang == Anschluss::Buendig) links.untenZu = true;
+        if (anfang == Anschluss::Darueber) links.unterUeberstand = IstBlendenkorpus(nachbar);
+        const Anschluss ende = Kontaktende(liste, Rand::Ende, k.breite, e, e);
+        if (ende == Anschluss::Buendig) rechts.untenZu = true;
+        if (ende == Anschluss::Darueber) rechts.unterUeberstand = true;
     }
 }
 
@@ -309,26 +282,18 @@ void UntereKontakteEinePaneeldickeEntfernt(const Korpus& k, const CQxStringDataT
         if (nachbar == nullptr || !(nachbar->GetDimY() > k.tiefe)) continue;
         const double s = Kontakt(sbUnten, row, kZweiteKanteVon);
         const double e = Kontakt(sbUnten, row, kZweiteKanteBis);
-        if (GleichLang(s, 0.0)) {
+        const Anschluss anfang = Kontaktende(liste, Rand::Anfang, 0.0, s, s);
+        if (anfang == Anschluss::Buendig) {
             links.untenZu = true;
-            liste.Entfernen(0.0);
             if (FamilieBuendigDaneben(TableOf(nachbar, Nachbarn_links))) links.unterUeberstand = true;
-        } else if (s < 0.0) {
-            links.unterUeberstand = true;
-            liste.Entfernen(0.0);
-        } else {
-            liste.Umschalten(s, s);
         }
-        if (GleichLang(e, k.breite)) {
+        if (anfang == Anschluss::Darueber) links.unterUeberstand = true;
+        const Anschluss ende = Kontaktende(liste, Rand::Ende, k.breite, e, e);
+        if (ende == Anschluss::Buendig) {
             rechts.untenZu = true;
-            liste.Entfernen(k.breite);
             if (FamilieBuendigDaneben(TableOf(nachbar, Nachbarn_rechts))) rechts.unterUeberstand = true;
-        } else if (e > k.breite) {
-            liste.Entfernen(k.breite);
-            rechts.unterUeberstand = true;
-        } else {
-            liste.Umschalten(e, e);
         }
+        if (ende == Anschluss::Darueber) rechts.unterUeberstand = true;
     }
 }
 
@@ -417,7 +382,7 @@ bool HatEigeneAbdeckung(const CPO_QV* po) {
 // The helper assembly that carries an open carcass's cover board spans the whole carcass behind the board.
 void GenlineHelfer(const Korpus& k, QvLong i) {
     CPO_QV* helfer = GetQvMc()->CreateOrGetChildLO(kGenlineHelferNummer, i + 1, k.po, KEY_CLASS_BG_GENLINE_HELPER,
-                                                   zelvaro_rules::ManufacturerOf(k.po), nullptr);
+                                                   ManufacturerOf(k.po), nullptr);
     if (helfer == nullptr) return;
     helfer->SetDim(k.breite, k.tiefe - kVorzugBlendenkorpus, k.hoehe);
     helfer->SetPos(0, kVorzugBlendenkorpus, 0);
@@ -463,7 +428,7 @@ void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
         const auto [a, b] = strecken[n];
         CPO_QV* platte =
             GetQvMc()->CreateOrGetChildLO(kErsteUnterverglasung + static_cast<QvLong>(2 * n), 0, k.po,
-                                          KEY_CLASS_DECKPLATTE_UNTEN, zelvaro_rules::ManufacturerOf(k.po), nullptr);
+                                          KEY_CLASS_DECKPLATTE_UNTEN, ManufacturerOf(k.po), nullptr);
         if (platte == nullptr) continue;
         platte->SetDim(b - a, k.tiefe + k.vorzug, kBlendenDicke);
         platte->SetPos(a, -k.vorzug, -kBlendenDicke);
@@ -473,7 +438,7 @@ void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
 
 bool NachbarnNeuAbfragen(CPO_QV* po) {
     if (po->RunCounterGetRunCounterThisSession() > kLaeufeBisNachbarabfrage) return true;
-    return zelvaro_rules::IsCombinationMaster(po->GetPOFromLO());
+    return IsCombinationMaster(po->GetPOFromLO());
 }
 
 }  // namespace

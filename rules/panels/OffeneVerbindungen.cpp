@@ -12,17 +12,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/panels/BlendenNachbarn.h"
 
-using zelvaro_rules::GleichLang;
-using zelvaro_rules::IstBlendenkorpus;
-using zelvaro_rules::IstOffenerKorpus;
-using zelvaro_rules::kErsteKanteBis;
-using zelvaro_rules::kErsteKanteVon;
-using zelvaro_rules::Kontakt;
-using zelvaro_rules::kZweiteKanteBis;
-using zelvaro_rules::kZweiteKanteVon;
-using zelvaro_rules::NachbarInZeile;
-using zelvaro_rules::RowsOf;
-using zelvaro_rules::TableOf;
+using namespace zelvaro_rules;
 
 namespace {
 

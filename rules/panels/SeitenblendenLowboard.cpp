@@ -12,15 +12,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/panels/BlendenNachbarn.h"
 
-using zelvaro_rules::GleichLang;
-using zelvaro_rules::kErsteKanteBis;
-using zelvaro_rules::kErsteKanteVon;
-using zelvaro_rules::Kontakt;
-using zelvaro_rules::kZweiteKanteBis;
-using zelvaro_rules::kZweiteKanteVon;
-using zelvaro_rules::NachbarInZeile;
-using zelvaro_rules::RowsOf;
-using zelvaro_rules::TableOf;
+using namespace zelvaro_rules;
 
 namespace {
 
@@ -59,8 +51,8 @@ const Ende kRechts = {&Nachbarn_rechts, kZweiteKanteBis, &Nachbarn_SB_rechts, Ze
 
 // The neighbour reaches the lowboard's top and is at least as deep.
 bool DecktAb(const CPO_QV* lowboard, const CPO_QV* nachbar, double oberesEnde) {
-    return lowboard->GetDimZ() - oberesEnde <= zelvaro_rules::kBlendenToleranz &&
-           lowboard->GetDimY() - nachbar->GetDimY() <= zelvaro_rules::kBlendenToleranz;
+    return lowboard->GetDimZ() - oberesEnde <= kBlendenToleranz &&
+           lowboard->GetDimY() - nachbar->GetDimY() <= kBlendenToleranz;
 }
 
 bool DirektAbgedeckt(CPO_QV* lowboard, const Ende& ende) {

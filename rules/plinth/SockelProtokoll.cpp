@@ -1,5 +1,6 @@
 // The shared pieces of the plinth transfers: reading options and catalogue values, making the plinth's children,
-// the group copy of the early pass and the row leader test of bridge and blade bases.
+// the start and end of a pass with the group copy of the early pass, and the row leader test of bridge and blade
+// bases.
 #include "rules/plinth/SockelProtokoll.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ const std::string kNachbarnOben = "Nachbarn_oben";
 const std::string kNachbarnLinks = "Nachbarn_links";
 const std::string kNachbarnRechts = "Nachbarn_rechts";
 const std::string kPlanungsgruppe = "POGroup";
+const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
+// Height a newly wall-hung element jumps to.
+constexpr double kWandhoehe = 200.0;
+constexpr QvLong kHostHersteller = 10499;
+constexpr QvLong kHostProgramm = 10500;
 // Name of the children the transfers make.
 const std::string kKindName = "_global";
 // Price group of the surcharge prices.
@@ -225,6 +231,53 @@ void MerkeOberenNachbarn(CPO_QV* element) {
     for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
         element->AddString(PID_UPPER_NEIGHBOUR_GUID, oben->GetString(0, row, ""), true);
     }
+}
+
+SockelEingang LeseSockelEingang(CPO_QV* element) {
+    SockelEingang e;
+    e.hersteller = element->GetStringGlobal(kHostHersteller, "", 0);
+    e.programm = element->GetStringGlobal(kHostProgramm, "", 0);
+    e.k506 = OptionsKey(element, kOptionSockelausfuehrung);
+    e.ausfuehrung = Sockelausfuehrung(element, e.k506);
+    e.anfrage = element->GetLongLocal(PID_PLINTH_TRANSFER_REQUEST, 0);
+    e.erhalten = element->GetLongLocal(PID_PLINTH_TRANSFER_RECEIVED, 0);
+    element->DelLong(PID_PLINTH_TRANSFER_RECEIVED);
+    return e;
+}
+
+void SockelVorlauf(CPO_QV* element, const SockelEingang& eingang, std::span<const QvLong> gruppenoptionen) {
+    if (eingang.anfrage != 0) KopiereSockeloptionenInGruppe(element, gruppenoptionen);
+    const QvLong vorher = element->F_GL(kVorwertWandhaengend, -1, 0, false, false);
+    const QvLong wand = element->GetLongLocal(PID_WANDHAENGEND, 0);
+    if (vorher == 0 && wand == 1) {
+        element->SetPosZ(kWandhoehe);
+    } else if (vorher == 1 && wand == 0) {
+        element->SetPosZ(0.0);
+    }
+    element->F_SL(kVorwertWandhaengend, wand);
+    if ((eingang.erhalten != 0 || eingang.anfrage != 0) && element->GetLongLocal(PID_WANDHAENGEND, 0) == 0) {
+        element->SetPosZ(0.0);
+    }
+}
+
+void BeginneSockelpass(SockelDurchgang& d, CPO_QV* element, bool earlyPass, bool finalPass,
+                       std::span<const QvLong> gruppenoptionen) {
+    d.element = element;
+    d.fruehPass = earlyPass;
+    d.endPass = finalPass;
+    d.eingang = LeseSockelEingang(element);
+    if (!finalPass) SockelVorlauf(element, d.eingang, gruppenoptionen);
+}
+
+std::string Endbasis(CPO_QV* element, QvLong k504, const std::string& basis) {
+    return basis.empty() ? OptionsWert(element, kOptionAufstellart, k504) : basis;
+}
+
+void SpeichereSockelbasis(const SockelDurchgang& d, const std::string& wert, Basisfolge folge) {
+    if (folge == Basisfolge::MontagebasisZuerst) d.element->AddString(PID_MOUNTING_BASE_TYPE, wert, true);
+    d.element->AddString(PID_BASE_TYPE, wert, true);
+    if (folge == Basisfolge::BasistypZuerst) d.element->AddString(PID_MOUNTING_BASE_TYPE, wert, true);
+    if (d.endPass) d.element->DelLong(PID_PLINTH_TRANSFER_REQUEST);
 }
 
 // ----- Rows of bridge and blade bases --------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The plinth transfer shared by every lowboard line: the ids of the plinth options and of the transfer handshake,
-// the two-pass protocol's steps that each line's transfer runs (group copy, received mark, upper-neighbour memory),
-// the catalogue options 504 and 506, maker texts, the "-aufpreise" surcharge look-ups with article registration and
+// the two-pass protocol's steps that each line's transfer runs (what a pass reads on entry, the early pass's group
+// copy and wall-hung jump, received mark, upper-neighbour memory, the base a pass ends with), the plinth child's
+// slot and the clearances under the special bases, the catalogue options 504 and 506, maker texts, the "-aufpreise" surcharge look-ups with article registration and
 // price, the children a transfer makes, and the row leader test of bridge and blade bases.
 //
 // Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces.
@@ -71,6 +72,14 @@ inline constexpr const char kBridge[] = "BRIDGE";
 inline constexpr const char kBlade[] = "BLADE";
 inline constexpr const char kGestapelt[] = "gestapelt";
 inline constexpr const char kFussgestell[] = "fussgestell";
+// Set-up text (FN_ZELVARO_AUFSTELLART_S) of a wall-hung element.
+inline constexpr const char kAufstellartWand[] = "_W";
+
+// Clearance under an element on castors, edge feet, a bridge or a blade base: higher up it no longer stands.
+inline constexpr double kFreiraumRollen = 50.0;
+inline constexpr double kFreiraumEdgefuss = 130.0;
+inline constexpr double kFreiraumBridge = 185.0;
+inline constexpr double kFreiraumBlade = 160.0;
 
 // The execution that edge feet, bridge and blade bases do not come in.
 inline constexpr const char kAusfuehrungAlu[] = "AM_ALU";
@@ -135,6 +144,9 @@ std::string VerbindungsfussEndung(CPO_QV* element);
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
+// Slot of the plinth child under the element.
+inline constexpr QvLong kSlotSockel[] = {20, 0};
+
 // Geometry child (kind 30000, name "_global") with its size, position and label (string 1000); rotation 0. Null
 // when the host makes none.
 CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
@@ -163,6 +175,49 @@ void KopiereSockeloptionenInGruppe(CPO_QV* element);
 void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids);
 // Keeps the GUID of the last object above the element (unchanged while nothing is above).
 void MerkeOberenNachbarn(CPO_QV* element);
+
+// What a pass of the VESKA family, PRAVEL and LUMBRA lowboards reads before it changes anything.
+struct SockelEingang {
+    std::string hersteller;
+    std::string programm;
+    QvLong k506 = 0;
+    // The plinth execution the element had on entry (inherited value of option 506).
+    std::string ausfuehrung;
+    QvLong anfrage = 0;
+    QvLong erhalten = 0;
+};
+
+// Reads manufacturer, program, option 506, the request and the received mark, then deletes the mark.
+SockelEingang LeseSockelEingang(CPO_QV* element);
+
+// The early pass: on request, copies the line's plinth options to the planning group; the wall-hung option moves the
+// element up to 200 mm when newly set and down to the floor when cleared; a standing element that received or
+// requested options goes to the floor.
+void SockelVorlauf(CPO_QV* element, const SockelEingang& eingang, std::span<const QvLong> gruppenoptionen);
+
+// What every pass of those lines knows: the element, which pass it is and what it read on entry. Each line's own
+// pass state builds on it.
+struct SockelDurchgang {
+    CPO_QV* element = nullptr;
+    bool fruehPass = false;
+    bool endPass = false;
+    SockelEingang eingang;
+};
+
+// Start of such a pass: reads the entry and, unless it is the final pass, runs the early steps with the line's group
+// options.
+void BeginneSockelpass(SockelDurchgang& d, CPO_QV* element, bool earlyPass, bool finalPass,
+                       std::span<const QvLong> gruppenoptionen);
+
+// The base a pass ends with: the base the element stands on, else the value of its set-up option (key k504).
+std::string Endbasis(CPO_QV* element, QvLong k504, const std::string& basis);
+
+// The order in which a line stores the base it ended with.
+enum class Basisfolge { MontagebasisZuerst, BasistypZuerst };
+
+// Stores the base the pass ended with for the neighbours (PID_BASE_TYPE) and the mounting rules
+// (PID_MOUNTING_BASE_TYPE); the final pass ends the group's request.
+void SpeichereSockelbasis(const SockelDurchgang& d, const std::string& wert, Basisfolge folge);
 
 // ----- Rows of bridge and blade bases --------------------------------------------------------------------------------
 

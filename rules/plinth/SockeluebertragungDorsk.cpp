@@ -41,7 +41,6 @@ constexpr const char kSchalterOhneAufpreis[] = "SOCKELAUFPREIS_UNTERBINDEN";
 constexpr const char kAufrufer[] = "ZelvaroUtil::SockeluebertragungDorsk";
 constexpr QvLong kAufruferZeile = 17910;
 
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotAufpreis[] = {75, 9842};
 
 bool GanzeZahl(const std::string& text) {

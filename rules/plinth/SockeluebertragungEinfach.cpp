@@ -32,7 +32,6 @@ constexpr QvLong kPolygonArt = 50010;
 // Host double: the output offset of the element's dimensions.
 constexpr QvLong kHostAusgabeversatz = 10562;
 
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotSockelAufpreis[] = {102, 12131};
 
 constexpr double kToleranz = 0.001;

@@ -14,7 +14,6 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/plinth/VeskaFamilie.h"
 
 using namespace zelvaro_rules;
 
@@ -31,23 +30,17 @@ constexpr const char kWandhaengend[] = "WHSTW";
 constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
 constexpr QvLong kAuswertungenVorStandardausfuehrung = 5;
 
-// Clearance under an element that still counts as standing: the foot rail's plinth height (76 mm when the
-// catalogue gives none), 130 mm on edge feet.
+// Clearance under an element on its foot rail that still counts as standing: the foot rail's plinth height, 76 mm
+// when the catalogue gives none.
 constexpr double kFreiraumVorgabe = 76.0;
-constexpr double kFreiraumEdgefuss = 130.0;
 
 constexpr double kToleranz = 0.001;
 
 constexpr QvLong kSlotWunschfarbe[] = {547, 256};
-constexpr QvLong kSlotSockel[] = {20, 0};
 
 // What one pass knows about the element.
-struct Durchgang {
-    CPO_QV* element = nullptr;
-    bool fruehPass = false;
-    bool endPass = false;
+struct Durchgang : SockelDurchgang {
     bool gesperrt = false;
-    SockelEingang eingang;
     QvLong k504 = 0;
     double freiraum = kFreiraumVorgabe;
     std::string schluesselwort;
@@ -137,25 +130,11 @@ void Sockelkind(Durchgang& d) {
                   QvPoint3(0.0, 0.0, -d.ph), d.schluesselwort);
 }
 
-// The base the element stands on (foot rail or edge feet), else the set-up option's value, for the neighbours and
-// the order; the final pass ends the group's request.
-void Abschluss(Durchgang& d) {
-    CPO_QV* e = d.element;
-    const std::string wert = d.basis.empty() ? OptionsWert(e, kOptionAufstellart, d.k504) : d.basis;
-    e->AddString(PID_MOUNTING_BASE_TYPE, wert, true);
-    e->AddString(PID_BASE_TYPE, wert, true);
-    if (d.endPass) e->DelLong(PID_PLINTH_TRANSFER_REQUEST);
-}
-
 }  // namespace
 
 void ZelvaroUtil::SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool finalPass) {
     Durchgang d;
-    d.element = element;
-    d.fruehPass = earlyPass;
-    d.endPass = finalPass;
-    d.eingang = LeseSockelEingang(element);
-    if (!finalPass) SockelVorlauf(element, d.eingang, kGruppenoptionen);
+    BeginneSockelpass(d, element, earlyPass, finalPass, kGruppenoptionen);
 
     ZELVARO_GUARD_BEGIN(kName)
         element->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
@@ -188,6 +167,8 @@ void ZelvaroUtil::SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool
         ZELVARO_TRACE_MARK(kName);
         Sockelartikel(d);
         Sockelkind(d);
-        Abschluss(d);
+        // The base the element stands on (foot rail or edge feet), else the set-up option's value, for the
+        // neighbours and the order; the final pass ends the group's request.
+        SpeichereSockelbasis(d, Endbasis(element, d.k504, d.basis), Basisfolge::MontagebasisZuerst);
     ZELVARO_GUARD_END
 }

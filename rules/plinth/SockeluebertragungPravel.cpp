@@ -11,7 +11,6 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/plinth/VeskaFamilie.h"
 
 using namespace zelvaro_rules;
 
@@ -36,14 +35,10 @@ constexpr double kToleranz = 0.001;
 
 constexpr QvLong kSlotWunschfarbe[] = {897, 17};
 constexpr QvLong kSlotBeschriftung[] = {21, 0};
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotRaumteilerSockel[] = {1, 0};
 
 // What one pass knows about the element.
-struct Durchgang {
-    CPO_QV* element = nullptr;
-    bool endPass = false;
-    SockelEingang eingang;
+struct Durchgang : SockelDurchgang {
     QvLong k504 = 0;
     std::string standard;
     std::string wahl;
@@ -150,12 +145,9 @@ std::string Kinder(Durchgang& d) {
 
 }  // namespace
 
-void ZelvaroUtil::SockeluebertragungPravel(CPO_QV* element, bool /*earlyPass*/, bool finalPass) {
+void ZelvaroUtil::SockeluebertragungPravel(CPO_QV* element, bool earlyPass, bool finalPass) {
     Durchgang d;
-    d.element = element;
-    d.endPass = finalPass;
-    d.eingang = LeseSockelEingang(element);
-    if (!finalPass) SockelVorlauf(element, d.eingang, kGruppenoptionen);
+    BeginneSockelpass(d, element, earlyPass, finalPass, kGruppenoptionen);
 
     double koerper = 0.0;
     if (Koerperhoehe(element, koerper)) element->SetDimZ(koerper);
@@ -183,7 +175,5 @@ void ZelvaroUtil::SockeluebertragungPravel(CPO_QV* element, bool /*earlyPass*/, 
 
     std::string wert = Kinder(d);
     if (!d.basis.empty()) wert = d.basis;
-    element->AddString(PID_MOUNTING_BASE_TYPE, wert, true);
-    element->AddString(PID_BASE_TYPE, wert, true);
-    if (finalPass) element->DelLong(PID_PLINTH_TRANSFER_REQUEST);
+    SpeichereSockelbasis(d, wert, Basisfolge::MontagebasisZuerst);
 }

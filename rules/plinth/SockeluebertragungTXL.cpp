@@ -23,7 +23,6 @@ constexpr double kDorskGleiterhoehe = 25.0;
 constexpr QvLong kHostSockelhoehe1 = 10700;
 constexpr QvLong kHostSockelhoehe2 = 10701;
 
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 
 std::string Basisschalter(CPO_QV* element, const std::string& artikel, const char* schluessel) {

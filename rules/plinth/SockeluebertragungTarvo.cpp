@@ -26,8 +26,6 @@ const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 const std::string kNachbarnOben = "Nachbarn_oben";
 const std::string kNachbarnUnten = "Nachbarn_unten";
 
-// Set-up text of a wall-hung element.
-constexpr const char kAufstellartWand[] = "_W";
 // Wall-hanging suffixes: resting on something below, under a full cover above, a stacked music board.
 constexpr const char kSuffixWH[] = "_WH";
 constexpr const char kSuffixWHSTW[] = "_WHSTW";
@@ -37,11 +35,7 @@ constexpr const char kGruppenEndung[] = "_group";
 
 // Clearance under an element that still counts as standing, by base (and when the catalogue gives none).
 constexpr double kFreiraumVorgabe = 25.0;
-constexpr double kFreiraumEdgefuss = 130.0;
-constexpr double kFreiraumRollen = 50.0;
 constexpr double kFreiraumFuesse = 76.0;
-constexpr double kFreiraumBridge = 185.0;
-constexpr double kFreiraumBlade = 160.0;
 // Height a newly wall-hung element jumps to.
 constexpr double kWandhoehe = 200.0;
 // An element this deep or less counts as under a full cover above.
@@ -50,7 +44,6 @@ constexpr double kMaxTiefeUnterAbdeckung = 480.0;
 constexpr double kToleranz = 0.001;
 
 // Slots of the children.
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotFussAufpreis[] = {202345, 224345};
 constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {5646, 4992};

@@ -14,7 +14,6 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/plinth/VeskaFamilie.h"
 
 using namespace zelvaro_rules;
 
@@ -35,7 +34,6 @@ constexpr const char kStick[] = "stick";
 constexpr const char kWandhaengend[] = "WH";
 // Wall-hung over a TARVO rack.
 constexpr const char kGestell[] = "gestell";
-constexpr const char kAufstellartWand[] = "_W";
 // The plinth execution a standing element gets once, unless it stands on feet.
 constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
 // Depth of a bridge or blade foot frame by its article.
@@ -43,16 +41,11 @@ constexpr const char kGestelltiefe[] = "FG_DY";
 
 // Clearance under an element that still counts as standing, by base (and when the catalogue gives none).
 constexpr double kFreiraumVorgabe = 76.0;
-constexpr double kFreiraumRollen = 50.0;
-constexpr double kFreiraumEdgefuss = 130.0;
-constexpr double kFreiraumBridge = 185.0;
-constexpr double kFreiraumBlade = 160.0;
 // Height of the one-time lift onto castors.
 constexpr double kRollenhoehe = 50.0;
 
 constexpr double kToleranz = 0.001;
 
-constexpr QvLong kSlotSockel[] = {20, 0};
 constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {193, 16342};
 
@@ -95,13 +88,9 @@ bool MitFreiraum(const CPO_QV* element) {
 double Verkaufsbreite(const CPO_QV* element) { return element->GetDoubleLocal(kHostVerkaufsbreite, 0.0); }
 
 // What one pass knows about the element.
-struct Durchgang {
-    CPO_QV* element = nullptr;
-    bool fruehPass = false;
-    bool endPass = false;
+struct Durchgang : SockelDurchgang {
     // The host is dropping the element: the early pass leaves its height alone.
     bool gesperrt = false;
-    SockelEingang eingang;
     QvLong k504 = 0;
     std::string standard;
     double freiraum = kFreiraumVorgabe;
@@ -276,26 +265,11 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     if (CQvMath3D::Equal(minimum, 0.0, kToleranz) && d.endPass && !folgend) SockelKinder(d, artikel, ph, reihe);
 }
 
-// ---- final steps -----------------------------------------------------------------------------------------------
-
-// The base the pass ended with, for the neighbours and the mounting rules; the final pass ends the request.
-void Abschluss(Durchgang& d) {
-    CPO_QV* e = d.element;
-    const std::string wert = d.fussbasis.empty() ? OptionsWert(e, kOptionAufstellart, d.k504) : d.fussbasis;
-    e->AddString(PID_BASE_TYPE, wert, true);
-    e->AddString(PID_MOUNTING_BASE_TYPE, wert, true);
-    if (d.endPass) e->DelLong(PID_PLINTH_TRANSFER_REQUEST);
-}
-
 }  // namespace
 
 void ZelvaroUtil::SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool finalPass) {
     Durchgang d;
-    d.element = element;
-    d.fruehPass = earlyPass;
-    d.endPass = finalPass;
-    d.eingang = LeseSockelEingang(element);
-    if (!finalPass) SockelVorlauf(element, d.eingang, kGruppenoptionen);
+    BeginneSockelpass(d, element, earlyPass, finalPass, kGruppenoptionen);
 
     element->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
     d.gesperrt = element->ExistsLongLocal(HOST_ID_BEING_DROPPED);
@@ -305,5 +279,6 @@ void ZelvaroUtil::SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool 
     } else {
         Stehend(d, *this);
     }
-    Abschluss(d);
+    // The base the pass ended with, for the neighbours and the mounting rules; the final pass ends the request.
+    SpeichereSockelbasis(d, Endbasis(element, d.k504, d.fussbasis), Basisfolge::BasistypZuerst);
 }

@@ -13,11 +13,6 @@ namespace aligner_test {
 using namespace atrivo::test;
 namespace {
 
-// Hit 900 wide, 450 deep, 600 high; module 600 × 400 × 300: the backs flush put the module at y = 50.
-const QvPoint3 kTrefferMasse{900, 450, 600};
-const QvPoint3 kModulMasse{600, 400, 300};
-constexpr double kY = 50;
-
 using ModuleToModuleTest = AlignerTest;
 
 TEST_F(ModuleToModuleTest, DocksOnTheDropSide) {

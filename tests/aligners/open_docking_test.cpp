@@ -4,17 +4,13 @@
 
 #include <functional>
 
+#include "tests/aligners/AlignerScene.h"
 #include "tests/support/Docking.h"
 
 namespace aligner_test {
 
 using namespace atrivo::test;
 namespace {
-
-// Hit 900 × 450 × 600; module 600 × 400 × 300 (height 10510 = 300): the backs flush put the module at y = 50.
-const QvPoint3 kTrefferMasse{900, 450, 600};
-const QvPoint3 kModulMasse{600, 400, 300};
-constexpr double kY = 50;
 
 class OpenDockingTest : public AlignerTest {
 protected:

@@ -13,10 +13,6 @@ namespace aligner_test {
 using namespace atrivo::test;
 namespace {
 
-// Hit 900 × 450 × 600; module 600 × 400 × 300: backs flush at y = 50, bottoms flush at z = 0.
-const QvPoint3 kTrefferMasse{900, 450, 600};
-const QvPoint3 kModulMasse{600, 400, 300};
-
 using ViewerDockingTest = AlignerTest;
 
 TEST_F(ViewerDockingTest, DocksLeftOrRightKeepingTheModulesOwnDistance) {

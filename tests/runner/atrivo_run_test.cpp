@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/runner/RunnerTest.h"
 #include "tests/support/ClassIds.h"
-#include "tests/support/RunProcess.h"
 
 namespace atrivo::testing {
 namespace {
@@ -13,30 +13,10 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr const char* kExamplePlan = ZELVARO_EXAMPLES_DIR "/plan.json";
-constexpr const char* kExampleCatalogue = ZELVARO_EXAMPLES_DIR "/catalogue.json";
-
-// A run in its own directory: inputs and captured output beside an empty working directory.
-class AtrivoRunTest : public ::testing::Test {
+// Inputs go beside the captured output, so the working directory holds only what the run writes.
+class AtrivoRunTest : public RunnerTest {
 protected:
-    void SetUp() override { fs::create_directory(WorkDir()); }
-
-    fs::path WorkDir() const { return m_dir.Path() / "cwd"; }
-    // Holds the inputs and the captured output, never a plug-in.
-    fs::path Scratch() const { return m_dir.Path(); }
-
-    ProcessResult Run(const std::vector<std::string>& args) {
-        return RunProcess(ATRIVO_RUN_PATH, args, WorkDir(), m_dir.Path());
-    }
-
-    fs::path Input(const std::string& name, const std::string& text) {
-        const fs::path path = m_dir.Path() / name;
-        WriteFile(path, text);
-        return path;
-    }
-
-private:
-    TempDir m_dir;
+    fs::path Input(const std::string& name, const std::string& text) { return WriteInto(Scratch(), name, text); }
 };
 
 const json* FindByGuid(const json& objects, const std::string& guid) {

@@ -6,34 +6,17 @@
 
 #include <algorithm>
 
-#include "tests/support/RunProcess.h"
+#include "tests/runner/RunnerTest.h"
 
 namespace atrivo::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kExamplePlan = ZELVARO_EXAMPLES_DIR "/plan.json";
-constexpr const char* kExampleCatalogue = ZELVARO_EXAMPLES_DIR "/catalogue.json";
-
-class HostileInputTest : public ::testing::Test {
+// Inputs go into the working directory, where the run may be pointed at them.
+class HostileInputTest : public RunnerTest {
 protected:
-    void SetUp() override { fs::create_directory(WorkDir()); }
-    fs::path WorkDir() const { return m_dir.Path() / "cwd"; }
-    fs::path Scratch() const { return m_dir.Path(); }
-
-    ProcessResult Run(const std::vector<std::string>& args) {
-        return RunProcess(ATRIVO_RUN_PATH, args, WorkDir(), m_dir.Path());
-    }
-
-    fs::path Input(const std::string& name, const std::string& text) {
-        const fs::path path = WorkDir() / name;
-        WriteFile(path, text);
-        return path;
-    }
-
-private:
-    TempDir m_dir;
+    fs::path Input(const std::string& name, const std::string& text) { return WriteInto(WorkDir(), name, text); }
 };
 
 TEST_F(HostileInputTest, ResultTargetThatIsNoRegularFileIsRefusedAndLeftAlone) {

@@ -34,6 +34,25 @@ protected:
         return Element(classId, dim, pos);
     }
 
+    // A fresh scene: the dropped element (800 x 400 x 300 at the origin) and the hit to its right.
+    struct Drop {
+        CPO_QV* dropped;
+        CPO_QV* hit;
+    };
+    static Drop DropBeside(QvLong droppedClass, QvLong hitClass, QvPoint3 hitDim = {800, 400, 300}) {
+        Host().ResetScene();
+        CPO_QV* dropped = Make(droppedClass);
+        return {dropped, Make(hitClass, hitDim, {800, 0, 0})};
+    }
+
+    // The FALVE classes that adopt each other's depth and height.
+    static CQvVectorLong FalveClasses() {
+        CQvVectorLong falve;
+        falve.Add(klasse::FALVE_PO_SIDEBOARD);
+        falve.Add(klasse::FALVE_PO_OFFENES_ELEMENT);
+        return falve;
+    }
+
     static void SetFlags(CPO_QV* obj, const Flags& flags) {
         for (const auto& [id, value] : flags) obj->AddLong(id, value, true);
     }
@@ -68,49 +87,24 @@ TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
     };
     const Flags allSet = {{kEdgeFeet, 1}, {kCastors, 1}, {kFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFootFinish, 1}};
     const std::vector<Case> cases = {
-        {"TARVO lowboard onto one with castors only",
-         klasse::TARVO_LOWBOARD,
-         allSet,
-         {{kCastors, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 1}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}, {kFootFinish, 1}},
-         true},
-        {"VESKA lowboard takes the finish mark but not the feet",
-         klasse::VESKA_LOWBOARD,
-         {},
+        {"TARVO lowboard onto one with castors only", klasse::TARVO_LOWBOARD, allSet, {{kCastors, 1}},
+         {{kEdgeFeet, 0}, {kCastors, 1}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}, {kFootFinish, 1}}, true},
+        {"VESKA lowboard takes the finish mark but not the feet", klasse::VESKA_LOWBOARD, {},
          {{kFeet, 1}, {kFootFinish, 1}, {kBlades, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 1}, {kFootFinish, 1}},
-         true},
-        {"LUMBRA lowboard copies edge feet and finish mark only",
-         klasse::LUMBRA_LOWBOARD,
-         {{kCastors, 1}},
-         allSet,
-         {{kEdgeFeet, 1}, {kFootFinish, 1}, {kCastors, 1}},
-         true},
-        {"panel carcass copies edge feet, bridge, blades and feet",
-         klasse::BLENDENKORPUS,
-         {{kCastors, 1}},
-         allSet,
-         {{kEdgeFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFeet, 1}, {kCastors, 1}},
-         true},
-        {"TARVO lowboard whose flags already match",
-         klasse::TARVO_LOWBOARD,
-         {{kBridge, 1}},
-         {{kBridge, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 1}, {kBlades, 0}, {kFeet, 0}},
-         false},
-        {"TARVO lowboard onto a hit without flags, having none",
-         klasse::TARVO_LOWBOARD,
-         {},
-         {},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}},
-         false},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 1}, {kFootFinish, 1}}, true},
+        {"LUMBRA lowboard copies edge feet and finish mark only", klasse::LUMBRA_LOWBOARD, {{kCastors, 1}}, allSet,
+         {{kEdgeFeet, 1}, {kFootFinish, 1}, {kCastors, 1}}, true},
+        {"panel carcass copies edge feet, bridge, blades and feet", klasse::BLENDENKORPUS, {{kCastors, 1}}, allSet,
+         {{kEdgeFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFeet, 1}, {kCastors, 1}}, true},
+        {"TARVO lowboard whose flags already match", klasse::TARVO_LOWBOARD, {{kBridge, 1}}, {{kBridge, 1}},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 1}, {kBlades, 0}, {kFeet, 0}}, false},
+        {"TARVO lowboard onto a hit without flags, having none", klasse::TARVO_LOWBOARD, {}, {},
+         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}}, false},
         {"carcass takes over nothing", klasse::KORPUS, {}, allSet, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        Host().ResetScene();
-        CPO_QV* dropped = Make(c.classId);
-        CPO_QV* hit = Make(c.classId, {800, 400, 300}, {800, 0, 0});
+        const auto [dropped, hit] = DropBeside(c.classId, c.classId);
         SetFlags(dropped, c.before);
         SetFlags(hit, c.hit);
         EXPECT_EQ(Util().CheckUebernahmeVonNachbar(dropped, hit), c.changed);
@@ -133,132 +127,48 @@ TEST_F(TakeoverTest, DepthAndHeightAreAdoptedWithinTheElementsLimits) {
     struct Limits {
         double minDepth, maxDepth, minHeight, maxHeight;
     };
-    struct Case {
-        const char* scene;
-        QvLong droppedClass;
-        QvLong hitClass;
-        std::optional<Limits> limits;
-        QvPoint3 hitDim;
-        bool withList;
+    struct Result {
         double depth, y, height;
     };
-    // The dropped element: 800 wide, 400 deep, 300 high, at y = 0.
-    const std::vector<Case> cases = {
-        {"deeper hit within the limits",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 500, 0, 1000},
-         {800, 480, 300},
-         false,
-         480,
-         -80,
-         300},
-        {"deeper hit beyond the greatest depth",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 450, 0, 1000},
-         {800, 480, 300},
-         false,
-         400,
-         0,
-         300},
-        {"shallower hit below the least depth",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{390, 500, 0, 1000},
-         {800, 380, 300},
-         false,
-         400,
-         0,
-         300},
-        {"hit 0.0005 beyond the greatest depth",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 479.9995, 0, 1000},
-         {800, 480, 300},
-         false,
-         480,
-         -80,
-         300},
-        {"taller hit within the limits",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{0, 1000, 200, 700},
-         {800, 400, 600},
-         false,
-         400,
-         0,
-         600},
-        {"taller hit beyond the greatest height",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{0, 1000, 200, 500},
-         {800, 400, 600},
-         false,
-         400,
-         0,
-         300},
-        {"deeper and taller hit within the limits",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 500, 200, 700},
-         {600, 480, 600},
-         false,
-         480,
-         -80,
-         600},
-        {"depth within the limits, height beyond",
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 500, 200, 500},
-         {800, 480, 600},
-         false,
-         480,
-         -80,
-         300},
-        {"element without limits", klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {}, {800, 480, 600}, false, 400, 0, 300},
-        {"FALVE sideboard on a FALVE open element, class in the list",
-         klasse::FALVE_PO_SIDEBOARD,
-         klasse::FALVE_PO_OFFENES_ELEMENT,
-         Limits{350, 500, 200, 700},
-         {800, 480, 600},
-         true,
-         480,
-         -80,
-         600},
-        {"FALVE sideboard on a TARVO lowboard",
-         klasse::FALVE_PO_SIDEBOARD,
-         klasse::TARVO_LOWBOARD,
-         Limits{350, 500, 200, 700},
-         {800, 480, 600},
-         true,
-         400,
-         0,
-         300},
-        {"TARVO lowboard on a VESKA lowboard, no list",
-         klasse::TARVO_LOWBOARD,
-         klasse::VESKA_LOWBOARD,
-         Limits{350, 500, 200, 700},
-         {800, 480, 600},
-         false,
-         400,
-         0,
-         300},
+    // Unless said otherwise a TARVO lowboard is dropped beside a TARVO lowboard, without a class list.
+    struct Case {
+        const char* scene;
+        std::optional<Limits> limits;
+        QvPoint3 hitDim;
+        Result result;
+        QvLong droppedClass = klasse::TARVO_LOWBOARD;
+        QvLong hitClass = klasse::TARVO_LOWBOARD;
+        bool withList = false;
     };
-    CQvVectorLong falve;
-    falve.Add(klasse::FALVE_PO_SIDEBOARD);
-    falve.Add(klasse::FALVE_PO_OFFENES_ELEMENT);
+    // The dropped element: 800 wide, 400 deep, 300 high, at y = 0.
+    const Result unchanged = {400, 0, 300};
+    const std::vector<Case> cases = {
+        {"deeper hit within the limits", Limits{350, 500, 0, 1000}, {800, 480, 300}, {480, -80, 300}},
+        {"deeper hit beyond the greatest depth", Limits{350, 450, 0, 1000}, {800, 480, 300}, unchanged},
+        {"shallower hit below the least depth", Limits{390, 500, 0, 1000}, {800, 380, 300}, unchanged},
+        {"hit 0.0005 beyond the greatest depth", Limits{350, 479.9995, 0, 1000}, {800, 480, 300}, {480, -80, 300}},
+        {"taller hit within the limits", Limits{0, 1000, 200, 700}, {800, 400, 600}, {400, 0, 600}},
+        {"taller hit beyond the greatest height", Limits{0, 1000, 200, 500}, {800, 400, 600}, unchanged},
+        {"deeper and taller hit within the limits", Limits{350, 500, 200, 700}, {600, 480, 600}, {480, -80, 600}},
+        {"depth within the limits, height beyond", Limits{350, 500, 200, 500}, {800, 480, 600}, {480, -80, 300}},
+        {"element without limits", {}, {800, 480, 600}, unchanged},
+        {"FALVE sideboard on a FALVE open element, class in the list", Limits{350, 500, 200, 700}, {800, 480, 600},
+         {480, -80, 600}, klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, true},
+        {"FALVE sideboard on a TARVO lowboard", Limits{350, 500, 200, 700}, {800, 480, 600}, unchanged,
+         klasse::FALVE_PO_SIDEBOARD, klasse::TARVO_LOWBOARD, true},
+        {"TARVO lowboard on a VESKA lowboard, no list", Limits{350, 500, 200, 700}, {800, 480, 600}, unchanged,
+         klasse::TARVO_LOWBOARD, klasse::VESKA_LOWBOARD},
+    };
+    CQvVectorLong falve = FalveClasses();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        Host().ResetScene();
-        CPO_QV* dropped = Make(c.droppedClass);
-        CPO_QV* hit = Make(c.hitClass, c.hitDim, {800, 0, 0});
+        const auto [dropped, hit] = DropBeside(c.droppedClass, c.hitClass, c.hitDim);
         if (c.limits)
             SetLimits(dropped, c.limits->minDepth, c.limits->maxDepth, c.limits->minHeight, c.limits->maxHeight);
         Util().CheckAnbauDimensions(dropped, hit, c.withList ? &falve : nullptr);
-        EXPECT_DOUBLE_EQ(dropped->GetDimY(), c.depth);
-        EXPECT_DOUBLE_EQ(dropped->GetPosY(), c.y);
-        EXPECT_DOUBLE_EQ(dropped->GetDimZ(), c.height);
+        EXPECT_DOUBLE_EQ(dropped->GetDimY(), c.result.depth);
+        EXPECT_DOUBLE_EQ(dropped->GetPosY(), c.result.y);
+        EXPECT_DOUBLE_EQ(dropped->GetDimZ(), c.result.height);
         EXPECT_DOUBLE_EQ(dropped->GetDimX(), 800.0);
         EXPECT_DOUBLE_EQ(dropped->GetPosZ(), 0.0);
     }
@@ -278,68 +188,34 @@ TEST_F(TakeoverTest, AdoptionIgnoresAMissingElementOrHit) {
 
 TEST_F(TakeoverTest, AfterDockingTheElementIsRunOnceMoreExactlyWhenTheStepsChangedIt) {
     enum class Helper { Takeover, TakeoverAndAdoption };
+    // Unless said otherwise a TARVO lowboard is dropped beside a TARVO lowboard, without a class list.
     struct Case {
         const char* scene;
         Helper helper;
-        QvLong droppedClass;
-        QvLong hitClass;
         Flags hitFlags;
         QvPoint3 hitDim;
-        bool withList;
         int runs;
+        QvLong droppedClass = klasse::TARVO_LOWBOARD;
+        QvLong hitClass = klasse::TARVO_LOWBOARD;
+        bool withList = false;
     };
     const std::vector<Case> cases = {
-        {"flags changed", Helper::Takeover, klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {{kCastors, 1}}, {800, 400, 300}, false, 1},
-        {"nothing changed", Helper::Takeover, klasse::TARVO_LOWBOARD, klasse::TARVO_LOWBOARD, {}, {800, 480, 600}, false, 0},
-        {"flags and depth changed: one run",
-         Helper::TakeoverAndAdoption,
-         klasse::TARVO_LOWBOARD,
-         klasse::TARVO_LOWBOARD,
-         {{kCastors, 1}},
-         {800, 480, 600},
-         false,
-         1},
-        {"only the depth changed",
-         Helper::TakeoverAndAdoption,
-         klasse::VESKA_LOWBOARD,
-         klasse::VESKA_LOWBOARD,
-         {},
-         {800, 480, 300},
-         false,
-         1},
-        {"FALVE adopts from a class of its list",
-         Helper::TakeoverAndAdoption,
-         klasse::FALVE_PO_SIDEBOARD,
-         klasse::FALVE_PO_OFFENES_ELEMENT,
-         {{kCastors, 1}},
-         {800, 480, 300},
-         true,
-         1},
-        {"FALVE takes no flags",
-         Helper::TakeoverAndAdoption,
-         klasse::FALVE_PO_SIDEBOARD,
-         klasse::FALVE_PO_OFFENES_ELEMENT,
-         {{kCastors, 1}},
-         {800, 400, 300},
-         true,
-         0},
-        {"nothing to adopt, nothing to take over",
-         Helper::TakeoverAndAdoption,
-         klasse::LUMBRA_LOWBOARD,
-         klasse::LUMBRA_LOWBOARD,
-         {},
-         {800, 400, 300},
-         false,
-         0},
+        {"flags changed", Helper::Takeover, {{kCastors, 1}}, {800, 400, 300}, 1},
+        {"nothing changed", Helper::Takeover, {}, {800, 480, 600}, 0},
+        {"flags and depth changed: one run", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 480, 600}, 1},
+        {"only the depth changed", Helper::TakeoverAndAdoption, {}, {800, 480, 300}, 1, klasse::VESKA_LOWBOARD,
+         klasse::VESKA_LOWBOARD},
+        {"FALVE adopts from a class of its list", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 480, 300}, 1,
+         klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, true},
+        {"FALVE takes no flags", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 400, 300}, 0,
+         klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, true},
+        {"nothing to adopt, nothing to take over", Helper::TakeoverAndAdoption, {}, {800, 400, 300}, 0,
+         klasse::LUMBRA_LOWBOARD, klasse::LUMBRA_LOWBOARD},
     };
-    CQvVectorLong falve;
-    falve.Add(klasse::FALVE_PO_SIDEBOARD);
-    falve.Add(klasse::FALVE_PO_OFFENES_ELEMENT);
+    CQvVectorLong falve = FalveClasses();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        Host().ResetScene();
-        CPO_QV* dropped = Make(c.droppedClass);
-        CPO_QV* hit = Make(c.hitClass, c.hitDim, {800, 0, 0});
+        const auto [dropped, hit] = DropBeside(c.droppedClass, c.hitClass, c.hitDim);
         SetLimits(dropped, 350, 500, 200, 700);
         SetFlags(hit, c.hitFlags);
         const int before = BaseRuns(dropped);
