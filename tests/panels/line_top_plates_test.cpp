@@ -1,5 +1,6 @@
 // The top plates of the VESKA, LUMBRA, MIRAL, FALVE and OEM elements: joined flag, line key, composite table,
 // offsets over the side panels and the joint sides passed back to the carcasses.
+#include <ostream>
 #include <vector>
 
 #include "tests/support/GeneratedLines.h"
@@ -121,6 +122,8 @@ struct FalveCase {
     double left;
     double right;
 };
+
+void PrintTo(const FalveCase& c, std::ostream* os) { *os << c.name; }
 
 class FalveOffsetTest : public LineTopPlateTest, public ::testing::WithParamInterface<FalveCase> {};
 
