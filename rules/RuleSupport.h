@@ -1,5 +1,6 @@
 // Small reads the toolbox rules of several themes share: an object's manufacturer and program, a program
-// setting of its catalogue, and whether an object is the master of a pre-configured combination.
+// setting of its catalogue, whether an object is the master of a pre-configured combination, and the tolerance of
+// length comparisons.
 #pragma once
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "host/ObjKitDll.h"
 
 namespace zelvaro_rules {
+
+// Lengths and heights within this many millimetres count as equal (a length "is 0" below it).
+inline constexpr double kToleranz = 0.001;
 
 // The object's manufacturer (inherited string 10499), "" when none.
 inline std::string ManufacturerOf(const CPO_QV* obj) { return obj->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0); }

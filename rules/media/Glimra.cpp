@@ -25,10 +25,10 @@ using zelvaro_rules::ManufacturerOf;
 using zelvaro_rules::ProgramOf;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kToleranz;
 
 namespace {
 
-constexpr double kToleranz = 0.001;
 // The lit element keeps this distance from the wall behind it, so that the light falls on the wall.
 constexpr double kWandabstand = 20.0;
 // The program whose lit elements keep no wall distance.

@@ -12,14 +12,15 @@
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
 #include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kToleranz;
 
 namespace {
 
-constexpr double kToleranz = 0.001;
 const std::string kTabelleKorpusdaten = "LED_KP_DATA";
 // Catalogue option of the cable box; "KB_mit" = with cable box.
 constexpr QvLong kOptionKabelbox = 507;

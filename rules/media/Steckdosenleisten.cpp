@@ -13,11 +13,13 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kToleranz;
 
 namespace {
 
 constexpr QvLong kSuchtiefe = 16;
-constexpr double kToleranz = 0.001;
 constexpr QvLong kMitPowerStation = 1;
 constexpr QvLong kHalterPlatziert = 1;
 constexpr const char kMethodePosition[] = "ZelvaroUtil::SetzePowerStationInfo";

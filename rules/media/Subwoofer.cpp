@@ -13,11 +13,13 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kToleranz;
 
 namespace {
 
 constexpr QvLong kSuchtiefe = 16;
-constexpr double kToleranz = 0.001;
 constexpr QvLong kAktiv = 1;
 
 const std::string kAufpreisTabelle = "-aufpreise";

@@ -15,10 +15,12 @@
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
 #include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kToleranz;
 
 namespace {
 
@@ -27,7 +29,6 @@ constexpr QvLong kPlaceabilitySlotFirst = 99;
 constexpr QvLong kPlaceabilitySlotSecond = 0;
 
 constexpr QvLong kSuchtiefe = 16;
-constexpr double kToleranz = 0.001;
 constexpr QvLong kHalterPlatziert = 1;
 
 // The shallow carcass, and the front function at the end of its model text, leave no room for a free holder.

@@ -18,8 +18,11 @@
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 #include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
+
+using zelvaro_rules::kToleranz;
 
 namespace {
 
@@ -45,8 +48,6 @@ constexpr std::array<std::pair<QvLong, Griff>, 13> kGriffe = {{
 // Rasters of the generic carcasses: heights in units of 105 mm, widths in units of 315 mm.
 constexpr double kRasterHoehe = 105.0;
 constexpr double kRasterBreite = 315.0;
-// Lengths are equal within this tolerance.
-constexpr double kToleranz = 0.001;
 // Distance that any raster candidate beats.
 constexpr double kKeinAbstand = 999999.9;
 // Half length of the vertical line through the drag start point.

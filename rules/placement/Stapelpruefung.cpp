@@ -15,12 +15,14 @@
 #include "host/QvMcDLL.h"
 #include "rules/placement/ContactCoverage.h"
 #include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::BedeckteLaenge;
 using zelvaro_rules::Kontaktstrecke;
 using zelvaro_rules::ObjectInRow;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kToleranz;
 
 namespace {
 
@@ -32,13 +34,10 @@ constexpr const char* kStapelOben = "O";
 // Mounting type of an element stacked on another.
 constexpr const char* kMontageGestapelt = "ST";
 
-// Lengths are equal within this tolerance.
-constexpr double kToleranz = 0.001;
 // Height of the ZORELL carcass the contact check is for.
 constexpr double kZorellHoehe = 200.0;
 // Upper bound of the walk up a stack.
 constexpr int kMaxStapelSchritte = 15;
-
 
 // Columns of the contact along a bottom table's second edge (the width) and a top table's first edge (the width).
 constexpr QvLong kBreiteUnten = 4;

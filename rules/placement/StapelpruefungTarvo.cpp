@@ -24,9 +24,9 @@ using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::ObjectInRow;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kToleranz;
 
 namespace {
-
 
 // Tables the support probes fill, one row per master found 12 mm below and above the element.
 const std::string kNachbarnUntenDistanz = "NachbarnUnten_Distanz";
@@ -36,9 +36,6 @@ const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
 constexpr QvLong kKontaktTypKorpus = 10;
 // How far below and above the element the support probes look for a master.
 constexpr double kSondenAbstand = 12.0;
-// Lengths are equal within this tolerance.
-constexpr double kToleranz = 0.001;
-
 // Catalogue option of the set-up type, and the set-up of a wall-hung element.
 constexpr QvLong kOptionAufstellung = 504;
 constexpr const char* kWandhaengend = "wandhaengend";

@@ -14,6 +14,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/plinth/SockelProtokoll.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -55,7 +56,6 @@ constexpr double kSockelVersatzRaumteiler = 24.0;
 // Bridge and blade bases run on over FALVE sideboards and open elements alike.
 constexpr QvLong kFalveKlassen[] = {CLASS_FALVE_PO_SIDEBOARD, CLASS_FALVE_PO_OFFENES_ELEMENT};
 
-constexpr double kToleranz = 0.001;
 const std::string kNachbarnLinks = "Nachbarn_links";
 const std::string kNachbarnRechts = "Nachbarn_rechts";
 

@@ -29,7 +29,6 @@ constexpr QvLong kHostProgramm = 10500;
 const std::string kKindName = "_global";
 // Price group of the surcharge prices.
 constexpr QvLong kPreisgruppe = 1;
-constexpr double kToleranz = 0.001;
 
 // The first live object in the table's rows, null when none.
 CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {

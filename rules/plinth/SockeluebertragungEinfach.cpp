@@ -34,8 +34,6 @@ constexpr QvLong kHostAusgabeversatz = 10562;
 
 constexpr QvLong kSlotSockelAufpreis[] = {102, 12131};
 
-constexpr double kToleranz = 0.001;
-
 bool SockelErlaubt(CPO_QV* element, const char* basis, const std::string& tiefenklasse) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKEL_MOEGLICH_TIEFE_L, QvLong{0}, basis,
                                                    tiefenklasse, true) != 0;

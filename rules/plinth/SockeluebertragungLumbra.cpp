@@ -14,6 +14,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -33,8 +34,6 @@ constexpr QvLong kAuswertungenVorStandardausfuehrung = 5;
 // Clearance under an element on its foot rail that still counts as standing: the foot rail's plinth height, 76 mm
 // when the catalogue gives none.
 constexpr double kFreiraumVorgabe = 76.0;
-
-constexpr double kToleranz = 0.001;
 
 constexpr QvLong kSlotWunschfarbe[] = {547, 256};
 

@@ -11,6 +11,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -30,8 +31,6 @@ constexpr const char kSoundsockelUni[] = "Soundsockel_Uni";
 constexpr const char kWandhaengend[] = "WH";
 constexpr const char kRaumteilerPraefix[] = "RT_";
 constexpr const char kSchalterOptional[] = "AUFSTELLART_OPTIONAL_WANDHAENGEND";
-
-constexpr double kToleranz = 0.001;
 
 constexpr QvLong kSlotWunschfarbe[] = {897, 17};
 constexpr QvLong kSlotBeschriftung[] = {21, 0};

@@ -41,8 +41,6 @@ constexpr double kWandhoehe = 200.0;
 // An element this deep or less counts as under a full cover above.
 constexpr double kMaxTiefeUnterAbdeckung = 480.0;
 
-constexpr double kToleranz = 0.001;
-
 // Slots of the children.
 constexpr QvLong kSlotFussAufpreis[] = {202345, 224345};
 constexpr QvLong kSlotWunschfarbe[] = {67, 17};

@@ -14,6 +14,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "rules/plinth/SockelProtokoll.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -43,8 +44,6 @@ constexpr const char kGestelltiefe[] = "FG_DY";
 constexpr double kFreiraumVorgabe = 76.0;
 // Height of the one-time lift onto castors.
 constexpr double kRollenhoehe = 50.0;
-
-constexpr double kToleranz = 0.001;
 
 constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {193, 16342};

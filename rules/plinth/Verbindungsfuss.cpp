@@ -40,8 +40,6 @@ constexpr const char kTextJa[] = "txt_JA";
 constexpr QvLong kKlasseVeskaLowboard = 7900155;
 constexpr QvLong kSuchtiefeRollen = 8;
 
-constexpr double kToleranz = 0.001;
-
 const char* const kName = "ZelvaroUtil::KorpusVerbindungsfussSituation";
 
 // True when a connecting-foot object under root forms a connecting foot.
