@@ -12,8 +12,8 @@ namespace {
 
 const std::string kNoRoomDivider = "_OHNE";
 
-void AddObjectKeys(CPO_QV& obj, const ProductClassData& data) {
-    if (data.ownIdAsKey) obj.AddKey(data.classId);
+void AddObjectKeys(CPO_QV& obj, QvLong classId, const ProductClassData& data) {
+    if (data.ownIdAsKey) obj.AddKey(classId);
     for (QvLong key : data.furtherKeys) {
         if (key != 0) obj.AddKey(key);
     }
@@ -27,9 +27,9 @@ void WriteInitialValues(CPO_QV& obj, unsigned initialValues) {
 
 }  // namespace
 
-void InitProductObject(CPO_QV& obj, const ProductClassData& data) {
-    obj.m_lClassID = data.classId;
-    obj.SetTypeText(data.TypeText());
-    AddObjectKeys(obj, data);
+void InitProductObject(CPO_QV& obj, const ProductClassInfo& info, const ProductClassData& data) {
+    obj.m_lClassID = info.classId;
+    obj.SetTypeText(data.typeText != nullptr ? data.typeText : info.className);
+    AddObjectKeys(obj, info.classId, data);
     WriteInitialValues(obj, data.initialValues);
 }

@@ -1,13 +1,14 @@
-// What makes a product class: its class data (id, name, object keys, initial values), written once in the class,
-// and the base every product class derives from. The base's constructor writes the class data onto the new object
-// after the host's base constructor; its Run walks the steps of the class's product line in order. A constructor
-// runs no rule, creates no child and reads no catalogue data.
+// What makes a product class: its row in the class list (frame/ProductClasses.def: name, id, kind, step table,
+// traced, print body) and its class data (object keys, initial values), written once in the class. The
+// constructor of a product writes both onto the new object after the host's base constructor; it runs no rule,
+// creates no child and reads no catalogue data.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <iterator>
 
+#include "frame/ProductClassIds.h"
 #include "host/ObjKitDll.h"
 #include "host/QvBase.h"
 
@@ -16,6 +17,38 @@ inline constexpr QvLong kFirstProductClassId = 7900100;
 inline constexpr QvLong kLastProductClassId = 7900277;
 inline constexpr std::size_t kProductClassIdCount =
     static_cast<std::size_t>(kLastProductClassId - kFirstProductClassId) + 1;
+
+
+// Planning object (master) or component.
+enum class ProductKind { Master, Bauteil };
+
+// What a class adds to a printed view: HostDruck leaves the view to the host's own print.
+enum class PrintBody { HostDruck };
+
+// A class's row of the class list as the frame sees it.
+struct ProductClassInfo {
+    QvLong classId;
+    const char* className;
+    ProductKind kind;
+    bool traced;
+    PrintBody print;
+};
+
+inline constexpr ProductClassInfo kProductClassInfos[] = {
+#define ZELVARO_PRODUCT_CLASS(name, folder, id, kind, table, traced, print) \
+    {id, "C_ZELVARO_" #name, ProductKind::kind, traced, PrintBody::print},
+#include "frame/ProductClasses.def"
+#undef ZELVARO_PRODUCT_CLASS
+};
+inline constexpr std::size_t kProductClassCount = std::size(kProductClassInfos);
+
+// The row of the class id; null when no class is bound to it.
+constexpr const ProductClassInfo* FindProductClassInfo(QvLong classId) {
+    for (const ProductClassInfo& info : kProductClassInfos) {
+        if (info.classId == classId) return &info;
+    }
+    return nullptr;
+}
 
 // Initial values a constructor writes, in the order they are written: B (host string 21210 = "B"),
 // R (no room divider, "_OHNE"), P (panel-type carcass, long 7900666 = 1).
@@ -28,44 +61,15 @@ enum ProductInitialValue : unsigned {
 
 inline constexpr std::size_t kMaxFurtherKeys = 4;
 
-// The data a product class writes onto each of its objects. Stored plans carry the class id, so a class keeps its
-// id; the name is the class's own name (the class table checks it against the class) and its type text unless the
-// class has another.
+// The data a product class writes onto each of its objects besides its id: a class without data of its own
+// writes only its id and type text.
 struct ProductClassData {
-    QvLong classId = 0;
-    const char* className = "";
     bool ownIdAsKey = false;
     QvLong furtherKeys[kMaxFurtherKeys] = {};  // in the order they are added; unused places hold 0
     unsigned initialValues = kInitNone;        // ProductInitialValue flags
     const char* typeText = nullptr;            // null: the class name
-
-    constexpr const char* TypeText() const { return typeText != nullptr ? typeText : className; }
 };
 
 // Writes what a product constructor writes after its base: class id field, type text, own id as key, further
 // keys, initial values.
-void InitProductObject(CPO_QV& obj, const ProductClassData& data);
-
-// One named step of a product's evaluation; a product line's Run is a fixed sequence of them.
-template <class Obj>
-struct RunStep {
-    const char* name;
-    void (*run)(Obj& obj);
-};
-
-template <class Obj>
-using RunSteps = std::span<const RunStep<Obj>>;
-
-// The base of every product class. Derived gives its class data (kClass); Base is the maker's master or component
-// base; Line is the product line whose step sequence the Run walks (Line::Steps<Base>()).
-template <class Derived, class Base, class Line>
-class ZelvaroProduct : public Base {
-public:
-    using ProductLine = Line;
-
-    ZelvaroProduct() { InitProductObject(*this, Derived::kClass); }
-
-    void Run() override {
-        for (const RunStep<Base>& step : Line::template Steps<Base>()) step.run(*this);
-    }
-};
+void InitProductObject(CPO_QV& obj, const ProductClassInfo& info, const ProductClassData& data);

@@ -7,6 +7,7 @@
 // contact polygon id). Where the host gives a number a meaning of its own, the plug-in only writes or tests it.
 #pragma once
 
+#include "frame/ProductClassIds.h"
 #include "host/QvBase.h"
 
 // ----- The maker's property ids ---------------------------------------------------------------------------------
@@ -315,43 +316,38 @@ inline constexpr QvLong KEY_CLASS_LUMBRA_GRIFFFUGE = 7900193;
 inline constexpr QvLong KEY_CLASS_KABELOEFFNUNG_BUERSTE = 7900265;
 inline constexpr QvLong KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS = 7900275;
 
-// ----- Product class ids rules compare an object's class id with ------------------------------------------------
+// ----- Object keys product constructors add besides their own class id ------------------------------------------
 
-inline constexpr QvLong CLASS_KORPUS = 7900100;
-inline constexpr QvLong CLASS_SOCKELPODEST = 7900103;
-inline constexpr QvLong CLASS_BOARD = 7900104;
-inline constexpr QvLong CLASS_BLENDENKORPUS = 7900112;
-inline constexpr QvLong CLASS_KORPUS_OFFEN = 7900114;
-inline constexpr QvLong CLASS_KORPUS_METALL = 7900129;
-inline constexpr QvLong CLASS_VITRINE = 7900130;
-inline constexpr QvLong CLASS_PO_ABDECKPLATTE = 7900135;
-inline constexpr QvLong CLASS_TARVO_LOWBOARD = 7900141;
-inline constexpr QvLong CLASS_TARVO_HAENGEELEMENT = 7900142;
-inline constexpr QvLong CLASS_TARVO_AUFSATZELEMENT = 7900143;
-inline constexpr QvLong CLASS_TARVO_PO_GESTELL = 7900149;
-inline constexpr QvLong CLASS_VESKA_LOWBOARD = 7900155;
-inline constexpr QvLong CLASS_VESKA_HAENGEELEMENT_OFFEN = 7900160;
-inline constexpr QvLong CLASS_VESKA_PO_GESTELL = 7900162;
-inline constexpr QvLong CLASS_GLIMRA = 7900175;
-inline constexpr QvLong CLASS_LUMBRA_LOWBOARD = 7900177;
-inline constexpr QvLong CLASS_PRAVEL_LOWBOARD = 7900178;
-inline constexpr QvLong CLASS_GRENT_LOWBOARD = 7900179;
-inline constexpr QvLong CLASS_UVEN_UVENBOARD = 7900180;
-inline constexpr QvLong CLASS_UVEN_LOWBOARD = 7900181;
-inline constexpr QvLong CLASS_MIRAL_LOWBOARD = 7900207;
-inline constexpr QvLong CLASS_FALVE_PO_SIDEBOARD = 7900228;
-inline constexpr QvLong CLASS_FALVE_PO_OFFENES_ELEMENT = 7900233;
-inline constexpr QvLong CLASS_SONOS_ACCE = 7900240;
-inline constexpr QvLong CLASS_SPKR_PO_STAND = 7900241;
-inline constexpr QvLong CLASS_OEMX_PO_LOWBOARD = 7900260;
-// Generated-line and top-plate piece classes.
-inline constexpr QvLong CLASS_GENLINE_GESTELL = 7900109;
-inline constexpr QvLong CLASS_GENLINE_DECKPLATTE_HINTEN = 7900126;
-inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN_CUTINFO = 7900139;
-inline constexpr QvLong CLASS_VESKA_BG_GENLINE_DECKPLATTE = 7900189;
-inline constexpr QvLong CLASS_FALVE_DECKPLATTE = 7900231;
-inline constexpr QvLong CLASS_VESKA_GENLINE_DECKPLATTE_NEU = 7900237;
-inline constexpr QvLong CLASS_OEMX_DECKPLATTE = 7900263;
+// The element takes a cable duct (panel carcass).
+inline constexpr QvLong PID_CABLE_DUCT = 7900620;
+// Front or plate part of an element (always together with PID_FRONT_PLATE_PART).
+inline constexpr QvLong PID_FRONT_PART = 7900653;
+inline constexpr QvLong PID_FRONT_PLATE_PART = 7900671;
+// The three panel-type carcasses (panel carcass, open carcass, display cabinet).
+inline constexpr QvLong PID_CARCASS_PART = 7900655;
+inline constexpr QvLong PID_CARCASS_PLATE_PART = 7900672;
+// Accessory property objects.
+inline constexpr QvLong PID_ACCESSORY_PROPERTY = 7900704;
+// Front assemblies and panel assemblies of the lowboard lines; the front assemblies also as the centre web and
+// the VESKA rules search them.
+inline constexpr QvLong PID_BG_FRONT = 7900729;
+inline constexpr QvLong PID_BG_PANEL = 7900730;
+inline constexpr QvLong PID_BG_FRONT_SEARCH = 7900747;
+// TARVO lowboard and TARVO wall unit, as the ERP derivation tells them apart.
+inline constexpr QvLong PID_TARVO_LOWBOARD = 7900749;
+inline constexpr QvLong PID_TARVO_WALL_UNIT = 7900750;
+// Foot frame; also the object key of the bridge and blade surcharge position.
+inline constexpr QvLong PID_FOOT_FRAME = 7900753;
+// Back wall.
+inline constexpr QvLong PID_BACK_WALL = 7900867;
+// FALVE open element.
+inline constexpr QvLong PID_OPEN_ELEMENT = 7900877;
+// OEM-type sideboards and lowboards.
+inline constexpr QvLong PID_OEM_SIDEBOARD = 7900900;
+// A key of the host's own that the cable-duct spine part carries; the plug-in only sets it.
+inline constexpr QvLong HOST_KEY_10006 = 10006;
+
+// The product class ids (CLASS_) come from the class list.
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 
@@ -384,15 +380,6 @@ inline constexpr QvLong PID_AUTO_PASSAGE_H = 7900683;
 inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
 // Host string of a top object: its special-size text.
 inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
-// Classes the passage rules tell apart: drawer, flap, door container, flap SP, sound system (also its search
-// key), rear top-plate part and drilling assembly (also its search key).
-inline constexpr QvLong CLASS_SCHUBLADE = 7900117;
-inline constexpr QvLong CLASS_KLAPPE = 7900118;
-inline constexpr QvLong CLASS_TUERCONTAINER = 7900119;
-inline constexpr QvLong CLASS_KLAPPE_SP = 7900121;
-inline constexpr QvLong CLASS_SOUNDSYSTEM = 7900123;
-inline constexpr QvLong CLASS_CL_DECKPLATTE_HINTEN = 7900127;
-inline constexpr QvLong CLASS_BG_KABELBOHRUNG = 7900191;
 
 // ----- Hinge sides and fronts handed over by the viewer ---------------------------------------------------------
 

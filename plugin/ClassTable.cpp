@@ -1,366 +1,43 @@
-// The product class table: the 160 product classes of the maker, one row per class. The class gives its own data
-// (id, name, object keys, initial values); the row binds the class to the factory. Stored plans carry the class
-// ids, so a class keeps its id; the 18 ids 7900169, 7900188, 7900211 and 7900243 to 7900257 are bound to no class.
-//
-// Further keys: 7900620 cable duct, 7900623 printed back view, 7900625 room divider, 7900626 opening infill,
-// 7900653 front part, 7900655 carcass part, 7900671 front or plate part, 7900672 carcass plate part,
-// 7900694 lowboard-type master, 7900704 accessory property, 7900729 front assembly, 7900730 panel assembly,
-// 7900747 front assembly as searched, 7900749 TARVO lowboard, 7900750 TARVO wall unit, 7900753 foot frame,
-// 7900766 GLIMRA lighting, 7900861 mounting type, 7900867 back wall, 7900877 FALVE open element,
-// 7900900 OEM-type sideboard, 10006 host key.
+// The product class table: the 160 product classes of the maker, one row per row of the class list
+// (frame/ProductClasses.def), each bound to its class. Stored plans carry the class ids, so a class keeps its id.
 #include <array>
 
 #include "plugin/ClassTable.h"
-#include "products/carcass/C_ZELVARO_BG_FITTING_INSERT.h"
-#include "products/carcass/C_ZELVARO_BG_GENLINE_HELPER.h"
-#include "products/carcass/C_ZELVARO_BG_GESTELL.h"
-#include "products/carcass/C_ZELVARO_BG_KABELBOHRUNG.h"
-#include "products/carcass/C_ZELVARO_BG_TEST.h"
-#include "products/carcass/C_ZELVARO_BG_TUER.h"
-#include "products/carcass/C_ZELVARO_BLENDENKORPUS.h"
-#include "products/carcass/C_ZELVARO_BOARD.h"
-#include "products/carcass/C_ZELVARO_CL_DECKPLATTE_HINTEN.h"
-#include "products/carcass/C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO.h"
-#include "products/carcass/C_ZELVARO_CL_GESTELL.h"
-#include "products/carcass/C_ZELVARO_CL_MITTELSTEG.h"
-#include "products/carcass/C_ZELVARO_CL_RUECKGRAT_BAUTEIL.h"
-#include "products/carcass/C_ZELVARO_CL_RUECKWAND.h"
-#include "products/carcass/C_ZELVARO_DECKPLATTE.h"
-#include "products/carcass/C_ZELVARO_DECKPLATTE_EMBRIX.h"
-#include "products/carcass/C_ZELVARO_DECKPLATTE_UNTEN.h"
-#include "products/carcass/C_ZELVARO_EINLEGEBODEN.h"
-#include "products/carcass/C_ZELVARO_GENLINE_DECKPLATTE_HINTEN.h"
-#include "products/carcass/C_ZELVARO_GENLINE_DPL.h"
-#include "products/carcass/C_ZELVARO_GENLINE_GESTELL.h"
-#include "products/carcass/C_ZELVARO_GESTELL.h"
-#include "products/carcass/C_ZELVARO_KLAPPE.h"
-#include "products/carcass/C_ZELVARO_KLAPPE_EMBRIX.h"
-#include "products/carcass/C_ZELVARO_KLAPPE_FYRON.h"
-#include "products/carcass/C_ZELVARO_KLAPPE_SP.h"
-#include "products/carcass/C_ZELVARO_KORPUS.h"
-#include "products/carcass/C_ZELVARO_KORPUS_METALL.h"
-#include "products/carcass/C_ZELVARO_KORPUS_OFFEN.h"
-#include "products/carcass/C_ZELVARO_LED_GENLINE.h"
-#include "products/carcass/C_ZELVARO_PO_ABDECKPLATTE.h"
-#include "products/carcass/C_ZELVARO_RT_CONTAINER.h"
-#include "products/carcass/C_ZELVARO_RW_CONTAINER.h"
-#include "products/carcass/C_ZELVARO_SCHUBLADE.h"
-#include "products/carcass/C_ZELVARO_SCHUBLADENEINSATZ.h"
-#include "products/carcass/C_ZELVARO_SEITENBLENDE.h"
-#include "products/carcass/C_ZELVARO_SOCKEL.h"
-#include "products/carcass/C_ZELVARO_SOCKELPODEST.h"
-#include "products/carcass/C_ZELVARO_TISCH.h"
-#include "products/carcass/C_ZELVARO_TUERCONTAINER.h"
-#include "products/carcass/C_ZELVARO_VITRINE.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_ELEKTRO.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_KABELKANAL_INSERT.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_SOUNDSYSTEM.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_TVHALTER.h"
-#include "products/equipment/C_ZELVARO_EIGENSCH_TVHALTER_FREI.h"
-#include "products/equipment/C_ZELVARO_GLIMRA.h"
-#include "products/equipment/C_ZELVARO_GLIMRA_LEISTE.h"
-#include "products/equipment/C_ZELVARO_KABELOEFFNUNG_BUERSTE.h"
-#include "products/equipment/C_ZELVARO_SONOS_ACCE.h"
-#include "products/equipment/C_ZELVARO_SONOS_AMP.h"
-#include "products/equipment/C_ZELVARO_SONOS_SOUNDBAR.h"
-#include "products/equipment/C_ZELVARO_SONOS_SPEAKER.h"
-#include "products/equipment/C_ZELVARO_SONOS_SUBWOOFER.h"
-#include "products/equipment/C_ZELVARO_SOUNDSYSTEM.h"
-#include "products/lowboards/C_ZELVARO_GRENT_LOWBOARD.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_GRIFFFUGE.h"
-#include "products/lowboards/C_ZELVARO_LUMBRA_LOWBOARD.h"
-#include "products/lowboards/C_ZELVARO_MIRAL_LOWBOARD.h"
-#include "products/lowboards/C_ZELVARO_PRAVEL_BG_FRONT.h"
-#include "products/lowboards/C_ZELVARO_PRAVEL_LOWBOARD.h"
-#include "products/lowboards/C_ZELVARO_UVEN_ABDECKUNG.h"
-#include "products/lowboards/C_ZELVARO_UVEN_FITTING_TVCOVER.h"
-#include "products/lowboards/C_ZELVARO_UVEN_LOWBOARD.h"
-#include "products/lowboards/C_ZELVARO_UVEN_UQZ02.h"
-#include "products/lowboards/C_ZELVARO_UVEN_UQZ03.h"
-#include "products/lowboards/C_ZELVARO_UVEN_UQZ04.h"
-#include "products/lowboards/C_ZELVARO_UVEN_UQZ06.h"
-#include "products/lowboards/C_ZELVARO_UVEN_UVENBOARD.h"
-#include "products/ranges/C_ZELVARO_DORAN_KESMO_PO_TABLE.h"
-#include "products/ranges/C_ZELVARO_DORAN_LIFTS_ELEMENT.h"
-#include "products/ranges/C_ZELVARO_DORAN_LIFTS_TV.h"
-#include "products/ranges/C_ZELVARO_DORAN_MUREN_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_DORAN_PIRKO_PO_SCHRANK.h"
-#include "products/ranges/C_ZELVARO_DORAN_SELKA_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_DORAN_VARNE_PO_SIDEBOARD.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_PLATTE_DURCHLASS.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCHGESTELL.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCHPLATTE.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_KABELKANAL.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_LADRIX.h"
-#include "products/ranges/C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG.h"
-#include "products/ranges/C_ZELVARO_DROF_PO_SCHREIBTISCH.h"
-#include "products/ranges/C_ZELVARO_HIFI_PO_RACK.h"
-#include "products/ranges/C_ZELVARO_KESMO_OEM_PO_TABLE.h"
-#include "products/ranges/C_ZELVARO_KRELL_PO_STAND.h"
-#include "products/ranges/C_ZELVARO_MUREN_OEM_PO_SIDEBOARD.h"
-#include "products/ranges/C_ZELVARO_NIVRA_PO_STAND.h"
-#include "products/ranges/C_ZELVARO_OEMX_DECKPLATTE.h"
-#include "products/ranges/C_ZELVARO_OEMX_PO_HAENGEELEMENT.h"
-#include "products/ranges/C_ZELVARO_OEMX_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_OEMX_PO_SIDEBOARD.h"
-#include "products/ranges/C_ZELVARO_OEMX_PO_TISCH.h"
-#include "products/ranges/C_ZELVARO_OEMX_TVHALTER.h"
-#include "products/ranges/C_ZELVARO_ORVIK_OEM_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_PIRKO_OEM_PO_SCHRANK.h"
-#include "products/ranges/C_ZELVARO_PLOMI_PO_STAND.h"
-#include "products/ranges/C_ZELVARO_POS_EIGENSCH_CA.h"
-#include "products/ranges/C_ZELVARO_POS_EINLAGE.h"
-#include "products/ranges/C_ZELVARO_POS_PODEST.h"
-#include "products/ranges/C_ZELVARO_POS_WALL.h"
-#include "products/ranges/C_ZELVARO_PROJECT_FRONT.h"
-#include "products/ranges/C_ZELVARO_PROJECT_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_QELTA_PO_SOUNDADAPTER.h"
-#include "products/ranges/C_ZELVARO_QELTA_PO_STAND.h"
-#include "products/ranges/C_ZELVARO_SELKA_OEM_PO_LOWBOARD.h"
-#include "products/ranges/C_ZELVARO_SPKR_PO_STAND.h"
-#include "products/ranges/C_ZELVARO_TABLES_KERAMIKEINLAGE.h"
-#include "products/ranges/C_ZELVARO_TABLES_TISCH.h"
-#include "products/ranges/C_ZELVARO_VARNE_OEM_PO_SIDEBOARD.h"
-#include "products/ranges/C_ZELVARO_VOMP_PO_KORPUS.h"
-#include "products/ranges/C_ZELVARO_ZANTO_PO_STAND.h"
-#include "products/tarvo/C_ZELVARO_TARVO_AUFSATZELEMENT.h"
-#include "products/tarvo/C_ZELVARO_TARVO_BG_FITTING_INSERT.h"
-#include "products/tarvo/C_ZELVARO_TARVO_BG_FRONT.h"
-#include "products/tarvo/C_ZELVARO_TARVO_BG_GESTELL.h"
-#include "products/tarvo/C_ZELVARO_TARVO_CL_DECKPLATTE.h"
-#include "products/tarvo/C_ZELVARO_TARVO_CL_GESTELL.h"
-#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_KABELKANAL.h"
-#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_LADRIX.h"
-#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG.h"
-#include "products/tarvo/C_ZELVARO_TARVO_EIGENSCH_TVHALTER.h"
-#include "products/tarvo/C_ZELVARO_TARVO_GENLINE_GESTELL.h"
-#include "products/tarvo/C_ZELVARO_TARVO_HAENGEELEMENT.h"
-#include "products/tarvo/C_ZELVARO_TARVO_LOWBOARD.h"
-#include "products/tarvo/C_ZELVARO_TARVO_PO_ABDECKPLATTE.h"
-#include "products/tarvo/C_ZELVARO_TARVO_PO_GESTELL.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_CABLECUT.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_DECKPLATTE.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_FI_FACHBODEN.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_FRONT.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_GESTELL_FRAME.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_PO_OFFENES_ELEMENT.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_PO_SIDEBOARD.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_RAUMTEILER.h"
-#include "products/veska_falve/C_ZELVARO_FALVE_SEITENBLENDE.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_BG_DECKPLATTE.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_BG_FRONT.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_BG_RAUMTEILER.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_BG_SEITENBLENDE.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_PELUNA.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_LOWBOARD.h"
-#include "products/veska_falve/C_ZELVARO_VESKA_PO_GESTELL.h"
+#include "rules/pipelines/Produktklasse.h"
+#include "zelvaro_generated/ProductHeaders.h"
 
 namespace {
 
-constexpr ProductClassRow kProductClasses[] = {
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KORPUS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_TUER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SOCKELPODEST),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_FITTING_INSERT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_TVHALTER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GENLINE_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_SOUNDSYSTEM),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TISCH),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BLENDENKORPUS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GENLINE_DPL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KORPUS_OFFEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SEITENBLENDE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SCHUBLADE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KLAPPE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TUERCONTAINER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_TEST),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KLAPPE_SP),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SOCKEL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SOUNDSYSTEM),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_RT_CONTAINER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DECKPLATTE_UNTEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GENLINE_DECKPLATTE_HINTEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_DECKPLATTE_HINTEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KORPUS_METALL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VITRINE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_KABELKANAL_INSERT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_RW_CONTAINER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_RUECKGRAT_BAUTEIL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_GENLINE_HELPER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PO_ABDECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KLAPPE_FYRON),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DECKPLATTE_EMBRIX),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KLAPPE_EMBRIX),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_HAENGEELEMENT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_AUFSATZELEMENT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_PO_ABDECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_BG_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_CL_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_GENLINE_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_BG_FITTING_INSERT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_PO_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_CL_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_EIGENSCH_KABELKANAL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_EIGENSCH_LADRIX),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_EIGENSCH_TVHALTER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_BG_FRONT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_BG_SEITENBLENDE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_BG_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_BG_RAUMTEILER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_EIGENSCH_PELUNA),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_PO_GESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PRAVEL_BG_FRONT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TABLES_KERAMIKEINLAGE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TABLES_TISCH),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GLIMRA),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GLIMRA_LEISTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PRAVEL_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_GRENT_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_UVENBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_UQZ02),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_ABDECKUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_UQZ03),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_UQZ04),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_UQZ06),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_UVEN_FITTING_TVCOVER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_TARVO_BG_FRONT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_BG_KABELBOHRUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SCHUBLADENEINSATZ),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LUMBRA_GRIFFFUGE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_POS_PODEST),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_POS_WALL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_POS_EIGENSCH_CA),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_POS_EINLAGE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_PO_SCHREIBTISCH),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCHGESTELL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCHPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_PLATTE_DURCHLASS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCH_LADRIX),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCH_MONITORHALTERUNG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DROF_CL_TISCH_KABELKANAL),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_MITTELSTEG),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_MIRAL_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_TVHALTER_FREI),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_QELTA_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_QELTA_PO_SOUNDADAPTER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KRELL_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_ZANTO_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PLOMI_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EIGENSCH_ELEKTRO),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_ORVIK_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_SELKA_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_MUREN_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_PIRKO_PO_SCHRANK),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_KESMO_PO_TABLE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SONOS_SOUNDBAR),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SONOS_SUBWOOFER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SONOS_AMP),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SONOS_SPEAKER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_EINLEGEBODEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_CL_RUECKWAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_PO_SIDEBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_FRONT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_SEITENBLENDE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_FI_FACHBODEN),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_PO_OFFENES_ELEMENT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_CABLECUT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_GESTELL_FRAME),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_RAUMTEILER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VESKA_GENLINE_DECKPLATTE_NEU),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VOMP_PO_KORPUS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_HIFI_PO_RACK),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SONOS_ACCE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SPKR_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_NIVRA_PO_STAND),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_LED_GENLINE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_PO_SIDEBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_PO_HAENGEELEMENT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_PO_TISCH),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_DECKPLATTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_OEMX_TVHALTER),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KABELOEFFNUNG_BUERSTE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_LIFTS_ELEMENT),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_LIFTS_TV),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_DORAN_VARNE_PO_SIDEBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_MUREN_OEM_PO_SIDEBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PIRKO_OEM_PO_SCHRANK),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_VARNE_OEM_PO_SIDEBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_KESMO_OEM_PO_TABLE),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_ORVIK_OEM_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_SELKA_OEM_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PROJECT_PO_LOWBOARD),
-    ZELVARO_PRODUCT_ROW(C_ZELVARO_PROJECT_FRONT),
-};
-
-// Every row's id lies in the maker's range, ids rise strictly, and the row's name is the class's own name.
-constexpr bool SameText(const char* a, const char* b) {
-    for (; *a != '\0' && *a == *b; ++a, ++b) {
-    }
-    return *a == *b;
+template <class T>
+constexpr ProductClassRow ProductRowOf() {
+    return {&zelvaro_pipelines::ClassRow<T>::kInfo, kCreatorOf<T>, &T::StepNames};
 }
 
+constexpr ProductClassRow kProductClasses[] = {
+#define ZELVARO_PRODUCT_CLASS(name, folder, id, kind, table, traced, print) ProductRowOf<C_ZELVARO_##name>(),
+#include "frame/ProductClasses.def"
+#undef ZELVARO_PRODUCT_CLASS
+};
+
+// Every row's id lies in the maker's range, ids rise strictly, and a class derives from the base its row's kind
+// names.
 constexpr bool TableIsConsistent() {
     QvLong previous = kFirstProductClassId - 1;
     for (const ProductClassRow& row : kProductClasses) {
-        if (row.data->classId <= previous || row.data->classId > kLastProductClassId) return false;
-        if (!SameText(row.className, row.data->className)) return false;
-        previous = row.data->classId;
+        if (row.info->classId <= previous || row.info->classId > kLastProductClassId) return false;
+        if (row.creator.derivesFromMaster != (row.info->kind == ProductKind::Master)) return false;
+        previous = row.info->classId;
     }
     return true;
 }
 static_assert(std::size(kProductClasses) == 160, "the maker has 160 product classes");
-static_assert(TableIsConsistent(), "product class table out of order or a class name that is not the class's own");
+static_assert(TableIsConsistent(), "class list out of order, or a class whose base is not its row's kind");
 
 // The factory's view: one place per class id of the range, empty where no class is bound.
 constexpr std::array<const ProductClassRow*, kProductClassIdCount> BuildIndex() {
     std::array<const ProductClassRow*, kProductClassIdCount> index{};
     for (const ProductClassRow& row : kProductClasses) {
-        index[static_cast<std::size_t>(row.data->classId - kFirstProductClassId)] = &row;
+        index[static_cast<std::size_t>(row.info->classId - kFirstProductClassId)] = &row;
     }
     return index;
 }

@@ -1,5 +1,6 @@
-// The product class table the factory works from: one row per product class, taken from the class itself (its
-// class data, its name as the table spells it, and how to build it). The rows live in plugin/ClassTable.cpp.
+// The product class table the factory works from: one row per product class of the class list
+// (frame/ProductClasses.def), bound to the class itself (its row, its class data and how to build it). The rows
+// live in plugin/ClassTable.cpp.
 #pragma once
 
 #include <cstddef>
@@ -27,18 +28,12 @@ template <class T>
 inline constexpr ProductCreator kCreatorOf{sizeof(T), &ConstructProductObject<T>, std::is_base_of_v<CPO_MASTERPO, T>};
 
 struct ProductClassRow {
-    const ProductClassData* data;
-    const char* className;  // as the table spells it; the table checks it against the class data
+    const ProductClassInfo* info;
     ProductCreator creator;
+    // The names of the class's steps in the order its Run walks them; as many as fit are written to names, the
+    // count of all is returned.
+    std::size_t (*stepNames)(const char** names, std::size_t capacity);
 };
-
-template <class T>
-constexpr ProductClassRow ProductRowOf(const char* className) {
-    return {&T::kClass, className, kCreatorOf<T>};
-}
-
-// One row of the table: the class, by its name.
-#define ZELVARO_PRODUCT_ROW(ProductClass) ProductRowOf<ProductClass>(#ProductClass)
 
 // The row bound to the class id, or null when the id lies outside the maker's range or its place is empty.
 // The id is turned into a table index as an unsigned number, so ids below the range wrap to large indices.

@@ -67,6 +67,13 @@ void DeleteInstanceLO(CPO_QV* object) {
     DestroyAndRelease(object, memory);
 }
 
+QvLong ZelvaroRunStepNames(QvLong classId, const char** names, QvLong capacity) {
+    const ProductClassRow* row = FindProductClass(classId);
+    if (row == nullptr) return -1;
+    const std::size_t room = names != nullptr && capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
+    return static_cast<QvLong>(row->stepNames(names, room));
+}
+
 void SetQvMcPointer(CQvMc* application) {
     _SetQvMc(application);
     if (application != nullptr) CPO_QV::_SetQvMcIntern(application);

@@ -17,4 +17,8 @@ ZELVARO_EXPORT void DeleteInstanceLO(CPO_QV* object);
 // Hands the host's application object on to the host libraries; the library keeps no copy of it.
 ZELVARO_EXPORT void SetQvMcPointer(CQvMc* application);
 
+// The names of the steps a product class's Run walks, in their order, for a validator host: as many as capacity
+// allows are written to names; the result is the number of steps, or -1 when no class is bound to the id.
+ZELVARO_EXPORT QvLong ZelvaroRunStepNames(QvLong classId, const char** names, QvLong capacity);
+
 }

@@ -1,9 +1,6 @@
 // Fitting-insert assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BG_FITTING_INSERT : public ZelvaroBauteil<C_ZELVARO_BG_FITTING_INSERT, linie::Korpus> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900105, .className = "C_ZELVARO_BG_FITTING_INSERT"};
-};
+class C_ZELVARO_BG_FITTING_INSERT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_FITTING_INSERT> {};

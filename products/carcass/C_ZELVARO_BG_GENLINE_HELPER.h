@@ -1,11 +1,9 @@
 // Genline auxiliary assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BG_GENLINE_HELPER : public ZelvaroBauteil<C_ZELVARO_BG_GENLINE_HELPER, linie::Korpus> {
+class C_ZELVARO_BG_GENLINE_HELPER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_GENLINE_HELPER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900134, .className = "C_ZELVARO_BG_GENLINE_HELPER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

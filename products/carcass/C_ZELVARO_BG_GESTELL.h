@@ -1,9 +1,6 @@
 // Frame assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BG_GESTELL : public ZelvaroBauteil<C_ZELVARO_BG_GESTELL, linie::Gestelle> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900107, .className = "C_ZELVARO_BG_GESTELL"};
-};
+class C_ZELVARO_BG_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_GESTELL> {};

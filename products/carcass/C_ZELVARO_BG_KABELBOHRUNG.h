@@ -1,11 +1,9 @@
 // Cable-drilling assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BG_KABELBOHRUNG : public ZelvaroBauteil<C_ZELVARO_BG_KABELBOHRUNG, linie::Korpus> {
+class C_ZELVARO_BG_KABELBOHRUNG : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_KABELBOHRUNG> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900191, .className = "C_ZELVARO_BG_KABELBOHRUNG", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,9 +1,6 @@
 // Door assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BG_TUER : public ZelvaroBauteil<C_ZELVARO_BG_TUER, linie::Korpus> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900101, .className = "C_ZELVARO_BG_TUER"};
-};
+class C_ZELVARO_BG_TUER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_TUER> {};

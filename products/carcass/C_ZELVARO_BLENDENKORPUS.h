@@ -7,8 +7,9 @@
 class C_ZELVARO_BLENDENKORPUS : public GriffKorpus<C_ZELVARO_BLENDENKORPUS> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_BLENDENKORPUS, .className = "C_ZELVARO_BLENDENKORPUS", .ownIdAsKey = true,
-        .furtherKeys = {7900620, 7900623, 7900655, 7900672}, .initialValues = kInitP
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_CABLE_DUCT, PID_PRINT_BACK_VIEW, PID_CARCASS_PART, PID_CARCASS_PLATE_PART},
+        .initialValues = kInitP
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Blendenkorpus;
     static constexpr bool kWeltrasterUeberProgrammtabelle = true;

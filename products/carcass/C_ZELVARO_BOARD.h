@@ -2,13 +2,10 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_BOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_BOARD, linie::Korpus> {
+class C_ZELVARO_BOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_BOARD> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = CLASS_BOARD, .className = "C_ZELVARO_BOARD", .initialValues = kInitB
-    };
+    static constexpr ProductClassData kClass{.initialValues = kInitB};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::BoardUndPodest;
 };

@@ -1,11 +1,9 @@
 // Rear top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_CL_DECKPLATTE_HINTEN : public ZelvaroBauteil<C_ZELVARO_CL_DECKPLATTE_HINTEN, linie::Korpus> {
+class C_ZELVARO_CL_DECKPLATTE_HINTEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_DECKPLATTE_HINTEN> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900127, .className = "C_ZELVARO_CL_DECKPLATTE_HINTEN", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // Cut information of a rear top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO
-    : public ZelvaroBauteil<C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO, linie::Korpus> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900139, .className = "C_ZELVARO_CL_DECKPLATTE_HINTEN_CUTINFO", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

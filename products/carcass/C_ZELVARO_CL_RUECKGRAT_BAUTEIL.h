@@ -1,12 +1,13 @@
 // Cable-duct spine part.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_CL_RUECKGRAT_BAUTEIL : public ZelvaroBauteil<C_ZELVARO_CL_RUECKGRAT_BAUTEIL, linie::Korpus> {
+class C_ZELVARO_CL_RUECKGRAT_BAUTEIL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_RUECKGRAT_BAUTEIL> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900133, .className = "C_ZELVARO_CL_RUECKGRAT_BAUTEIL", .ownIdAsKey = true,
-        .furtherKeys = {7900653, 7900671, 10006}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART, HOST_KEY_10006}
     };
 };

@@ -1,11 +1,10 @@
 // Back wall.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_CL_RUECKWAND : public ZelvaroBauteil<C_ZELVARO_CL_RUECKWAND, linie::Korpus> {
+class C_ZELVARO_CL_RUECKWAND : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_RUECKWAND> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900227, .className = "C_ZELVARO_CL_RUECKWAND", .ownIdAsKey = true, .furtherKeys = {7900867}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_BACK_WALL}};
 };

@@ -1,11 +1,10 @@
 // Top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE, linie::Korpus> {
+class C_ZELVARO_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900116, .className = "C_ZELVARO_DECKPLATTE", .furtherKeys = {7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
 };

@@ -1,11 +1,10 @@
 // Top plate over an EMBRIX fireplace insert.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DECKPLATTE_EMBRIX : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE_EMBRIX, linie::Korpus> {
+class C_ZELVARO_DECKPLATTE_EMBRIX : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DECKPLATTE_EMBRIX> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900137, .className = "C_ZELVARO_DECKPLATTE_EMBRIX", .furtherKeys = {7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
 };

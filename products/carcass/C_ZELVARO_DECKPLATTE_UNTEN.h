@@ -1,12 +1,13 @@
 // Bottom plate (under-glazing).
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DECKPLATTE_UNTEN : public ZelvaroBauteil<C_ZELVARO_DECKPLATTE_UNTEN, linie::Korpus> {
+class C_ZELVARO_DECKPLATTE_UNTEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DECKPLATTE_UNTEN> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900125, .className = "C_ZELVARO_DECKPLATTE_UNTEN", .ownIdAsKey = true,
-        .furtherKeys = {7900653, 7900671}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}
     };
 };

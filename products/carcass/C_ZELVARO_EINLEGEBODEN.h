@@ -1,11 +1,9 @@
 // Shelf insert.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_EINLEGEBODEN : public ZelvaroBauteil<C_ZELVARO_EINLEGEBODEN, linie::Korpus> {
+class C_ZELVARO_EINLEGEBODEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EINLEGEBODEN> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900225, .className = "C_ZELVARO_EINLEGEBODEN", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // Genline rear top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_GENLINE_DECKPLATTE_HINTEN : public ZelvaroBauteil<C_ZELVARO_GENLINE_DECKPLATTE_HINTEN, linie::Korpus> {
+class C_ZELVARO_GENLINE_DECKPLATTE_HINTEN
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GENLINE_DECKPLATTE_HINTEN> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900126, .className = "C_ZELVARO_GENLINE_DECKPLATTE_HINTEN",
-        .typeText = "ZELVARO_GENLINE_DECKPLATTE_HINTEN"
-    };
+    static constexpr ProductClassData kClass{.typeText = "ZELVARO_GENLINE_DECKPLATTE_HINTEN"};
 };

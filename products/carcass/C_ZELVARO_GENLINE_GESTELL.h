@@ -1,11 +1,9 @@
 // Genline frame.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_GENLINE_GESTELL : public ZelvaroBauteil<C_ZELVARO_GENLINE_GESTELL, linie::Korpus> {
+class C_ZELVARO_GENLINE_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GENLINE_GESTELL> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900109, .className = "C_ZELVARO_GENLINE_GESTELL", .typeText = "ZELVARO_GENLINE_GESTELL"
-    };
+    static constexpr ProductClassData kClass{.typeText = "ZELVARO_GENLINE_GESTELL"};
 };

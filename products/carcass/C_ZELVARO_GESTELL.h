@@ -1,11 +1,9 @@
 // Frame (rack).
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_GESTELL : public ZelvaroMaster<C_ZELVARO_GESTELL, linie::Korpus> {
+class C_ZELVARO_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GESTELL> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900102, .className = "C_ZELVARO_GESTELL", .initialValues = kInitB
-    };
+    static constexpr ProductClassData kClass{.initialValues = kInitB};
 };

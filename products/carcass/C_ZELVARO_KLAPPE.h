@@ -1,13 +1,12 @@
 // Flap.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KLAPPE : public ZelvaroBauteil<C_ZELVARO_KLAPPE, linie::Korpus> {
+class C_ZELVARO_KLAPPE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KLAPPE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900118, .className = "C_ZELVARO_KLAPPE", .furtherKeys = {7900626, 7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.furtherKeys = {PID_OPENING_INFILL, PID_FRONT_PART, PID_FRONT_PLATE_PART}};
     // Lets its topmost planning object evaluate again.
     ~C_ZELVARO_KLAPPE() override;
 };

@@ -1,12 +1,13 @@
 // EMBRIX fireplace flap.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KLAPPE_EMBRIX : public ZelvaroBauteil<C_ZELVARO_KLAPPE_EMBRIX, linie::Korpus> {
+class C_ZELVARO_KLAPPE_EMBRIX : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KLAPPE_EMBRIX> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900138, .className = "C_ZELVARO_KLAPPE_EMBRIX", .ownIdAsKey = true,
-        .furtherKeys = {7900653, 7900671}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}
     };
 };

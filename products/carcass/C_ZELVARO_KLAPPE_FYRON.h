@@ -1,11 +1,10 @@
 // FYRON fireplace flap.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KLAPPE_FYRON : public ZelvaroBauteil<C_ZELVARO_KLAPPE_FYRON, linie::Korpus> {
+class C_ZELVARO_KLAPPE_FYRON : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KLAPPE_FYRON> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900136, .className = "C_ZELVARO_KLAPPE_FYRON", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
 };

@@ -1,11 +1,10 @@
 // Flap, SP variant.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KLAPPE_SP : public ZelvaroBauteil<C_ZELVARO_KLAPPE_SP, linie::Korpus> {
+class C_ZELVARO_KLAPPE_SP : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KLAPPE_SP> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900121, .className = "C_ZELVARO_KLAPPE_SP", .furtherKeys = {7900626}
-    };
+    static constexpr ProductClassData kClass{.furtherKeys = {PID_OPENING_INFILL}};
 };

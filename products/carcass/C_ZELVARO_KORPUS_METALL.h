@@ -6,7 +6,6 @@
 
 class C_ZELVARO_KORPUS_METALL : public GriffKorpus<C_ZELVARO_KORPUS_METALL> {
 public:
-    static constexpr ProductClassData kClass{.classId = CLASS_KORPUS_METALL, .className = "C_ZELVARO_KORPUS_METALL"};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::OffenerKorpus;
     static constexpr bool kWeltrasterUeberProgrammtabelle = false;
 };

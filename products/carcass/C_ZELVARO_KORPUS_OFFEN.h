@@ -7,8 +7,8 @@
 class C_ZELVARO_KORPUS_OFFEN : public GriffKorpus<C_ZELVARO_KORPUS_OFFEN> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_KORPUS_OFFEN, .className = "C_ZELVARO_KORPUS_OFFEN",
-        .furtherKeys = {7900653, 7900655, 7900671, 7900672}, .initialValues = kInitP
+        .furtherKeys = {PID_FRONT_PART, PID_CARCASS_PART, PID_FRONT_PLATE_PART, PID_CARCASS_PLATE_PART},
+        .initialValues = kInitP
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::OffenerKorpus;
     static constexpr bool kWeltrasterUeberProgrammtabelle = false;

@@ -1,11 +1,9 @@
 // LED genline.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_LED_GENLINE : public ZelvaroBauteil<C_ZELVARO_LED_GENLINE, linie::Korpus> {
+class C_ZELVARO_LED_GENLINE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LED_GENLINE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900258, .className = "C_ZELVARO_LED_GENLINE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,10 @@
 // Room-divider panel container.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_RT_CONTAINER : public ZelvaroBauteil<C_ZELVARO_RT_CONTAINER, linie::Korpus> {
+class C_ZELVARO_RT_CONTAINER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_RT_CONTAINER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900124, .className = "C_ZELVARO_RT_CONTAINER", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
 };

@@ -1,13 +1,14 @@
 // Drawer.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SCHUBLADE : public ZelvaroBauteil<C_ZELVARO_SCHUBLADE, linie::Korpus> {
+class C_ZELVARO_SCHUBLADE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SCHUBLADE> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900117, .className = "C_ZELVARO_SCHUBLADE", .ownIdAsKey = true,
-        .furtherKeys = {7900626, 7900653, 7900671}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_OPENING_INFILL, PID_FRONT_PART, PID_FRONT_PLATE_PART}
     };
     // Lets its topmost planning object evaluate again.
     ~C_ZELVARO_SCHUBLADE() override;

@@ -1,11 +1,9 @@
 // Drawer insert.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SCHUBLADENEINSATZ : public ZelvaroBauteil<C_ZELVARO_SCHUBLADENEINSATZ, linie::Korpus> {
+class C_ZELVARO_SCHUBLADENEINSATZ : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SCHUBLADENEINSATZ> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900192, .className = "C_ZELVARO_SCHUBLADENEINSATZ", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,10 @@
 // Side panel.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_SEITENBLENDE, linie::Korpus> {
+class C_ZELVARO_SEITENBLENDE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SEITENBLENDE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900115, .className = "C_ZELVARO_SEITENBLENDE", .ownIdAsKey = true, .furtherKeys = {7900653, 7900671}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
 };

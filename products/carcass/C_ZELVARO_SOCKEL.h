@@ -1,9 +1,6 @@
 // Plinth.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SOCKEL : public ZelvaroBauteil<C_ZELVARO_SOCKEL, linie::Korpus> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900122, .className = "C_ZELVARO_SOCKEL"};
-};
+class C_ZELVARO_SOCKEL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SOCKEL> {};

@@ -7,7 +7,7 @@
 class C_ZELVARO_VITRINE : public GriffKorpus<C_ZELVARO_VITRINE> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_VITRINE, .className = "C_ZELVARO_VITRINE", .furtherKeys = {7900653, 7900655, 7900671, 7900672},
+        .furtherKeys = {PID_FRONT_PART, PID_CARCASS_PART, PID_FRONT_PLATE_PART, PID_CARCASS_PLATE_PART},
         .initialValues = kInitP
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::OffenerKorpus;

@@ -2,10 +2,8 @@
 // carcass line that are placed by their drop chain and resized by their handles.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
-#include "rules/placement/Griffziehen.h"
+#include "rules/pipelines/Produktklasse.h"
 
 template <class Derived>
 class GriffKorpus
-    : public zelvaro_rules::MitGriffziehen<Derived, zelvaro_rules::KettenMaster<Derived, linie::Korpus>> {};
+    : public zelvaro_pipelines::MitGriffziehen<Derived, zelvaro_pipelines::KettenMaster<Derived>> {};

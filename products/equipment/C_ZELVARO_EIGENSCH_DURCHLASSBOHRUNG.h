@@ -2,12 +2,10 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG
-    : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG, linie::Ausstattung> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = KEY_CLASS_DURCHLASSBOHRUNG, .className = "C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

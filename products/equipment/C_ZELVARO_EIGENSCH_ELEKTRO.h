@@ -1,11 +1,9 @@
 // Electrification property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_EIGENSCH_ELEKTRO : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_ELEKTRO, linie::Ausstattung> {
+class C_ZELVARO_EIGENSCH_ELEKTRO : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_ELEKTRO> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900215, .className = "C_ZELVARO_EIGENSCH_ELEKTRO", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // Cable-duct insert property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_EIGENSCH_KABELKANAL_INSERT
-    : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_KABELKANAL_INSERT, linie::Ausstattung> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_KABELKANAL_INSERT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900131, .className = "C_ZELVARO_EIGENSCH_KABELKANAL_INSERT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // Sound-system property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_EIGENSCH_SOUNDSYSTEM : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_SOUNDSYSTEM, linie::Ausstattung> {
+class C_ZELVARO_EIGENSCH_SOUNDSYSTEM : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_SOUNDSYSTEM> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900110, .className = "C_ZELVARO_EIGENSCH_SOUNDSYSTEM", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // TV-holder property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_EIGENSCH_TVHALTER : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_TVHALTER, linie::Ausstattung> {
+class C_ZELVARO_EIGENSCH_TVHALTER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_TVHALTER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900106, .className = "C_ZELVARO_EIGENSCH_TVHALTER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

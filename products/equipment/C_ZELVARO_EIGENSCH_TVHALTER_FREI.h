@@ -2,12 +2,10 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_EIGENSCH_TVHALTER_FREI : public ZelvaroBauteil<C_ZELVARO_EIGENSCH_TVHALTER_FREI, linie::Ausstattung> {
+class C_ZELVARO_EIGENSCH_TVHALTER_FREI : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_TVHALTER_FREI> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = KEY_CLASS_TVHALTER_FREI, .className = "C_ZELVARO_EIGENSCH_TVHALTER_FREI", .ownIdAsKey = true,
-        .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true,
+        .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

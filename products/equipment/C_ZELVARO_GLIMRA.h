@@ -1,9 +1,9 @@
 // GLIMRA lighting.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_GLIMRA : public ZelvaroBauteil<C_ZELVARO_GLIMRA, linie::Ausstattung> {
+class C_ZELVARO_GLIMRA : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GLIMRA> {
 public:
-    static constexpr ProductClassData kClass{.classId = 7900175, .className = "C_ZELVARO_GLIMRA", .ownIdAsKey = true};
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

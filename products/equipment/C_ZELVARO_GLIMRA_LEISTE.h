@@ -1,11 +1,9 @@
 // GLIMRA light strip.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_GLIMRA_LEISTE : public ZelvaroBauteil<C_ZELVARO_GLIMRA_LEISTE, linie::Ausstattung> {
+class C_ZELVARO_GLIMRA_LEISTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GLIMRA_LEISTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900176, .className = "C_ZELVARO_GLIMRA_LEISTE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,10 @@
 // Brush cable opening.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KABELOEFFNUNG_BUERSTE : public ZelvaroBauteil<C_ZELVARO_KABELOEFFNUNG_BUERSTE, linie::Ausstattung> {
+class C_ZELVARO_KABELOEFFNUNG_BUERSTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KABELOEFFNUNG_BUERSTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900265, .className = "C_ZELVARO_KABELOEFFNUNG_BUERSTE", .ownIdAsKey = true, .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SONOS_ACCE : public ZelvaroMaster<C_ZELVARO_SONOS_ACCE, linie::Ausstattung> {
+class C_ZELVARO_SONOS_ACCE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_ACCE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = CLASS_SONOS_ACCE, .className = "C_ZELVARO_SONOS_ACCE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     // Places the speaker itself: centred on the top of the stand made for it, standing on or hanging below a
     // horizontal face, or in front of a vertical face and turned to it; any other drop goes to the host's own drop.
     // Not traced: a failure reaches the host.

@@ -1,11 +1,9 @@
 // SONOS amplifier.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SONOS_AMP : public ZelvaroBauteil<C_ZELVARO_SONOS_AMP, linie::Ausstattung> {
+class C_ZELVARO_SONOS_AMP : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_AMP> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900223, .className = "C_ZELVARO_SONOS_AMP", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // SONOS sound bar.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SONOS_SOUNDBAR : public ZelvaroBauteil<C_ZELVARO_SONOS_SOUNDBAR, linie::Ausstattung> {
+class C_ZELVARO_SONOS_SOUNDBAR : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_SOUNDBAR> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900221, .className = "C_ZELVARO_SONOS_SOUNDBAR", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

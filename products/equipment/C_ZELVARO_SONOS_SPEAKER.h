@@ -1,11 +1,9 @@
 // SONOS speaker.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SONOS_SPEAKER : public ZelvaroMaster<C_ZELVARO_SONOS_SPEAKER, linie::Ausstattung> {
+class C_ZELVARO_SONOS_SPEAKER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_SPEAKER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900224, .className = "C_ZELVARO_SONOS_SPEAKER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

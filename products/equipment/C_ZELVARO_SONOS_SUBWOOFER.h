@@ -1,11 +1,9 @@
 // SONOS subwoofer.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SONOS_SUBWOOFER : public ZelvaroBauteil<C_ZELVARO_SONOS_SUBWOOFER, linie::Ausstattung> {
+class C_ZELVARO_SONOS_SUBWOOFER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_SUBWOOFER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900222, .className = "C_ZELVARO_SONOS_SUBWOOFER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

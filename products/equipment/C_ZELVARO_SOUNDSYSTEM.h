@@ -2,14 +2,12 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SOUNDSYSTEM : public ZelvaroBauteil<C_ZELVARO_SOUNDSYSTEM, linie::Ausstattung> {
+class C_ZELVARO_SOUNDSYSTEM : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SOUNDSYSTEM> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = KEY_CLASS_SOUNDSYSTEM, .className = "C_ZELVARO_SOUNDSYSTEM", .ownIdAsKey = true,
-        .furtherKeys = {7900626}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true,
+        .furtherKeys = {PID_OPENING_INFILL}};
     // Lets the other parts of a split sound system, then its topmost planning object evaluate again.
     ~C_ZELVARO_SOUNDSYSTEM() override;
 };

@@ -1,12 +1,10 @@
 // LUMBRA felt-curtain property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG
-    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG, linie::Lowboards> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900172, .className = "C_ZELVARO_LUMBRA_EIGENSCH_FILZVORHANG", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

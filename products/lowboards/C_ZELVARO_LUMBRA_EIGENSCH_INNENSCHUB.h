@@ -1,12 +1,10 @@
 // LUMBRA inner-drawer property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB
-    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB, linie::Lowboards> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900166, .className = "C_ZELVARO_LUMBRA_EIGENSCH_INNENSCHUB", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // LUMBRA bottom cable-opening property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN
-    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, linie::Lowboards> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900165, .className = "C_ZELVARO_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // LUMBRA flap/drawer property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE
-    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE, linie::Lowboards> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900167, .className = "C_ZELVARO_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,12 @@
 // LUMBRA TV-holder property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER, linie::Lowboards> {
+class C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900171, .className = "C_ZELVARO_LUMBRA_EIGENSCH_TVHALTER", .ownIdAsKey = true,
-        .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true,
+        .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

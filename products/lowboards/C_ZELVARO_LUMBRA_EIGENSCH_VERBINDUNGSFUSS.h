@@ -1,12 +1,10 @@
 // LUMBRA connecting-foot property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS
-    : public ZelvaroBauteil<C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS, linie::Lowboards> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900168, .className = "C_ZELVARO_LUMBRA_EIGENSCH_VERBINDUNGSFUSS", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

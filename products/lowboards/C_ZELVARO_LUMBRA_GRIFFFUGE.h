@@ -1,11 +1,9 @@
 // LUMBRA handle groove.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_LUMBRA_GRIFFFUGE : public ZelvaroBauteil<C_ZELVARO_LUMBRA_GRIFFFUGE, linie::Lowboards> {
+class C_ZELVARO_LUMBRA_GRIFFFUGE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_GRIFFFUGE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900193, .className = "C_ZELVARO_LUMBRA_GRIFFFUGE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_LUMBRA_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_LUMBRA_LOWBOARD, linie::Lowboards> {
+class C_ZELVARO_LUMBRA_LOWBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_LUMBRA_LOWBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_LUMBRA_LOWBOARD, .className = "C_ZELVARO_LUMBRA_LOWBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900694}, .initialValues = kInitB | kInitR
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_LOWBOARD_MASTER}, .initialValues = kInitB | kInitR
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::LumbraLowboard;
     // Lets the elements beside it evaluate again.

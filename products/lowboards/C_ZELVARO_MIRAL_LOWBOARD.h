@@ -1,13 +1,13 @@
 // MIRAL lowboard.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_MIRAL_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_MIRAL_LOWBOARD, linie::Lowboards> {
+class C_ZELVARO_MIRAL_LOWBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_MIRAL_LOWBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900207, .className = "C_ZELVARO_MIRAL_LOWBOARD", .ownIdAsKey = true, .furtherKeys = {7900694},
+        .ownIdAsKey = true, .furtherKeys = {PID_LOWBOARD_MASTER},
         .initialValues = kInitB | kInitR
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::MiralLowboard;

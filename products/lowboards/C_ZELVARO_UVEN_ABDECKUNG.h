@@ -1,11 +1,9 @@
 // UVEN cover panel.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_ABDECKUNG : public ZelvaroBauteil<C_ZELVARO_UVEN_ABDECKUNG, linie::Lowboards> {
+class C_ZELVARO_UVEN_ABDECKUNG : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_ABDECKUNG> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900183, .className = "C_ZELVARO_UVEN_ABDECKUNG", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // UVEN TV-cover fitting.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_FITTING_TVCOVER : public ZelvaroBauteil<C_ZELVARO_UVEN_FITTING_TVCOVER, linie::Lowboards> {
+class C_ZELVARO_UVEN_FITTING_TVCOVER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_FITTING_TVCOVER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900187, .className = "C_ZELVARO_UVEN_FITTING_TVCOVER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // UVEN accessory UQZ02.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_UQZ02 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ02, linie::Lowboards> {
+class C_ZELVARO_UVEN_UQZ02 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ02> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900182, .className = "C_ZELVARO_UVEN_UQZ02", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

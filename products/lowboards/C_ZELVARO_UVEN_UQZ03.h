@@ -1,11 +1,9 @@
 // UVEN accessory UQZ03.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_UQZ03 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ03, linie::Lowboards> {
+class C_ZELVARO_UVEN_UQZ03 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ03> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900184, .className = "C_ZELVARO_UVEN_UQZ03", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

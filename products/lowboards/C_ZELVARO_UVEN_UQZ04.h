@@ -1,11 +1,9 @@
 // UVEN accessory UQZ04.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_UQZ04 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ04, linie::Lowboards> {
+class C_ZELVARO_UVEN_UQZ04 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ04> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900185, .className = "C_ZELVARO_UVEN_UQZ04", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

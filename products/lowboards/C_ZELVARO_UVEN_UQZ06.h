@@ -1,11 +1,9 @@
 // UVEN accessory UQZ06.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_UQZ06 : public ZelvaroBauteil<C_ZELVARO_UVEN_UQZ06, linie::Lowboards> {
+class C_ZELVARO_UVEN_UQZ06 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ06> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900186, .className = "C_ZELVARO_UVEN_UQZ06", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_UVEN_UVENBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_UVEN_UVENBOARD, linie::Lowboards> {
+class C_ZELVARO_UVEN_UVENBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_UVEN_UVENBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_UVEN_UVENBOARD, .className = "C_ZELVARO_UVEN_UVENBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900694}, .initialValues = kInitB | kInitR
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_LOWBOARD_MASTER}, .initialValues = kInitB | kInitR
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::UvenUvenboard;
 };

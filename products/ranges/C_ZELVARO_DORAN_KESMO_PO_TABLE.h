@@ -1,14 +1,11 @@
 // DORAN model KESMO table.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_DORAN_KESMO_PO_TABLE
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_KESMO_PO_TABLE, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_KESMO_PO_TABLE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900220, .className = "C_ZELVARO_DORAN_KESMO_PO_TABLE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

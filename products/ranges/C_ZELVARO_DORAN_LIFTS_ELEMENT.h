@@ -1,14 +1,12 @@
 // DORAN TV-lift element.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_DORAN_LIFTS_ELEMENT
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_LIFTS_ELEMENT, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_LIFTS_ELEMENT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900266, .className = "C_ZELVARO_DORAN_LIFTS_ELEMENT", .ownIdAsKey = true, .furtherKeys = {7900861}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_MOUNTING_TYPE}};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

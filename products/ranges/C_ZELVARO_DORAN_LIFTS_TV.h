@@ -1,11 +1,9 @@
 // DORAN TV lift.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DORAN_LIFTS_TV : public ZelvaroBauteil<C_ZELVARO_DORAN_LIFTS_TV, linie::Programme> {
+class C_ZELVARO_DORAN_LIFTS_TV : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DORAN_LIFTS_TV> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900267, .className = "C_ZELVARO_DORAN_LIFTS_TV", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

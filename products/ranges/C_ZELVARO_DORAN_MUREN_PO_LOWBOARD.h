@@ -1,15 +1,15 @@
 // DORAN model MUREN lowboard.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_DORAN_MUREN_PO_LOWBOARD
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_MUREN_PO_LOWBOARD, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_MUREN_PO_LOWBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900218, .className = "C_ZELVARO_DORAN_MUREN_PO_LOWBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900766, 7900861}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_GLIMRA, PID_MOUNTING_TYPE}
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,14 +1,11 @@
 // DORAN model TOLKE lowboard.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900226, .className = "C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,10 @@
 // DROF desk top passage.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DROF_CL_PLATTE_DURCHLASS : public ZelvaroBauteil<C_ZELVARO_DROF_CL_PLATTE_DURCHLASS, linie::Programme> {
+class C_ZELVARO_DROF_CL_PLATTE_DURCHLASS
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_PLATTE_DURCHLASS> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900201, .className = "C_ZELVARO_DROF_CL_PLATTE_DURCHLASS", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

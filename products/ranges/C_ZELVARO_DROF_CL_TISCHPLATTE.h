@@ -1,9 +1,6 @@
 // DROF desk top.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DROF_CL_TISCHPLATTE : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCHPLATTE, linie::Programme> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900200, .className = "C_ZELVARO_DROF_CL_TISCHPLATTE"};
-};
+class C_ZELVARO_DROF_CL_TISCHPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_TISCHPLATTE> {};

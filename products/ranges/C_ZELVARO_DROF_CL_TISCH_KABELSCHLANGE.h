@@ -1,12 +1,10 @@
 // DROF desk cable snake.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE
-    : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE, linie::Programme> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900204, .className = "C_ZELVARO_DROF_CL_TISCH_KABELSCHLANGE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

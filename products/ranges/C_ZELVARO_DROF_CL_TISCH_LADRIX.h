@@ -1,9 +1,6 @@
 // DROF desk LADRIX charging pad.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_DROF_CL_TISCH_LADRIX : public ZelvaroBauteil<C_ZELVARO_DROF_CL_TISCH_LADRIX, linie::Programme> {
-public:
-    static constexpr ProductClassData kClass{.classId = 7900202, .className = "C_ZELVARO_DROF_CL_TISCH_LADRIX"};
-};
+class C_ZELVARO_DROF_CL_TISCH_LADRIX : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_TISCH_LADRIX> {};

@@ -1,11 +1,9 @@
 // KRELL TV stand.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_KRELL_PO_STAND : public zelvaro_rules::KettenMaster<C_ZELVARO_KRELL_PO_STAND, linie::Programme> {
+class C_ZELVARO_KRELL_PO_STAND : public zelvaro_pipelines::KettenMaster<C_ZELVARO_KRELL_PO_STAND> {
 public:
-    static constexpr ProductClassData kClass{.classId = 7900212, .className = "C_ZELVARO_KRELL_PO_STAND"};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

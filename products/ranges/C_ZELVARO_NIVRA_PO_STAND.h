@@ -1,13 +1,10 @@
 // NIVRA floor stand.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_NIVRA_PO_STAND : public zelvaro_rules::KettenMaster<C_ZELVARO_NIVRA_PO_STAND, linie::Programme> {
+class C_ZELVARO_NIVRA_PO_STAND : public zelvaro_pipelines::KettenMaster<C_ZELVARO_NIVRA_PO_STAND> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900242, .className = "C_ZELVARO_NIVRA_PO_STAND", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,9 @@
 // OEM top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_OEMX_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_OEMX_DECKPLATTE, linie::Programme> {
+class C_ZELVARO_OEMX_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_OEMX_DECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900263, .className = "C_ZELVARO_OEMX_DECKPLATTE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,14 +1,11 @@
 // OEM wall unit.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_OEMX_PO_HAENGEELEMENT
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_OEMX_PO_HAENGEELEMENT, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_OEMX_PO_HAENGEELEMENT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900261, .className = "C_ZELVARO_OEMX_PO_HAENGEELEMENT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

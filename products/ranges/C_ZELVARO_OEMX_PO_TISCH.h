@@ -1,13 +1,10 @@
 // OEM table.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_OEMX_PO_TISCH : public zelvaro_rules::KettenMaster<C_ZELVARO_OEMX_PO_TISCH, linie::Programme> {
+class C_ZELVARO_OEMX_PO_TISCH : public zelvaro_pipelines::KettenMaster<C_ZELVARO_OEMX_PO_TISCH> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900262, .className = "C_ZELVARO_OEMX_PO_TISCH", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,11 +1,9 @@
 // OEM TV holder.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_OEMX_TVHALTER : public ZelvaroBauteil<C_ZELVARO_OEMX_TVHALTER, linie::Programme> {
+class C_ZELVARO_OEMX_TVHALTER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_OEMX_TVHALTER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900264, .className = "C_ZELVARO_OEMX_TVHALTER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

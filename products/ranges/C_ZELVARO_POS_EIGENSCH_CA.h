@@ -1,11 +1,10 @@
 // Point-of-sale cable-opening property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_POS_EIGENSCH_CA : public ZelvaroBauteil<C_ZELVARO_POS_EIGENSCH_CA, linie::Programme> {
+class C_ZELVARO_POS_EIGENSCH_CA : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_POS_EIGENSCH_CA> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900196, .className = "C_ZELVARO_POS_EIGENSCH_CA", .ownIdAsKey = true, .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

@@ -1,11 +1,10 @@
 // Point-of-sale inlay.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_POS_EINLAGE : public ZelvaroBauteil<C_ZELVARO_POS_EINLAGE, linie::Programme> {
+class C_ZELVARO_POS_EINLAGE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_POS_EINLAGE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900197, .className = "C_ZELVARO_POS_EINLAGE", .ownIdAsKey = true, .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

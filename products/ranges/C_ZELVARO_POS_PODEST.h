@@ -1,12 +1,13 @@
 // Point-of-sale podium.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_POS_PODEST : public ZelvaroMaster<C_ZELVARO_POS_PODEST, linie::Programme> {
+class C_ZELVARO_POS_PODEST : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_POS_PODEST> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900194, .className = "C_ZELVARO_POS_PODEST", .ownIdAsKey = true, .furtherKeys = {7900694},
+        .ownIdAsKey = true, .furtherKeys = {PID_LOWBOARD_MASTER},
         .initialValues = kInitB | kInitR
     };
 };

@@ -1,12 +1,13 @@
 // Point-of-sale wall display.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_POS_WALL : public ZelvaroMaster<C_ZELVARO_POS_WALL, linie::Programme> {
+class C_ZELVARO_POS_WALL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_POS_WALL> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900195, .className = "C_ZELVARO_POS_WALL", .ownIdAsKey = true, .furtherKeys = {7900694},
+        .ownIdAsKey = true, .furtherKeys = {PID_LOWBOARD_MASTER},
         .initialValues = kInitB | kInitR
     };
 };

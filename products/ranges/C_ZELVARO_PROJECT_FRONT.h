@@ -1,11 +1,9 @@
 // Project-range front.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_PROJECT_FRONT : public ZelvaroBauteil<C_ZELVARO_PROJECT_FRONT, linie::Programme> {
+class C_ZELVARO_PROJECT_FRONT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_PROJECT_FRONT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900277, .className = "C_ZELVARO_PROJECT_FRONT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // QELTA stand sound adapter.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_QELTA_PO_SOUNDADAPTER : public ZelvaroBauteil<C_ZELVARO_QELTA_PO_SOUNDADAPTER, linie::Programme> {
+class C_ZELVARO_QELTA_PO_SOUNDADAPTER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_QELTA_PO_SOUNDADAPTER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900210, .className = "C_ZELVARO_QELTA_PO_SOUNDADAPTER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_SPKR_PO_STAND : public zelvaro_rules::KettenMaster<C_ZELVARO_SPKR_PO_STAND, linie::Programme> {
+class C_ZELVARO_SPKR_PO_STAND : public zelvaro_pipelines::KettenMaster<C_ZELVARO_SPKR_PO_STAND> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = CLASS_SPKR_PO_STAND, .className = "C_ZELVARO_SPKR_PO_STAND", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
     // Releases the stand it is paired with.
     ~C_ZELVARO_SPKR_PO_STAND() override;

@@ -1,11 +1,9 @@
 // Ceramic table inlay.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TABLES_KERAMIKEINLAGE : public ZelvaroBauteil<C_ZELVARO_TABLES_KERAMIKEINLAGE, linie::Programme> {
+class C_ZELVARO_TABLES_KERAMIKEINLAGE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TABLES_KERAMIKEINLAGE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900173, .className = "C_ZELVARO_TABLES_KERAMIKEINLAGE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,15 +1,15 @@
 // OEM model VARNE sideboard.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_VARNE_OEM_PO_SIDEBOARD
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_VARNE_OEM_PO_SIDEBOARD, linie::Programme> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_VARNE_OEM_PO_SIDEBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900271, .className = "C_ZELVARO_VARNE_OEM_PO_SIDEBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900900, 7900861, 7900766}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_OEM_SIDEBOARD, PID_MOUNTING_TYPE, PID_GLIMRA}
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

@@ -1,13 +1,10 @@
 // VOMP carcass.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_VOMP_PO_KORPUS : public zelvaro_rules::KettenMaster<C_ZELVARO_VOMP_PO_KORPUS, linie::Programme> {
+class C_ZELVARO_VOMP_PO_KORPUS : public zelvaro_pipelines::KettenMaster<C_ZELVARO_VOMP_PO_KORPUS> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900238, .className = "C_ZELVARO_VOMP_PO_KORPUS", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::NurStandard;
 };

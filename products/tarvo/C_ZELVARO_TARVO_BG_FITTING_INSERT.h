@@ -1,11 +1,10 @@
 // TARVO shelf-insert assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_BG_FITTING_INSERT : public ZelvaroBauteil<C_ZELVARO_TARVO_BG_FITTING_INSERT, linie::Tarvo> {
+class C_ZELVARO_TARVO_BG_FITTING_INSERT
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_BG_FITTING_INSERT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900148, .className = "C_ZELVARO_TARVO_BG_FITTING_INSERT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

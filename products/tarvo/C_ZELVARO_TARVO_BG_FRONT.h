@@ -1,12 +1,13 @@
 // TARVO front assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_BG_FRONT : public ZelvaroBauteil<C_ZELVARO_TARVO_BG_FRONT, linie::Tarvo> {
+class C_ZELVARO_TARVO_BG_FRONT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_BG_FRONT> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = 7900190, .className = "C_ZELVARO_TARVO_BG_FRONT", .ownIdAsKey = true,
-        .furtherKeys = {7900729, 7900747}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_BG_FRONT, PID_BG_FRONT_SEARCH}
     };
 };

@@ -1,11 +1,10 @@
 // TARVO cable-duct property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_KABELKANAL : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_KABELKANAL, linie::Tarvo> {
+class C_ZELVARO_TARVO_EIGENSCH_KABELKANAL
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_EIGENSCH_KABELKANAL> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900152, .className = "C_ZELVARO_TARVO_EIGENSCH_KABELKANAL", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,10 @@
 // TARVO LADRIX charging property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_LADRIX : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_LADRIX, linie::Tarvo> {
+class C_ZELVARO_TARVO_EIGENSCH_LADRIX : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_EIGENSCH_LADRIX> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900153, .className = "C_ZELVARO_TARVO_EIGENSCH_LADRIX", .ownIdAsKey = true, .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

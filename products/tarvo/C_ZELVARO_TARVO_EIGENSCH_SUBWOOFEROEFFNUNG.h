@@ -1,12 +1,10 @@
 // TARVO subwoofer-opening property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG
-    : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, linie::Tarvo> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900151, .className = "C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_EIGENSCH_TVHALTER : public ZelvaroBauteil<C_ZELVARO_TARVO_EIGENSCH_TVHALTER, linie::Tarvo> {
+class C_ZELVARO_TARVO_EIGENSCH_TVHALTER
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_EIGENSCH_TVHALTER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = KEY_CLASS_TARVO_TVHALTER, .className = "C_ZELVARO_TARVO_EIGENSCH_TVHALTER", .ownIdAsKey = true,
-        .furtherKeys = {7900704}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true,
+        .furtherKeys = {PID_ACCESSORY_PROPERTY}};
 };

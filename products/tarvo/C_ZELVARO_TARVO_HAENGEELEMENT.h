@@ -2,14 +2,12 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_HAENGEELEMENT : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_HAENGEELEMENT, linie::Tarvo> {
+class C_ZELVARO_TARVO_HAENGEELEMENT : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TARVO_HAENGEELEMENT> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_TARVO_HAENGEELEMENT, .className = "C_ZELVARO_TARVO_HAENGEELEMENT",
-        .furtherKeys = {7900694, 7900750}, .initialValues = kInitB
+        .furtherKeys = {PID_LOWBOARD_MASTER, PID_TARVO_WALL_UNIT}, .initialValues = kInitB
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::TarvoHaengeelement;
 };

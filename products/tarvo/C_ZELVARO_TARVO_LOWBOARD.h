@@ -2,14 +2,13 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_TARVO_LOWBOARD : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_LOWBOARD, linie::Tarvo> {
+class C_ZELVARO_TARVO_LOWBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TARVO_LOWBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_TARVO_LOWBOARD, .className = "C_ZELVARO_TARVO_LOWBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900694, 7900749}, .initialValues = kInitB
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_LOWBOARD_MASTER, PID_TARVO_LOWBOARD}, .initialValues = kInitB
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::TarvoLowboard;
 

@@ -1,12 +1,10 @@
 // TARVO cover plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_TARVO_PO_ABDECKPLATTE
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_TARVO_PO_ABDECKPLATTE, linie::Tarvo> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TARVO_PO_ABDECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{.classId = 7900144, .className = "C_ZELVARO_TARVO_PO_ABDECKPLATTE"};
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Abdeckplatte;
 };

@@ -1,11 +1,9 @@
 // FALVE cable cut-out.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_CABLECUT : public ZelvaroBauteil<C_ZELVARO_FALVE_CABLECUT, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_CABLECUT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_CABLECUT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900234, .className = "C_ZELVARO_FALVE_CABLECUT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

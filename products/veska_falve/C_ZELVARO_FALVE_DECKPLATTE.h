@@ -1,11 +1,9 @@
 // FALVE top plate.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_FALVE_DECKPLATTE, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_DECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900231, .className = "C_ZELVARO_FALVE_DECKPLATTE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

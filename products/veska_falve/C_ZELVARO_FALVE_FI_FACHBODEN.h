@@ -1,11 +1,9 @@
 // FALVE fitting shelf.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_FI_FACHBODEN : public ZelvaroBauteil<C_ZELVARO_FALVE_FI_FACHBODEN, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_FI_FACHBODEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_FI_FACHBODEN> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900232, .className = "C_ZELVARO_FALVE_FI_FACHBODEN", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

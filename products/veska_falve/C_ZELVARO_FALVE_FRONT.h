@@ -1,11 +1,9 @@
 // FALVE front.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_FRONT : public ZelvaroBauteil<C_ZELVARO_FALVE_FRONT, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_FRONT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_FRONT> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900229, .className = "C_ZELVARO_FALVE_FRONT", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

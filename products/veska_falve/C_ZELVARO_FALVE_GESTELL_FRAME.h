@@ -1,11 +1,9 @@
 // FALVE frame and runner rack.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_GESTELL_FRAME : public ZelvaroBauteil<C_ZELVARO_FALVE_GESTELL_FRAME, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_GESTELL_FRAME : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_GESTELL_FRAME> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900235, .className = "C_ZELVARO_FALVE_GESTELL_FRAME", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

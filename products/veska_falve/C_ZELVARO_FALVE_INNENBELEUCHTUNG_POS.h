@@ -1,12 +1,10 @@
 // FALVE interior-lighting position.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS
-    : public ZelvaroBauteil<C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS, linie::VeskaFalve> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900275, .className = "C_ZELVARO_FALVE_INNENBELEUCHTUNG_POS", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

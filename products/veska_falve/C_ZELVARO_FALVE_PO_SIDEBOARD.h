@@ -2,15 +2,14 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_FALVE_PO_SIDEBOARD
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_FALVE_PO_SIDEBOARD, linie::VeskaFalve> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_FALVE_PO_SIDEBOARD> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_FALVE_PO_SIDEBOARD, .className = "C_ZELVARO_FALVE_PO_SIDEBOARD", .ownIdAsKey = true,
-        .furtherKeys = {7900861, 7900625}
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_MOUNTING_TYPE, PID_ROOM_DIVIDER}
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::FalveSideboard;
     // Lets the elements beside, above and below it evaluate again.

@@ -1,11 +1,9 @@
 // FALVE room-divider back.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_RAUMTEILER : public ZelvaroBauteil<C_ZELVARO_FALVE_RAUMTEILER, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_RAUMTEILER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_RAUMTEILER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900236, .className = "C_ZELVARO_FALVE_RAUMTEILER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,9 @@
 // FALVE side panel.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_FALVE_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_FALVE_SEITENBLENDE, linie::VeskaFalve> {
+class C_ZELVARO_FALVE_SEITENBLENDE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_SEITENBLENDE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900230, .className = "C_ZELVARO_FALVE_SEITENBLENDE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,11 +1,10 @@
 // VESKA top-plate assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_VESKA_BG_DECKPLATTE : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_DECKPLATTE, linie::VeskaFalve> {
+class C_ZELVARO_VESKA_BG_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_BG_DECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900158, .className = "C_ZELVARO_VESKA_BG_DECKPLATTE", .ownIdAsKey = true, .furtherKeys = {7900730}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_BG_PANEL}};
 };

@@ -1,12 +1,10 @@
 // VESKA genline top-plate assembly.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE
-    : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE, linie::VeskaFalve> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900189, .className = "C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

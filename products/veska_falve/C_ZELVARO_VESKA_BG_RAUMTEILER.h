@@ -1,11 +1,9 @@
 // VESKA room divider.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_VESKA_BG_RAUMTEILER : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_RAUMTEILER, linie::VeskaFalve> {
+class C_ZELVARO_VESKA_BG_RAUMTEILER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_BG_RAUMTEILER> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900159, .className = "C_ZELVARO_VESKA_BG_RAUMTEILER", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

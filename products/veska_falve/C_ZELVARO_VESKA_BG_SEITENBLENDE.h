@@ -1,11 +1,10 @@
 // VESKA side-panel set.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_VESKA_BG_SEITENBLENDE : public ZelvaroBauteil<C_ZELVARO_VESKA_BG_SEITENBLENDE, linie::VeskaFalve> {
+class C_ZELVARO_VESKA_BG_SEITENBLENDE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_BG_SEITENBLENDE> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900157, .className = "C_ZELVARO_VESKA_BG_SEITENBLENDE", .ownIdAsKey = true, .furtherKeys = {7900730}
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_BG_PANEL}};
 };

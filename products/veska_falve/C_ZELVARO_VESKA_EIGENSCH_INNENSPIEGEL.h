@@ -1,12 +1,10 @@
 // VESKA interior-mirror property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL
-    : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL, linie::VeskaFalve> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900163, .className = "C_ZELVARO_VESKA_EIGENSCH_INNENSPIEGEL", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

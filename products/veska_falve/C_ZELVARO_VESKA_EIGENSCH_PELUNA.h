@@ -1,11 +1,9 @@
 // VESKA PELUNA docking-port property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
-class C_ZELVARO_VESKA_EIGENSCH_PELUNA : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_PELUNA, linie::VeskaFalve> {
+class C_ZELVARO_VESKA_EIGENSCH_PELUNA : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_EIGENSCH_PELUNA> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900161, .className = "C_ZELVARO_VESKA_EIGENSCH_PELUNA", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

@@ -1,12 +1,10 @@
 // VESKA connecting-foot property.
 #pragma once
 
-#include "rules/pipelines/Produktlinien.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS
-    : public ZelvaroBauteil<C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS, linie::VeskaFalve> {
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS> {
 public:
-    static constexpr ProductClassData kClass{
-        .classId = 7900164, .className = "C_ZELVARO_VESKA_EIGENSCH_VERBINDUNGSFUSS", .ownIdAsKey = true
-    };
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
 };

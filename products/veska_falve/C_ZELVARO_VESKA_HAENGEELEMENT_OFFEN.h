@@ -2,15 +2,13 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktlinien.h"
-#include "rules/placement/DropKetten.h"
+#include "rules/pipelines/Produktklasse.h"
 
 class C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN
-    : public zelvaro_rules::KettenMaster<C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN, linie::VeskaFalve> {
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN> {
 public:
     static constexpr ProductClassData kClass{
-        .classId = CLASS_VESKA_HAENGEELEMENT_OFFEN, .className = "C_ZELVARO_VESKA_HAENGEELEMENT_OFFEN",
-        .ownIdAsKey = true, .furtherKeys = {7900694}, .initialValues = kInitB
+        .ownIdAsKey = true, .furtherKeys = {PID_LOWBOARD_MASTER}, .initialValues = kInitB
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::VeskaHaengeelementOffen;
 };

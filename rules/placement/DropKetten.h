@@ -4,13 +4,12 @@
 // element, no docking block); the first step that places the element ends the chain, and after some dockings the
 // element takes over set-up flags, depth and height from the element it was dropped on (and is evaluated once more
 // when that changed it). Several classes share one chain; each drop handler keeps its own trace guard and names
-// its chain. The chains are listed in DropKetten.def: a new chain is its steps in DropKetten.cpp and one row there.
+// its chain (the drop handler of a product class is in rules/pipelines/Produktklasse.h). The chains are listed in
+// DropKetten.def: a new chain is its steps in DropKetten.cpp and one row there.
 #pragma once
 
 #include <string>
 
-#include "frame/TraceGuard.h"
-#include "rules/pipelines/Produktlinien.h"
 #include "host/QvBase.h"
 
 class CPO_QV;
@@ -27,23 +26,5 @@ enum class Abwurfkette {
 // host's drops). True when a step placed the element; false when a step refused the drop or none placed it.
 // Exceptions pass to the caller's trace guard.
 bool AbwerfenNachKette(CPO_QV* element, QvLong code, double m[4][4], Abwurfkette kette);
-
-// The drop handler of a class that places its elements by a chain: Derived names it (kAbwurfkette). The handler
-// reports under "<class>::SetAlignByDrop" to the trace guard and returns false when the chain failed.
-template <class Derived, class Base>
-class MitAbwurfkette : public Base {
-public:
-    bool SetAlignByDrop(QvLong code, double m[4][4]) override {
-        static const std::string methode = std::string(Derived::kClass.className) + "::SetAlignByDrop";
-        ZELVARO_GUARD_BEGIN(methode.c_str())
-            return AbwerfenNachKette(this, code, m, Derived::kAbwurfkette);
-        ZELVARO_GUARD_END
-        return false;
-    }
-};
-
-// A planning-object class of a product line placed by its chain.
-template <class Derived, class Line>
-using KettenMaster = MitAbwurfkette<Derived, ZelvaroMaster<Derived, Line>>;
 
 }  // namespace zelvaro_rules

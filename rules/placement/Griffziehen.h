@@ -1,5 +1,6 @@
 // Handle drag of the panel-type carcasses (panel carcass, metal carcass, open carcass, display cabinet): their
-// SetActionMove and OnMouseLButtonDown, shared through MitGriffziehen, each class with its own settings.
+// SetActionMove and OnMouseLButtonDown, each class with its own settings (the classes take them through
+// zelvaro_pipelines::MitGriffziehen).
 #pragma once
 
 #include <string>
@@ -24,24 +25,5 @@ bool GriffZiehen(CPO_MASTERPO* objekt, double& ziehversatzX, bool flag, const Gr
 
 // Start of a drag: the host's mouse-down handling, then the width handles' offset back to 0.
 void GriffziehenBeginnen(CPO_MASTERPO* objekt, double& ziehversatzX);
-
-// The handle drag of a panel-type carcass class: Derived says whether its height handles snap to the world grid
-// through the program table (kWeltrasterUeberProgrammtabelle); the drag reports under "<class>::SetActionMove".
-template <class Derived, class Base>
-class MitGriffziehen : public Base {
-public:
-    // Handle drag: the mouse goes down on a handle (the drag offset starts at 0), then one call per mouse step.
-    void OnMouseLButtonDown() override { GriffziehenBeginnen(this, m_DragOffsetX); }
-    bool SetActionMove(QvLong, bool flag) override {
-        static const std::string methode = std::string(Derived::kClass.className) + "::SetActionMove";
-        static const GriffziehenKlasse klasse = {methode.c_str(), Derived::kWeltrasterUeberProgrammtabelle};
-        return GriffZiehen(this, m_DragOffsetX, flag, klasse);
-    }
-
-private:
-    // Part of the drag travel the width handles have already applied during the current handle drag;
-    // lives only in memory, not with the plan.
-    double m_DragOffsetX = 0.0;
-};
 
 }  // namespace zelvaro_rules

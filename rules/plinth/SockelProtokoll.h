@@ -35,8 +35,6 @@ inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
 inline constexpr QvLong PID_BASE_TYPE = 7900609;
 // String: wall-hanging group of a wall-hung element, empty otherwise.
 inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
-// Object key of the bridge and blade surcharge position.
-inline constexpr QvLong PID_FOOT_FRAME = 7900753;
 // Object key of the frame surcharge position of the mounting methods.
 inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 // Long on a connecting-foot property object: 1 while it forms a connecting foot.

@@ -1,0 +1,39 @@
+// The step tables of the product classes. A table is a type with Steps<Obj>() (Obj: the object type its steps
+// take: C_ZELVARO_MASTERPO, C_ZELVARO_CL, or a class of its own with the members its steps keep); the class list
+// names each class's table. The steps are defined in the table's source file, so that changing one rebuilds one
+// file.
+#pragma once
+
+#include "frame/ZelvaroBase.h"
+#include "rules/pipelines/Ablauf.h"
+
+namespace zelvaro_pipelines {
+
+// The steps every table is built from: the maker's base evaluation of the object's kind, and the children's turn.
+StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext& context);
+StepResult Basis(C_ZELVARO_CL& component, RunContext& context);
+template <class Obj>
+StepResult Kinder(Obj& obj, RunContext&) {
+    obj.ChildRun(0);
+    return StepResult::Weiter;
+}
+
+// Base evaluation, then the children.
+struct Grundablauf {
+    template <class Obj>
+    static StepTable<Obj> Steps();
+};
+template <>
+StepTable<C_ZELVARO_MASTERPO> Grundablauf::Steps<C_ZELVARO_MASTERPO>();
+template <>
+StepTable<C_ZELVARO_CL> Grundablauf::Steps<C_ZELVARO_CL>();
+
+// A frame assembly: base evaluation, its base-frame line laid anew, then the children.
+struct Gestellablauf {
+    template <class Obj>
+    static StepTable<Obj> Steps();
+};
+template <>
+StepTable<C_ZELVARO_CL> Gestellablauf::Steps<C_ZELVARO_CL>();
+
+}  // namespace zelvaro_pipelines
