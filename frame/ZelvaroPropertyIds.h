@@ -262,7 +262,6 @@ inline constexpr QvLong HOST_KIND_SURCHARGE_POSITION = 30010;
 inline constexpr QvLong HOST_CLASS_COMBINATION_MASTER = 30012;
 // Hint marker; also its object key.
 inline constexpr QvLong HOST_KIND_HINT_MARKER = 30013;
-// Surcharge position made with CreateOrGetChildLO.
 // Placeholder child: a box that outlines space an object needs.
 inline constexpr QvLong HOST_KIND_PLACEHOLDER = 30016;
 // A drop hit that no aligner accepts.

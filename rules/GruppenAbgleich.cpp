@@ -5,12 +5,6 @@
 
 namespace zelvaro_rules {
 
-namespace {
-
-const std::string kTabelleGruppe = "POGroup";
-
-}  // namespace
-
 bool WirdAbgelegt(CPO_QV* element) {
     return element != nullptr &&
            (element->ExistsLongLocal(HOST_ID_BEING_DROPPED) || GetQvMc()->IsLOinDropInBuffer(element));
@@ -19,13 +13,6 @@ bool WirdAbgelegt(CPO_QV* element) {
 CPO_QV* AblagePartner(CPO_QV* element) {
     if (!WirdAbgelegt(element)) return nullptr;
     return CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(element);
-}
-
-CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
-    if (table == nullptr) return nullptr;
-    CPO_QV* obj = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1);
-    if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
-    return obj;
 }
 
 void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigeneGuid,
@@ -43,8 +30,8 @@ void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigen
 CQxStringDataTable* VorhandeneGruppe(CPO_QV* element) {
     if (element == nullptr) return nullptr;
     CTableContainerString* container = element->GetTableContainer();
-    if (container == nullptr || !container->ExistsTable(kTabelleGruppe)) return nullptr;
-    return container->GetTablePointer(kTabelleGruppe);
+    if (container == nullptr || !container->ExistsTable(kPlanungsgruppe)) return nullptr;
+    return container->GetTablePointer(kPlanungsgruppe);
 }
 
 }  // namespace zelvaro_rules

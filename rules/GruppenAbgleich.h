@@ -9,6 +9,7 @@
 
 #include "host/CQvLevelOneCore.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -18,10 +19,6 @@ bool WirdAbgelegt(CPO_QV* element);
 // The element the dropped element was dropped onto; null when the element is not being dropped or the drop hit
 // nothing.
 CPO_QV* AblagePartner(CPO_QV* element);
-
-// The object the row of a neighbour or group table names (GUID in column 0); null when the GUID no longer resolves
-// or the object's deletion has begun (long 7900849 = 1).
-CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
 
 // Brings one member in line with the acting element; returns how many of its values it changed (0 = alike).
 using MitgliedAngleichen = std::function<QvLong(CPO_QV* member)>;

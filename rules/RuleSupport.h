@@ -1,6 +1,9 @@
-// Small reads the toolbox rules of several themes share: an object's manufacturer and program, a program
-// setting of its catalogue, whether an object is the master of a pre-configured combination, and the tolerance of
-// length comparisons.
+// The rule kit every theme shares: an object's manufacturer and program, a program setting of its catalogue,
+// whether an object is the master of a pre-configured combination, the tolerance of length comparisons, the depth
+// of object searches, the runs an element waits before it is settled, the per-object tables (planning group and
+// neighbour tables) and the live object a row names, catalogue options and maker texts, the contact box over an
+// element, and the children the rules lay: geometry children and hint markers. Surcharge articles, prices and
+// surcharge positions are in rules/commerce/Aufpreise.h.
 #pragma once
 
 #include <string>
@@ -12,6 +15,26 @@ namespace zelvaro_rules {
 
 // Lengths and heights within this many millimetres count as equal (a length "is 0" below it).
 inline constexpr double kToleranz = 0.001;
+
+// Depth of a key search under a planning object or the scene: deep enough for every object tree of the maker.
+inline constexpr QvLong kSuchtiefe = 16;
+
+// The runs an element gets (counted by the host) while its neighbours and position are still settling. Rules that
+// decide only for a settled element compare its run counter with this, each in its own way (from the run on,
+// beyond it, before it).
+inline constexpr QvLong kAnlauflaeufe = 5;
+
+// The element's planning-group table as the planning-group rules fill it (member GUID in column 0).
+inline constexpr char kPlanungsgruppe[] = "POGroup";
+
+// Flags and kind of a contact box as the host's polygon helper takes them.
+inline constexpr QvLong kKontaktboxFlags = 63;
+inline constexpr QvLong kKontaktboxArt = 50010;
+
+// Name of the children the rules lay under an element.
+inline constexpr char kKindName[] = "_global";
+
+// ----- The object and its catalogue ------------------------------------------------------------------------------
 
 // The object's manufacturer (inherited string 10499), "" when none.
 inline std::string ManufacturerOf(const CPO_QV* obj) { return obj->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0); }
@@ -28,5 +51,60 @@ inline QvLong ProgramSettingLong(const CPO_QV* obj, const std::string& key) {
 inline bool IsCombinationMaster(const CPO_QV* obj) {
     return obj != nullptr && obj->GetClassID() == HOST_CLASS_COMBINATION_MASTER;
 }
+
+// Property id of a catalogue option of the element; made an object key of the element when above 0.
+QvLong OptionsKey(CPO_QV* element, QvLong option);
+// The option's current value (own or inherited string under the key, else the catalogue default).
+std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
+
+// Maker text directories: the finish texts and the texts of the finish groups.
+inline constexpr char kTexteFinish[] = "finish";
+inline constexpr char kTexteFinishGroups[] = "finish-groups";
+
+// A maker text: (key, directory, manufacturer), "" when missing.
+std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer = "");
+// A text of the manufacturer's own "<manufacturer>-global" directory.
+std::string MakerGlobalText(const std::string& manufacturer, const std::string& key);
+// The same for the element's manufacturer as the element names it.
+std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
+
+// A contact box over the whole element under the id, following its dimensions.
+inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
+    CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
+}
+
+// ----- Per-object tables and the objects their rows name --------------------------------------------------------
+
+// The object's string table of that name, as the host's container gives it; null for a null object or when the
+// container has none to give.
+CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name);
+
+// Number of rows; a table that could not be had counts as one without rows.
+inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr ? table->GetRowCount() : 0; }
+
+// An object named by its GUID counts only while the GUID resolves and its deletion has not begun (long 7900849 =
+// 1); null otherwise.
+CPO_QV* LebendesObjekt(const std::string& guid);
+// The live object whose GUID stands in column 0 of the row of a neighbour or group table; null for a null table.
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
+
+// ----- Children ----------------------------------------------------------------------------------------------------
+
+// The child of the kind in the slot (first, second) under the element, named "_global"; null when the host makes
+// none.
+CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind);
+// The same child with the given size and position, unrotated.
+CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind, const QvPoint3& dim, const QvPoint3& pos);
+// The same child with the element's size at the element's origin, unrotated.
+CPO_QV* KindWieElement(CPO_QV* element, QvLong first, QvLong second, QvLong kind);
+
+// Geometry child with its size, position and label (string 1000); null when the host makes none.
+CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& label);
+// Geometry child of the element's size at its origin, with its label.
+CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, const std::string& label);
+// Hint marker with its size, position and hint code (string 4000); null when the host makes none.
+CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& code);
 
 }  // namespace zelvaro_rules

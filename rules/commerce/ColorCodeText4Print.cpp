@@ -7,10 +7,13 @@
 
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kTexteFinish;
+using zelvaro_rules::MakerText;
 
 namespace {
 
-const std::string kTexteFinish = "finish";
 const std::string kSystemNcs = "NCS";
 const std::string kSystemSikkens = "SIKKENS";
 // Entries of a picker colour's properties: the picker property and the colour code.
@@ -19,9 +22,8 @@ constexpr QvLong kPickerFarbcode = 1;
 
 // The finish text of "<key>#<value>", else that of the value alone.
 std::string FinishText(const std::string& value, QvLong key) {
-    CQvInfoCenter* info = GetQvInfoCenter();
-    const std::string text = info->GetTextFromManufacturerDirectory("", Qv2String(key) + "#" + value, kTexteFinish, "");
-    return text.empty() ? info->GetTextFromManufacturerDirectory("", value, kTexteFinish, "") : text;
+    const std::string text = MakerText(Qv2String(key) + "#" + value, kTexteFinish);
+    return text.empty() ? MakerText(value, kTexteFinish) : text;
 }
 
 // An NCS code loses the two characters after its third and its hyphens, and gets a hyphen after its third

@@ -6,20 +6,15 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::ProgramSettingLong;
-
-namespace {
-
-constexpr QvLong kSearchDepth = 16;
-
-}  // namespace
 
 // Refreshed for the whole scene whenever a planning object of a program that prints back views is evaluated:
 // an element that may need a back view gets one exactly while it carries a room divider.
 void ZelvaroUtil::SetBackViewIfNecessary(CPO_QV* po) {
     if (ProgramSettingLong(po, PROGINFO_ZELVARO_PRINT_BACKVIEW_L) == 0) return;
     CSearchLOList candidates;
-    candidates.SearchKey(GetQvMc()->PointerGetScenePointer(), PID_PRINT_BACK_VIEW, kSearchDepth);
+    candidates.SearchKey(GetQvMc()->PointerGetScenePointer(), PID_PRINT_BACK_VIEW, kSuchtiefe);
     for (QvLong i = 0; i < candidates.GetLOCount(); ++i) {
         CPO_QV* element = candidates.GetLO(i);
         if (element->GetLongLocal(PID_ROOM_DIVIDER, 0) != 0) {

@@ -11,11 +11,11 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 // The carcass width the TV holder and docking ports are laid out for.
 constexpr double kReferenzbreite = 945.0;
 // A TV-holder insert stands centred in the 945 mm carcass when its X position plus 25 mm is 472.5 mm.

@@ -5,6 +5,7 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -12,7 +13,7 @@ std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     std::vector<CPO_QV*> found;
     if (root == nullptr) return found;
     CSearchLOList list;
-    list.SearchKey(root, key, kDurchlassSuchtiefe);
+    list.SearchKey(root, key, kSuchtiefe);
     for (QvLong i = 0; i < list.GetLOCount(); ++i) {
         if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
     }
@@ -39,13 +40,6 @@ std::string NormierteTiefenklasse(const std::string& tiefe) {
     if (tiefe == "356") return "384";
     if (tiefe == "497") return "525";
     return tiefe;
-}
-
-CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row) {
-    if (table == nullptr) return nullptr;
-    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1);
-    if (nachbar == nullptr || nachbar->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
-    return nachbar;
 }
 
 bool HatSpalten(CQxStringDataTable* table, QvLong row, QvLong ersteSpalte, QvLong letzteSpalte) {

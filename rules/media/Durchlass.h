@@ -1,5 +1,5 @@
-// What the cable-passage rules share: the searches below a carcass, its opening infills with their fittings, the
-// depth class of the drilling tables and the live neighbour a contact row names.
+// What the cable-passage rules share: the searches below a carcass, its opening infills with their fittings and the
+// depth class of the drilling tables.
 #pragma once
 
 #include <string>
@@ -10,8 +10,6 @@
 
 namespace zelvaro_rules {
 
-// Depth of the key searches below a carcass.
-inline constexpr QvLong kDurchlassSuchtiefe = 16;
 // Lengths of the passage rules are equal within this tolerance.
 inline constexpr double kDurchlassToleranz = 0.001;
 // Raster of the passages: 105 mm height units on the side walls, 315 mm width units on the top and bottom.
@@ -37,9 +35,6 @@ bool LiesFrontLage(CPO_QV* infill, FrontLage& lage);
 // The depth texts of older catalogues map to the current ones ("356" to "384", "497" to "525").
 std::string NormierteTiefenklasse(const std::string& tiefe);
 
-// The live object named in column 0 of a contact row; null when the GUID no longer resolves or the object is
-// being deleted.
-CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row);
 // True when the row has a cell in each of the columns (a contact row cut short gives no stretch).
 bool HatSpalten(CQxStringDataTable* table, QvLong row, QvLong ersteSpalte, QvLong letzteSpalte);
 

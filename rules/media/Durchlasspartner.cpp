@@ -11,14 +11,12 @@
 #include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
 #include "rules/media/Durchlass.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
 namespace {
 
-// From the fifth evaluation of a drilling assembly on, its neighbour is determined afresh at every call.
-constexpr QvLong kLaeufeBisNeubestimmung = 5;
 
 std::string Baugruppendaten(CPO_QV* baugruppe, QvLong id) {
     return CQvInfoCenter::BgApDataTableGetInfoValue(baugruppe, id, "", 0);
@@ -39,7 +37,7 @@ void BestimmeNachbarDerBaugruppe(CPO_QV* baugruppe, const std::string& seite) {
     const double unten = baugruppe->GetP1w().z;
     const double oben = baugruppe->GetP5w().z;
     for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
-        CPO_QV* nachbar = LebenderNachbar(tabelle, row);
+        CPO_QV* nachbar = LebendesObjekt(tabelle, row);
         if (nachbar == nullptr) continue;
         if (CQvMath3D::LesserOrEqual(nachbar->GetP1w().z - kDurchlassToleranz, unten, kDurchlassToleranz) &&
             CQvMath3D::GreaterOrEqual(nachbar->GetP5w().z + kDurchlassToleranz, oben, kDurchlassToleranz)) {
@@ -63,7 +61,8 @@ bool DarfGebohrtWerden(CPO_QV* kandidat) {
 CPO_QV* PartnerDerBaugruppe(CPO_QV* baugruppe) {
     const std::string seite = Baugruppendaten(baugruppe, PID_DRILLING_SIDE);
     const std::string code = Baugruppendaten(baugruppe, PID_DRILLING_BGAP_831);
-    if (baugruppe->RunCounterGetRunCounterThisSession() >= kLaeufeBisNeubestimmung ||
+    // From the settling runs on, the drilling assembly's neighbour is determined afresh at every call.
+    if (baugruppe->RunCounterGetRunCounterThisSession() >= kAnlauflaeufe ||
         baugruppe->GetStringGlobal(PID_DRILLING_NEIGHBOUR_GUID, "", 0).empty()) {
         BestimmeNachbarDerBaugruppe(baugruppe, seite);
     }

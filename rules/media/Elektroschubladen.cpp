@@ -5,10 +5,12 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 const std::string kAnschlussKit = "ZU1840";
 
 }  // namespace

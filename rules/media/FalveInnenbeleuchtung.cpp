@@ -16,19 +16,16 @@
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
 #include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
-using zelvaro_rules::ProgramOf;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 const std::string kSchalterOhnePruefung = "IGNORE_INNENBELEUCHTUNG_PRUEFUNG";
-const std::string kTabelleAufpreise = "-aufpreise";
 const std::string kZeileLedArtikel = "LED_Artnr";
-constexpr QvLong kPreisgruppe = 1;
-const std::string kTabelleGruppe = "POGroup";
 
 // A lit position counts the smallest of these LED lengths (mm) that reaches its height; a taller one counts none.
 constexpr std::array<double, 3> kLedLaengen = {750.0, 1000.0, 1250.0};
@@ -117,32 +114,15 @@ std::string Slottext(CPO_QV* sideboard) {
     return util->AddStringSeparators(entries, kFachTrenner);
 }
 
-// A surcharge position on the sideboard with its sizes, at its origin.
-CPO_QV* Aufpreisposition(CPO_QV* sideboard, QvLong first, QvLong second, const std::string& article,
-                         QvLong quantity, double price) {
-    CPO_QV* position = GetQvMc()->CreateOrGetChildLO(first, second, sideboard, HOST_KIND_SURCHARGE_POSITION,
-                                                     "_global", nullptr);
-    if (position == nullptr) return nullptr;
-    position->SetDim(sideboard->GetDimX(), sideboard->GetDimY(), sideboard->GetDimZ());
-    position->SetPos(0.0, 0.0, 0.0);
-    position->SetRot(0.0, 0.0, 0.0);
-    position->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, article);
-    position->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, quantity);
-    position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-    position->AddDouble(HOST_ID_SURCHARGE_PRICE, price, true);
-    return position;
-}
-
+// A maker text of the sideboard's manufacturer (its inherited manufacturer value).
 std::string Herstellertext(CPO_QV* obj, const std::string& key) {
-    const std::string manufacturer = ManufacturerOf(obj);
-    return CQvInfoCenter::GetTextFromManufacturerDirectory("", key, manufacturer + "-global", manufacturer);
+    return zelvaro_rules::MakerGlobalText(ManufacturerOf(obj), key);
 }
 
 // Sum of the members' lighting lengths, each member once.
 double GruppenLaenge(CPO_QV* po) {
-    CTableContainerString* container = po->GetTableContainer();
-    if (container == nullptr || !container->ExistsTable(kTabelleGruppe)) return 0.0;
-    const CQxStringDataTable* gruppe = container->GetTablePointer(kTabelleGruppe);
+    const CQxStringDataTable* gruppe = zelvaro_rules::VorhandeneGruppe(po);
+    if (gruppe == nullptr) return 0.0;
     CQvVectorString gezaehlt;
     double total = 0.0;
     for (QvLong row = 0; row < gruppe->GetRowCount(); ++row) {
@@ -248,22 +228,21 @@ void ZelvaroUtil::CheckFalveInnenbeleuchtungZulaessigkeit(CPO_QV* sideboard) {
 void ZelvaroUtil::BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard) {
     ZELVARO_GUARD_BEGIN("ZelvaroUtil::BerechneAufpreisVitrinenInnenbeleuchtung")
         if (sideboard == nullptr) return;
-        const std::string article =
-            CQvInfoCenter::ZweiBereicheTableGetInfoValue(sideboard, kTabelleAufpreise, kZeileLedArtikel, 0.0, 0.0);
+        const std::string article = zelvaro_rules::ZweiBereicheArtikel(sideboard, kZeileLedArtikel, 0.0, 0.0);
         const double length = CalculateFalveVitrinenInnenbeleuchtungLength(sideboard);
         sideboard->AddDouble(PID_LED_LENGTH, length, true);
         if (length == 0.0) return;
         const std::string slots = Slottext(sideboard);
-        CQvInfoCenter::SetArtikel(ManufacturerOf(sideboard), ProgramOf(sideboard), article, "");
-        const double unitPrice = CQvInfoCenter::ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
+        zelvaro_rules::RegistriereArtikel(sideboard, article);
+        const double unitPrice = zelvaro_rules::ArtikelPreis(article);
         // The catalogue prices a metre of LED; the surcharge is a whole amount, halves rounded up.
         const double price = std::floor(unitPrice / 100.0 * length + 0.5);
-        if (CPO_QV* position = Aufpreisposition(sideboard, kAufpreisErste, kAufpreisZweite, article, 1, price)) {
-            position->AddString(HOST_ID_OWNER_GUID, sideboard->GetGUID(), true);
-        }
+        zelvaro_rules::AufpreisPosition(
+            sideboard, kAufpreisErste, kAufpreisZweite,
+            {.artikel = article, .mitMassen = false, .preis = price, .besitzerGuid = sideboard->GetGUID()});
         sideboard->AddString(PID_VITRINE_LIGHT_TEXT, slots, true);
         const std::string text = Herstellertext(sideboard, "txtInnenbeleuchtung") + ": " +
-                                 Herstellertext(sideboard, "txt_JA") + " | " + slots + " (" + Qv2String(price) + ",-)";
+                                 Herstellertext(sideboard, "txt_JA") + " | " + slots + zelvaro_rules::PreisText(price);
         ClTools::ErpPelmarPutAdditonalArticleText(sideboard, text, nullptr);
     ZELVARO_GUARD_END
 }
@@ -275,6 +254,8 @@ void ZelvaroUtil::BerechneAnschlussSetInnenbeleuchtung(CPO_QV* po) {
         if (total == 0.0) return;
         const double most = static_cast<double>(std::numeric_limits<QvLong>::max());
         const double sets = std::clamp(std::ceil(total / kLaengeJeAnschlussSet), 1.0, most);
-        Aufpreisposition(po, kAnschlussErste, kAnschlussZweite, kAnschlussArtikel, static_cast<QvLong>(sets), 0.0);
+        zelvaro_rules::AufpreisPosition(
+            po, kAnschlussErste, kAnschlussZweite,
+            {.artikel = kAnschlussArtikel, .menge = static_cast<QvLong>(sets), .mitMassen = false, .preis = 0.0});
     ZELVARO_GUARD_END
 }

@@ -16,7 +16,6 @@
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
 #include "rules/RuleSupport.h"
-#include "rules/placement/NachbarTabellen.h"
 
 using zelvaro_rules::AblagePartner;
 using zelvaro_rules::IsCombinationMaster;
@@ -25,6 +24,8 @@ using zelvaro_rules::ManufacturerOf;
 using zelvaro_rules::ProgramOf;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kKontaktboxArt;
+using zelvaro_rules::kKontaktboxFlags;
 using zelvaro_rules::kToleranz;
 
 namespace {
@@ -91,7 +92,7 @@ bool IstVerschoben(const CPO_QV* element) { return element->GetLongLocal(PID_ONE
 // The lighting contact polygon: a box over the whole element under the lighting id.
 void SetzeLichtPolygon(CPO_QV* element) {
     CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(),
-                                 PID_GLIMRA, 63, false, 50010, 0);
+                                 PID_GLIMRA, kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
 
 // Probes the element's back face for walls; the contacts land in its wall table.
@@ -293,14 +294,8 @@ void ZelvaroUtil::SetPoGlimraFix(CPO_QV* po) {
                                                                kFixpreisMenge, true, "", false)) {
             position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
         }
-        CPO_QV* label = GetQvMc()->CreateOrGetChildLO(kFixpreisLabelErste, kFixpreisLabelZweite, po,
-                                                      HOST_KIND_GEOMETRY_CHILD, "_global", nullptr);
-        if (label != nullptr) {
-            label->SetDim(po->GetDimX(), po->GetDimY(), po->GetDimZ());
-            label->SetPos(0.0, 0.0, 0.0);
-            label->SetRot(0.0, 0.0, 0.0);
-            label->AddString(HOST_ID_LABEL, kFixpreisLabelPraefix + po->GetStringGlobal(HOST_ID_ARTICLE, "", 0), true);
-        }
+        zelvaro_rules::GeometrieKindWieElement(po, kFixpreisLabelErste, kFixpreisLabelZweite,
+                                               kFixpreisLabelPraefix + po->GetStringGlobal(HOST_ID_ARTICLE, "", 0));
         if (!IstVerschoben(po)) {
             po->MovePOFrontBack(-kWandabstand);
             po->AddLong(PID_ONE_TIME_INIT, 1, true);

@@ -17,7 +17,6 @@
 #include "rules/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 #include "rules/placement/ContactCoverage.h"
-#include "rules/placement/NachbarTabellen.h"
 
 using namespace zelvaro_rules;
 
@@ -29,7 +28,6 @@ const std::string kBohrOptionenOben = "BOHR_OPTIONEN_OBEN";
 const std::string kBohrOptionenUnten = "BOHR_OPTIONEN_UNTEN";
 const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
 const std::string kKabelkanalInsert = "-kabelkanal_insert";
-const std::string kGlobal = "_global";
 
 // Passage property objects: slots (30 left, 31 right, 32 top, 33 bottom; the raster index second), wall thickness
 // of the passage box.
@@ -89,7 +87,7 @@ void SammleOptionen(CQxStringDataTable* nachbarn, CQxStringDataTable* optionen, 
     for (QvLong n = 1; n <= anzahl; ++n) {
         std::set<std::string> gesehen;
         for (QvLong row = 0; row < RowsOf(nachbarn); ++row) {
-            CPO_QV* nachbar = LebenderNachbar(nachbarn, row);
+            CPO_QV* nachbar = LebendesObjekt(nachbarn, row);
             if (nachbar == nullptr || nachbar->GetClassID() != CLASS_BLENDENKORPUS) continue;
             if (!HatSpalten(nachbarn, row, vonSpalte, bisSpalte)) continue;
             if (!deckt(n, nachbarn->GetDouble(vonSpalte, row, 0.0), nachbarn->GetDouble(bisSpalte, row, 0.0))) continue;
@@ -111,7 +109,7 @@ CQxStringDataTable* LeereTabelle(CPO_QV* po, const std::string& name) {
 // Rows of a contact table that name a live object other than the one excluded.
 bool BeruehrtAnderes(CQxStringDataTable* tabelle, const CPO_QV* ausser) {
     for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
-        CPO_QV* o = LebenderNachbar(tabelle, row);
+        CPO_QV* o = LebendesObjekt(tabelle, row);
         if (o != nullptr && o != ausser) return true;
     }
     return false;
@@ -224,24 +222,15 @@ CPO_QV* ZelvaroUtil::GetDurchlassBohrung(CPO_QV* carcass, QvLong index, std::str
 
 void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {
     CQxStringDataTable* rechts = TableOf(lowboard, Nachbarn_rechts);
-    CPO_QV* nachbar = RowsOf(rechts) > 0 ? LebenderNachbar(rechts, 0) : nullptr;
+    CPO_QV* nachbar = RowsOf(rechts) > 0 ? LebendesObjekt(rechts, 0) : nullptr;
     if (nachbar == nullptr || nachbar->GetClassID() != lowboard->GetClassID() ||
         !CQvMath3D::Equal(nachbar->GetDimY(), lowboard->GetDimY(), kDurchlassToleranz) ||
         !CQvMath3D::Equal(nachbar->GetDimZ(), lowboard->GetDimZ(), kDurchlassToleranz)) {
         return;
     }
-    const auto kind = [lowboard](QvLong erster, QvLong zweiter, const std::string& label) {
-        CPO_QV* c =
-            GetQvMc()->CreateOrGetChildLO(erster, zweiter, lowboard, HOST_KIND_GEOMETRY_CHILD, kGlobal, nullptr);
-        if (c == nullptr) return;
-        c->SetDim(lowboard->GetDimX(), lowboard->GetDimY(), lowboard->GetDimZ());
-        c->SetPos(0, 0, 0);
-        c->SetRot(0, 0, 0);
-        c->AddString(HOST_ID_LABEL, label, true);
-    };
-    kind(kDurchfuehrungErster, kDurchfuehrungZweiter, "Kabeldurchlass");
+    GeometrieKindWieElement(lowboard, kDurchfuehrungErster, kDurchfuehrungZweiter, "Kabeldurchlass");
     if (lowboard->F_GL(FN_ZELVARO_KABELDURCHLASS_OBEN_L, 0, 0, false, false) != 0) {
-        kind(kDurchfuehrungObenErster, kDurchfuehrungObenZweiter, "Kabeldurchlass_oben");
+        GeometrieKindWieElement(lowboard, kDurchfuehrungObenErster, kDurchfuehrungObenZweiter, "Kabeldurchlass_oben");
     }
 }
 
@@ -269,7 +258,7 @@ void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
     CQxStringDataTable* oben = TableOf(po, Nachbarn_oben);
     std::vector<Kontaktstrecke> strecken;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        if (LebenderNachbar(oben, row) == nullptr || !HatSpalten(oben, row, 2, 3)) continue;
+        if (LebendesObjekt(oben, row) == nullptr || !HatSpalten(oben, row, 2, 3)) continue;
         strecken.push_back({oben->GetDouble(2, row, 0.0), oben->GetDouble(3, row, 0.0)});
     }
     const bool obenGedeckt = CQvMath3D::Equal(breite, BedeckteLaenge(strecken, breite), kDurchlassToleranz);
@@ -293,7 +282,7 @@ bool ZelvaroUtil::PruefeObereOffenesElementUnterKabeldurchlass(CPO_QV* passage) 
     const double x1 = x0 + passage->GetDimX();
     CQxStringDataTable* unten = TableOf(HoechstesObjekt(passage), Nachbarn_unten);
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        CPO_QV* nachbar = LebenderNachbar(unten, row);
+        CPO_QV* nachbar = LebendesObjekt(unten, row);
         if (nachbar == nullptr || !IstOffenesElement(nachbar->GetClassID()) || !HatSpalten(unten, row, 4, 5)) continue;
         const double von = unten->GetDouble(4, row, 0.0);
         const double bis = unten->GetDouble(5, row, 0.0);

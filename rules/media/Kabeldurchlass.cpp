@@ -13,6 +13,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 
 using namespace zelvaro_rules;
@@ -80,8 +81,7 @@ std::string DurchlassInfo(std::int64_t summe) {
 // The property id of the lowboard's option, made an object key of the lowboard when there is one, and the
 // option emptied.
 QvLong LeereOption(CPO_QV* lowboard, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(lowboard, option, false, false);
-    if (key > 0) lowboard->AddKey(key);
+    const QvLong key = OptionsKey(lowboard, option);
     lowboard->AddString(key, "", true);
     return key;
 }

@@ -10,29 +10,26 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 // Catalogue option of the LED mounting position; in the middle ("M") and on top ("O") the cable needs no cut.
 constexpr QvLong kOptionLedPosition = 651;
 // Catalogue option of the brush-cut execution: its property carries the slot text and the price.
 constexpr QvLong kOptionBuerstenschnitt = 648;
-const std::string kTabelleAufpreise = "-aufpreise";
 const std::string kZeileBuerstenschnitt = "AUFPREIS_CA_DP";
-constexpr QvLong kPreisgruppe = 1;
 
 bool BrauchtKeinenKabelschnitt(const std::string& position) { return position == "M" || position == "O"; }
 
 // The price of one cut brush opening.
 double PreisJeOeffnung(CPO_QV* po) {
-    const std::string article =
-        CQvInfoCenter::DreiBereicheTableGetInfoValue(po, kTabelleAufpreise, kZeileBuerstenschnitt, 0.0, 0.0, 0.0);
-    return CQvInfoCenter::ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
+    return zelvaro_rules::ArtikelPreis(zelvaro_rules::DreiBereicheArtikel(po, kZeileBuerstenschnitt, 0.0, 0.0, 0.0));
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
             for (const std::string& s : slotTexts) slotText += s;
             if (option > 0) {
                 po->AddKey(option);
-                po->AddString(option, slotText + " (" + Qv2String(total) + ",-)", true);
+                po->AddString(option, slotText + zelvaro_rules::PreisText(total), true);
             }
             po->AddString(PID_BRUSH_CUT_TEXT, slotText, true);
         } else {

@@ -11,7 +11,6 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
-#include "rules/placement/NachbarTabellen.h"
 #include "rules/RuleSupport.h"
 
 using zelvaro_rules::LebendesObjekt;

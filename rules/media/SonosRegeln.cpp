@@ -14,9 +14,10 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 
+using zelvaro_rules::kSuchtiefe;
+
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 constexpr const char kMethode[] = "ZelvaroUtil::GetSonosRules";
 const std::string kTabellenSuffix = "-sonos-rules";
 const std::string kAlleKorpusse = "ALL";

@@ -7,10 +7,11 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kSuchtiefe;
 
 namespace {
-
-constexpr QvLong kSuchtiefe = 16;
 
 // A split model: its model code, the names of its two parts and the short code within those names.
 struct GeteiltesModell {

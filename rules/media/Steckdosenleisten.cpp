@@ -15,11 +15,12 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
+using zelvaro_rules::MakerGlobalText;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 constexpr QvLong kMitPowerStation = 1;
 constexpr QvLong kHalterPlatziert = 1;
 constexpr const char kMethodePosition[] = "ZelvaroUtil::SetzePowerStationInfo";
@@ -32,12 +33,6 @@ const std::string kUeberschrift = "PowerStationPosTxt";
 // leaves no room for a power station.
 constexpr double kReferenzbreite = 945.0;
 constexpr double kTVHalterGrenzeX = 920.0;
-
-// A maker text of the carcass's manufacturer from its global text directory.
-std::string Herstellertext(CPO_QV* korpus, const std::string& schluessel) {
-    const std::string hersteller = korpus->GetManufacturerName();
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", schluessel, hersteller + "-global", hersteller);
-}
 
 void SucheEinsaetze(CPO_QV* korpus, CSearchLOList& einsaetze) {
     einsaetze.SearchKey(ClTools::SearchHighestPo(korpus, 1, false, false, false), KEY_CLASS_KABELKANAL_INSERT,
@@ -88,10 +83,10 @@ void ZelvaroUtil::SetzePowerStationInfo(CPO_QV* carcass) {
     if (codes.empty()) return;
 
     // The first position is written in full, every further one adds only its side letter: "PS-L", "PS-LR".
-    std::string text = Herstellertext(carcass, kUeberschrift);
+    std::string text = MakerGlobalText(carcass, kUeberschrift);
     std::string positionen;
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::string t = Herstellertext(carcass, codes[i]);
+        const std::string t = MakerGlobalText(carcass, codes[i]);
         const std::string teil = i == 0 ? t : (t.empty() ? std::string() : t.substr(t.size() - 1));
         if (i == 0) text += " ";
         text += teil;

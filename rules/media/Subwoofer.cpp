@@ -14,15 +14,16 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
 
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
+using zelvaro_rules::MakerGlobalText;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 constexpr QvLong kAktiv = 1;
 
-const std::string kAufpreisTabelle = "-aufpreise";
 const std::string kZeileGrafik = "Subwoofer";
 const std::string kZeileAufpreis = "SubwooferOeffnung";
 const std::string kTextSubwooferInfo = "SubwooferInfo";
@@ -35,22 +36,6 @@ constexpr QvLong kAufpreisSlot[2] = {202345, 224345};
 constexpr double kSockelhoeheOhneBereich = 19.0;
 // How much shorter the centre web gets.
 constexpr double kMittelstegKuerzung = 100.0;
-
-// A maker text of the carcass's manufacturer from its global text directory.
-std::string Herstellertext(CPO_QV* objekt, const std::string& schluessel) {
-    const std::string hersteller = objekt->GetManufacturerName();
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", schluessel, hersteller + "-global", hersteller);
-}
-
-// Lays a child of the kind in the slot, sized like the carcass and at its origin; null when the host makes none.
-CPO_QV* KindWieKorpus(CPO_QV* korpus, const QvLong (&slot)[2], QvLong art) {
-    CPO_QV* kind = GetQvMc()->CreateOrGetChildLO(slot[0], slot[1], korpus, art, "_global", nullptr);
-    if (kind == nullptr) return nullptr;
-    kind->SetDim(korpus->GetDimX(), korpus->GetDimY(), korpus->GetDimZ());
-    kind->SetPos(0.0, 0.0, 0.0);
-    kind->SetRot(0.0, 0.0, 0.0);
-    return kind;
-}
 
 // The area shows when an opening other than a drawer sits at the bottom of the carcass and the carcass's corner P1
 // does not lie at world height 19.
@@ -89,17 +74,10 @@ AktiveOeffnungen SucheAktiveOeffnungen(CPO_QV* oberstes) {
 // The opening's surcharge position, written afresh as temporary values at every evaluation so that it reaches the
 // order only while an opening is active.
 void LegeAufpreis(CPO_QV* korpus, CPO_QV* oberstes, QvLong anzahl) {
-    const std::string artikel = GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(
-        korpus, kAufpreisTabelle, kZeileAufpreis, korpus->GetDimX(), korpus->GetDimZ());
-    CPO_QV* aufpreis = KindWieKorpus(korpus, kAufpreisSlot, HOST_KIND_SURCHARGE_POSITION);
-    if (aufpreis == nullptr) return;
-    aufpreis->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, artikel);
-    aufpreis->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, anzahl);
-    aufpreis->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
-    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
-    aufpreis->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
-    aufpreis->AddString(HOST_ID_OWNER_GUID, oberstes->GetGUID(), true);
+    const std::string artikel =
+        zelvaro_rules::ZweiBereicheArtikel(korpus, kZeileAufpreis, korpus->GetDimX(), korpus->GetDimZ());
+    zelvaro_rules::AufpreisPosition(korpus, kAufpreisSlot[0], kAufpreisSlot[1],
+                                    {.artikel = artikel, .menge = anzahl, .besitzerGuid = oberstes->GetGUID()});
 }
 
 // Equipment of the TARVO line at the back of the element, or a front code that asks for the room: the shelf or
@@ -132,14 +110,12 @@ bool BrauchtKuerzung(CPO_QV* objekt, std::initializer_list<const char*> frontcod
 
 void ZelvaroUtil::SetzeSubwooferBereiche(CPO_QV* carcass) {
     CPO_QV* oberstes = ClTools::SearchHighestPo(carcass, 1, false, false, false);
-    const std::string grafik = GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(
-        carcass, kAufpreisTabelle, kZeileGrafik, carcass->GetDimX(), carcass->GetDimY());
+    const std::string grafik =
+        zelvaro_rules::ZweiBereicheArtikel(carcass, kZeileGrafik, carcass->GetDimX(), carcass->GetDimY());
     carcass->F_SS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, "");
 
     if (!grafik.empty() && ZeigtSubwooferBereich(carcass, oberstes)) {
-        if (CPO_QV* bereich = KindWieKorpus(carcass, kGrafikSlot, HOST_KIND_GEOMETRY_CHILD)) {
-            bereich->AddString(HOST_ID_LABEL, grafik, true);
-        }
+        zelvaro_rules::GeometrieKindWieElement(carcass, kGrafikSlot[0], kGrafikSlot[1], grafik);
     }
 
     const AktiveOeffnungen aktive = SucheAktiveOeffnungen(oberstes);
@@ -147,7 +123,7 @@ void ZelvaroUtil::SetzeSubwooferBereiche(CPO_QV* carcass) {
     if (aktive.anzahl > 1) carcass->RedBoxAddEntry(zelvaro_hint::kMehrereSubwooferOeffnungen);
 
     LegeAufpreis(carcass, oberstes, aktive.anzahl);
-    ClTools::ErpPelmarPutAdditonalArticleText(oberstes, Herstellertext(carcass, kTextSubwooferInfo) + aktive.position,
+    ClTools::ErpPelmarPutAdditonalArticleText(oberstes, MakerGlobalText(carcass, kTextSubwooferInfo) + aktive.position,
                                               nullptr);
     carcass->F_SS(FN_ZELVARO_ERP_SUBWOOFER_POS_S, aktive.position);
 }

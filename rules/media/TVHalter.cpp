@@ -14,13 +14,16 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
-#include "rules/placement/NachbarTabellen.h"
 #include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
 
+using zelvaro_rules::kAnlauflaeufe;
+using zelvaro_rules::kSuchtiefe;
+using zelvaro_rules::kToleranz;
 using zelvaro_rules::LebendesObjekt;
+using zelvaro_rules::MakerGlobalText;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
-using zelvaro_rules::kToleranz;
 
 namespace {
 
@@ -28,7 +31,6 @@ namespace {
 constexpr QvLong kPlaceabilitySlotFirst = 99;
 constexpr QvLong kPlaceabilitySlotSecond = 0;
 
-constexpr QvLong kSuchtiefe = 16;
 constexpr QvLong kHalterPlatziert = 1;
 
 // The shallow carcass, and the front function at the end of its model text, leave no room for a free holder.
@@ -36,7 +38,6 @@ constexpr const char* kFlacheTiefe = "356";
 constexpr const char* kBlockierendeFront = "A002";
 constexpr QvLong kLaengeFrontkennung = 4;
 
-const std::string kTabelleAufpreise = "-aufpreise";
 const std::string kZeileDemoTV = "DEMO_TV";
 
 // The hint marker of a holder without partner.
@@ -50,8 +51,6 @@ constexpr const char* kPositionMitte = "K34-M";
 constexpr const char* kPositionRechts = "K34-R";
 constexpr const char* kPositionUeberschrift = "TVHalterPosTxt";
 constexpr const char* kMethodeHalterInfo = "ZelvaroUtil::SetzeTVHalterInfo";
-// From this run of the carcass on, its old position text is cleared before the holders are read again.
-constexpr QvLong kLaufZumLoeschen = 5;
 
 CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, false, false); }
 
@@ -90,13 +89,8 @@ bool RechteNachbarschaftUnvollstaendig(CPO_QV* carcass) {
 }
 
 void LegeHinweismarker(CPO_QV* insert) {
-    CPO_QV* marker = GetQvMc()->CreateOrGetChildLO(kMarkerErste, kMarkerZweite, insert, HOST_KIND_HINT_MARKER,
-                                                   "_global", nullptr);
-    if (marker == nullptr) return;
-    marker->SetDim(100.0, 100.0, 400.0);
-    marker->SetPos(-25.0, -100.0, 0.0);
-    marker->SetRot(0.0, 0.0, 0.0);
-    marker->AddString(HOST_ID_HINT_CODE, zelvaro_hint::kTVHalterOhnePartner, true);
+    zelvaro_rules::Hinweismarker(insert, kMarkerErste, kMarkerZweite, QvPoint3(100.0, 100.0, 400.0),
+                                 QvPoint3(-25.0, -100.0, 0.0), zelvaro_hint::kTVHalterOhnePartner);
 }
 
 // The left neighbour of the carcass: the object of the last row of its left neighbour table, when it still exists.
@@ -128,11 +122,6 @@ void SammleEigeneHalter(CPO_QV* top, std::vector<std::string>& codes) {
     }
 }
 
-std::string Positionstext(CPO_QV* carcass, const std::string& code) {
-    const std::string manufacturer = carcass->GetManufacturerName();
-    return CQvInfoCenter::GetTextFromManufacturerDirectory("", code, manufacturer + "-global", manufacturer);
-}
-
 // The graphic id that shows where a TV holder can be placed: the catalogue's switch, replaced by the master's own
 // feature when that is not empty.
 std::string PlaceabilityGraphicId(CPO_QV* master) {
@@ -147,18 +136,12 @@ std::string PlaceabilityGraphicId(CPO_QV* master) {
 void ZelvaroUtil::SetzeTVHalterOptionen(CPO_QV* master) {
     const std::string graphicId = PlaceabilityGraphicId(master);
     if (graphicId.empty()) return;
-    CPO_QV* graphic = GetQvMc()->CreateOrGetChildLO(kPlaceabilitySlotFirst, kPlaceabilitySlotSecond, master,
-                                                    HOST_KIND_GEOMETRY_CHILD, "_global", nullptr);
-    if (graphic == nullptr) return;
-    graphic->SetDim(master->GetDimX(), master->GetDimY(), master->GetDimZ());
-    graphic->SetPos(0.0, 0.0, 0.0);
-    graphic->SetRot(0.0, 0.0, 0.0);
-    graphic->AddString(HOST_ID_LABEL, graphicId, true);
+    zelvaro_rules::GeometrieKindWieElement(master, kPlaceabilitySlotFirst, kPlaceabilitySlotSecond, graphicId);
 }
 
 std::string ZelvaroUtil::GetRecommendedTVSize(CPO_QV* po) {
     if (po == nullptr) return "";
-    return CQvInfoCenter::DreiBereicheTableGetInfoValue(po, kTabelleAufpreise, kZeileDemoTV, po->GetDimX(), 0.0, 0.0);
+    return zelvaro_rules::DreiBereicheArtikel(po, kZeileDemoTV, po->GetDimX(), 0.0, 0.0);
 }
 
 bool ZelvaroUtil::PruefeTVHalterFreiPlatzierbarkeit(CPO_QV* carcass) {
@@ -193,17 +176,18 @@ void ZelvaroUtil::SetzeTVHalterInfo(CPO_QV* carcass) {
     CPO_QV* top = Hoechstes(carcass);
     std::vector<std::string> codes;
     if (top != nullptr) SammleLinkeHalter(top, codes);
-    if (carcass->RunCounterGetRunCounterThisSession() >= kLaufZumLoeschen) {
+    // From the settling runs on, the old position text is cleared before the holders are read again.
+    if (carcass->RunCounterGetRunCounterThisSession() >= kAnlauflaeufe) {
         carcass->FeatureDelFeature(FN_ZELVARO_ERP_TVHALTER_POS_S);
     }
     if (top != nullptr) SammleEigeneHalter(top, codes);
     if (codes.empty()) return;
 
-    std::string text = Positionstext(carcass, kPositionUeberschrift);
+    std::string text = MakerGlobalText(carcass, kPositionUeberschrift);
     std::string positions;
     const auto count = static_cast<int>(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::string t = Positionstext(carcass, codes[i]);
+        const std::string t = MakerGlobalText(carcass, codes[i]);
         LogCLFStamp2(0, __LINE__, kMethodeHalterInfo, "infoId: %s,size%d", t.c_str(), count);
         if (i == 0) {
             text += " " + t;

@@ -4,10 +4,12 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
-constexpr QvLong kSuchtiefe = 16;
 constexpr QvLong kHalterPlatziert = 1;
 constexpr QvLong kHalterKabeloeffnung = 2;
 

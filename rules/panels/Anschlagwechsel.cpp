@@ -10,6 +10,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
@@ -18,7 +21,6 @@ constexpr QvLong kOptionAnschlag = 503;
 // The host's handling of a single front.
 constexpr QvLong kEinzelfront = 10;
 // Search depth below the topmost planning object for fittings.
-constexpr QvLong kSuchtiefe = 16;
 // Compartment number meaning every compartment.
 constexpr QvLong kAlleFaecher = -1;
 
@@ -53,11 +55,7 @@ std::string UebernimmSeite(CPO_QV* po) {
 
 // The property id of the hinge execution, made an object key when the catalogue gives one. The execution is
 // stored under the id returned in any case.
-QvLong AnschlagOption(CPO_QV* po) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionAnschlag, false, false);
-    if (key > 0) po->AddKey(key);
-    return key;
-}
+QvLong AnschlagOption(CPO_QV* po) { return zelvaro_rules::OptionsKey(po, kOptionAnschlag); }
 
 // A flap of a planning object standing higher than the catalogue's switch height opens upwards; the turn happens
 // once per flap carcass, later runs take the opening from the side alone.

@@ -1,10 +1,10 @@
-// What the panel rules read of a carcass's neighbour tables: the neighbour a row names, skipped when it is gone
-// or being deleted, whether it belongs to the panel family, and the column layout of the tables.
+// What the panel rules read of a carcass's neighbour tables besides the live neighbour a row names (in the rule
+// kit): whether a neighbour belongs to the panel family, and the column layout of the tables.
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -22,14 +22,6 @@ inline bool GleichLang(double a, double b) { return CQvMath3D::Equal(a, b, kBlen
 // A contact value of the row.
 inline double Kontakt(const CQxStringDataTable* table, QvLong row, QvLong column) {
     return table->GetDouble(column, row, 0.0, -1, 0);
-}
-
-// The neighbour the row names; null when its GUID no longer resolves or it is being deleted, for a neighbour on
-// its way out closes nothing.
-inline CPO_QV* NachbarInZeile(const CQxStringDataTable* table, QvLong row) {
-    CPO_QV* nachbar = ObjectInRow(table, row);
-    if (nachbar == nullptr || nachbar->GetLongLocal(PID_BEING_DELETED, -1) == 1) return nullptr;
-    return nachbar;
 }
 
 // Panel carcasses and the carcasses combined with them carry the panel-family mark.

@@ -37,10 +37,6 @@ constexpr double kUeberlappung = 8.0;
 constexpr double kVersatzUnterverglasung = 7.0;
 // A break point matches a contact value within this distance.
 constexpr double kBruchToleranz = 0.01;
-// An open carcass keeps its side panels unconditionally in its first runs, before its neighbours are known.
-constexpr QvLong kLaeufeBisEntscheidung = 5;
-// From this run on the rule refreshes the neighbour tables itself.
-constexpr QvLong kLaeufeBisNachbarabfrage = 5;
 // The four plain and the four side-panel tables of the left, right, top and bottom face.
 constexpr QvLong kNachbarMaske = 975;
 // Width of the open carcass that, wider than its nominal width, carries a carcass on its 6 mm side panels.
@@ -50,8 +46,6 @@ constexpr QvLong kErsteSeitenblendeLinks = 1000;
 constexpr QvLong kErsteSeitenblendeRechts = 1050;
 constexpr QvLong kErsteUnterverglasung = 1150;
 constexpr QvLong kGenlineHelferNummer = 30;
-constexpr QvLong kSuchtiefe = 16;
-constexpr const char* kSeitenblendeName = "_global";
 constexpr const char* kSeitenblendeLabel = "SEITENBLENDE";
 
 // Catalogue line types of the top: the top plate (followed by the cable-duct suffix), and with the rear cable
@@ -88,7 +82,7 @@ bool HaengtMitUnterverglasung(const CPO_QV* obj, QvLong optionId) {
 
 // The family member the row names; null for rows of other objects and rows whose object is gone.
 CPO_QV* Familienmitglied(const CQxStringDataTable* table, QvLong row) {
-    CPO_QV* nachbar = NachbarInZeile(table, row);
+    CPO_QV* nachbar = LebendesObjekt(table, row);
     return nachbar != nullptr && IstBlendenfamilie(nachbar) ? nachbar : nullptr;
 }
 
@@ -299,7 +293,7 @@ void UntereKontakteEinePaneeldickeEntfernt(const Korpus& k, const CQxStringDataT
 
 bool HatLebendeZeile(const CQxStringDataTable* table) {
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (NachbarInZeile(table, row) != nullptr) return true;
+        if (LebendesObjekt(table, row) != nullptr) return true;
     }
     return false;
 }
@@ -343,13 +337,10 @@ double OberesEnde(const Korpus& k, double b, const SeitenLage& lage) {
 }
 
 void Seitenblende(const Korpus& k, const Seite& seite, QvLong i, double a, double z0, double z1) {
-    CPO_QV* blende = GetQvMc()->CreateOrGetChildLO(seite.ersteNummer + i, 0, k.po, HOST_KIND_GEOMETRY_CHILD,
-                                                   kSeitenblendeName, nullptr);
+    const QvPoint3 masse(kBlendenDicke, k.tiefe + k.vorzug, z1 - z0);
+    const QvPoint3 lage(seite.rechts ? k.breite : -kBlendenDicke, -k.vorzug, z0);
+    CPO_QV* blende = GeometrieKind(k.po, seite.ersteNummer + i, 0, masse, lage, kSeitenblendeLabel);
     if (blende == nullptr) return;
-    blende->SetDim(kBlendenDicke, k.tiefe + k.vorzug, z1 - z0);
-    blende->SetPos(seite.rechts ? k.breite : -kBlendenDicke, -k.vorzug, z0);
-    blende->SetRot(0, 0, 0);
-    blende->AddString(HOST_ID_LABEL, kSeitenblendeLabel, true);
     blende->AddString(PID_SIDE_PANEL_SIDE, seite.kennung, true);
     blende->F_SD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, a);
 }
@@ -357,7 +348,7 @@ void Seitenblende(const Korpus& k, const Seite& seite, QvLong i, double a, doubl
 void Seitenblenden(const Korpus& k, const Tabellen& t, const Seite& seite, Bruchliste& liste, SeitenLage lage) {
     if (liste.Anzahl() < 2) return;
     // In its first runs an open carcass gets its panels whatever its neighbours say.
-    const bool frueh = IstOffenerKorpus(k.po) && k.po->RunCounterGetRunCounterThisSession() < kLaeufeBisEntscheidung;
+    const bool frueh = IstOffenerKorpus(k.po) && k.po->RunCounterGetRunCounterThisSession() < kAnlauflaeufe;
     const auto strecken = liste.Strecken();
     for (std::size_t n = 0; n < strecken.size(); ++n) {
         const auto [a, b] = strecken[n];
@@ -436,8 +427,9 @@ void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
     }
 }
 
+// Beyond the settling runs, and inside a combination, the rule refreshes the neighbour tables itself.
 bool NachbarnNeuAbfragen(CPO_QV* po) {
-    if (po->RunCounterGetRunCounterThisSession() > kLaeufeBisNachbarabfrage) return true;
+    if (po->RunCounterGetRunCounterThisSession() > kAnlauflaeufe) return true;
     return IsCombinationMaster(po->GetPOFromLO());
 }
 

@@ -14,7 +14,6 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/panels/DeckplattenGenline.h"
-#include "rules/placement/NachbarTabellen.h"
 
 using namespace zelvaro_rules;
 
@@ -169,7 +168,7 @@ bool ZelvaroUtil::SetzeDeckplatteTarvo(CPO_QV* element) {
     if (upper == nullptr) return false;
     BreakPoints points(element->GetDimX());
     for (QvLong row = 0; row < upper->GetRowCount(); ++row) {
-        if (ObjectInRow(upper, row) == nullptr) continue;
+        if (LebendesObjekt(upper, row) == nullptr) continue;
         points.TakeContact(upper->GetDouble(2, row, 0.0, -1, 0), upper->GetDouble(3, row, 0.0, -1, 0));
     }
     element->GetGenLines()->Reset();
@@ -283,7 +282,7 @@ void ZelvaroUtil::CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId) 
         CQxStringDataTable* owners = TableOf(piece, "QV_GENLINE_PART_OWNER");
         const QvLong rows = RowsOf(owners);
         for (QvLong row = 0; row < rows; ++row) {
-            CPO_QV* owner = ObjectInRow(owners, row);
+            CPO_QV* owner = LebendesObjekt(owners, row);
             if (owner == nullptr) continue;
             owner->AddString(PID_COLOUR_CODE, piece->GetStringLocal(PID_COLOUR_CODE, ""), true);
             const std::string side = owner->GetStringGlobal(OptionKey(owner, kOptionSidePanels), "", 0);

@@ -5,7 +5,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 

@@ -11,6 +11,9 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+
+using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
@@ -36,7 +39,6 @@ constexpr QvLong kVeskaFront = 7900156;
 constexpr QvLong kPravelFront = 7900170;
 constexpr QvLong kInnenschubEigenschaft = 7900166;
 constexpr QvLong kInnenschubVorhanden = 7900741;
-constexpr QvLong kSuchtiefe = 16;
 
 constexpr const char kSuffixSchublade[] = "SL";
 constexpr const char kSuffixStoff[] = "FF";
@@ -96,8 +98,7 @@ void ZelvaroUtil::SetFrontHE(CPO_QV* po) {
     if (fitting == nullptr || master == nullptr) return;
     const double units = std::trunc(fitting->GetDimZ() / kHoeheneinheit);
     const double position = master->GetPosZ();
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionFronthoehe, false, false);
-    if (key > 0) po->AddKey(key);
+    const QvLong key = zelvaro_rules::OptionsKey(po, kOptionFronthoehe);
     const double value = std::fabs(position / kHoeheneinheit - kEinheitenVoll) - (kEinheitenVoll - units);
     std::string code = "HE" + Qv2String(value, 0);
     if (code.size() == 3) code.insert(2, "0");

@@ -9,7 +9,7 @@
 #include "host/CQvMath.h"
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -98,7 +98,7 @@ void ZeichneAufBesitzer(CPO_QV* segment, CPO_QV* owner, QvLong key, const std::s
 void ZeichneAuf(CPO_QV* segment, CQxStringDataTable* owners, QvLong key, std::string& own) {
     if (own.empty()) own = kLeer;
     for (QvLong row = 0; row < owners->GetRowCount(); ++row) {
-        CPO_QV* owner = ObjectInRow(owners, row);
+        CPO_QV* owner = LebendesObjekt(owners, row);
         if (owner == nullptr || !NimmtTeil(owner)) continue;
         ZeichneAufBesitzer(segment, owner, key, own);
     }
@@ -143,7 +143,7 @@ std::string AusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key, const GenlineAus
     ZELVARO_GUARD_BEGIN(caller.traceName)
         CQxStringDataTable* owners = TableOf(segment, kOwnerTable);
         if (owners == nullptr) return AlsAusfuehrung(own);
-        CPO_QV* first = ObjectInRow(owners, 0);
+        CPO_QV* first = LebendesObjekt(owners, 0);
         if (first == nullptr) return AlsAusfuehrung(own);
         if (segment->GetStringGlobal(kIdGenlineText, "", 0).empty()) return AlsAusfuehrung(own);
         const bool hasOwn = segment->ExistsStringLocal(key);

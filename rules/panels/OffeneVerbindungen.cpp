@@ -142,7 +142,7 @@ bool DecktAb(double wert, const CPO_QV* nachbar, Abdeckung abdeckung) {
 bool Abgedeckt(CPO_QV* nachbar, const Verbindung& v) {
     const CQxStringDataTable* table = TableOf(nachbar, *v.nachbarTabelle);
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (NachbarInZeile(table, row) == nullptr) continue;
+        if (LebendesObjekt(table, row) == nullptr) continue;
         if (DecktAb(Kontakt(table, row, v.abdeckSpalte), nachbar, v.abdeckung)) return true;
     }
     return false;
@@ -159,7 +159,7 @@ bool HatUnterverglasungsplatte(CPO_QV* nachbar) {
 bool KetteOffen(CPO_QV* obj, const Kette& kette, std::set<const CPO_QV*>& besucht) {
     const CQxStringDataTable* table = TabelleDesHalters(obj, kette.halter, *kette.verbindung.tabelle);
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        CPO_QV* nachbar = NachbarInZeile(table, row);
+        CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar == nullptr || besucht.contains(nachbar)) continue;
         if (!Qualifiziert(obj, nachbar, table, row, kette.verbindung)) continue;
         besucht.insert(nachbar);
@@ -181,7 +181,7 @@ bool FreierDirekterNachbar(CPO_QV* po, const Kette& kette) {
     const CQxStringDataTable* table = TabelleDesHalters(po, kette.halter, *kette.verbindung.tabelle);
     bool frei = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        CPO_QV* nachbar = NachbarInZeile(table, row);
+        CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar == nullptr || !Qualifiziert(po, nachbar, table, row, kette.verbindung)) continue;
         if (!Abgedeckt(nachbar, kette.verbindung)) frei = true;
     }
@@ -194,7 +194,7 @@ bool BreiterOffenerKorpusMitAufsatz(CPO_QV* po) {
     if (!(po->GetDimX() > po->GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0)) || !IstOffenerKorpus(po)) return false;
     const CQxStringDataTable* oben = TabelleDesHalters(po, Tabellenhalter::Oberstes, Nachbarn_oben);
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        if (NachbarInZeile(oben, row) != nullptr) return true;
+        if (LebendesObjekt(oben, row) != nullptr) return true;
     }
     return false;
 }
@@ -216,7 +216,7 @@ bool SeitenblendeErforderlich(CPO_QV* po, const Seite& seite) {
     bool unten = KetteOffen(po, *seite.unten);
     const CQxStringDataTable* seitenTabelle = TableOf(po, *seite.seitenTabelle);
     for (QvLong row = 0; row < RowsOf(seitenTabelle); ++row) {
-        if (NachbarInZeile(seitenTabelle, row) == nullptr) continue;
+        if (LebendesObjekt(seitenTabelle, row) == nullptr) continue;
         if (unten && GleichLang(Kontakt(seitenTabelle, row, seite.untenSpalte), 0.0)) unten = false;
         if (oben && GleichLang(Kontakt(seitenTabelle, row, seite.obenSpalte), po->GetDimZ())) oben = false;
     }

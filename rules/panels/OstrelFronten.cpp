@@ -9,6 +9,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr UebertragbareFront kUebertragbareFronten[] = {
     {"ZI0_UEBERTRAGBARKEIT_SOUNDPREPARED", PID_XFER_SOUND_PREPARED},
 };
 
-// The host's flags of the front contact polygon.
-constexpr QvLong kPolygonFlags = 63;
-constexpr QvLong kPolygonArt = 50010;
-
 // Front suffixes of a VESKA front assembly: the viewer's "S" is a drawer front; "FF" a fabric front.
 const std::string kVeskaSchubladeViewer = "S";
 const std::string kVeskaSchublade = "SL";
@@ -37,7 +34,7 @@ const std::string kStofffront = "FF";
 // The transferable kinds and the front contact polygon over the element's own box.
 void FrontenUebertragbarMachen(CPO_QV* po) {
     GetZelvaroUtil()->AddOstrelFrontRelevantKeys(po);
-    CClPolygonHelper::PPQuader11(po, PID_FRONT_TRANSFER_TEXT, kPolygonFlags, false, kPolygonArt, 0);
+    zelvaro_rules::KontaktboxUeberElement(po, PID_FRONT_TRANSFER_TEXT);
 }
 
 }  // namespace

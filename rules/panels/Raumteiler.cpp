@@ -8,14 +8,14 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::AblagePartner;
 using zelvaro_rules::GruppeAngleichen;
+using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::VorhandeneGruppe;
 
 namespace {
-
-constexpr QvLong kSuchtiefe = 16;
 
 QvLong RaumteilerVon(const CPO_QV* element) { return element->GetLongLocal(PID_ROOM_DIVIDER, 0); }
 QvLong GrifffugeVon(const CPO_QV* groove) { return groove->GetLongLocal(PID_GRIP_GROOVE, 0); }

@@ -14,7 +14,7 @@
 #include "host/CQvMath.h"
 #include "rules/media/Durchlass.h"
 #include "rules/placement/ContactCoverage.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -23,7 +23,6 @@ namespace {
 const char* const kCallerRaumteilerUnten = "ZelvaroUtil::PruefeRaumteilerPositionUnten";
 const std::string kRueckwandblende = "RUECKWANDBLENDE";
 const std::string kRaumteiler = "RAUMTEILER";
-const std::string kGlobal = "_global";
 
 // Slot of the back-panel pieces (the infill's place in the search comes first) and of the room-divider child.
 constexpr QvLong kRueckwandSlot = 785;
@@ -45,17 +44,6 @@ constexpr double kBlendenDicke = 4.0;
 constexpr QvLong kKabelkanalGewaehlt = 1;
 
 bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, kDurchlassToleranz); }
-
-CPO_QV* Geometriekind(CPO_QV* po, QvLong erster, QvLong zweiter, const QvPoint3& dim, const QvPoint3& pos,
-                      const std::string& label) {
-    CPO_QV* kind = GetQvMc()->CreateOrGetChildLO(erster, zweiter, po, HOST_KIND_GEOMETRY_CHILD, kGlobal, nullptr);
-    if (kind == nullptr) return nullptr;
-    kind->SetDim(dim.x, dim.y, dim.z);
-    kind->SetPos(pos.x, pos.y, pos.z);
-    kind->SetRot(0, 0, 0);
-    kind->AddString(HOST_ID_LABEL, label, true);
-    return kind;
-}
 
 // Two door containers of 630 that together fill a 630 x 1260 carcass.
 bool TuerenFuellenVolleHoehe(CPO_QV* po) {
@@ -92,18 +80,18 @@ void ZelvaroUtil::SetRueckwandAufteilung(CPO_QV* po) {
         if (bisFittingOben) hoehe -= kRand;
         if (ueberVolleHoehe) {
             if (volleRueckwandGesetzt) continue;
-            Geometriekind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, kVolleRueckwandHoehe},
+            GeometrieKind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, kVolleRueckwandHoehe},
                           {kRand, tiefe - kAbstandHinten, kRand}, kRueckwandblende);
             volleRueckwandGesetzt = true;
         } else {
-            Geometriekind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, hoehe - kRand},
+            GeometrieKind(po, i, kRueckwandSlot, {breite - 2 * kRand, kBlendenDicke, hoehe - kRand},
                           {kRand, tiefe - kAbstandHinten, lage.unten + kRand}, kRueckwandblende);
         }
     }
 }
 
 void ZelvaroUtil::SetRaumteiler(CPO_QV* po) {
-    Geometriekind(po, kRaumteilerErster, kRaumteilerZweiter, {po->GetDimX(), po->GetDimY(), po->GetDimZ()}, {0, 0, 0},
+    GeometrieKind(po, kRaumteilerErster, kRaumteilerZweiter, {po->GetDimX(), po->GetDimY(), po->GetDimZ()}, {0, 0, 0},
                   kRaumteiler);
 }
 
@@ -112,7 +100,7 @@ bool ZelvaroUtil::PruefeRaumteilerPositionUnten(CPO_QV* po) {
     CQxStringDataTable* unten = TableOf(po, Nachbarn_unten);
     std::vector<Kontaktstrecke> strecken;
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        CPO_QV* nachbar = LebenderNachbar(unten, row);
+        CPO_QV* nachbar = LebendesObjekt(unten, row);
         if (nachbar == nullptr) continue;
         if (HatSpalten(unten, row, 4, 5)) {
             double xmin = unten->GetDouble(4, row, -1.0);

@@ -10,6 +10,7 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 #include "rules/panels/BlendenNachbarn.h"
 
 using namespace zelvaro_rules;
@@ -28,7 +29,6 @@ constexpr const char* kOhneBlende = "_OHNE";
 
 // Contact type of element bodies.
 constexpr QvLong kKontaktTypKorpus = 10;
-constexpr QvLong kSuchtiefe = 16;
 
 constexpr const char* kMethode = "ZelvaroUtil::SetzeSeitenblendenVeska";
 
@@ -59,7 +59,7 @@ bool DirektAbgedeckt(CPO_QV* lowboard, const Ende& ende) {
     const CQxStringDataTable* table = TableOf(lowboard, *ende.direkt);
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* nachbar = NachbarInZeile(table, row);
+        const CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar == nullptr || !DecktAb(lowboard, nachbar, Kontakt(table, row, ende.direktOben))) continue;
         abgedeckt = true;
         if (ende.protokoll != nullptr) LogCLFStamp2(0, __LINE__, kMethode, "%s", ende.protokoll);
@@ -76,7 +76,7 @@ bool AussenAbgedeckt(CPO_QV* lowboard, const Ende& ende, double dicke) {
     GetZelvaroUtil()->SchreibeFlaechenkontakte(lowboard, ende.flaeche, dicke, kKontaktTypKorpus, table);
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* nachbar = NachbarInZeile(table, row);
+        const CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar == nullptr || !GleichLang(Kontakt(table, row, ende.aussenVon), 0.0)) continue;
         if (DecktAb(lowboard, nachbar, Kontakt(table, row, ende.aussenOben))) abgedeckt = true;
     }
@@ -94,10 +94,8 @@ const char* Ausfuehrung(bool links, bool rechts) {
 
 void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     if (po == nullptr) return;
-    const QvLong ausfuehrungId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionSeitenblende, false, false);
-    const QvLong merkerId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionOhneBeideBlenden, false, false);
-    if (ausfuehrungId > 0) po->AddKey(ausfuehrungId);
-    if (merkerId > 0) po->AddKey(merkerId);
+    const QvLong ausfuehrungId = OptionsKey(po, kOptionSeitenblende);
+    const QvLong merkerId = OptionsKey(po, kOptionOhneBeideBlenden);
     po->AddString(merkerId, "", true);
     po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S);
     po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S);

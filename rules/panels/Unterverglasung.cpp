@@ -10,9 +10,13 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/panels/BlendenNachbarn.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::GleichLang;
 using zelvaro_rules::IstBlendenkorpus;
+using zelvaro_rules::kAnlauflaeufe;
+using zelvaro_rules::kSuchtiefe;
+using zelvaro_rules::KontaktboxUeberElement;
 
 namespace {
 
@@ -27,19 +31,12 @@ const std::array<std::string, 4> kBodenstehend = {"ALUFUSS", "SOCKEL", "EDGEFUSS
 constexpr double kTiefeOhneUnterverglasung = 497.0;
 // A carcass from this world height up hangs high enough for under-glazing.
 constexpr double kMindesthoehe = 1100.0;
-// Open carcasses and display cabinets decide automatically only from this run on, when their neighbours are known.
-constexpr QvLong kLaeufeBisAutomatik = 5;
 
 // The planner's choice: 1 always, 0 never, anything else automatic.
 constexpr QvLong kWahlImmer = 1;
 constexpr QvLong kWahlNie = 0;
 constexpr QvLong kWahlAutomatik = -1;
 
-// Under-glazing box polygon: its flags and kind as the host's polygon helper takes them.
-constexpr QvLong kPolygonFlags = 63;
-constexpr QvLong kPolygonArt = 50010;
-
-constexpr QvLong kSuchtiefe = 16;
 
 bool StehtAufDemBoden(const std::string& aufstellart) {
     for (const std::string& typ : kBodenstehend) {
@@ -51,7 +48,9 @@ bool StehtAufDemBoden(const std::string& aufstellart) {
 // An open carcass or display cabinet takes automatic under-glazing only where a panel carcass beside it carries
 // under-glazing too.
 bool NachbarMitOffenerUnterverglasung(CPO_QV* po) {
-    if (po->RunCounterGetRunCounterThisSession() < kLaeufeBisAutomatik) return false;
+    // Open carcasses and display cabinets decide automatically only once the settling runs are over, when their
+    // neighbours are known.
+    if (po->RunCounterGetRunCounterThisSession() < kAnlauflaeufe) return false;
     ZelvaroUtil* util = GetZelvaroUtil();
     const bool links = util->PruefeLinkeVerbindungUnterverglasungOffen(po);
     const bool rechts = util->PruefeRechteVerbindungUnterverglasungOffen(po);
@@ -63,7 +62,7 @@ bool NachbarMitOffenerUnterverglasung(CPO_QV* po) {
 void ZelvaroUtil::UnterverglasungSetzenAutomatik(CPO_QV* po) {
     if (po == nullptr) return;
     po->AddKey(PID_UNDER_GLAZING_CAPABLE);
-    CClPolygonHelper::PPQuader11(po, PID_UNDER_GLAZING_POLY, kPolygonFlags, false, kPolygonArt, 0);
+    KontaktboxUeberElement(po, PID_UNDER_GLAZING_POLY);
 
     const QvLong wahl = po->GetLongLocal(PID_UNDER_GLAZING_CHOICE, kWahlAutomatik);
     const QvLong optionId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionUnterverglasung, false, false);

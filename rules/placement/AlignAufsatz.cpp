@@ -21,7 +21,7 @@
 #include "rules/placement/AlignCommon.h"
 #include "rules/placement/AlignZiele.h"
 #include "rules/placement/ContactCoverage.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -121,7 +121,7 @@ Auflage LiesAuflage(CPO_QV* aufsatz) {
     const CQxStringDataTable* unten = TableOf(aufsatz, Nachbarn_unten);
     std::vector<Kontaktstrecke> strecken;
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        const CPO_QV* darunter = ObjectInRow(unten, row);
+        const CPO_QV* darunter = LebendesObjekt(unten, row);
         if (darunter == nullptr) continue;
         if (darunter->F_GL(FN_ZELVARO_LIRVAN_UNGUELTIG_L, 0) != 0) a.lirvanTauglich = false;
         const double s = CQvMath3D::Round1mm(unten->GetDouble(kBreiteVon, row, 0.0, -1, 0));

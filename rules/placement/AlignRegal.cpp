@@ -17,7 +17,7 @@
 #include "rules/placement/AlignCommon.h"
 #include "rules/placement/AlignZiele.h"
 #include "rules/placement/ContactCoverage.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -117,7 +117,7 @@ Ueberstand LiesUeberstand(CPO_QV* gestell) {
     const CQxStringDataTable* oben = TableOf(gestell, Nachbarn_oben);
     std::vector<Kontaktstrecke> strecken;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        if (ObjectInRow(oben, row) == nullptr) continue;
+        if (LebendesObjekt(oben, row) == nullptr) continue;
         const double s = oben->GetDouble(kBreiteVon, row, 0.0, -1, 0);
         const double e = oben->GetDouble(kBreiteBis, row, 0.0, -1, 0);
         if (s <= 0.0) u.links = std::fabs(s);

@@ -17,7 +17,6 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/NachbarTabellen.h"
 #include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {

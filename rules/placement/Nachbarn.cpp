@@ -9,7 +9,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;

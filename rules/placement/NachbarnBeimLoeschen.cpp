@@ -8,7 +8,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 

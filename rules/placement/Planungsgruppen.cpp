@@ -12,16 +12,16 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
-#include "rules/placement/NachbarTabellen.h"
 
-using zelvaro_rules::ObjectInRow;
+using zelvaro_rules::kPlanungsgruppe;
+using zelvaro_rules::kSuchtiefe;
+using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ProgramOf;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 
 namespace {
 
-const std::string kTabelleGruppe = "POGroup";
 const std::string kTabelleStapel = "POGroupUP";
 constexpr const char* kRichtungSelbst = "SELF";
 // Column 3 of "POGroup" and column 2 of "POGroupUP" for a member whose topmost object carries a placed TV holder.
@@ -29,7 +29,6 @@ constexpr const char* kMitTVHalter = "JA";
 // The program whose members carry free-standing TV holders; a holder counts as placed in this machining.
 constexpr const char* kProgrammVeld = "VELD";
 constexpr const char* kBearbeitungPlatziert = "BEARB_1";
-constexpr QvLong kSuchtiefe = 16;
 
 // The classes GeneratePOGroup accepts, in the order they are added.
 constexpr std::array<QvLong, 12> kGruppenKlassen = {
@@ -105,13 +104,13 @@ void HaengeStapelzeileAn(CQxStringDataTable* table, CPO_QV* member) {
 // Clears the visit mark of every member the table lists.
 void EntferneBesuchsmarken(const CQxStringDataTable* table) {
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (CPO_QV* member = ObjectInRow(table, row)) member->DelLong(HOST_ID_GROUP_VISIT_MARK);
+        if (CPO_QV* member = LebendesObjekt(table, row)) member->DelLong(HOST_ID_GROUP_VISIT_MARK);
     }
 }
 
 // The neighbour of the row when it exists and its class is accepted; null otherwise.
 CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const CQvVectorLong& classes) {
-    CPO_QV* nachbar = ObjectInRow(tabelle, row);
+    CPO_QV* nachbar = LebendesObjekt(tabelle, row);
     return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
 }
 
@@ -125,7 +124,7 @@ void ZelvaroUtil::GeneratePOGroup(CPO_QV* object) {
 
 CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong& classes) {
     if (object == nullptr) return nullptr;
-    CQxStringDataTable* table = TableOf(object, kTabelleGruppe);
+    CQxStringDataTable* table = TableOf(object, kPlanungsgruppe);
     if (table == nullptr) return nullptr;
     table->Reset();
     WriteNeighboursToGroup(object, classes, table, 0, 0, 0, 0);

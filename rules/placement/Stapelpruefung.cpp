@@ -14,12 +14,11 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/placement/ContactCoverage.h"
-#include "rules/placement/NachbarTabellen.h"
 #include "rules/RuleSupport.h"
 
 using zelvaro_rules::BedeckteLaenge;
 using zelvaro_rules::Kontaktstrecke;
-using zelvaro_rules::ObjectInRow;
+using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kToleranz;
@@ -59,7 +58,7 @@ bool GleicheLaenge(double a, double b) { return CQvMath3D::Equal(a, b, kToleranz
 double BedeckteBreite(const CQxStringDataTable* table, QvLong first, double missing, double width) {
     std::vector<Kontaktstrecke> kontakte;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (ObjectInRow(table, row) == nullptr) continue;
+        if (LebendesObjekt(table, row) == nullptr) continue;
         kontakte.push_back(
             {table->GetDouble(first, row, missing, -1, 0), table->GetDouble(first + 1, row, missing, -1, 0)});
     }
@@ -80,7 +79,7 @@ double Stapelhoehe(CPO_QV* element, const CQxStringDataTable* oben) {
     double hoehe = element->GetDimZ();
     const CQxStringDataTable* ebene = oben;
     for (int schritt = 0; schritt < kMaxStapelSchritte && RowsOf(ebene) > 0; ++schritt) {
-        CPO_QV* darueber = ObjectInRow(ebene, 0);
+        CPO_QV* darueber = LebendesObjekt(ebene, 0);
         if (darueber == nullptr) break;
         hoehe += darueber->GetDimZ();
         ebene = TableOf(darueber, Nachbarn_oben);
@@ -114,7 +113,7 @@ double PruefeFalveSeite(CPO_QV* element, const CQxStringDataTable* seite, const 
                         QvLong key) {
     double hoehen = 0.0;
     for (QvLong row = 0; row < RowsOf(seite); ++row) {
-        CPO_QV* nachbar = ObjectInRow(seite, row);
+        CPO_QV* nachbar = LebendesObjekt(seite, row);
         if (nachbar == nullptr) continue;
         hoehen += nachbar->GetDimZ();
         PruefeFalveNachbar(element, nachbar, oben, key);
@@ -136,7 +135,7 @@ void PruefeFalveNachbarn(CPO_QV* element) {
     const bool offen = IstKlasse(element, CLASS_FALVE_PO_OFFENES_ELEMENT);
     if (IstGestapelt(element)) {
         if (unten == nullptr || !offen) return;
-        CPO_QV* darunter = ObjectInRow(unten, 0);
+        CPO_QV* darunter = LebendesObjekt(unten, 0);
         if (darunter != nullptr && IstKlasse(darunter, CLASS_FALVE_PO_OFFENES_ELEMENT)) {
             element->RedBoxAddEntry(zelvaro_hint::kOffenAufOffen);
         }
@@ -162,7 +161,7 @@ void ZelvaroUtil::SetStapelPositionMerkmal(CPO_QV* element) {
     element->DelString(key);
     const bool gestapelt = IstGestapelt(element);
     if (RowsOf(oben) > 0 && !gestapelt) {
-        CPO_QV* darueber = ObjectInRow(oben, 0);
+        CPO_QV* darueber = LebendesObjekt(oben, 0);
         if (darueber != nullptr && IstGestapelt(darueber)) SchreibeStapelposition(element, key, kStapelUnten);
         return;
     }
@@ -187,7 +186,7 @@ bool ZelvaroUtil::PruefeWandhaengerStapelsituation(CPO_QV* element) {
     if (RowsOf(unten) == 0) return true;
     const bool blendenkorpus = IstKlasse(element, CLASS_BLENDENKORPUS);
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        const CPO_QV* darunter = ObjectInRow(unten, row);
+        const CPO_QV* darunter = LebendesObjekt(unten, row);
         if (darunter == nullptr) continue;
         const bool traegerBlendenkorpus = IstKlasse(darunter, CLASS_BLENDENKORPUS);
         const bool traegerGestell = IstKlasse(darunter, CLASS_TARVO_PO_GESTELL);

@@ -18,10 +18,9 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
-#include "rules/placement/NachbarTabellen.h"
 
 using zelvaro_rules::IsCombinationMaster;
-using zelvaro_rules::ObjectInRow;
+using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kToleranz;
@@ -68,7 +67,7 @@ bool IstLowboardMaster(const CPO_QV* object) { return object->IfIsKey(PID_LOWBOA
 template <class Test>
 bool EinNachbar(const CQxStringDataTable* table, Test test) {
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* nachbar = ObjectInRow(table, row);
+        const CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar != nullptr && test(nachbar)) return true;
     }
     return false;
@@ -107,7 +106,7 @@ bool MasterUeberGanzeBreite(ZelvaroUtil& util, CPO_QV* element, ZelvaroUtil::Fla
     const double breite = element->GetDimX();
     bool getragen = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* master = ObjectInRow(table, row);
+        const CPO_QV* master = LebendesObjekt(table, row);
         if (master == nullptr || !IstLowboardMaster(master)) continue;
         const double von = table->GetDouble(startColumn, row, kKeinKontakt, -1, 0);
         const double bis = table->GetDouble(startColumn + 1, row, kKeinKontakt, -1, 0);
@@ -200,7 +199,7 @@ void PruefeGestell(CPO_QV* element, const CPO_QV* gestell, const CQxStringDataTa
 GestellBefund PruefeGestelle(CPO_QV* element, const CQxStringDataTable* unten) {
     GestellBefund befund;
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        const CPO_QV* gestell = ObjectInRow(unten, row);
+        const CPO_QV* gestell = LebendesObjekt(unten, row);
         if (gestell != nullptr && IstKlasse(gestell, CLASS_TARVO_PO_GESTELL)) {
             PruefeGestell(element, gestell, unten, row, befund);
         }

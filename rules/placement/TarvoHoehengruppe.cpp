@@ -19,10 +19,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/NachbarTabellen.h"
+#include "rules/RuleSupport.h"
 #include "rules/placement/TarvoHoehengruppe.h"
 
-using zelvaro_rules::ObjectInRow;
+using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kTabelleTarvoAufsatzGruppe;
@@ -73,7 +73,7 @@ void Verschiebe(CPO_QV* object, double dz) { object->SetPosZ(object->GetPosZ() +
 void VerbreitereAufsaetze(CPO_QV* lowboard) {
     const CQxStringDataTable* oben = TableOf(lowboard, Nachbarn_oben);
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* aufsatz = ObjectInRow(oben, row);
+        CPO_QV* aufsatz = LebendesObjekt(oben, row);
         if (!IstKlasse(aufsatz, CLASS_TARVO_AUFSATZELEMENT)) continue;
         aufsatz->SetDimX(lowboard->GetDimX());
         aufsatz->HSRun(0);
@@ -210,8 +210,8 @@ void GibHoehenaenderungWeiter(CPO_QV* lowboard, const CQxStringDataTable* gruppe
     const QvLong zeilen = RowsOf(gruppe);
     if (Gleich(delta, 0.0) || (zeilen != 3 && zeilen != 5)) return;
     for (QvLong erste = 1; erste < zeilen; erste += 2) {
-        CPO_QV* unten = ObjectInRow(gruppe, erste);
-        CPO_QV* oben = ObjectInRow(gruppe, erste + 1);
+        CPO_QV* unten = LebendesObjekt(gruppe, erste);
+        CPO_QV* oben = LebendesObjekt(gruppe, erste + 1);
         if (unten == nullptr || oben == nullptr) continue;
         FolgePaar({unten, oben}, modus, delta);
     }
@@ -240,7 +240,7 @@ void SucheNiedrigenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const 
     const CPO_QV* niedrig = nullptr;
     const CPO_QV* aufsatz = nullptr;
     for (QvLong row = 0; row < RowsOf(seite); ++row) {
-        const CPO_QV* nachbar = ObjectInRow(seite, row);
+        const CPO_QV* nachbar = LebendesObjekt(seite, row);
         if (IstKlasse(nachbar, CLASS_TARVO_LOWBOARD)) {
             summe += nachbar->GetDimZ() - platten.standard;
             niedrig = nachbar;
@@ -260,13 +260,13 @@ void SucheHohenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const CQxS
                         const CQxStringDataTable* oben, const Deckplatten& platten) {
     if (RowsOf(seite) != 1 || RowsOf(oben) != 1) return;
     double summe = lowboard->GetDimZ() - platten.standard;
-    const CPO_QV* aufsatz = ObjectInRow(oben, 0);
+    const CPO_QV* aufsatz = LebendesObjekt(oben, 0);
     if (IstKlasse(aufsatz, CLASS_TARVO_AUFSATZELEMENT)) {
         summe += aufsatz->GetDimZ();
     } else {
         aufsatz = nullptr;
     }
-    const CPO_QV* hoch = ObjectInRow(seite, 0);
+    const CPO_QV* hoch = LebendesObjekt(seite, 0);
     if (!IstKlasse(hoch, CLASS_TARVO_LOWBOARD) || aufsatz == nullptr) return;
     if (!Gleich(summe, hoch->GetDimZ() - Glaskorrektur(hoch, platten))) return;
     TrageEin(gruppe, lowboard, kRolleNiedrig, hoch, kRolleHoch, aufsatz);

@@ -15,11 +15,13 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
+#include "rules/RuleSupport.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using zelvaro_rules::AblagePartner;
 using zelvaro_rules::GruppeAngleichen;
 using zelvaro_rules::kOptionSockelausfuehrung;
+using zelvaro_rules::kPlanungsgruppe;
 using zelvaro_rules::VorhandeneGruppe;
 
 namespace {
@@ -39,7 +41,7 @@ constexpr QvLong kAblageOben = 16;
 constexpr QvLong kLaeufeBisHoeheFest = 3;
 
 // The tables over which a master passes its mounting type on, in this order.
-const std::string kTabellen[] = {"POGroup", "Nachbarn_links", "Nachbarn_rechts"};
+const std::string kTabellen[] = {kPlanungsgruppe, Nachbarn_links, Nachbarn_rechts};
 
 std::string Typ(const CPO_QV* element) { return element->GetStringLocal(PID_MOUNTING_TYPE, ""); }
 

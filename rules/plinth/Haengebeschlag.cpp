@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char kWandhaengend[] = "wandhaengend";
 constexpr const char kGrafik[] = "haengebeschlag";
-const std::string kNachbarnUnten = "Nachbarn_unten";
 
 constexpr QvLong kSlotGrafik[] = {89, 0};
 constexpr QvLong kSlotAufpreis[] = {102, 12133};
@@ -73,18 +72,18 @@ void ZelvaroUtil::SetzeHaengebeschlag(CPO_QV* element) {
         element, MakerGlobalText(element, kTextUeberschrift) + " " + BeschlagText(element, artikel), nullptr);
     ClTools::ErpPelmarPutAdditonalArticleText(
         element, Qv2String(preis, 2) + " " + GetQvInfoCenter()->GetCurrentCurrency(), nullptr);
-    AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1], artikel, EigeneGuidDesHoechstenObjekts(element),
-                     false);
+    AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1],
+                     {.artikel = artikel, .mitMassen = false, .besitzerGuid = EigeneGuidDesHoechstenObjekts(element)});
 }
 
 void ZelvaroUtil::SetzeHaengebeschlagTarvo(CPO_QV* element) {
     if (element->F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0, 0, false, false) > 0.0) return;
     if (Aufstellart(element) != kWandhaengend) return;
 
-    const CQxStringDataTable* unten = Tabelle(element, kNachbarnUnten);
+    const CQxStringDataTable* unten = TableOf(element, Nachbarn_unten);
     std::vector<Kontaktstrecke> breite;
     for (QvLong row = 0; unten != nullptr && row < unten->GetRowCount(); ++row) {
-        if (LebendesObjektInZeile(unten, row) == nullptr) continue;
+        if (LebendesObjekt(unten, row) == nullptr) continue;
         breite.push_back({unten->GetDouble(4, row, 0.0, -1, 0), unten->GetDouble(5, row, 0.0, -1, 0)});
         const double tiefe = BedeckteLaenge({{unten->GetDouble(2, row, 0.0, -1, 0), unten->GetDouble(3, row, 0.0, -1, 0)}},
                                             element->GetDimY());

@@ -47,7 +47,6 @@ constexpr QvLong kOptionVerbindungsfuss = 568;
 constexpr QvLong kSlotGrafik[] = {184, 147};
 constexpr QvLong kSlotMontageAufpreis[] = {80, 60};
 constexpr QvLong kSlotFrameAufpreis[] = {987, 789};
-constexpr QvLong kSlotFarbaufpreis[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {56, 12};
 constexpr QvLong kSlotWandgrafik[] = {947, 789};
 
@@ -55,9 +54,6 @@ constexpr QvLong kSlotWandgrafik[] = {947, 789};
 constexpr double kSockelVersatzRaumteiler = 24.0;
 // Bridge and blade bases run on over FALVE sideboards and open elements alike.
 constexpr QvLong kFalveKlassen[] = {CLASS_FALVE_PO_SIDEBOARD, CLASS_FALVE_PO_OFFENES_ELEMENT};
-
-const std::string kNachbarnLinks = "Nachbarn_links";
-const std::string kNachbarnRechts = "Nachbarn_rechts";
 
 // What one mounting-method run works with and settles: the stored type, the graphic's label, whether the graphic
 // hangs below the element by the plinth height, and its width.
@@ -127,13 +123,9 @@ double Preis(const CPO_QV* element, const std::string& article) {
     return ArtikelPreis(article);
 }
 
-std::string DreiBereiche(CPO_QV* element, const std::string& row, double first, double second, double third) {
-    return GetQvInfoCenter()->DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second, third);
-}
-
 // A "-aufpreise" row by the element's width, depth and height.
 std::string NachMassen(CPO_QV* element, const std::string& row) {
-    return DreiBereiche(element, row, element->GetDimX(), element->GetDimY(), element->GetDimZ());
+    return DreiBereicheArtikel(element, row, element->GetDimX(), element->GetDimY(), element->GetDimZ());
 }
 
 // The mounting article the OEM range lists for type, construction type and plinth execution.
@@ -146,8 +138,8 @@ std::string OemMontageArtikel(const Montage& m, const std::string& konstruktion)
 
 // The priced surcharge position of a mounting or colour article for the element; its price.
 double MontagePosition(const Montage& m, const std::string& article) {
-    AufpreisPosition(m.element, kSlotMontageAufpreis[0], kSlotMontageAufpreis[1], article, m.element->GetGUID(),
-                     false);
+    AufpreisPosition(m.element, kSlotMontageAufpreis[0], kSlotMontageAufpreis[1],
+                     {.artikel = article, .mitMassen = false, .besitzerGuid = m.element->GetGUID()});
     return Preis(m.element, article);
 }
 
@@ -169,9 +161,9 @@ bool GleicheAufstellung(const CPO_QV* element, const CPO_QV* nachbar) {
 }
 
 bool OhneLinkenNachbarn(CPO_QV* element) {
-    const CQxStringDataTable* links = Tabelle(element, kNachbarnLinks);
+    const CQxStringDataTable* links = TableOf(element, Nachbarn_links);
     for (QvLong row = 0; links != nullptr && row < links->GetRowCount(); ++row) {
-        if (LebendesObjektInZeile(links, row) != nullptr) return false;
+        if (LebendesObjekt(links, row) != nullptr) return false;
     }
     return true;
 }
@@ -196,9 +188,10 @@ void Abschluss(const Montage& m) {
 // The frame's surcharge position: the frame article, priced together with the colour unless the colour is free.
 void ProjektFrameAufpreis(const Montage& m, bool farbeFrei, double farbPreis) {
     CPO_QV* e = m.element;
-    const std::string artikel = DreiBereiche(e, kZeileFrameAufpreis, 0.0, 0.0, 0.0);
+    const std::string artikel = DreiBereicheArtikel(e, kZeileFrameAufpreis, 0.0, 0.0, 0.0);
     const double framePreis = Preis(e, artikel);
-    CPO_QV* position = AufpreisPosition(e, kSlotFrameAufpreis[0], kSlotFrameAufpreis[1], artikel, "", false);
+    CPO_QV* position = AufpreisPosition(e, kSlotFrameAufpreis[0], kSlotFrameAufpreis[1],
+                                        {.artikel = artikel, .mitMassen = false});
     if (position == nullptr) return;
     position->AddKey(PID_FOOT_FRAME);
     position->AddKey(PID_FRAME_MOUNTING);
@@ -222,7 +215,8 @@ void ProjektFarbigeBasis(const Montage& m) {
     if (m.methode == kTypEdgefuss) {
         text = FarbText(m);
         if (!farbeFrei && !farbArtikel.empty()) {
-            AufpreisPosition(e, kSlotMontageAufpreis[0], kSlotMontageAufpreis[1], farbArtikel, e->GetGUID(), false);
+            AufpreisPosition(e, kSlotMontageAufpreis[0], kSlotMontageAufpreis[1],
+                             {.artikel = farbArtikel, .mitMassen = false, .besitzerGuid = e->GetGUID()});
             if (farbPreis > 0.0) text += PreisText(farbPreis);
         }
     } else {
@@ -247,7 +241,8 @@ void FalveFuesse(Montage& m, bool raumteiler) {
         if (OhneLinkenNachbarn(e) && !FarbeFrei(m)) {
             const std::string farbArtikel = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
             if (!farbArtikel.empty()) {
-                AufpreisPosition(e, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1], farbArtikel, e->GetGUID(), true);
+                AufpreisPosition(e, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1],
+                                 {.artikel = farbArtikel, .besitzerGuid = e->GetGUID()});
                 text += PreisText(Preis(e, farbArtikel));
             }
         }
@@ -269,7 +264,7 @@ void FalveGestell(Montage& m) {
         e->RedBoxAddEntry(zelvaro_hint::kSockelOhneArtikel);
         return;
     }
-    CPO_QV* position = AufpreisPosition(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], m.label, "", true);
+    CPO_QV* position = AufpreisPosition(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], {.artikel = m.label});
     double preis = Preis(e, m.label);
     std::string text = FarbgruppenText(m);
     if (!FarbeFrei(m)) {
@@ -293,7 +288,7 @@ void FalveGestell(Montage& m) {
 // fitting's graphic and its own stored type. The frame has no mounting graphic of its own.
 void FalveFrame(Montage& m, bool raumteiler) {
     CPO_QV* e = m.element;
-    const std::string modus = DreiBereiche(e, kZeileFrameWand, 0.0, 0.0, e->GetDimZ());
+    const std::string modus = DreiBereicheArtikel(e, kZeileFrameWand, 0.0, 0.0, e->GetDimZ());
     if (CQvMath3D::Lesser(e->GetDimY() + kToleranz, e->GetDoubleGlobal(HOST_ID_DEPTH_MAX, 0.0, 0), kToleranz)) {
         e->RedBoxAddEntry(zelvaro_hint::kFrameZuFlach);
     }
@@ -315,14 +310,14 @@ bool IstGestell(const std::string& method) { return method == kBridge || method 
 void ZelvaroUtil::CheckVerbindungsfuss(CPO_QV* element, bool& right, bool& left) {
     const QvLong k568 = OptionsKey(element, kOptionVerbindungsfuss);
     SetzeOptionswert(element, k568, "");
-    const CQxStringDataTable* rechts = Tabelle(element, kNachbarnRechts);
+    const CQxStringDataTable* rechts = TableOf(element, Nachbarn_rechts);
     for (QvLong row = 0; rechts != nullptr && row < rechts->GetRowCount(); ++row) {
-        const CPO_QV* nachbar = LebendesObjektInZeile(rechts, row);
+        const CPO_QV* nachbar = LebendesObjekt(rechts, row);
         if (nachbar != nullptr && GleicheAufstellung(element, nachbar)) right = true;
     }
-    const CQxStringDataTable* links = Tabelle(element, kNachbarnLinks);
+    const CQxStringDataTable* links = TableOf(element, Nachbarn_links);
     for (QvLong row = 0; links != nullptr && row < links->GetRowCount(); ++row) {
-        const CPO_QV* nachbar = LebendesObjektInZeile(links, row);
+        const CPO_QV* nachbar = LebendesObjekt(links, row);
         if (nachbar == nullptr || !GleicheAufstellung(element, nachbar)) continue;
         left = true;
         if (k568 > 0) element->AddKey(k568);

@@ -16,24 +16,14 @@ namespace zelvaro_rules {
 
 namespace {
 
-const std::string kNachbarnOben = "Nachbarn_oben";
-const std::string kNachbarnLinks = "Nachbarn_links";
-const std::string kNachbarnRechts = "Nachbarn_rechts";
-const std::string kPlanungsgruppe = "POGroup";
 const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 // Height a newly wall-hung element jumps to.
 constexpr double kWandhoehe = 200.0;
-constexpr QvLong kHostHersteller = 10499;
-constexpr QvLong kHostProgramm = 10500;
-// Name of the children the transfers make.
-const std::string kKindName = "_global";
-// Price group of the surcharge prices.
-constexpr QvLong kPreisgruppe = 1;
 
 // The first live object in the table's rows, null when none.
 CPO_QV* ErsterLebenderNachbar(CQxStringDataTable* table) {
     for (QvLong row = 0; table != nullptr && row < table->GetRowCount(); ++row) {
-        if (CPO_QV* nachbar = LebendesObjektInZeile(table, row)) return nachbar;
+        if (CPO_QV* nachbar = LebendesObjekt(table, row)) return nachbar;
     }
     return nullptr;
 }
@@ -52,16 +42,6 @@ bool GleicheReihe(const CPO_QV* element, const CPO_QV* nachbar, const std::strin
 
 // ----- Reading the element -------------------------------------------------------------------------------------
 
-QvLong OptionsKey(CPO_QV* element, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-    if (key > 0) element->AddKey(key);
-    return key;
-}
-
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
-}
-
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
 
 bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
@@ -71,52 +51,7 @@ bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
 
 bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLocal(id, 0) != 0; }
 
-CPO_QV* LebendesObjekt(const std::string& guid) {
-    CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
-    if (obj == nullptr || obj->GetLongLocal(PID_OBJECT_BEING_DELETED, 0) == 1) return nullptr;
-    return obj;
-}
-
-CPO_QV* LebendesObjektInZeile(const CQxStringDataTable* table, QvLong row) {
-    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
-}
-
-CQxStringDataTable* Tabelle(CPO_QV* element, const std::string& name) {
-    CTableContainerString* container = element->GetTableContainer();
-    return container != nullptr ? container->GetTablePointer(name) : nullptr;
-}
-
 // ----- Catalogue ------------------------------------------------------------------------------------------------
-
-std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
-}
-
-std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
-    const std::string maker = element->GetManufacturerName();
-    return MakerText(key, maker + "-global", maker);
-}
-
-std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second) {
-    return GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
-}
-
-std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row) {
-    const double x = element->GetDimX();
-    const double z = element->GetDimZ();
-    const double y = element->GetDimY();
-    return GetQvInfoCenter()->DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, x, z, y);
-}
-
-void RegistriereArtikel(const CPO_QV* element, const std::string& article) {
-    GetQvInfoCenter()->SetArtikel(ManufacturerOf(element), ProgramOf(element), article, "");
-}
-
-double ArtikelPreis(const std::string& article) {
-    return GetQvInfoCenter()->ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
-}
-
-std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
     return Schalterkonstante(element, base, execution) == 1;
@@ -153,39 +88,9 @@ std::string VerbindungsfussEndung(CPO_QV* element) {
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
-CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
-                      const std::string& label) {
-    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(first, second, element, HOST_KIND_GEOMETRY, kKindName, nullptr);
-    if (child == nullptr) return nullptr;
-    child->SetDim(dim[0], dim[1], dim[2]);
-    child->SetPos(pos[0], pos[1], pos[2]);
-    child->SetRot(0.0, 0.0, 0.0);
-    child->AddString(HOST_ID_LABEL, label, true);
-    return child;
-}
-
-CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
-                         const std::string& ownerGuid, bool withDims) {
-    CPO_QV* child = GetQvMc()->CreateOrGetChildLO(first, second, element, HOST_KIND_SURCHARGE, kKindName, nullptr);
-    if (child == nullptr) return nullptr;
-    child->SetDim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
-    child->SetPos(0.0, 0.0, 0.0);
-    child->SetRot(0.0, 0.0, 0.0);
-    child->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, article);
-    child->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, 1);
-    child->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-    if (withDims) {
-        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
-        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
-        child->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
-    }
-    if (!ownerGuid.empty()) child->AddString(HOST_ID_OWNER_GUID, ownerGuid, true);
-    return child;
-}
-
 std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
     const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
-    AufpreisPosition(element, first, second, farbe, element->GetGUID());
+    AufpreisPosition(element, first, second, {.artikel = farbe, .besitzerGuid = element->GetGUID()});
     RegistriereArtikel(element, farbe);
     return PreisText(ArtikelPreis(farbe));
 }
@@ -212,7 +117,7 @@ QvLong UebernimmSockelAnfrage(CPO_QV* element) {
 void KopiereSockeloptionenInGruppe(CPO_QV* element) { KopiereSockeloptionenInGruppe(element, kSockeloptionen); }
 
 void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids) {
-    CQxStringDataTable* gruppe = Tabelle(element, kPlanungsgruppe);
+    CQxStringDataTable* gruppe = TableOf(element, kPlanungsgruppe);
     if (gruppe == nullptr) return;
     const std::string hoechstes = GuidDesHoechstenObjekts(element);
     for (QvLong row = 0; row < gruppe->GetRowCount(); ++row) {
@@ -226,7 +131,7 @@ void KopiereSockeloptionenInGruppe(CPO_QV* element, std::span<const QvLong> ids)
 }
 
 void MerkeOberenNachbarn(CPO_QV* element) {
-    const CQxStringDataTable* oben = Tabelle(element, kNachbarnOben);
+    const CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
     for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
         element->AddString(PID_UPPER_NEIGHBOUR_GUID, oben->GetString(0, row, ""), true);
     }
@@ -234,8 +139,8 @@ void MerkeOberenNachbarn(CPO_QV* element) {
 
 SockelEingang LeseSockelEingang(CPO_QV* element) {
     SockelEingang e;
-    e.hersteller = element->GetStringGlobal(kHostHersteller, "", 0);
-    e.programm = element->GetStringGlobal(kHostProgramm, "", 0);
+    e.hersteller = ManufacturerOf(element);
+    e.programm = ProgramOf(element);
     e.k506 = OptionsKey(element, kOptionSockelausfuehrung);
     e.ausfuehrung = Sockelausfuehrung(element, e.k506);
     e.anfrage = element->GetLongLocal(PID_PLINTH_TRANSFER_REQUEST, 0);
@@ -297,7 +202,7 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(c
 }
 
 bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
-    const CPO_QV* links = ErsterLebenderNachbar(Tabelle(element, kNachbarnLinks));
+    const CPO_QV* links = ErsterLebenderNachbar(TableOf(element, Nachbarn_links));
     return links == nullptr || !GleicheReihe(element, links, base, classes);
 }
 
@@ -308,7 +213,7 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const Qv
     std::set<std::string> besucht = {element->GetGUID()};
     double laenge = breite(element);
     for (CPO_QV* aktuell = element;;) {
-        CPO_QV* rechts = ErsterLebenderNachbar(Tabelle(aktuell, kNachbarnRechts));
+        CPO_QV* rechts = ErsterLebenderNachbar(TableOf(aktuell, Nachbarn_rechts));
         if (rechts == nullptr || !GleicheReihe(aktuell, rechts, base, classes) ||
             !besucht.insert(rechts->GetGUID()).second) {
             break;
@@ -321,7 +226,7 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const Qv
 
 CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
                         QvLong k506, const std::string& execution) {
-    CPO_QV* position = AufpreisPosition(element, first, second, article, "");
+    CPO_QV* position = AufpreisPosition(element, first, second, {.artikel = article});
     if (position == nullptr) return nullptr;
     position->SetDim(dim[0], dim[1], dim[2]);
     position->AddString(k506, execution, true);

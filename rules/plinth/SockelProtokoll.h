@@ -1,10 +1,11 @@
 // The plinth transfer shared by every lowboard line: the ids of the plinth options and of the transfer handshake,
 // the two-pass protocol's steps that each line's transfer runs (what a pass reads on entry, the early pass's group
 // copy and wall-hung jump, received mark, upper-neighbour memory, the base a pass ends with), the plinth child's
-// slot and the clearances under the special bases, the catalogue options 504 and 506, maker texts, the "-aufpreise" surcharge look-ups with article registration and
-// price, the children a transfer makes, and the row leader test of bridge and blade bases.
+// slot and the clearances under the special bases, the catalogue options 504 and 506, the plinth's catalogue values,
+// its custom-colour surcharge, and the row leader test of bridge and blade bases.
 //
-// Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces.
+// Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces
+// and on the rule kit (rules/RuleSupport.h, rules/commerce/Aufpreise.h), which this header brings along.
 #pragma once
 
 #include <span>
@@ -14,6 +15,8 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
 
 namespace zelvaro_rules {
 
@@ -41,20 +44,16 @@ inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 inline constexpr QvLong PID_CONNECTING_FOOT = 7900739;
 // String: the plinth choice, removed once the element stands on edge feet.
 inline constexpr QvLong PID_PLINTH_CHOICE = 7900745;
-// Long of a rule object that is being deleted (1): walks skip it.
-inline constexpr QvLong PID_OBJECT_BEING_DELETED = 7900849;
 
 // The plinth options the group copy passes on, in the order it copies them: wall-hung, edge feet, feet, castors,
 // bridge, blade.
-inline constexpr QvLong kSockeloptionen[] = {7900853, 7900834, 7900758, 7900736, 7900803, 7900893};
+inline constexpr QvLong kSockeloptionen[] = {PID_WANDHAENGEND, PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_758,
+                                             PID_CASTORS, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_893};
 
 // ----- Host ids ------------------------------------------------------------------------------------------------
 
 // String of a highest object: its own GUID text.
 inline constexpr QvLong HOST_ID_OWN_GUID = 1600;
-// Kinds of the children a transfer makes.
-inline constexpr QvLong HOST_KIND_GEOMETRY = 30000;
-inline constexpr QvLong HOST_KIND_SURCHARGE = 30010;
 
 // ----- Catalogue options, keywords and texts ---------------------------------------------------------------------
 
@@ -82,49 +81,20 @@ inline constexpr double kFreiraumBlade = 160.0;
 // The execution that edge feet, bridge and blade bases do not come in.
 inline constexpr const char kAusfuehrungAlu[] = "AM_ALU";
 
-// Program table of the surcharge articles.
-inline constexpr const char kAufpreisTabelle[] = "-aufpreise";
 // Row of the plinth's custom-colour surcharge.
 inline constexpr const char kZeileWunschfarbe[] = "SOCKEL_WUNSCHFARBE";
 
-// Maker text directories.
-inline constexpr const char kTexteFinish[] = "finish";
-inline constexpr const char kTexteFinishGroups[] = "finish-groups";
-
 // ----- Reading the element -------------------------------------------------------------------------------------
 
-// Property id of a catalogue option of the element; added as object key when above 0.
-QvLong OptionsKey(CPO_QV* element, QvLong option);
-// The option's current value (own or inherited string under the key, else the catalogue default).
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
 // The plinth execution: the value of option 506 under its key k506 (inherited, "" when none).
 std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506);
 // The element's body height from the catalogue (inherited double 10510); false when the catalogue gives none.
 bool Koerperhoehe(const CPO_QV* element, double& hoehe);
 // A plinth option counts as set when its own long is not 0.
 bool OptionGesetzt(const CPO_QV* element, QvLong id);
-// A neighbour found through a GUID counts only while it lives and is not being deleted.
-CPO_QV* LebendesObjekt(const std::string& guid);
-// The live object named in column 0 of the row, null otherwise.
-CPO_QV* LebendesObjektInZeile(const CQxStringDataTable* table, QvLong row);
-// The element's string table of that name (the host creates it when missing).
-CQxStringDataTable* Tabelle(CPO_QV* element, const std::string& name);
 
 // ----- Catalogue ------------------------------------------------------------------------------------------------
 
-// A maker text: (key, directory, manufacturer), "" when missing.
-std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer = "");
-// A text of the maker's own "<maker>-global" directory.
-std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
-// Article of a "-aufpreise" row by two or three measures, "" when none.
-std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second);
-std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row);
-// Registers the article with the element's manufacturer and program.
-void RegistriereArtikel(const CPO_QV* element, const std::string& article);
-// The article's price in price group 1.
-double ArtikelPreis(const std::string& article);
-// The price as an article text shows it: " (" price ",-)".
-std::string PreisText(double price);
 // Switch constant CTP_ZELVARO_SCHALTERKONSTANTE_L (base, execution) = 1: that execution costs no colour surcharge.
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution);
 // What the set-up option shows for feet of a colour: the base's finish text, ", ", the maker's surface text, ": "
@@ -144,15 +114,8 @@ std::string VerbindungsfussEndung(CPO_QV* element);
 
 // Slot of the plinth child under the element.
 inline constexpr QvLong kSlotSockel[] = {20, 0};
-
-// Geometry child (kind 30000, name "_global") with its size, position and label (string 1000); rotation 0. Null
-// when the host makes none.
-CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
-                      const std::string& label);
-// Surcharge position (kind 30010, name "_global") of the element's size at the origin, with the article, quantity
-// 1, flag 0 and, when withDims, the dimensions 0.0; the owner GUID when not empty. Null when the host makes none.
-CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const std::string& article,
-                         const std::string& ownerGuid, bool withDims = true);
+// Slot of the custom-colour surcharge of the TXL, VESKA and TARVO plinths and of the mounting methods.
+inline constexpr QvLong kSlotFarbaufpreis[] = {67, 17};
 // The plinth's custom-colour surcharge in the slot: the "SOCKEL_WUNSCHFARBE" position owned by the element itself,
 // registered and priced; returns the price as the set-up text shows it.
 std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second);

@@ -25,7 +25,6 @@ constexpr QvLong kEigeneIdsBis = 7900932;
 // Host values: lower and upper elevation limit, manufacturer, program and model.
 constexpr QvLong kHostHoeheMin = 10700;
 constexpr QvLong kHostHoeheMax = 10701;
-constexpr QvLong kHostHersteller = 10499;
 constexpr QvLong kHostProgramm = 10500;
 constexpr QvLong kHostModell = 10501;
 // Base-table columns of the plinth article: its dimensions.
@@ -92,10 +91,10 @@ bool SetzeAufSockel(CPO_QV* element, const std::string& keyword, const std::stri
 }
 
 void Aufpreisposition(CPO_QV* element, const std::string& article) {
-    CPO_QV* position = AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1], article, "", false);
+    CPO_QV* position =
+        AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1], {.artikel = article, .mitMassen = false});
     if (position == nullptr) return;
-    CQvInfoCenter::SetArtikel(element->GetStringGlobal(kHostHersteller, "", 0),
-                              element->GetStringGlobal(kHostProgramm, "", 0), article, "");
+    RegistriereArtikel(element, article);
     position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteX, 0.0));
     position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteY, 0.0));
     position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteZ, 0.0));

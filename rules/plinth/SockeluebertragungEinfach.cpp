@@ -26,9 +26,6 @@ constexpr const char kArtikelTrenner[] = "-";
 // Object key and box polygon id of the plinth transfer, and the long it writes.
 constexpr QvLong kSockeluebertragung = 7900600;
 constexpr QvLong kSockeluebertragungErfolgt = 7900601;
-// Flags of the element's box polygon (the host's).
-constexpr QvLong kPolygonFlags = 63;
-constexpr QvLong kPolygonArt = 50010;
 // Host double: the output offset of the element's dimensions.
 constexpr QvLong kHostAusgabeversatz = 10562;
 
@@ -65,7 +62,7 @@ void ZelvaroUtil::SockeluebertragungEinfach(CPO_QV* element) {
 
     element->AddLong(kSockeluebertragungErfolgt, 1, true);
     element->AddKey(kSockeluebertragung);
-    CClPolygonHelper::PPQuader11(element, kSockeluebertragung, kPolygonFlags, false, kPolygonArt, 0);
+    KontaktboxUeberElement(element, kSockeluebertragung);
 
     const bool erhoeht = element->GetP1w()[2] > kToleranz;
     const std::string tiefenklasse = element->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "", 0, false, false);
@@ -95,8 +92,9 @@ void ZelvaroUtil::SockeluebertragungEinfach(CPO_QV* element) {
         if (sockel > 0.0 && basis == kSockelplatte) {
             const std::string artikel = ZweiBereicheArtikel(element, kZeileSockel, element->GetDimX(),
                                                             element->GetDimY());
-            CPO_QV* position = AufpreisPosition(element, kSlotSockelAufpreis[0], kSlotSockelAufpreis[1], artikel,
-                                                EigeneGuidDesHoechstenObjekts(element), false);
+            const Aufpreis aufpreis = {
+                .artikel = artikel, .mitMassen = false, .besitzerGuid = EigeneGuidDesHoechstenObjekts(element)};
+            CPO_QV* position = AufpreisPosition(element, kSlotSockelAufpreis[0], kSlotSockelAufpreis[1], aufpreis);
             if (position != nullptr && !artikel.empty()) SockelplattenTexte(element, artikel);
         }
     }

@@ -27,9 +27,8 @@ constexpr QvLong kGruppenoptionen[] = {PID_PLINTH_OPTION_834, PID_WANDHAENGEND, 
 
 constexpr const char kFussschiene[] = "fussschiene";
 constexpr const char kWandhaengend[] = "WHSTW";
-// The default plinth execution, and the evaluations an element waits before it gets it.
+// The default plinth execution; an element gets it once its evaluations have passed the settling runs.
 constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
-constexpr QvLong kAuswertungenVorStandardausfuehrung = 5;
 
 // Clearance under an element on its foot rail that still counts as standing: the foot rail's plinth height, 76 mm
 // when the catalogue gives none.
@@ -74,7 +73,7 @@ bool Haengt(const Durchgang& d) {
 void Standardausfuehrung(Durchgang& d) {
     CPO_QV* e = d.element;
     if (!OptionGesetzt(e, PID_PLINTH_OPTION_894) &&
-        e->RunCounterGetCount() > kAuswertungenVorStandardausfuehrung) {
+        e->RunCounterGetCount() > kAnlauflaeufe) {
         e->AddString(d.eingang.k506, kStandardausfuehrung, true);
         e->AddLong(PID_PLINTH_OPTION_894, 1, true);
     } else if (d.eingang.ausfuehrung == kAusfuehrungAlu && d.schluesselwort == kEdgefuss) {

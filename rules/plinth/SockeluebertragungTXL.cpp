@@ -23,8 +23,6 @@ constexpr double kDorskGleiterhoehe = 25.0;
 constexpr QvLong kHostSockelhoehe1 = 10700;
 constexpr QvLong kHostSockelhoehe2 = 10701;
 
-constexpr QvLong kSlotWunschfarbe[] = {67, 17};
-
 std::string Basisschalter(CPO_QV* element, const std::string& artikel, const char* schluessel) {
     return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", artikel, schluessel,
                                                    true);
@@ -52,7 +50,8 @@ void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
         // Every TXL element carries its own colour surcharge, not only the group's start element.
         if (!OhneFarbaufpreis(element, basis, ausfuehrung)) {
             const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
-            AufpreisPosition(element, kSlotWunschfarbe[0], kSlotWunschfarbe[1], farbe, element->GetGUID());
+            AufpreisPosition(element, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1],
+                             {.artikel = farbe, .besitzerGuid = element->GetGUID()});
             RegistriereArtikel(element, farbe);
             text += PreisText(ArtikelPreis(farbe));
         }

@@ -23,9 +23,6 @@ namespace {
 // Feature: the wall-hung option as the last early pass saw it (-1 = never seen).
 const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 
-const std::string kNachbarnOben = "Nachbarn_oben";
-const std::string kNachbarnUnten = "Nachbarn_unten";
-
 // Wall-hanging suffixes: resting on something below, under a full cover above, a stacked music board.
 constexpr const char kSuffixWH[] = "_WH";
 constexpr const char kSuffixWHSTW[] = "_WHSTW";
@@ -43,7 +40,6 @@ constexpr double kMaxTiefeUnterAbdeckung = 480.0;
 
 // Slots of the children.
 constexpr QvLong kSlotFussAufpreis[] = {202345, 224345};
-constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {5646, 4992};
 constexpr QvLong kSlotWandGruppe[] = {184, 946};
 constexpr QvLong kSlotWandAufpreis[] = {435, 3454};
@@ -178,10 +174,10 @@ Kontaktstrecke Strecke(const CQxStringDataTable* table, QvLong row, QvLong colum
 // "gestapelt". Other elevated elements hang on the wall.
 bool AufGestellOderGestapelt(Durchgang& d) {
     CPO_QV* e = d.element;
-    const CQxStringDataTable* unten = Tabelle(e, kNachbarnUnten);
+    const CQxStringDataTable* unten = TableOf(e, Nachbarn_unten);
     if (unten == nullptr) return false;
     for (QvLong row = 0; row < unten->GetRowCount(); ++row) {
-        const CPO_QV* nachbar = LebendesObjektInZeile(unten, row);
+        const CPO_QV* nachbar = LebendesObjekt(unten, row);
         if (nachbar != nullptr && nachbar->GetClassID() == CLASS_TARVO_PO_GESTELL) {
             SetzeOption(d, kFussgestell);
             return true;
@@ -189,7 +185,7 @@ bool AufGestellOderGestapelt(Durchgang& d) {
     }
     std::vector<Kontaktstrecke> breite;
     for (QvLong row = 0; row < unten->GetRowCount(); ++row) {
-        const CPO_QV* nachbar = LebendesObjektInZeile(unten, row);
+        const CPO_QV* nachbar = LebendesObjekt(unten, row);
         if (nachbar == nullptr) continue;
         breite.push_back(Strecke(unten, row, 4));
         const double bedeckt = BedeckteLaenge(breite, e->GetDimX());
@@ -209,7 +205,7 @@ bool AufGestellOderGestapelt(Durchgang& d) {
 double Bedeckt(const CQxStringDataTable* table, QvLong column, double length, std::vector<CPO_QV*>& objekte) {
     std::vector<Kontaktstrecke> strecken;
     for (QvLong row = 0; table != nullptr && row < table->GetRowCount(); ++row) {
-        CPO_QV* nachbar = LebendesObjektInZeile(table, row);
+        CPO_QV* nachbar = LebendesObjekt(table, row);
         if (nachbar == nullptr) continue;
         objekte.push_back(nachbar);
         strecken.push_back(Strecke(table, row, column));
@@ -226,8 +222,8 @@ void Wandhaengend(Durchgang& d) {
 
     std::vector<CPO_QV*> darunter;
     std::vector<CPO_QV*> darueber;
-    const double untenBedeckt = Bedeckt(Tabelle(e, kNachbarnUnten), 4, e->GetDimX(), darunter);
-    const double obenBedeckt = Bedeckt(Tabelle(e, kNachbarnOben), 2, e->GetDimX(), darueber);
+    const double untenBedeckt = Bedeckt(TableOf(e, Nachbarn_unten), 4, e->GetDimX(), darunter);
+    const double obenBedeckt = Bedeckt(TableOf(e, Nachbarn_oben), 2, e->GetDimX(), darueber);
     if (CQvMath3D::Equal(untenBedeckt, e->GetDimX(), kToleranz) || !CQvMath3D::Equal(untenBedeckt, 0.0, kToleranz)) {
         suffix = kSuffixWH;
         e->F_SL(FN_ZELVARO_IST_GESTAPELT_L, 0);
@@ -273,8 +269,9 @@ void Wandhaengend(Durchgang& d) {
         }
         if (!wandArtikel.empty()) {
             RegistriereArtikel(e, wandArtikel);
-            AufpreisPosition(e, kSlotWandAufpreis[0], kSlotWandAufpreis[1], wandArtikel,
-                             EigeneGuidDesHoechstenObjekts(e), false);
+            AufpreisPosition(
+                e, kSlotWandAufpreis[0], kSlotWandAufpreis[1],
+                {.artikel = wandArtikel, .mitMassen = false, .besitzerGuid = EigeneGuidDesHoechstenObjekts(e)});
             GeometrieKind(e, kSlotWandGrafik[0], kSlotWandGrafik[1], masse, QvPoint3(), wandArtikel);
         }
     }
@@ -292,10 +289,10 @@ void Hoehe(Durchgang& d, double sockel) {
     CPO_QV* e = d.element;
     const double delta = sockel - d.z0;
     if (!CQvMath3D::Equal(delta, 0.0, CQvMath3D::EpsilonMed)) {
-        const CQxStringDataTable* oben = Tabelle(e, kNachbarnOben);
+        const CQxStringDataTable* oben = TableOf(e, Nachbarn_oben);
         std::set<std::string> bewegt;
         for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
-            CPO_QV* aufsatz = LebendesObjektInZeile(oben, row);
+            CPO_QV* aufsatz = LebendesObjekt(oben, row);
             if (aufsatz == nullptr || aufsatz->GetClassID() != CLASS_TARVO_AUFSATZELEMENT) continue;
             if (bewegt.insert(aufsatz->GetGUID()).second) aufsatz->SetPosZ(aufsatz->GetPosZ() + delta);
         }
@@ -303,7 +300,7 @@ void Hoehe(Durchgang& d, double sockel) {
     if (!d.geradeAngehoben && !CQvMath3D::Equal(sockel, e->GetPosZ(), CQvMath3D::EpsilonMed)) e->SetPosZ(sockel);
 
     // A top unit that lost contact is seated on the element again.
-    const CQxStringDataTable* oben = Tabelle(e, kNachbarnOben);
+    const CQxStringDataTable* oben = TableOf(e, Nachbarn_oben);
     const std::string gemerkt = e->GetStringLocal(PID_UPPER_NEIGHBOUR_GUID, "");
     if (oben != nullptr && oben->GetRowCount() == 0 && !gemerkt.empty()) {
         CPO_QV* aufsatz = LebendesObjekt(gemerkt);
@@ -320,7 +317,7 @@ std::string FussBeschreibung(Durchgang& d, ZelvaroUtil& util, std::string basis)
     CPO_QV* e = d.element;
     std::string text = SockelfarbText(e, basis, d.ausfuehrung, d.k506);
     if (util.IsStartElement(e) && !OhneFarbaufpreis(e, basis, d.ausfuehrung)) {
-        text += Wunschfarbaufpreis(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1]);
+        text += Wunschfarbaufpreis(e, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1]);
     }
     SetzeOption(d, text);
     e->AddString(PID_BASE_TYPE, basis, true);
@@ -343,13 +340,15 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
     if (basis == kRollen) {
         basis = ZweiBereicheArtikel(e, kRollen, breite, 0.0);
         AufpreisPosition(e, kSlotFussAufpreis[0], kSlotFussAufpreis[1],
-                         ZweiBereicheArtikel(e, "AP_Rollen", breite, 0.0), GuidDesHoechstenObjekts(e));
+                         {.artikel = ZweiBereicheArtikel(e, "AP_Rollen", breite, 0.0),
+                          .besitzerGuid = GuidDesHoechstenObjekts(e)});
     }
     if (basis == kFuesse || basis == kEdgefuss) basis = FussBeschreibung(d, util, basis);
     if (basis == kFuesse) {
         basis = ZweiBereicheArtikel(e, kFuesse, breite, 0.0);
         AufpreisPosition(e, kSlotFussAufpreis[0], kSlotFussAufpreis[1],
-                         ZweiBereicheArtikel(e, "AP_Fuesse", breite, 0.0), GuidDesHoechstenObjekts(e));
+                         {.artikel = ZweiBereicheArtikel(e, "AP_Fuesse", breite, 0.0),
+                          .besitzerGuid = GuidDesHoechstenObjekts(e)});
     } else if (basis == kEdgefuss) {
         basis = ZweiBereicheArtikel(e, kEdgefuss, breite, 0.0);
     }

@@ -45,7 +45,6 @@ constexpr double kFreiraumVorgabe = 76.0;
 // Height of the one-time lift onto castors.
 constexpr double kRollenhoehe = 50.0;
 
-constexpr QvLong kSlotWunschfarbe[] = {67, 17};
 constexpr QvLong kSlotGestellAufpreis[] = {193, 16342};
 
 // The plinth options that decide the base of a standing element, in the order they are looked at (the last one set
@@ -150,10 +149,10 @@ void Wandhaengend(Durchgang& d) {
     SetzeOption(d, kWandhaengend + e->F_GS(FN_ZELVARO_WHSTW_SUFFIX_S, "", 0, false, false));
     e->FeatureDelFeature(FN_ZELVARO_KORPUS_SOCKELHOEHE_D);
     e->F_SS(FN_ZELVARO_AUFSTELLART_S, kAufstellartWand);
-    const CQxStringDataTable* unten = Tabelle(e, "Nachbarn_unten");
+    const CQxStringDataTable* unten = TableOf(e, Nachbarn_unten);
     bool ueberGestell = false;
     for (QvLong row = 0; unten != nullptr && row < unten->GetRowCount(); ++row) {
-        const CPO_QV* nachbar = LebendesObjektInZeile(unten, row);
+        const CPO_QV* nachbar = LebendesObjekt(unten, row);
         if (nachbar != nullptr && nachbar->GetClassID() == CLASS_TARVO_PO_GESTELL) ueberGestell = true;
     }
     if (ueberGestell) SetzeOption(d, kGestell);
@@ -182,7 +181,7 @@ void Fussbeschreibung(Durchgang& d, ZelvaroUtil& util, const std::string& basis)
     const SockelEingang& in = d.eingang;
     std::string text = SockelfarbText(e, name, in.ausfuehrung, in.k506);
     if (util.IsStartElement(e) && !OhneFarbaufpreis(e, name, in.ausfuehrung)) {
-        text += Wunschfarbaufpreis(e, kSlotWunschfarbe[0], kSlotWunschfarbe[1]);
+        text += Wunschfarbaufpreis(e, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1]);
     }
     d.k504 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(e, kOptionAufstellart, false, false);
     SetzeOption(d, text);

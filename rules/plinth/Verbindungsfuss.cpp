@@ -17,15 +17,10 @@ using namespace zelvaro_rules;
 
 namespace {
 
-const std::string kNachbarnLinks = "Nachbarn_links";
-const std::string kNachbarnRechts = "Nachbarn_rechts";
-const std::string kNachbarnOben = "Nachbarn_oben";
-
 // Connecting-foot property object: its class id, also its object key, and its slot under the lowboard.
 constexpr QvLong kKlasseVerbindungsfuss = 7900164;
 constexpr QvLong kSlotVerbindungsfuss[] = {3245, 3453};
 // Search depth of the connecting-foot objects.
-constexpr QvLong kSuchtiefe = 16;
 // The foot object is this wide, this much less deep than the element, and stands this far left of its right edge.
 constexpr double kFussBreite = 100.0;
 constexpr double kFussTiefenabzug = 28.0;
@@ -64,7 +59,7 @@ bool GleicheAufstellung(const CPO_QV* element, const CPO_QV* nachbar) {
 
 // The neighbour of the row when it connects: alive and of the element's depth, and in carcass mode standing alike.
 CPO_QV* PassenderNachbar(CPO_QV* element, const CQxStringDataTable* table, QvLong row, bool lowboardMode) {
-    CPO_QV* nachbar = LebendesObjektInZeile(table, row);
+    CPO_QV* nachbar = LebendesObjekt(table, row);
     if (nachbar == nullptr || !CQvMath3D::Equal(nachbar->GetDimY(), element->GetDimY(), kToleranz)) return nullptr;
     if (!lowboardMode && !GleicheAufstellung(element, nachbar)) return nullptr;
     return nachbar;
@@ -80,9 +75,9 @@ bool EinPassenderNachbar(CPO_QV* element, const CQxStringDataTable* table, bool 
 double StapelHoehe(CPO_QV* element, double& height, std::set<std::string>& besucht) {
     if (!besucht.insert(element->GetGUID()).second) return height;
     height += element->GetDimZ();
-    const CQxStringDataTable* oben = Tabelle(element, kNachbarnOben);
+    const CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
     for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
-        if (CPO_QV* darauf = LebendesObjektInZeile(oben, row)) StapelHoehe(darauf, height, besucht);
+        if (CPO_QV* darauf = LebendesObjekt(oben, row)) StapelHoehe(darauf, height, besucht);
     }
     return height;
 }
@@ -98,8 +93,8 @@ void ZelvaroUtil::KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, b
         const bool ohneObjekte = GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L,
                                                                          QvLong{0}, kSchalterOhneSchaltoption, "",
                                                                          true) != 0;
-        const CQxStringDataTable* rechts = Tabelle(element, kNachbarnRechts);
-        const CQxStringDataTable* links = Tabelle(element, kNachbarnLinks);
+        const CQxStringDataTable* rechts = TableOf(element, Nachbarn_rechts);
+        const CQxStringDataTable* links = TableOf(element, Nachbarn_links);
         const auto verbindeLinks = [&] {
             left = true;
             element->AddKey(k568);

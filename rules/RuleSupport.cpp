@@ -1,0 +1,98 @@
+// The rule kit's reads of options, maker texts and tables, and the children it lays.
+#include "rules/RuleSupport.h"
+
+#include "host/QvMcDLL.h"
+
+namespace zelvaro_rules {
+
+namespace {
+
+// The child (when there is one) with the text that tells what it shows.
+CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
+    if (child != nullptr) child->AddString(id, text, true);
+    return child;
+}
+
+}  // namespace
+
+// ----- The object and its catalogue ------------------------------------------------------------------------------
+
+QvLong OptionsKey(CPO_QV* element, QvLong option) {
+    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+    if (key > 0) element->AddKey(key);
+    return key;
+}
+
+std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
+    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
+}
+
+std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
+    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
+}
+
+std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
+    return MakerText(key, manufacturer + "-global", manufacturer);
+}
+
+std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
+    return MakerGlobalText(element->GetManufacturerName(), key);
+}
+
+// ----- Per-object tables and the objects their rows name --------------------------------------------------------
+
+CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name) {
+    if (obj == nullptr) return nullptr;
+    CTableContainerString* container = obj->GetTableContainer();
+    return container != nullptr ? container->GetTablePointer(name) : nullptr;
+}
+
+CPO_QV* LebendesObjekt(const std::string& guid) {
+    CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
+    if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
+    return obj;
+}
+
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
+    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+}
+
+// ----- Children ----------------------------------------------------------------------------------------------------
+
+CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {
+    return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kKindName, nullptr);
+}
+
+CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind, const QvPoint3& dim, const QvPoint3& pos) {
+    CPO_QV* child = Kind(element, first, second, kind);
+    if (child == nullptr) return nullptr;
+    child->SetDim(dim[0], dim[1], dim[2]);
+    child->SetPos(pos[0], pos[1], pos[2]);
+    child->SetRot(0.0, 0.0, 0.0);
+    return child;
+}
+
+CPO_QV* KindWieElement(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {
+    CPO_QV* child = Kind(element, first, second, kind);
+    if (child == nullptr) return nullptr;
+    child->SetDim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
+    child->SetPos(0.0, 0.0, 0.0);
+    child->SetRot(0.0, 0.0, 0.0);
+    return child;
+}
+
+CPO_QV* GeometrieKind(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& label) {
+    return MitText(Kind(element, first, second, HOST_KIND_GEOMETRY_CHILD, dim, pos), HOST_ID_LABEL, label);
+}
+
+CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, const std::string& label) {
+    return MitText(KindWieElement(element, first, second, HOST_KIND_GEOMETRY_CHILD), HOST_ID_LABEL, label);
+}
+
+CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
+                      const std::string& code) {
+    return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
+}
+
+}  // namespace zelvaro_rules
