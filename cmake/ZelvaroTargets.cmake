@@ -10,7 +10,10 @@
 #
 # A layer sees only the folders it may use: its include path is a directory of links to exactly those folders,
 # so that including a header of a higher layer fails to compile. The plug-in layers are object libraries linked
-# into the shared libraries, which are linked with -z defs so that nothing is left for a higher layer to supply.
+# into the shared libraries, which are linked with -z defs so that nothing is left for a higher layer to supply;
+# the link checks of the frame and the rules link a layer's objects with only the layers below it, so that a call
+# into a higher layer fails the build as well. Relative includes, which would reach past the include roots, are
+# refused by a test (tests/layering/).
 
 set(ZELVARO_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 
@@ -56,4 +59,14 @@ endfunction()
 function(zelvaro_shared_library target)
   zelvaro_hidden_visibility(${target})
   target_link_options(${target} PRIVATE -Wl,-z,defs)
+endfunction()
+
+# A link check of plug-in layers: a shared library of only the given object libraries and the host, linked with
+# -z defs, so that a call from them into a higher layer is an undefined symbol and fails the build. It is built
+# with everything else, away from the plug-in libraries, and never loaded.
+function(zelvaro_layer_link_check name)
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PRIVATE ${ARGN} atrivo_standin)
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/layer-checks)
+  zelvaro_shared_library(${name})
 endfunction()

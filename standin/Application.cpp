@@ -4,10 +4,10 @@
 #include <exception>
 #include <limits>
 
-#include "HostKinds.h"
-#include "Internal.h"
-#include "KeyIndex.h"
-#include "SpatialIndex.h"
+#include "standin/HostKinds.h"
+#include "standin/Internal.h"
+#include "standin/KeyIndex.h"
+#include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
 

@@ -8,8 +8,8 @@
 //   often it is asked for. The position gets the object's dimensions at the origin without rotation, the
 //   temporaries 2000 := article, 2010 := quantity, 2020 := 0, and string 11580 := the object's GUID. The kind, the
 //   value, the flags and the text are the host's and not used.
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

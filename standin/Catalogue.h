@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "../host/CQvLevelOneCore.h"
-#include "../host/QvBase.h"
-#include "StandIn.h"
-#include "Values.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/QvBase.h"
+#include "standin/StandIn.h"
+#include "standin/Values.h"
 
 namespace atrivo::detail {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../host/QvBase.h"
+#include "host/QvBase.h"
 
 namespace atrivo {
 

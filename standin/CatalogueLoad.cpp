@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Catalogue.h"
-#include "JsonCheck.h"
+#include "standin/Catalogue.h"
+#include "standin/JsonCheck.h"
 
 namespace atrivo::detail {
 

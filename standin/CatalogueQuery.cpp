@@ -1,7 +1,7 @@
 // Look-ups in the loaded catalogue data.
 #include <algorithm>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 namespace atrivo::detail {
 

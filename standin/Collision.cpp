@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

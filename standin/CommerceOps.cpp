@@ -14,7 +14,7 @@
 // - Colour picker: a value is a picker value when a loaded catalogue's "colourPicker" section names it.
 #include <algorithm>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
+#include "standin/SpatialIndex.h"
 
 using namespace atrivo::detail;
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "../host/CQvLevelOneCore.h"
-#include "Values.h"
+#include "host/CQvLevelOneCore.h"
+#include "standin/Values.h"
 
 // ---- vectors -------------------------------------------------------------------------------------------------
 

@@ -1,8 +1,8 @@
-#include "CycleTracking.h"
+#include "standin/CycleTracking.h"
 
 #include <unordered_set>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 namespace atrivo::detail {
 

@@ -2,7 +2,7 @@
 // and whether any object was flagged for deletion, so that neither walks the whole scene when nothing is to do.
 #pragma once
 
-#include "../host/QvMcDLL.h"
+#include "host/QvMcDLL.h"
 
 namespace atrivo::detail {
 

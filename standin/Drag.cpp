@@ -6,9 +6,9 @@
 #include <exception>
 #include <map>
 
-#include "../host/CQvMath.h"
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
+#include "host/CQvMath.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
 
 namespace atrivo::detail {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <unordered_set>
 
-#include "../host/GrivetDLL.h"
-#include "CycleTracking.h"
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "host/GrivetDLL.h"
+#include "standin/CycleTracking.h"
+#include "standin/Internal.h"
+#include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
 

@@ -2,7 +2,7 @@
 // master insert is the part of the fitting's content that holds the infill (the infill itself when it lies
 // directly in the fitting). An infill outside any fitting takes its parent as fitting and itself as master insert,
 // so that both answers can always be used.
-#include "Internal.h"
+#include "standin/Internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // and the object's own 10529 reports that text unchanged ("" when nothing was handed over, which the plug-in's
 // rules answer with their default side). Handing over the side the front already has changes nothing, so repeated
 // evaluations keep the side. The number argument selects the host's front handling and is not used.
-#include "Internal.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -53,9 +53,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
+#include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "standin/Internal.h"
+#include "standin/SpatialIndex.h"
 
 using namespace atrivo::detail;
 

@@ -1,6 +1,6 @@
 // The host's planning-object base classes.
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -2,7 +2,7 @@
 // children.
 #pragma once
 
-#include "../host/ObjKitDll.h"
+#include "host/ObjKitDll.h"
 
 namespace atrivo::detail {
 

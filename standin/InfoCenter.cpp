@@ -1,5 +1,5 @@
 // The catalogue information centre, the tool object and the feature manager.
-#include "Internal.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "../host/QvMcDLL.h"
-#include "Catalogue.h"
-#include "ObjectData.h"
-#include "StandIn.h"
+#include "host/QvMcDLL.h"
+#include "standin/Catalogue.h"
+#include "standin/ObjectData.h"
+#include "standin/StandIn.h"
 
 namespace atrivo::detail {
 

@@ -1,11 +1,11 @@
-#include "JsonCheck.h"
+#include "standin/JsonCheck.h"
 
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
 #include <vector>
 
-#include "../host/CQvLevelOneCore.h"
+#include "host/CQvLevelOneCore.h"
 
 namespace atrivo::detail {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../host/QvBase.h"
-#include "Values.h"
+#include "host/QvBase.h"
+#include "standin/Values.h"
 
 namespace atrivo::detail {
 

@@ -1,12 +1,12 @@
-#include "KeyIndex.h"
+#include "standin/KeyIndex.h"
 
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "standin/Internal.h"
+#include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
 

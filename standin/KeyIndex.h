@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../host/QvMcDLL.h"
+#include "host/QvMcDLL.h"
 
 namespace atrivo::detail {
 

@@ -1,7 +1,7 @@
 // The host's maths library: tolerant comparisons.
 #include <cmath>
 
-#include "../host/CQvMath.h"
+#include "host/CQvMath.h"
 
 const double CQvMath3D::EpsilonMed = 0.001;
 

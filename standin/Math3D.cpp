@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "../host/CQvMath.h"
+#include "host/CQvMath.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "../host/CQvLevelOneCore.h"
-#include "../host/ObjKitDll.h"
-#include "../host/QvMcDLL.h"
-#include "FlatMap.h"
-#include "Values.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "standin/FlatMap.h"
+#include "standin/Values.h"
 
 namespace atrivo::detail {
 

@@ -1,7 +1,7 @@
 // The value of a catalogue option on an object: what the object holds or inherits under the option's property id,
 // else the option's catalogue default.
-#include "../host/ObjKitDll.h"
-#include "Internal.h"
+#include "host/ObjKitDll.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

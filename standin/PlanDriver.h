@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "../host/QvBase.h"
-#include "../host/QvMcDLL.h"
-#include "CatalogueDriver.h"
+#include "host/QvBase.h"
+#include "host/QvMcDLL.h"
+#include "standin/CatalogueDriver.h"
 
 namespace atrivo {
 

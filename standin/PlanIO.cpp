@@ -16,9 +16,9 @@
 #include <utility>
 #include <variant>
 
-#include "InputFile.h"
-#include "Internal.h"
-#include "JsonCheck.h"
+#include "standin/InputFile.h"
+#include "standin/Internal.h"
+#include "standin/JsonCheck.h"
 
 namespace atrivo {
 

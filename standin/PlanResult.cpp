@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../host/QvMcInterfaces.h"
-#include "Internal.h"
+#include "host/QvMcInterfaces.h"
+#include "standin/Internal.h"
 
 namespace atrivo {
 

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "../host/GrivetDLL.h"
-#include "CycleTracking.h"
-#include "KeyIndex.h"
-#include "Internal.h"
-#include "SpatialIndex.h"
+#include "host/GrivetDLL.h"
+#include "standin/CycleTracking.h"
+#include "standin/Internal.h"
+#include "standin/KeyIndex.h"
+#include "standin/SpatialIndex.h"
 
 using namespace atrivo::detail;
 

@@ -3,7 +3,7 @@
 // ProgTableGet gives the catalogue's own table object (the "tables" section), so rows read through it are the
 // file's rows; a missing catalogue or table gives null. BgApDataTableGetInfoValue reads the object's assembly
 // record (the plan's value first, then the model record of the catalogue), converting to the default's type.
-#include "Internal.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -10,7 +10,7 @@
 //   negative column, a missing table or no matching row give "". The two flags are not used.
 #include <array>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 using namespace atrivo::detail;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../host/QvBase.h"
-#include "../host/QvMcDLL.h"
+#include "host/QvBase.h"
+#include "host/QvMcDLL.h"
 
 namespace atrivo {
 

@@ -1,4 +1,4 @@
-#include "SpatialIndex.h"
+#include "standin/SpatialIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 namespace atrivo::detail {
 

@@ -11,8 +11,8 @@
 #include <array>
 #include <vector>
 
-#include "../host/QvMcDLL.h"
-#include "ObjectData.h"
+#include "host/QvMcDLL.h"
+#include "standin/ObjectData.h"
 
 namespace atrivo::detail {
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "../host/CQvLevelOneCore.h"
-#include "Internal.h"
-#include "InputFile.h"
-#include "JsonCheck.h"
+#include "host/CQvLevelOneCore.h"
+#include "standin/InputFile.h"
+#include "standin/Internal.h"
+#include "standin/JsonCheck.h"
 
 namespace atrivo::detail {
 

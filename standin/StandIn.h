@@ -37,11 +37,11 @@
 //   An object's catalogue is the one named by its inherited string 10499 (without regard to case).
 #pragma once
 
-#include "CatalogueDriver.h"
-#include "PickDriver.h"
-#include "PlanDriver.h"
-#include "SceneDriver.h"
-#include "TestSwitches.h"
+#include "standin/CatalogueDriver.h"
+#include "standin/PickDriver.h"
+#include "standin/PlanDriver.h"
+#include "standin/SceneDriver.h"
+#include "standin/TestSwitches.h"
 
 namespace atrivo {
 

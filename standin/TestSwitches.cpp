@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Internal.h"
+#include "standin/Internal.h"
 
 namespace atrivo::detail {
 

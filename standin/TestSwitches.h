@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../host/QvBase.h"
-#include "../host/QvMcDLL.h"
+#include "host/QvBase.h"
+#include "host/QvMcDLL.h"
 
 namespace atrivo {
 

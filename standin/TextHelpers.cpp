@@ -10,9 +10,9 @@
 #include <limits>
 #include <numeric>
 
-#include "Internal.h"
-#include "../host/CQvLevelOneCore.h"
-#include "Values.h"
+#include "host/CQvLevelOneCore.h"
+#include "standin/Internal.h"
+#include "standin/Values.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "../host/GrivetDLL.h"
-#include "../host/LogTrail.h"
-#include "../host/QvMcInterfaces.h"
-#include "Internal.h"
+#include "host/GrivetDLL.h"
+#include "host/LogTrail.h"
+#include "host/QvMcInterfaces.h"
+#include "standin/Internal.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Values.h"
+#include "standin/Values.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "../host/CQvLevelOneCore.h"
+#include "host/CQvLevelOneCore.h"
 
 namespace atrivo::detail {
 

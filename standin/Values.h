@@ -4,7 +4,7 @@
 #include <string>
 #include <variant>
 
-#include "../host/QvBase.h"
+#include "host/QvBase.h"
 
 namespace atrivo::detail {
 

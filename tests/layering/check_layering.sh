@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Include rules of the layers that the include roots of the build cannot enforce on their own.
+#
+#   check_layering.sh <source dir> relative_includes
+#       No include in a layer folder names a path with "..": a layer reaches other folders only through its
+#       include root, which holds exactly the layers it may use, while a relative path would reach any folder.
+#   check_layering.sh <source dir> rules_themes
+#       No file in a theme folder of rules/ (anything but rules/pipelines/) includes rules/pipelines/: the
+#       product lines build on the themes, never the other way round.
+#
+# Every offending line is printed as <file>:<line>: <what>, and the check fails if there is one.
+set -euo pipefail
+
+# The layer folders whose includes are checked.
+layers=(frame rules products plugin standin)
+
+# Theme files that still include rules/pipelines/ until what they use from there has moved up. Each is reported
+# without failing the check; a listed file that no longer includes rules/pipelines/ fails it, so that the list
+# only shrinks. Empty the list to refuse them all.
+pipeline_includes_allowed=(
+  rules/placement/DropKetten.h
+)
+
+include_directive='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'
+
+# file:line:text of every include in the given folders whose path matches the pattern.
+find_includes() {
+  local pattern=$1
+  shift
+  grep -rnE --include='*.h' --include='*.hpp' --include='*.cpp' --include='*.def' --include='*.inc' \
+    "${include_directive}${pattern}" "$@" || true
+}
+
+# Prints one offending line in the form <file>:<line>: <message>: <text>.
+report() {
+  local found=$1 message=$2
+  local file=${found%%:*} rest=${found#*:}
+  local line=${rest%%:*} text=${rest#*:}
+  echo "${file}:${line}: ${message}: ${text#"${text%%[![:space:]]*}"}"
+}
+
+check_relative_includes() {
+  local failed=0 found
+  while IFS= read -r found; do
+    [[ -n ${found} ]] || continue
+    report "${found}" 'error: relative include path (include by the layer root, e.g. "host/QvBase.h")'
+    failed=1
+  done < <(find_includes '([^">]*/)?\.\.[/">]' "${layers[@]}")
+  return ${failed}
+}
+
+check_rules_themes() {
+  local failed=0 found file allowed
+  declare -A including=()
+  while IFS= read -r found; do
+    [[ -n ${found} ]] || continue
+    file=${found%%:*}
+    [[ ${file} == rules/pipelines/* ]] && continue
+    including[${file}]=1
+    if [[ " ${pipeline_includes_allowed[*]} " == *" ${file} "* ]]; then
+      report "${found}" 'note: theme file includes rules/pipelines/ (listed as allowed for now)'
+    else
+      report "${found}" 'error: theme file of rules/ includes rules/pipelines/'
+      failed=1
+    fi
+  done < <(find_includes 'rules/pipelines/' rules)
+  for allowed in "${pipeline_includes_allowed[@]}"; do
+    if [[ -z ${including[${allowed}]:-} ]]; then
+      echo "${allowed}: error: listed as allowed to include rules/pipelines/ but no longer does; remove it" \
+        "from pipeline_includes_allowed in tests/layering/check_layering.sh"
+      failed=1
+    fi
+  done
+  return ${failed}
+}
+
+if [[ $# -ne 2 ]]; then
+  echo "usage: $0 <source dir> relative_includes|rules_themes" >&2
+  exit 2
+fi
+cd "$1"
+case $2 in
+  relative_includes) check_relative_includes ;;
+  rules_themes) check_rules_themes ;;
+  *) echo "$0: unknown check '$2'" >&2; exit 2 ;;
+esac
