@@ -10,6 +10,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 #include "rules/pipelines/Ablaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -23,9 +24,6 @@ const std::string kDepthClassSuffix = "-dy_merkmal";
 const std::string kHeightRasterSuffix = "-raster";
 const std::string kWidthRasterSuffix = "-rasterap";
 
-// Depth of the searches below a topmost planning object.
-constexpr QvLong kSearchDepth = 16;
-
 // The value of the object's range table with that suffix for the measure; "" when the table or a row is missing.
 std::string RangeTableValue(CPO_QV& obj, const std::string& suffix, double measure) {
     return GetQvInfoCenter()->BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
@@ -35,7 +33,7 @@ std::string RangeTableValue(CPO_QV& obj, const std::string& suffix, double measu
 void WriteSceneHintFlag(CPO_QV& master) {
     CPO_QV* top = ClTools::SearchHighestPo(&master, 1, 0, 0, false);
     CSearchLOList markers;
-    markers.SearchKey(top, HOST_KIND_HINT_MARKER, kSearchDepth);
+    markers.SearchKey(top, HOST_KIND_HINT_MARKER, zelvaro_rules::kSuchtiefe);
     const QvLong shown = markers.GetLOCount() > 0 ? 1 : 0;
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, shown, true);
 }

@@ -14,12 +14,9 @@ set -euo pipefail
 # The layer folders whose includes are checked.
 layers=(frame rules products plugin standin)
 
-# Theme files that still include rules/pipelines/ until what they use from there has moved up. Each is reported
-# without failing the check; a listed file that no longer includes rules/pipelines/ fails it, so that the list
-# only shrinks. Empty the list to refuse them all.
-pipeline_includes_allowed=(
-  rules/placement/DropKetten.h
-)
+# Theme files allowed to include rules/pipelines/ for the time being (reported, not refused); a listed file that
+# no longer includes it fails the check, so that the list only shrinks. Empty: every theme file is refused.
+pipeline_includes_allowed=()
 
 include_directive='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'
 
