@@ -182,4 +182,5 @@ struct CQvMc_Data {
     bool hostDropsRefuse = false;
     // Test switch: text keys whose maker-text look-up throws.
     std::vector<std::string> makerTextKeysThrow;
+    std::vector<std::string> traceLinesThrow;
 };

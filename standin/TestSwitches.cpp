@@ -13,6 +13,13 @@ void ThrowIfMakerTextFails(const std::string& key) {
     }
 }
 
+void ThrowIfTraceLineFails(const std::string& name) {
+    const std::vector<std::string>& names = AppData().traceLinesThrow;
+    if (!names.empty() && std::find(names.begin(), names.end(), name) != names.end()) {
+        throw std::runtime_error("tracing " + name + " failed (test switch)");
+    }
+}
+
 }  // namespace atrivo::detail
 
 namespace atrivo {
@@ -21,6 +28,12 @@ void TestSwitches::SetMakerTextThrows(const std::string& key, bool on) {
     std::vector<std::string>& keys = detail::AppData().makerTextKeysThrow;
     std::erase(keys, key);
     if (on) keys.push_back(key);
+}
+
+void TestSwitches::SetTraceLineThrows(const std::string& name, bool on) {
+    std::vector<std::string>& names = detail::AppData().traceLinesThrow;
+    std::erase(names, name);
+    if (on) names.push_back(name);
 }
 
 }  // namespace atrivo

@@ -21,6 +21,9 @@ public:
     void SetLongReadThrows(CPO_QV* obj, QvLong id, bool on);
     // The maker-text look-up (CQvInfoCenter's article and maker texts) of that key throws std::runtime_error.
     void SetMakerTextThrows(const std::string& key, bool on);
+    // While on, pushing a trace line of that name onto the line tracer throws std::runtime_error: a failure at a
+    // named place of a plug-in's evaluation (a product's steps leave their names there before they run).
+    void SetTraceLineThrows(const std::string& name, bool on);
 
 protected:
     TestSwitches() = default;

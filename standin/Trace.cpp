@@ -51,6 +51,7 @@ void CQVErrorBaseXII::AddCatchCount() { ++m_CatchCount; }
 CQvLineTracer _QVLineTracer;
 
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
+    if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(name);
     Line entry{line, name ? name : "", level};
     if (m_ring.size() < kCapacity) {
         m_ring.push_back(std::move(entry));
@@ -154,6 +155,7 @@ void TraceReport(const char* name, const std::string& text) {
 }
 
 void ResetTraceState() {
+    AppData().traceLinesThrow.clear();
     _QVLineTracer.Clear();
     Grivet_Clear();
     LogStamps_Clear();

@@ -18,9 +18,6 @@ namespace {
 
 const std::string kGruppe = "POTarvoAufsatzGroup";
 const std::string kVorwert = "FN_DECKPLATTE_VORWERT_L";
-constexpr QvLong kGlas = 7900838;
-constexpr QvLong kGruppenhoehe = 7900866;
-constexpr QvLong kMarke = 7900868;
 
 using GroupRows = std::vector<std::pair<std::string, std::string>>;
 
@@ -131,7 +128,7 @@ TEST_F(HeightGroupTest, GlassTopPlateOfTheTallLowboardCountsWithTheDifferenceOfT
         SCOPED_TRACE(testing::Message() << "tall " << c.tallHeight << (c.glass ? " with glass" : " standard"));
         Host().ResetScene();
         const Scene s = Build(false, true, c.tallHeight);
-        s.tall->AddLong(kGlas, c.glass ? 1 : 0, true);
+        s.tall->AddLong(PID_GLASS_TOP_PLATE, c.glass ? 1 : 0, true);
         Check(s.tall, 0.0);
         Check(s.right.lower, 0.0);
         EXPECT_EQ(GroupOf(s.tall).size(), c.group ? 3u : 0u);
@@ -146,11 +143,11 @@ TEST_F(HeightGroupTest, FirstCheckWithPreviousWidthZeroChangesNothing) {
     Check(s.right.lower, 0.0);
     EXPECT_DOUBLE_EQ(s.right.top->GetDimX(), 800.0);
     EXPECT_EQ(Runs(s.right.top), topRuns);
-    for (CPO_QV* obj : {s.tall, s.right.lower, s.right.top}) EXPECT_EQ(obj->ExistsLongLocal(kMarke), false);
+    for (CPO_QV* obj : {s.tall, s.right.lower, s.right.top}) EXPECT_EQ(obj->ExistsLongLocal(PID_TARVO_GROUP_MARK), false);
     EXPECT_DOUBLE_EQ(s.tall->GetDimZ(), 700.0);
     EXPECT_DOUBLE_EQ(s.right.lower->GetDimZ(), 400.0);
     EXPECT_DOUBLE_EQ(s.right.top->GetPosZ(), 400.0);
-    EXPECT_DOUBLE_EQ(s.right.lower->GetDoubleLocal(kGruppenhoehe, -1.0), 400.0) << "only its height is recorded";
+    EXPECT_DOUBLE_EQ(s.right.lower->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0), 400.0) << "only its height is recorded";
 }
 
 TEST_F(HeightGroupTest, WideningATarvoLowboardWidensAndReRunsTheTopUnitsOnIt) {
@@ -239,11 +236,11 @@ TEST_F(HeightGroupTest, HeightChangeIsSharedByThePairWithinTheHeightLimits) {
         EXPECT_DOUBLE_EQ(follower->GetDimZ(), c.followerHeight);
         EXPECT_DOUBLE_EQ(s.right.top->GetPosZ(), c.topZ);
         EXPECT_DOUBLE_EQ(s.right.top->GetDimZ(), c.topHeight);
-        EXPECT_EQ(follower->GetLongLocal(kMarke, 0), c.changed ? 1 : 0);
-        EXPECT_FALSE(s.right.top->ExistsLongLocal(kMarke));
+        EXPECT_EQ(follower->GetLongLocal(PID_TARVO_GROUP_MARK, 0), c.changed ? 1 : 0);
+        EXPECT_FALSE(s.right.top->ExistsLongLocal(PID_TARVO_GROUP_MARK));
         EXPECT_EQ(Runs(follower), followerRuns + (c.changed ? 1 : 0));
         EXPECT_EQ(Runs(s.right.top), topRuns + (c.changed ? 1 : 0));
-        EXPECT_DOUBLE_EQ(changedOne->GetDoubleLocal(kGruppenhoehe, -1.0), c.newHeight)
+        EXPECT_DOUBLE_EQ(changedOne->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0), c.newHeight)
             << "the new height is recorded whether or not the pair could follow";
     }
 }
@@ -280,7 +277,7 @@ TEST_F(HeightGroupTest, GroupTableOfFourRowsPropagatesNothing) {
     Check(s.tall, 600.0);
     EXPECT_DOUBLE_EQ(s.right.lower->GetDimZ(), 400.0);
     EXPECT_DOUBLE_EQ(s.right.top->GetPosZ(), 400.0);
-    EXPECT_DOUBLE_EQ(s.tall->GetDoubleLocal(kGruppenhoehe, -1.0), 720.0);
+    EXPECT_DOUBLE_EQ(s.tall->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0), 720.0);
 }
 
 TEST_F(HeightGroupTest, ChangedMemberSkipsItsNextTwoChecksAndDoesNotSendTheChangeBack) {
@@ -295,13 +292,13 @@ TEST_F(HeightGroupTest, ChangedMemberSkipsItsNextTwoChecksAndDoesNotSendTheChang
     CPO_QV* lower = s.right.lower;
 
     Check(lower, 800.0);
-    EXPECT_EQ(lower->GetLongLocal(kMarke, 0), 2) << "first check turns the mark into 2 and stops";
+    EXPECT_EQ(lower->GetLongLocal(PID_TARVO_GROUP_MARK, 0), 2) << "first check turns the mark into 2 and stops";
     EXPECT_TRUE(GroupOf(lower).empty());
-    EXPECT_FALSE(lower->ExistsDoubleLocal(kGruppenhoehe));
+    EXPECT_FALSE(lower->ExistsDoubleLocal(PID_TARVO_GROUP_HEIGHT));
 
     Check(lower, 800.0);
-    EXPECT_FALSE(lower->ExistsLongLocal(kMarke)) << "second check removes it";
-    EXPECT_DOUBLE_EQ(lower->GetDoubleLocal(kGruppenhoehe, -1.0), 410.0);
+    EXPECT_FALSE(lower->ExistsLongLocal(PID_TARVO_GROUP_MARK)) << "second check removes it";
+    EXPECT_DOUBLE_EQ(lower->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0), 410.0);
     EXPECT_TRUE(GroupOf(lower).empty());
 
     Check(lower, 800.0);
@@ -322,19 +319,19 @@ TEST_F(HeightGroupTest, TopPlateChangeOfTheTallLowboardChangesItsHeightAndMarksI
         SCOPED_TRACE(c.change);
         Host().ResetScene();
         const Scene s = Build(false, true, c.previous == 1 ? 692.0 : 681.0);
-        s.tall->AddLong(kGlas, c.previous, true);
+        s.tall->AddLong(PID_GLASS_TOP_PLATE, c.previous, true);
         Check(s.tall, 600.0);
         ASSERT_EQ(GroupOf(s.tall).size(), 3u);
         SetHeightLimits(s.right.lower, 0, 900);
         SetHeightLimits(s.right.top, 0, 900);
-        const double recorded = s.tall->GetDoubleLocal(kGruppenhoehe, -1.0);
+        const double recorded = s.tall->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0);
 
         s.tall->F_SL(kVorwert, c.previous);
-        s.tall->AddLong(kGlas, c.now, true);
+        s.tall->AddLong(PID_GLASS_TOP_PLATE, c.now, true);
         Check(s.tall, 600.0);
         EXPECT_DOUBLE_EQ(s.tall->GetDimZ(), c.height);
-        EXPECT_EQ(s.tall->GetLongLocal(kMarke, 0), 2) << "the mark set by the correction advances in the same call";
-        EXPECT_DOUBLE_EQ(s.tall->GetDoubleLocal(kGruppenhoehe, -1.0), recorded);
+        EXPECT_EQ(s.tall->GetLongLocal(PID_TARVO_GROUP_MARK, 0), 2) << "the mark set by the correction advances in the same call";
+        EXPECT_DOUBLE_EQ(s.tall->GetDoubleLocal(PID_TARVO_GROUP_HEIGHT, -1.0), recorded);
         EXPECT_DOUBLE_EQ(s.right.lower->GetDimZ(), 400.0);
         EXPECT_DOUBLE_EQ(s.right.top->GetPosZ(), 400.0);
     }
@@ -346,15 +343,15 @@ TEST_F(HeightGroupTest, NoTopPlateCorrectionWithoutAChangeOrForTheLowerLowboard)
     Check(s.tall, 600.0);
     Check(s.right.lower, 800.0);
     s.tall->F_SL(kVorwert, 1);
-    s.tall->AddLong(kGlas, 1, true);
+    s.tall->AddLong(PID_GLASS_TOP_PLATE, 1, true);
     s.right.lower->F_SL(kVorwert, 0);
-    s.right.lower->AddLong(kGlas, 1, true);  // changed, but its row says it is the lower element ("2")
+    s.right.lower->AddLong(PID_GLASS_TOP_PLATE, 1, true);  // changed, but its row says it is the lower element ("2")
     Check(s.tall, 600.0);
     Check(s.right.lower, 800.0);
     EXPECT_DOUBLE_EQ(s.tall->GetDimZ(), 681.0);
     EXPECT_DOUBLE_EQ(s.right.lower->GetDimZ(), 400.0);
-    EXPECT_FALSE(s.tall->ExistsLongLocal(kMarke));
-    EXPECT_FALSE(s.right.lower->ExistsLongLocal(kMarke));
+    EXPECT_FALSE(s.tall->ExistsLongLocal(PID_TARVO_GROUP_MARK));
+    EXPECT_FALSE(s.right.lower->ExistsLongLocal(PID_TARVO_GROUP_MARK));
 }
 
 TEST_F(HeightGroupTest, NullLowboardIsIgnored) { Check(nullptr, 800.0); }

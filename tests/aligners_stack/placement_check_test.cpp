@@ -17,7 +17,6 @@ namespace stack_test {
 using namespace atrivo::test;
 namespace {
 
-constexpr QvLong kLirvan = 7900696;
 using Hinweise = std::vector<std::string>;
 
 // A carrier below the top unit: x from its left end, width and depth half (0 whole depth, 1 front, 2 back).
@@ -121,7 +120,7 @@ TEST_F(PlacementCheckTest, LirvanTopUnitNeedsAFlushStandAndItsVisibleSideCarried
         SCOPED_TRACE(c.scene);
         Host().ResetScene();
         CPO_QV* top = TopUnitOn(c.carriers);
-        top->AddLong(kLirvan, 1, true);
+        top->AddLong(PID_LIRVAN_696, 1, true);
         top->F_SS(FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S, c.visibleSides);
         EXPECT_EQ(CheckHints(top), c.hints);
     }
@@ -129,7 +128,7 @@ TEST_F(PlacementCheckTest, LirvanTopUnitNeedsAFlushStandAndItsVisibleSideCarried
 
 TEST_F(PlacementCheckTest, LeftVisibleSideLogsItsCoverAndTheFault) {
     CPO_QV* top = TopUnitOn({{0, 599}, {599, 401}});
-    top->AddLong(kLirvan, 1, true);
+    top->AddLong(PID_LIRVAN_696, 1, true);
     top->F_SS(FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S, "L#");
     LogStamps_Clear();
     Util().CheckPlatzierungAufsatzelement(top);
@@ -154,7 +153,7 @@ TEST_F(PlacementCheckTest, LirvanTopUnitOnAnUnsuitableElementGets36) {
         std::vector<CPO_QV*> carriers;
         CPO_QV* top = TopUnitOn({{0, 400}, {400, 600}}, &carriers);
         carriers[0]->F_SL(FN_ZELVARO_LIRVAN_UNGUELTIG_L, 1);
-        top->AddLong(kLirvan, c.lirvan ? 1 : 0, true);
+        top->AddLong(PID_LIRVAN_696, c.lirvan ? 1 : 0, true);
         EXPECT_EQ(CheckHints(top), c.hints);
     }
 }

@@ -1,10 +1,16 @@
-// Baseline checks for every product class, in the manner of a plug-in validator: the class ids the factory binds
-// are found by asking the exported factory over the maker's whole id range, and each class is then created
-// through it, evaluated alone, inside a carcass, dropped onto each kind of master from each side, dragged by every
-// handle, and deleted. A class or product line added later is swept without new test code; under the sanitizers a
-// fault in any class shows at once.
+// The validator battery every product class passes, in the manner of a plug-in validator. The classes come from
+// the class list, and the factory must bind exactly those; each class is then created through the exported
+// factory, evaluated alone and inside a carcass, evaluated twice without a change to what it wrote, walked through
+// its step table in the table's order, made to fail inside its pass (the failure ends the pass before the
+// children and the next pass is normal; a traced class catches it, an untraced one leaves it to the host),
+// dropped onto each kind of master from each side, dragged by every handle when it is a master, and deleted. A
+// class or product line added later is swept without new test code; under the sanitizers a fault in any class
+// shows at once.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,34 +39,57 @@ const std::vector<QvLong> kSeiten = {atrivo::test::kDropLinks, atrivo::test::kDr
 const std::vector<QvLong> kPickcodes = {3000, 3001, 3002, 3003, 3021, 3004, 3022, 3010,
                                         3020, 3030, 3031, 3032, 3013, 2999, -1};
 
-// The class ids the exported factory binds, each object given back at once.
-std::vector<QvLong> BoundClassIds() {
-    const frame_test::PluginEntryPoints& plugin = frame_test::Plugin();
-    std::vector<QvLong> ids;
-    if (plugin.createInstance == nullptr) return ids;
-    for (QvLong id = kFirstProductClassId; id <= kLastProductClassId; ++id) {
-        CPO_QV* obj = nullptr;
-        if (plugin.createInstance(&obj, "zelvaro", id, "") == 1) {
-            ids.push_back(id);
-            plugin.deleteInstance(obj);
-        }
+// The classes of the class list; masters only when asked.
+std::vector<const ProductClassInfo*> ListedClasses(bool mastersOnly) {
+    std::vector<const ProductClassInfo*> classes;
+    for (const ProductClassInfo& info : kProductClassInfos) {
+        if (!mastersOnly || info.kind == ProductKind::Master) classes.push_back(&info);
     }
-    return ids;
+    return classes;
 }
 
-const std::vector<QvLong>& ClassIds() {
-    static const std::vector<QvLong> ids = BoundClassIds();
-    return ids;
+// The step names of the class's table in walking order, as the plug-in's validator entry point gives them.
+std::vector<std::string> StepNames(QvLong classId) {
+    using StepNamesFn = QvLong (*)(QvLong, const char**, QvLong);
+    frame_test::Plugin();
+    void* library = dlopen(ZELVARO_DA_PATH, RTLD_NOW);
+    const auto stepNames = library ? reinterpret_cast<StepNamesFn>(dlsym(library, "ZelvaroRunStepNames")) : nullptr;
+    if (stepNames == nullptr) {
+        ADD_FAILURE() << "the product library exports no ZelvaroRunStepNames";
+        return {};
+    }
+    std::vector<const char*> names(64);
+    const QvLong count = stepNames(classId, names.data(), static_cast<QvLong>(names.size()));
+    if (count < 0 || count > static_cast<QvLong>(names.size())) {
+        ADD_FAILURE() << "no step table for class " << classId << " (" << count << ")";
+        return {};
+    }
+    return std::vector<std::string>(names.begin(), names.begin() + count);
 }
 
-class ProductClassConformance : public SceneTest, public ::testing::WithParamInterface<QvLong> {
+// The scene as the result file shows it, without what every evaluation counts up (run counts).
+nlohmann::json WrittenState() {
+    nlohmann::json scene = nlohmann::json::parse(atrivo::StandIn::Instance().SceneToJson());
+    auto strip = [](auto& self, nlohmann::json& node) -> void {
+        if (node.is_object()) {
+            node.erase("runCount");
+            if (node.contains("longs") && node["longs"].is_object()) node["longs"].erase("10541");
+            for (auto& [key, value] : node.items()) self(self, value);
+        } else if (node.is_array()) {
+            for (nlohmann::json& value : node) self(self, value);
+        }
+    };
+    strip(strip, scene);
+    return scene;
+}
+
+class ProductClassConformance : public SceneTest, public ::testing::WithParamInterface<const ProductClassInfo*> {
 protected:
-    QvLong ClassId() const { return GetParam(); }
+    const ProductClassInfo& Info() const { return *GetParam(); }
+    QvLong ClassId() const { return Info().classId; }
 
     // An element of the class under test, standing in the scene or under parent.
     CPO_QV* Make(CPO_QV* parent = nullptr) const { return Place(ClassId(), parent).Dim(kMasse).At(kOrt).Body(); }
-
-    static bool IsMaster(const CPO_QV* obj) { return dynamic_cast<const CPO_MASTERPO*>(obj) != nullptr; }
 
     // No exception reached the trace guard or the host since the last reset of the trace state.
     static void ExpectNothingCaught(const std::string& phase) {
@@ -69,7 +98,25 @@ protected:
     }
 };
 
-TEST(ProductClassTable, FactoryBindsTheMakersClasses) { EXPECT_EQ(ClassIds().size(), 160u); }
+using MasterConformance = ProductClassConformance;
+
+TEST(ProductClassTable, FactoryBindsExactlyTheListedClasses) {
+    const frame_test::PluginEntryPoints& plugin = frame_test::Plugin();
+    ASSERT_NE(plugin.createInstance, nullptr);
+    std::size_t bound = 0;
+    for (QvLong id = kFirstProductClassId - 1; id <= kLastProductClassId + 1; ++id) {
+        CPO_QV* obj = nullptr;
+        const bool made = plugin.createInstance(&obj, "zelvaro", id, "") == 1;
+        EXPECT_EQ(made, FindProductClassInfo(id) != nullptr) << "class id " << id;
+        if (!made) continue;
+        ++bound;
+        EXPECT_EQ(obj->GetClassID(), id);
+        EXPECT_EQ(dynamic_cast<CPO_MASTERPO*>(obj) != nullptr, FindProductClassInfo(id)->kind == ProductKind::Master)
+            << "class id " << id << " is not of its listed kind";
+        plugin.deleteInstance(obj);
+    }
+    EXPECT_EQ(bound, 160u);
+}
 
 TEST_P(ProductClassConformance, EvaluatesAloneAndInsideACarcass) {
     CPO_QV* obj = Make();
@@ -88,6 +135,66 @@ TEST_P(ProductClassConformance, EvaluatesAloneAndInsideACarcass) {
     ExpectNothingCaught("inside a carcass");
 }
 
+TEST_P(ProductClassConformance, ASecondRecalculationChangesNothingItWrote) {
+    CPO_QV* korpus = Place(klasse::KORPUS).Dim({1200, 450, 800}).At({0, 0, 0}).Body();
+    ASSERT_NE(Make(), nullptr);
+    ASSERT_NE(Make(korpus), nullptr);
+    Host().Recalculate();
+    const nlohmann::json first = WrittenState();
+    Host().Recalculate();
+    EXPECT_EQ(WrittenState(), first);
+    ExpectNothingCaught("recalculated twice");
+}
+
+TEST_P(ProductClassConformance, WalksTheStepsOfItsTableInTheirOrder) {
+    const std::vector<std::string> steps = StepNames(ClassId());
+    ASSERT_FALSE(steps.empty());
+    CPO_QV* obj = Make();
+    ASSERT_NE(obj, nullptr);
+    _QVLineTracer.Clear();
+    Host().RunEvent(obj);
+
+    // The pass's own steps come first; objects it evaluates on its way (its children) walk theirs behind them.
+    std::vector<std::string> walked;
+    for (const CQvLineTracer::Line& line : _QVLineTracer.LastLines()) {
+        if (walked.size() == steps.size()) break;
+        if (std::find(steps.begin(), steps.end(), line.name) != steps.end()) walked.push_back(line.name);
+    }
+    EXPECT_EQ(walked, steps);
+}
+
+TEST_P(ProductClassConformance, AFailureInItsPassEndsThePassBeforeItsChildrenAndTheNextPassIsNormal) {
+    const std::vector<std::string> steps = StepNames(ClassId());
+    ASSERT_FALSE(steps.empty());
+    CPO_QV* obj = Make();
+    ASSERT_NE(obj, nullptr);
+    CPO_QV* child = Place(klasse::SCHUBLADE, obj).Dim({500, 350, 200});
+    ASSERT_NE(child, nullptr);
+    const QvLong childRuns = Runs(child);
+
+    Host().SetTraceLineThrows(steps.front(), true);
+    Host().RunEvent(obj);
+    Host().SetTraceLineThrows(steps.front(), false);
+    EXPECT_EQ(Runs(child), childRuns) << "the failed pass went on to the children";
+    if (Info().traced) {
+        ASSERT_EQ(_QVLineTracer.CatchInfos().size(), 1u);
+        EXPECT_EQ(_QVLineTracer.CatchInfos().front().name, std::string(Info().className) + "::Run");
+        ASSERT_EQ(Grivet_TraceLog().size(), 1u) << "a traced class reports the failure itself, not the host";
+        EXPECT_EQ(Grivet_TraceLog().front().name, std::string(Info().className) + "::Run");
+    } else {
+        EXPECT_TRUE(_QVLineTracer.CatchInfos().empty()) << "an untraced class installs no guard";
+        ASSERT_FALSE(Grivet_TraceLog().empty());
+        EXPECT_NE(Grivet_TraceLog().back().text.find("failed"), std::string::npos) << "the host met the failure";
+    }
+
+    Host().ResetScene();
+    obj = Make();
+    child = Place(klasse::SCHUBLADE, obj).Dim({500, 350, 200});
+    Host().RunEvent(obj);
+    EXPECT_EQ(Runs(child), 1) << "the next pass reaches the children";
+    ExpectNothingCaught("the pass after the failure");
+}
+
 TEST_P(ProductClassConformance, IsDroppedOntoEachKindOfMaster) {
     for (const QvLong art : kMasterArten) {
         for (const QvLong seite : kSeiten) {
@@ -103,12 +210,11 @@ TEST_P(ProductClassConformance, IsDroppedOntoEachKindOfMaster) {
     }
 }
 
-TEST_P(ProductClassConformance, IsDraggedByEveryHandle) {
+TEST_P(MasterConformance, IsDraggedByEveryHandle) {
     for (const QvLong pickcode : kPickcodes) {
         Host().ResetScene();
         CPO_QV* obj = Make();
         ASSERT_NE(obj, nullptr);
-        if (!IsMaster(obj)) GTEST_SKIP() << "a component is not dragged by handles";
         atrivo::DragStep step;
         step.move = {50.0, 30.0, 20.0};
         Host().Drag(obj, pickcode, {step, step});
@@ -131,9 +237,13 @@ TEST_P(ProductClassConformance, IsDeletedWithItsChildren) {
     ExpectNothingCaught("delete");
 }
 
-std::string ClassIdName(const ::testing::TestParamInfo<QvLong>& info) { return std::to_string(info.param); }
+std::string ClassName(const ::testing::TestParamInfo<const ProductClassInfo*>& info) {
+    return info.param->className;
+}
 
-INSTANTIATE_TEST_SUITE_P(EveryProductClass, ProductClassConformance, ::testing::ValuesIn(ClassIds()), ClassIdName);
+INSTANTIATE_TEST_SUITE_P(EveryProductClass, ProductClassConformance, ::testing::ValuesIn(ListedClasses(false)),
+                         ClassName);
+INSTANTIATE_TEST_SUITE_P(EveryMaster, MasterConformance, ::testing::ValuesIn(ListedClasses(true)), ClassName);
 
 }  // namespace
 }  // namespace conformance_test

@@ -14,15 +14,7 @@ namespace {
 using namespace atrivo::test;
 using LichtTest = ContactSceneTest;
 
-constexpr QvLong kFrontKey = 7900916;
-constexpr QvLong kFrontLight = 7900917;
-constexpr QvLong kCompartmentKey = 7900918;
 constexpr QvLong kPositionKey = klasse::FALVE_INNENBELEUCHTUNG_POS;
-constexpr QvLong kLightOld = 7900919;
-constexpr QvLong kLightNew = 7900920;
-constexpr QvLong kBlocked = 7900921;
-constexpr QvLong kSlotText = 7900922;
-constexpr QvLong kLength = 7900889;
 
 std::string Catalogue(double pricePerMetre) {
     return R"({
@@ -55,12 +47,12 @@ protected:
         c.sideboard->AddString(10500, "FALV");
         c.sideboard->AddString(10501, model);
         for (const QvLong light : frontLight) {
-            CPO_QV* front = KeyedPart(c.sideboard, kFrontKey);
-            front->AddLong(kFrontLight, light);
+            CPO_QV* front = KeyedPart(c.sideboard, PID_FALVE_FRONT_LED);
+            front->AddLong(PID_FALVE_FRONT_LIGHT, light);
             c.fronts.push_back(front);
         }
         for (std::size_t i = 0; i < frontLight.size(); ++i) {
-            CPO_QV* compartment = KeyedPart(c.sideboard, kCompartmentKey);
+            CPO_QV* compartment = KeyedPart(c.sideboard, PID_FALVE_COMPARTMENT);
             Host().SetAssemblyValue(compartment, "7900879", static_cast<QvLong>(i + 1));
             c.compartments.push_back(compartment);
             for (int side = 0; side < 2; ++side) {
@@ -73,13 +65,13 @@ protected:
     static std::vector<std::pair<QvLong, QvLong>> Lights(const Cabinet& c) {
         std::vector<std::pair<QvLong, QvLong>> lights;
         for (std::size_t i = 0; i + 1 < c.positions.size(); i += 2) {
-            lights.emplace_back(c.positions[i]->GetLongLocal(kLightOld, -1),
-                                c.positions[i + 1]->GetLongLocal(kLightOld, -1));
+            lights.emplace_back(c.positions[i]->GetLongLocal(PID_VITRINE_LIGHT_ON, -1),
+                                c.positions[i + 1]->GetLongLocal(PID_VITRINE_LIGHT_ON, -1));
         }
         return lights;
     }
 
-    static void Light(CPO_QV* position, QvLong on) { position->AddLong(kLightNew, on); }
+    static void Light(CPO_QV* position, QvLong on) { position->AddLong(PID_VITRINE_LIGHT_POS, on); }
 };
 
 using Pairs = std::vector<std::pair<QvLong, QvLong>>;
@@ -100,7 +92,7 @@ TEST_F(FalveInnenbeleuchtungTest, DefaultsLightEachSharedWallOnce) {
     for (const Case& c : cases) {
         Host().ResetScene();
         Cabinet cabinet = Build(c.fronts);
-        for (CPO_QV* position : cabinet.positions) position->AddLong(kLightOld, 1);
+        for (CPO_QV* position : cabinet.positions) position->AddLong(PID_VITRINE_LIGHT_ON, 1);
         Util().SetDefaultFalveLedConfig(cabinet.sideboard);
         EXPECT_EQ(Lights(cabinet), c.expected) << c.name;
     }
@@ -116,10 +108,10 @@ TEST_F(FalveInnenbeleuchtungTest, UsersChoiceStandsAndNoLitFrontClearsEveryPosit
     Host().ResetScene();
     Cabinet dark = Build({0, 0});
     Light(dark.positions[0], 1);
-    dark.positions[1]->AddLong(kLightOld, 1);
+    dark.positions[1]->AddLong(PID_VITRINE_LIGHT_ON, 1);
     Util().SetDefaultFalveLedConfig(dark.sideboard);
-    EXPECT_FALSE(dark.positions[0]->ExistsLongLocal(kLightNew));
-    EXPECT_FALSE(dark.positions[1]->ExistsLongLocal(kLightOld));
+    EXPECT_FALSE(dark.positions[0]->ExistsLongLocal(PID_VITRINE_LIGHT_POS));
+    EXPECT_FALSE(dark.positions[1]->ExistsLongLocal(PID_VITRINE_LIGHT_ON));
 
     // A model the catalogue exempts from the checks lights both walls of every lit compartment.
     Host().ResetScene();
@@ -130,11 +122,11 @@ TEST_F(FalveInnenbeleuchtungTest, UsersChoiceStandsAndNoLitFrontClearsEveryPosit
 
 TEST_F(FalveInnenbeleuchtungTest, ActivityTestMovesAPositionToTheNewId) {
     CPO_QV* position = KeyedPart(Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}), kPositionKey);
-    position->AddLong(kLightOld, 1);
+    position->AddLong(PID_VITRINE_LIGHT_ON, 1);
     EXPECT_TRUE(Util().IsFalveVitrineInnenbeleuchtungAktiv(position));
-    position->AddLong(kLightNew, 0);
+    position->AddLong(PID_VITRINE_LIGHT_POS, 0);
     EXPECT_FALSE(Util().IsFalveVitrineInnenbeleuchtungAktiv(position));
-    EXPECT_FALSE(position->ExistsLongLocal(kLightOld));
+    EXPECT_FALSE(position->ExistsLongLocal(PID_VITRINE_LIGHT_ON));
 }
 
 TEST_F(FalveInnenbeleuchtungTest, LengthCountsTheLedStepThatReachesEachLitPosition) {
@@ -156,16 +148,16 @@ TEST_F(FalveInnenbeleuchtungTest, PositionAcrossALitWallIsBlocked) {
     Cabinet cabinet = Build({1, 1});
     Light(cabinet.positions[1], 1);  // right of the first compartment
     Light(cabinet.positions[2], 0);  // left of the second
-    cabinet.positions[1]->AddLong(kBlocked, 1);
+    cabinet.positions[1]->AddLong(PID_VITRINE_LIGHT_BLOCKED, 1);
     Util().CheckFalveInnenbeleuchtungZulaessigkeit(cabinet.sideboard);
-    EXPECT_EQ(cabinet.positions[2]->GetLongLocal(kBlocked, -1), 1);
-    EXPECT_FALSE(cabinet.positions[1]->ExistsLongLocal(kBlocked));
+    EXPECT_EQ(cabinet.positions[2]->GetLongLocal(PID_VITRINE_LIGHT_BLOCKED, -1), 1);
+    EXPECT_FALSE(cabinet.positions[1]->ExistsLongLocal(PID_VITRINE_LIGHT_BLOCKED));
 
     Host().ResetScene();
     Cabinet exempt = Build({1, 1}, "FALVE-ALL");
     Light(exempt.positions[1], 1);
     Util().CheckFalveInnenbeleuchtungZulaessigkeit(exempt.sideboard);
-    EXPECT_FALSE(exempt.positions[2]->ExistsLongLocal(kBlocked));
+    EXPECT_FALSE(exempt.positions[2]->ExistsLongLocal(PID_VITRINE_LIGHT_BLOCKED));
 }
 
 TEST_F(FalveInnenbeleuchtungTest, SurchargeIsPricedPerMetreAndRoundedHalfUp) {
@@ -182,14 +174,14 @@ TEST_F(FalveInnenbeleuchtungTest, SurchargeIsPricedPerMetreAndRoundedHalfUp) {
         Cabinet cabinet = Build({1, 0, 1}, "FALVE-STD", c.positionHeight);
         Light(cabinet.positions[0], 1);
         Util().BerechneAufpreisVitrinenInnenbeleuchtung(cabinet.sideboard);
-        EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(kLength, -1), c.cm);
+        EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(PID_LED_LENGTH, -1), c.cm);
         const CPO_QV* position = ChildOfKind(cabinet.sideboard, HOST_KIND_SURCHARGE_POSITION);
         ASSERT_NE(position, nullptr);
         EXPECT_DOUBLE_EQ(position->GetDoubleLocal(10793, -1), c.expected);
         EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "LED-IB");
         EXPECT_EQ(position->GetLongLocalTemp(2010, 0), 1);
         EXPECT_EQ(position->GetStringLocal(11580, ""), cabinet.sideboard->GetGUID());
-        EXPECT_EQ(cabinet.sideboard->GetStringLocal(kSlotText, ""), "L-0-0-0-0-0");
+        EXPECT_EQ(cabinet.sideboard->GetStringLocal(PID_VITRINE_LIGHT_TEXT, ""), "L-0-0-0-0-0");
         EXPECT_EQ(Host().ErpTexts(cabinet.sideboard),
                   (std::vector<std::string>{"Innenbeleuchtung: ja | L-0-0-0-0-0 (" + Qv2String(c.expected) + ",-)"}));
     }
@@ -204,17 +196,17 @@ TEST_F(FalveInnenbeleuchtungTest, SlotTextNamesTheLitSidesOfCompartmentsOneToSix
     Light(cabinet.positions[7], 1);
     Host().SetAssemblyValue(cabinet.compartments[3], "7900879", QvLong{7});  // out of range: leaves no entry
     Util().BerechneAufpreisVitrinenInnenbeleuchtung(cabinet.sideboard);
-    EXPECT_EQ(cabinet.sideboard->GetStringLocal(kSlotText, ""), "L-0-R-0-0-0");
+    EXPECT_EQ(cabinet.sideboard->GetStringLocal(PID_VITRINE_LIGHT_TEXT, ""), "L-0-R-0-0-0");
 }
 
 TEST_F(FalveInnenbeleuchtungTest, LengthOfZeroLeavesNoSurcharge) {
     LoadCatalogue(Catalogue(10.0));
     Cabinet cabinet = Build({1});
-    cabinet.sideboard->AddDouble(kLength, 55.0);
+    cabinet.sideboard->AddDouble(PID_LED_LENGTH, 55.0);
     Util().BerechneAufpreisVitrinenInnenbeleuchtung(cabinet.sideboard);
-    EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(kLength, -1), 0.0);
+    EXPECT_DOUBLE_EQ(cabinet.sideboard->GetDoubleLocal(PID_LED_LENGTH, -1), 0.0);
     EXPECT_EQ(ChildOfKind(cabinet.sideboard, HOST_KIND_SURCHARGE_POSITION), nullptr);
-    EXPECT_FALSE(cabinet.sideboard->ExistsStringLocal(kSlotText));
+    EXPECT_FALSE(cabinet.sideboard->ExistsStringLocal(PID_VITRINE_LIGHT_TEXT));
     EXPECT_TRUE(Host().ErpTexts(cabinet.sideboard).empty());
 }
 
@@ -240,7 +232,7 @@ TEST_F(FalveInnenbeleuchtungTest, GroupNeedsOneConnectionSetPerStarted500cm) {
         CQxStringDataTable* group = Table(start, "POGroup");
         for (std::size_t i = 0; i < c.lengths.size(); ++i) {
             CPO_QV* member = i == 0 ? start : Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 900}, {600.0 * i, 0, 0});
-            member->AddDouble(kLength, c.lengths[i]);
+            member->AddDouble(PID_LED_LENGTH, c.lengths[i]);
             group->Set(0, group->GetRowCount(), member->GetGUID());
         }
         group->Set(0, group->GetRowCount(), start->GetGUID());  // listed twice, counted once

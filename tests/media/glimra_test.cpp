@@ -13,14 +13,6 @@ namespace {
 using namespace atrivo::test;
 using LichtTest = ContactSceneTest;
 
-constexpr QvLong kGlimra = 7900766;
-constexpr QvLong kGroupOn = 7900767;
-constexpr QvLong kLeft = 7900768;
-constexpr QvLong kRight = 7900769;
-constexpr QvLong kStrip3 = 7900770;
-constexpr QvLong kStrip4 = 7900771;
-constexpr QvLong kShifted = 7900774;
-constexpr QvLong kRoomDivider = 7900625;
 constexpr QvLong kWallDistance = 10647;
 constexpr QvLong kBeingDropped = 21220;
 
@@ -50,7 +42,7 @@ protected:
         return element;
     }
 
-    static bool Admitted(const CPO_QV* element) { return element->IfIsKey(kGlimra); }
+    static bool Admitted(const CPO_QV* element) { return element->IfIsKey(PID_GLIMRA); }
 };
 
 TEST_F(GlimraTest, LightingIsAdmittedOnlyBelowTheHeightLimitAndWithoutRoomDivider) {
@@ -69,8 +61,8 @@ TEST_F(GlimraTest, LightingIsAdmittedOnlyBelowTheHeightLimitAndWithoutRoomDivide
     for (const Case& c : cases) {
         Host().ResetScene();
         CPO_QV* element = Uvno(klasse::TARVO_LOWBOARD, {600, 400, c.height});
-        element->AddLong(kRoomDivider, c.roomDivider);
-        element->AddLong(kGlimra, 1);
+        element->AddLong(PID_ROOM_DIVIDER, c.roomDivider);
+        element->AddLong(PID_GLIMRA, 1);
         element->AddLong(7900800, 5);
         element->AddString(7950572, "GL");
         RefreshSides({element});
@@ -94,7 +86,7 @@ TEST_F(GlimraTest, ATallStackListedFirstCountsForTheHeightLimit) {
     EXPECT_DOUBLE_EQ(Util().GetHighestPosZ(base, z, visited), 1300.0);
     EXPECT_DOUBLE_EQ(z, 1300.0);
 
-    base->AddLong(kGlimra, 1);
+    base->AddLong(PID_GLIMRA, 1);
     Util().SetPoGlimra(base, nullptr);
     EXPECT_FALSE(Admitted(base)) << "the tall unit's top at 1300 passes the limit of 1000";
 }
@@ -147,7 +139,7 @@ TEST_F(GlimraTest, LitElementStepsOffTheWallOnceUnlessItsProgramKeepsNoDistance)
         CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
         element->AddString(10500, c.program);
         element->AddDouble(kWallDistance, 5.0);
-        element->AddLong(kGlimra, 1);
+        element->AddLong(PID_GLIMRA, 1);
         RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), c.y) << c.name;
@@ -164,7 +156,7 @@ TEST_F(GlimraTest, CombinationMemberIsPlacedAt20OnlyWithWallContactAndNotRerun) 
         CPO_QV* combination = PlaceBox({.classId = HOST_CLASS_COMBINATION_MASTER, .dim = {2000, 400, 1000}});
         CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {100, 0, 0}, combination);
         element->AddString(10500, "TARVO");
-        element->AddLong(kGlimra, 1);
+        element->AddLong(PID_GLIMRA, 1);
         if (wall) {
             CPO_QV* w = Host().CreateWall();
             w->SetDim(3000, 100, 2500);
@@ -174,7 +166,7 @@ TEST_F(GlimraTest, CombinationMemberIsPlacedAt20OnlyWithWallContactAndNotRerun) 
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), wall ? -20.0 : 0.0) << "wall " << wall;
         EXPECT_DOUBLE_EQ(element->GetPosX(), 100.0);
-        EXPECT_EQ(element->GetLongLocal(kShifted, 0), wall ? 1 : 0);
+        EXPECT_EQ(element->GetLongLocal(PID_ONE_TIME_INIT, 0), wall ? 1 : 0);
         EXPECT_EQ(Runs(element), 0);
     }
 }
@@ -190,13 +182,13 @@ TEST_F(GlimraTest, ShiftIsUndoneWhenLightingIsOffOrRefused) {
         Host().ResetScene();
         CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {0, -20, 0});
         element->AddString(10500, "TARVO");
-        element->AddLong(kShifted, 1);
-        element->AddLong(kGlimra, c.light);
-        element->AddLong(kRoomDivider, c.roomDivider);
+        element->AddLong(PID_ONE_TIME_INIT, 1);
+        element->AddLong(PID_GLIMRA, c.light);
+        element->AddLong(PID_ROOM_DIVIDER, c.roomDivider);
         RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), 0.0) << c.name;
-        EXPECT_EQ(element->GetLongLocal(kShifted, -1), 0) << c.name;
+        EXPECT_EQ(element->GetLongLocal(PID_ONE_TIME_INIT, -1), 0) << c.name;
     }
 }
 
@@ -216,8 +208,8 @@ TEST_F(GlimraTest, StackedLitElementsOfOneClassRaise69) {
         Host().ResetScene();
         CPO_QV* lower = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 300});
         CPO_QV* upper = Element(c.upperClass, {600, 400, 300}, {0, 0, 300});
-        upper->AddLong(kGlimra, c.upperLight);
-        lower->AddLong(kGlimra, 1);
+        upper->AddLong(PID_GLIMRA, c.upperLight);
+        lower->AddLong(PID_GLIMRA, 1);
         RefreshSides({lower, upper});
         Util().SetPoGlimra(lower, nullptr);
         const auto hints = Host().Hints(lower);
@@ -229,13 +221,13 @@ TEST_F(GlimraTest, GroupSharesTheLightingAndOnlyTheRunElementGetsAComponent) {
     CPO_QV* left = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 500});
     CPO_QV* middle = Uvno(klasse::VESKA_LOWBOARD, {600, 400, 500}, {600, 0, 0});
     CPO_QV* right = Uvno(klasse::BLENDENKORPUS, {600, 400, 500}, {1200, 0, 0});
-    middle->AddLong(kGlimra, 1);
+    middle->AddLong(PID_GLIMRA, 1);
     RefreshSides({left, middle, right});
     Util().SetPoGlimra(middle, nullptr);
     for (const CPO_QV* member : {left, middle, right}) {
-        EXPECT_EQ(member->GetLongLocal(kGlimra, 0), 1);
-        for (const QvLong strip : {kLeft, kRight, kStrip3, kStrip4}) EXPECT_EQ(member->GetLongLocal(strip, 0), 1);
-        EXPECT_EQ(member->GetLongLocal(kGroupOn, 0), 1);
+        EXPECT_EQ(member->GetLongLocal(PID_GLIMRA, 0), 1);
+        for (const QvLong strip : {PID_GLIMRA_OPTION_1, PID_GLIMRA_OPTION_2, PID_GLIMRA_OPTION_3, PID_GLIMRA_OPTION_4}) EXPECT_EQ(member->GetLongLocal(strip, 0), 1);
+        EXPECT_EQ(member->GetLongLocal(PID_GLIMRA_GROUP_ON, 0), 1);
     }
     EXPECT_EQ(ChildOfKind(left, klasse::GLIMRA), nullptr);
     EXPECT_EQ(ChildOfKind(right, klasse::GLIMRA), nullptr);
@@ -246,28 +238,28 @@ TEST_F(GlimraTest, GroupSharesTheLightingAndOnlyTheRunElementGetsAComponent) {
     EXPECT_DOUBLE_EQ(component->GetDimX(), 600.0);
     EXPECT_DOUBLE_EQ(component->GetPosX(), 0.0);
     EXPECT_DOUBLE_EQ(component->GetDimZ(), 500.0);
-    EXPECT_EQ(component->GetLongLocal(kLeft, -1), 0);
-    EXPECT_EQ(component->GetLongLocal(kRight, -1), 0);
-    EXPECT_EQ(component->GetLongLocal(kStrip3, -1), 1);
+    EXPECT_EQ(component->GetLongLocal(PID_GLIMRA_OPTION_1, -1), 0);
+    EXPECT_EQ(component->GetLongLocal(PID_GLIMRA_OPTION_2, -1), 0);
+    EXPECT_EQ(component->GetLongLocal(PID_GLIMRA_OPTION_3, -1), 1);
 
     // Switching the lighting off spreads to the group as well.
-    middle->AddLong(kGlimra, 0);
+    middle->AddLong(PID_GLIMRA, 0);
     Util().SetPoGlimra(middle, nullptr);
-    EXPECT_EQ(left->GetLongLocal(kGlimra, -1), 0);
-    EXPECT_EQ(left->GetLongLocal(kGroupOn, -1), 0);
+    EXPECT_EQ(left->GetLongLocal(PID_GLIMRA, -1), 0);
+    EXPECT_EQ(left->GetLongLocal(PID_GLIMRA_GROUP_ON, -1), 0);
 }
 
 TEST_F(GlimraTest, ComponentWithoutNeighboursIsInsetOnBothSides) {
     CPO_QV* element = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 500});
-    element->AddLong(kGlimra, 1);
+    element->AddLong(PID_GLIMRA, 1);
     RefreshSides({element});
     Util().SetPoGlimra(element, nullptr);
     const CPO_QV* component = ChildOfKind(element, klasse::GLIMRA);
     ASSERT_NE(component, nullptr);
     EXPECT_DOUBLE_EQ(component->GetDimX(), 600.0 - 2 * 15.0);
     EXPECT_DOUBLE_EQ(component->GetPosX(), 15.0);
-    EXPECT_EQ(component->GetLongLocal(kLeft, -1), 1);
-    EXPECT_EQ(component->GetLongLocal(kRight, -1), 1);
+    EXPECT_EQ(component->GetLongLocal(PID_GLIMRA_OPTION_1, -1), 1);
+    EXPECT_EQ(component->GetLongLocal(PID_GLIMRA_OPTION_2, -1), 1);
 }
 
 TEST_F(GlimraTest, ElementOnAFullWidthLightingElementGetsNoComponentUnlessFalve) {
@@ -275,7 +267,7 @@ TEST_F(GlimraTest, ElementOnAFullWidthLightingElementGetsNoComponentUnlessFalve)
         Host().ResetScene();
         CPO_QV* lower = Uvno(klasse::TARVO_LOWBOARD, {600, 400, 300});
         CPO_QV* upper = Uvno(upperClass, {600, 400, 300}, {0, 0, 300});
-        upper->AddLong(kGlimra, 1);
+        upper->AddLong(PID_GLIMRA, 1);
         RefreshSides({lower, upper});
         Util().SetPoGlimra(upper, nullptr);
         EXPECT_EQ(ChildOfKind(upper, klasse::GLIMRA) != nullptr, upperClass == klasse::FALVE_PO_SIDEBOARD) << upperClass;
@@ -298,14 +290,14 @@ TEST_F(GlimraTest, DroppedElementTakesTheSettingsOfAnAcceptedPartner) {
     for (const Case& c : cases) {
         Host().ResetScene();
         CPO_QV* partner = PlaceBox({.classId = c.partnerClass, .dim = {600, 400, 500}});
-        for (const QvLong id : {kGlimra, kLeft, kRight, kStrip3, kStrip4, kGroupOn}) partner->AddLong(id, 1);
+        for (const QvLong id : {PID_GLIMRA, PID_GLIMRA_OPTION_1, PID_GLIMRA_OPTION_2, PID_GLIMRA_OPTION_3, PID_GLIMRA_OPTION_4, PID_GLIMRA_GROUP_ON}) partner->AddLong(id, 1);
         CPO_QV* dropped = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
         dropped->AddLong(kBeingDropped, 1);
         Host().SetPickHit(partner);
         CQvVectorLong accepted;
         if (c.accept) accepted.Add(c.partnerClass);
         Util().GetGlimraFromNeighbour(dropped, &accepted);
-        for (const QvLong id : {kGlimra, kLeft, kRight, kStrip3, kStrip4, kGroupOn}) {
+        for (const QvLong id : {PID_GLIMRA, PID_GLIMRA_OPTION_1, PID_GLIMRA_OPTION_2, PID_GLIMRA_OPTION_3, PID_GLIMRA_OPTION_4, PID_GLIMRA_GROUP_ON}) {
             EXPECT_EQ(dropped->GetLongLocal(id, 0), c.expected) << c.name << " " << id;
         }
     }
@@ -314,13 +306,13 @@ TEST_F(GlimraTest, DroppedElementTakesTheSettingsOfAnAcceptedPartner) {
 TEST_F(GlimraTest, FixedPriceIsBookedOnceAndLeavesTheOrderWhenSwitchedOff) {
     CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
     element->AddString(10501, "TQ140");
-    element->AddLong(kGlimra, 1);
+    element->AddLong(PID_GLIMRA, 1);
     for (int cycle = 0; cycle < 2; ++cycle) {
         Host().BeginCycle();
         Util().SetPoGlimraFix(element);
         Host().EndCycle();
     }
-    EXPECT_TRUE(element->IfIsKey(kGlimra));
+    EXPECT_TRUE(element->IfIsKey(PID_GLIMRA));
     ASSERT_EQ(ChildrenOfKind(element, HOST_KIND_SURCHARGE_POSITION).size(), 1u);
     const CPO_QV* position = ChildOfKind(element, HOST_KIND_SURCHARGE_POSITION);
     EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "GL-FIX");
@@ -330,13 +322,13 @@ TEST_F(GlimraTest, FixedPriceIsBookedOnceAndLeavesTheOrderWhenSwitchedOff) {
     EXPECT_EQ(label->GetStringLocal(1000, ""), "GlimraFix_TQ140");
     EXPECT_DOUBLE_EQ(element->GetPosY(), -20.0) << "moved once, however often it runs";
 
-    element->AddLong(kGlimra, 0);
+    element->AddLong(PID_GLIMRA, 0);
     Host().BeginCycle();
     Util().SetPoGlimraFix(element);
     EXPECT_EQ(position->GetStringLocalTemp(2000, ""), "") << "no surcharge while the lighting is off";
     Host().EndCycle();
     EXPECT_DOUBLE_EQ(element->GetPosY(), 0.0);
-    EXPECT_EQ(element->GetLongLocal(kShifted, -1), 0);
+    EXPECT_EQ(element->GetLongLocal(PID_ONE_TIME_INIT, -1), 0);
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ namespace {
 using namespace atrivo::test;
 using LichtTest = ContactSceneTest;
 
-constexpr QvLong kGlimra = 7900766;
-constexpr QvLong kCut891 = 7900891;
-constexpr QvLong kCut742 = 7900742;
-constexpr QvLong kLirvan = 7900696;
 constexpr QvLong kCableBoxOption = 7950507;
 constexpr QvLong kLedPositionOption = 7950651;
 constexpr QvLong kBrushOption = 7950648;
@@ -123,15 +119,15 @@ TEST_F(LedKorpusdatenTest, CutOutIsCutForTheLedCableOnlyAtTheStartOfALitRow) {
         Host().ResetScene();
         CPO_QV* element = Tarvo(klasse::FALVE_PO_SIDEBOARD, {600, 400, 500}, {600, 0, 0}, "F");
         element->AddString(kLedPositionOption, c.position);
-        element->AddLong(kGlimra, c.light);
+        element->AddLong(PID_GLIMRA, c.light);
         if (c.leftNeighbour) Element(klasse::FALVE_PO_SIDEBOARD, {600, 400, 500});
         RefreshSides({element});
         CPO_QV* cut = KeyedPart(element, 7900999);
-        cut->AddLong(kCut891, c.cut891);
-        cut->AddLong(kCut742, c.cut742);
+        cut->AddLong(PID_LED_CABLE_CUT_891, c.cut891);
+        cut->AddLong(PID_LED_CABLE_CUT, c.cut742);
         Util().SetCableCutOnLED(cut);
-        EXPECT_EQ(cut->GetLongLocal(kCut891, -1), c.expected891) << c.name;
-        EXPECT_EQ(cut->GetLongLocal(kCut742, -1), c.expected742) << c.name;
+        EXPECT_EQ(cut->GetLongLocal(PID_LED_CABLE_CUT_891, -1), c.expected891) << c.name;
+        EXPECT_EQ(cut->GetLongLocal(PID_LED_CABLE_CUT, -1), c.expected742) << c.name;
     }
 }
 
@@ -177,7 +173,7 @@ TEST_F(LedKorpusdatenTest, LirvanTopUnitOverTheFullWidthGivesItsVisibleSides) {
         Host().ResetScene();
         CPO_QV* lowboard = Tarvo(klasse::TARVO_LOWBOARD, {1200, 400, 400}, {}, "L");
         CPO_QV* topUnit = Tarvo(klasse::TARVO_AUFSATZELEMENT, {c.width, 400, 300}, {0, 0, 400}, "T");
-        topUnit->AddLong(kLirvan, c.lirvan);
+        topUnit->AddLong(PID_LIRVAN_696, c.lirvan);
         topUnit->F_SS("FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S", "L#R#");
         RefreshSides({lowboard});
         std::string sides = "untouched";

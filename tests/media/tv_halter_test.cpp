@@ -18,11 +18,6 @@ constexpr QvLong kGenericHolder = klasse::EIGENSCH_TVHALTER;
 constexpr QvLong kDuctInsert = klasse::EIGENSCH_KABELKANAL_INSERT;
 constexpr QvLong kDrawer = klasse::SCHUBLADE;
 constexpr QvLong kSoundSystem = klasse::SOUNDSYSTEM;
-constexpr QvLong kHolderState = 7900606;
-constexpr QvLong kCheckRun = 7900607;
-constexpr QvLong kCableDuct = 7900622;
-constexpr QvLong kInsertCode = 7900642;
-constexpr QvLong kInsertKey = 7900658;
 const std::string kPositionFeature = "FN_ZELVARO_ERP_TVHALTER_POS_S";
 
 const std::string kCatalogue = R"({
@@ -47,7 +42,7 @@ protected:
 
     static CPO_QV* Holder(CPO_QV* parent, QvLong key, QvLong state) {
         CPO_QV* holder = KeyedPart(parent, key);
-        holder->AddLong(kHolderState, state);
+        holder->AddLong(PID_TV_HOLDER_STATE, state);
         return holder;
     }
 };
@@ -62,7 +57,7 @@ TEST_F(TVHalterTest, OnlyTheTarvoHolderCountsForThePresenceTests) {
     CPO_QV* tarvo = Holder(carcass, kTarvoHolder, 2);
     EXPECT_TRUE(Util().HatKabeloeffnung(inner)) << "asked from below the carcass";
     EXPECT_FALSE(Util().HatTVHalter(carcass));
-    tarvo->AddLong(kHolderState, 1);
+    tarvo->AddLong(PID_TV_HOLDER_STATE, 1);
     EXPECT_TRUE(Util().HatTVHalter(carcass));
     EXPECT_FALSE(Util().HatKabeloeffnung(carcass));
 }
@@ -118,12 +113,12 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
         Host().ResetScene();
         CPO_QV* carcass = Carcass();
         CPO_QV* insert = KeyedPart(carcass, kDuctInsert);
-        insert->AddKey(kInsertKey);
-        insert->AddString(kInsertCode, c.code);
+        insert->AddKey(PID_DUCT_INSERT_658);
+        insert->AddString(PID_DUCT_INSERT_CODE, c.code);
         for (int i = 0; i < c.holders; ++i) Holder(insert, kGenericHolder, 1);
         if (c.rightNeighbour) {
             CPO_QV* right = Carcass({600, 0, 0});
-            right->AddLong(kCableDuct, c.neighbourDuct);
+            right->AddLong(PID_CABLE_DUCT_SELECTED, c.neighbourDuct);
             WriteRow(carcass, "Nachbarn_rechts", right->GetGUID(), {0, 400, 0, c.contactEnd});
         }
         Util().PruefeTVHalterMitHalter(insert);
@@ -134,7 +129,7 @@ TEST_F(TVHalterTest, MarkerOnlyForExactlyOnePlacedHolderWithoutCompleteRightNeig
             EXPECT_DOUBLE_EQ(marker->GetDimZ(), 400.0);
             EXPECT_DOUBLE_EQ(marker->GetPosY(), -100.0);
         }
-        EXPECT_EQ(insert->IfIsKey(kInsertKey), c.keyKept) << c.name;
+        EXPECT_EQ(insert->IfIsKey(PID_DUCT_INSERT_658), c.keyKept) << c.name;
     }
 }
 
@@ -186,14 +181,14 @@ TEST_F(TVHalterTest, RecommendedSizeFollowsTheWidth) {
 TEST_F(TVHalterTest, PositionCheckLeavesOnlyTheAskingHolderPlaced) {
     CPO_QV* carcass = Carcass();
     CPO_QV* asking = Holder(KeyedPart(carcass, kDuctInsert), kGenericHolder, 1);
-    asking->AddLong(kCheckRun, 1);
+    asking->AddLong(PID_TV_HOLDER_CHECK_RUN, 1);
     CPO_QV* other = Holder(KeyedPart(carcass, kDuctInsert), kGenericHolder, 1);
     CPO_QV* tarvo = Holder(carcass, kTarvoHolder, 1);
     Util().TVHalterPositionenCheck(asking);
-    EXPECT_EQ(asking->GetLongLocal(kHolderState, -1), 1);
-    EXPECT_FALSE(asking->ExistsLongLocal(kCheckRun));
-    EXPECT_FALSE(other->ExistsLongLocal(kHolderState));
-    EXPECT_EQ(tarvo->GetLongLocal(kHolderState, -1), 1) << "only generic holders are reset";
+    EXPECT_EQ(asking->GetLongLocal(PID_TV_HOLDER_STATE, -1), 1);
+    EXPECT_FALSE(asking->ExistsLongLocal(PID_TV_HOLDER_CHECK_RUN));
+    EXPECT_FALSE(other->ExistsLongLocal(PID_TV_HOLDER_STATE));
+    EXPECT_EQ(tarvo->GetLongLocal(PID_TV_HOLDER_STATE, -1), 1) << "only generic holders are reset";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "tests/support/Scene.h"
 
@@ -13,9 +14,6 @@ namespace {
 constexpr QvLong kShownSide = 10503;
 constexpr QvLong kHandedSide = 10529;
 constexpr QvLong kViewerFront = 10580;
-constexpr QvLong kRemembered = 7900604;
-constexpr QvLong kFlapOpening = 7900693;
-constexpr QvLong kTurnedUp = 7900722;
 constexpr QvLong kHingeOption = 7950503;
 constexpr QvLong kFittingKey = 100030;
 constexpr QvLong kReloadDefaults = 14452;
@@ -46,7 +44,7 @@ protected:
     static CPO_QV* Carcass(const Start& start, double height = 0.0) {
         CPO_QV* carcass = Place(klasse::KORPUS).Dim({600, 400, 500}).At({0, 0, height}).Program("TARVO");
         const std::pair<QvLong, std::string> values[] = {{kShownSide, start.shown},
-                                                         {kRemembered, start.remembered},
+                                                         {PID_HINGE_SIDE, start.remembered},
                                                          {kHandedSide, start.handed},
                                                          {kViewerFront, start.viewerFront}};
         for (const auto& [id, value] : values) {
@@ -92,11 +90,11 @@ TEST_F(HingeSideTest, DoorTakesTheSideTheHostLeavesAndPricesIt) {
         Util().Anschlagwechsel(door);
 
         EXPECT_EQ(HandedToHost(), c.handed);
-        for (const QvLong id : {kShownSide, kHandedSide, kRemembered}) EXPECT_EQ(door->GetStringLocal(id, "?"), c.side);
+        for (const QvLong id : {kShownSide, kHandedSide, PID_HINGE_SIDE}) EXPECT_EQ(door->GetStringLocal(id, "?"), c.side);
         EXPECT_EQ(door->F_GS(FN_ZELVARO_ANSCHLAG_DT_S, "?"), c.side);
         EXPECT_EQ(door->GetStringLocal(kHingeOption, "?"), c.execution);
         EXPECT_TRUE(door->IfIsKey(kHingeOption));
-        EXPECT_FALSE(door->ExistsStringLocal(kFlapOpening)) << "a door has no opening";
+        EXPECT_FALSE(door->ExistsStringLocal(PID_FLAP_HINGE)) << "a door has no opening";
     }
 }
 
@@ -124,11 +122,11 @@ TEST_F(HingeSideTest, FlapHandsOverItsCurrentSideUnlessAViewerFrontIsPending) {
         Util().Anschlagwechsel_Klappe(flap);
 
         EXPECT_EQ(HandedToHost(), c.handed);
-        for (const QvLong id : {kShownSide, kHandedSide, kRemembered}) EXPECT_EQ(flap->GetStringLocal(id, "?"), c.side);
+        for (const QvLong id : {kShownSide, kHandedSide, PID_HINGE_SIDE}) EXPECT_EQ(flap->GetStringLocal(id, "?"), c.side);
         EXPECT_EQ(flap->GetStringLocal(kViewerFront, "(none)"), c.start.viewerFront == "-" ? "(none)" : "")
             << "a pending front is used up";
         EXPECT_EQ(flap->GetStringLocal(kHingeOption, "?"), "TARVO_ANSCHLAG_" + c.opening);
-        EXPECT_EQ(flap->GetStringLocal(kFlapOpening, "?"), c.opening);
+        EXPECT_EQ(flap->GetStringLocal(PID_FLAP_HINGE, "?"), c.opening);
         EXPECT_FALSE(flap->FeatureExistsFeatureLocal(FN_ZELVARO_ANSCHLAG_DT_S)) << "a flap writes no door side";
     }
 }
@@ -143,9 +141,9 @@ TEST_F(HingeSideTest, SideStaysTheSameOverRepeatedRuns) {
         door->AddString(kShownSide, "L");
         flap->AddString(kShownSide, "L");
     }
-    EXPECT_EQ(door->GetStringLocal(kRemembered), "R");
-    EXPECT_EQ(flap->GetStringLocal(kRemembered), "R");
-    EXPECT_EQ(flap->GetStringLocal(kFlapOpening), "O");
+    EXPECT_EQ(door->GetStringLocal(PID_HINGE_SIDE), "R");
+    EXPECT_EQ(flap->GetStringLocal(PID_HINGE_SIDE), "R");
+    EXPECT_EQ(flap->GetStringLocal(PID_FLAP_HINGE), "O");
 }
 
 TEST_F(HingeSideTest, HighFlapOpensUpwardsOnlyOnTheFirstRunThatSeesIt) {
@@ -167,14 +165,14 @@ TEST_F(HingeSideTest, HighFlapOpensUpwardsOnlyOnTheFirstRunThatSeesIt) {
         CPO_QV* flap = Place(klasse::KORPUS, carcass).At({0, 0, 0}).Program("TARVO");
 
         Util().Anschlagwechsel_Klappe(flap);
-        EXPECT_EQ(flap->GetStringLocal(kFlapOpening), c.turned ? "O" : "U");
+        EXPECT_EQ(flap->GetStringLocal(PID_FLAP_HINGE), c.turned ? "O" : "U");
         EXPECT_EQ(flap->GetStringLocal(kHingeOption), c.turned ? "TARVO_ANSCHLAG_O" : "TARVO_ANSCHLAG_U");
-        EXPECT_EQ(flap->GetLongLocal(kTurnedUp, 0), c.turned ? 1 : 0);
+        EXPECT_EQ(flap->GetLongLocal(PID_FLAP_TURNED_UP, 0), c.turned ? 1 : 0);
 
         // The turn lasts one run: the next run takes the opening from the side again.
         Util().Anschlagwechsel_Klappe(flap);
-        EXPECT_EQ(flap->GetStringLocal(kFlapOpening), "U");
-        EXPECT_EQ(flap->GetLongLocal(kTurnedUp, 0), c.turned ? 1 : 0);
+        EXPECT_EQ(flap->GetStringLocal(PID_FLAP_HINGE), "U");
+        EXPECT_EQ(flap->GetLongLocal(PID_FLAP_TURNED_UP, 0), c.turned ? 1 : 0);
     }
 }
 
@@ -185,8 +183,8 @@ TEST_F(HingeSideTest, WithoutTheSwitchEveryRaisedTopObjectCountsAsHigh) {
     CPO_QV* raised = Carcass({}, 0.5);
     Util().Anschlagwechsel_Klappe(onFloor);
     Util().Anschlagwechsel_Klappe(raised);
-    EXPECT_EQ(onFloor->GetStringLocal(kFlapOpening), "U");
-    EXPECT_EQ(raised->GetStringLocal(kFlapOpening), "O");
+    EXPECT_EQ(onFloor->GetStringLocal(PID_FLAP_HINGE), "U");
+    EXPECT_EQ(raised->GetStringLocal(PID_FLAP_HINGE), "O");
 }
 
 TEST_F(HingeSideTest, ExecutionIsStoredEvenWithoutAnOptionId) {

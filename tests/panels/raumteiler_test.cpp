@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "tests/support/Scene.h"
 
 namespace {
 
-constexpr QvLong kRoomDivider = 7900625;
-constexpr QvLong kGripGroove = 7900832;
 constexpr QvLong kGrooveKey = klasse::LUMBRA_GRIFFFUGE;
 constexpr QvLong kBeingDropped = 21220;
 // Plain host objects stand for group members whose own evaluation does not matter here.
@@ -25,7 +24,7 @@ protected:
     static CPO_QV* Groove(CPO_QV* element, QvLong setting) {
         CPO_QV* groove = Make(kMemberKind, element);
         groove->AddKey(kGrooveKey);
-        groove->AddLong(kGripGroove, setting);
+        groove->AddLong(PID_GRIP_GROOVE, setting);
         return groove;
     }
 
@@ -59,13 +58,13 @@ TEST_F(RaumteilerTest, DroppedElementTakesTheFlagOnlyFromAPartnerOfItsOwnClass) 
     for (const Case& c : cases) {
         Host().ResetScene();
         CPO_QV* partner = Make(c.partnerClass);
-        partner->AddLong(kRoomDivider, 5);
+        partner->AddLong(PID_ROOM_DIVIDER, 5);
         CPO_QV* dropped = Make(kMemberKind);
-        dropped->AddLong(kRoomDivider, 3);
+        dropped->AddLong(PID_ROOM_DIVIDER, 3);
         if (c.dropping) dropped->AddLong(kBeingDropped, 1);
         Host().SetPickHit(c.withHit ? partner : nullptr);
         Util().GetRaumteilerFromNeighbour(dropped);
-        EXPECT_EQ(dropped->GetLongLocal(kRoomDivider, -1), c.expected) << c.name;
+        EXPECT_EQ(dropped->GetLongLocal(PID_ROOM_DIVIDER, -1), c.expected) << c.name;
     }
 }
 
@@ -81,10 +80,10 @@ public:
 
 TEST_F(RaumteilerTest, ARealDropCarriesTheFlagOver) {
     CPO_QV* partner = Make(kMemberKind);
-    partner->AddLong(kRoomDivider, 1);
+    partner->AddLong(PID_ROOM_DIVIDER, 1);
     CPO_QV* dropped = Place(std::make_unique<DroppingElement>());
     ASSERT_TRUE(Host().Drop(dropped, partner, atrivo::test::kDropRechts, {0, 0, 0}));
-    EXPECT_EQ(dropped->GetLongLocal(kRoomDivider, 0), 1);
+    EXPECT_EQ(dropped->GetLongLocal(PID_ROOM_DIVIDER, 0), 1);
     EXPECT_TRUE(Util().GetRaumteilerStatus(dropped));
 }
 
@@ -92,24 +91,24 @@ TEST_F(RaumteilerTest, StatusIsSetForEveryNonZeroFlag) {
     CPO_QV* element = Make(kMemberKind);
     EXPECT_FALSE(Util().GetRaumteilerStatus(element)) << "no flag";
     for (const QvLong flag : {1, 5, -1}) {
-        element->AddLong(kRoomDivider, flag);
+        element->AddLong(PID_ROOM_DIVIDER, flag);
         EXPECT_TRUE(Util().GetRaumteilerStatus(element)) << flag;
     }
-    element->AddLong(kRoomDivider, 0);
+    element->AddLong(PID_ROOM_DIVIDER, 0);
     EXPECT_FALSE(Util().GetRaumteilerStatus(element));
     EXPECT_FALSE(Util().GetRaumteilerStatus(nullptr));
 }
 
 TEST_F(RaumteilerTest, GroupTakesTheFlagAndOnlyChangedMembersAreRerun) {
     CPO_QV* element = Make(kMemberKind);
-    element->AddLong(kRoomDivider, 5);
+    element->AddLong(PID_ROOM_DIVIDER, 5);
     CPO_QV* differs = Make(kMemberKind);
     CPO_QV* alike = Make(kMemberKind);
-    alike->AddLong(kRoomDivider, 5);
+    alike->AddLong(PID_ROOM_DIVIDER, 5);
     WriteGroup(element, {element->GetGUID(), differs->GetGUID(), "{GONE}", alike->GetGUID()});
 
     Util().UpdateRaumteilerNeighbours(element);
-    EXPECT_EQ(differs->GetLongLocal(kRoomDivider, 0), 5);
+    EXPECT_EQ(differs->GetLongLocal(PID_ROOM_DIVIDER, 0), 5);
     EXPECT_EQ(Runs(differs), 1);
     EXPECT_EQ(Runs(alike), 0);
     EXPECT_EQ(Runs(element), 0) << "the element's own row is passed over";
@@ -121,7 +120,7 @@ TEST_F(RaumteilerTest, GroupTakesTheFlagAndOnlyChangedMembersAreRerun) {
 
 TEST_F(RaumteilerTest, ElementWithoutGroupTablePassesNothingOn) {
     CPO_QV* element = Make(kMemberKind);
-    element->AddLong(kRoomDivider, 1);
+    element->AddLong(PID_ROOM_DIVIDER, 1);
     Util().UpdateRaumteilerNeighbours(element);
     EXPECT_FALSE(element->GetTableContainer()->ExistsTable("POGroup"));
 }
@@ -135,8 +134,8 @@ TEST_F(RaumteilerTest, DroppedLumbraTakesTheSettingOfThePartnersLastGroove) {
     CPO_QV* second = Groove(dropped, 7);
     DropOnto(dropped, partner);
     Util().GetLumbraGrifffugeFromNeighbour(dropped);
-    EXPECT_EQ(first->GetLongLocal(kGripGroove, -1), 2);
-    EXPECT_EQ(second->GetLongLocal(kGripGroove, -1), 2);
+    EXPECT_EQ(first->GetLongLocal(PID_GRIP_GROOVE, -1), 2);
+    EXPECT_EQ(second->GetLongLocal(PID_GRIP_GROOVE, -1), 2);
 }
 
 TEST_F(RaumteilerTest, GrooveIsTakenOnlyFromALumbraPartnerWithGrooves) {
@@ -146,12 +145,12 @@ TEST_F(RaumteilerTest, GrooveIsTakenOnlyFromALumbraPartnerWithGrooves) {
     Groove(veska, 9);
     DropOnto(dropped, veska);
     Util().GetLumbraGrifffugeFromNeighbour(dropped);
-    EXPECT_EQ(own->GetLongLocal(kGripGroove, -1), 4) << "partner of another class";
+    EXPECT_EQ(own->GetLongLocal(PID_GRIP_GROOVE, -1), 4) << "partner of another class";
 
     CPO_QV* bare = Make(klasse::LUMBRA_LOWBOARD);
     DropOnto(dropped, bare);
     Util().GetLumbraGrifffugeFromNeighbour(dropped);
-    EXPECT_EQ(own->GetLongLocal(kGripGroove, -1), 4) << "partner without grooves";
+    EXPECT_EQ(own->GetLongLocal(PID_GRIP_GROOVE, -1), 4) << "partner without grooves";
 }
 
 TEST_F(RaumteilerTest, MemberIsRerunOncePerGrooveChanged) {
@@ -168,8 +167,8 @@ TEST_F(RaumteilerTest, MemberIsRerunOncePerGrooveChanged) {
     WriteGroup(lowboard, {lowboard->GetGUID(), twoChanged->GetGUID(), oneChanged->GetGUID(), alike->GetGUID()});
 
     Util().UpdateLumbraNeighboursGrifffuge(groove);
-    EXPECT_EQ(a->GetLongLocal(kGripGroove, -1), 3);
-    EXPECT_EQ(b->GetLongLocal(kGripGroove, -1), 3);
+    EXPECT_EQ(a->GetLongLocal(PID_GRIP_GROOVE, -1), 3);
+    EXPECT_EQ(b->GetLongLocal(PID_GRIP_GROOVE, -1), 3);
     EXPECT_EQ(Runs(twoChanged), 2);
     EXPECT_EQ(Runs(oneChanged), 1);
     EXPECT_EQ(Runs(alike), 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "host/LogTrail.h"
 #include "tests/panels/PanelScene.h"
@@ -133,15 +134,13 @@ TEST_F(LowboardSidePanelTest, TheProbeRefillsTheSidePanelTableAndACoveringRightN
 
 class FinishSwitchTest : public PanelTest {
 protected:
-    static constexpr QvLong kFamily = 7900730;
-    static constexpr QvLong kOtherFamily = 7900729;
 
     void SetUp() override {
         PanelTest::SetUp();
         top_ = Place(klasse::VESKA_LOWBOARD).Dim(kLowboard).At({0, 0, 0}).Body().Program("VESKA");
         for (int i = 0; i < 3; ++i) {
             sisters_.push_back(Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, top_));
-            sisters_.back()->AddKey(i < 2 ? kFamily : kOtherFamily);
+            sisters_.back()->AddKey(i < 2 ? PID_BG_PANEL : PID_BG_FRONT);
         }
     }
 
@@ -154,7 +153,7 @@ TEST_F(FinishSwitchTest, ASettledFinishGoesToEverySisterOfTheFamilyOnce) {
     source->AddString(kFinishId, "EICHE");
     source->AddString(7900731, "EICHE");
 
-    Util().SwitchVeskaKorpusBlendenIfNecessary(source, kFamily);
+    Util().SwitchVeskaKorpusBlendenIfNecessary(source, PID_BG_PANEL);
 
     CPO_QV* sister = sisters_[1];
     EXPECT_EQ(sister->GetStringLocal(kFinishId, ""), "EICHE");
@@ -168,7 +167,7 @@ TEST_F(FinishSwitchTest, ASettledFinishGoesToEverySisterOfTheFamilyOnce) {
     // The sister's next run only clears its mark and passes nothing back.
     sister->AddString(kFinishId, "NUSS");
     sister->AddString(7900731, "NUSS");
-    Util().SwitchVeskaKorpusBlendenIfNecessary(sister, kFamily);
+    Util().SwitchVeskaKorpusBlendenIfNecessary(sister, PID_BG_PANEL);
     EXPECT_FALSE(sister->ExistsLongLocal(7900732));
     EXPECT_EQ(source->GetStringLocal(kFinishId, ""), "EICHE");
 }
@@ -182,7 +181,7 @@ TEST_F(FinishSwitchTest, AChangedOrEmptyFinishIsNotPassedOn) {
         SCOPED_TRACE(std::string(c.finish) + "/" + c.remembered);
         sisters_[0]->AddString(kFinishId, c.finish);
         sisters_[0]->AddString(7900731, c.remembered);
-        Util().SwitchVeskaKorpusBlendenIfNecessary(sisters_[0], kFamily);
+        Util().SwitchVeskaKorpusBlendenIfNecessary(sisters_[0], PID_BG_PANEL);
         EXPECT_EQ(sisters_[1]->GetStringLocal(kFinishId, "(none)"), "(none)");
         EXPECT_EQ(sisters_[1]->RunCounterGetRunCounterThisSession(), 0);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "tests/panels/PanelScene.h"
 
@@ -13,8 +14,6 @@ namespace panels_test {
 using namespace atrivo::test;
 namespace {
 
-constexpr QvLong kCapableKey = 7900669;
-constexpr QvLong kChoice = 7900641;
 
 class UnderGlazingTest : public PanelTest {};
 
@@ -64,13 +63,13 @@ TEST_F(UnderGlazingTest, OptionFollowsSetUpTypeDepthHeightChoiceAndRunCounter) {
         }
         RunUntil(carcass, c.runs);
         Neighbours(carcass);
-        if (c.choice >= 0) carcass->AddLong(kChoice, c.choice);
+        if (c.choice >= 0) carcass->AddLong(PID_UNDER_GLAZING_CHOICE, c.choice);
         carcass->F_SS(FN_ZELVARO_ERP_AUFSTELLART_S, c.setUp);
 
         Util().UnterverglasungSetzenAutomatik(carcass);
 
         EXPECT_EQ(carcass->GetStringLocal(kUnderGlazingId, "(none)"), c.expected);
-        EXPECT_EQ(carcass->IfIsKey(kCapableKey), c.keyStays);
+        EXPECT_EQ(carcass->IfIsKey(PID_UNDER_GLAZING_CAPABLE), c.keyStays);
     }
 }
 

@@ -4,19 +4,13 @@
 
 #include <string>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "tests/support/Scene.h"
 
 namespace {
 
-constexpr QvLong kFrontText = 7900845;
-constexpr QvLong kFlapKey = 7900846;
-constexpr QvLong kDrawerKey = 7900847;
-constexpr QvLong kFabricFlapKey = 7900848;
-constexpr QvLong kSoundPreparedKey = 7900865;
-constexpr QvLong kFabricFront = 7900756;
 constexpr QvLong kViewerFront = 10580;
-constexpr QvLong kHingeSide = 7900604;
 
 const std::string kCatalogue = R"({
   "manufacturer": "zelvaro",
@@ -50,7 +44,7 @@ protected:
     static CPO_QV* HandedOver(const std::string& text, bool projector = false) {
         CPO_QV* front = Front("TQ9");
         front->F_SS(FN_ZELVARO_FRONTSUFFIX_S, "ALT");
-        if (text != "-") front->AddString(kFrontText, text);
+        if (text != "-") front->AddString(PID_FRONT_TRANSFER_TEXT, text);
         if (projector) front->F_SL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 1);
         return front;
     }
@@ -71,19 +65,19 @@ TEST_F(ViewerFrontsTest, ModelSwitchesAddTheKeysOfTheTransferableFronts) {
         Host().ResetScene();
         CPO_QV* front = Front(c.model);
         Util().AddOstrelFrontRelevantKeys(front);
-        EXPECT_EQ(front->IfIsKey(kFlapKey), c.flap);
-        EXPECT_EQ(front->IfIsKey(kDrawerKey), c.drawer);
-        EXPECT_EQ(front->IfIsKey(kFabricFlapKey), c.fabricFlap);
-        EXPECT_EQ(front->IfIsKey(kSoundPreparedKey), c.soundPrepared);
+        EXPECT_EQ(front->IfIsKey(PID_XFER_FLAP), c.flap);
+        EXPECT_EQ(front->IfIsKey(PID_XFER_DRAWER), c.drawer);
+        EXPECT_EQ(front->IfIsKey(PID_XFER_FABRIC_FLAP), c.fabricFlap);
+        EXPECT_EQ(front->IfIsKey(PID_XFER_SOUND_PREPARED), c.soundPrepared);
     }
 }
 
 TEST_F(ViewerFrontsTest, KeysAreNeverTakenAway) {
     CPO_QV* front = Front("TQ9");
-    front->AddKey(kDrawerKey);
+    front->AddKey(PID_XFER_DRAWER);
     Util().UebertragbarkeitOstrelFront(front);
     Util().UebertragbarkeitOstrelFrontVeska(front);
-    EXPECT_TRUE(front->IfIsKey(kDrawerKey));
+    EXPECT_TRUE(front->IfIsKey(PID_XFER_DRAWER));
 }
 
 TEST_F(ViewerFrontsTest, TheElementGetsTheFrontContactPolygonOverItsBody) {
@@ -97,7 +91,7 @@ TEST_F(ViewerFrontsTest, TheElementGetsTheFrontContactPolygonOverItsBody) {
         } else {
             Util().UebertragbarkeitOstrelFront(front);
         }
-        GetQvMc()->TouchInfoSetFilter(kFrontText);
+        GetQvMc()->TouchInfoSetFilter(PID_FRONT_TRANSFER_TEXT);
         EXPECT_EQ(GetQvMc()->TouchInfoGetRectangleInfo(above, above->GetP1(), above->GetP4(), above->GetP2(), 3), 1);
     }
 }
@@ -142,28 +136,28 @@ TEST_F(ViewerFrontsTest, VeskaFrontTakesOnlyDrawerAndFabricFronts) {
         CPO_QV* front = HandedOver(c.text);
         Util().UebertragbarkeitOstrelFrontVeska(front);
         EXPECT_EQ(front->F_GS(FN_ZELVARO_FRONTSUFFIX_S, "?"), c.suffix);
-        EXPECT_EQ(front->GetLongLocal(kFabricFront, -1), c.fabric);
+        EXPECT_EQ(front->GetLongLocal(PID_FRONT_FLAG_756, -1), c.fabric);
         EXPECT_FALSE(front->ExistsStringLocal(kViewerFront)) << "nothing goes on to the hinge rule";
     }
 }
 
 TEST_F(ViewerFrontsTest, AFlapTakesTheHandedOverSideOnce) {
     CPO_QV* flap = Front("TQ1");
-    flap->AddString(kHingeSide, "L");
-    flap->AddString(kFrontText, "R");
+    flap->AddString(PID_HINGE_SIDE, "L");
+    flap->AddString(PID_FRONT_TRANSFER_TEXT, "R");
 
     Util().UebertragbarkeitOstrelFront(flap);
     Util().Anschlagwechsel_Klappe(flap);
-    EXPECT_EQ(flap->GetStringLocal(kHingeSide), "R");
+    EXPECT_EQ(flap->GetStringLocal(PID_HINGE_SIDE), "R");
     EXPECT_EQ(flap->GetStringLocal(kViewerFront, "(none)"), "");
 
     // The viewer's text is still there on the next run and hands the side over again; the flap keeps it.
-    flap->AddString(kFrontText, "L");
+    flap->AddString(PID_FRONT_TRANSFER_TEXT, "L");
     Util().Anschlagwechsel_Klappe(flap);
-    EXPECT_EQ(flap->GetStringLocal(kHingeSide), "R") << "without a new transfer the remembered side stays";
+    EXPECT_EQ(flap->GetStringLocal(PID_HINGE_SIDE), "R") << "without a new transfer the remembered side stays";
     Util().UebertragbarkeitOstrelFront(flap);
     Util().Anschlagwechsel_Klappe(flap);
-    EXPECT_EQ(flap->GetStringLocal(kHingeSide), "L");
+    EXPECT_EQ(flap->GetStringLocal(PID_HINGE_SIDE), "L");
 }
 
 }  // namespace

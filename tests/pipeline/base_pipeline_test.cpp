@@ -36,7 +36,6 @@ const std::string kDepthClass = "FN_ZELVARO_ELEMENTTIEFE_S";
 const std::string kHeightRaster = "FN_ZELVARO_RASTERHOEHE_S";
 const std::string kWidthRaster = "FN_ZELVARO_RASTERBREITE_S";
 const std::string kCarcassDepth = "FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D";
-constexpr QvLong kSceneRedBoxShown = 7900808;
 
 using BasePipelineTest = SceneTest;
 
@@ -83,8 +82,8 @@ TEST_F(BasePipelineTest, MasterBaseRunTakesEveryStepInOrderAlsoWithoutCatalogue)
     EXPECT_EQ(OwnText(master, kHeightRaster), "(none)");
     EXPECT_EQ(OwnText(master, kWidthRaster), "(none)");
     EXPECT_DOUBLE_EQ(master->F_GD(kCarcassDepth, 0.0), 400.0);
-    EXPECT_TRUE(Scene()->ExistsLongLocal(kSceneRedBoxShown));
-    EXPECT_EQ(Scene()->GetLongLocal(kSceneRedBoxShown), 0);
+    EXPECT_TRUE(Scene()->ExistsLongLocal(PID_SCENE_REDBOX_SHOWN));
+    EXPECT_EQ(Scene()->GetLongLocal(PID_SCENE_REDBOX_SHOWN), 0);
     // The shared rules after the classes: the TV-holder graphic with the size after the initial width, the
     // planning group dissolved.
     CPO_QV* graphic = OnlyChildOfKind(master, HOST_KIND_GEOMETRY_CHILD);
@@ -134,7 +133,7 @@ TEST_F(BasePipelineTest, SceneHintFlagReflectsTheTreeOfTheMasterThatRanLast) {
     const Step steps[] = {{plain, 0}, {marked, 1}, {plain, 0}, {inner, 1}};
     for (const Step& step : steps) {
         Host().RunEvent(step.run);
-        EXPECT_EQ(Scene()->GetLongLocal(kSceneRedBoxShown, -1), step.flag) << step.run->GetGUID();
+        EXPECT_EQ(Scene()->GetLongLocal(PID_SCENE_REDBOX_SHOWN, -1), step.flag) << step.run->GetGUID();
     }
 }
 
@@ -180,7 +179,7 @@ TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilT
     EXPECT_DOUBLE_EQ(master->GetDimX(), 630.0) << "the initial width comes before the host's base evaluation";
     EXPECT_EQ(OwnText(master, kWidthClass), "(none)");
     EXPECT_FALSE(master->FeatureExistsFeatureLocal(kCarcassDepth));
-    EXPECT_FALSE(Scene()->ExistsLongLocal(kSceneRedBoxShown));
+    EXPECT_FALSE(Scene()->ExistsLongLocal(PID_SCENE_REDBOX_SHOWN));
     EXPECT_EQ(master->GetChildCount(), 0) << "no TV-holder graphic";
 
     Host().SetBaseRunThrows(master, false);

@@ -29,8 +29,6 @@ constexpr const char* kCatalogue = R"({
 constexpr QvLong kLimitMode = 10779;
 constexpr QvLong kLowerLimit = 10700;
 constexpr QvLong kUpperLimit = 10701;
-constexpr QvLong kInitialPlacementDone = 7900605;
-constexpr QvLong kPresetWorldZ = 7900674;
 constexpr QvLong kNoWorldZSave = 10530;
 
 class CombinationsTest : public SceneTest {
@@ -116,13 +114,13 @@ TEST_F(CombinationsTest, InitialHeightIsAppliedUntilTheRunCounterPassesThreeThen
         combination->SetPosZ(100.0);
         Host().RunEvent(combination);
         EXPECT_DOUBLE_EQ(combination->GetPosZ(), passes[i].heightAfter);
-        EXPECT_EQ(combination->GetLongLocal(kInitialPlacementDone, 0), passes[i].frozenAfter ? 1 : 0);
+        EXPECT_EQ(combination->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), passes[i].frozenAfter ? 1 : 0);
     }
 }
 
 TEST_F(CombinationsTest, MinimumHeightLiftsTheCombinationAtEveryPassAlsoWhenFrozen) {
     CPO_QV* combination = Combination("VZ-BOTH");
-    combination->AddLong(kInitialPlacementDone, 1);
+    combination->AddLong(PID_INITIAL_PLACEMENT_DONE, 1);
     Element(combination);
     struct Pass {
         double heightBefore;
@@ -203,8 +201,8 @@ TEST_P(SaveWorldHeightTest, WorldHeightIsSavedOnlyOutsideACombinationWhenSwitche
 
     Util().SetVzRestoreInformation(element);
 
-    EXPECT_EQ(element->ExistsDoubleLocal(kPresetWorldZ), GetParam().saved);
-    EXPECT_DOUBLE_EQ(element->GetDoubleLocal(kPresetWorldZ, -1.0), GetParam().saved ? 300.0 : -1.0);
+    EXPECT_EQ(element->ExistsDoubleLocal(PID_PRESET_WORLD_Z), GetParam().saved);
+    EXPECT_DOUBLE_EQ(element->GetDoubleLocal(PID_PRESET_WORLD_Z, -1.0), GetParam().saved ? 300.0 : -1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveWorldHeightTest,
@@ -228,7 +226,7 @@ class RestoreWorldHeightTest : public CombinationsTest, public testing::WithPara
 TEST_P(RestoreWorldHeightTest, SavedWorldHeightLessTheInitialHeightIsRestoredInsideACombination) {
     CPO_QV* element = Element(Combination("VZ-INIT", 1400.0));
     element->SetPosZ(35.0);
-    if (GetParam().hasSaved) element->AddDouble(kPresetWorldZ, GetParam().saved);
+    if (GetParam().hasSaved) element->AddDouble(PID_PRESET_WORLD_Z, GetParam().saved);
 
     Util().VzRestoreInformation(element);
 
@@ -245,21 +243,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestoreWorldHeightTest,
 TEST_F(CombinationsTest, OutsideACombinationNothingIsRestored) {
     CPO_QV* element = Element();
     element->SetPosZ(35.0);
-    element->AddDouble(kPresetWorldZ, 1500.0);
+    element->AddDouble(PID_PRESET_WORLD_Z, 1500.0);
     Util().VzRestoreInformation(element);
     EXPECT_DOUBLE_EQ(element->GetPosZ(), 35.0);
 }
 
 TEST_F(CombinationsTest, InsideACombinationTheBaseRunRestoresTheHeightSavedOnItsOwnAtEveryPass) {
     CPO_QV* combination = Combination("VZ-INIT", 1400.0);
-    combination->AddLong(kInitialPlacementDone, 1);
+    combination->AddLong(PID_INITIAL_PLACEMENT_DONE, 1);
     CPO_QV* element = Element(combination);
-    element->AddDouble(kPresetWorldZ, 1435.0);
+    element->AddDouble(PID_PRESET_WORLD_Z, 1435.0);
     for (int pass = 1; pass <= 2; ++pass) {
         element->SetPosZ(0.0);
         Host().RunEvent(element);
         EXPECT_DOUBLE_EQ(element->GetPosZ(), 35.0) << "pass " << pass;
-        EXPECT_DOUBLE_EQ(element->GetDoubleLocal(kPresetWorldZ), 1435.0) << "the saved height stays";
+        EXPECT_DOUBLE_EQ(element->GetDoubleLocal(PID_PRESET_WORLD_Z), 1435.0) << "the saved height stays";
     }
 }
 

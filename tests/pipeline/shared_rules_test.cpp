@@ -23,7 +23,6 @@ constexpr const char* kCatalogue = R"({
 })";
 
 constexpr QvLong kPrintBackView = 13260;
-constexpr QvLong kRoomDivider = 7900625;
 
 class SharedRulesTest : public SceneTest {
 protected:
@@ -49,11 +48,11 @@ class BackViewTest : public SharedRulesTest, public testing::WithParamInterface<
 TEST_P(BackViewTest, MarkedElementsGetTheBackViewExactlyWhileTheyCarryARoomDivider) {
     CPO_QV* caller = Programmed(klasse::KORPUS, nullptr, GetParam().callerProgram);
     CPO_QV* withDivider = Programmed(klasse::BLENDENKORPUS, Programmed(klasse::KORPUS));  // found below another object too
-    withDivider->AddLong(kRoomDivider, 1);
+    withDivider->AddLong(PID_ROOM_DIVIDER, 1);
     CPO_QV* withoutDivider = Programmed(klasse::BLENDENKORPUS);
     withoutDivider->AddLong(kPrintBackView, 1);
     CPO_QV* unmarked = Programmed(klasse::KORPUS);
-    unmarked->AddLong(kRoomDivider, 1);
+    unmarked->AddLong(PID_ROOM_DIVIDER, 1);
 
     Util().SetBackViewIfNecessary(caller);
 

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroPropertyIds.h"
 #include "tests/support/Scene.h"
 
 namespace {
 
-constexpr QvLong kMountingType = 7900861;
-constexpr QvLong kPlacementDone = 7900605;
 constexpr QvLong kBeingDropped = 21220;
 constexpr QvLong kRunCounter = 10541;
 constexpr QvLong k506 = 7950506;
@@ -62,11 +61,11 @@ protected:
         return e;
     }
     static void Setze(CPO_QV* e, std::optional<std::string> type, const std::string& execution) {
-        if (type) e->AddString(kMountingType, *type);
+        if (type) e->AddString(PID_MOUNTING_TYPE, *type);
         if (!execution.empty()) e->AddString(k506, execution);
     }
 
-    static std::string Type(const CPO_QV* e) { return e->GetStringLocal(kMountingType, "<none>"); }
+    static std::string Type(const CPO_QV* e) { return e->GetStringLocal(PID_MOUNTING_TYPE, "<none>"); }
     static std::string Execution(const CPO_QV* e) { return e->GetStringLocal(k506, ""); }
 
     static void DropOnto(CPO_QV* dropped, CPO_QV* hit, QvLong side) {
@@ -120,7 +119,7 @@ TEST_F(AufstellartNachbarnTest, DroppedElementTakesTypeAndExecutionFromTheHit) {
         Util().GetMountingTypeFromNeighbour(dropped);
         EXPECT_EQ(Type(dropped), c.expectedType);
         EXPECT_EQ(Execution(dropped), c.expectedExecution);
-        EXPECT_EQ(dropped->GetLongLocal(kPlacementDone, 0), 0);
+        EXPECT_EQ(dropped->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 0);
     }
 }
 
@@ -132,7 +131,7 @@ TEST_F(AufstellartNachbarnTest, WallHungElementDroppedBesideAnotherTakesItsHeigh
     Util().GetMountingTypeFromNeighbour(dropped);
     EXPECT_EQ(Type(dropped), "WH");
     EXPECT_DOUBLE_EQ(dropped->GetPosZ(), 950);
-    EXPECT_EQ(dropped->GetLongLocal(kPlacementDone, 0), 1);
+    EXPECT_EQ(dropped->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 1);
 
     // Its next run no longer forces the catalogue's mounting height.
     Util().SetFalveKorpusMountingMethodPosition(dropped);
@@ -182,13 +181,13 @@ TEST_F(AufstellartNachbarnTest, RunStoresTheStandardAndHoldsAWallHungElementAtIt
     wall->AddLong(kRunCounter, 3);
     Util().SetFalveKorpusMountingMethodPosition(wall);
     EXPECT_DOUBLE_EQ(wall->GetPosZ(), kWallHeight);
-    EXPECT_EQ(wall->GetLongLocal(kPlacementDone, 0), 0) << "three runs do not settle the height";
+    EXPECT_EQ(wall->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 0) << "three runs do not settle the height";
 
     wall->SetPosZ(700);
     wall->AddLong(kRunCounter, 4);
     Util().SetFalveKorpusMountingMethodPosition(wall);
     EXPECT_DOUBLE_EQ(wall->GetPosZ(), kWallHeight);
-    EXPECT_EQ(wall->GetLongLocal(kPlacementDone, 0), 1);
+    EXPECT_EQ(wall->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 1);
 
     wall->SetPosZ(700);
     Util().SetFalveKorpusMountingMethodPosition(wall);
@@ -252,15 +251,15 @@ TEST_F(AufstellartNachbarnTest, StackedElementPushesOnlyItsExecution) {
 TEST_F(AufstellartNachbarnTest, WallHungPushMovesTheNeighbourWhoseOwnRunThenAppliesItsMountingHeight) {
     CPO_QV* pusher = Reihe("WH", "AM_ALU");
     pusher->SetPosZ(900);
-    pusher->AddLong(kPlacementDone, 1);
+    pusher->AddLong(PID_INITIAL_PLACEMENT_DONE, 1);
     CPO_QV* neighbour = Reihe("EDGEFUSS", "AM_ALU");
     WriteTable(pusher, "POGroup", {pusher, neighbour});
     WriteTable(neighbour, "POGroup", {pusher, neighbour});
 
     pusher->HSRun(0);
     EXPECT_EQ(Type(neighbour), "WH");
-    EXPECT_EQ(pusher->GetLongLocal(kPlacementDone, 0), 1) << "the pusher is marked, as the rule has it";
-    EXPECT_EQ(neighbour->GetLongLocal(kPlacementDone, 0), 0);
+    EXPECT_EQ(pusher->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 1) << "the pusher is marked, as the rule has it";
+    EXPECT_EQ(neighbour->GetLongLocal(PID_INITIAL_PLACEMENT_DONE, 0), 0);
     EXPECT_DOUBLE_EQ(neighbour->GetPosZ(), kWallHeight) << "its own run forces its mounting height again";
     EXPECT_DOUBLE_EQ(pusher->GetPosZ(), 900);
     EXPECT_EQ(Runs(pusher), 1) << "the neighbour finds the pusher alike and the spreading ends";

@@ -13,7 +13,6 @@ namespace {
 using namespace plinth_test;
 using namespace atrivo::test;
 
-constexpr QvLong kLiftPending = 7900807;
 constexpr QvLong kLoeschliste = 7900806;
 constexpr QvLong kSockelwahl = 7900745;
 constexpr QvLong kHoeheMin = 10700;
@@ -70,8 +69,8 @@ TEST_F(DorskTest, ANewElementIsLiftedOntoItsPlinthOnce) {
     CPO_QV* e = Lowboard(0);
     Transfer(e);
     EXPECT_DOUBLE_EQ(Z(e), 30.0);
-    EXPECT_TRUE(e->IfIsKey(kLiftPending));
-    EXPECT_FALSE(e->ExistsLong(kLiftPending)) << "the lift happens once";
+    EXPECT_TRUE(e->IfIsKey(PID_PLINTH_LIFT_PENDING));
+    EXPECT_FALSE(e->ExistsLong(PID_PLINTH_LIFT_PENDING)) << "the lift happens once";
     EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "fuesse");
     EXPECT_DOUBLE_EQ(e->GetDoubleLocal(kHoeheMin, -1), 30.0);
 
@@ -92,9 +91,9 @@ TEST_F(DorskTest, ANewElementIsLiftedOntoItsPlinthOnce) {
 
     // Placed high up later: the pending lift is gone, so it is not pulled down again.
     e->SetPosZ(400);
-    e->AddLong(kLiftPending, 1, true);
+    e->AddLong(PID_PLINTH_LIFT_PENDING, 1, true);
     Transfer(e);
-    EXPECT_TRUE(e->ExistsLong(kLiftPending)) << "ph below z: the pending lift stays";
+    EXPECT_TRUE(e->ExistsLong(PID_PLINTH_LIFT_PENDING)) << "ph below z: the pending lift stays";
 }
 
 TEST_F(DorskTest, DraggedUpItHangsWithOptionsOffAndNoSurchargeCollected) {
@@ -138,7 +137,7 @@ TEST_F(DorskTest, AChangedBaseMovesTheElementOntoIt) {
     };
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(c.z);
-        e->AddKey(kLiftPending);  // lifted before
+        e->AddKey(PID_PLINTH_LIFT_PENDING);  // lifted before
         e->AddString(zelvaro_rules::PID_BASE_TYPE, "fuesse", true);
         e->AddLong(c.option, 1, true);
         Transfer(e);
@@ -156,7 +155,7 @@ TEST_F(DorskTest, OptionalOneReturnsToTheStandardOnlyFromAnotherStandingBase) {
     } cases[] = {{"rollen", 30, "fuesse"}, {"wandhaengend", 200, "wandhaengend"}};
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(200);
-        e->AddKey(kLiftPending);
+        e->AddKey(PID_PLINTH_LIFT_PENDING);
         e->AddString(zelvaro_rules::PID_BASE_TYPE, c.previous, true);
         Transfer(e);
         EXPECT_DOUBLE_EQ(Z(e), c.expectedZ) << c.previous;

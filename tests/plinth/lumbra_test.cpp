@@ -18,7 +18,6 @@ using namespace atrivo::test;
 using Strings = std::vector<std::string>;
 
 constexpr QvLong kLumbraLowboard = klasse::LUMBRA_LOWBOARD;
-constexpr QvLong kStandardAusfuehrungGesetzt = 7900894;
 constexpr QvLong kMontagebasis = 7900880;
 constexpr QvLong kAblegen = 21220;
 
@@ -152,13 +151,13 @@ TEST_F(LumbraTest, DefaultExecutionFromTheSixthEvaluationAndTheAluminiumHintBefo
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard({0, 0, 0}, "AM_ALU");
         if (c.edgeFeet) e->AddLong(PID_PLINTH_OPTION_834, 1, true);
-        if (c.defaultApplied) e->AddLong(kStandardAusfuehrungGesetzt, 1, true);
+        if (c.defaultApplied) e->AddLong(PID_PLINTH_OPTION_894, 1, true);
         Host().SetStoredRunCount(e, c.runs);
         Final(e);
         EXPECT_EQ(HintsOf(e), c.hints) << c.name;
         EXPECT_EQ(e->GetStringLocal(k506, ""), c.expectDefault ? "AM_BG_BLACK_SAT" : "AM_ALU") << c.name;
         const QvLong applied = c.defaultApplied || c.expectDefault ? 1 : -1;
-        EXPECT_EQ(e->GetLongLocal(kStandardAusfuehrungGesetzt, -1), applied) << c.name;
+        EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_894, -1), applied) << c.name;
     }
 }
 
@@ -181,13 +180,13 @@ TEST_F(LumbraTest, AFailureInTheTracedPartEndsThePassAfterTheGroupCopy) {
     CQxStringDataTable* group = e->GetTableContainer()->GetTablePointer("POGroup");
     for (CPO_QV* m : {e, member, combination}) group->Set(0, group->GetRowCount(), m->GetGUID());
     e->AddLong(PID_PLINTH_OPTION_834, 1, true);
-    e->AddLong(kStandardAusfuehrungGesetzt, 1, true);
+    e->AddLong(PID_PLINTH_OPTION_894, 1, true);
     e->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
     Host().SetMakerTextThrows("txtOberflaeche", true);
 
     EXPECT_NO_THROW(Early(e));
     EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1) << "the group copy comes before the traced part";
-    EXPECT_EQ(member->GetLongLocal(kStandardAusfuehrungGesetzt, 0), 1);
+    EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_894, 0), 1);
     EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_RECEIVED, 0), 1);
 
     EXPECT_NO_THROW(Final(e));

@@ -14,9 +14,7 @@ using namespace atrivo::test;
 namespace {
 
 constexpr QvLong kMountingBaseType = 7900880;
-constexpr QvLong kFootFrame = 7900753;
 constexpr QvLong kFrameMounting = 7900886;
-constexpr QvLong kRoomDivider = 7900625;
 constexpr QvLong kDepthMax = 10508;
 constexpr QvLong kPrice = 10793;
 constexpr QvLong kOwnerGuid = 11580;
@@ -233,7 +231,7 @@ TEST_F(MontageartenTest, ProjectEdgeFeetAndFrameCarryTheColourSurchargeUnlessThe
         }
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(Article(frame), "PR-FRAME");
-        EXPECT_TRUE(frame->IfIsKey(kFootFrame));
+        EXPECT_TRUE(frame->IfIsKey(PID_FOOT_FRAME));
         EXPECT_TRUE(frame->IfIsKey(kFrameMounting));
         EXPECT_EQ(frame->GetStringLocal(k506, ""), c.execution);
         EXPECT_DOUBLE_EQ(frame->GetDoubleLocal(kPrice, 0.0), c.framePrice);
@@ -277,7 +275,7 @@ TEST_F(MontageartenTest, FalveMethodsByKeyword) {
         SCOPED_TRACE(std::string(c.method) + (c.roomDivider ? " with room divider" : ""));
         Host().ResetScene();
         CPO_QV* e = Falve(0, c.execution);
-        e->AddLong(kRoomDivider, c.roomDivider ? 1 : 0);
+        e->AddLong(PID_ROOM_DIVIDER, c.roomDivider ? 1 : 0);
         e->F_SD(kSetBackFeature, 10.0);
         Util().CreateFalveMountingMethod(e, c.method, kPlinth);
         EXPECT_EQ(Label(Graphic(e)), c.label);
@@ -320,7 +318,7 @@ TEST_F(MontageartenTest, FalveBridgeOfThreeIsPricedOnceOnItsLeaderByTheRowWidth)
     EXPECT_EQ(Article(base), "BR-L");
     EXPECT_DOUBLE_EQ(base->GetDoubleLocal(kPrice, 0.0), 335);
     EXPECT_EQ(base->GetStringLocal(k506, ""), "AM_SW");
-    EXPECT_TRUE(base->IfIsKey(kFootFrame));
+    EXPECT_TRUE(base->IfIsKey(PID_FOOT_FRAME));
     EXPECT_EQ(ErpTexts(base), (std::vector<std::string>{"Sockelfarbe: Schwarz (35,-)"}));
     ASSERT_NE(Graphic(row[0]), nullptr);
     EXPECT_EQ(Label(Graphic(row[0])), "BR-L");
@@ -382,7 +380,7 @@ TEST_F(MontageartenTest, FalveFrameAlwaysAsksForItsLineAndIsWallFixedWhenTheCata
         Host().ResetScene();
         CPO_QV* e = Falve(0, "AM_SW", klasse::FALVE_PO_SIDEBOARD, {600, 450, c.height});
         e->AddDouble(kDepthMax, 600.0);
-        e->AddLong(kRoomDivider, c.roomDivider ? 1 : 0);
+        e->AddLong(PID_ROOM_DIVIDER, c.roomDivider ? 1 : 0);
         Util().CreateFalveMountingMethod(e, "FRAME", kPlinth);
         ExpectStoredType(e, c.storedType, kPlinth);
         EXPECT_EQ(Option504(e), c.storedType);

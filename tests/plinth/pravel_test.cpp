@@ -16,7 +16,6 @@ using namespace atrivo::test;
 constexpr QvLong kPravelLowboard = klasse::PRAVEL_LOWBOARD;
 constexpr QvLong k541 = 7950541;
 constexpr QvLong kSockelwahl = 7900745;
-constexpr QvLong kRaumteiler = 7900625;
 constexpr QvLong kMontagebasis = 7900880;
 constexpr QvLong kKoerperhoehe = 10510;
 
@@ -177,7 +176,7 @@ TEST_F(PravelTest, OnlyARoomDividerWithItsFlagSetGetsItsOwnPlinth) {
                  {"never a room divider", false, 0, false}};
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(0);
-        if (c.flagged) e->AddLong(kRaumteiler, c.flag, true);
+        if (c.flagged) e->AddLong(PID_ROOM_DIVIDER, c.flag, true);
         Final(e);
         CPO_QV* sockel = ChildInSlot(e, 20, 0);
         ASSERT_NE(sockel, nullptr) << c.name;
@@ -193,7 +192,7 @@ TEST_F(PravelTest, OnlyARoomDividerWithItsFlagSetGetsItsOwnPlinth) {
 
 TEST_F(PravelTest, AMinimumHeightLeavesTheFinalPassWithoutPlinthChildren) {
     CPO_QV* e = Lowboard(0);
-    e->AddLong(kRaumteiler, 1, true);
+    e->AddLong(PID_ROOM_DIVIDER, 1, true);
     e->F_SD("FN_ZELVARO_MINDESTHOEHE_PO_D", 5.0);
     Final(e);
     EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);

@@ -17,8 +17,6 @@ using Strings = std::vector<std::string>;
 
 constexpr QvLong kMiralLowboard = klasse::MIRAL_LOWBOARD;
 constexpr QvLong kGrentLowboard = klasse::GRENT_LOWBOARD;
-constexpr QvLong kStandardGesetzt = 7900894;
-constexpr QvLong kLiftPending = 7900807;
 constexpr QvLong kVerkaufsbreite = 10572;
 constexpr QvLong kPreis = 10793;
 
@@ -202,7 +200,7 @@ TEST_F(VeskaTest, DefaultExecutionIsAppliedOnceThenAluminiumUnderEdgeFeetRaisesN
 
     Early(e);
     EXPECT_EQ(e->GetStringLocal(k506, ""), "AM_BG_BLACK_SAT");
-    EXPECT_EQ(e->GetLongLocal(kStandardGesetzt, 0), 1);
+    EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_894, 0), 1);
     EXPECT_TRUE(HintsOf(e).empty()) << "no hint in the pass that applies the default";
 
     // The planner chooses aluminium again: it stays, and the combination is pointed out.
@@ -215,7 +213,7 @@ TEST_F(VeskaTest, DefaultExecutionIsAppliedOnceThenAluminiumUnderEdgeFeetRaisesN
     CPO_QV* feet = Lowboard({700, 0, 0});
     BothPasses(feet);
     EXPECT_EQ(feet->GetStringLocal(k506, ""), "AM_SW");
-    EXPECT_FALSE(feet->ExistsLongLocal(kStandardGesetzt));
+    EXPECT_FALSE(feet->ExistsLongLocal(PID_PLINTH_OPTION_894));
 }
 
 // ----- bridge rows ------------------------------------------------------------------------------------------------
@@ -293,7 +291,7 @@ TEST_F(VeskaTest, NoPlinthChildrenWithAMinimumHeightOrWithoutAnArticle) {
         Host().ResetScene();
         CPO_QV* e = Lowboard();
         e->AddLong(PID_PLINTH_OPTION_803, 1, true);
-        e->AddLong(kStandardGesetzt, 1, true);
+        e->AddLong(PID_PLINTH_OPTION_894, 1, true);
         e->AddDouble(kVerkaufsbreite, c.salesWidth, true);
         e->F_SD("FN_ZELVARO_MINDESTHOEHE_PO_D", c.minimum);
         BothPasses(e);
@@ -337,12 +335,12 @@ TEST_F(VeskaTest, CastorLiftAfterACombinationHappensOnceInAnEarlyPassOutsideADro
         Host().ResetScene();
         CPO_QV* e = Lowboard();
         e->AddLong(PID_CASTORS, 1, true);
-        e->AddLong(kLiftPending, 1, true);
+        e->AddLong(PID_PLINTH_LIFT_PENDING, 1, true);
         if (c.dropping) e->AddLongTemp(21220, 1);
         Util().SockeluebertragungVeska(e, c.early, !c.early);
         // Lifted to 50 mm, the castors' 40 mm plinth then does not lower it.
         EXPECT_DOUBLE_EQ(e->GetPosZ(), c.lifted ? 50 : 0);
-        EXPECT_EQ(e->ExistsLongLocal(kLiftPending), !c.lifted);
+        EXPECT_EQ(e->ExistsLongLocal(PID_PLINTH_LIFT_PENDING), !c.lifted);
     }
 }
 
@@ -374,14 +372,14 @@ TEST_F(VeskaTest, GroupCopyPassesSevenOptionsIncludingTheAppliedDefault) {
     CQxStringDataTable* group = source->GetTableContainer()->GetTablePointer("POGroup");
     for (CPO_QV* m : {source, member, combination}) group->Set(0, group->GetRowCount(), m->GetGUID());
     source->AddLong(PID_PLINTH_OPTION_893, 1, true);
-    source->AddLong(kStandardGesetzt, 1, true);
+    source->AddLong(PID_PLINTH_OPTION_894, 1, true);
     source->AddLong(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 1, true);
 
     Early(source);
 
     for (QvLong id : {zelvaro_rules::PID_WANDHAENGEND, PID_PLINTH_OPTION_834, PID_PLINTH_OPTION_758, PID_CASTORS, PID_PLINTH_OPTION_803}) EXPECT_EQ(member->GetLongLocal(id, -1), 0);
     EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_893, -1), 1);
-    EXPECT_EQ(member->GetLongLocal(kStandardGesetzt, -1), 1);
+    EXPECT_EQ(member->GetLongLocal(PID_PLINTH_OPTION_894, -1), 1);
     EXPECT_EQ(member->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_RECEIVED, 0), 1);
     EXPECT_FALSE(combination->ExistsLongLocal(PID_PLINTH_OPTION_893)) << "the highest object receives nothing";
 }

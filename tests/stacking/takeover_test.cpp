@@ -20,13 +20,7 @@ namespace {
 
 using Flags = std::map<QvLong, QvLong>;
 
-constexpr QvLong kEdgeFeet = 7900834;
-constexpr QvLong kCastors = 7900736;
-constexpr QvLong kFeet = 7900758;
-constexpr QvLong kBridge = 7900803;
-constexpr QvLong kBlades = 7900893;
-constexpr QvLong kFootFinish = 7900894;
-const std::vector<QvLong> kAllFlags = {kEdgeFeet, kCastors, kFeet, kBridge, kBlades, kFootFinish};
+const std::vector<QvLong> kAllFlags = {PID_PLINTH_OPTION_834, PID_CASTORS, PID_PLINTH_OPTION_758, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_893, PID_PLINTH_OPTION_894};
 
 class TakeoverTest : public StackingTest {
 protected:
@@ -85,21 +79,21 @@ TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
         Flags after;
         bool changed;
     };
-    const Flags allSet = {{kEdgeFeet, 1}, {kCastors, 1}, {kFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFootFinish, 1}};
+    const Flags allSet = {{PID_PLINTH_OPTION_834, 1}, {PID_CASTORS, 1}, {PID_PLINTH_OPTION_758, 1}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_894, 1}};
     const std::vector<Case> cases = {
-        {"TARVO lowboard onto one with castors only", klasse::TARVO_LOWBOARD, allSet, {{kCastors, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 1}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}, {kFootFinish, 1}}, true},
+        {"TARVO lowboard onto one with castors only", klasse::TARVO_LOWBOARD, allSet, {{PID_CASTORS, 1}},
+         {{PID_PLINTH_OPTION_834, 0}, {PID_CASTORS, 1}, {PID_PLINTH_OPTION_803, 0}, {PID_PLINTH_OPTION_893, 0}, {PID_PLINTH_OPTION_758, 0}, {PID_PLINTH_OPTION_894, 1}}, true},
         {"VESKA lowboard takes the finish mark but not the feet", klasse::VESKA_LOWBOARD, {},
-         {{kFeet, 1}, {kFootFinish, 1}, {kBlades, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 1}, {kFootFinish, 1}}, true},
-        {"LUMBRA lowboard copies edge feet and finish mark only", klasse::LUMBRA_LOWBOARD, {{kCastors, 1}}, allSet,
-         {{kEdgeFeet, 1}, {kFootFinish, 1}, {kCastors, 1}}, true},
-        {"panel carcass copies edge feet, bridge, blades and feet", klasse::BLENDENKORPUS, {{kCastors, 1}}, allSet,
-         {{kEdgeFeet, 1}, {kBridge, 1}, {kBlades, 1}, {kFeet, 1}, {kCastors, 1}}, true},
-        {"TARVO lowboard whose flags already match", klasse::TARVO_LOWBOARD, {{kBridge, 1}}, {{kBridge, 1}},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 1}, {kBlades, 0}, {kFeet, 0}}, false},
+         {{PID_PLINTH_OPTION_758, 1}, {PID_PLINTH_OPTION_894, 1}, {PID_PLINTH_OPTION_893, 1}},
+         {{PID_PLINTH_OPTION_834, 0}, {PID_CASTORS, 0}, {PID_PLINTH_OPTION_803, 0}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_894, 1}}, true},
+        {"LUMBRA lowboard copies edge feet and finish mark only", klasse::LUMBRA_LOWBOARD, {{PID_CASTORS, 1}}, allSet,
+         {{PID_PLINTH_OPTION_834, 1}, {PID_PLINTH_OPTION_894, 1}, {PID_CASTORS, 1}}, true},
+        {"panel carcass copies edge feet, bridge, blades and feet", klasse::BLENDENKORPUS, {{PID_CASTORS, 1}}, allSet,
+         {{PID_PLINTH_OPTION_834, 1}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 1}, {PID_PLINTH_OPTION_758, 1}, {PID_CASTORS, 1}}, true},
+        {"TARVO lowboard whose flags already match", klasse::TARVO_LOWBOARD, {{PID_PLINTH_OPTION_803, 1}}, {{PID_PLINTH_OPTION_803, 1}},
+         {{PID_PLINTH_OPTION_834, 0}, {PID_CASTORS, 0}, {PID_PLINTH_OPTION_803, 1}, {PID_PLINTH_OPTION_893, 0}, {PID_PLINTH_OPTION_758, 0}}, false},
         {"TARVO lowboard onto a hit without flags, having none", klasse::TARVO_LOWBOARD, {}, {},
-         {{kEdgeFeet, 0}, {kCastors, 0}, {kBridge, 0}, {kBlades, 0}, {kFeet, 0}}, false},
+         {{PID_PLINTH_OPTION_834, 0}, {PID_CASTORS, 0}, {PID_PLINTH_OPTION_803, 0}, {PID_PLINTH_OPTION_893, 0}, {PID_PLINTH_OPTION_758, 0}}, false},
         {"carcass takes over nothing", klasse::KORPUS, {}, allSet, {}, false},
     };
     for (const Case& c : cases) {
@@ -114,11 +108,11 @@ TEST_F(TakeoverTest, EachClassCopiesItsOwnFlagsFromTheHitAndReportsAChange) {
 
 TEST_F(TakeoverTest, TakeoverReadsTheHitsInheritedFlags) {
     CPO_QV* parent = Make(klasse::KORPUS, {800, 400, 600}, {800, 0, 0});
-    parent->AddLong(kCastors, 1, true);
+    parent->AddLong(PID_CASTORS, 1, true);
     CPO_QV* hit = Element(klasse::TARVO_LOWBOARD, {800, 400, 300}, {0, 0, 0}, parent);
     CPO_QV* dropped = Make(klasse::TARVO_LOWBOARD);
     EXPECT_TRUE(Util().CheckUebernahmeVonNachbar(dropped, hit));
-    EXPECT_EQ(dropped->GetLongLocal(kCastors, 0), 1);
+    EXPECT_EQ(dropped->GetLongLocal(PID_CASTORS, 0), 1);
 }
 
 // ----- depth and height ----------------------------------------------------------------------------------------------
@@ -200,14 +194,14 @@ TEST_F(TakeoverTest, AfterDockingTheElementIsRunOnceMoreExactlyWhenTheStepsChang
         bool withList = false;
     };
     const std::vector<Case> cases = {
-        {"flags changed", Helper::Takeover, {{kCastors, 1}}, {800, 400, 300}, 1},
+        {"flags changed", Helper::Takeover, {{PID_CASTORS, 1}}, {800, 400, 300}, 1},
         {"nothing changed", Helper::Takeover, {}, {800, 480, 600}, 0},
-        {"flags and depth changed: one run", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 480, 600}, 1},
+        {"flags and depth changed: one run", Helper::TakeoverAndAdoption, {{PID_CASTORS, 1}}, {800, 480, 600}, 1},
         {"only the depth changed", Helper::TakeoverAndAdoption, {}, {800, 480, 300}, 1, klasse::VESKA_LOWBOARD,
          klasse::VESKA_LOWBOARD},
-        {"FALVE adopts from a class of its list", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 480, 300}, 1,
+        {"FALVE adopts from a class of its list", Helper::TakeoverAndAdoption, {{PID_CASTORS, 1}}, {800, 480, 300}, 1,
          klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, true},
-        {"FALVE takes no flags", Helper::TakeoverAndAdoption, {{kCastors, 1}}, {800, 400, 300}, 0,
+        {"FALVE takes no flags", Helper::TakeoverAndAdoption, {{PID_CASTORS, 1}}, {800, 400, 300}, 0,
          klasse::FALVE_PO_SIDEBOARD, klasse::FALVE_PO_OFFENES_ELEMENT, true},
         {"nothing to adopt, nothing to take over", Helper::TakeoverAndAdoption, {}, {800, 400, 300}, 0,
          klasse::LUMBRA_LOWBOARD, klasse::LUMBRA_LOWBOARD},
