@@ -41,11 +41,14 @@ std::string NormierteTiefenklasse(const std::string& tiefe) {
     return tiefe;
 }
 
-CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row) {
-    if (table == nullptr) return nullptr;
-    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1);
+CPO_QV* LebenderNachbar(const std::string& guid) {
+    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(guid, -1);
     if (nachbar == nullptr || nachbar->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
     return nachbar;
+}
+
+CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row) {
+    return table != nullptr ? LebenderNachbar(table->GetString(0, row, "")) : nullptr;
 }
 
 bool HatSpalten(CQxStringDataTable* table, QvLong row, QvLong ersteSpalte, QvLong letzteSpalte) {

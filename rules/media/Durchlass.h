@@ -37,6 +37,8 @@ bool LiesFrontLage(CPO_QV* infill, FrontLage& lage);
 // The depth texts of older catalogues map to the current ones ("356" to "384", "497" to "525").
 std::string NormierteTiefenklasse(const std::string& tiefe);
 
+// The live object of the GUID; null when the GUID no longer resolves or the object is being deleted.
+CPO_QV* LebenderNachbar(const std::string& guid);
 // The live object named in column 0 of a contact row; null when the GUID no longer resolves or the object is
 // being deleted.
 CPO_QV* LebenderNachbar(const CQxStringDataTable* table, QvLong row);
