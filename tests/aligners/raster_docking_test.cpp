@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/QvMcInterfaces.h"
 #include "tests/support/Docking.h"
 
 namespace aligner_test {
@@ -72,19 +73,24 @@ TEST_F(RasterDockingTest, APickAboveTheLastCellOrABrokenRasterCodeDeclines) {
         double hitHeight;
         const char* modulCode;
         double pz;
+        std::size_t warnings;  // a count more than the module's 315 mm hold is refused with a warning per docking
     };
     const Broken cases[] = {
-        {"just outside the last cell of a hit taller than its raster", 230, "R3", 210},
-        {"module code R0", 210, "R0", 60},
-        {"module code without a number", 210, "Rx", 60},
+        {"just outside the last cell of a hit taller than its raster", 230, "R3", 210, 0},
+        {"module code R0", 210, "R0", 60, 0},
+        {"module code without a number", 210, "Rx", 60, 0},
+        {"module code of more units than its millimetres", 210, "R316", 60, 2},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
+        GetQvDaInfo()->Clear();
         CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, c.hitHeight}, "R2", "R3", 1000);
         CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 315}, c.modulCode, "R2", 0);
         SetDrop(hit, 0, {100, 200, c.pz});
         ExpectDeclined(ModuleWithRaster(), modul);
         ExpectDeclined(ModuleWithRasterOffen(), modul);
+        ASSERT_EQ(GetQvDaInfo()->Warnings().size(), c.warnings);
+        for (const auto& w : GetQvDaInfo()->Warnings()) EXPECT_NE(w.text.find(c.modulCode), std::string::npos);
     }
 }
 
