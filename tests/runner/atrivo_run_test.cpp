@@ -203,7 +203,8 @@ TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
 
 TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}};
+        {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}, {""},
+        {"-o", "out.json", ""}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
         const ProcessResult run = Run(args);
