@@ -42,6 +42,17 @@ TEST_F(HostileInputTest, ResultTargetThatIsNoRegularFileIsRefusedAndLeftAlone) {
               (std::vector<std::string>{"fifo.json", "folder.json", "link.json", "victim.txt"}));
 }
 
+TEST_F(HostileInputTest, AReplacedResultKeepsThePermissionsOfTheFileItReplaces) {
+    const fs::path result = Input("result.json", "old");
+    ASSERT_EQ(::chmod(result.c_str(), 0600), 0);
+    const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, "-o", "result.json", kExamplePlan});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(result.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(ReadFile(result), "old");
+}
+
 TEST_F(HostileInputTest, ResultOverThePlanOrTheCatalogueIsRefused) {
     const fs::path plan = Input("plan.json", ReadFile(kExamplePlan));
     const fs::path catalogue = Input("catalogue.json", ReadFile(kExampleCatalogue));
@@ -110,8 +121,8 @@ TEST_F(HostileInputTest, APathGivenWithControlCharactersIsEscapedInTheRunnersOwn
 }
 
 TEST_F(HostileInputTest, ASummaryStandardOutputRefusesFailsTheRun) {
-    const std::string command = std::string("'") + ATRIVO_RUN_PATH + "' -c '" + kExampleCatalogue + "' -o result.json '" +
-                                kExamplePlan + "' > /dev/full";
+    const std::string command = std::string("'") + ATRIVO_RUN_PATH + "' -c '" + kExampleCatalogue +
+                                "' -o result.json '" + kExamplePlan + "' > /dev/full";
     const ProcessResult run = RunProcess("/bin/sh", {"-c", command}, WorkDir(), Scratch());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("cannot write the summary to standard output"), std::string::npos) << run.err;
