@@ -130,6 +130,7 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
         QvPoint3 pick;
         QvLong pickCode;
         QvPoint3 ziel;
+        double modulHoehe = 210;
     };
     const Cell cases[] = {
         {"top face, just inside the first cell", 1000, {314.99, 200, 210}, 0, {0, 0, 210}},
@@ -139,14 +140,15 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
         {"pick code of the top face in the lower part: below", 1000, {400, 200, 100}, 3001, {315, 0, -210}},
         {"pick code of the bottom face in the top fifth: on top", 1000, {400, 200, 170}, 3030, {315, 0, 210}},
         {"bottom face of a hit on the floor: on top", 19, {400, 200, 0}, 0, {315, 0, 210}},
+        {"bottom face of a hit just above 19: below", 19.002, {400, 200, 0}, 0, {315, 0, -19}, 19},
     };
     for (const Cell& c : cases) {
         SCOPED_TRACE(c.name);
         CPO_QV* hit = Rasterelement(klasse::KORPUS, {945, 450, 210}, "R2", "R3", c.hitZ);
-        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, 210}, "R2", "R1", 0);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, c.modulHoehe}, "R2", "R1", 0);
         Host().SetPickCodes(0, c.pickCode);
         SetDrop(hit, 0, c.pick);
-        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 210, hit);
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, c.modulHoehe, hit);
     }
 }
 
