@@ -15,6 +15,9 @@ constexpr const char* kFactoryName = "CreateInstanceLO";
 constexpr QvLong kWarningCouldNotCreate = 188;
 constexpr QvLong kWarningMemoryFailed = 192;
 
+// A text of the host as a warning prints it; a null text shows as "(null)".
+const char* Shown(const char* text) { return text != nullptr ? text : "(null)"; }
+
 // Runs the class's constructor on the allocated memory; when the constructor raises, the memory is given back
 // before the exception passes on.
 CPO_QV* ConstructOrRelease(const ProductCreator& creator, void* memory) {
@@ -46,15 +49,15 @@ QvLong CreateInstanceLO(CPO_QV** slot, const char* text1, QvLong classId, const 
     if (slot == nullptr) return 0;  // nowhere to hand the object over: nothing is made
     const ProductClassRow* row = FindProductClass(classId);
     if (row == nullptr) {
-        GetQvDaInfo()->InfoAddWarning(kWarningCouldNotCreate, kFactoryName, "Could not create [%s|%d] [%s]", text1,
-                                      classId, text2);
+        GetQvDaInfo()->InfoAddWarning(kWarningCouldNotCreate, kFactoryName, "Could not create [%s|%d] [%s]",
+                                      Shown(text1), classId, Shown(text2));
         return 0;
     }
     void* memory = ::operator new(row->creator.objectSize, std::nothrow);
     if (memory == nullptr) {
         *slot = nullptr;
-        GetQvDaInfo()->InfoAddWarning(kWarningMemoryFailed, kFactoryName, "memory failed [%s|%d] [%s]", text1, classId,
-                                      text2);
+        GetQvDaInfo()->InfoAddWarning(kWarningMemoryFailed, kFactoryName, "memory failed [%s|%d] [%s]", Shown(text1),
+                                      classId, Shown(text2));
         return 2;
     }
     *slot = ConstructOrRelease(row->creator, memory);

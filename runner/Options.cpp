@@ -70,6 +70,9 @@ std::string ReadOption(const std::vector<std::string>& args, std::size_t& i, Run
 }
 
 std::string AddPlanArgument(const std::string& arg, RunOptions& out) {
+    if (arg.empty()) {
+        return "the plan argument is empty";
+    }
     if (!out.plan.empty()) {
         return "more than one plan given ('" + out.plan + "' and '" + arg + "')";
     }
@@ -145,7 +148,7 @@ Options:
   -h, --help             show this text and exit
 
 Exit status: 0 success; 1 a file could not be read, is malformed or the result could not be written (nothing
-is written then); 2 wrong command line.
+is written then), or the summary could not be written; 2 wrong command line.
 
 Formats: docs/plan-format.md, docs/catalogue-format.md; running: docs/running.md.
 )";

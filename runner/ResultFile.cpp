@@ -43,8 +43,11 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// The permissions a newly created file gets under the process's umask.
-mode_t NewFileMode() {
+// The permissions of the result: those of the file it replaces, so that a replaced result is never opened wider;
+// for a new file those it gets under the process's umask.
+mode_t ResultMode(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -73,7 +76,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
         return false;
     }
     const std::string temporary(name.data());
-    bool ok = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, ResultMode(path)) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     int failure = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

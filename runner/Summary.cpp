@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/CatalogueDriver.h"
+
 namespace atrivo::runner {
 
 namespace {
@@ -43,7 +45,7 @@ void WriteClasses(std::ostream& out, const std::vector<const json*>& objects) {
             out << "  ... and " << perClass.size() - kClassRows << " more classes\n";
             break;
         }
-        const std::string typeText = cls.second.empty() ? "(no type text)" : cls.second;
+        const std::string typeText = cls.second.empty() ? "(no type text)" : PrintableText(cls.second);
         out << "  " << std::left << std::setw(9) << cls.first << " " << std::setw(44) << typeText << " " << count
             << "\n";
     }
@@ -74,8 +76,8 @@ void WriteWarnings(std::ostream& out, const json& warnings) {
     out << "warnings     " << (warnings.empty() ? "none" : std::to_string(warnings.size())) << "\n";
     for (std::size_t i = 0; i < warnings.size() && i < kWarningRows; ++i) {
         const json& w = warnings[i];
-        out << "  " << w.at("code").get<int>() << " " << w.at("function").get<std::string>() << ": "
-            << w.at("text").get<std::string>() << "\n";
+        out << "  " << w.at("code").get<int>() << " " << PrintableText(w.at("function").get<std::string>()) << ": "
+            << PrintableText(w.at("text").get<std::string>()) << "\n";
     }
     if (warnings.size() > kWarningRows) {
         out << "  ... and " << warnings.size() - kWarningRows << " more\n";
@@ -102,13 +104,13 @@ std::string Summary(const std::string& resultJson, const RunOptions& options) {
     Collect(result.at("management"), objects);
 
     std::ostringstream out;
-    out << "plan         " << options.plan << "\n";
-    out << "catalogue    " << (options.catalogue.empty() ? "(none)" : options.catalogue) << "\n";
+    out << "plan         " << PrintableText(options.plan) << "\n";
+    out << "catalogue    " << (options.catalogue.empty() ? "(none)" : PrintableText(options.catalogue)) << "\n";
     WriteClasses(out, objects);
     WriteHints(out, result.at("scene"), objects);
     WriteWarnings(out, result.at("warnings"));
     WriteFeatures(out, objects);
-    out << "result       " << (options.out == "-" ? "(standard output)" : options.out) << "\n";
+    out << "result       " << (options.out == "-" ? "(standard output)" : PrintableText(options.out)) << "\n";
     return out.str();
 }
 

@@ -34,8 +34,10 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr std::size_t kProgressStep = 100;
 
+// The runner's own messages show what the user gave (paths, texts of the plan) with its control characters
+// escaped.
 void Error(const std::string& text) {
-    std::cerr << "atrivo-run: " << text << "\n";
+    std::cerr << "atrivo-run: " << PrintableText(text) << "\n";
 }
 
 // Unloads the plug-ins (after every object is deleted) however the run ends.
@@ -126,16 +128,20 @@ private:
     bool m_open = false;
 };
 
-bool WriteResult(const std::string& text, const std::string& out) {
-    if (out == "-") {
-        std::cout << text << std::flush;
-        if (!std::cout) {
-            Error(std::string("cannot write the result to standard output: ") +
-                  (errno != 0 ? std::strerror(errno) : "write failed"));
-            return false;
-        }
-        return true;
+// Writes the text to standard output; false with a message naming what was written when the device refuses it.
+bool WriteToStandardOutput(const std::string& text, const char* what) {
+    errno = 0;
+    std::cout << text << std::flush;
+    if (!std::cout) {
+        Error(std::string("cannot write the ") + what + " to standard output: " +
+              (errno != 0 ? std::strerror(errno) : "write failed"));
+        return false;
     }
+    return true;
+}
+
+bool WriteResult(const std::string& text, const std::string& out) {
+    if (out == "-") return WriteToStandardOutput(text, "result");
     std::string why;
     if (!WriteFileAtomically(out, text, &why)) {
         Error(why);
@@ -191,7 +197,7 @@ int Run(const RunOptions& options) {
         return kExitFailure;
     }
     PhaseClock clock(options.timings);
-    ProgressLine progress(options.plan, !options.quiet);
+    ProgressLine progress(PrintableText(options.plan), !options.quiet);
     if (!LoadPlugins(host, options.pluginDir) || !LoadInputs(host, options, clock, progress)) {
         host.SetPlanProgress({});
         return kExitFailure;
@@ -203,7 +209,11 @@ int Run(const RunOptions& options) {
     }
     clock.Lap("write");
     if (!options.quiet) {
-        (options.out == "-" ? std::cerr : std::cout) << Summary(result, options);
+        if (options.out == "-") {
+            std::cerr << Summary(result, options);
+        } else if (!WriteToStandardOutput(Summary(result, options), "summary")) {
+            return kExitFailure;
+        }
     }
     return kExitSuccess;
 }

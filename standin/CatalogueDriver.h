@@ -17,6 +17,11 @@ struct ATRIVO_API LoadError {
     std::string ToString() const;
 };
 
+// The text with its control characters shown as escapes: C0 controls and DEL as "\xNN", C1 controls (U+0080 to
+// U+009F) as "\u00NN", and a byte that is no part of well-formed UTF-8 as "\xNN"; so that a message cannot
+// rewrite the user's terminal or fake further lines.
+ATRIVO_API std::string PrintableText(const std::string& text);
+
 class ATRIVO_API CatalogueDriver {
 public:
     // Loads a plug-in library with dlopen, looks up its entry points by name and hands it the application

@@ -8,6 +8,7 @@
 
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
+#include "host/QvMcInterfaces.h"
 #include "standin/Internal.h"
 
 namespace atrivo::detail {
@@ -19,6 +20,8 @@ const QvPoint3 kDefaultEye(0.0, -5000.0, 5000.0);
 const QvPoint3 kDefaultTarget(0.0, 0.0, 0.0);
 // Positions of a raster count as reached within this tolerance.
 constexpr double kRasterTolerance = 0.001;
+// Warning of a raster walk refused because its steps no longer move the position.
+constexpr QvLong kWarningRasterRefused = 189;
 
 // A marked object's place relative to the object its relation was saved for.
 struct MarkedRelation {
@@ -203,15 +206,23 @@ double CQvRaster::GetLowest(double from, double to, double v, double& out) {
         if (from <= to && from >= wanted) out = from;
         return out;
     }
-    // Whole rounds of the steps below the wanted value are skipped at once.
+    // Whole rounds of the steps below the wanted value are skipped at once; what is left lies within a round, so
+    // two rounds of steps always reach it. Steps so small that adding one no longer moves the position would never
+    // reach it: the walk is refused with a warning instead.
     double position = from;
     if (wanted > from) position += std::floor((wanted - from) / cycle) * cycle;
-    for (std::size_t i = 0; position <= to; i = (i + 1) % m_steps.size()) {
+    const std::size_t mostSteps = 2 * m_steps.size() + 1;
+    for (std::size_t n = 0; position <= to; ++n) {
         if (position >= wanted) {
             out = position;
-            break;
+            return out;
         }
-        position += m_steps[i];
+        if (n == mostSteps) {
+            GetQvDaInfo()->InfoAddWarning(kWarningRasterRefused, "CQvRaster::GetLowest",
+                                          "raster steps too small to reach %g from %g: %g taken", v, from, to);
+            return out;
+        }
+        position += m_steps[n % m_steps.size()];
     }
     return out;
 }

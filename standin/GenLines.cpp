@@ -6,8 +6,9 @@
 //   line parameters the owner carries at that moment as its own features: the stretch along its width
 //   (FN_ZELVARO_DPL_OFFSET_LI_L and FN_ZELVARO_DPL_OFFSET_RE_L read as doubles, millimetres from its left edge; 0
 //   and the width when absent) and the maximum piece length (the catalogue line type's length feature, else
-//   FN_ZELVARO_DPL_MAXLENGTH_D; absent or 0 = no limit). Several requests of one owner with the same key are
-//   several lines. CGenLines::Add keeps a point record as it is; CGenLines::Reset forgets both kinds.
+//   FN_ZELVARO_DPL_MAXLENGTH_D; absent or 0 = no limit; a length that would cut the line into more pieces than one
+//   per millimetre or 10000 counts as no limit, with warning 189). Several requests of one owner with the same key
+//   are several lines. CGenLines::Add keeps a point record as it is; CGenLines::Reset forgets both kinds.
 // - Expansion, once at the end of every cycle, before the flagged objects are deleted. Owners are the objects of
 //   the scene tree outside the generated parts (not flagged for deletion), visited depth first.
 //   A key request's stretch runs along the owner's front top edge: from (start, 0, height) to (end, 0, height) in
@@ -54,6 +55,7 @@
 #include <vector>
 
 #include "host/ObjKitDll.h"
+#include "host/QvMcInterfaces.h"
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
 
@@ -367,9 +369,29 @@ void WantRecordLines(const std::vector<CPO_QV*>& owners, std::vector<WantedLine>
 
 // ---- pieces and cuts --------------------------------------------------------------------------------------------
 
+// Pieces a line may be cut into: as raster walks, one per millimetre of the line and 10000 at most; so bounded,
+// every cut moves the piece start.
+constexpr double kMostPieces = 10000.0;
+// Warning of a maximum length refused because it would cut the line into more pieces than that.
+constexpr QvLong kWarningPiecesRefused = 189;
+
+// The maximum length the line is cut at; 0 (no limit) when it would give more pieces than the line may have, with
+// a warning naming the line and the length.
+double PieceLimit(const WantedLine& w) {
+    const double limit = w.maxLength;
+    if (!(limit > kShortestStretch) || w.owners.empty()) return limit;
+    const double length = w.owners.back().end - w.owners.front().start;
+    const double pieces = length / limit;
+    if (pieces <= kMostPieces && pieces <= length) return limit;
+    GetQvDaInfo()->InfoAddWarning(kWarningPiecesRefused, "StandIn::GenLines",
+                                  "maximum length %g would cut line \"%s\" of %g mm into too many pieces: not cut",
+                                  limit, w.key.c_str(), length);
+    return 0.0;
+}
+
 std::vector<PieceSpan> CutPieces(const WantedLine& w) {
     std::vector<PieceSpan> pieces;
-    const double limit = w.maxLength;
+    const double limit = PieceLimit(w);
     const bool limited = limit > kShortestStretch;
     bool open = false;
     PieceSpan current;

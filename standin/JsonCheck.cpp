@@ -149,9 +149,17 @@ std::string Describe(const Json& j) {
 
 }  // namespace
 
+std::string Echo(const std::string& name) {
+    constexpr std::size_t kEchoedBytes = 64;
+    if (name.size() <= kEchoedBytes) return name;
+    std::size_t cut = kEchoedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "... (" + std::to_string(name.size()) + " bytes)";
+}
+
 std::string PointerJoin(const std::string& parent, const std::string& token) {
     std::string escaped;
-    for (const char c : token) {
+    for (const char c : Echo(token)) {
         if (c == '~') {
             escaped += "~0";
         } else if (c == '/') {

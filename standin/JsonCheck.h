@@ -19,7 +19,11 @@ struct JsonError {
     std::string message;
 };
 
-// The pointer of a member or element below parent ("~" and "/" escaped).
+// A name from the file as a message echoes it: cut after 64 bytes (on a character boundary) with its full length
+// added, so that a misspelt name of any size gives a readable message.
+std::string Echo(const std::string& name);
+
+// The pointer of a member or element below parent ("~" and "/" escaped; the token echoed as Echo cuts it).
 std::string PointerJoin(const std::string& parent, const std::string& token);
 std::string PointerJoin(const std::string& parent, std::size_t index);
 

@@ -24,6 +24,7 @@ namespace atrivo {
 
 namespace {
 
+using detail::Echo;
 using detail::ExpectArray;
 using detail::ExpectLong;
 using detail::ExpectNumber;
@@ -45,14 +46,17 @@ bool ReadBool(const Json& v, const std::string& place) {
     return v.get<bool>();
 }
 
-// A property id or a numbered-table id written as a member name: a decimal integer in the host long range.
+// A property id or a numbered-table id written as a member name: a decimal integer in the host long range, in its
+// one plain spelling, so that two member names ("1" and "01", "0" and "-0") never name the same id.
 QvLong ReadId(const std::string& text, const std::string& place) {
     std::int64_t v = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, v);
     const bool fits = v >= std::numeric_limits<QvLong>::min() && v <= std::numeric_limits<QvLong>::max();
-    if (text.empty() || ec != std::errc() || ptr != end || !fits) {
-        Fail(place, "expected a numeric id (an integer from -2147483648 to 2147483647) as member name");
+    if (text.empty() || ec != std::errc() || ptr != end || !fits || std::to_string(v) != text) {
+        Fail(place,
+             "expected a numeric id (an integer from -2147483648 to 2147483647, written without leading zeros or "
+             "a sign on 0) as member name");
     }
     return static_cast<QvLong>(v);
 }
@@ -112,7 +116,8 @@ TaggedValue ReadTypedValue(const Json& v, const std::string& place) {
         return ExpectLong(value, at);
     }
     if (type != "double") {
-        Fail(PointerJoin(place, "type"), "unknown type \"" + type + "\"; expected \"text\", \"long\" or \"double\"");
+        Fail(PointerJoin(place, "type"),
+             "unknown type \"" + Echo(type) + "\"; expected \"text\", \"long\" or \"double\"");
     }
     return ExpectNumber(value, at);
 }
@@ -655,7 +660,7 @@ private:
         const std::string at = PointerJoin(place, "host");
         const std::string kind = ExpectString(node["host"], at);
         if (kind != "wall") {
-            Fail(at, "unknown host object \"" + kind + "\"; expected \"wall\"");
+            Fail(at, "unknown host object \"" + Echo(kind) + "\"; expected \"wall\"");
         }
         CPO_QV* wall = m_host.CreateWall(parent, guid);
         if (wall == nullptr) {
@@ -676,7 +681,7 @@ private:
         const std::string name = ExpectString(detail::RequiredMember(ev, place, "do"), PointerJoin(place, "do"));
         const EventKind* kind = FindEventKind(name);
         if (kind == nullptr) {
-            Fail(PointerJoin(place, "do"), "unknown event \"" + name + "\"; expected one of: " + EventNames());
+            Fail(PointerJoin(place, "do"), "unknown event \"" + Echo(name) + "\"; expected one of: " + EventNames());
         }
         std::vector<std::string> members = {"do"};
         for (const EventArg& arg : kind->args) {

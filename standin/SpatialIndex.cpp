@@ -61,7 +61,16 @@ Index& TheIndex() {
 
 double CellSize(int level) { return std::ldexp(kFinestCell, level); }
 
-std::int64_t CellCoordinate(double v, int level) { return static_cast<std::int64_t>(std::floor(v / CellSize(level))); }
+// Cell indices stay well inside the 64-bit range; a coordinate beyond them (about 2.3e21 mm at the coarsest
+// level) or not finite has no cell.
+constexpr double kLargestCellIndex = 9.0e15;
+
+bool CellCoordinate(double v, int level, std::int64_t& cell) {
+    const double index = std::floor(v / CellSize(level));
+    if (!(std::fabs(index) <= kLargestCellIndex)) return false;
+    cell = static_cast<std::int64_t>(index);
+    return true;
+}
 
 void Remove(Index& index, const CPO_QV* obj) {
     const auto it = index.entries.find(obj);
@@ -98,16 +107,17 @@ bool BoundingSphere(const CPO_QV* obj, QvPoint3& centre, double& radius) {
 void Insert(Index& index, CPO_QV* obj) {
     Entry entry;
     if (!BoundingSphere(obj, entry.centre, entry.radius)) return;
-    const bool finite = std::isfinite(entry.centre.x) && std::isfinite(entry.centre.y) &&
-                        std::isfinite(entry.centre.z) && std::isfinite(entry.radius);
     int level = 0;
     while (level < kLevels && CellSize(level) < 2.0 * entry.radius) ++level;
-    if (!finite || level == kLevels) {
+    CellKey cell{level, 0, 0, 0};
+    const bool inCell = std::isfinite(entry.radius) && level < kLevels &&
+                        CellCoordinate(entry.centre.x, level, cell.x) &&
+                        CellCoordinate(entry.centre.y, level, cell.y) && CellCoordinate(entry.centre.z, level, cell.z);
+    if (!inCell) {
         entry.cell.level = -1;
         index.unbounded.push_back(obj);
     } else {
-        entry.cell = {level, CellCoordinate(entry.centre.x, level), CellCoordinate(entry.centre.y, level),
-                      CellCoordinate(entry.centre.z, level)};
+        entry.cell = cell;
         index.cells[entry.cell].push_back(obj);
         ++index.perLevel[level];
     }
@@ -152,12 +162,17 @@ void CollectLevel(const Index& index, int level, const QvPoint3& lo, const QvPoi
     const double widen = CellSize(level) / 2.0 * kSqrt3;
     std::int64_t from[3], to[3];
     double cells = 1.0;
+    double a[3], b[3];
     for (int axis = 0; axis < 3; ++axis) {
-        const double a = std::floor((lo[axis] - widen) / CellSize(level));
-        const double b = std::floor((hi[axis] + widen) / CellSize(level));
-        cells *= b - a + 1.0;
-        from[axis] = static_cast<std::int64_t>(std::max(a, -9.0e15));
-        to[axis] = static_cast<std::int64_t>(std::min(b, 9.0e15));
+        a[axis] = std::floor((lo[axis] - widen) / CellSize(level));
+        b[axis] = std::floor((hi[axis] + widen) / CellSize(level));
+        cells *= b[axis] - a[axis] + 1.0;
+    }
+    // A bound that is no number leaves cells that is none, and the level is scanned whole. Otherwise the range is
+    // cut at the largest cell index, beyond which no object has a cell.
+    for (int axis = 0; axis < 3 && cells <= kMaxCellsPerQuery; ++axis) {
+        from[axis] = static_cast<std::int64_t>(std::clamp(a[axis], -kLargestCellIndex, kLargestCellIndex));
+        to[axis] = static_cast<std::int64_t>(std::clamp(b[axis], -kLargestCellIndex, kLargestCellIndex));
     }
     if (!(cells <= kMaxCellsPerQuery)) {
         for (const auto& [key, list] : index.cells) {

@@ -45,29 +45,70 @@ void SetError(std::string* error, const std::string& text) {
 
 namespace {
 
-// Control characters of a file's own text (escape sequences, line breaks) are shown as escapes, so that a message
-// cannot rewrite the user's terminal or fake further lines.
-std::string Printable(const std::string& text) {
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendEscape(std::string& out, const char* prefix, unsigned char byte) {
+    out += prefix;
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+}
+
+// Length of the well-formed UTF-8 sequence starting at i (1 to 4), 0 when the bytes there form none.
+std::size_t Utf8Length(const std::string& text, std::size_t i) {
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = at(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (at(i + 1) < low || at(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::string PrintableText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
+            AppendEscape(out, "\\x", byte);
+            ++i;
+        } else if (byte < 0x80) {
+            out += text[i++];
+        } else if (const std::size_t length = Utf8Length(text, i); length == 0) {
+            AppendEscape(out, "\\x", byte);
+            ++i;
+        } else if (byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            AppendEscape(out, "\\u00", static_cast<unsigned char>(text[i + 1]));
+            i += 2;
         } else {
-            out += c;
+            out.append(text, i, length);
+            i += length;
         }
     }
     return out;
 }
 
-}  // namespace
-
 std::string LoadError::ToString() const {
-    return Printable(place.empty() ? file + ": " + message : file + ": " + place + ": " + message);
+    return PrintableText(place.empty() ? file + ": " + message : file + ": " + place + ": " + message);
 }
 
 StandIn::StandIn() = default;

@@ -4,6 +4,7 @@
 // that covers it, where it sits on that front, its side and its raster code; a valid position writes the drilling
 // coordinates onto the passage for its own evaluation to place the drilling. Not traced: failures reach the
 // caller's guard.
+#include <optional>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
@@ -11,6 +12,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
+#include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 
@@ -165,6 +167,21 @@ QvLong LetztePassendeZeile(CQxStringDataTable* tabelle, Passt passt) {
     return treffer;
 }
 
+// The drilling coordinate and depth a row gives; none unless both cells are numbers, so that a cell the catalogue
+// leaves empty or marks "-" never turns into a drilling at 0.
+struct Bohrmass {
+    double lage = 0.0;
+    double tiefe = 0.0;
+};
+
+std::optional<Bohrmass> LiesBohrmass(CQxStringDataTable* tabelle, QvLong lageSpalte, QvLong tiefenSpalte,
+                                     QvLong zeile) {
+    const std::optional<double> lage = AlsZahl(tabelle->GetString(lageSpalte, zeile, ""));
+    const std::optional<double> tiefe = AlsZahl(tabelle->GetString(tiefenSpalte, zeile, ""));
+    if (!lage || !tiefe) return std::nullopt;
+    return Bohrmass{*lage, *tiefe};
+}
+
 bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     ZelvaroUtil* util = GetZelvaroUtil();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
@@ -194,13 +211,11 @@ bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     });
     QvLong code = 0;
     if (!RasterCodeIndex(rasterCode, code) || zeile < 0) return false;
-    const std::string zelle = tabelle->GetString(kErsteXSpalte1 + code, zeile, "");
-    if (zelle.empty()) return false;
+    const std::optional<Bohrmass> mass = LiesBohrmass(tabelle, kErsteXSpalte1 + code, kSpalteTiefe1, zeile);
+    if (!mass) return false;
 
-    passage->F_SD(FN_ZELVARO_BOHRUNG_VERTIKAL_POS_X_D,
-                  atof_QV(zelle, kCallerVertikal, __LINE__) - passage->GetPosX());
-    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D,
-                  atof_QV(tabelle->GetString(kSpalteTiefe1, zeile, ""), kCallerVertikal, __LINE__));
+    passage->F_SD(FN_ZELVARO_BOHRUNG_VERTIKAL_POS_X_D, mass->lage - passage->GetPosX());
+    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D, mass->tiefe);
     const std::string positionsText = tabelle->GetString(kErsteTextSpalte1 + code, zeile, "");
     if (positionsText.empty()) {
         passage->DelString(PID_DRILLING_CHECK_TEXT);
@@ -242,12 +257,10 @@ bool PruefeVertikalModus2(CPO_QV* passage) {
     });
     QvLong code = 0;
     if (!RasterCodeIndex(passage->GetStringGlobal(PID_DRILLING_RASTER_CODE, "", 0), code) || zeile < 0) return false;
-    const std::string zelle = tabelle->GetString(kErsteXSpalte2 + code, zeile, "");
-    if (zelle.empty()) return false;
-    passage->F_SD(FN_ZELVARO_BOHRUNG_VERTIKAL_POS_X_D,
-                  atof_QV(zelle, kCallerVertikal, __LINE__) - passage->GetPosX());
-    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D,
-                  atof_QV(tabelle->GetString(kSpalteTiefe2, zeile, ""), kCallerVertikal, __LINE__));
+    const std::optional<Bohrmass> mass = LiesBohrmass(tabelle, kErsteXSpalte2 + code, kSpalteTiefe2, zeile);
+    if (!mass) return false;
+    passage->F_SD(FN_ZELVARO_BOHRUNG_VERTIKAL_POS_X_D, mass->lage - passage->GetPosX());
+    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D, mass->tiefe);
     return true;
 }
 
@@ -353,15 +366,14 @@ bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
     });
     QvLong spalte = 0;
     if (!Hoehenspalte(relativeHoehe, spalte) || zeile < 0) return false;
-    const std::string zelle = tabelle->GetString(spalte, zeile, "");
-    if (zelle.empty()) return false;
+    const std::optional<Bohrmass> mass = LiesBohrmass(tabelle, spalte, kSpalteTiefeHorizontal, zeile);
+    if (!mass) return false;
 
     double versatz = 0.0;
     if (CPO_QV* front = GetFrontAufDurchlassHoehe(passage)) versatz = front->GetP1w().z - passage->GetP1w().z;
     if (ohneFront && spalte >= kErsteHoehenspalte + 1) versatz = (spalte - kErsteHoehenspalte) * -kRasterHoehe;
-    passage->F_SD(FN_ZELVARO_BOHRUNG_HORIZONTAL_POS_Z_D, atof_QV(zelle, kCallerHorizontal, __LINE__) + versatz);
-    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D,
-                  atof_QV(tabelle->GetString(kSpalteTiefeHorizontal, zeile, ""), kCallerHorizontal, __LINE__));
+    passage->F_SD(FN_ZELVARO_BOHRUNG_HORIZONTAL_POS_Z_D, mass->lage + versatz);
+    passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D, mass->tiefe);
     passage->F_SS(FN_ZELVARO_DURCHLASSTYP_SPEZIAL_S,
                   spalte == kErsteHoehenspalte && funktion == kSchubkasten ? "_SK" : "");
     return true;

@@ -68,7 +68,7 @@ CPO_QV* PartnerDerBaugruppe(CPO_QV* baugruppe) {
     }
     const std::string guid = baugruppe->GetStringGlobal(PID_DRILLING_NEIGHBOUR_GUID, "", 0);
     if (guid.empty()) return nullptr;
-    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(guid, -1);
+    CPO_QV* nachbar = LebendesObjekt(guid);
     if (nachbar == nullptr) return nullptr;
     const std::string gegenSeite = GegenSeite(seite);
     for (CPO_QV* kandidat : SucheUnter(nachbar, CLASS_BG_KABELBOHRUNG)) {
@@ -139,7 +139,7 @@ CPO_QV* PartnerImRaster(CPO_QV* passage) {
     const QvLong index = passage->GetLongGlobal(PID_DRILLING_RASTER_INDEX, 0, 0);
     CPO_QV* hoechstes = HoechstesObjekt(passage);
     if (seite == nullptr || hoechstes == nullptr) return nullptr;
-    CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(guid, -1);
+    CPO_QV* nachbar = LebendesObjekt(guid);
     if (nachbar == nullptr) return nullptr;
     const double hoehe = hoechstes->GetDimZ();
     const std::vector<CPO_QV*> kandidaten = SucheUnter(HoechstesObjekt(nachbar), KEY_CLASS_DURCHLASSBOHRUNG);

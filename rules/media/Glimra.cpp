@@ -21,7 +21,6 @@ using zelvaro_rules::AblagePartner;
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
-using zelvaro_rules::ProgramOf;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kKontaktboxArt;
@@ -130,8 +129,10 @@ void VerschiebeVonWand(CPO_QV* element, const CQxStringDataTable* wand) {
     element->HSRun(0);
 }
 
-// The element whose lighting is no longer on goes back to the wall.
+// The element whose lighting is no longer on goes back to the wall; position, shift flag and wall distance go
+// back together.
 void NimmWandabstandZurueck(CPO_QV* element) {
+    element->DelDouble(HOST_ID_WALL_DISTANCE);
     if (IsCombinationMaster(element->GetPOFromLO())) {
         SetzeTiefenposition(element, 0.0);
         element->AddLong(PID_ONE_TIME_INIT, 0, true);
@@ -266,7 +267,7 @@ void ZelvaroUtil::SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted) {
     QvLong licht = 0;
     bool an = false;
     if (Licht(po) > 0) {
-        if (ProgramOf(po) != kProgrammOhneWandabstand) {
+        if (po->GetStringLocal(HOST_ID_PROGRAM, "") != kProgrammOhneWandabstand) {
             po->AddDouble(HOST_ID_WALL_DISTANCE, kWandabstand, true);
             VerschiebeVonWand(po, wand);
         }

@@ -14,6 +14,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
+#include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 #include "rules/placement/ContactCoverage.h"
@@ -49,10 +50,13 @@ constexpr double kFlacheKorpustiefe = 356.0;
 constexpr double kSondeUeberBasis = 12.0;
 constexpr double kKeinKabelkanal = -99999.9;
 
-// The count after the "R" of a raster text ("R4" gives 4); an empty or bare "R", or a negative count, gives 0.
-QvLong RasterAnzahl(const std::string& raster) {
+// The count after the "R" of the carcass's raster feature ("R4" gives 4); an empty or bare "R", or a negative
+// count, gives 0, and so does a count more than the span holds (refused with a warning).
+QvLong RasterAnzahl(CPO_QV* carcass, const std::string& feature, double spanne) {
+    const std::string raster = carcass->F_GS(feature, "", 0, false, false);
     if (raster.size() < 2) return 0;
     const QvLong anzahl = atol_QV(raster.substr(1));
+    if (!RasteranzahlPasst(carcass, raster, anzahl, spanne, "ZelvaroUtil::SetzeKabelbohrungOptionen")) return 0;
     return anzahl > 0 ? anzahl : 0;
 }
 
@@ -159,11 +163,11 @@ CPO_QV* EignerDerDeckplatte(CPO_QV* container, const std::string& guid) {
 }  // namespace
 
 void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
-    const QvLong zeilen = RasterAnzahl(carcass->F_GS(FN_ZELVARO_RASTERHOEHE_S, "", 0, false, false));
-    const QvLong spalten = RasterAnzahl(carcass->F_GS(FN_ZELVARO_RASTERBREITE_S, "", 0, false, false));
     const double dx = carcass->GetDimX();
     const double dy = carcass->GetDimY();
     const double dz = carcass->GetDimZ();
+    const QvLong zeilen = RasterAnzahl(carcass, FN_ZELVARO_RASTERHOEHE_S, dz);
+    const QvLong spalten = RasterAnzahl(carcass, FN_ZELVARO_RASTERBREITE_S, dx);
     for (QvLong i = 1; i <= zeilen; ++i) {
         SetzePassage(carcass, kLinks, i, {kWand, dy, kRasterHoehe}, {0, 0, dz - kRasterHoehe * i});
     }

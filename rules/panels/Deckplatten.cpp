@@ -225,13 +225,13 @@ void ZelvaroUtil::SetzeVeskaDeckplatte(CPO_QV* element) {
     if (!switched.empty()) key = switched;
     const QvLong noSeeding = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
                                                                  "DPL_VERBUND_INITIAL_L", "", true);
-    // An element of no plate program without a switched key seeds nothing, asks for nothing and keeps its lines.
+    // An element of no plate program without a switched key seeds no composite table; its earlier lines are
+    // still replaced by the request with the empty key, whose yield is the host's, so no old plate stays behind.
     const CQxStringDataTable* genlineData = GenlineData(element);
     if (!key.empty() && genlineData != nullptr && noSeeding != 1) SeedeVerbundTabelle(element, genlineData, key);
 
     SchreibeDeckplattenVersatz(element, 0.0, element->GetDimX());
     const std::string finish = element->GetStringGlobal(OptionKey(element, kOptionFinish), "", 0);
-    if (key.empty()) return;
     FordereDeckplattenLinieAn(element, key, finish);
 }
 

@@ -6,6 +6,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -97,9 +98,10 @@ Abwurf AbwurfAuf(CPO_QV* modul, CPO_QV* treffer, Hoehenreset reset) {
 
 bool Platziere(const Abwurf& abwurf, const QvPoint3& ziel) {
     CPO_QV* modul = abwurf.modul;
-    SetzeZurueck(modul, abwurf.reset, abwurf.hoehe);
     QvPoint3 welt;
     CQvMath3D::MatMulPunkt(abwurf.treffer->m_Matrix, ziel, welt);
+    if (welt.z < -kToleranz && abwurf.treffer->GetP1w().z > kToleranz) return false;
+    SetzeZurueck(modul, abwurf.reset, abwurf.hoehe);
     modul->SetPos(welt);
     modul->SetRotZ(abwurf.treffer->GetRotZ());
     modul->HSRun(0);

@@ -88,8 +88,10 @@ std::optional<Abwurf> LiesAbwurf(CPO_QV* modul, Trefferpruefung pruefung, Hoehen
 // The same for a hit the caller has already found and accepted.
 Abwurf AbwurfAuf(CPO_QV* modul, CPO_QV* treffer, Hoehenreset reset);
 
-// Success tail: applies the height reset, carries the target point into the world with the hit's matrix, sets the
-// module there with the hit's z rotation, re-runs it at once (HSRun(0)) and returns true.
+// Success tail: carries the target point into the world with the hit's matrix; under a raised hit a target that
+// reaches below the floor does not fit between the floor and the hit (lifting it would put it into the hit), so
+// the docking declines with nothing written. Otherwise applies the height reset, sets the module there with the
+// hit's z rotation, re-runs it at once (HSRun(0)) and returns true.
 bool Platziere(const Abwurf& abwurf, const QvPoint3& ziel);
 // Places the module at the target, or declines (false, nothing written) when there is no target.
 bool PlatziereOderLehneAb(const Abwurf& abwurf, const std::optional<QvPoint3>& ziel);

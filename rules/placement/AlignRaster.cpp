@@ -10,6 +10,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
+#include "rules/Eingabewerte.h"
 #include "rules/placement/AlignCommon.h"
 
 using namespace zelvaro_rules;
@@ -44,8 +45,13 @@ QvLong Rasteranzahl(const std::string& code, QvLong zeile, const char* methode) 
     return static_cast<QvLong>(anzahl);
 }
 
+// The object's raster count of its height or width; a count more than that span holds is refused with a warning
+// and gives none, so that no position is looked for.
 QvLong Rasteranzahl(const CPO_QV* obj, const std::string& key, QvLong zeile, const char* methode) {
-    return Rasteranzahl(obj->F_GS(key, "R1"), zeile, methode);
+    const std::string code = obj->F_GS(key, "R1");
+    const QvLong anzahl = Rasteranzahl(code, zeile, methode);
+    const double spanne = key == FN_ZELVARO_RASTERHOEHE_S ? obj->GetDimZ() : obj->GetDimX();
+    return RasteranzahlPasst(obj, code, anzahl, spanne, methode) ? anzahl : 0;
 }
 
 // The raster counts of module and hit, in the order they are read.

@@ -170,8 +170,9 @@ double AufNachbarraster(double wunsch, double anker, double raster, double nachb
     const double n = std::trunc((wunsch - anker) / raster);
     double ergebnis = wunsch;
     double kleinsterAbstand = kKeinAbstand;
-    for (double i = n - 1.0; i <= n + 1.0; i += 1.0) {
-        const double kandidat = anker + i * raster;
+    // The three positions are counted, not stepped to: far out on the raster n ± 1 may equal n.
+    for (const double schritt : {-1.0, 0.0, 1.0}) {
+        const double kandidat = anker + (n + schritt) * raster;
         const bool ueberlappt =
             kandidat < anker + nachbarMass - kToleranz && kandidat > anker - eigenesMass + kToleranz;
         const double abstand = std::fabs(wunsch - kandidat);

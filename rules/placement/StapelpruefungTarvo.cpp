@@ -3,11 +3,8 @@
 // master to hang on, a TARVO rack below that does not suit the element's depth or that the element overhangs too
 // far. An element set straight onto a lowboard master is lifted by the catalogue's stacking gap, so that it stops
 // touching the master and is not lifted again. Not traced: a failure reaches the caller's guard.
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
@@ -17,8 +14,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
 
+using zelvaro_rules::AlsZahl;
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
@@ -129,17 +128,6 @@ bool HatStuetze(ZelvaroUtil& util, CPO_QV* element, const CQxStringDataTable* un
 }
 
 // ---- TARVO rack below ----------------------------------------------------------------------------------------------
-
-// The text as a number when it is one as a whole (blanks around it aside); none otherwise.
-std::optional<double> AlsZahl(std::string_view text) {
-    const auto anfang = text.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) return std::nullopt;
-    text = text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
-    double wert = 0.0;
-    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-    if (fehler != std::errc() || ende != text.data() + text.size() || !std::isfinite(wert)) return std::nullopt;
-    return wert;
-}
 
 struct Tiefenbereich {
     double min = 0.0;

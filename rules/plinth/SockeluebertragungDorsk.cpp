@@ -3,13 +3,13 @@
 // plinth, and an element left above its plinth hangs on the wall. The elevation limits tell the host how far the
 // element may be raised; the plinth child and one surcharge position from the line's "_dorsk" rows go into the
 // order. Nothing is copied to the planning group. Not traced: a failure reaches the caller's Run.
-#include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "rules/Eingabewerte.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -18,9 +18,6 @@ namespace {
 
 // String: "#"-separated long property ids to delete, arriving with the element's data.
 constexpr QvLong PID_DORSK_DELETE_LIST = 7900806;
-// Only the plug-in's own properties may be deleted through the list.
-constexpr QvLong kEigeneIdsVon = 7900600;
-constexpr QvLong kEigeneIdsBis = 7900932;
 
 // Host values: lower and upper elevation limit, manufacturer, program and model.
 constexpr QvLong kHostHoeheMin = 10700;
@@ -37,27 +34,17 @@ constexpr const char kProgrammPravel[] = "PRAV";
 constexpr const char kZeilenendung[] = "_dorsk";
 constexpr const char kSchalterOptional[] = "AUFSTELLART_OPTIONAL_WANDHAENGEND";
 constexpr const char kSchalterOhneAufpreis[] = "SOCKELAUFPREIS_UNTERBINDEN";
-constexpr const char kAufrufer[] = "ZelvaroUtil::SockeluebertragungDorsk";
-constexpr QvLong kAufruferZeile = 17910;
 
 constexpr QvLong kSlotAufpreis[] = {75, 9842};
 
-bool GanzeZahl(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-// Deletes the longs the element's data lists; items that are no whole number of the plug-in's own range stay
-// untouched, so plan data can never remove host values.
+// Deletes every long the element's data lists; an item that is no whole number names no property and is skipped.
 void LoescheGelisteteOptionen(CPO_QV* element) {
     const std::string liste = element->GetStringLocal(PID_DORSK_DELETE_LIST, "");
     if (liste.empty()) return;
     CQvVectorString items;
     SplitString(liste, "#", items, false);
     for (QvLong i = 0; i < items.size(); ++i) {
-        const std::string item = items[i];
-        if (!GanzeZahl(item)) continue;
-        const QvLong id = atol_QV(item, kAufruferZeile, kAufrufer);
-        if (id >= kEigeneIdsVon && id <= kEigeneIdsBis) element->DelLong(id);
+        if (const std::optional<QvLong> id = AlsGanzeZahl(items[i])) element->DelLong(*id);
     }
     element->DelString(PID_DORSK_DELETE_LIST);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "host/QvMcInterfaces.h"
 #include "tests/support/Docking.h"
 
 namespace aligner_test {
@@ -72,19 +73,24 @@ TEST_F(RasterDockingTest, APickAboveTheLastCellOrABrokenRasterCodeDeclines) {
         double hitHeight;
         const char* modulCode;
         double pz;
+        std::size_t warnings;  // a count more than the module's 315 mm hold is refused with a warning per docking
     };
     const Broken cases[] = {
-        {"just outside the last cell of a hit taller than its raster", 230, "R3", 210},
-        {"module code R0", 210, "R0", 60},
-        {"module code without a number", 210, "Rx", 60},
+        {"just outside the last cell of a hit taller than its raster", 230, "R3", 210, 0},
+        {"module code R0", 210, "R0", 60, 0},
+        {"module code without a number", 210, "Rx", 60, 0},
+        {"module code of more units than its millimetres", 210, "R316", 60, 2},
     };
     for (const Broken& c : cases) {
         SCOPED_TRACE(c.name);
+        GetQvDaInfo()->Clear();
         CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, c.hitHeight}, "R2", "R3", 1000);
         CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 315}, c.modulCode, "R2", 0);
         SetDrop(hit, 0, {100, 200, c.pz});
         ExpectDeclined(ModuleWithRaster(), modul);
         ExpectDeclined(ModuleWithRasterOffen(), modul);
+        ASSERT_EQ(GetQvDaInfo()->Warnings().size(), c.warnings);
+        for (const auto& w : GetQvDaInfo()->Warnings()) EXPECT_NE(w.text.find(c.modulCode), std::string::npos);
     }
 }
 
@@ -124,6 +130,7 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
         QvPoint3 pick;
         QvLong pickCode;
         QvPoint3 ziel;
+        double modulHoehe = 210;
     };
     const Cell cases[] = {
         {"top face, just inside the first cell", 1000, {314.99, 200, 210}, 0, {0, 0, 210}},
@@ -133,14 +140,15 @@ TEST_F(RasterDockingTest, OnTopOrBelowTheRightEndOfTheModuleEndsOnTheWidthUnitOf
         {"pick code of the top face in the lower part: below", 1000, {400, 200, 100}, 3001, {315, 0, -210}},
         {"pick code of the bottom face in the top fifth: on top", 1000, {400, 200, 170}, 3030, {315, 0, 210}},
         {"bottom face of a hit on the floor: on top", 19, {400, 200, 0}, 0, {315, 0, 210}},
+        {"bottom face of a hit just above 19: below", 19.002, {400, 200, 0}, 0, {315, 0, -19}, 19},
     };
     for (const Cell& c : cases) {
         SCOPED_TRACE(c.name);
         CPO_QV* hit = Rasterelement(klasse::KORPUS, {945, 450, 210}, "R2", "R3", c.hitZ);
-        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, 210}, "R2", "R1", 0);
+        CPO_QV* modul = Rastermodul(klasse::KORPUS, {315, 450, c.modulHoehe}, "R2", "R1", 0);
         Host().SetPickCodes(0, c.pickCode);
         SetDrop(hit, 0, c.pick);
-        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, 210, hit);
+        ExpectPlaced(ModuleWithRaster(), modul, c.ziel, c.modulHoehe, hit);
     }
 }
 

@@ -131,6 +131,19 @@ TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     EXPECT_EQ(BaseRuns(carcass), 3);
 }
 
+TEST_F(WidthTest, AGearFarBeyondTheRasterEndsItsStep) {
+    // 10^20 mm are more raster units than a double counts one by one.
+    CPO_QV* dragged = Scene({});
+    DragSpec motion = Handle(3004, kVorne);
+    motion.travelMin = -1e21;
+    motion.travelMax = 1e21;
+
+    Host().Drag(dragged, motion, {Gear(1e20)});
+
+    EXPECT_DOUBLE_EQ(dragged->GetPosX(), 1e20) << "no raster position overlaps the neighbour: the travel stays";
+    EXPECT_EQ(BaseRuns(dragged), 1);
+}
+
 TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     CPO_QV* carcass = Carcass(klasse::KORPUS_METALL, kMass, {0, 0, 0});
     DragSpec motion = Handle(3020, kVorne);

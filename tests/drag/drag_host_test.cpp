@@ -8,6 +8,7 @@
 
 #include "host/CQvMath.h"
 #include "host/GrivetDLL.h"
+#include "host/QvMcInterfaces.h"
 #include "tests/support/Drag.h"
 
 namespace drag_test {
@@ -42,6 +43,16 @@ TEST_P(RasterTest, GivesTheLowestPositionAtOrAboveTheValue) {
     EXPECT_DOUBLE_EQ(out, c.lowest);
 }
 
+TEST(RasterRefusalTest, AWalkThatCannotReachTheValueWarnsOnce) {
+    GetQvDaInfo()->Clear();
+    CQvRaster raster;
+    raster.AddValue(1e-12);
+    double out = 0.0;
+    raster.GetLowest(3e17, 2e20, 1e20, out);
+    ASSERT_EQ(GetQvDaInfo()->Warnings().size(), 1u);
+    EXPECT_EQ(GetQvDaInfo()->Warnings()[0].function, "CQvRaster::GetLowest");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RasterTest,
     ::testing::Values(RasterCase{"between two positions", {35.0}, 0.0, 20000.0, 61.0, 70.0},
@@ -53,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RasterCase{"steps in turn, second round", {10.0, 20.0}, 0.0, 20000.0, 61.0, 70.0},
                       RasterCase{"beyond the end", {35.0}, 0.0, 100.0, 150.0, 100.0},
                       RasterCase{"no step: the start alone", {}, 0.0, 100.0, -1.0, 0.0},
-                      RasterCase{"no step, above the start", {}, 0.0, 100.0, 1.0, 100.0}),
+                      RasterCase{"no step, above the start", {}, 0.0, 100.0, 1.0, 100.0},
+                      RasterCase{"a step too small to move the position: refused", {1e-12}, 3e17, 2e20, 1e20, 2e20}),
     [](const ::testing::TestParamInfo<RasterCase>& info) { return "Case" + std::to_string(info.index); });
 
 // ----- marked objects, world grid, mouse-down point, pick test -----------------------------------------------------

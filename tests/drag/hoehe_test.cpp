@@ -87,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeightNeighbourTest, ValuesIn(NachbarCases()),
                              return std::string(info.param.name);
                          });
 
+TEST_F(DragTest, ARasterHeightThatOnlyTouchesTheNeighboursBottomIsPassedOver) {
+    // Carcass 420 high, neighbour from 105: the nearest raster height -315 would put the top just onto the
+    // neighbour's bottom, without overlap; the next one, -210, is taken.
+    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 420}, {0, 0, 0});
+    Carcass(klasse::BLENDENKORPUS, {630, 450, 720}, {630, 0, 105});
+    Neighbours(carcass, kSeitenLinksRechts);
+
+    Host().Drag(carcass, Handle(3001, {315, 0, 420}), {Up(-350)});
+
+    EXPECT_DOUBLE_EQ(carcass->GetPosZ(), -210);
+}
+
+TEST_F(DragTest, ANeighbourFarBeyondTheRasterEndsTheStep) {
+    // Its foot lies more raster units below than a double counts one by one; the snapped height is as exact as
+    // doubles that large allow.
+    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
+    Carcass(klasse::BLENDENKORPUS, {630, 450, 2e18}, {kMass.x, 0, -1e18});
+    Neighbours(carcass, kSeitenLinksRechts);
+
+    Host().Drag(carcass, Handle(3001, kOben), {Up(60)});
+
+    EXPECT_NEAR(carcass->GetPosZ(), 60, 300);
+}
+
 TEST_F(DragTest, HeightHandleSkipsANeighbourRowWhoseObjectIsGone) {
     CPO_QV* carcass = Carcass(klasse::KORPUS_METALL, kMass, {0, 0, 0});
     WriteRow(carcass, "Nachbarn_rechts", "{00000000-0000-0000-0000-0000000000FF}", {0, 450, 0, 720});

@@ -361,6 +361,17 @@ TEST_F(FactoryTest, AllocationFailureReturnsTwoWithWarning192AndNullSlot) {
     EXPECT_EQ(Warnings()[0].text, "memory failed [zelvaro|7900141] []");
 }
 
+TEST_F(FactoryTest, NullTextsArePrintedAsAPlaceholderInBothWarnings) {
+    CPO_QV* slot = prefilled_;
+    EXPECT_EQ(Plugin().createInstance(&slot, nullptr, 7900099, nullptr), 0);
+    g_nothrowAllocationFails = true;
+    EXPECT_EQ(Plugin().createInstance(&slot, nullptr, 7900141, nullptr), 2);
+    g_nothrowAllocationFails = false;
+    ASSERT_EQ(Warnings().size(), 2u);
+    EXPECT_EQ(Warnings()[0].text, "Could not create [(null)|7900099] [(null)]");
+    EXPECT_EQ(Warnings()[1].text, "memory failed [(null)|7900141] [(null)]");
+}
+
 TEST_F(FactoryTest, NullSlotIsRefusedAndNothingIsMade) {
     EXPECT_EQ(Plugin().createInstance(nullptr, "zelvaro", 7900141, ""), 0);  // the leak check sees nothing left
     EXPECT_TRUE(Warnings().empty());

@@ -1,5 +1,6 @@
 // Drilling options of the panel carcass, cable through-feeds of lowboards, the duct recommendation and the probes
 // the property objects use.
+#include "host/QvMcInterfaces.h"
 #include "tests/support/Passages.h"
 
 namespace passage_test {
@@ -77,6 +78,34 @@ TEST_F(DrillingOptionsTest, AnEmptyOrBareRasterGivesNoPassages) {
         CPO_QV* k = RasteredCarcass(raster, raster);
         EXPECT_NO_THROW(Util().SetzeKabelbohrungOptionen(k));
         EXPECT_EQ(k->GetChildCount(), 0);
+    }
+}
+
+TEST_F(DrillingOptionsTest, ARasterCountBeyondWhatItsSpanHoldsIsRefusedWithAWarningAndLaysOutNothing) {
+    struct Case {
+        const char* rows;
+        const char* columns;
+        QvPoint3 dim;
+        QvLong children;
+        const char* refused;  // the raster text the warning names; "" for none
+    };
+    const Case cases[] = {
+        {"R421", "R2", {630, 497, 420}, 4, "R421"},                 // one row per millimetre at most
+        {"R420", "R0", {630, 497, 420}, 840, ""},                   // exactly one per millimetre
+        {"R4", "R20000", {630, 497, 420}, 8, "R20000"},
+        {"R10001", "R0", {630, 497, 20000}, 0, "R10001"},           // never more than 10000 positions
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rows) + " " + c.columns);
+        GetQvDaInfo()->Clear();
+        CPO_QV* k = RasteredCarcass(c.rows, c.columns, c.dim);
+        Util().SetzeKabelbohrungOptionen(k);
+        EXPECT_EQ(k->GetChildCount(), c.children);
+        const auto& warnings = GetQvDaInfo()->Warnings();
+        ASSERT_EQ(warnings.size(), std::string(c.refused).empty() ? 0u : 1u);
+        if (warnings.empty()) continue;
+        EXPECT_NE(warnings[0].text.find(c.refused), std::string::npos) << warnings[0].text;
+        EXPECT_NE(warnings[0].text.find(k->GetGUID()), std::string::npos) << warnings[0].text;
     }
 }
 

@@ -15,7 +15,8 @@ const std::string kDrillY = "FN_ZELVARO_BOHRUNG_POS_Y_D";
 const std::string kSpecial = "FN_ZELVARO_DURCHLASSTYP_SPEZIAL_S";
 
 // Horizontal rows: a two-unit flap at the bottom (the later of two rows wins), a five-unit door at the top, a
-// drawer, a front-less carcass with heights 0 and 17, the A002 carcass, and the depth class 384.
+// drawer, a front-less carcass with heights 0 and 17, the A002 carcass, the depth class 384, and cells that are no
+// number: the heights of the SP flap, the depth of the drawer under a cable duct.
 json HorizontalTable() {
     return json::array({
         TableRow({{0, "525"}, {1, "2"}, {2, "Klappe"}, {3, "N"}, {4, "UO"}, {6, "30"}, {7, "60"}, {24, "248"}}),
@@ -25,13 +26,15 @@ json HorizontalTable() {
         TableRow({{0, "525"}, {1, ""}, {2, ""}, {3, "N"}, {4, ""}, {6, "11"}, {23, "12"}, {24, "200"}}),
         TableRow({{0, "525"}, {1, "3"}, {2, "A002 Korpus"}, {3, "N"}, {4, "O"}, {6, "50"}, {7, "50"}, {24, "248"}}),
         TableRow({{0, "384"}, {1, "2"}, {2, "Klappe"}, {3, "J"}, {4, "U"}, {6, "5"}, {24, "100"}}),
+        TableRow({{0, "525"}, {1, "2"}, {2, "Klappe SP"}, {3, "N"}, {4, "U"}, {6, "n/a"}, {7, "-"}, {24, "248"}}),
+        TableRow({{0, "525"}, {1, "2"}, {2, "Schubkasten"}, {3, "J"}, {4, "U"}, {6, "20"}, {24, "-"}}),
     });
 }
 
 json VerticalTable() {
     return json::array({
-        TableRow({{0, "525"}, {1, "Klappe"}, {2, "B630"}, {3, "U"}, {4, "1"}, {6, "100"}, {7, "400"}, {12, "248"},
-             {13, "links"}, {14, "rechts"}}),
+        TableRow({{0, "525"}, {1, "Klappe"}, {2, "B630"}, {3, "U"}, {4, "1"}, {6, "100"}, {7, "400"}, {9, "-"},
+             {12, "248"}, {13, "links"}, {14, "rechts"}}),
         TableRow({{0, "525"}, {1, "Klappe, WH"}, {2, "B630"}, {3, "U"}, {4, "1"}, {7, "410"}, {12, "248"}}),
         TableRow({{0, "525"}, {1, "Klappe"}, {2, "B630"}, {3, "U"}, {4, "0"}, {7, "420"}, {12, "248"}}),
         TableRow({{0, "525"}, {1, "Tuere"}, {2, "B630"}, {3, "U"}, {4, "1"}, {7, "430"}, {12, "248"}, {19, "SOCKEL_X"}}),
@@ -42,7 +45,7 @@ json VerticalTable() {
 json SecondVerticalTable() {
     return json::array({
         TableRow({{7, "10"}, {8, "20"}, {13, "100"}}),
-        TableRow({{7, "11"}, {8, "21"}, {13, "101"}}),
+        TableRow({{7, "11"}, {8, "21"}, {9, "n/a"}, {13, "101"}}),
         TableRow({{1, "525"}, {2, "B630"}, {3, "KL"}, {4, "STAND"}, {5, "U"}, {8, "300"}, {13, "248"}}),
         TableRow({{0, "A123"}, {7, "99"}, {8, "99"}, {13, "99"}}),
         TableRow({{3, "SS"}, {8, "999"}, {13, "248"}}),
@@ -174,6 +177,9 @@ TEST_F(DrillingTablesTest, HorizontalCheckCases) {
         {"height -1 fails", 0, "497", "", 0, -105, 2100, false, 0, ""},
         {"front-less height with an empty cell", 0, "497", "", 0, 105, 2100, false, 0, ""},
         {"A002 at height 1 counts whole units down", klasse::KLAPPE, "497", "KXA002", 0, 105, 735, true, 50 - 105, ""},
+        {"a height cell \"n/a\" is not given", klasse::KLAPPE_SP, "497", "", 0, 0, 735, false, 0, ""},
+        {"a height cell \"-\" is not given", klasse::KLAPPE_SP, "497", "", 0, 105, 735, false, 0, ""},
+        {"a depth cell \"-\" is not given", klasse::SCHUBLADE, "497", "", 1, 0, 735, false, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +228,9 @@ TEST_F(VerticalCheckTest, FirstModeTakesTheRasterCodesColumnsAndItsPositionText)
     EXPECT_FALSE(Util().PruefeBohrpositionAufGueltigkeit_Vertikal(p, ""));
     p->AddString(PID_DRILLING_RASTER_CODE, "BE3");
     EXPECT_FALSE(Util().PruefeBohrpositionAufGueltigkeit_Vertikal(p, "")) << "empty cell";
+    p->AddString(PID_DRILLING_RASTER_CODE, "BE4");
+    EXPECT_FALSE(Util().PruefeBohrpositionAufGueltigkeit_Vertikal(p, "")) << "a cell \"-\" is not given";
+    EXPECT_DOUBLE_EQ(p->F_GD(kDrillX, -1), 420.0 - 315.0) << "a failed check writes nothing";
 }
 
 TEST_F(VerticalCheckTest, FirstModeWallHungSuffixAndFloorFlagGiveWayToTheTextArgument) {
@@ -260,6 +269,9 @@ TEST_F(VerticalCheckTest, SecondModeMatchesEmptyCellsAsAnyValueAndTheLastRowWins
     EXPECT_DOUBLE_EQ(p->F_GD(kDrillX, -1), 11.0 - 315.0);
     EXPECT_DOUBLE_EQ(p->F_GD(kDrillY, -1), 101.0);
     EXPECT_EQ(p->GetStringLocal(PID_DRILLING_CHECK_TEXT, ""), "kept");
+    p->AddString(PID_DRILLING_RASTER_CODE, "BE3");
+    EXPECT_FALSE(Util().PruefeBohrpositionAufGueltigkeit_Vertikal(p, "")) << "a cell \"n/a\" is not given";
+    EXPECT_DOUBLE_EQ(p->F_GD(kDrillX, -1), 11.0 - 315.0) << "a failed check writes nothing";
 
     // A flap at the bottom maps to "KL", standing maps to "STAND": the fourth row matches too.
     Front(k, klasse::KLAPPE, 0, 210);

@@ -126,17 +126,21 @@ TEST_F(GlimraTest, LitElementStepsOffTheWallOnceUnlessItsProgramKeepsNoDistance)
     struct Case {
         const char* name;
         const char* program;
+        const char* parentProgram;
         double y;
         bool distance;
         QvLong runs;
     };
     const Case cases[] = {
-        {"ordinary program", "TARVO", -20.0, true, 1},
-        {"UVNO", "UVNO", 0.0, false, 0},
+        {"ordinary program", "TARVO", "", -20.0, true, 1},
+        {"UVNO", "UVNO", "", 0.0, false, 0},
+        {"UVNO only inherited: the element's own program counts", "", "UVNO", -20.0, true, 1},
     };
     for (const Case& c : cases) {
         Host().ResetScene();
-        CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500});
+        CPO_QV* parent = PlaceBox({.dim = {3000, 1000, 1000}});
+        parent->AddString(10500, c.parentProgram);
+        CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {}, parent);
         element->AddString(10500, c.program);
         element->AddDouble(kWallDistance, 5.0);
         element->AddLong(PID_GLIMRA, 1);
@@ -183,12 +187,14 @@ TEST_F(GlimraTest, ShiftIsUndoneWhenLightingIsOffOrRefused) {
         CPO_QV* element = Element(klasse::TARVO_LOWBOARD, {600, 400, 500}, {0, -20, 0});
         element->AddString(10500, "TARVO");
         element->AddLong(PID_ONE_TIME_INIT, 1);
+        element->AddDouble(kWallDistance, 20.0);
         element->AddLong(PID_GLIMRA, c.light);
         element->AddLong(PID_ROOM_DIVIDER, c.roomDivider);
         RefreshSides({element});
         Util().SetPoGlimra(element, nullptr);
         EXPECT_DOUBLE_EQ(element->GetPosY(), 0.0) << c.name;
         EXPECT_EQ(element->GetLongLocal(PID_ONE_TIME_INIT, -1), 0) << c.name;
+        EXPECT_FALSE(element->ExistsDoubleLocal(kWallDistance)) << c.name << ": the wall distance goes with the shift";
     }
 }
 

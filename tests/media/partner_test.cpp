@@ -7,6 +7,8 @@ namespace passage_test {
 using namespace atrivo::test;
 namespace {
 
+constexpr QvLong kBeingDeleted = 7900849;
+
 class PartnerTest : public PassageTest {
 protected:
     void SetUp() override {
@@ -29,6 +31,7 @@ TEST_F(PartnerTest, RasterPassagesConvertTheirIndexIntoTheNeighboursNumbering) {
         {"L", "Nachbarn_links", 0, 525, 0, 497, 3, "R", 1},     // contact ends 210 below the top
         {"R", "Nachbarn_rechts", 0, 497, 0, 525, 3, "L", 1},
         {"R", "Nachbarn_rechts", 0, 497, 0, 600, 3, "L", 2},    // 135 below: ceil drops the partial unit
+        {"R", "Nachbarn_rechts", 0, 497, 0, 785, 1, "L", 2},    // 50 above: the partial unit rounds up
         {"O", "Nachbarn_oben", 315, 945, 0, 497, 2, "U", 1},    // contact starts 315 from the left
         {"U", "Nachbarn_unten", 0, 497, 315, 945, 2, "O", 1},
         {"U", "Nachbarn_unten", 0, 497, 300, 945, 2, "O", 1},   // ceil of a partial width unit
@@ -48,6 +51,9 @@ TEST_F(PartnerTest, RasterPassagesConvertTheirIndexIntoTheNeighboursNumbering) {
         ASSERT_NE(wrongIndex, nullptr);
         Contact(own, c.table, other, c.a0, c.a1, c.b0, c.b1);
         EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), partner);
+        other->AddLong(kBeingDeleted, 1);
+        EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(p), nullptr) << "a neighbour being deleted";
+        other->DelLong(kBeingDeleted);
 
         // Only rows naming the stored neighbour are read.
         own->GetTableContainer()->GetTablePointer(c.table)->Reset();
@@ -96,6 +102,8 @@ TEST_F(AssemblyPartnerTest, TheLastSideNeighbourSpanningTheAssemblyIsStoredAndIt
     CPO_QV* partner = Assembly(second, "R", "K1", 315);
     EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), partner);
     EXPECT_EQ(a->GetStringLocal(PID_DRILLING_NEIGHBOUR_GUID, ""), second->GetGUID());
+    second->AddLong(kBeingDeleted, 1);
+    EXPECT_EQ(Util().GetZugehoerigenDurchlassInNachbar(a), nullptr) << "the stored neighbour is being deleted";
 }
 
 TEST_F(AssemblyPartnerTest, AnAssemblyThatMustNotBeShortenedPairsOnlyAtItsCatalogueHeight) {

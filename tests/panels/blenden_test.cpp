@@ -146,6 +146,14 @@ TEST_F(PanelsTest, OpenStretchesOfPanelCarcasses) {
          [] { return PanelCarcass({0, 0, 0}, "APU"); },
          {{1000, 0, {-6, -28, 1}, {6, 428, 635}}},
          {{1150, 0}}},
+        {"under-glazing option exactly 19 above the floor: not raised, no plate",
+         [] { return PanelCarcass({0, 0, 19}, "APU"); },
+         {{1000, 0, {-6, -28, 1}, {6, 428, 635}}},
+         {{1150, 0}}},
+        {"under-glazing option 19.002 above the floor: raised, with its plate",
+         [] { return PanelCarcass({0, 0, 19.002}, "APU"); },
+         {{1000, 0, {-6, -28, -6}, {6, 428, 642}}, {1150, 0, {0, -28, -6}, {600, 428, 6}}},
+         {}},
         {"a family member on the left over the whole height",
          [] {
              PanelCarcass({-600, 0, 0});
@@ -235,6 +243,23 @@ TEST_F(PanelsTest, OpenCarcassGetsItsPanelsUnconditionallyOnlyBeforeItsFifthRun)
         } else {
             ExpectNoChild(carcass, 1000, 0);
             ExpectNoChild(carcass, 1050, 0);
+        }
+    }
+}
+
+TEST_F(PanelsTest, ThePanelCarcassReadsItsNeighboursAfreshOnlyAfterItsFifthRun) {
+    for (QvLong runs : {5, 6}) {
+        SCOPED_TRACE(runs);
+        Host().ResetScene();
+        CPO_QV* carcass = PanelCarcass();
+        RunUntil(carcass, runs);
+        PanelCarcass({-600, 0, 0});  // came after the tables were last filled
+        Util().CreateBlenden(carcass);
+
+        if (runs == 5) {
+            ExpectChild(carcass, {1000, 0, {-6, -28, 1}, {6, 428, 635}});
+        } else {
+            ExpectNoChild(carcass, 1000, 0);
         }
     }
 }

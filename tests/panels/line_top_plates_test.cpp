@@ -100,8 +100,8 @@ TEST_F(LineTopPlateTest, MiralTakesItsKeyOnlyFromTheSwitch) {
     CPO_QV* miral = Lowboard("MIRA");
     ClGenTools::AddGenlineByKey(miral, "DPL_EARLIER", "");
     Util().SetzeVeskaDeckplatte(miral);
-    // No key: nothing requested, the earlier line stays, and no table named "" is seeded.
-    EXPECT_EQ(Requests(miral), (std::vector<Request>{{"DPL_EARLIER", "", 0, 1200}}));
+    // No key: the earlier line is reset and the empty key requested; no table named "" is seeded.
+    EXPECT_EQ(Requests(miral), (std::vector<Request>{{"", "", 0, 1200}}));
     EXPECT_FALSE(HasTable(miral, "NO_KEY_TABLE"));
     EXPECT_FALSE(HasTable(miral, ""));
 

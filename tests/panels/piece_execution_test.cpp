@@ -83,6 +83,21 @@ TEST_F(PieceExecutionTest, EachPieceKeepsItsExecutionWhenTheLineIsCutAgain) {
     // The right piece starts exactly on the change point 600: the row before it decides.
     EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(pieces[1], kKey), "X");
     EXPECT_EQ(pieces[1]->GetStringLocal(kKey), "X");
+
+    // Recorded again, the left piece's end lies exactly on the change point 600: one row stays there.
+    pieces[0]->AddString(kKey, "Y");
+    EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(pieces[0], kKey), "Y");
+    EXPECT_EQ(Rows(), (std::vector<Row>{{0, kKey, "Y"}, {600, kKey, "X"}, {1000, kKey, ""}}));
+    // With different executions on the two rows, a read at 600 still takes the row before it.
+    pieces[1]->DelString(kKey);
+    EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(pieces[1], kKey), "Y");
+    EXPECT_EQ(pieces[1]->GetStringLocal(kKey), "Y");
+
+    // A first owner that takes no part still yields its execution, but the piece stores none.
+    owner->AddLong(7900676, 1);
+    pieces[1]->DelString(kKey);
+    EXPECT_EQ(Util().GetAusfVonGenlineAusfInfo(pieces[1], kKey), "Y");
+    EXPECT_FALSE(pieces[1]->ExistsStringLocal(kKey));
 }
 
 TEST_F(PieceExecutionTest, AnExecutionChosenEmptyTravelsAsTheMarkButNeverLeavesAsOne) {

@@ -105,12 +105,17 @@ TEST_F(RaumteilerTest, GroupTakesTheFlagAndOnlyChangedMembersAreRerun) {
     CPO_QV* differs = Make(kMemberKind);
     CPO_QV* alike = Make(kMemberKind);
     alike->AddLong(PID_ROOM_DIVIDER, 5);
-    WriteGroup(element, {element->GetGUID(), differs->GetGUID(), "{GONE}", alike->GetGUID()});
+    CPO_QV* beingDeleted = Make(kMemberKind);
+    beingDeleted->AddLong(7900849, 1);
+    WriteGroup(element,
+               {element->GetGUID(), differs->GetGUID(), "{GONE}", alike->GetGUID(), beingDeleted->GetGUID()});
 
     Util().UpdateRaumteilerNeighbours(element);
     EXPECT_EQ(differs->GetLongLocal(PID_ROOM_DIVIDER, 0), 5);
     EXPECT_EQ(Runs(differs), 1);
     EXPECT_EQ(Runs(alike), 0);
+    EXPECT_FALSE(beingDeleted->ExistsLong(PID_ROOM_DIVIDER)) << "a member being deleted is not written";
+    EXPECT_EQ(Runs(beingDeleted), 0) << "nor re-run";
     EXPECT_EQ(Runs(element), 0) << "the element's own row is passed over";
 
     // A second pass over the synchronised group changes and re-runs nothing.

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         InitialCase{"SwitchOnAppliesAnOwnInitialSize", "ON", "M1", 480.0, false, false, 480.0, true},
         InitialCase{"FlagOnTheObjectKeepsTheSize", "ON", "M1", 480.0, true, false, 400.0, true},
         InitialCase{"FlagReadFromTheCatalogueKeepsTheSize", "ON", "M2", 0.0, false, false, 400.0, false},
+        InitialCase{"AnOwnInitialSizeIsAppliedDespiteAFlagFromTheCatalogue", "ON", "M2", 480.0, false, false, 480.0,
+                    true},
         InitialCase{"SwitchOnWithoutACatalogueSizeKeepsTheSize", "ON", "M9", 0.0, false, false, 400.0, false},
         InitialCase{"InsideACombinationNothingHappens", "ON", "M1", 480.0, false, true, 400.0, false}),
     [](const auto& info) { return std::string(info.param.name); });

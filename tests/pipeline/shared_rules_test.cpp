@@ -68,6 +68,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, BackViewTest,
                                          BackViewCase{"SettingMissing", "OTHER", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SharedRulesTest, TheMasterBaseRunSetsTheBackViewOfARoomDivider) {
+    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "BV");
+    CPO_QV* divider = Programmed(klasse::BLENDENKORPUS);
+    divider->AddLong(kRoomDivider, 1);
+
+    Host().Dispatch(master);
+
+    EXPECT_EQ(divider->GetLongLocal(kPrintBackView, 0), 1);
+}
+
 // ----- TV-holder placeability graphic -----------------------------------------------------------------------------
 
 struct GraphicCase {
@@ -111,12 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Values, PlaceabilityGraphicTest,
 TEST_F(SharedRulesTest, PlaceabilityGraphicIsReusedAndFollowsTheMastersSize) {
     CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TVP", {1260, 450, 420});
     Util().SetzeTVHalterOptionen(master);
+    CPO_QV* first = ChildInSlot(master, 99, 0);
+    ASSERT_NE(first, nullptr);
     master->SetDim(630, 380, 315);
     master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", "TVH-OWN");
     Util().SetzeTVHalterOptionen(master);
 
     ASSERT_EQ(master->GetChildCount(), 1);
     CPO_QV* graphic = master->GetChild(0);
+    EXPECT_EQ(graphic, first) << "found again in its slot (99, 0)";
     EXPECT_EQ(graphic->GetStringLocal(1000), "TVH-OWN");
     EXPECT_EQ(graphic->GetP7w(), master->GetP7w());
 }

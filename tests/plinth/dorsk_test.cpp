@@ -207,14 +207,17 @@ TEST_F(DorskTest, TheModelSwitchForcesEdgeFeetOverThePlinthChoice) {
     EXPECT_DOUBLE_EQ(Z(wahl), 70.0);
 }
 
-TEST_F(DorskTest, TheDeleteListRemovesOnlyThePluginsOwnLongs) {
+TEST_F(DorskTest, TheDeleteListRemovesEveryLongItNamesAsAWholeNumber) {
     CPO_QV* e = Lowboard(0);
-    for (QvLong id : {7900700, 7900932, 7900933, 10700, 7900599, 0}) e->AddLong(id, 5, true);
-    e->AddString(kLoeschliste, "7900700#abc#7900933#10700#7900932x#7900599##0#7900932", true);
+    const QvLong deleted[] = {7900700, 7900932, 7900933, 7900599, 12345, -6012};
+    const QvLong kept[] = {1000, 5, 7900934, 2147483647};
+    for (QvLong id : deleted) e->AddLong(id, 5, true);
+    for (QvLong id : kept) e->AddLong(id, 5, true);
+    e->AddString(kLoeschliste, "7900700#abc#7900933#7900932x#7900599##12345#-6012#1e3#+5#7900934.0#99999999999#7900932",
+                 true);
     Transfer(e);
-    EXPECT_FALSE(e->ExistsLong(7900700));
-    EXPECT_FALSE(e->ExistsLong(7900932));
-    for (QvLong id : {7900933, 10700, 7900599, 0}) EXPECT_EQ(e->GetLongLocal(id, 0), 5) << id;
+    for (QvLong id : deleted) EXPECT_FALSE(e->ExistsLong(id)) << id;
+    for (QvLong id : kept) EXPECT_EQ(e->GetLongLocal(id, 0), 5) << id << ": named by no whole number";
     EXPECT_FALSE(e->ExistsStringLocal(kLoeschliste));
 }
 

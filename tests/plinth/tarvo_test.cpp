@@ -150,6 +150,11 @@ TEST_F(TarvoTest, RaisedElementsOnARackOnFullCarriersOrOnTheWall) {
     const Case cases[] = {
         {"on a TARVO rack", nullptr, "fussgestell"},
         {"on two elements on feet covering it", "fuesse", "gestapelt"},
+        {"on two elements on glides", "fussgleiter", "gestapelt"},
+        {"on two elements on a bridge", "BRIDGE", "gestapelt"},
+        {"on two elements on a blade", "BLADE", "gestapelt"},
+        {"on two elements on castors", "rollen", "gestapelt"},
+        {"on two stacked elements", "gestapelt", "gestapelt"},
         {"edge feet below do not carry a stack", "edgefuss", "wandhängend (WG_WH)"},
     };
     for (const Case& c : cases) {
@@ -179,10 +184,13 @@ TEST_F(TarvoTest, WallHungSuffixFollowsWhatIsBelowAndAbove) {
         bool musicBoard;
         const char* option504;
         std::vector<std::string> hints;
+        double aboveWidth = 1260;
     };
     const Case cases[] = {
         {"free, top unit above", std::nullopt, klasse::TARVO_AUFSATZELEMENT, 450, false, "wandhängend (WG)", {}},
         {"partly resting below", QvPoint3(600, 450, 1000), 0, 450, false, "wandhängend (WG_WH)", {}},
+        {"partly resting below, a narrower top unit above", QvPoint3(600, 450, 1000), klasse::TARVO_AUFSATZELEMENT, 450,
+         false, "wandhängend (WG_WH)", {}, 600},
         {"full cover above, 480 deep", std::nullopt, klasse::TARVO_HAENGEELEMENT, 480, false, "wandhängend (WG_WHSTW)", {}},
         {"full cover above, 481 deep", std::nullopt, klasse::TARVO_HAENGEELEMENT, 481, false, "wandhängend (WG)", {}},
         {"music board on something", QvPoint3(600, 450, 1000), 0, 450, true, "wandhängend/gestapelt (WG_ST)", {}},
@@ -193,7 +201,7 @@ TEST_F(TarvoTest, WallHungSuffixFollowsWhatIsBelowAndAbove) {
         CPO_QV* e = Tarvo(klasse::TARVO_HAENGEELEMENT, {1260, c.depth, 400}, {0, 0, 1000});
         if (c.musicBoard) e->F_SL("FN_ZELVARO_IST_MUSICBOARD_L", 1);
         if (c.below) Tarvo(klasse::TARVO_LOWBOARD, *c.below, {0, 0, 0});
-        if (c.aboveClass != 0) Tarvo(c.aboveClass, {1260, c.depth, 300}, {0, 0, 1400});
+        if (c.aboveClass != 0) Tarvo(c.aboveClass, {c.aboveWidth, c.depth, 300}, {0, 0, 1400});
         RefreshSides({e});
 
         Util().SockeluebertragungTarvo(e, true, true);

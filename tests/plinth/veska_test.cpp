@@ -100,6 +100,7 @@ TEST_F(VeskaTest, VeskaAndMiralStandWithinTheirClearanceGrentOnlyOnTheFloor) {
     const Case cases[] = {
         {"VESKA at 60 on feet (76)", klasse::VESKA_LOWBOARD, 60, {}, "fuesse", false},
         {"VESKA at 77 on feet", klasse::VESKA_LOWBOARD, 77, {}, "fuesse", true},
+        {"MIRAL at 60 on feet (76)", kMiralLowboard, 60, {}, "fuesse", false},
         {"MIRAL at 77 on feet", kMiralLowboard, 77, {}, "fuesse", true},
         {"GRENT at 1", kGrentLowboard, 1, {}, "fuesse", true},
         {"GRENT on the floor", kGrentLowboard, 0, {}, "fuesse", false},

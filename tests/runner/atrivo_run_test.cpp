@@ -163,6 +163,35 @@ TEST_F(AtrivoRunTest, FailingRunsExitOneAndWriteNothing) {
     }
 }
 
+TEST_F(AtrivoRunTest, APanelCarcassDroppedUnderARaisedOpenCarcassGoesOnlyWhereItFitsAboveTheFloor) {
+    // A 420 mm panel carcass (placer 0) dropped at the bottom of an open carcass standing at z: under a hit raised
+    // less than its height the docking is refused and the drop leaves it where it stood.
+    const struct {
+        int hitZ;
+        double x;
+        double z;
+    } cases[] = {{300, 3000, 0}, {420, -315, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hitZ);
+        const std::string hitZ = std::to_string(c.hitZ);
+        const fs::path plan = Input("drop.json", R"({"objects": [
+            {"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900114, "dim": [630, 450, 420],
+             "pos": [0, 0, )" + hitZ + R"(], "strings": {"10500": "KORP"}},
+            {"guid": "{00000000-0000-0000-0000-0000000000A2}", "class": 7900112, "dim": [630, 450, 420],
+             "pos": [3000, 0, 0], "strings": {"10500": "KORP"}, "longs": {"10520": 0}}],
+          "events": [{"do": "recalculate"},
+            {"do": "drop", "object": "{00000000-0000-0000-0000-0000000000A2}",
+             "hit": "{00000000-0000-0000-0000-0000000000A1}", "side": 16, "pick": [300, 200, 0]}]})");
+        const ProcessResult run = Run({"-q", "--out", "result.json", plan.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const json result = json::parse(ReadFile(WorkDir() / "result.json"));
+        const json* dropped = FindByGuid(result.at("objects"), "{00000000-0000-0000-0000-0000000000A2}");
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_DOUBLE_EQ(dropped->at("pos")[0].get<double>(), c.x);
+        EXPECT_DOUBLE_EQ(dropped->at("pos")[2].get<double>(), c.z) << "never below the floor or inside the hit";
+    }
+}
+
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -174,7 +203,8 @@ TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
 
 TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}};
+        {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}, {""},
+        {"-o", "out.json", ""}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
         const ProcessResult run = Run(args);

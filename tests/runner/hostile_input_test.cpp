@@ -42,6 +42,17 @@ TEST_F(HostileInputTest, ResultTargetThatIsNoRegularFileIsRefusedAndLeftAlone) {
               (std::vector<std::string>{"fifo.json", "folder.json", "link.json", "victim.txt"}));
 }
 
+TEST_F(HostileInputTest, AReplacedResultKeepsThePermissionsOfTheFileItReplaces) {
+    const fs::path result = Input("result.json", "old");
+    ASSERT_EQ(::chmod(result.c_str(), 0600), 0);
+    const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, "-o", "result.json", kExamplePlan});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(result.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_NE(ReadFile(result), "old");
+}
+
 TEST_F(HostileInputTest, ResultOverThePlanOrTheCatalogueIsRefused) {
     const fs::path plan = Input("plan.json", ReadFile(kExamplePlan));
     const fs::path catalogue = Input("catalogue.json", ReadFile(kExampleCatalogue));
@@ -81,12 +92,40 @@ TEST_F(HostileInputTest, InputThatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiti
 }
 
 TEST_F(HostileInputTest, ControlCharactersOfThePlanAreEscapedInMessages) {
-    const fs::path plan = Input("p.json", "{\"events\": [{\"do\": \"\\u001b[2J\\nfake: ok\"}]}");
-    const ProcessResult run = Run({"-q", plan.string()});
+    const struct {
+        const char* name;
+        const char* event;   // JSON text of the event name
+        const char* shown;   // as the message shows it
+        const char* raw;     // what must not reach the terminal
+    } cases[] = {
+        {"C0 controls", "\\u001b[2J\\nfake: ok", "\\x1b[2J\\x0afake: ok", "\x1b"},
+        {"C1 controls", "\\u009b2J\\u0085fake: ok", "\\u009b2J\\u0085fake: ok", "\xc2\x9b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path plan = Input("p.json", std::string("{\"events\": [{\"do\": \"") + c.event + "\"}]}");
+        const ProcessResult run = Run({"-q", plan.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err.find(c.raw), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST_F(HostileInputTest, APathGivenWithControlCharactersIsEscapedInTheRunnersOwnMessages) {
+    const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, "-o", "no-dir/\x1b[2J\nfake.json", kExamplePlan});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("\\x1b[2J\\x0afake: ok"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no-dir/\\x1b[2J\\x0afake.json"), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST_F(HostileInputTest, ASummaryStandardOutputRefusesFailsTheRun) {
+    const std::string command = std::string("'") + ATRIVO_RUN_PATH + "' -c '" + kExampleCatalogue +
+                                "' -o result.json '" + kExamplePlan + "' > /dev/full";
+    const ProcessResult run = RunProcess("/bin/sh", {"-c", command}, WorkDir(), Scratch());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write the summary to standard output"), std::string::npos) << run.err;
 }
 
 TEST_F(HostileInputTest, NumberBeyondADoubleIsReportedWithItsPlace) {

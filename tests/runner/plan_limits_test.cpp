@@ -47,7 +47,7 @@ struct Rejection {
     const char* name;
     std::string text;
     std::string place;
-    const char* message;
+    std::string message;
 };
 
 void PrintTo(const Rejection& c, std::ostream* os) { *os << c.name; }
@@ -75,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "/objects/0/longs/10541", "expected a run count from 0 to 1000000000"},
         Rejection{"NegativeStoredRunCounter", R"({"objects": [{"class": 7900141, "longs": {"10541": -1}}]})",
                   "/objects/0/longs/10541", "expected a run count"},
+        Rejection{"StoredRunCounterUnderALeadingZero",
+                  R"({"objects": [{"class": 7900141, "longs": {"010541": 2147483647}}]})", "/objects/0/longs/010541",
+                  "without leading zeros"},
+        Rejection{"IdTwinsOneAndZeroOne", R"({"objects": [{"class": 7900141, "strings": {"1": "a", "01": "b"}}]})",
+                  "/objects/0/strings/01", "without leading zeros"},
+        Rejection{"UnknownMemberNameOfFiveMegabytesIsEchoedCut",
+                  R"({"objects": [{"class": 7900141, ")" + std::string(5 << 20, 'x') + R"(": 1}]})",
+                  "/objects/0/" + std::string(64, 'x') + "... (5242880 bytes)", "unknown member"},
+        Rejection{"UnknownEventNameIsEchoedCut", R"({"events": [{"do": ")" + std::string(100, 'e') + R"("}]})",
+                  "/events/0/do", "unknown event \"" + std::string(64, 'e') + "... (100 bytes)\""},
+        Rejection{"NegativeZeroId", R"({"objects": [{"class": 7900141, "doubles": {"-0": 1.5}}]})",
+                  "/objects/0/doubles/-0", "a sign on 0"},
         Rejection{"NulByte", std::string("{\"objects\": []}\0 trailing", 25), "", "NUL byte at line 1, column 16"},
         Rejection{"NumberBeyondADouble", "{\"objects\": [{\"class\": 7900141, \"dim\": [1e400, 1, 1]}]}", "",
                   "number overflow parsing '1e400'"}),

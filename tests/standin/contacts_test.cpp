@@ -2,6 +2,7 @@
 // which polygon ids, and how polygons of one id replace each other between dispatches.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +272,17 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
     Host().DeleteObject(carried);
     huge->SetDimX(100);
     EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
+}
+
+TEST_F(ContactsTest, BodiesBeyondTheGridOrAtNoNumberStayOutOfTheCellsAndOfFarProbes) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    Body({300, 400, 500}, {3e21, 0, 0});
+    Body({300, 400, 500}, {std::nan(""), 0, 0});
+    Body({300, 400, 500}, {-1e300, 0, 0});
+    CPO_QV* beside = Body({300, 400, 500}, {800, 0, 0});
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{beside->GetGUID()});
+    CPO_QV* far = Body({800, 400, 500}, {1e300, 0, 0});
+    EXPECT_TRUE(ProbeRightFace(far).empty());
 }
 
 TEST_F(ContactsTest, HostCallsAreRecordedOnlyWhenAskedAndUpToTheBound) {

@@ -9,6 +9,7 @@
 #include "tests/support/ClassIds.h"
 #include "tests/support/TestObjects.h"
 #include "host/ObjKitDll.h"
+#include "host/QvMcInterfaces.h"
 #include "tests/support/PluginAccess.h"
 #include "tests/support/StandInFixture.h"
 
@@ -92,6 +93,31 @@ TEST_F(GenlinesTest, NeighboursSideBySideShareOneLineCutIntoPiecesAtTheMaximumLe
     EXPECT_EQ(found[0], second->GetGUID());
     ClTools::SearchIfIsGenlineOwnerQW(c, found, kCutInfoClass);
     EXPECT_EQ(found.size(), 0);
+}
+
+TEST_F(GenlinesTest, AMaximumLengthGivingMorePiecesThanTheLineMayHaveIsRefusedWithAWarning) {
+    struct Case {
+        const char* name;
+        double width;
+        double maxLength;
+        QvLong pieces;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {"a piece per millimetre at most", 1000, 1.0, 1000, 0},
+        {"less than a millimetre: not cut", 1000, 0.5, 1, 1},
+        {"more than 10000 pieces: not cut", 40000, 3.0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host().ResetScene();
+        GetQvDaInfo()->Clear();
+        Owner(0, c.width, "DPL_T", c.maxLength);
+        Host().Recalculate();
+        ASSERT_EQ(Container()->GetChildCount(), 1);
+        EXPECT_EQ(Container()->GetChild(0)->GetChildCount(), c.pieces);
+        EXPECT_EQ(GetQvDaInfo()->Warnings().size(), c.warnings);
+    }
 }
 
 TEST_F(GenlinesTest, LinesAndUnchangedPiecesSurviveCyclesAndGoWhenNoLongerRequested) {
