@@ -68,4 +68,21 @@ inline constexpr const char kOffenAufOffen[] = "104";
 // A FALVE element has no stack position while its side neighbour has one.
 inline constexpr const char kStapelposition[] = "106";
 
+// Front infills: an SL-105 or SL-210 drawer at the top of its fitting in a 356 carcass with a cable duct.
+inline constexpr const char kSchubladeMitKabelkanal[] = "5";
+// Front infills: a door container that does not fill its fitting in a 315 carcass.
+inline constexpr const char kTuercontainerSchmal[] = "6";
+// Front infills: a door container in a carcass of 1470 or more in height that is not 356 deep.
+inline constexpr const char kTuercontainerHoch[] = "7";
+// Front infills: a single door container fills a 1260 carcass of 630 or 1260 in width.
+inline constexpr const char kTuercontainerEinzeln[] = "8";
+// Front infills: a sound system at the top of its fitting in a 356 carcass with a cable duct.
+inline constexpr const char kSoundsystemMitKabelkanal[] = "13";
+// Front infills: an SP flap in a 630 element.
+inline constexpr const char kKlappeSPSchmal[] = "41";
+// Sound systems: the built-in frame booked on a top object narrower than 1039.9 (on the hint marker).
+inline constexpr const char kEinbaurahmenSchmal[] = "65";
+// Front infills: a flap opening upwards in an 1890 element.
+inline constexpr const char kKlappeObenBreit[] = "71";
+
 }  // namespace zelvaro_hint

@@ -406,3 +406,30 @@ inline constexpr QvLong PID_XFER_FABRIC_FLAP = 7900848;
 inline constexpr QvLong PID_XFER_SOUND_PREPARED = 7900865;
 // Long of a VESKA front assembly: 1 when the front the viewer handed over is a fabric front.
 inline constexpr QvLong PID_FRONT_FLAG_756 = 7900756;
+
+// ----- Front infills and sound systems --------------------------------------------------------------------------
+
+// String of a drawer: its function id, taken once from the catalogue's function code.
+inline constexpr QvLong PID_DRAWER_FUNCTION_ID = 7900640;
+// Long of a drawer insert: 1 while the insert is booked.
+inline constexpr QvLong PID_DRAWER_INSERT_ACTIVE = 7900836;
+// String of a carcass: its front type ("KL" for a flap front).
+inline constexpr QvLong PID_FRONT_TYPE_1 = 7900788;
+// String of a flap: "ST" for an ST flap, else empty.
+inline constexpr QvLong PID_FLAP_INFO_665 = 7900665;
+// String: the chosen sound system, on the sound-system property object and on the position that books it.
+inline constexpr QvLong PID_SOUND_SYSTEM = 7900603;
+// Object key of the position that books the sound-system article.
+inline constexpr QvLong PID_SOUND_ARTICLE = 7900667;
+// String of the topmost planning object: the article booked with the sound system ("" or "LQZ20").
+inline constexpr QvLong PID_SOUND_ARTICLE_CODE = 7900837;
+// String: the side of a part of a split sound system ("L" or "R").
+inline constexpr QvLong PID_SOUND_SIDE = 7900662;
+// String, read inherited: the scene's sound option ("QMP" books the sound system under its own program).
+inline constexpr QvLong PID_SOUND_OPTION = 7900863;
+// Host strings of an infill: its article code, the article code of the part itself, the carcass's GUID as the
+// order knows it, and the split side its master insert gives.
+inline constexpr QvLong HOST_ID_ARTICLE_CODE = 1003;
+inline constexpr QvLong HOST_ID_PART_ARTICLE = 14099;
+inline constexpr QvLong HOST_ID_ORDER_GUID = 1600;
+inline constexpr QvLong HOST_ID_SPLIT_SIDE = 10581;

@@ -227,6 +227,9 @@ public:
                            QvLong flags, bool b, QvLong kind, QvLong extra);
     // Box over the whole object under the id; it follows the object's dimensions.
     static void PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra);
+    // Body box from (x, y, z) with the sizes (dx, dy, dz) under the id; the flag is the host's.
+    static void PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz, QvLong id,
+                           bool b);
     // True when an object lies under the pointer and it is not obj; out := the pick point in that object's own
     // frame. The matrix and the flag are the host's and not used.
     static bool ClPickCurrentHitPO(CPO_QV* obj, double m[4][4], QvPoint3& out, bool flag);

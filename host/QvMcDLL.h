@@ -13,6 +13,7 @@
 struct CPO_QV_Data;  // stand-in private state of a planning object
 class CGenLines;
 class CQvCollisionInfo;
+class CGraphicObject;
 
 class ATRIVO_API CPO_QV : public IPO_QV {
 public:
@@ -161,6 +162,9 @@ public:
     // Stand-in private state; the plug-in never touches it.
     CPO_QV_Data* StandInData() const { return m_pData.get(); }
 
+    // The object's own drawing (host-owned, never null).
+    CGraphicObject* GetGraphicObject();
+
     // Generated-line requests of this object (host list, never null) and its collision information.
     CGenLines* GetGenLines();
     CQvCollisionInfo* CollisionGetCollsionInfo();
@@ -191,6 +195,20 @@ private:
 class ATRIVO_API CPickPoly : public CPolyline {
 public:
     QvLong m_lPolyCode = 0;
+};
+
+// The drawing an object carries: texts placed by three points in the object's frame.
+class ATRIVO_API CGraphicObject {
+public:
+    explicit CGraphicObject(CPO_QV* owner) : m_owner(owner) {}
+    // Removes everything drawn on the object.
+    void Reset();
+    // Draws the text from p1 along p2, upright towards p3; the code and the line style are the host's.
+    void AddText(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, const std::string& text, QvLong code,
+                 QvLong lineStyle);
+
+private:
+    CPO_QV* m_owner;
 };
 
 // Ordered list of found objects.

@@ -1,6 +1,7 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
 #include "rules/RuleSupport.h"
 
+#include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 
 namespace zelvaro_rules {
@@ -37,6 +38,18 @@ std::string MakerGlobalText(const std::string& manufacturer, const std::string& 
 
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
     return MakerGlobalText(element->GetManufacturerName(), key);
+}
+
+void FehlertextZuruecksetzen(CPO_QV* element) {
+    element->GetGraphicObject()->Reset();
+    GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 0, true);
+}
+
+void FehlertextZeigen(CPO_QV* element, const std::string& key) {
+    const std::string text = MakerGlobalText(element, key);
+    const QvPoint3 unten = CQvMath3D::PMitte(element->GetP1(), element->GetP2());
+    element->GetGraphicObject()->AddText(unten, element->GetP6(), element->GetP8(), text, 5, 1);
+    GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 1, true);
 }
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------

@@ -68,6 +68,12 @@ std::string MakerGlobalText(const std::string& manufacturer, const std::string& 
 // The same for the element's manufacturer as the element names it.
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
 
+// An error shown on the drawing: the element's own drawing cleared and the scene's flag that an error shows
+// (long 7900808) lowered; then the maker's text of the key (its "-global" directory) drawn on the element's front
+// and the scene's flag raised.
+void FehlertextZuruecksetzen(CPO_QV* element);
+void FehlertextZeigen(CPO_QV* element, const std::string& key);
+
 // A contact box over the whole element under the id, following its dimensions.
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);

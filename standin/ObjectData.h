@@ -137,10 +137,12 @@ struct CPO_QV_Data {
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
     std::vector<atrivo::detail::ErpTextLine> erpTexts;
+    std::vector<std::string> drawnTexts;  // the texts of the object's own drawing, in the order drawn
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
 
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
     // the line's state.
+    CGraphicObject drawing{self};
     CGenLines genLines{self};
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;

@@ -8,31 +8,20 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/media/GeteilteSoundsysteme.h"
 
 using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
-// A split model: its model code, the names of its two parts and the short code within those names.
-struct GeteiltesModell {
-    const char* modell;
-    const char* teilLinks;
-    const char* teilRechts;
-    const char* kurzcode;
-};
-
-constexpr GeteiltesModell kGeteilteModelle[] = {
-    {"QOA2", "Soundsystem_QOA_L", "Soundsystem_QOA_R", "QOA"},
-    {"QOA3", "Soundsystem_QOA3_L", "Soundsystem_QOA3_R", "QOA3"},
-    {"QOP1", "Soundsystem_QOP1_L", "Soundsystem_QOP1_R", "QOP1"},
-};
+using zelvaro_rules::GeteiltesModell;
 
 // The split model a model code or a part name belongs to; null for any other text.
 const GeteiltesModell* ModellZu(const std::string& gewaehlt) {
-    for (const GeteiltesModell& m : kGeteilteModelle) {
-        if (gewaehlt == m.modell || gewaehlt == m.teilLinks || gewaehlt == m.teilRechts) return &m;
+    for (const GeteiltesModell& m : zelvaro_rules::kGeteilteModelle) {
+        if (gewaehlt == m.modell) return &m;
     }
-    return nullptr;
+    return zelvaro_rules::ModellDesTeils(gewaehlt);
 }
 
 struct Seitenzaehler {

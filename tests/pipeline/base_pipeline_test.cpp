@@ -191,16 +191,17 @@ TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilT
 TEST_F(BasePipelineTest, ComponentBaseRunChangesNothingButTheHostsBaseEvaluation) {
     LoadCatalogue(kRangeCatalogue);
     CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO");
-    CPO_QV* drawer = Programmed(klasse::SCHUBLADE, master, "TARVO", {600, 400, 300});
-    drawer->AddString(10501, "TK063");
-    drawer->F_SD("FN_ZELVARO_INIT_DX_D", 450.0);
+    // an untraced component whose table is the base evaluation and its children
+    CPO_QV* component = Programmed(klasse::SOCKEL, master, "TARVO", {600, 400, 300});
+    component->AddString(10501, "TK063");
+    component->F_SD("FN_ZELVARO_INIT_DX_D", 450.0);
     const std::string before = Host().SceneToJson();
     const std::size_t callsBefore = Host().RecordedCalls().size();
 
-    drawer->Run();
+    component->Run();
 
     EXPECT_EQ(Host().SceneToJson(), before);
-    EXPECT_EQ(CallsSince(callsBefore), std::vector<std::string>{"CPO_CL::Run " + drawer->GetGUID()});
+    EXPECT_EQ(CallsSince(callsBefore), std::vector<std::string>{"CPO_CL::Run " + component->GetGUID()});
 }
 
 }  // namespace
