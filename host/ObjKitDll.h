@@ -144,6 +144,9 @@ public:
                                       const std::string& text2, const void* posData, const std::string& text3);
     // The currency of the environment ("EUR").
     static std::string GetCurrentCurrency();
+    // The pricing region of the current plan as the environment gives it ("de"); the two texts are the host's and
+    // not used.
+    static std::string GetCurrentPricing(const std::string& text1, const std::string& text2);
     // A base-table column of the current article (the last SetArtikel): its value as the catalogue's "base" member
     // of that article in that program gives it, else the default.
     static double ArtikelInfoBaseTabelGetDouble(QvLong column, double def);
@@ -195,6 +198,17 @@ public:
     // ERP module: appends an additional article text line to the object (empty lines kept, order kept). The line
     // is withdrawn at the next dispatch of the object whose Run added it (the object itself outside any Run).
     static void ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void* reserved = nullptr);
+    // ERP module: percentage surcharges on the object's own price. Set adds one (recorded with its author and
+    // withdrawn at the author's next dispatch, like the text lines); Reset removes all of the object's, whoever set
+    // them. The texts are the host's and not used.
+    static void ErpPelmarProzentualerAufschlagReset(CPO_QV* obj);
+    static void ErpPelmarProzentualerAufschlagSet(CPO_QV* obj, double percent, const std::string& text1,
+                                                  const std::string& text2);
+    // The family of an option value in the program's properties: the catalogue's "families" section, program,
+    // then the option's property id (as decimal text), then the value; "" when any is missing. The flag and the
+    // trailing number are the host's and not used.
+    static std::string GetAusfFamilie_VonProgproperties(const std::string& manuf, const std::string& program,
+                                                        QvLong id, const std::string& value, bool flag, QvLong mode);
     // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
     // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
     // Other values: false, an empty list and "".

@@ -282,6 +282,8 @@ void WithdrawAuthoredOutputs(CPO_QV* author) {
         if (it == live.end()) continue;
         std::erase_if(Data(it->second).hints, [&](const HintEntry& h) { return h.author == a.serial; });
         std::erase_if(Data(it->second).erpTexts, [&](const ErpTextLine& t) { return t.author == a.serial; });
+        std::erase_if(Data(it->second).percentSurcharges,
+                      [&](const PercentSurcharge& p) { return p.author == a.serial; });
     }
     a.authoredOn.clear();
 }

@@ -29,6 +29,12 @@ struct ErpTextLine {
     std::uint64_t author = 0;
 };
 
+// A percentage surcharge on the object's own price with the object whose evaluation set it.
+struct PercentSurcharge {
+    double percent = 0.0;
+    std::uint64_t author = 0;
+};
+
 // A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
 // corner; a box that follows the object's dimensions has wholeObject set and no points.
 struct ContactPoly {
@@ -138,6 +144,7 @@ struct CPO_QV_Data {
     std::vector<atrivo::detail::HintEntry> hints;
     std::vector<atrivo::detail::ErpTextLine> erpTexts;
     std::vector<std::string> drawnTexts;  // the texts of the object's own drawing, in the order drawn
+    std::vector<atrivo::detail::PercentSurcharge> percentSurcharges;
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
 
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,

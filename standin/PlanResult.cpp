@@ -191,6 +191,8 @@ void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
     NumberedTables(w, obj);
     w.Key("hints").Array(host.Hints(obj));
     w.Key("erpTexts").Array(host.ErpTexts(obj));
+    const std::vector<double> surcharges = host.PercentSurcharges(obj);
+    if (!surcharges.empty()) w.Key("percentSurcharges").Array(surcharges);
 }
 
 void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj);

@@ -87,6 +87,9 @@ public:
     std::vector<std::string> ErpTexts(const CPO_QV* obj) const;
     // The texts drawn on the object's own drawing (CGraphicObject::AddText) since its last Reset, in order.
     std::vector<std::string> DrawnTexts(const CPO_QV* obj) const;
+    // Percentage surcharges on the object's own price, in the order set
+    // (ClTools::ErpPelmarProzentualerAufschlagSet), withdrawn like the ERP text lines.
+    std::vector<double> PercentSurcharges(const CPO_QV* obj) const;
     // The child the host made in that slot of the parent (CQvMc::CreateOrGetChildLO), null when there is none.
     CPO_QV* ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const;
     // The current article of the information centre (CQvInfoCenter::SetArtikel), "" before the first.

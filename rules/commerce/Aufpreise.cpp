@@ -2,10 +2,49 @@
 #include "rules/commerce/Aufpreise.h"
 
 #include "frame/ZelvaroPropertyIds.h"
+#include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
+
+namespace {
+
+// The catalogue option that names the pricing region of an element.
+constexpr QvLong kOptionPreisregion = 523;
+const std::string kRegionAuto = "REGION_AUTO";
+const std::string kRegionPraefix = "REGION_";
+
+constexpr double kCent = 0.01;
+constexpr QvLong kCentStellen = 2;
+
+std::string Betrag(double amount) { return Qv2String(AufCent(amount), kCentStellen); }
+
+std::string BesitzerGuid(CPO_QV* element, const Aufpreis& aufpreis) {
+    if (!aufpreis.besitzerGuid.empty()) return aufpreis.besitzerGuid;
+    switch (aufpreis.besitzer) {
+        case Besitzer::Hoechstes: return GuidDesHoechstenObjekts(element);
+        case Besitzer::Eigenes: return element->GetGUID();
+        case Besitzer::Keiner: break;
+    }
+    return "";
+}
+
+void Schreibe(CPO_QV* position, Wert wert, const Aufpreis& aufpreis) {
+    switch (wert) {
+        case Wert::Artikel: position->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, aufpreis.artikel); break;
+        case Wert::Menge: position->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, aufpreis.menge); break;
+        case Wert::Flag: position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, aufpreis.flag); break;
+        case Wert::Masse:
+            if (!aufpreis.mitMassen) break;
+            position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, aufpreis.masse[0]);
+            position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, aufpreis.masse[1]);
+            position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, aufpreis.masse[2]);
+            break;
+    }
+}
+
+}  // namespace
 
 std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second) {
     return GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
@@ -31,21 +70,59 @@ double ArtikelPreis(const std::string& article) {
     return GetQvInfoCenter()->ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
 }
 
+double ArtikelPreis(const CPO_QV* element, const std::string& article) {
+    RegistriereArtikel(element, article);
+    return ArtikelPreis(article);
+}
+
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
 
+std::string TextMitPreis(const std::string& leading, double price) { return leading + PreisText(price); }
+
+std::string MasstextMitPreis(const std::string& sizeText, double price) {
+    return sizeText + "(" + Qv2String(price) + ",-)";
+}
+
+std::string TextMitBetrag(const std::string& text, double amount) { return text + " - " + Betrag(amount) + ",-"; }
+
+std::string TextMitProzentUndBetrag(const std::string& text, double percent, double amount) {
+    return text + " - " + Qv2String(percent) + "%: " + Betrag(amount) + ",-";
+}
+
+double AufCent(double amount) { return CQvMath3D::RoundRaster(amount, kCent); }
+
+double AnteilAmEigenpreis(CPO_QV* element, double percent) {
+    const double eigenpreis = ArtikelPreis(element, element->GetStringGlobal(HOST_ID_ARTICLE, "", 0));
+    return AufCent(percent / 100.0 * eigenpreis);
+}
+
+void ProzentualerAufschlag(CPO_QV* obj, bool gilt, double percent) {
+    ClTools::ErpPelmarProzentualerAufschlagReset(obj);
+    if (gilt) ClTools::ErpPelmarProzentualerAufschlagSet(obj, percent, "", "");
+}
+
+std::string GuidDesHoechstenObjekts(CPO_QV* element) {
+    const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
+    return hoechstes != nullptr ? hoechstes->GetGUID() : "";
+}
+
+std::string Preisregion(CPO_QV* element) {
+    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionPreisregion, false, false);
+    std::string region = element->GetStringGlobal(key, "", 0);
+    if (region != kRegionAuto) return region;
+    std::string pricing = GetQvInfoCenter()->GetCurrentPricing("", "");
+    QVStringToUpper_(pricing);
+    return kRegionPraefix + pricing;
+}
+
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {
+    if (aufpreis.artikel.empty() && !aufpreis.leerBuchen) return nullptr;
     CPO_QV* position = KindWieElement(element, first, second, HOST_KIND_SURCHARGE_POSITION);
     if (position == nullptr) return nullptr;
-    position->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, aufpreis.artikel);
-    position->AddLongTemp(HOST_ID_SURCHARGE_QUANTITY, aufpreis.menge);
-    position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-    if (aufpreis.mitMassen) {
-        position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 0.0);
-        position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, 0.0);
-        position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, 0.0);
-    }
+    for (const Wert wert : aufpreis.folge) Schreibe(position, wert, aufpreis);
     if (aufpreis.preis) position->AddDouble(HOST_ID_SURCHARGE_PRICE, *aufpreis.preis, true);
-    if (!aufpreis.besitzerGuid.empty()) position->AddString(HOST_ID_OWNER_GUID, aufpreis.besitzerGuid, true);
+    const std::string besitzer = BesitzerGuid(element, aufpreis);
+    if (!besitzer.empty()) position->AddString(HOST_ID_OWNER_GUID, besitzer, true);
     return position;
 }
 

@@ -1,8 +1,9 @@
 // Surcharges as the rules book them: the articles of the program's "-aufpreise" range tables, their registration
-// and price, the price as an article text shows it, and the surcharge position that carries an article into the
-// order.
+// and price, the price as an article text shows it, the surcharge position that carries an article into the
+// order, the percentage surcharge on an object's own price and the pricing region a surcharge may depend on.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,24 +27,72 @@ std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row);
 void RegistriereArtikel(const CPO_QV* element, const std::string& article);
 // The article's price in the surcharge price group.
 double ArtikelPreis(const std::string& article);
-// The price as an article text shows it: " (" price ",-)".
+// The article registered with the element's manufacturer and program, then its price.
+double ArtikelPreis(const CPO_QV* element, const std::string& article);
+// The price as an article text shows it: " (" price ",-)", the price unrounded in the host's number form.
 std::string PreisText(double price);
 
-// What a surcharge position carries. The article, quantity and flag 0 are temporaries written afresh at every
-// evaluation, so that the position reaches the order only while its rule still books it.
+// ----- The four forms of an article text line ----------------------------------------------------------------------
+
+// "<leading> (<price>,-)".
+std::string TextMitPreis(const std::string& leading, double price);
+// "<size text ending in " cm ">(<price>,-)".
+std::string MasstextMitPreis(const std::string& sizeText, double price);
+// "<text> - <amount>,-", the amount rounded to 0.01 and written with two decimals.
+std::string TextMitBetrag(const std::string& text, double amount);
+// "<text> - <percent>%: <amount>,-", the amount as above.
+std::string TextMitProzentUndBetrag(const std::string& text, double percent, double amount);
+
+// An amount of money as the rules price it: rounded to the cent.
+double AufCent(double amount);
+// A share of the element's own price (its model, string 10501): percent / 100 of it, rounded to the cent.
+double AnteilAmEigenpreis(CPO_QV* element, double percent);
+
+// The percentage surcharge on the object's own price: removed, then set anew with the percentage while the
+// condition holds, so that it is gone as soon as the condition ends.
+void ProzentualerAufschlag(CPO_QV* obj, bool gilt, double percent);
+
+// The GUID of the element's topmost planning object (a master is its own), "" when it has none.
+std::string GuidDesHoechstenObjekts(CPO_QV* element);
+
+// The pricing region of the element (its string under the key of option 523, inherited): "REGION_AUTO" stands for
+// the plan's pricing region, "REGION_" followed by the host's pricing upper-cased; any other region as written.
+std::string Preisregion(CPO_QV* element);
+
+// Whose GUID a position names as its owner (string 11580) when the rule gives none itself: nobody's, the topmost
+// planning object's or the element's own.
+enum class Besitzer { Keiner, Hoechstes, Eigenes };
+
+// The temporaries of a position, in the order a rule writes them.
+enum class Wert { Artikel, Menge, Flag, Masse };
+using Schreibfolge = std::array<Wert, 4>;
+inline constexpr Schreibfolge kArtikelMengeFlagMasse = {Wert::Artikel, Wert::Menge, Wert::Flag, Wert::Masse};
+inline constexpr Schreibfolge kArtikelMengeMasseFlag = {Wert::Artikel, Wert::Menge, Wert::Masse, Wert::Flag};
+inline constexpr Schreibfolge kMengeMasseFlagArtikel = {Wert::Menge, Wert::Masse, Wert::Flag, Wert::Artikel};
+
+// What a surcharge position carries. The article, quantity, flag and dimensions are temporaries written afresh at
+// every evaluation, so that the position reaches the order only while its rule still books it.
 struct Aufpreis {
     std::string artikel{};
     QvLong menge = 1;
-    // The dimension temporaries, each 0.0.
+    // The dimension temporaries 2030, 2040, 2050, with the values of masse.
     bool mitMassen = true;
     // The price (double 10793), when the rule prices the position itself.
     std::optional<double> preis{};
     // The GUID of the object the position belongs to (string 11580), when not empty.
     std::string besitzerGuid{};
+    // The owner named when besitzerGuid is empty.
+    Besitzer besitzer = Besitzer::Keiner;
+    std::array<double, 3> masse{};
+    QvLong flag = 0;
+    Schreibfolge folge = kArtikelMengeFlagMasse;
+    // An empty article books no position unless the rule asks for one.
+    bool leerBuchen = false;
 };
 
 // The surcharge position in the slot (first, second) under the element: the element's size at its origin, then
-// the article, quantity, flag, dimensions, price and owner as given, in that order. Null when the host makes none.
+// the temporaries in the order given, the price and the owner. Null when the article is empty and the rule does
+// not book empty articles, or when the host makes no position.
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis);
 
 }  // namespace zelvaro_rules

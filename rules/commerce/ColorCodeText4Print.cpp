@@ -8,6 +8,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "rules/RuleSupport.h"
+#include "rules/commerce/Farbcode.h"
 
 using zelvaro_rules::kTexteFinish;
 using zelvaro_rules::MakerText;
@@ -45,19 +46,30 @@ std::string SikkensSchreibweise(std::string code) {
     return code;
 }
 
+}  // namespace
+
+namespace zelvaro_rules {
+
+CQvVectorString PickerEigenschaften(const std::string& value) {
+    CQvVectorString eigenschaften;
+    ClTools::GetColorPickerPropertys(eigenschaften, value, false);
+    return eigenschaften;
+}
+
+std::string PickerEigenschaft(const std::string& value) { return PickerEigenschaften(value)[kPickerEigenschaft]; }
+
 std::string Farbcode(const std::string& system, const std::string& code) {
     if (system == kSystemNcs) return NcsSchreibweise(code);
     if (system == kSystemSikkens) return SikkensSchreibweise(code);
     return code;
 }
 
-}  // namespace
+}  // namespace zelvaro_rules
 
 std::string ZelvaroUtil::GetColorCodeText4Print(const std::string& code, QvLong key) {
     if (!ClTools::CheckIfIsColorPickerValue(code)) return FinishText(code, key);
-    CQvVectorString eigenschaften;
-    ClTools::GetColorPickerPropertys(eigenschaften, code, false);
+    const CQvVectorString eigenschaften = zelvaro_rules::PickerEigenschaften(code);
     const std::string system = ClTools::GetColorPickerType(code);
     return FinishText(eigenschaften[kPickerEigenschaft], key) + " - " +
-           Farbcode(system, eigenschaften[kPickerFarbcode]);
+           zelvaro_rules::Farbcode(system, eigenschaften[kPickerFarbcode]);
 }

@@ -1,31 +1,72 @@
 // Initial dimensions: every product of the catalogue has an initial width, depth and height (the features
 // FN_ZELVARO_INIT_DX_D, _DY_D, _DZ_D). They are applied once per object and axis when the object is first
 // evaluated; the flag feature of the axis (the program setting's key text, written as a feature) records that,
-// so that a dealer's later resize survives every evaluation and the stored plan. Not traced.
+// so that a dealer's later resize survives every evaluation and the stored plan. The pipelines ask whether a
+// dealer shortened or changed a size, resized carcasses carry their delivery-time text, and fitting inserts take
+// the inner-depth id of their carcass. Not traced.
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/RuleSupport.h"
 
 using zelvaro_rules::IsCombinationMaster;
+using zelvaro_rules::kToleranz;
 using zelvaro_rules::ManufacturerOf;
 using zelvaro_rules::ProgramOf;
 
 namespace {
 
-// One axis: the program setting that switches initial sizes on for it (its key text is also the flag feature on
-// the object), the initial-size feature and the setter of the dimension.
+// One axis: its letter, the program setting that switches initial sizes on for it (its key text is also the flag
+// feature on the object), the initial-size feature and the getter and setter of the dimension.
 struct InitialAxis {
+    const char* name;
     const std::string& setting;
     const std::string& initialSize;
+    double (CPO_QV::*dimension)() const;
     void (CPO_QV::*setDimension)(double);
 };
 
+// Width, depth and height, in that order.
+const InitialAxis* Axes() {
+    static const InitialAxis axes[] = {
+        {"X", PROGINFO_ZELVARO_INIT_DX_L, FN_ZELVARO_INIT_DX_D, &CPO_QV::GetDimX, &CPO_QV::SetDimX},
+        {"Y", PROGINFO_ZELVARO_INIT_DY_L, FN_ZELVARO_INIT_DY_D, &CPO_QV::GetDimY, &CPO_QV::SetDimY},
+        {"Z", PROGINFO_ZELVARO_INIT_DZ_L, FN_ZELVARO_INIT_DZ_D, &CPO_QV::GetDimZ, &CPO_QV::SetDimZ},
+    };
+    return axes;
+}
+constexpr int kAxisCount = 3;
+
+// The axis of that exact letter; null for any other text.
+const InitialAxis* AxisNamed(const std::string& name) {
+    for (int i = 0; i < kAxisCount; ++i) {
+        if (name == Axes()[i].name) return &Axes()[i];
+    }
+    return nullptr;
+}
+
+double InitialSize(const CPO_QV& obj, const InitialAxis& axis) {
+    return obj.F_GD(axis.initialSize, 0.0, 0, false, false);
+}
+
+// The object's size on the axis differs from its initial size beyond the tolerance.
+bool DiffersFromInitial(const CPO_QV& obj, const InitialAxis& axis) {
+    return !CQvMath3D::Equal((obj.*axis.dimension)(), InitialSize(obj, axis), kToleranz);
+}
+
+// The option that names how a carcass is set up.
+constexpr QvLong kOptionAufstellart = 504;
+// The delivery-time text of a resized carcass: this key followed by the program code.
+const std::string kTextLieferzeit = "txtDeliveryTime_";
+// A carcass of this depth takes the deep fitting inserts.
+constexpr double kTiefeTieferInnenraum = 497.0;
+
 // A size of 0 or below (the catalogue gives none) is no size: the dimension stays as it is.
 void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
-    const double size = obj.F_GD(axis.initialSize, 0.0, 0, false, false);
+    const double size = InitialSize(obj, axis);
     if (!(size > 0.0)) return;
     (obj.*axis.setDimension)(size);
     obj.F_SL(axis.setting, 1);
@@ -51,14 +92,42 @@ void ZelvaroUtil::SetDefaultInitValues(CPO_QV* object) {
     if (IsCombinationMaster(ClTools::SearchHighestPo(object, 1, 0, 0, false))) return;
     const std::string manufacturer = ManufacturerOf(object);
     const std::string program = ProgramOf(object);
-    const InitialAxis axes[] = {
-        {PROGINFO_ZELVARO_INIT_DX_L, FN_ZELVARO_INIT_DX_D, &CPO_QV::SetDimX},
-        {PROGINFO_ZELVARO_INIT_DY_L, FN_ZELVARO_INIT_DY_D, &CPO_QV::SetDimY},
-        {PROGINFO_ZELVARO_INIT_DZ_L, FN_ZELVARO_INIT_DZ_D, &CPO_QV::SetDimZ},
-    };
-    QvLong programSwitches[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        programSwitches[i] = GetQvInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, axes[i].setting, 0, 1);
+    QvLong programSwitches[kAxisCount] = {};
+    for (int i = 0; i < kAxisCount; ++i) {
+        programSwitches[i] = GetQvInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, Axes()[i].setting, 0, 1);
     }
-    for (int i = 0; i < 3; ++i) ApplyInitialAxis(*object, axes[i], programSwitches[i]);
+    for (int i = 0; i < kAxisCount; ++i) ApplyInitialAxis(*object, Axes()[i], programSwitches[i]);
+}
+
+bool ZelvaroUtil::KorpusGekuerztDim(std::string axis, CPO_QV* object) {
+    const InitialAxis* found = AxisNamed(axis);
+    return found != nullptr && InitialSize(*object, *found) > (object->*found->dimension)();
+}
+
+bool ZelvaroUtil::KorpusSonderDim(std::string axis, CPO_QV* object) {
+    const InitialAxis* found = AxisNamed(axis);
+    return found != nullptr && DiffersFromInitial(*object, *found);
+}
+
+void ZelvaroUtil::PosPruefenSondermass(CPO_QV* object) {
+    // The set-up type of a carcass of special depth is read and nothing of it is kept: the check changes nothing.
+    if (CQvMath3D::Equal(object->GetDimY(), InitialSize(*object, Axes()[1]), CQvMath3D::EpsilonMed)) return;
+    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, kOptionAufstellart, false, false);
+    ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, kOptionAufstellart, key, false, false, "", false);
+}
+
+void ZelvaroUtil::KorpusFlexibelInfoText(CPO_QV* object) {
+    const std::string text = zelvaro_rules::MakerGlobalText(object, kTextLieferzeit + ProgramOf(object));
+    for (int i = 0; i < kAxisCount; ++i) {
+        if (DiffersFromInitial(*object, Axes()[i])) {
+            ClTools::ErpPelmarPutAdditonalArticleText(object, text, nullptr);
+            return;
+        }
+    }
+}
+
+void ZelvaroUtil::SetzeInnentiefeID(CPO_QV* object) {
+    const CPO_QV* top = ClTools::SearchHighestPo(object, 1, false, false, false);
+    const bool tief = top != nullptr && CQvMath3D::Equal(top->GetDimY(), kTiefeTieferInnenraum, kToleranz);
+    object->F_SS(FN_ZELVARO_INNENTIEFE_SUFFIX_S, tief ? INNENTIEFE_ID_52 : INNENTIEFE_ID_38);
 }

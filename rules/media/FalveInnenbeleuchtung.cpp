@@ -233,13 +233,16 @@ void ZelvaroUtil::BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard) {
         sideboard->AddDouble(PID_LED_LENGTH, length, true);
         if (length == 0.0) return;
         const std::string slots = Slottext(sideboard);
-        zelvaro_rules::RegistriereArtikel(sideboard, article);
-        const double unitPrice = zelvaro_rules::ArtikelPreis(article);
+        const double unitPrice = zelvaro_rules::ArtikelPreis(sideboard, article);
         // The catalogue prices a metre of LED; the surcharge is a whole amount, halves rounded up.
         const double price = std::floor(unitPrice / 100.0 * length + 0.5);
         zelvaro_rules::AufpreisPosition(
             sideboard, kAufpreisErste, kAufpreisZweite,
-            {.artikel = article, .mitMassen = false, .preis = price, .besitzerGuid = sideboard->GetGUID()});
+            {.artikel = article,
+             .mitMassen = false,
+             .preis = price,
+             .besitzerGuid = sideboard->GetGUID(),
+             .leerBuchen = true});
         sideboard->AddString(PID_VITRINE_LIGHT_TEXT, slots, true);
         const std::string text = Herstellertext(sideboard, "txtInnenbeleuchtung") + ": " +
                                  Herstellertext(sideboard, "txt_JA") + " | " + slots + zelvaro_rules::PreisText(price);

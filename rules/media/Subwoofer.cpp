@@ -76,8 +76,9 @@ AktiveOeffnungen SucheAktiveOeffnungen(CPO_QV* oberstes) {
 void LegeAufpreis(CPO_QV* korpus, CPO_QV* oberstes, QvLong anzahl) {
     const std::string artikel =
         zelvaro_rules::ZweiBereicheArtikel(korpus, kZeileAufpreis, korpus->GetDimX(), korpus->GetDimZ());
-    zelvaro_rules::AufpreisPosition(korpus, kAufpreisSlot[0], kAufpreisSlot[1],
-                                    {.artikel = artikel, .menge = anzahl, .besitzerGuid = oberstes->GetGUID()});
+    zelvaro_rules::AufpreisPosition(
+        korpus, kAufpreisSlot[0], kAufpreisSlot[1],
+        {.artikel = artikel, .menge = anzahl, .besitzerGuid = oberstes->GetGUID(), .leerBuchen = true});
 }
 
 // Equipment of the TARVO line at the back of the element, or a front code that asks for the room: the shelf or

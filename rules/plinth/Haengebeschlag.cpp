@@ -66,8 +66,7 @@ void ZelvaroUtil::SetzeHaengebeschlag(CPO_QV* element) {
     GeometrieKind(element, kSlotGrafik[0], kSlotGrafik[1], masse, QvPoint3(), std::string(kGrafik) + suffix);
     if (artikel.empty()) return;
 
-    RegistriereArtikel(element, artikel);
-    const double preis = ArtikelPreis(artikel);
+    const double preis = ArtikelPreis(element, artikel);
     ClTools::ErpPelmarPutAdditonalArticleText(
         element, MakerGlobalText(element, kTextUeberschrift) + " " + BeschlagText(element, artikel), nullptr);
     ClTools::ErpPelmarPutAdditonalArticleText(

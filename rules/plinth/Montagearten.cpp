@@ -117,12 +117,6 @@ std::string FarbgruppenText(const Montage& m) {
 // True when the plinth execution costs no colour surcharge with the stored type.
 bool FarbeFrei(const Montage& m) { return OhneFarbaufpreis(m.element, m.typ, m.ausfuehrung); }
 
-// Registers the article and gives its price.
-double Preis(const CPO_QV* element, const std::string& article) {
-    RegistriereArtikel(element, article);
-    return ArtikelPreis(article);
-}
-
 // A "-aufpreise" row by the element's width, depth and height.
 std::string NachMassen(CPO_QV* element, const std::string& row) {
     return DreiBereicheArtikel(element, row, element->GetDimX(), element->GetDimY(), element->GetDimZ());
@@ -139,8 +133,8 @@ std::string OemMontageArtikel(const Montage& m, const std::string& konstruktion)
 // The priced surcharge position of a mounting or colour article for the element; its price.
 double MontagePosition(const Montage& m, const std::string& article) {
     AufpreisPosition(m.element, kSlotMontageAufpreis[0], kSlotMontageAufpreis[1],
-                     {.artikel = article, .mitMassen = false, .besitzerGuid = m.element->GetGUID()});
-    return Preis(m.element, article);
+                     {.artikel = article, .mitMassen = false, .besitzer = Besitzer::Eigenes, .leerBuchen = true});
+    return ArtikelPreis(m.element, article);
 }
 
 // "_LR", "_R", "_L" or "" by the sides on which the element shares a connecting foot.
@@ -189,9 +183,9 @@ void Abschluss(const Montage& m) {
 void ProjektFrameAufpreis(const Montage& m, bool farbeFrei, double farbPreis) {
     CPO_QV* e = m.element;
     const std::string artikel = DreiBereicheArtikel(e, kZeileFrameAufpreis, 0.0, 0.0, 0.0);
-    const double framePreis = Preis(e, artikel);
+    const double framePreis = ArtikelPreis(e, artikel);
     CPO_QV* position = AufpreisPosition(e, kSlotFrameAufpreis[0], kSlotFrameAufpreis[1],
-                                        {.artikel = artikel, .mitMassen = false});
+                                        {.artikel = artikel, .mitMassen = false, .leerBuchen = true});
     if (position == nullptr) return;
     position->AddKey(PID_FOOT_FRAME);
     position->AddKey(PID_FRAME_MOUNTING);
@@ -210,7 +204,7 @@ void ProjektFarbigeBasis(const Montage& m) {
     SetzeSockelKey(m, true);
     const std::string farbArtikel = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
     const bool farbeFrei = FarbeFrei(m);
-    const double farbPreis = Preis(e, farbArtikel);
+    const double farbPreis = ArtikelPreis(e, farbArtikel);
     std::string text = FinishText(m);
     if (m.methode == kTypEdgefuss) {
         text = FarbText(m);
@@ -243,7 +237,7 @@ void FalveFuesse(Montage& m, bool raumteiler) {
             if (!farbArtikel.empty()) {
                 AufpreisPosition(e, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1],
                                  {.artikel = farbArtikel, .besitzerGuid = e->GetGUID()});
-                text += PreisText(Preis(e, farbArtikel));
+                text += PreisText(ArtikelPreis(e, farbArtikel));
             }
         }
         SetzeAufstellart(m, text);
@@ -265,12 +259,12 @@ void FalveGestell(Montage& m) {
         return;
     }
     CPO_QV* position = AufpreisPosition(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], {.artikel = m.label});
-    double preis = Preis(e, m.label);
+    double preis = ArtikelPreis(e, m.label);
     std::string text = FarbgruppenText(m);
     if (!FarbeFrei(m)) {
         const std::string farbArtikel = ZweiBereicheArtikel(e, kZeileWunschfarbe, 0.0, 0.0);
         if (!farbArtikel.empty()) {
-            const double farbPreis = Preis(e, farbArtikel);
+            const double farbPreis = ArtikelPreis(e, farbArtikel);
             text += PreisText(farbPreis);
             preis += farbPreis;
         }

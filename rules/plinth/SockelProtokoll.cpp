@@ -90,14 +90,9 @@ std::string VerbindungsfussEndung(CPO_QV* element) {
 
 std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
     const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
-    AufpreisPosition(element, first, second, {.artikel = farbe, .besitzerGuid = element->GetGUID()});
-    RegistriereArtikel(element, farbe);
-    return PreisText(ArtikelPreis(farbe));
-}
-
-std::string GuidDesHoechstenObjekts(CPO_QV* element) {
-    const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
-    return hoechstes != nullptr ? hoechstes->GetGUID() : "";
+    AufpreisPosition(element, first, second,
+                     {.artikel = farbe, .besitzer = Besitzer::Eigenes, .leerBuchen = true});
+    return PreisText(ArtikelPreis(element, farbe));
 }
 
 std::string EigeneGuidDesHoechstenObjekts(CPO_QV* element) {
@@ -226,20 +221,18 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const Qv
 
 CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
                         QvLong k506, const std::string& execution) {
-    CPO_QV* position = AufpreisPosition(element, first, second, {.artikel = article});
+    CPO_QV* position = AufpreisPosition(element, first, second, {.artikel = article, .leerBuchen = true});
     if (position == nullptr) return nullptr;
     position->SetDim(dim[0], dim[1], dim[2]);
     position->AddString(k506, execution, true);
     position->AddKey(PID_FOOT_FRAME);
-    RegistriereArtikel(element, article);
-    double preis = ArtikelPreis(article);
+    double preis = ArtikelPreis(element, article);
     position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
     std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
     if (!OhneFarbaufpreis(element, element->GetStringLocal(PID_BASE_TYPE, ""), execution)) {
         const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
-        RegistriereArtikel(element, farbe);
-        const double farbpreis = ArtikelPreis(farbe);
+        const double farbpreis = ArtikelPreis(element, farbe);
         text += PreisText(farbpreis);
         preis += farbpreis;
         position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);

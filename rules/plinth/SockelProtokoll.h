@@ -119,8 +119,6 @@ inline constexpr QvLong kSlotFarbaufpreis[] = {67, 17};
 // The plinth's custom-colour surcharge in the slot: the "SOCKEL_WUNSCHFARBE" position owned by the element itself,
 // registered and priced; returns the price as the set-up text shows it.
 std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second);
-// GUID of the element's highest planning object ("" when none).
-std::string GuidDesHoechstenObjekts(CPO_QV* element);
 // Own GUID text (string 1600) of the element's highest object, "" when none.
 std::string EigeneGuidDesHoechstenObjekts(CPO_QV* element);
 

@@ -78,8 +78,8 @@ bool SetzeAufSockel(CPO_QV* element, const std::string& keyword, const std::stri
 }
 
 void Aufpreisposition(CPO_QV* element, const std::string& article) {
-    CPO_QV* position =
-        AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1], {.artikel = article, .mitMassen = false});
+    CPO_QV* position = AufpreisPosition(element, kSlotAufpreis[0], kSlotAufpreis[1],
+                                        {.artikel = article, .mitMassen = false, .leerBuchen = true});
     if (position == nullptr) return;
     RegistriereArtikel(element, article);
     position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, CQvInfoCenter::ArtikelInfoBaseTabelGetDouble(kBasisspalteX, 0.0));

@@ -39,8 +39,7 @@ bool SockelErlaubt(CPO_QV* element, const char* basis, const std::string& tiefen
 // Two text lines of the plinth board for the order: what it includes with its size ("(<3rd>x2x<4th>)" from the
 // article's parts), then its price with the currency. Articles of fewer than four parts give no lines.
 void SockelplattenTexte(CPO_QV* element, const std::string& artikel) {
-    RegistriereArtikel(element, artikel);
-    const double preis = ArtikelPreis(artikel);
+    const double preis = ArtikelPreis(element, artikel);
     const std::string enthalten = MakerGlobalText(element, "txt_SO_INC");
     CQvVectorString teile;
     SplitString(artikel, kArtikelTrenner, teile, false);
@@ -93,7 +92,10 @@ void ZelvaroUtil::SockeluebertragungEinfach(CPO_QV* element) {
             const std::string artikel = ZweiBereicheArtikel(element, kZeileSockel, element->GetDimX(),
                                                             element->GetDimY());
             const Aufpreis aufpreis = {
-                .artikel = artikel, .mitMassen = false, .besitzerGuid = EigeneGuidDesHoechstenObjekts(element)};
+                .artikel = artikel,
+                .mitMassen = false,
+                .besitzerGuid = EigeneGuidDesHoechstenObjekts(element),
+                .leerBuchen = true};
             CPO_QV* position = AufpreisPosition(element, kSlotSockelAufpreis[0], kSlotSockelAufpreis[1], aufpreis);
             if (position != nullptr && !artikel.empty()) SockelplattenTexte(element, artikel);
         }

@@ -61,8 +61,7 @@ void PreiseSockelwahl(Durchgang& d) {
     if (d.wahl.empty()) return;
     const std::string text = MakerText(d.wahl, kTexteFinish);
     const std::string artikel = WahlArtikel(d);
-    RegistriereArtikel(d.element, artikel);
-    SetzeOption(d, text + PreisText(ArtikelPreis(artikel)));
+    SetzeOption(d, text + PreisText(ArtikelPreis(d.element, artikel)));
 }
 
 // The ending of a sound plinth's article by the sound system the element inherits.

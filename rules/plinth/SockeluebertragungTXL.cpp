@@ -51,9 +51,8 @@ void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
         if (!OhneFarbaufpreis(element, basis, ausfuehrung)) {
             const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
             AufpreisPosition(element, kSlotFarbaufpreis[0], kSlotFarbaufpreis[1],
-                             {.artikel = farbe, .besitzerGuid = element->GetGUID()});
-            RegistriereArtikel(element, farbe);
-            text += PreisText(ArtikelPreis(farbe));
+                             {.artikel = farbe, .besitzer = Besitzer::Eigenes, .leerBuchen = true});
+            text += PreisText(ArtikelPreis(element, farbe));
         }
         element->AddString(k504, text, true);
         element->AddString(PID_BASE_TYPE, basis, true);

@@ -341,14 +341,16 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
         basis = ZweiBereicheArtikel(e, kRollen, breite, 0.0);
         AufpreisPosition(e, kSlotFussAufpreis[0], kSlotFussAufpreis[1],
                          {.artikel = ZweiBereicheArtikel(e, "AP_Rollen", breite, 0.0),
-                          .besitzerGuid = GuidDesHoechstenObjekts(e)});
+                          .besitzer = Besitzer::Hoechstes,
+                          .leerBuchen = true});
     }
     if (basis == kFuesse || basis == kEdgefuss) basis = FussBeschreibung(d, util, basis);
     if (basis == kFuesse) {
         basis = ZweiBereicheArtikel(e, kFuesse, breite, 0.0);
         AufpreisPosition(e, kSlotFussAufpreis[0], kSlotFussAufpreis[1],
                          {.artikel = ZweiBereicheArtikel(e, "AP_Fuesse", breite, 0.0),
-                          .besitzerGuid = GuidDesHoechstenObjekts(e)});
+                          .besitzer = Besitzer::Hoechstes,
+                          .leerBuchen = true});
     } else if (basis == kEdgefuss) {
         basis = ZweiBereicheArtikel(e, kEdgefuss, breite, 0.0);
     }

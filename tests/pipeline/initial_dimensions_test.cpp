@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         InitialCase{"SwitchOffAppliesAnOwnInitialSize", "OFF", "M1", 480.0, false, false, 480.0, true},
         InitialCase{"SwitchOnAppliesAnOwnInitialSize", "ON", "M1", 480.0, false, false, 480.0, true},
         InitialCase{"FlagOnTheObjectKeepsTheSize", "ON", "M1", 480.0, true, false, 400.0, true},
+        InitialCase{"SwitchOffAndFlagOnTheObjectKeepsTheSize", "OFF", "M1", 480.0, true, false, 400.0, true},
+        InitialCase{"SwitchOffWithoutAnOwnInitialSizeLeavesTheFlag", "OFF", "M1", 0.0, true, false, 400.0, true},
         InitialCase{"FlagReadFromTheCatalogueKeepsTheSize", "ON", "M2", 0.0, false, false, 400.0, false},
         InitialCase{"AnOwnInitialSizeIsAppliedDespiteAFlagFromTheCatalogue", "ON", "M2", 480.0, false, false, 480.0,
                     true},

@@ -1,0 +1,123 @@
+// Colour idents and colour dependencies: the short ident of a finish that article numbers and ERP values carry,
+// the colour family of a finish or of a picker colour's palette, the design-glass texture a glass takes at its
+// size, the profile of a display cabinet by its finish and the drawer-frame colour of a lowboard. Not traced.
+#include <limits>
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
+#include "host/ObjKitDll.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Farbcode.h"
+
+using zelvaro_rules::kToleranz;
+using zelvaro_rules::ManufacturerOf;
+using zelvaro_rules::PickerEigenschaft;
+using zelvaro_rules::PickerEigenschaften;
+using zelvaro_rules::ProgramOf;
+
+namespace {
+
+// Matt picker colours take the satin ident.
+const std::string kMattNcs = "[QV_AUSF_NCS]MATT";
+const std::string kMattSikkens = "[QV_AUSF_SIKKENS]MATT";
+const std::string kIdentPicker = "G";
+const std::string kIdentPickerMatt = "GS";
+// Metallic families and their idents.
+const std::string kFamilieMetallic = "CG_METALLIC";
+const std::string kFamilieMetallicSatin = "CG_METALLIC_SAT";
+const std::string kIdentMetallic = "G";
+const std::string kIdentMetallicSatin = "GS";
+// A family the catalogue maps to another ident.
+const std::string kFamilieAlternative = "AUFS_FAMILY_ALTERNATIVE";
+// The families of the program's properties are asked for with these host arguments.
+constexpr bool kFamilieFlag = true;
+constexpr QvLong kFamilieModus = 6;
+
+// The design-glass table of the maker: resulting texture, source texture, width from, width to, depth from, depth
+// to (a "to" of 0 is open).
+const std::string kDesignGlasTabelle = "genline_design_glas";
+constexpr QvLong kDesignGlasSpalteZiel = 0;
+constexpr QvLong kDesignGlasSpalteQuelle = 1;
+constexpr QvLong kDesignGlasSpalteBreiteVon = 2;
+constexpr QvLong kDesignGlasSpalteTiefeVon = 4;
+constexpr double kFehlenderWert = std::numeric_limits<double>::lowest();
+
+// Display cabinets: the option that carries the profile, the satin finishes and the two profiles.
+constexpr QvLong kOptionVitrinenprofil = 655;
+const std::string kSatin = "SAT";
+const std::string kPickerMatt = "MATT";
+constexpr QvLong kPickerOberflaeche = 2;
+const std::string kProfil = "FQ_VT";
+const std::string kProfilSatin = "FQ_VT_SAT";
+
+// Black drawer frames are made in granite.
+const std::string kZargeSchwarz = "BG_Black";
+const std::string kZargeGranit = "GN_Granite";
+
+std::string Familie(const CPO_QV* obj, QvLong key, const std::string& value) {
+    return ClTools::GetAusfFamilie_VonProgproperties(ManufacturerOf(obj), ProgramOf(obj), key, value, kFamilieFlag,
+                                                     kFamilieModus);
+}
+
+// A size within [from, to] of the row's pair of columns, within the tolerance; a "to" of 0 has no upper limit.
+bool ImBereich(const CQxStringDataTable& table, QvLong row, QvLong fromColumn, double size) {
+    const double from = table.GetDouble(fromColumn, row, kFehlenderWert);
+    const double to = table.GetDouble(fromColumn + 1, row, kFehlenderWert);
+    if (!CQvMath3D::GreaterOrEqual(size, from, kToleranz)) return false;
+    return CQvMath3D::Equal(to, 0.0, kToleranz) || CQvMath3D::LesserOrEqual(size, to, kToleranz);
+}
+
+}  // namespace
+
+std::string ZelvaroUtil::CalculateColorIdent(CPO_QV* object, QvLong key, QvLong option) {
+    const std::string value = ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, option, key, false, false, "", false);
+    const std::string eigenschaft = PickerEigenschaft(value);
+    if (!eigenschaft.empty()) {
+        return eigenschaft == kMattNcs || eigenschaft == kMattSikkens ? kIdentPickerMatt : kIdentPicker;
+    }
+    const std::string familie = Familie(object, key, value);
+    const std::string alternative = GetQvInfoCenter()->CtpTableGetInfoValue(
+        object, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kFamilieAlternative, familie, true);
+    if (!alternative.empty()) return alternative;
+    if (familie == kFamilieMetallic) return kIdentMetallic;
+    if (familie == kFamilieMetallicSatin) return kIdentMetallicSatin;
+    return familie.empty() ? familie : familie.substr(0, familie.size() - 1);
+}
+
+std::string ZelvaroUtil::GetColorFamilyOrPaletteFamily(CPO_QV* object, QvLong key, std::string colour) {
+    const std::string eigenschaft = PickerEigenschaft(colour);
+    return Familie(object, key, eigenschaft.empty() ? colour : eigenschaft);
+}
+
+std::string ZelvaroUtil::MapDesignGlasTexture(CPO_QV* object, const std::string& texture) {
+    const CQxStringDataTable* table =
+        GetQvInfoCenter()->ProgTableGet(kDesignGlasTabelle, MANUFACTURER_ZELVARO, 255, "", -1, false, "");
+    if (table == nullptr || ClTools::CheckIfIsColorPickerValue(texture)) return texture;
+    const double width = object->GetDimX();
+    const double depth = object->GetDimY();
+    for (QvLong row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetString(kDesignGlasSpalteQuelle, row, "") != texture) continue;
+        if (!ImBereich(*table, row, kDesignGlasSpalteBreiteVon, width)) continue;
+        if (!ImBereich(*table, row, kDesignGlasSpalteTiefeVon, depth)) continue;
+        return table->GetString(kDesignGlasSpalteZiel, row, "");
+    }
+    return texture;
+}
+
+void ZelvaroUtil::ChanceVitrineMaterialProfile(CPO_QV* object, const std::string& colour) {
+    bool satin = QVIsStrInStr(colour, kSatin);
+    if (ClTools::CheckIfIsColorPickerValue(colour)) {
+        satin = PickerEigenschaften(colour)[kPickerOberflaeche] == kPickerMatt;
+    }
+    // Without the option in the program there is no property to hold the profile.
+    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, kOptionVitrinenprofil, false, false);
+    if (key <= 0) return;
+    object->AddString(key, satin ? kProfilSatin : kProfil, true);
+}
+
+void ZelvaroUtil::SetzeZargenfarbe(CPO_QV* object, std::string colour) {
+    if (colour == kZargeSchwarz) colour = kZargeGranit;
+    object->F_SS(FN_ZELVARO_SCHUBKASTENFARBE_S, colour);
+}

@@ -1,0 +1,56 @@
+// Pricing of the ERP module and the catalogue facts it rests on: percentage surcharges on an object's own price,
+// the pricing region of the plan and the families of option values in the program's properties.
+//
+// Where the host leaves the behaviour open:
+// - A percentage surcharge carries its author like an ERP text line: the object whose dispatched Run is innermost
+//   (the object itself outside any Run) withdraws it at its next dispatch. Reset removes every surcharge of the
+//   object, whoever set it. Surcharges set twice are kept twice, in the order set.
+// - The pricing region is the environment's "pricingRegion", as written in the catalogue.
+// - Families come from the "families" section of the manufacturer's catalogue (program -> property id as text ->
+//   value -> family); a missing catalogue, program, id or value, or an entry that is no text, gives "".
+#include "standin/Internal.h"
+
+using namespace atrivo::detail;
+
+void ClTools::ErpPelmarProzentualerAufschlagReset(CPO_QV* obj) {
+    if (obj != nullptr) Data(obj).percentSurcharges.clear();
+}
+
+void ClTools::ErpPelmarProzentualerAufschlagSet(CPO_QV* obj, double percent, const std::string&,
+                                                const std::string&) {
+    if (obj == nullptr) return;
+    CPO_QV* author = CurrentAuthor();
+    if (!author) author = obj;
+    Data(obj).percentSurcharges.push_back(PercentSurcharge{percent, Data(author).serial});
+    NoteAuthorship(author, obj);
+}
+
+std::string CQvInfoCenter::GetCurrentPricing(const std::string&, const std::string&) {
+    return State().environment.pricingRegion;
+}
+
+std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, const std::string& program,
+                                                      QvLong id, const std::string& value, bool, QvLong) {
+    const Catalogue* cat = CatalogueByName(manuf);
+    if (cat == nullptr) return "";
+    const auto section = cat->otherSections.find("families");
+    if (section == cat->otherSections.end()) return "";
+    const nlohmann::json* node = &section->second;
+    for (const std::string& step : {program, Qv2String(id), value}) {
+        if (!node->is_object()) return "";
+        const auto it = node->find(step);
+        if (it == node->end()) return "";
+        node = &*it;
+    }
+    return node->is_string() ? node->get<std::string>() : "";
+}
+
+namespace atrivo {
+
+std::vector<double> SceneDriver::PercentSurcharges(const CPO_QV* obj) const {
+    std::vector<double> out;
+    for (const detail::PercentSurcharge& p : detail::Data(obj).percentSurcharges) out.push_back(p.percent);
+    return out;
+}
+
+}  // namespace atrivo
