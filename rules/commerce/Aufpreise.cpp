@@ -1,6 +1,10 @@
 // Surcharge articles, their prices and the surcharge positions that book them.
 #include "rules/commerce/Aufpreise.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
@@ -32,6 +36,18 @@ double ArtikelPreis(const std::string& article) {
 }
 
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
+
+double LedPreis(double preisJe100Cm, double laengeCm) {
+    const double preis = preisJe100Cm / 100.0 * laengeCm;
+    const double ganz = std::trunc(preis);
+    return preis - ganz >= 0.5 ? std::trunc(preis + 1.0) : ganz;
+}
+
+QvLong AnschlussSets(double laengeCm) {
+    constexpr double kLaengeJeSet = 500.0;
+    const double most = static_cast<double>(std::numeric_limits<QvLong>::max());
+    return static_cast<QvLong>(std::clamp(std::ceil(laengeCm / kLaengeJeSet), 1.0, most));
+}
 
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {
     CPO_QV* position = KindWieElement(element, first, second, HOST_KIND_SURCHARGE_POSITION);

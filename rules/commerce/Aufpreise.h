@@ -29,6 +29,12 @@ double ArtikelPreis(const std::string& article);
 // The price as an article text shows it: " (" price ",-)".
 std::string PreisText(double price);
 
+// LED lighting: the catalogue prices 100 cm; the booked price of a length in cm is a whole amount, halves rounded up.
+double LedPreis(double preisJe100Cm, double laengeCm);
+// One connection set serves up to 500 cm of LED in a planning group; every further 500 cm or part of it needs one
+// more. At least one set.
+QvLong AnschlussSets(double laengeCm);
+
 // What a surcharge position carries. The article, quantity and flag 0 are temporaries written afresh at every
 // evaluation, so that the position reaches the order only while its rule still books it.
 struct Aufpreis {

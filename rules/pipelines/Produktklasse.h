@@ -18,6 +18,7 @@
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Glimraablauf.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 
