@@ -134,6 +134,39 @@ inline constexpr QvLong PID_GLIMRA_OPTION_3 = 7900770;
 inline constexpr QvLong PID_GLIMRA_OPTION_4 = 7900771;
 inline constexpr QvLong PID_ONE_TIME_INIT = 7900774;
 inline constexpr QvLong PID_GLIMRA_FLAG_800 = 7900800;
+// The lighting component and its strips: the sum of the lit strip lengths in cm; long 1 on a strip = switched off;
+// longs 0/1 = top or bottom strip lit by the continuous light of a top-plate line; longs 1 = the element is a FALVE
+// sideboard lit inside; string on the component: connection-set article replacing the catalogue's; string on the
+// element: a connection-set article handed to its component.
+inline constexpr QvLong PID_LED_TOTAL_LENGTH = 7900772;
+inline constexpr QvLong PID_GLIMRA_STRIP_OFF = 7900773;
+inline constexpr QvLong PID_GLIMRA_TOP_CONTINUOUS = 7900897;
+inline constexpr QvLong PID_GLIMRA_BOTTOM_CONTINUOUS = 7900898;
+inline constexpr QvLong PID_GLIMRA_INTERIOR_1 = 7900913;
+inline constexpr QvLong PID_GLIMRA_INTERIOR_2 = 7900914;
+inline constexpr QvLong PID_GLIMRA_CONNECTION_ARTICLE = 7900822;
+inline constexpr QvLong PID_GLIMRA_CONNECTION_REQUEST = 7900855;
+// LED-profile ERP values on the profile position of a lighting component, found by the order export by the key
+// 7900775: lit sides ("1"/"0"), set-up type, mount position, height and width (mm), depth, cable box and item of
+// the carcass data, connection-set article and count, reference article and its height, mounted and interior tags.
+inline constexpr QvLong PID_LED_PROFILE = 7900775;
+inline constexpr QvLong PID_LED_LIGHT_LEFT = 7900776;
+inline constexpr QvLong PID_LED_LIGHT_RIGHT = 7900777;
+inline constexpr QvLong PID_LED_LIGHT_TOP = 7900778;
+inline constexpr QvLong PID_LED_LIGHT_BOTTOM = 7900779;
+inline constexpr QvLong PID_LED_SETUP_TYPE = 7900780;
+inline constexpr QvLong PID_LED_MOUNT_POSITION = 7900781;
+inline constexpr QvLong PID_LED_ERP_HEIGHT = 7900782;
+inline constexpr QvLong PID_LED_ERP_WIDTH = 7900783;
+inline constexpr QvLong PID_LED_REF_DEPTH = 7900784;
+inline constexpr QvLong PID_LED_HIPO_KK = 7900785;
+inline constexpr QvLong PID_LED_HIPO_ITEMNO = 7900786;
+inline constexpr QvLong PID_LED_CONNECTION_ARTICLE = 7900829;
+inline constexpr QvLong PID_LED_CONNECTION_COUNT = 7900830;
+inline constexpr QvLong PID_LED_REF_ARTICLE = 7900851;
+inline constexpr QvLong PID_LED_REF_ARTICLE_DZ = 7900852;
+inline constexpr QvLong PID_LED_MOUNTED = 7900899;
+inline constexpr QvLong PID_LED_TAG_915 = 7900915;
 // Longs on a FALVE cable cut-out: 1 = cut for the LED cable.
 inline constexpr QvLong PID_LED_CABLE_CUT_891 = 7900891;
 inline constexpr QvLong PID_LED_CABLE_CUT = 7900742;

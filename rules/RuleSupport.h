@@ -78,6 +78,11 @@ void FehlertextZeigen(CPO_QV* element, const std::string& key);
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
+// A contact box of the element's present size at its origin under the id.
+inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
+    CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), id,
+                                 kKontaktboxFlags, false, kKontaktboxArt, 0);
+}
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 

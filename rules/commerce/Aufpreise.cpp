@@ -1,6 +1,10 @@
 // Surcharge articles, their prices and the surcharge positions that book them.
 #include "rules/commerce/Aufpreise.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
@@ -113,6 +117,18 @@ std::string Preisregion(CPO_QV* element) {
     std::string pricing = GetQvInfoCenter()->GetCurrentPricing("", "");
     QVStringToUpper_(pricing);
     return kRegionPraefix + pricing;
+}
+
+double LedPreis(double preisJe100Cm, double laengeCm) {
+    const double preis = preisJe100Cm / 100.0 * laengeCm;
+    const double ganz = std::trunc(preis);
+    return preis - ganz >= 0.5 ? std::trunc(preis + 1.0) : ganz;
+}
+
+QvLong AnschlussSets(double laengeCm) {
+    constexpr double kLaengeJeSet = 500.0;
+    const double most = static_cast<double>(std::numeric_limits<QvLong>::max());
+    return static_cast<QvLong>(std::clamp(std::ceil(laengeCm / kLaengeJeSet), 1.0, most));
 }
 
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {

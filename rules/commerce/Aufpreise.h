@@ -32,6 +32,12 @@ double ArtikelPreis(const CPO_QV* element, const std::string& article);
 // The price as an article text shows it: " (" price ",-)", the price unrounded in the host's number form.
 std::string PreisText(double price);
 
+// LED lighting: the catalogue prices 100 cm; the booked price of a length in cm is a whole amount, halves rounded up.
+double LedPreis(double preisJe100Cm, double laengeCm);
+// One connection set serves up to 500 cm of LED in a planning group; every further 500 cm or part of it needs one
+// more. At least one set.
+QvLong AnschlussSets(double laengeCm);
+
 // ----- The four forms of an article text line ----------------------------------------------------------------------
 
 // "<leading> (<price>,-)".

@@ -35,9 +35,6 @@ constexpr double kMmJeCm = 0.1;
 constexpr std::size_t kFaecher = 6;
 constexpr char kFachTrenner = '-';
 
-// One connection set serves this much LED length (cm).
-constexpr double kLaengeJeAnschlussSet = 500.0;
-
 // The surcharge positions on the sideboard.
 constexpr QvLong kAufpreisErste = 1338;
 constexpr QvLong kAufpreisZweite = 1220;
@@ -234,8 +231,7 @@ void ZelvaroUtil::BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard) {
         if (length == 0.0) return;
         const std::string slots = Slottext(sideboard);
         const double unitPrice = zelvaro_rules::ArtikelPreis(sideboard, article);
-        // The catalogue prices a metre of LED; the surcharge is a whole amount, halves rounded up.
-        const double price = std::floor(unitPrice / 100.0 * length + 0.5);
+        const double price = zelvaro_rules::LedPreis(unitPrice, length);
         zelvaro_rules::AufpreisPosition(
             sideboard, kAufpreisErste, kAufpreisZweite,
             {.artikel = article,
@@ -255,10 +251,10 @@ void ZelvaroUtil::BerechneAnschlussSetInnenbeleuchtung(CPO_QV* po) {
         if (po == nullptr || !IsStartElement(po) || po->GetLongLocal(PID_GLIMRA, 0) != 0) return;
         const double total = GruppenLaenge(po);
         if (total == 0.0) return;
-        const double most = static_cast<double>(std::numeric_limits<QvLong>::max());
-        const double sets = std::clamp(std::ceil(total / kLaengeJeAnschlussSet), 1.0, most);
-        zelvaro_rules::AufpreisPosition(
-            po, kAnschlussErste, kAnschlussZweite,
-            {.artikel = kAnschlussArtikel, .menge = static_cast<QvLong>(sets), .mitMassen = false, .preis = 0.0});
+        zelvaro_rules::AufpreisPosition(po, kAnschlussErste, kAnschlussZweite,
+                                        {.artikel = kAnschlussArtikel,
+                                         .menge = zelvaro_rules::AnschlussSets(total),
+                                         .mitMassen = false,
+                                         .preis = 0.0});
     ZELVARO_GUARD_END
 }

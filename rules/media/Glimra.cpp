@@ -23,8 +23,6 @@ using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
-using zelvaro_rules::kKontaktboxArt;
-using zelvaro_rules::kKontaktboxFlags;
 using zelvaro_rules::kToleranz;
 
 namespace {
@@ -89,10 +87,7 @@ QvLong Licht(const CPO_QV* element) { return element->GetLongLocal(PID_GLIMRA, 0
 bool IstVerschoben(const CPO_QV* element) { return element->GetLongLocal(PID_ONE_TIME_INIT, 0) != 0; }
 
 // The lighting contact polygon: a box over the whole element under the lighting id.
-void SetzeLichtPolygon(CPO_QV* element) {
-    CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(),
-                                 PID_GLIMRA, kKontaktboxFlags, false, kKontaktboxArt, 0);
-}
+void SetzeLichtPolygon(CPO_QV* element) { zelvaro_rules::KontaktboxMitMassen(element, PID_GLIMRA); }
 
 // Probes the element's back face for walls; the contacts land in its wall table.
 CQxStringDataTable* ErmittleWandkontakt(CPO_QV* element) {

@@ -7,6 +7,7 @@
 // finish key, heights, flags) is kept there and never written to the object or the plan.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -34,6 +35,7 @@ struct RunContext {
     double bodyHeight = 0.0;    // body height above the plinth in this pass
     bool moved = false;        // the pass's pre-phase moved the element
     std::uint32_t flags = 0;   // a table's own pass flags
+    std::any zustand;          // a table's own pass state, made by its first step
 };
 
 template <class Obj>

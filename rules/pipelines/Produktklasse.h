@@ -19,6 +19,7 @@
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Fuellungen.h"
+#include "rules/pipelines/Glimraablauf.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 
