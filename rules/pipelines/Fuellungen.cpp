@@ -122,9 +122,9 @@ void Fachboden(Fuellung& f, QvLong first, QvLong second, double z, const std::st
 }
 
 // The infill surcharge and the second positions book only their article, quantity and flag, with the carcass's
-// GUID as the order knows it.
+// GUID as the order knows it; a position without a catalogue row is booked all the same, with an empty article.
 void Position(Fuellung& f, QvLong second, const std::string& artikel) {
-    zelvaro_rules::Aufpreis aufpreis{.artikel = artikel, .mitMassen = false};
+    zelvaro_rules::Aufpreis aufpreis{.artikel = artikel, .mitMassen = false, .leerBuchen = true};
     aufpreis.besitzerGuid = f.korpus->GetStringLocal(HOST_ID_ORDER_GUID, "");
     zelvaro_rules::AufpreisPosition(&f, kSlotAufpreis, second, aufpreis);
 }

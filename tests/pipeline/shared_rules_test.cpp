@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, BackViewTest,
 TEST_F(SharedRulesTest, TheMasterBaseRunSetsTheBackViewOfARoomDivider) {
     CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "BV");
     CPO_QV* divider = Programmed(klasse::BLENDENKORPUS);
-    divider->AddLong(kRoomDivider, 1);
+    divider->AddLong(PID_ROOM_DIVIDER, 1);
 
     Host().Dispatch(master);
 
