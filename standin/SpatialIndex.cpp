@@ -1,6 +1,7 @@
 #include "standin/SpatialIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -59,7 +60,18 @@ Index& TheIndex() {
     return *index;
 }
 
-double CellSize(int level) { return std::ldexp(kFinestCell, level); }
+// Cell widths by level: the finest cell doubled once per level.
+constexpr std::array<double, kLevels> kCellSizes = [] {
+    std::array<double, kLevels> sizes{};
+    double size = kFinestCell;
+    for (double& s : sizes) {
+        s = size;
+        size *= 2.0;
+    }
+    return sizes;
+}();
+
+double CellSize(int level) { return kCellSizes[static_cast<std::size_t>(level)]; }
 
 // Cell indices stay well inside the 64-bit range; a coordinate beyond them (about 2.3e21 mm at the coarsest
 // level) or not finite has no cell.
@@ -125,11 +137,13 @@ void Insert(Index& index, CPO_QV* obj) {
 }
 
 void TakeMoved(Index& index) {
+    if (index.moved.empty()) return;
     for (CPO_QV* obj : index.moved) {
         Remove(index, obj);
         Insert(index, obj);
     }
-    index.moved.clear();
+    // A fresh set rather than clear(): clearing walks every bucket, and a plan's load leaves thousands of them.
+    index.moved = {};
 }
 
 void Number(Index& index, const CPO_QV* obj) {
@@ -226,7 +240,7 @@ std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
             ordered.emplace_back(d.walkPos, obj);
         }
     }
-    std::sort(ordered.begin(), ordered.end());
+    if (ordered.size() > 1) std::sort(ordered.begin(), ordered.end());
     std::vector<CPO_QV*> out;
     out.reserve(ordered.size());
     for (const auto& [pos, obj] : ordered) out.push_back(obj);
