@@ -1,7 +1,6 @@
 // Numbers by which the plug-in addresses values of planning objects: the maker's own property ids (PID_, in the
 // range 7900600 to 7900932), the host's property ids the rules read or write (HOST_ID_), host object classes and
-// kinds (HOST_CLASS_, HOST_KIND_), the class ids the rules search for as object keys (KEY_CLASS_) and those they
-// compare with an object's class id (CLASS_).
+// kinds (HOST_CLASS_, HOST_KIND_), and the product class ids (CLASS_, from the class list).
 //
 // Stored plans carry these numbers; a number keeps its meaning in every role it plays (property, object key,
 // contact polygon id). Where the host gives a number a meaning of its own, the plug-in only writes or tests it.
@@ -307,46 +306,10 @@ inline constexpr QvLong HOST_CLASS_PLANNING_GROUP = 100020;
 // Object key of every object of the scene tree but the scene root.
 inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
 
-// ----- Product class ids searched as object keys ----------------------------------------------------------------
+// ----- Product class ids ---------------------------------------------------------------------------------------
 
-// Sound system (C_ZELVARO_SOUNDSYSTEM).
-inline constexpr QvLong KEY_CLASS_SOUNDSYSTEM = 7900123;
-// Sound-system property object (C_ZELVARO_EIGENSCH_SOUNDSYSTEM): one part of a split sound system.
-inline constexpr QvLong KEY_CLASS_EIGENSCH_SOUNDSYSTEM = 7900110;
-// TV holder (C_ZELVARO_EIGENSCH_TVHALTER) of a panel carcass.
-inline constexpr QvLong KEY_CLASS_TVHALTER = 7900106;
-// Cable-duct insert (C_ZELVARO_EIGENSCH_KABELKANAL_INSERT): docking ports, TV holders, power stations.
-inline constexpr QvLong KEY_CLASS_KABELKANAL_INSERT = 7900131;
-// Subwoofer-opening property objects: generic (C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG) and of the TARVO line.
-inline constexpr QvLong KEY_CLASS_SUBWOOFEROEFFNUNG = 7900140;
-inline constexpr QvLong KEY_CLASS_TARVO_SUBWOOFEROEFFNUNG = 7900151;
-// TARVO cable-duct property object (C_ZELVARO_TARVO_EIGENSCH_KABELKANAL).
-inline constexpr QvLong KEY_CLASS_TARVO_KABELKANAL = 7900152;
-// Audio devices of the outside maker: sound bar, subwoofer, amplifier.
-inline constexpr QvLong KEY_CLASS_SONOS_SOUNDBAR = 7900221;
-inline constexpr QvLong KEY_CLASS_SONOS_SUBWOOFER = 7900222;
-inline constexpr QvLong KEY_CLASS_SONOS_AMP = 7900223;
-// Cable-drilling property object (C_ZELVARO_EIGENSCH_DURCHLASSBOHRUNG): one per possible cable passage.
-inline constexpr QvLong KEY_CLASS_DURCHLASSBOHRUNG = 7900128;
-// Under-glazing plate under a carcass (C_ZELVARO_DECKPLATTE_UNTEN).
-inline constexpr QvLong KEY_CLASS_DECKPLATTE_UNTEN = 7900125;
-// Helper assembly that carries the cover-board line of an open carcass (C_ZELVARO_BG_GENLINE_HELPER).
-inline constexpr QvLong KEY_CLASS_BG_GENLINE_HELPER = 7900134;
-// TARVO TV-holder property object (C_ZELVARO_TARVO_EIGENSCH_TVHALTER).
-inline constexpr QvLong KEY_CLASS_TARVO_TVHALTER = 7900154;
-// Free-standing TV-holder property object (C_ZELVARO_EIGENSCH_TVHALTER_FREI).
-inline constexpr QvLong KEY_CLASS_TVHALTER_FREI = 7900208;
-
-// FALVE side panel (C_ZELVARO_FALVE_SEITENBLENDE).
-inline constexpr QvLong KEY_CLASS_FALVE_SEITENBLENDE = 7900230;
-// Room divider, handle groove, lighting and TV holders: the TV holder (C_ZELVARO_EIGENSCH_TVHALTER), the drawer,
-// the cable-duct insert, the TARVO top unit, the LUMBRA handle groove, the brush cable opening and the FALVE
-// interior-lighting position.
-inline constexpr QvLong KEY_CLASS_SCHUBLADE = 7900117;
-inline constexpr QvLong KEY_CLASS_TARVO_AUFSATZELEMENT = 7900143;
-inline constexpr QvLong KEY_CLASS_LUMBRA_GRIFFFUGE = 7900193;
-inline constexpr QvLong KEY_CLASS_KABELOEFFNUNG_BUERSTE = 7900265;
-inline constexpr QvLong KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS = 7900275;
+// The class ids (CLASS_<name>) come from the class list (frame/ProductClasses.def); the rules use them both to
+// compare an object's class id and to search objects by their class key.
 
 // ----- Object keys product constructors add besides their own class id ------------------------------------------
 
@@ -378,8 +341,6 @@ inline constexpr QvLong PID_OPEN_ELEMENT = 7900877;
 inline constexpr QvLong PID_OEM_SIDEBOARD = 7900900;
 // A key of the host's own that the cable-duct spine part carries; the plug-in only sets it.
 inline constexpr QvLong HOST_KEY_10006 = 10006;
-
-// The product class ids (CLASS_) come from the class list.
 
 // ----- Cable passages, drillings and cable ducts ----------------------------------------------------------------
 

@@ -32,7 +32,7 @@ std::string EinsatzCode(const CPO_QV* einsatz) { return einsatz->GetStringGlobal
 
 // The inserts of the carcass (the highest object above the insert), in search order.
 void SucheEinsaetze(CPO_QV* korpus, CSearchLOList& einsaetze) {
-    einsaetze.SearchKey(korpus, KEY_CLASS_KABELKANAL_INSERT, kSuchtiefe);
+    einsaetze.SearchKey(korpus, CLASS_EIGENSCH_KABELKANAL_INSERT, kSuchtiefe);
 }
 
 bool HatZentriertenTVHalter(CPO_QV* korpus) {

@@ -72,7 +72,7 @@ double LedLaenge(double hoehe) {
 }
 
 // The lighting positions a compartment holds.
-void Positionen(CPO_QV* fach, CSearchLOList& list) { Suche(fach, KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS, list); }
+void Positionen(CPO_QV* fach, CSearchLOList& list) { Suche(fach, CLASS_FALVE_INNENBELEUCHTUNG_POS, list); }
 
 // Blocks the position when the one across the shared wall is lit.
 void Sperre(CPO_QV* position, bool gegenueberLicht) {
@@ -149,7 +149,7 @@ double ZelvaroUtil::CalculateFalveVitrinenInnenbeleuchtungLength(CPO_QV* po) {
     CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
     if (top == nullptr) return 0.0;
     CSearchLOList positions;
-    Suche(top, KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS, positions);
+    Suche(top, CLASS_FALVE_INNENBELEUCHTUNG_POS, positions);
     double sum = 0.0;
     for (QvLong i = 0; i < positions.GetLOCount(); ++i) {
         CPO_QV* position = positions.GetLO(i);
@@ -165,7 +165,7 @@ void ZelvaroUtil::SetDefaultFalveLedConfig(CPO_QV* sideboard) {
     CSearchLOList positions;
     Suche(sideboard, PID_FALVE_FRONT_LED, fronts);
     Suche(sideboard, PID_FALVE_COMPARTMENT, faecher);
-    Suche(sideboard, KEY_CLASS_FALVE_INNENBELEUCHTUNG_POS, positions);
+    Suche(sideboard, CLASS_FALVE_INNENBELEUCHTUNG_POS, positions);
     const QvLong count = faecher.GetLOCount();
     if (count < 1 || fronts.GetLOCount() != count) return;
 

@@ -221,7 +221,7 @@ void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visite
         if (upper == nullptr || IstFalve(upper) || visited.IsValueInList(upper->GetGUID())) continue;
         double reduction = 0.0;
         CPO_QV* top = ClTools::SearchHighestPo(upper, 1, false, false, false);
-        if (top != nullptr && top->IfIsKey(KEY_CLASS_TARVO_AUFSATZELEMENT)) {
+        if (top != nullptr && top->IfIsKey(CLASS_TARVO_AUFSATZELEMENT)) {
             reduction = CQvInfoCenter::CtpTableGetInfoValue(upper, CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D, 0.0,
                                                             kZeileSystem, "", true);
         }

@@ -72,7 +72,7 @@ constexpr Passagenseite kOben = {kSlotOben, "O", "BE"};
 constexpr Passagenseite kUnten = {kSlotUnten, "U", "BE"};
 
 void SetzePassage(CPO_QV* carcass, const Passagenseite& s, QvLong index, const QvPoint3& dim, const QvPoint3& pos) {
-    CPO_QV* passage = GetQvMc()->CreateOrGetChildLO(s.slot, index, carcass, KEY_CLASS_DURCHLASSBOHRUNG,
+    CPO_QV* passage = GetQvMc()->CreateOrGetChildLO(s.slot, index, carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG,
                                                     ManufacturerOf(carcass), nullptr);
     if (passage == nullptr) return;
     passage->SetDim(dim.x, dim.y, dim.z);
@@ -215,7 +215,7 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
 }
 
 CPO_QV* ZelvaroUtil::GetDurchlassBohrung(CPO_QV* carcass, QvLong index, std::string side) {
-    for (CPO_QV* passage : SucheUnter(carcass, KEY_CLASS_DURCHLASSBOHRUNG)) {
+    for (CPO_QV* passage : SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG)) {
         if (passage->GetLongLocal(PID_DRILLING_RASTER_INDEX, 0) == index &&
             passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0) == side) {
             return passage;
@@ -240,7 +240,7 @@ void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {
 
 void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
     if (po->GetLongLocal(PID_CABLE_DUCT_KEEP_638, 0) != 0) return;
-    const std::vector<CPO_QV*> soundsysteme = SucheUnter(po, KEY_CLASS_SOUNDSYSTEM);
+    const std::vector<CPO_QV*> soundsysteme = SucheUnter(po, CLASS_SOUNDSYSTEM);
     if (soundsysteme.empty()) return;
     bool flachOben = false;
     for (CPO_QV* s : soundsysteme) {

@@ -62,7 +62,7 @@ void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
         const double price = PreisJeOeffnung(po);
         bool cut = false;
         CSearchLOList openings;
-        openings.SearchKey(po, KEY_CLASS_KABELOEFFNUNG_BUERSTE, kSuchtiefe);
+        openings.SearchKey(po, CLASS_KABELOEFFNUNG_BUERSTE, kSuchtiefe);
         for (QvLong i = 0; i < openings.GetLOCount(); ++i) {
             const CPO_QV* opening = openings.GetLO(i);
             const QvLong slot = opening->GetLongLocal(PID_BRUSH_CUT, 0);

@@ -101,7 +101,7 @@ bool ZelvaroUtil::HatAufgesetztLirvan(CPO_QV* po, std::string& visibleSides) {
     const double width = top != nullptr ? top->GetDimX() : po->GetDimX();
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
         CPO_QV* upper = LebendesObjekt(oben, row);
-        if (upper == nullptr || !upper->IfIsKey(KEY_CLASS_TARVO_AUFSATZELEMENT) ||
+        if (upper == nullptr || !upper->IfIsKey(CLASS_TARVO_AUFSATZELEMENT) ||
             upper->GetLongLocal(PID_LIRVAN_696, 0) != 1) {
             continue;
         }

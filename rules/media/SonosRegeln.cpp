@@ -61,10 +61,10 @@ struct GeraeteKlasse {
 };
 
 constexpr GeraeteKlasse kGeraeteKlassen[] = {
-    {"ZU2235", KEY_CLASS_SONOS_SOUNDBAR},  {"ZU2236", KEY_CLASS_SONOS_SOUNDBAR},
-    {"ZU2204", KEY_CLASS_SONOS_SOUNDBAR},  {"ZU2205", KEY_CLASS_SONOS_SOUNDBAR},
-    {"ZU2206", KEY_CLASS_SONOS_SUBWOOFER}, {"ZU2207", KEY_CLASS_SONOS_SUBWOOFER},
-    {"ZU2189", KEY_CLASS_SONOS_AMP},
+    {"ZU2235", CLASS_SONOS_SOUNDBAR},  {"ZU2236", CLASS_SONOS_SOUNDBAR},
+    {"ZU2204", CLASS_SONOS_SOUNDBAR},  {"ZU2205", CLASS_SONOS_SOUNDBAR},
+    {"ZU2206", CLASS_SONOS_SUBWOOFER}, {"ZU2207", CLASS_SONOS_SUBWOOFER},
+    {"ZU2189", CLASS_SONOS_AMP},
 };
 
 // The device class a code belongs to; 0 (which no search finds) for a code outside the maker's range.
@@ -146,7 +146,7 @@ bool GiltFuer(const std::string& schluessel, const Korpus& k) {
 // A TARVO cable duct lies where the subwoofer goes: one "76" per duct in use at the subwoofer's position.
 void PruefeKabelkanaeleAnSubwoofer(const Korpus& k, const std::string& subwooferPosition) {
     CSearchLOList kanaele;
-    kanaele.SearchKey(k.oberstes, KEY_CLASS_TARVO_KABELKANAL, kSuchtiefe);
+    kanaele.SearchKey(k.oberstes, CLASS_TARVO_EIGENSCH_KABELKANAL, kSuchtiefe);
     for (QvLong i = 0; i < kanaele.GetLOCount(); ++i) {
         CPO_QV* kanal = kanaele.GetLO(i);
         if (kanal->GetLongLocal(PID_CABLE_DUCT_PRESENT, 0) <= 0) continue;
@@ -163,7 +163,7 @@ void PruefeTarvo(const Korpus& k, Regel& r) {
         k.objekt->RedBoxAddEntry(zelvaro_hint::kSonosUngeeignet);
     }
     CSearchLOList subwoofer;
-    subwoofer.SearchKey(k.oberstes, KEY_CLASS_SONOS_SUBWOOFER, kSuchtiefe);
+    subwoofer.SearchKey(k.oberstes, CLASS_SONOS_SUBWOOFER, kSuchtiefe);
     for (QvLong i = 0; i < subwoofer.GetLOCount(); ++i) {
         CPO_QV* geraet = subwoofer.GetLO(i);
         if (geraet->GetStringLocal(PID_SONOS_CODE, "").empty()) continue;

@@ -32,7 +32,7 @@ struct Seitenzaehler {
 // Sound systems of the model count by their side feature, "L" or "R"; any other side counts nowhere.
 void ZaehleSoundsysteme(const std::string& modell, Seitenzaehler& z) {
     CSearchLOList soundsysteme;
-    soundsysteme.SearchKey(GetQvMc()->PointerGetScenePointer(), KEY_CLASS_SOUNDSYSTEM, kSuchtiefe);
+    soundsysteme.SearchKey(GetQvMc()->PointerGetScenePointer(), CLASS_SOUNDSYSTEM, kSuchtiefe);
     for (QvLong i = 0; i < soundsysteme.GetLOCount(); ++i) {
         CPO_QV* soundsystem = soundsysteme.GetLO(i);
         if (soundsystem->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "") != modell) continue;
@@ -47,7 +47,7 @@ void ZaehleSoundsystemEigenschaften(const std::string& kurzcode, Seitenzaehler& 
     const std::string teilLinks = "Soundsystem_" + kurzcode + "_L";
     const std::string teilRechts = "Soundsystem_" + kurzcode + "_R";
     CSearchLOList eigenschaften;
-    eigenschaften.SearchKey(GetQvMc()->PointerGetScenePointer(), KEY_CLASS_EIGENSCH_SOUNDSYSTEM, kSuchtiefe);
+    eigenschaften.SearchKey(GetQvMc()->PointerGetScenePointer(), CLASS_EIGENSCH_SOUNDSYSTEM, kSuchtiefe);
     for (QvLong i = 0; i < eigenschaften.GetLOCount(); ++i) {
         const std::string teil = eigenschaften.GetLO(i)->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "");
         if (teil == teilLinks) ++z.links;
@@ -69,7 +69,7 @@ bool WirdGeloescht(CPO_QV* soundsystem) {
 void ZelvaroUtil::ResetQOAMessages(std::string chosen) {
     if (!IstGeteiltesModell(chosen)) return;
     CSearchLOList soundsysteme;
-    soundsysteme.SearchKey(GetQvMc()->PointerGetScenePointer(), KEY_CLASS_SOUNDSYSTEM, kSuchtiefe);
+    soundsysteme.SearchKey(GetQvMc()->PointerGetScenePointer(), CLASS_SOUNDSYSTEM, kSuchtiefe);
     for (QvLong i = 0; i < soundsysteme.GetLOCount(); ++i) {
         CPO_QV* soundsystem = soundsysteme.GetLO(i);
         if (soundsystem->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "") != chosen) continue;

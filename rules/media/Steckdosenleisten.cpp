@@ -35,7 +35,7 @@ constexpr double kReferenzbreite = 945.0;
 constexpr double kTVHalterGrenzeX = 920.0;
 
 void SucheEinsaetze(CPO_QV* korpus, CSearchLOList& einsaetze) {
-    einsaetze.SearchKey(ClTools::SearchHighestPo(korpus, 1, false, false, false), KEY_CLASS_KABELKANAL_INSERT,
+    einsaetze.SearchKey(ClTools::SearchHighestPo(korpus, 1, false, false, false), CLASS_EIGENSCH_KABELKANAL_INSERT,
                         kSuchtiefe);
 }
 
@@ -61,7 +61,7 @@ std::vector<std::string> PowerStationPositionen(const CSearchLOList& einsaetze) 
 // A placed TV holder whose carcass (the holder's owner's owner) lies left of 920 mm.
 bool HatTVHalterKonflikt(CPO_QV* korpus) {
     CSearchLOList halter;
-    halter.SearchKey(ClTools::SearchHighestPo(korpus, 1, false, false, false), KEY_CLASS_TVHALTER, kSuchtiefe);
+    halter.SearchKey(ClTools::SearchHighestPo(korpus, 1, false, false, false), CLASS_EIGENSCH_TVHALTER, kSuchtiefe);
     for (QvLong i = 0; i < halter.GetLOCount(); ++i) {
         CPO_QV* h = halter.GetLO(i);
         if (h->GetLongLocal(PID_TV_HOLDER_STATE, 0) != kHalterPlatziert) continue;

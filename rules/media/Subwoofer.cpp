@@ -61,7 +61,7 @@ struct AktiveOeffnungen {
 AktiveOeffnungen SucheAktiveOeffnungen(CPO_QV* oberstes) {
     AktiveOeffnungen aktive;
     CSearchLOList oeffnungen;
-    oeffnungen.SearchKey(oberstes, KEY_CLASS_SUBWOOFEROEFFNUNG, kSuchtiefe);
+    oeffnungen.SearchKey(oberstes, CLASS_EIGENSCH_SUBWOOFEROEFFNUNG, kSuchtiefe);
     for (QvLong i = 0; i < oeffnungen.GetLOCount(); ++i) {
         CPO_QV* oeffnung = oeffnungen.GetLO(i);
         if (oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) != kAktiv) continue;
@@ -95,15 +95,15 @@ bool BrauchtKuerzung(CPO_QV* objekt, std::initializer_list<const char*> frontcod
         return ja;
     };
     const bool subwoofer =
-        irgendeiner(KEY_CLASS_TARVO_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, [](QvLong v) { return v == kAktiv; });
-    const bool tvHalter = irgendeiner(KEY_CLASS_TARVO_TVHALTER, PID_TV_HOLDER_STATE, [](QvLong v) { return v > 0; });
+        irgendeiner(CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, [](QvLong v) { return v == kAktiv; });
+    const bool tvHalter = irgendeiner(CLASS_TARVO_EIGENSCH_TVHALTER, PID_TV_HOLDER_STATE, [](QvLong v) { return v > 0; });
     const std::string frontcode = objekt->GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
     bool frontcodeVerlangt = false;
     for (const char* code : frontcodes) {
         if (frontcode == code) frontcodeVerlangt = true;
     }
     const bool kabelkanal =
-        irgendeiner(KEY_CLASS_TARVO_KABELKANAL, PID_CABLE_DUCT_PRESENT, [](QvLong v) { return v > 0; });
+        irgendeiner(CLASS_TARVO_EIGENSCH_KABELKANAL, PID_CABLE_DUCT_PRESENT, [](QvLong v) { return v > 0; });
     return subwoofer || tvHalter || frontcodeVerlangt || kabelkanal;
 }
 

@@ -65,7 +65,7 @@ bool IstPlatziert(const CPO_QV* holder) { return holder->GetLongLocal(PID_TV_HOL
 // The number of placed holders in the duct insert.
 QvLong PlatzierteHalter(CPO_QV* insert) {
     CSearchLOList holders;
-    holders.SearchKey(insert, KEY_CLASS_TVHALTER, kSuchtiefe);
+    holders.SearchKey(insert, CLASS_EIGENSCH_TVHALTER, kSuchtiefe);
     QvLong placed = 0;
     for (QvLong i = 0; i < holders.GetLOCount(); ++i) {
         if (IstPlatziert(holders.GetLO(i))) ++placed;
@@ -105,7 +105,7 @@ void SammleLinkeHalter(CPO_QV* carcass, std::vector<std::string>& codes) {
     CPO_QV* left = LinkerNachbar(carcass);
     if (left == nullptr) return;
     CSearchLOList inserts;
-    inserts.SearchKey(Hoechstes(left), KEY_CLASS_KABELKANAL_INSERT, kSuchtiefe);
+    inserts.SearchKey(Hoechstes(left), CLASS_EIGENSCH_KABELKANAL_INSERT, kSuchtiefe);
     if (inserts.GetLOCount() == 0) return;
     const QvLong placed = PlatzierteHalter(inserts.GetLO(inserts.GetLOCount() - 1));
     for (QvLong i = 0; i < placed; ++i) codes.emplace_back(kPositionLinks);
@@ -114,7 +114,7 @@ void SammleLinkeHalter(CPO_QV* carcass, std::vector<std::string>& codes) {
 // "K34-R" for every placed holder in the carcass's last duct insert, "K34-M" for those in its other inserts.
 void SammleEigeneHalter(CPO_QV* top, std::vector<std::string>& codes) {
     CSearchLOList inserts;
-    inserts.SearchKey(top, KEY_CLASS_KABELKANAL_INSERT, kSuchtiefe);
+    inserts.SearchKey(top, CLASS_EIGENSCH_KABELKANAL_INSERT, kSuchtiefe);
     for (QvLong i = 0; i < inserts.GetLOCount(); ++i) {
         const bool last = i + 1 == inserts.GetLOCount();
         const QvLong placed = PlatzierteHalter(inserts.GetLO(i));
@@ -146,10 +146,10 @@ std::string ZelvaroUtil::GetRecommendedTVSize(CPO_QV* po) {
 
 bool ZelvaroUtil::PruefeTVHalterFreiPlatzierbarkeit(CPO_QV* carcass) {
     if (carcass == nullptr) return false;
-    if (HatObjektMitSchluessel(carcass, KEY_CLASS_SCHUBLADE)) return false;
+    if (HatObjektMitSchluessel(carcass, CLASS_SCHUBLADE)) return false;
     const std::string model = carcass->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     if (carcass->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "") != kFlacheTiefe) return true;
-    if (HatObjektMitSchluessel(carcass, KEY_CLASS_SOUNDSYSTEM)) return false;
+    if (HatObjektMitSchluessel(carcass, CLASS_SOUNDSYSTEM)) return false;
     const auto length = static_cast<QvLong>(model.size());
     return QVSubstr(model, length - kLaengeFrontkennung, kLaengeFrontkennung, "") != kBlockierendeFront;
 }
@@ -161,7 +161,7 @@ void ZelvaroUtil::PruefeTVHalterMitHalter(CPO_QV* insert) {
     insert->DelKey(PID_DUCT_INSERT_658);
     if (insert->GetStringLocal(PID_DUCT_INSERT_CODE, "").empty()) return;
     CSearchLOList holders;
-    holders.SearchKey(insert, KEY_CLASS_TVHALTER, kSuchtiefe);
+    holders.SearchKey(insert, CLASS_EIGENSCH_TVHALTER, kSuchtiefe);
     if (holders.GetLOCount() == 1 && holders.GetLO(0)->GetLongLocal(PID_TV_HOLDER_STATE, 0) != 0) {
         LegeHinweismarker(insert);
     }
@@ -169,7 +169,7 @@ void ZelvaroUtil::PruefeTVHalterMitHalter(CPO_QV* insert) {
 
 void ZelvaroUtil::SetzeTVHalterInfo(CPO_QV* carcass) {
     if (carcass == nullptr) return;
-    if (!HatObjektMitSchluessel(carcass, KEY_CLASS_KABELKANAL_INSERT)) {
+    if (!HatObjektMitSchluessel(carcass, CLASS_EIGENSCH_KABELKANAL_INSERT)) {
         carcass->F_SS(FN_ZELVARO_ERP_TVHALTER_POS_S, "");
         return;
     }
@@ -205,7 +205,7 @@ void ZelvaroUtil::SetzeTVHalterInfo(CPO_QV* carcass) {
 void ZelvaroUtil::TVHalterPositionenCheck(CPO_QV* holder) {
     if (holder == nullptr) return;
     CSearchLOList holders;
-    holders.SearchKey(Hoechstes(holder), KEY_CLASS_TVHALTER, kSuchtiefe);
+    holders.SearchKey(Hoechstes(holder), CLASS_EIGENSCH_TVHALTER, kSuchtiefe);
     for (QvLong i = 0; i < holders.GetLOCount(); ++i) {
         CPO_QV* other = holders.GetLO(i);
         if (other->GetGUID() != holder->GetGUID()) other->DelLong(PID_TV_HOLDER_STATE);

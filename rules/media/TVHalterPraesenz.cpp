@@ -17,7 +17,7 @@ constexpr QvLong kHalterKabeloeffnung = 2;
 bool HatTarvoTVHalterImZustand(CPO_QV* po, QvLong zustand) {
     CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
     CSearchLOList holders;
-    holders.SearchKey(top, KEY_CLASS_TARVO_TVHALTER, kSuchtiefe);
+    holders.SearchKey(top, CLASS_TARVO_EIGENSCH_TVHALTER, kSuchtiefe);
     for (QvLong i = 0; i < holders.GetLOCount(); ++i) {
         if (holders.GetLO(i)->GetLongLocal(PID_TV_HOLDER_STATE, 0) == zustand) return true;
     }

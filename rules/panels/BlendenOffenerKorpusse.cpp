@@ -300,7 +300,7 @@ bool HatLebendeZeile(const CQxStringDataTable* table) {
 
 bool HatGenlineHelfer(CPO_QV* po) {
     CSearchLOList helfer;
-    helfer.SearchKey(po, KEY_CLASS_BG_GENLINE_HELPER, kSuchtiefe);
+    helfer.SearchKey(po, CLASS_BG_GENLINE_HELPER, kSuchtiefe);
     return helfer.GetLOCount() > 0;
 }
 
@@ -372,7 +372,7 @@ bool HatEigeneAbdeckung(const CPO_QV* po) {
 
 // The helper assembly that carries an open carcass's cover board spans the whole carcass behind the board.
 void GenlineHelfer(const Korpus& k, QvLong i) {
-    CPO_QV* helfer = GetQvMc()->CreateOrGetChildLO(kGenlineHelferNummer, i + 1, k.po, KEY_CLASS_BG_GENLINE_HELPER,
+    CPO_QV* helfer = GetQvMc()->CreateOrGetChildLO(kGenlineHelferNummer, i + 1, k.po, CLASS_BG_GENLINE_HELPER,
                                                    ManufacturerOf(k.po), nullptr);
     if (helfer == nullptr) return;
     helfer->SetDim(k.breite, k.tiefe - kVorzugBlendenkorpus, k.hoehe);
@@ -419,7 +419,7 @@ void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
         const auto [a, b] = strecken[n];
         CPO_QV* platte =
             GetQvMc()->CreateOrGetChildLO(kErsteUnterverglasung + static_cast<QvLong>(2 * n), 0, k.po,
-                                          KEY_CLASS_DECKPLATTE_UNTEN, ManufacturerOf(k.po), nullptr);
+                                          CLASS_DECKPLATTE_UNTEN, ManufacturerOf(k.po), nullptr);
         if (platte == nullptr) continue;
         platte->SetDim(b - a, k.tiefe + k.vorzug, kBlendenDicke);
         platte->SetPos(a, -k.vorzug, -kBlendenDicke);

@@ -150,7 +150,7 @@ bool Abgedeckt(CPO_QV* nachbar, const Verbindung& v) {
 
 bool HatUnterverglasungsplatte(CPO_QV* nachbar) {
     CSearchLOList platten;
-    platten.SearchKey(nachbar, KEY_CLASS_DECKPLATTE_UNTEN, 16);
+    platten.SearchKey(nachbar, CLASS_DECKPLATTE_UNTEN, 16);
     return platten.GetLOCount() > 0;
 }
 

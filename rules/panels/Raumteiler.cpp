@@ -22,7 +22,7 @@ QvLong GrifffugeVon(const CPO_QV* groove) { return groove->GetLongLocal(PID_GRIP
 
 // The handle-groove components below the element, in the host's order.
 void SucheGrifffugen(CPO_QV* element, CSearchLOList& grooves) {
-    grooves.SearchKey(element, KEY_CLASS_LUMBRA_GRIFFFUGE, kSuchtiefe);
+    grooves.SearchKey(element, CLASS_LUMBRA_GRIFFFUGE, kSuchtiefe);
 }
 
 // Gives every groove below the member the setting; returns how many grooves changed.

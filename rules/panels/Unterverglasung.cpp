@@ -91,7 +91,7 @@ void ZelvaroUtil::ResetDurchgehendeBlenden(CPO_QV* po) {
     if (!po->GetStringLocal(stapelId, "").empty()) return;
 
     CSearchLOList seitenblenden;
-    seitenblenden.SearchKey(po, KEY_CLASS_FALVE_SEITENBLENDE, kSuchtiefe);
+    seitenblenden.SearchKey(po, CLASS_FALVE_SEITENBLENDE, kSuchtiefe);
     for (QvLong i = 0; i < seitenblenden.GetLOCount(); ++i) {
         CPO_QV* blende = seitenblenden.GetLO(i);
         if (blende == nullptr) continue;

@@ -70,7 +70,7 @@ bool IstGelistet(const CQxStringDataTable* table, const CPO_QV* object) {
 bool HatFreienTVHalterPlatziert(CPO_QV* member) {
     CPO_QV* top = ClTools::SearchHighestPo(member, 1, false, false, false);
     CSearchLOList holders;
-    holders.SearchKey(top, KEY_CLASS_TVHALTER_FREI, kSuchtiefe);
+    holders.SearchKey(top, CLASS_EIGENSCH_TVHALTER_FREI, kSuchtiefe);
     for (QvLong i = 0; i < holders.GetLOCount(); ++i) {
         if (holders.GetLO(i)->F_GS(FN_ZELVARO_BEARBEITUNG_ID_S, "") == kBearbeitungPlatziert) return true;
     }
