@@ -282,8 +282,7 @@ namespace glimra {
 StepResult Profilpreis(C_ZELVARO_CL& light, RunContext& context) {
     Zustand& z = ZustandOf(context);
     if (FallOf(z) != Fall::Leisten) return StepResult::Weiter;
-    zelvaro_rules::RegistriereArtikel(&light, z.ledArtikel);
-    z.profilPreis = zelvaro_rules::LedPreis(zelvaro_rules::ArtikelPreis(z.ledArtikel), z.gesamt);
+    z.profilPreis = zelvaro_rules::LedPreis(zelvaro_rules::ArtikelPreis(&light, z.ledArtikel), z.gesamt);
     return StepResult::Weiter;
 }
 
