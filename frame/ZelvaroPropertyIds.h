@@ -11,6 +11,8 @@
 
 // ----- The maker's property ids ---------------------------------------------------------------------------------
 
+// Long of a plain carcass, board or plinth podium: 1 = its plinth is derived by the simple plinth transfer.
+inline constexpr QvLong PID_PLINTH_TRANSFER = 7900600;
 // Long on a combination master: 1 once its initial height has been applied for good.
 inline constexpr QvLong PID_INITIAL_PLACEMENT_DONE = 7900605;
 // Long on a TV-holder property object: 0 or absent no holder, 1 holder placed, 2 holder in cable-opening mode.
@@ -197,6 +199,12 @@ inline constexpr QvLong PID_DUCT_INSERT_658 = 7900658;
 
 // String of a geometry child: its label or graphic id.
 inline constexpr QvLong HOST_ID_LABEL = 1000;
+// String of a master: its own GUID, as the plain carcass masters keep it.
+inline constexpr QvLong HOST_ID_OWN_GUID = 1600;
+// String of a part: its article code, shown as its label.
+inline constexpr QvLong HOST_ID_PART_ARTICLE_CODE = 14099;
+// String of a table, read inherited: the article of its surcharge position (the catalogue's text of the part).
+inline constexpr QvLong HOST_ID_TABLE_SURCHARGE_ARTICLE = 10580;
 // Long of a placeholder child: 256 (the host's meaning).
 inline constexpr QvLong HOST_ID_PLACEHOLDER_MODE = 1000;
 inline constexpr QvLong HOST_PLACEHOLDER_MODE_VALUE = 256;

@@ -209,6 +209,11 @@ public:
     // trailing number are the host's and not used.
     static std::string GetAusfFamilie_VonProgproperties(const std::string& manuf, const std::string& program,
                                                         QvLong id, const std::string& value, bool flag, QvLong mode);
+    // Dissolves the pre-configured combination the object belongs to: the children of its parent of class 30012
+    // move to the scene root keeping their world pose, and that parent is flagged for deletion. An object without
+    // such a parent changes nothing. The call is recorded for the driver; the text, number and flags are the
+    // host's and not used.
+    static void VzDelete(CPO_QV* obj, const std::string& text, QvLong number, bool b1, bool b2);
     // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
     // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
     // Other values: false, an empty list and "".

@@ -144,6 +144,20 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     return true;
 }
 
+void Relink(CPO_QV* obj, CPO_QV* parent) {
+    CPO_QV_Data& d = Data(obj);
+    if (d.parent == parent || parent == nullptr) return;
+    if (d.parent != nullptr) {
+        CPO_QV_Data& old = Data(d.parent);
+        old.children.erase(std::remove(old.children.begin(), old.children.end(), obj), old.children.end());
+        std::erase_if(old.slots, [obj](const auto& slot) { return slot.second == obj; });
+        ++old.childRemovals;
+    }
+    d.parent = parent;
+    InsertChild(parent, obj);
+    RefreshMatrices(obj);
+}
+
 CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
     if (!guid.empty() && AppData().index.count(guid)) {
         TraceReport("StandIn::CreateObject", "refused: GUID " + guid + " is already in use");

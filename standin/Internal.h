@@ -93,6 +93,9 @@ CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
 // Links an object made elsewhere under parent with the given GUID (a new one when empty) and gives it the host
 // keys. Refused (false) for a parent being deleted or a GUID already in use.
 bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid);
+// Moves a linked object under another parent; its position and rotation stay as numbers in the new parent's
+// frame (the caller sets its pose). It leaves the old parent's children and slots.
+void Relink(CPO_QV* obj, CPO_QV* parent);
 // Destroys one object the way it was made (the plug-in's DeleteInstanceLO or delete).
 void Destroy(CPO_QV* obj);
 CPO_QV* EnsureGeneratedPartsContainer();

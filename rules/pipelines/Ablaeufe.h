@@ -36,4 +36,16 @@ struct Gestellablauf {
 template <>
 StepTable<C_ZELVARO_CL> Gestellablauf::Steps<C_ZELVARO_CL>();
 
+// The plain carcass masters (carcass, board, plinth podium, table, frame) and the plinth component: one
+// sequence of carcass steps; each class's row in Korpusablauf.def says which of them it runs, with which options
+// and combination keys, and where a class runs a step at another place than the carcass.
+struct Korpusablauf {
+    template <class Obj>
+    static StepTable<Obj> Steps();
+};
+template <>
+StepTable<C_ZELVARO_MASTERPO> Korpusablauf::Steps<C_ZELVARO_MASTERPO>();
+template <>
+StepTable<C_ZELVARO_CL> Korpusablauf::Steps<C_ZELVARO_CL>();
+
 }  // namespace zelvaro_pipelines

@@ -31,6 +31,9 @@ struct RunContext {
     std::string manufacturer;  // inherited string 10499
     std::string model;         // inherited string 10501
     QvLong finishKey = 0;      // property id of the finish option (VI 500)
+    std::string finish;        // value of the finish option (VI 500)
+    QvLong frontKey = 0;       // property id of the front option (VI 502)
+    std::string setupType;     // value of the set-up type option (VI 504)
     double plinthHeight = 0.0;  // plinth height under the body in this pass
     double bodyHeight = 0.0;    // body height above the plinth in this pass
     bool moved = false;        // the pass's pre-phase moved the element

@@ -74,8 +74,9 @@ TEST_F(ModuleToModuleTest, ResetsTheHeightOnlyWhenItPlacesAndNeverToNothing) {
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* hit = Treffer(klasse::KORPUS, kTrefferMasse);
-        CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
+        // a master on the plain base steps, so that only the aligner sets the height
+        CPO_QV* hit = Treffer(klasse::KORPUS_METALL, kTrefferMasse);
+        CPO_QV* modul = Modul(klasse::KORPUS_METALL, kModulMasse, 1);
         if (c.initDz != 0) modul->F_SD(FN_ZELVARO_INIT_DZ_D, c.initDz);
         if (c.hoehe10510 != 0) modul->AddDouble(HOST_ID_HEIGHT_MAX, c.hoehe10510, true);
         modul->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 80);

@@ -60,8 +60,9 @@ TEST_F(RasterDockingTest, BesideTheHitTheTopOfTheModuleEndsOnTheHeightUnitOfTheP
 }
 
 TEST_F(RasterDockingTest, OneUnitBesideOneUnitHasOnePositionAndUsesTheModulesRasterHeight) {
-    CPO_QV* hit = Rasterelement(klasse::KORPUS, {900, 450, 105}, "", "", 1000);
-    CPO_QV* modul = Rastermodul(klasse::KORPUS, {600, 450, 120}, "", "", 0);
+    // a master on the plain base steps, so that only the aligner sets the height
+    CPO_QV* hit = Rasterelement(klasse::KORPUS_METALL, {900, 450, 105}, "", "", 1000);
+    CPO_QV* modul = Rastermodul(klasse::KORPUS_METALL, {600, 450, 120}, "", "", 0);
     modul->AddDouble(HOST_ID_HEIGHT_MAX, 105, true);
     SetDrop(hit, 0, {800, 200, 104});
     ExpectPlaced(ModuleWithRaster(), modul, {900, 0, 0}, 120, hit);

@@ -60,7 +60,7 @@ CPO_QV* OnlyChildOfKind(CPO_QV* parent, QvLong kind) {
 }
 
 TEST_F(BasePipelineTest, MasterBaseRunTakesEveryStepInOrderAlsoWithoutCatalogue) {
-    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO", {600, 400, 500});
+    CPO_QV* master = Programmed(klasse::KORPUS_METALL, nullptr, "TARVO", {600, 400, 500});
     master->F_SD("FN_ZELVARO_INIT_DX_D", 800.0);
     master->F_SS("FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S", "TVH-OWN");
     CPO_QV* drawer = Programmed(klasse::SCHUBLADE, master);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Bases, BaseGuardTest,
 
 TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilTheNextPass) {
     LoadCatalogue(kRangeCatalogue);
-    CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO", {600, 400, 300});
+    CPO_QV* master = Programmed(klasse::KORPUS_METALL, nullptr, "TARVO", {600, 400, 300});
     master->AddString(10501, "TK063");
     Host().SetBaseRunThrows(master, true);
 
@@ -192,7 +192,7 @@ TEST_F(BasePipelineTest, ComponentBaseRunChangesNothingButTheHostsBaseEvaluation
     LoadCatalogue(kRangeCatalogue);
     CPO_QV* master = Programmed(klasse::KORPUS, nullptr, "TARVO");
     // an untraced component whose table is the base evaluation and its children
-    CPO_QV* component = Programmed(klasse::SOCKEL, master, "TARVO", {600, 400, 300});
+    CPO_QV* component = Programmed(klasse::EIGENSCH_TVHALTER, master, "TARVO", {600, 400, 300});
     component->AddString(10501, "TK063");
     component->F_SD("FN_ZELVARO_INIT_DX_D", 450.0);
     const std::string before = Host().SceneToJson();

@@ -77,6 +77,42 @@ TEST_F(AtrivoRunTest, OutDashWritesTheResultToStandardOutputAndTheSummaryToStand
     EXPECT_NE(run.err.find("(standard output)"), std::string::npos) << run.err;
 }
 
+// The child of the object in the slot, null when there is none.
+const json* ChildInSlot(const json& object, int first, int second) {
+    for (const json& child : object.at("children")) {
+        if (child.contains("slot") && child.at("slot") == json::array({first, second})) return &child;
+    }
+    return nullptr;
+}
+
+TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json objects = json::parse(run.out).at("objects");
+
+    // The carcass stands on its plinth board of 60 and has a colour-picker finish.
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}");
+    ASSERT_NE(carcass, nullptr);
+    EXPECT_EQ(carcass->at("percentSurcharges"), json::array({10.0}));
+    EXPECT_EQ(carcass->at("features").at("FN_ZELVARO_SOCKEL_DZ_D").at("value"), 60.0);
+    const json* label = ChildInSlot(*carcass, 10, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "K-TUER");
+    EXPECT_EQ(label->at("pos"), json::array({0.0, 0.0, 60.0}));
+    EXPECT_EQ(label->at("dim"), json::array({630.0, 450.0, 675.0}));
+    const json* interior = ChildInSlot(*carcass, 10, 1);
+    ASSERT_NE(interior, nullptr);
+    EXPECT_EQ(interior->at("strings").at("1000"), "2 Boeden");
+
+    // The table, planned 300 above the floor, stands on it and books its article.
+    const json* table = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A08}");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->at("pos"), json::array({4400.0, -1200.0, 0.0}));
+    const json* position = ChildInSlot(*table, 102, 12131);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->at("article"), "TT-GESTELL");
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
