@@ -280,6 +280,8 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
         }
         return found->second;
     }
+    const auto& refused = m_pData->refusedChildSlots;
+    if (std::find(refused.begin(), refused.end(), std::pair{first, second}) != refused.end()) return nullptr;
     CPO_QV* child = nullptr;
     if (Contains(std::begin(kChildKinds), std::end(kChildKinds), kind)) {
         child = MakeHostObject(kind);

@@ -192,4 +192,6 @@ struct CQvMc_Data {
     // Test switch: text keys whose maker-text look-up throws.
     std::vector<std::string> makerTextKeysThrow;
     std::vector<std::string> traceLinesThrow;
+    // Test switch: slots in which the host makes no new child.
+    std::vector<std::pair<QvLong, QvLong>> refusedChildSlots;
 };

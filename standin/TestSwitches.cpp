@@ -30,6 +30,12 @@ void TestSwitches::SetMakerTextThrows(const std::string& key, bool on) {
     if (on) keys.push_back(key);
 }
 
+void TestSwitches::SetChildSlotRefused(QvLong first, QvLong second, bool on) {
+    std::vector<std::pair<QvLong, QvLong>>& slots = detail::AppData().refusedChildSlots;
+    std::erase(slots, std::pair{first, second});
+    if (on) slots.emplace_back(first, second);
+}
+
 void TestSwitches::SetTraceLineThrows(const std::string& name, bool on) {
     std::vector<std::string>& names = detail::AppData().traceLinesThrow;
     std::erase(names, name);

@@ -24,6 +24,9 @@ public:
     // While on, pushing a trace line of that name onto the line tracer throws std::runtime_error: a failure at a
     // named place of a plug-in's evaluation (a product's steps leave their names there before they run).
     void SetTraceLineThrows(const std::string& name, bool on);
+    // While on, CQvMc::CreateOrGetChildLO makes no new child in the slot (first, second) of any parent and returns
+    // null; a child already there is still returned.
+    void SetChildSlotRefused(QvLong first, QvLong second, bool on);
 
 protected:
     TestSwitches() = default;

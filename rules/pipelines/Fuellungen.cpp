@@ -39,6 +39,9 @@ enum class GrafikSuffix { Ohne, Anschlag, Funktion };
 // Row of the infill surcharge: article code and colour ident; the same with the article code less its last three
 // characters; the sound cover's article; the fireplace flap's fixed row; the Swiss fireplace article.
 enum class Aufpreisart { Artikelcode, ArtikelcodeGekuerzt, Abdeckung, Kaminzeile, RegionCH };
+// Where the infill writes its inner-depth id: after the shelf above (sound system), before the graphic child
+// (flap), before the surcharge (drawer, door container, SP flap); the fireplace flaps write none.
+enum class Innentiefe { Keine, NachFachbodenOben, VorGrafik, VorAufpreis };
 
 struct Zeile {
     QvLong klasse;
@@ -52,14 +55,15 @@ struct Zeile {
     Aufpreisart aufpreis;
     QvLong aufpreisSlot;     // second of the surcharge position's slot pair
     const char* zusatzzeile;  // "-aufpreise" row of the second position; "" for none
+    Innentiefe innentiefe;
 };
 
 constexpr Zeile kZeilen[] = {
 #define ZELVARO_FUELLUNG(klasse, art, farboption, fachboeden, beschriftung, kennung, grafikSlot, grafikSuffix,   \
-                         aufpreis, aufpreisSlot, zusatzzeile)                                                   \
+                         aufpreis, aufpreisSlot, zusatzzeile, innentiefe)                                       \
     {klasse,           Art::art,           farboption,          Fachboeden::fachboeden, Beschriftung::beschriftung, \
      Kennung::kennung, grafikSlot,         GrafikSuffix::grafikSuffix, Aufpreisart::aufpreis, aufpreisSlot,        \
-     zusatzzeile},
+     zusatzzeile,      Innentiefe::innentiefe},
 #include "rules/pipelines/Fuellungen.def"
 #undef ZELVARO_FUELLUNG
 };
@@ -157,6 +161,7 @@ StepResult Farbe(Fuellung& f, RunContext& context) {
         option = 502;
     }
     f.farbKey = zelvaro_rules::OptionsKey(&f, option);
+    f.farbIdent = GetZelvaroUtil()->CalculateColorIdent(&f, f.farbKey, option);
     if (z.art == Art::Klappe) f.AddString(PID_FLAP_INFO_665, f.stKlappe ? "ST" : "", true);
     return StepResult::Weiter;
 }
@@ -325,8 +330,7 @@ StepResult Aufpreis(Fuellung& f, RunContext& context) {
             Position(f, z.aufpreisSlot, Aufpreisartikel(f, "KL-315-" + f.farbIdent));
             break;
         case Aufpreisart::RegionCH: {
-            const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&f, 523, false, false);
-            if (f.GetStringGlobal(key, "", 0) == "REGION_CH") {
+            if (zelvaro_rules::Preisregion(&f) == "REGION_CH") {
                 zelvaro_rules::AufpreisPosition(&f, kSlotAufpreis, z.aufpreisSlot, {.artikel = "ZU1396"});
             }
             break;
@@ -425,19 +429,29 @@ StepResult Soundsystem(Fuellung& f, RunContext& context) {
     return StepResult::Weiter;
 }
 
+// The inner-depth id at the place the row names for it.
+template <Innentiefe Stelle>
+StepResult InnentiefeId(Fuellung& f, RunContext& context) {
+    if (ZeileVon(context).innentiefe == Stelle) GetZelvaroUtil()->SetzeInnentiefeID(&f);
+    return StepResult::Weiter;
+}
+
 constexpr RunStep<Fuellung> kFuellungsablauf[] = {
     {"Basis", &Grundlauf},
     {"Farbe", &Farbe},
     {"Koerper", &Koerper},
     {"BeschriftungVorher", &BeschriftungVorher},
     {"FachbodenOben", &FachbodenOben},
+    {"InnentiefeNachFachboden", &InnentiefeId<Innentiefe::NachFachbodenOben>},
     {"Rueckgrat", &Rueckgrat},
     {"FachbodenUnten", &FachbodenUnten},
     {"Frontkennung", &Frontkennung},
     {"Beschriftung", &BeschriftungNachher},
     {"Funktionskennung", &Funktionskennung},
+    {"InnentiefeVorGrafik", &InnentiefeId<Innentiefe::VorGrafik>},
     {"Grafik", &Grafik},
     {"Schubladentiefe", &Schubladentiefe},
+    {"InnentiefeVorAufpreis", &InnentiefeId<Innentiefe::VorAufpreis>},
     {"Aufpreis", &Aufpreis},
     {"Zusatzposition", &Zusatzposition},
     {"Hinweise", &Hinweise},

@@ -41,7 +41,6 @@ const std::string kWand = "WH";
 const std::string kWandStandfuss = "WHSTW";
 
 constexpr QvLong kOptionAufstellart = 504;
-constexpr QvLong kOptionRegion = 523;
 constexpr QvLong kAnschlussErste = 3;
 constexpr QvLong kAnschlussZweite = 5;
 constexpr QvLong kAdapterErste = 23;
@@ -135,8 +134,7 @@ double Gruppenlaenge(const CQxStringDataTable* gruppe) {
 
 // The pricing region of the element; the British regions need the adapter.
 bool BritischeRegion(CPO_QV* element) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionRegion, false, false);
-    const std::string region = key > 0 ? element->GetStringGlobal(key, "", 0) : "";
+    const std::string region = zelvaro_rules::Preisregion(element);
     return region == kRegionGb || region == kRegionUk;
 }
 

@@ -12,6 +12,7 @@ using namespace atrivo::test;
 
 namespace {
 
+constexpr QvLong kOption500 = 7950500;
 constexpr QvLong kOption502 = 7950502;
 constexpr QvLong kOption523 = 7950523;
 
@@ -21,7 +22,10 @@ protected:
         FrontSceneTest::SetUp();
         LoadCatalogue(R"({
           "manufacturer": "zelvaro",
-          "options": { "KORP": { "502": { "id": 7950502 }, "523": { "id": 7950523 } } }
+          "options": { "KORP": { "500": { "id": 7950500 }, "502": { "id": 7950502 }, "523": { "id": 7950523 } } },
+          "families": { "KORP": { "7950500": { "WEISS": "WSX" } } },
+          "rangeTables": { "KORP-aufpreise": [
+            { "row": "SL-105-WS", "ranges": [null, null], "value": "AP-SL-105-WS" } ] }
         })");
         Carcass({630, 400, 1260});
     }
@@ -277,18 +281,64 @@ TEST_F(InfillTest, SPFlapIn630ElementRaises41AndBooksAPSPWithoutARow) {
     EXPECT_TRUE(flap->IfIsKey(kOption502));
 }
 
-TEST_F(InfillTest, FyronFlapBooksZU1396OnlyInRegionCH) {
-    CPO_QV* flap = Infill(klasse::KLAPPE_FYRON, 0, 630);
-    flap->AddString(HOST_ID_PART_ARTICLE, "FYRON-KL", true);
-    flap->AddString(kOption523, "REGION_CH", true);
-    Evaluate(flap);
-    EXPECT_EQ(Label(flap, 7, 0), "FYRON-KL");
-    EXPECT_EQ(Booked(flap, 102, 12131), "ZU1396");
-    EXPECT_EQ(ChildInSlot(flap, 102, 12131)->GetDoubleLocalTemp(HOST_ID_SURCHARGE_DIM_1, -1.0), 0.0);
+TEST_F(InfillTest, SurchargeRowCarriesTheFinishsColourIdent) {
+    CPO_QV* drawer = Infill(klasse::SCHUBLADE, 0, 630);
+    drawer->AddString(HOST_ID_ARTICLE_CODE, "SL-105", true);
+    drawer->AddString(kOption500, "WEISS", true);
+    Evaluate(drawer);
+    EXPECT_EQ(Booked(drawer, 102, 12131), "AP-SL-105-WS");
+    EXPECT_TRUE(drawer->IfIsKey(kOption500));
+}
 
-    flap->AddString(kOption523, "REGION_DE", true);
-    Evaluate(flap);
-    EXPECT_EQ(Booked(flap, 102, 12131), "(none)");
+TEST_F(InfillTest, InnerDepthIdFollowsTheCarcassDepthExceptOnFireplaceFlaps) {
+    struct DepthCase {
+        QvLong klasse;
+        double carcassDepth;
+        const char* id;  // "" for none written
+    };
+    const DepthCase cases[] = {
+        {klasse::SCHUBLADE, 497, "52"},         {klasse::SCHUBLADE, 400, "38"},
+        {klasse::TUERCONTAINER, 497, "52"},     {klasse::KLAPPE, 497, "52"},
+        {klasse::KLAPPE_SP, 496.9, "38"},       {klasse::SOUNDSYSTEM, 497, "52"},
+        {klasse::KLAPPE_FYRON, 497, ""},        {klasse::KLAPPE_EMBRIX, 497, ""},
+    };
+    for (const DepthCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.klasse) + " in " + std::to_string(c.carcassDepth));
+        FreshCarcass({630, c.carcassDepth, 1260});
+        CPO_QV* infill = Infill(c.klasse, 0, 630);
+        Evaluate(infill);
+        EXPECT_EQ(infill->F_GS(FN_ZELVARO_INNENTIEFE_SUFFIX_S, "", 0, false, false), c.id);
+    }
+}
+
+TEST_F(InfillTest, FyronFlapBooksZU1396OnlyInRegionCH) {
+    struct RegionCase {
+        const char* region;
+        const char* pricing;
+        bool booked;
+    };
+    const RegionCase cases[] = {
+        {"REGION_CH", "de", true},
+        {"REGION_DE", "ch", false},
+        {"REGION_AUTO", "ch", true},
+        {"REGION_AUTO", "de", false},
+    };
+    for (const RegionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.region) + " priced " + c.pricing);
+        atrivo::HostEnvironment env = Host().Environment();
+        env.pricingRegion = c.pricing;
+        Host().SetEnvironment(env);
+        FreshCarcass({630, 400, 1260});
+        CPO_QV* flap = Infill(klasse::KLAPPE_FYRON, 0, 630);
+        flap->AddString(HOST_ID_PART_ARTICLE, "FYRON-KL", true);
+        flap->AddString(kOption523, c.region, true);
+        Evaluate(flap);
+        EXPECT_EQ(Label(flap, 7, 0), "FYRON-KL");
+        EXPECT_EQ(Booked(flap, 102, 12131), c.booked ? "ZU1396" : "(none)");
+        if (c.booked) {
+            EXPECT_EQ(ChildInSlot(flap, 102, 12131)->GetDoubleLocalTemp(HOST_ID_SURCHARGE_DIM_1, -1.0), 0.0);
+        }
+    }
 }
 
 TEST_F(InfillTest, EmbrixFlapWithoutItsRowBooksAnEmptyArticle) {

@@ -456,7 +456,10 @@ TEST_F(GlimraAblaufTest, AChosenConnectionArticleReplacesTheCatalogueOnesExceptA
 }
 
 TEST_F(GlimraAblaufTest, BritishPricingBooksTheAdapterWithTheSetCount) {
-    for (const std::string region : {"REGION_UK", "REGION_GB", "REGION_DE"}) {
+    atrivo::HostEnvironment env = Host().Environment();
+    env.pricingRegion = "uk";
+    Host().SetEnvironment(env);
+    for (const std::string region : {"REGION_UK", "REGION_GB", "REGION_AUTO", "REGION_DE"}) {
         Host().ResetScene();
         const Lit lit = Beleuchtet(klasse::KORPUS, {6000, 400, 600}, {}, "TEST", {0, 0, 1, 0});
         lit.element->AddString(kOptionRegion, region);
@@ -472,6 +475,21 @@ TEST_F(GlimraAblaufTest, BritishPricingBooksTheAdapterWithTheSetCount) {
         EXPECT_EQ(adapter->GetLongLocalTemp(HOST_ID_SURCHARGE_QUANTITY, 0), 2);
         EXPECT_EQ(adapter->GetLongLocalTemp(HOST_ID_SURCHARGE_FLAG, 0), 1);
     }
+}
+
+TEST_F(GlimraAblaufTest, AHostThatGivesNoAdapterEndsThePassBeforeTheErpValues) {
+    const Lit lit = Beleuchtet(klasse::KORPUS, {6000, 400, 600}, {}, "TEST", {0, 0, 1, 0});
+    lit.element->AddString(kOptionRegion, "REGION_UK");
+    Gruppe(lit.element, {lit.element});
+    Host().SetChildSlotRefused(23, 54, true);
+    Host().Dispatch(lit.light);
+    Host().SetChildSlotRefused(23, 54, false);
+    EXPECT_EQ(Gebucht(ChildInSlot(lit.light, 3, 5)), "LED-AN") << "the sets are booked before the adapter";
+    EXPECT_EQ(ChildInSlot(lit.light, 23, 54), nullptr);
+    EXPECT_EQ(Erp(lit.light, PID_LED_CONNECTION_COUNT), "(none)") << "the ERP values come after the adapter";
+
+    Host().Dispatch(lit.light);
+    EXPECT_EQ(Erp(lit.light, PID_LED_CONNECTION_COUNT), "2");
 }
 
 TEST_F(GlimraAblaufTest, WithoutStripsTheFirstMemberWithALightBooksTheInteriorConnectionSet) {
