@@ -140,6 +140,20 @@ TEST_F(ErpWerteTest, PositionNumberFromTheGlobalPositionTablePrefixesTheArticle)
     }
 }
 
+TEST_F(ErpWerteTest, APlanGivesTheGlobalPositionTable) {
+    atrivo::LoadError error;
+    ASSERT_TRUE(Host().LoadPlanText(R"({
+      "objects": [ { "guid": "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B01}", "class": 7900114,
+                     "strings": { "10499": "zelvaro", "10500": "P", "10501": "ABC" } } ],
+      "globalTables": { "20002": [ ["{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B01}", "", "12", "00"] ] } })",
+                                    "plan.json", &error))
+        << error.ToString();
+    std::string artikel = "ABC";
+    EXPECT_EQ(Util().PositionsnummerDerArtikelnummer("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B01}", artikel, "zelvaro", "P"),
+              "");
+    EXPECT_EQ(artikel, "12*ABC");
+}
+
 TEST_F(ErpWerteTest, PositionNumberFromTheCollectTables) {
     const std::string guid = korpus->GetGUID();
     Sammeltabellen(5);
