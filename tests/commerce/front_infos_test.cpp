@@ -140,7 +140,9 @@ TEST_F(FrontInfosTest, PickerSurfacesOfUnknownPropertiesAndShortCodes) {
     CPO_QV* korpus = Korpus({1260, 400, 420});
     Front(korpus, klasse::SCHUBLADE, 105, "HE01", "NCS FREMD");
     Front(korpus, klasse::SCHUBLADE, 105, "HE02", "NCS KURZ");
+    Front(korpus, klasse::KLAPPE, 105, "HE01", "WEISS");
     Util().SetzeDurchlassundFrontInfosAnArtikel(korpus);
+    EXPECT_EQ(Erp(korpus, "HE01", kTyp), "SL-105") << "of two fronts in one unit, the one found first stays";
     EXPECT_EQ(Erp(korpus, "HE01", kOberflaeche), "S10-Y90R") << "an unmapped picker property leaves the code";
     EXPECT_EQ(Erp(korpus, "HE02", kOberflaeche), "NCSM-S1") << "a code too short for its system stays as it is";
 }
