@@ -85,4 +85,10 @@ inline constexpr const char kEinbaurahmenSchmal[] = "65";
 // Front infills: a flap opening upwards in an 1890 element.
 inline constexpr const char kKlappeObenBreit[] = "71";
 
+// Open carcasses and display cabinets: the catalogue's hint for the model and its option, switch value 0 and 1.
+inline constexpr const char kKorpushinweisSchalter0[] = "67";
+inline constexpr const char kKorpushinweisSchalter1[] = "68";
+// Fascia carcass: a free TV holder in place over the SP flap of 210 mm in the fourth height unit of a 356 deep carcass.
+inline constexpr const char kTVHalterUeberSPKlappe[] = "101";
+
 }  // namespace zelvaro_hint

@@ -9,13 +9,21 @@ constexpr int kKeyInitPriority = 101;
 
 }  // namespace
 
+std::string ZelvaroHeCode(const std::string& unitText)
+{
+    std::string code = "HE" + unitText;
+    if (code.size() == 3) code.insert(2, "0");
+    return code;
+}
+
+std::string ZelvaroErpHeKey(const std::string& heightUnitCode, const std::string& suffix)
+{
+    return "FN_ZELVARO_ERP_" + heightUnitCode + suffix;
+}
+
 std::string ZelvaroErpHeKey(int heightUnit, const std::string& suffix)
 {
-    std::string number = std::to_string(heightUnit);
-    if (number.size() < 2) {
-        number.insert(0, 1, '0');
-    }
-    return "FN_ZELVARO_ERP_HE" + number + suffix;
+    return ZelvaroErpHeKey(ZelvaroHeCode(std::to_string(heightUnit)), suffix);
 }
 
 std::string ZelvaroFrontKey(int front, const std::string& suffix)

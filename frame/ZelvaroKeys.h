@@ -34,8 +34,14 @@
 #include "frame/ZelvaroExport.h"
 #include "host/CQvLevelOneCore.h"
 
-// Feature key of one height unit of an element for the ERP output: "FN_ZELVARO_ERP_HE", the unit number as two
-// digits (7 gives "07") and the suffix "_TYP_S" (front type) or "_OBERFLAECHE_S" (surface).
+// Height-unit code of a front: "HE" and the unit number as text, a single character getting a "0" in front
+// ("3" gives "HE03", "12" gives "HE12"; a longer or fractional text stays as it is).
+std::string ZelvaroHeCode(const std::string& unitText);
+
+// Feature key of one height unit of an element for the ERP output: "FN_ZELVARO_ERP_", the height-unit code and the
+// suffix "_TYP_S" (front type) or "_OBERFLAECHE_S" (surface). Every code makes a key, the empty one included
+// ("FN_ZELVARO_ERP__TYP_S"); by number, the unit is written as its code (7 gives "FN_ZELVARO_ERP_HE07_TYP_S").
+std::string ZelvaroErpHeKey(const std::string& heightUnitCode, const std::string& suffix);
 std::string ZelvaroErpHeKey(int heightUnit, const std::string& suffix);
 
 // Feature key of front n of a FALVE sideboard: "FN_ZELVARO_FRONT_", the front number in decimal without a

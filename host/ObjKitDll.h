@@ -61,6 +61,9 @@ public:
     }
     static QvLong CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, QvLong def, const std::string& rowA,
                                        const std::string& rowB, bool flag);
+    // The collected order of the latest collection: table 0 lists the order blocks (0 manufacturer, 2 program),
+    // table k + 1 the lines of block k (0 position number, 1 GUID, 2 article). Never null.
+    static CTableContainer* GetErpCollectTableContainer();
     static double CtpTableGetInfoValue(CPO_QV* obj, const std::string& key, double def, const std::string& rowA,
                                        const std::string& rowB, bool flag);
     static QvLong ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& key,
@@ -204,6 +207,15 @@ public:
     static void ErpPelmarProzentualerAufschlagReset(CPO_QV* obj);
     static void ErpPelmarProzentualerAufschlagSet(CPO_QV* obj, double percent, const std::string& text1,
                                                   const std::string& text2);
+    // ERP module: an ERP variable of the object, kept in its numbered table 400 (0 name, 1 value); a name already
+    // there gets the new value in place. Returns 1; the long is the host's and not used.
+    static QvLong ErpPelmarPutVariable(CPO_QV* obj, const std::string& name, const std::string& value, QvLong mode);
+    // ERP module: the number of the dealer collect table of (manufacturer, program) in the latest collection:
+    // k + 1 for its order block k, 0 when there is none.
+    static QvLong ErpPelmarDealerCollectTableIndexGet(const std::string& manuf, const std::string& program);
+    // ERP module: collects the order from the scene tree anew (the information centre's collect tables and the
+    // scene root's table 150). Returns 1; the arguments are the host's and not used.
+    static QvLong ErpPelmarCollectAll(bool b1, bool b2, const std::string& text, QvLong mode);
     // The family of an option value in the program's properties: the catalogue's "families" section, program,
     // then the option's property id (as decimal text), then the value; "" when any is missing. The flag and the
     // trailing number are the host's and not used.

@@ -346,3 +346,6 @@ private:
 };
 
 ATRIVO_API CVars* GetVarGlobalTemp();
+// The host's global numbered tables: 20002 holds the position numbers of the order (0 GUID, 2 position number,
+// 3 sub-position, "00" = none) while order production runs or when a plan gives it. Never null.
+ATRIVO_API CTableContainer* GetVarGlobalTableContainer();

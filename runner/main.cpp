@@ -186,6 +186,8 @@ bool LoadInputs(StandIn& host, const RunOptions& options, PhaseClock& clock, Pro
         return false;
     }
     progress.Finish();
+    // The output shows the order as the host would export it: every element carries its position number.
+    host.SettleOrder();
     clock.Lap(host.PlanEventCount() == 0 ? "recalculation" : "final recalculation");
     return true;
 }

@@ -106,6 +106,8 @@ double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong grou
 void ResetCommerceState() {
     Current() = CurrentArticleState{};
     AppData().makerTextKeysThrow.clear();
+    State().globalTables.Clear();
+    State().erpCollect.Clear();
 }
 
 }  // namespace atrivo::detail

@@ -73,6 +73,8 @@ struct HostState {
     std::vector<RecordedCall> recordedCalls;
     std::size_t recordedCallLimit = 0;  // the driver's bound; 0 = nothing is recorded
     CVars globalVars;  // GetVarGlobalTemp
+    CTableContainer globalTables;  // GetVarGlobalTableContainer (table 20002)
+    CTableContainer erpCollect;    // the collected order (CQvInfoCenter::GetErpCollectTableContainer)
 };
 
 HostState& State();
@@ -163,6 +165,11 @@ void AddErpText(CPO_QV* target, const std::string& text);
 double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
 // Forgets the current article.
 void ResetCommerceState();
+
+// ---- collected order (ErpOrder.cpp) ---------------------------------------------------------------------------
+
+// Rebuilds the collected order from the scene tree (ClTools::ErpPelmarCollectAll).
+void CollectOrder();
 
 // ---- records and reports --------------------------------------------------------------------------------------
 

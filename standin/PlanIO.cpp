@@ -548,9 +548,12 @@ public:
 
     void Load(const Json& doc) {
         ExpectObject(doc, "");
-        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "events"});
+        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events"});
         if (doc.contains("scene")) {
             LoadScene(doc["scene"], "/scene");
+        }
+        if (doc.contains("globalTables")) {
+            LoadGlobalTables(doc["globalTables"], "/globalTables");
         }
         LoadList(doc, "", "objects", m_host.Scene());
         LoadList(doc, "", "management", m_host.Management());
@@ -562,6 +565,15 @@ public:
     std::vector<EventCall> TakeEvents() { return std::move(m_events); }
 
 private:
+    // The host's global numbered tables a plan gives (the position table 20002).
+    void LoadGlobalTables(const Json& node, const std::string& place) {
+        ExpectObject(node, place);
+        for (const auto& item : node.items()) {
+            const std::string at = PointerJoin(place, item.key());
+            FillTable(*GetVarGlobalTableContainer()->GetOrCreateTable(ReadId(item.key(), at)), item.value(), at);
+        }
+    }
+
     void LoadScene(const Json& node, const std::string& place) {
         ExpectObject(node, place);
         RejectUnknownMembers(node, place, SceneMembers());

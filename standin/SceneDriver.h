@@ -63,10 +63,16 @@ public:
     // Evaluation cycles.
     void Recalculate();                  // full cycle: every top-level object of the scene in child order
     void RunEvent(CPO_QV* obj);          // partial cycle that dispatches one object
-    void BeginCycle();                   // cycle start: clears temporaries, touch filter, table 20002
+    void BeginCycle();                   // cycle start: clears temporaries and the touch filter
     void EndCycle();                     // generated lines, then deletion of flagged objects
     void Dispatch(CPO_QV* obj);          // the host's dispatch of one Run (counts, withdraws old outputs)
     bool LastCycleWasPartial() const;
+
+    // The order: collects it from the scene (ClTools::ErpPelmarCollectAll); SettleOrder is what print, order
+    // production and the final output are preceded by: collection, a full recalculation, collection again, so that
+    // every Run has seen the position numbers of the current plan.
+    void CollectOrder();
+    void SettleOrder();
 
     // Viewer edition switch (CQvMc::GetEditionMode).
     void SetEditionMode(QvLong mode);

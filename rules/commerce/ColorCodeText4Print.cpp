@@ -11,6 +11,7 @@
 #include "rules/commerce/Farbcode.h"
 
 using zelvaro_rules::kTexteFinish;
+using zelvaro_rules::MakerGlobalText;
 using zelvaro_rules::MakerText;
 
 namespace {
@@ -62,6 +63,21 @@ std::string Farbcode(const std::string& system, const std::string& code) {
     if (system == kSystemNcs) return NcsSchreibweise(code);
     if (system == kSystemSikkens) return SikkensSchreibweise(code);
     return code;
+}
+
+Oberflaeche OberflaecheVon(CPO_QV* element, const std::string& finish) {
+    Oberflaeche oberflaeche{.erpWert = finish, .anzeige = MakerText(finish, kTexteFinish)};
+    if (ClTools::CheckIfIsColorPickerValue(finish)) {
+        const CQvVectorString eigenschaften = PickerEigenschaften(finish);
+        const std::string system = ClTools::GetColorPickerType(finish);
+        const std::string code = Farbcode(system, eigenschaften[kPickerFarbcode]);
+        // Strict mapping: a picker property the ERP system does not know leaves only the colour code.
+        oberflaeche.erpWert = GetZelvaroUtil()->DoERPMappingCheck(element, eigenschaften[kPickerEigenschaft], 1);
+        if (system == kSystemNcs || system == kSystemSikkens) oberflaeche.erpWert += code;
+        oberflaeche.anzeige = MakerGlobalText(element, eigenschaften[kPickerEigenschaft]) + " - " + code;
+    }
+    if (oberflaeche.anzeige.empty()) oberflaeche.anzeige = finish;
+    return oberflaeche;
 }
 
 }  // namespace zelvaro_rules

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/CQvLevelOneCore.h"
+#include "host/QvBase.h"
 
 namespace zelvaro_rules {
 
@@ -18,5 +19,16 @@ std::string PickerEigenschaft(const std::string& value);
 // what follows the next six with a blank between; codes of other systems, an NCS code under three characters and a
 // SIKKENS code under two stay as they are.
 std::string Farbcode(const std::string& system, const std::string& code);
+
+// The surface of a finish as the ERP values and article text lines of an element name it.
+struct Oberflaeche {
+    std::string erpWert;  // the finish; for a picker colour its mapped picker property with its written colour code
+    std::string anzeige;  // the finish text; for a picker colour the text of its picker property, " - ", its code
+};
+// A catalogue finish keeps its value and shows its finish text (the value itself when it has none). A picker
+// colour's ERP value is its picker property mapped strictly for the ERP system, followed by its colour code when
+// the colour system is NCS or SIKKENS (written as that system writes it); it shows the maker's general text of the
+// picker property, " - " and the colour code as written.
+Oberflaeche OberflaecheVon(CPO_QV* element, const std::string& finish);
 
 }  // namespace zelvaro_rules

@@ -100,9 +100,7 @@ void ZelvaroUtil::SetFrontHE(CPO_QV* po) {
     const double position = master->GetPosZ();
     const QvLong key = zelvaro_rules::OptionsKey(po, kOptionFronthoehe);
     const double value = std::fabs(position / kHoeheneinheit - kEinheitenVoll) - (kEinheitenVoll - units);
-    std::string code = "HE" + Qv2String(value, 0);
-    if (code.size() == 3) code.insert(2, "0");
-    po->AddString(key, code, true);
+    po->AddString(key, ZelvaroHeCode(Qv2String(value, 0)), true);
 }
 
 void ZelvaroUtil::SetPosSuffixFront(CPO_QV* po) {

@@ -18,6 +18,15 @@ StepResult Kinder(Obj& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
+// The position number of a master in the order, kept for its print and the ERP derivation; a master the order
+// does not number keeps the number it had.
+void PositionsnummerMerken(CPO_QV& master);
+template <class Obj>
+StepResult Positionsnummer(Obj& obj, RunContext&) {
+    PositionsnummerMerken(obj);
+    return StepResult::Weiter;
+}
+
 // Base evaluation, then the children.
 struct Grundablauf {
     template <class Obj>
@@ -47,5 +56,15 @@ template <>
 StepTable<C_ZELVARO_MASTERPO> Korpusablauf::Steps<C_ZELVARO_MASTERPO>();
 template <>
 StepTable<C_ZELVARO_CL> Korpusablauf::Steps<C_ZELVARO_CL>();
+
+// The open carcass, the metal carcass and the display cabinet: one sequence of steps around the base evaluation
+// (options, under-glazing, panels, neighbours, hinge side), the label child turned with the element, the position
+// number and the catalogue's hint; each class's row in Griffkorpusablauf.def says which steps it runs. Untraced.
+struct Griffkorpusablauf {
+    template <class Obj>
+    static StepTable<Obj> Steps();
+};
+template <>
+StepTable<C_ZELVARO_MASTERPO> Griffkorpusablauf::Steps<C_ZELVARO_MASTERPO>();
 
 }  // namespace zelvaro_pipelines

@@ -77,6 +77,34 @@ inline constexpr double kFreiraumRollen = 50.0;
 inline constexpr double kFreiraumEdgefuss = 130.0;
 inline constexpr double kFreiraumBridge = 185.0;
 inline constexpr double kFreiraumBlade = 160.0;
+// Clearance under aluminium feet; a foot rail the catalogue gives no height for stands as high.
+inline constexpr double kFreiraumAlufuss = 76.0;
+// Height of a plain plinth.
+inline constexpr double kSockelhoeheSchlicht = 19.0;
+
+// The feet an element stands on, by its plinth options: the name the ERP values and set-up texts give them and the
+// height of the element's bottom above the floor.
+struct Fuesse {
+    QvLong option;  // the plinth option that asks for them; 0 for the plain plinth
+    const char* name;
+    double hoehe;
+};
+// The foot table, in the order the options are looked at: the first option set names the feet (edge feet before
+// a bridge, a blade or aluminium feet); with none set, the element stands on its plain plinth.
+inline constexpr Fuesse kFusstabelle[] = {
+    {PID_PLINTH_OPTION_834, "EDGEFUSS", kFreiraumEdgefuss},
+    {PID_PLINTH_OPTION_803, kBridge, kFreiraumBridge},
+    {PID_PLINTH_OPTION_893, kBlade, kFreiraumBlade},
+    {PID_PLINTH_OPTION_758, "ALUFUSS", kFreiraumAlufuss},
+};
+inline constexpr Fuesse kSchlichterSockel = {0, "SOCKEL", kSockelhoeheSchlicht};
+// The feet of the element by its plinth options as it has them or inherits them (set = not 0).
+const Fuesse& FuesseVon(const CPO_QV* element);
+
+// The set-up type of a fascia carcass for the ERP system (FN_ZELVARO_ERP_AUFSTELLART_S) and its article text
+// line: how it stands (plinth, feet, foot frame, blade, stacked, on the wall) and whether it divides the room; a
+// plinth in a chosen colour under the first element of a row is priced.
+void SetzeErpAufstellart(CPO_QV* carcass);
 
 // The execution that edge feet, bridge and blade bases do not come in.
 inline constexpr const char kAusfuehrungAlu[] = "AM_ALU";

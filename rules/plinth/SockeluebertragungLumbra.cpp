@@ -32,7 +32,7 @@ constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
 
 // Clearance under an element on its foot rail that still counts as standing: the foot rail's plinth height, 76 mm
 // when the catalogue gives none.
-constexpr double kFreiraumVorgabe = 76.0;
+constexpr double kFreiraumVorgabe = kFreiraumAlufuss;
 
 constexpr QvLong kSlotWunschfarbe[] = {547, 256};
 

@@ -41,7 +41,7 @@ constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";
 constexpr const char kGestelltiefe[] = "FG_DY";
 
 // Clearance under an element that still counts as standing, by base (and when the catalogue gives none).
-constexpr double kFreiraumVorgabe = 76.0;
+constexpr double kFreiraumVorgabe = kFreiraumAlufuss;
 // Height of the one-time lift onto castors.
 constexpr double kRollenhoehe = 50.0;
 

@@ -212,6 +212,16 @@ TEST(ZelvaroKeys, ComposedNamesPadTheHeightUnitButNotTheFrontNumber)
     EXPECT_EQ(ZelvaroFrontKey(3, "_FUNKTION_S"), "FN_ZELVARO_FRONT_3_FUNKTION_S");
 }
 
+TEST(ZelvaroKeys, HeightUnitCodesMakeKeysOfEveryUnitAndOfNone)
+{
+    EXPECT_EQ(ZelvaroHeCode("3"), "HE03");
+    EXPECT_EQ(ZelvaroHeCode("12"), "HE12");
+    EXPECT_EQ(ZelvaroHeCode("2.5"), "HE2.5");
+    EXPECT_EQ(ZelvaroErpHeKey(ZelvaroHeCode("4"), "_TYP_S"), "FN_ZELVARO_ERP_HE04_TYP_S");
+    EXPECT_EQ(ZelvaroErpHeKey(17, "_OBERFLAECHE_S"), "FN_ZELVARO_ERP_HE17_OBERFLAECHE_S");
+    EXPECT_EQ(ZelvaroErpHeKey("", "_TYP_S"), "FN_ZELVARO_ERP__TYP_S");
+}
+
 TEST(ZelvaroKeys, SectionSignIsTheTwoUtf8BytesC2A7)
 {
     ASSERT_EQ(KEY_SECTION_SIGN.size(), 2u);

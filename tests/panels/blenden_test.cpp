@@ -232,6 +232,8 @@ TEST_F(PanelsTest, OpenCarcassGetsItsPanelsUnconditionallyOnlyBeforeItsFifthRun)
         SCOPED_TRACE(runs);
         Host().ResetScene();
         CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kSize, {0, 0, 0});
+        // Its own runs build no panels, so that only the call below decides.
+        carcass->F_SL(FN_ZELVARO_KEINE_BLENDEN_L, 1);
         RunUntil(carcass, runs);
         RefreshAll();
         Util().CreateBlenden(carcass);

@@ -49,10 +49,12 @@ std::vector<std::string> CallsSince(std::size_t first) {
     return calls;
 }
 
+// The one child of the kind besides the master's own label child (slot 10/0), which its table lays after the base.
 CPO_QV* OnlyChildOfKind(CPO_QV* parent, QvLong kind) {
     CPO_QV* found = nullptr;
+    const CPO_QV* label = atrivo::StandIn::Instance().ChildInSlot(parent, 10, 0);
     for (QvLong i = 0; i < parent->GetChildCount(); ++i) {
-        if (parent->GetChild(i)->GetClassID() != kind) continue;
+        if (parent->GetChild(i)->GetClassID() != kind || parent->GetChild(i) == label) continue;
         EXPECT_EQ(found, nullptr) << "more than one child of kind " << kind;
         found = parent->GetChild(i);
     }
@@ -180,7 +182,7 @@ TEST_F(BasePipelineTest, FailingHostBaseEvaluationSkipsTheLaterMasterStepsUntilT
     EXPECT_EQ(OwnText(master, kWidthClass), "(none)");
     EXPECT_FALSE(master->FeatureExistsFeatureLocal(kCarcassDepth));
     EXPECT_FALSE(Scene()->ExistsLongLocal(PID_SCENE_REDBOX_SHOWN));
-    EXPECT_EQ(master->GetChildCount(), 0) << "no TV-holder graphic";
+    EXPECT_EQ(OnlyChildOfKind(master, HOST_KIND_GEOMETRY_CHILD), nullptr) << "no TV-holder graphic";
 
     Host().SetBaseRunThrows(master, false);
     Host().RunEvent(master);

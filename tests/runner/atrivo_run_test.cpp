@@ -113,6 +113,29 @@ TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
     EXPECT_EQ(position->at("article"), "TT-GESTELL");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json objects = json::parse(run.out).at("objects");
+
+    // Planned a quarter turn rotated: its width and height change places, its label keeps the upright proportions.
+    const json* open = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A09}");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->at("dim"), json::array({1260.0, 400.0, 450.0}));
+    EXPECT_EQ(open->at("longs").at("13270"), 1);
+    const json* label = ChildInSlot(*open, 10, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("dim"), json::array({450.0, 400.0, 1260.0}));
+    EXPECT_EQ(label->at("pos"), json::array({0.0, 0.0, 450.0}));
+    EXPECT_EQ(label->at("rot"), json::array({0.0, 90.0, 0.0}));
+    EXPECT_EQ(label->at("strings").at("1000"), "TO045");
+
+    // The output is preceded by the collection of the order: the element knows its position number.
+    const std::string number = open->at("features").at("FN_ZELVARO_POSITION_HAUPTOBJEKT_S").at("value");
+    EXPECT_FALSE(number.empty());
+    EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});

@@ -143,5 +143,50 @@ TEST_F(CommerceTest, ResultShowsChildrenWithSlotArticlePriceAndErpTexts) {
     EXPECT_FALSE(result.at("objects").at(0).contains("slot"));
 }
 
+TEST_F(CommerceTest, CollectionNumbersMastersAndTheirPositionsByProgramBlock) {
+    const auto master = [&](const std::string& program, const std::string& article, QvLong notInOrder) {
+        ScriptedMaster* m = Place(std::make_unique<ScriptedMaster>());
+        m->AddString(10499, "zelvaro");
+        m->AddString(10500, program);
+        m->AddString(10501, article);
+        m->AddLong(10547, notInOrder);
+        return m;
+    };
+    ScriptedMaster* first = master("TARVO", "TQ123", 0);
+    CPO_QV* position = PlaceBox({.classId = 30010, .parent = first});
+    position->AddStringTemp(2000, "AP-RO-1260");
+    PlaceBox({.classId = 30010, .parent = first});  // no article this time: not in the order
+    master("TARVO", "TQ999", 1);                      // not priced
+    ScriptedMaster* second = master("VESKA", "V-ONLY", 0);
+    ScriptedMaster* third = master("TARVO", "TQ456", 0);
+    ClTools::ErpPelmarPutVariable(third, "VAR", "1", -1);
+    ClTools::ErpPelmarPutVariable(third, "VAR", "2", -1);
+
+    ClTools::ErpPelmarCollectAll(false, false, "", 0);
+    CTableContainer* collect = CQvInfoCenter::GetErpCollectTableContainer();
+    ASSERT_NE(collect->GetTable(0), nullptr);
+    EXPECT_EQ(collect->GetTable(0)->GetRowCount(), 2);
+    EXPECT_EQ(ClTools::ErpPelmarDealerCollectTableIndexGet("zelvaro", "TARVO"), 1);
+    EXPECT_EQ(ClTools::ErpPelmarDealerCollectTableIndexGet("zelvaro", "VESKA"), 2);
+    EXPECT_EQ(ClTools::ErpPelmarDealerCollectTableIndexGet("zelvaro", "OTHER"), 0);
+    const CQxStringDataTable* tarvo = collect->GetTable(1);
+    ASSERT_NE(tarvo, nullptr);
+    ASSERT_EQ(tarvo->GetRowCount(), 3);
+    const std::string rows[][3] = {{"1", first->GetGUID(), "TQ123"},
+                                   {"1,01", position->GetGUID(), "AP-RO-1260"},
+                                   {"3", third->GetGUID(), "TQ456"}};
+    for (QvLong r = 0; r < 3; ++r) {
+        for (QvLong c = 0; c < 3; ++c) EXPECT_EQ(tarvo->GetString(c, r, "-"), rows[r][c]) << r << "/" << c;
+    }
+    EXPECT_DOUBLE_EQ(tarvo->GetDouble(6, 1, 0.0), 59.0);
+    EXPECT_EQ(collect->GetTable(2)->GetString(0, 0, "-"), "2");
+    EXPECT_EQ(collect->GetTable(2)->GetString(1, 0, "-"), second->GetGUID());
+    EXPECT_EQ(Scene()->GetTableContainerNumbered()->GetTable(150)->GetRowCount(), 4);
+    const CQxStringDataTable* variables = third->GetTableContainerNumbered()->GetTable(400);
+    ASSERT_NE(variables, nullptr);
+    EXPECT_EQ(variables->GetRowCount(), 1) << "a variable handed over again is replaced in place";
+    EXPECT_EQ(variables->GetString(1, 0, ""), "2");
+}
+
 }  // namespace
 }  // namespace atrivo::test
