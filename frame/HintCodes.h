@@ -91,4 +91,12 @@ inline constexpr const char kKorpushinweisSchalter1[] = "68";
 // Fascia carcass: a free TV holder in place over the SP flap of 210 mm in the fourth height unit of a 356 deep carcass.
 inline constexpr const char kTVHalterUeberSPKlappe[] = "101";
 
+// Panel carcass: an EMBRIX fireplace insert lacks its clearance above, or below where no foot frame carries it.
+inline constexpr const char kEmbrixAbstand[] = "23";
+// Panel carcass with a room divider: its top lies above 1279, or the room-divider position below is not valid.
+inline constexpr const char kRaumteilerZuHoch[] = "24";
+inline constexpr const char kRaumteilerPositionUnten[] = "25";
+// Panel carcass: a charger that must not share the element with a TV holder beside a placed free TV holder.
+inline constexpr const char kLadegeraetMitTVHalter[] = "70";
+
 }  // namespace zelvaro_hint

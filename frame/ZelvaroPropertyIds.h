@@ -435,3 +435,21 @@ inline constexpr QvLong HOST_ID_ARTICLE_CODE = 1003;
 inline constexpr QvLong HOST_ID_PART_ARTICLE = 14099;
 inline constexpr QvLong HOST_ID_ORDER_GUID = 1600;
 inline constexpr QvLong HOST_ID_SPLIT_SIDE = 10581;
+
+// ----- Panel carcass ---------------------------------------------------------------------------------------------
+
+// Contact polygons over the body of a panel carcass: a low one (at most 1260 high, no EMBRIX carcass), one 497
+// deep (room-divider contact), and the feet and lowboard boxes (also object keys).
+inline constexpr QvLong PID_LOW_PANEL_POLY = 7900621;
+inline constexpr QvLong PID_ROOM_DIVIDER_POLY = 7900624;
+inline constexpr QvLong PID_FEET_POLY = 7900757;
+inline constexpr QvLong PID_LOWBOARD_POLY_804 = 7900804;
+inline constexpr QvLong PID_LOWBOARD_POLY_833 = 7900833;
+inline constexpr QvLong PID_LOWBOARD_POLY_892 = 7900892;
+// Strings of a panel carcass: its own finish and, without one, its inherited finish at the end of the last pass;
+// long 1 for one pass when the finish came newly or changed by inheritance, or the own finish was dropped.
+inline constexpr QvLong PID_FINISH_LOCAL_LAST = 7900687;
+inline constexpr QvLong PID_FINISH_INHERITED_LAST = 7900688;
+inline constexpr QvLong PID_FINISH_INHERITED_CHANGED = 7900689;
+// Long on a charger property object: not 0 while a charger is present.
+inline constexpr QvLong PID_LADRIX_PRESENT = 7900701;

@@ -68,6 +68,10 @@ public:
                                        const std::string& rowB, bool flag);
     static QvLong ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& key,
                                        QvLong def, QvLong mode);
+    // The price group of a colour (finish value) in the program; 0 when the catalogue gives none. The text is the
+    // host's.
+    static QvLong ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string& text,
+                                        const std::string& colour);
     static std::string ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog,
                                             const std::string& key, const std::string& def, QvLong mode);
     static double ApTableGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& article,
@@ -258,6 +262,8 @@ public:
                            QvLong flags, bool b, QvLong kind, QvLong extra);
     // Box over the whole object under the id; it follows the object's dimensions.
     static void PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra);
+    // Contact box from (x, y, z) with the sizes (dx, dy, dz); the flag is the host's.
+    static void MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz, bool b);
     // Body box from (x, y, z) with the sizes (dx, dy, dz) under the id; the flag is the host's.
     static void PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz, QvLong id,
                            bool b);

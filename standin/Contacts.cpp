@@ -223,6 +223,11 @@ void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, dou
     AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, {flags, b, kind, extra}));
 }
 
+void CClPolygonHelper::MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
+                                  bool b) {
+    AddContactPoly(obj, Box(0, "MOQuader02", x, y, z, dx, dy, dz, {b}));
+}
+
 void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, bool b) {
     AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, {b}));

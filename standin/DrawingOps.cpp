@@ -10,6 +10,7 @@
 using namespace atrivo::detail;
 
 CGraphicObject* CPO_QV::GetGraphicObject() { return &m_pData->drawing; }
+CPolyline* CPO_QV::GetOutlinePolyline() { return &m_pData->outline; }
 
 void CGraphicObject::Reset() { Data(m_owner).drawnTexts.clear(); }
 
@@ -21,5 +22,11 @@ void CGraphicObject::AddText(const QvPoint3&, const QvPoint3&, const QvPoint3&, 
 namespace atrivo {
 
 std::vector<std::string> SceneDriver::DrawnTexts(const CPO_QV* obj) const { return Data(obj).drawnTexts; }
+
+std::vector<std::pair<QvLong, std::string>> SceneDriver::ContactPolygons(const CPO_QV* obj) const {
+    std::vector<std::pair<QvLong, std::string>> polys;
+    for (const ContactPoly& poly : Data(obj).contactPolys) polys.emplace_back(poly.id, poly.kind);
+    return polys;
+}
 
 }  // namespace atrivo

@@ -150,6 +150,7 @@ struct CPO_QV_Data {
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
     // the line's state.
     CGraphicObject drawing{self};
+    CPolyline outline;
     CGenLines genLines{self};
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;
@@ -194,4 +195,5 @@ struct CQvMc_Data {
     std::vector<std::string> traceLinesThrow;
     // Test switch: slots in which the host makes no new child.
     std::vector<std::pair<QvLong, QvLong>> refusedChildSlots;
+    CSearchLODistanceList distanceList;
 };

@@ -8,6 +8,8 @@
 // - The pricing region is the environment's "pricingRegion", as written in the catalogue.
 // - Families come from the "families" section of the manufacturer's catalogue (program -> property id as text ->
 //   value -> family); a missing catalogue, program, id or value, or an entry that is no text, gives "".
+// - Price groups of colours come from the "priceGroups" section (program -> colour -> group number); anything
+//   missing or no number gives 0.
 #include "standin/Internal.h"
 
 using namespace atrivo::detail;
@@ -43,6 +45,22 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, 
         node = &*it;
     }
     return node->is_string() ? node->get<std::string>() : "";
+}
+
+QvLong CQvInfoCenter::ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string&,
+                                            const std::string& colour) {
+    const Catalogue* cat = CatalogueByName(manuf);
+    if (cat == nullptr) return 0;
+    const auto section = cat->otherSections.find("priceGroups");
+    if (section == cat->otherSections.end()) return 0;
+    const nlohmann::json* node = &section->second;
+    for (const std::string& step : {prog, colour}) {
+        if (!node->is_object()) return 0;
+        const auto it = node->find(step);
+        if (it == node->end()) return 0;
+        node = &*it;
+    }
+    return node->is_number_integer() ? node->get<QvLong>() : 0;
 }
 
 namespace atrivo {

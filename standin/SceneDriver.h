@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/QvBase.h"
@@ -93,6 +94,9 @@ public:
     std::vector<std::string> ErpTexts(const CPO_QV* obj) const;
     // The texts drawn on the object's own drawing (CGraphicObject::AddText) since its last Reset, in order.
     std::vector<std::string> DrawnTexts(const CPO_QV* obj) const;
+    // The ids of the object's contact polygons with the host call that laid each ("PPQuader11", "MOQuader02", ...),
+    // in the order laid.
+    std::vector<std::pair<QvLong, std::string>> ContactPolygons(const CPO_QV* obj) const;
     // Percentage surcharges on the object's own price, in the order set
     // (ClTools::ErpPelmarProzentualerAufschlagSet), withdrawn like the ERP text lines.
     std::vector<double> PercentSurcharges(const CPO_QV* obj) const;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "host/QvMcDLL.h"
+
 namespace zelvaro_rules {
 
 struct GeteiltesModell {
@@ -26,5 +28,11 @@ inline const GeteiltesModell* ModellDesTeils(const std::string& teil) {
     }
     return nullptr;
 }
+
+// The articles of the parts of a split sound system ("SS-210-QOA", "SS-210-QOA3", "SS-210-QOP1").
+bool IstGeteiltesSoundsystem(const std::string& artikel);
+// A part of a split sound system takes the side its master insert reports (local string 10581) once: a side once
+// set is never replaced. Its variant suffix then shows that side.
+void SoundseiteUebernehmen(CPO_QV* teil, const CPO_QV* einsatz);
 
 }  // namespace zelvaro_rules

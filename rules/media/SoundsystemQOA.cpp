@@ -86,3 +86,17 @@ bool ZelvaroUtil::PruefeObQOAxTeileKorrekt(std::string chosen) {
     ZaehleSoundsystemEigenschaften(modell->kurzcode, z);
     return z.links == z.rechts;
 }
+
+namespace zelvaro_rules {
+
+bool IstGeteiltesSoundsystem(const std::string& artikel) {
+    return artikel == "SS-210-QOA" || artikel == "SS-210-QOA3" || artikel == "SS-210-QOP1";
+}
+
+void SoundseiteUebernehmen(CPO_QV* teil, const CPO_QV* einsatz) {
+    const std::string seite = einsatz != nullptr ? einsatz->GetStringLocal(HOST_ID_SPLIT_SIDE, "") : "";
+    if (!seite.empty() && teil->GetStringLocal(PID_SOUND_SIDE, "").empty()) teil->AddString(PID_SOUND_SIDE, seite, true);
+    teil->F_SS(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S, teil->GetStringLocal(PID_SOUND_SIDE, ""));
+}
+
+}  // namespace zelvaro_rules

@@ -15,6 +15,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/media/GeteilteSoundsysteme.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Ablaeufe.h"
 
@@ -399,20 +400,14 @@ StepResult Hinweise(Fuellung& f, RunContext& context) {
     return StepResult::Weiter;
 }
 
-bool IstGeteiltesSoundsystem(const std::string& code) {
-    return code == "SS-210-QOA" || code == "SS-210-QOA3" || code == "SS-210-QOP1";
-}
-
 // A part of a split sound system takes its side from its master insert once and shows the maker's error text while
 // its other half is missing; the left part (or a whole system) books the chosen sound system.
 StepResult Soundsystem(Fuellung& f, RunContext& context) {
     if (ZeileVon(context).art != Art::Soundsystem) return StepResult::Weiter;
     const std::string gewaehlt = f.F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "");
     f.FeatureDelFeature(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S);
-    if (IstGeteiltesSoundsystem(f.artikelcode)) {
-        const std::string seite = f.einsatz->GetStringLocal(HOST_ID_SPLIT_SIDE, "");
-        if (!seite.empty() && f.GetStringLocal(PID_SOUND_SIDE, "").empty()) f.AddString(PID_SOUND_SIDE, seite, true);
-        f.F_SS(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S, f.GetStringLocal(PID_SOUND_SIDE, ""));
+    if (zelvaro_rules::IstGeteiltesSoundsystem(f.artikelcode)) {
+        zelvaro_rules::SoundseiteUebernehmen(&f, f.einsatz);
         zelvaro_rules::FehlertextZuruecksetzen(&f);
         if (!GetZelvaroUtil()->PruefeObQOAxTeileKorrekt(gewaehlt)) zelvaro_rules::FehlertextZeigen(&f, gewaehlt + "_FEHLER");
     }

@@ -38,6 +38,33 @@ bool GleicheReihe(const CPO_QV* element, const CPO_QV* nachbar, const std::strin
     return inReihe(element) && inReihe(nachbar) && nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0) == base;
 }
 
+// True when the neighbour continues the element's run of a plinth option: of the element's class and carrying
+// the option (inherited long 1).
+bool GleicheOption(const CPO_QV* element, const CPO_QV* nachbar, QvLong option) {
+    return nachbar->GetClassID() == element->GetClassID() && nachbar->GetLongGlobal(option, 0, 0) == 1;
+}
+
+// The element starts a row unless its first live left neighbour continues it.
+template <class Gleich>
+bool Reihenanfang(CPO_QV* element, Gleich gleich) {
+    const CPO_QV* links = ErsterLebenderNachbar(TableOf(element, Nachbarn_links));
+    return links == nullptr || !gleich(element, links);
+}
+
+// The width of the row from the element to the right, each member counted once.
+template <class Gleich>
+double Reihenbreite(CPO_QV* element, Gleich gleich, double (*breite)(const CPO_QV*)) {
+    std::set<std::string> besucht = {element->GetGUID()};
+    double laenge = breite(element);
+    for (CPO_QV* aktuell = element;;) {
+        CPO_QV* rechts = ErsterLebenderNachbar(TableOf(aktuell, Nachbarn_rechts));
+        if (rechts == nullptr || !gleich(aktuell, rechts) || !besucht.insert(rechts->GetGUID()).second) break;
+        laenge += breite(rechts);
+        aktuell = rechts;
+    }
+    return laenge;
+}
+
 }  // namespace
 
 // ----- Reading the element -------------------------------------------------------------------------------------
@@ -197,30 +224,34 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(c
 }
 
 bool IstReihenanfang(CPO_QV* element, const std::string& base, std::span<const QvLong> classes) {
-    const CPO_QV* links = ErsterLebenderNachbar(TableOf(element, Nachbarn_links));
-    return links == nullptr || !GleicheReihe(element, links, base, classes);
+    return Reihenanfang(element, [&](const CPO_QV* a, const CPO_QV* b) { return GleicheReihe(a, b, base, classes); });
 }
 
 double Elementbreite(const CPO_QV* element) { return element->GetDimX(); }
 
 double Reihenlaenge(CPO_QV* element, const std::string& base, std::span<const QvLong> classes,
                     double (*breite)(const CPO_QV*)) {
-    std::set<std::string> besucht = {element->GetGUID()};
-    double laenge = breite(element);
-    for (CPO_QV* aktuell = element;;) {
-        CPO_QV* rechts = ErsterLebenderNachbar(TableOf(aktuell, Nachbarn_rechts));
-        if (rechts == nullptr || !GleicheReihe(aktuell, rechts, base, classes) ||
-            !besucht.insert(rechts->GetGUID()).second) {
-            break;
-        }
-        laenge += breite(rechts);
-        aktuell = rechts;
-    }
-    return laenge;
+    return Reihenbreite(
+        element, [&](const CPO_QV* a, const CPO_QV* b) { return GleicheReihe(a, b, base, classes); }, breite);
+}
+
+bool IstReihenanfangMitOption(CPO_QV* element, QvLong option) {
+    return Reihenanfang(element, [option](const CPO_QV* a, const CPO_QV* b) { return GleicheOption(a, b, option); });
+}
+
+double ReihenlaengeMitOption(CPO_QV* element, QvLong option) {
+    return Reihenbreite(
+        element, [option](const CPO_QV* a, const CPO_QV* b) { return GleicheOption(a, b, option); }, Elementbreite);
 }
 
 CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
                         QvLong k506, const std::string& execution) {
+    return GestellAufpreis(element, first, second, article, dim, k506, execution,
+                           element->GetStringLocal(PID_BASE_TYPE, ""));
+}
+
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution, const std::string& farbbasis) {
     CPO_QV* position = AufpreisPosition(element, first, second, {.artikel = article, .leerBuchen = true});
     if (position == nullptr) return nullptr;
     position->SetDim(dim[0], dim[1], dim[2]);
@@ -230,7 +261,7 @@ CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std:
     position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);
     std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
-    if (!OhneFarbaufpreis(element, element->GetStringLocal(PID_BASE_TYPE, ""), execution)) {
+    if (!OhneFarbaufpreis(element, farbbasis, execution)) {
         const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
         const double farbpreis = ArtikelPreis(element, farbe);
         text += PreisText(farbpreis);

@@ -229,5 +229,12 @@ double Reihenlaenge(CPO_QV* element, const std::string& base, double (*breite)(c
 // when the host makes no child.
 CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
                         QvLong k506, const std::string& execution);
+// The same with the base whose switch constant frees the execution of the custom-colour surcharge given.
+CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std::string& article, const QvPoint3& dim,
+                        QvLong k506, const std::string& execution, const std::string& farbbasis);
+// Runs of a plinth option (bridge, blade) of panel carcasses: a neighbour continues the run while it is of its
+// neighbour's class and carries the option (inherited long 1); a left neighbour that is gone starts a run.
+bool IstReihenanfangMitOption(CPO_QV* element, QvLong option);
+double ReihenlaengeMitOption(CPO_QV* element, QvLong option);
 
 }  // namespace zelvaro_rules

@@ -136,6 +136,24 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) 
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsThePanelCarcassOnItsFeet) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json objects = json::parse(run.out).at("objects");
+
+    // Planned on the floor with feet chosen: lifted onto its feet of 76, the feet child and their surcharge.
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A10}");
+    ASSERT_NE(carcass, nullptr);
+    EXPECT_EQ(carcass->at("pos"), json::array({7000.0, 0.0, 76.0}));
+    const json* feet = ChildInSlot(*carcass, 20, 0);
+    ASSERT_NE(feet, nullptr);
+    EXPECT_EQ(feet->at("strings").at("1000"), "BLK-FUESSE");
+    EXPECT_EQ(feet->at("pos"), json::array({0.0, 0.0, -76.0}));
+    const json* surcharge = ChildInSlot(*carcass, 500199, 187945);
+    ASSERT_NE(surcharge, nullptr);
+    EXPECT_EQ(surcharge->at("article"), "AP-FUESSE");
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});

@@ -1,0 +1,390 @@
+// The panel carcass evaluated by the host: the top-plate rows of its own width, the back view of a 356 deep front,
+// the one-pass finish memory, the low panel polygon, the front-planning check drawn on the carcass, the label and
+// the outline, and its feet, plinth and bridge runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frame/ZelvaroKeys.h"
+#include "tests/support/Scene.h"
+
+namespace carcass_masters_test {
+namespace {
+
+using namespace atrivo::test;
+
+constexpr QvLong kFinishKey = 7950500;
+constexpr QvLong k506 = 7950506;
+
+constexpr const char* kKatalog = R"({
+  "manufacturer": "zelvaro",
+  "options": { "BLK": { "500": { "id": 7950500 }, "506": { "id": 7950506 }, "507": { "id": 7950507 },
+                        "508": { "id": 7950508 } } },
+  "switchConstants": { "CTP_ZELVARO_RAUMTEILER_AUSF_S": [ { "keys": ["GLOBAL", "2"], "value": "RT_mit" } ] },
+  "texts": { "zelvaro-global": { "FEHLER_FRONTEN": "Fronten füllen den Korpus nicht", "SOCKEL_HINWEIS": "mit Sockel" } },
+  "rangeTables": { "BLK-aufpreise": [
+    { "row": "Sockel", "ranges": [null, null], "value": "SO-1" },
+    { "row": "fuesse", "ranges": [null, null], "value": "FU-1" },
+    { "row": "AP_Fuesse", "ranges": [null, null], "value": "AP-FU" },
+    { "row": "edgefuss", "ranges": [null, null], "value": "ED-1" },
+    { "row": "AP_Edge", "ranges": [null, null], "value": "AP-ED" },
+    { "row": "BRIDGE", "ranges": [[2500, 2600], null], "value": "BR-2520" },
+    { "row": "BRIDGE", "ranges": [[0, 2499], null], "value": "BR-KURZ" } ] }
+})";
+
+class BlendenkorpusTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        LoadCatalogue(kKatalog);
+    }
+
+    static CPO_QV* Korpus(QvPoint3 dim = {630, 400, 720}, QvPoint3 at = {0, 0, 19}) {
+        return Place(klasse::BLENDENKORPUS).Dim(dim).At(at).Body().Maker("zelvaro").Program("BLK");
+    }
+
+    static bool HatPolygon(const CPO_QV* obj, QvLong id) {
+        const auto polys = Host().ContactPolygons(obj);
+        return std::any_of(polys.begin(), polys.end(), [id](const auto& p) { return p.first == id; });
+    }
+
+    static bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
+        return std::find(liste.begin(), liste.end(), wert) != liste.end();
+    }
+};
+
+TEST_F(BlendenkorpusTest, OnlyTheTopPlateRowsOfItsOwnWidthStay) {
+    CPO_QV* korpus = Korpus();
+    for (const char* name : {"DPL", "DPL_KB"}) {
+        CQxStringDataTable* tabelle = Table(korpus, name);
+        for (const char* breite : {"600", "630", "900", "630.0005", "630.002"}) {
+            const QvLong row = tabelle->GetRowCount();
+            tabelle->SetString(0, row, breite);
+            tabelle->SetString(1, row, std::string("x") + breite);
+        }
+    }
+    Host().RunEvent(korpus);
+    for (const char* name : {"DPL", "DPL_KB"}) {
+        SCOPED_TRACE(name);
+        CQxStringDataTable* tabelle = Table(korpus, name);
+        ASSERT_EQ(tabelle->GetRowCount(), 2);
+        EXPECT_EQ(tabelle->GetString(1, 0, ""), "x630");
+        EXPECT_EQ(tabelle->GetString(1, 1, ""), "x630.0005");
+    }
+}
+
+TEST_F(BlendenkorpusTest, A356DeepFrontKeepsItsBackViewOnlyForTheA002Models) {
+    const struct {
+        const char* tiefe;
+        const char* modell;
+        bool behaelt;
+    } cases[] = {
+        {"356", "BK-630-A002", true}, {"356", "BK-630-A003", false}, {"356", "A02", false},
+        {"356", "", false},           {"400", "BK-1", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tiefe) + " " + c.modell);
+        CPO_QV* korpus = Korpus();
+        korpus->F_SS(FN_ZELVARO_ELEMENTTIEFE_S, c.tiefe);
+        korpus->AddString(HOST_ID_ARTICLE, c.modell, true);
+        Host().RunEvent(korpus);
+        EXPECT_EQ(korpus->IfIsKey(PID_PRINT_BACK_VIEW), c.behaelt);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusTest, TheFinishMemoryFlagLastsOnePass) {
+    CPO_QV* korpus = Korpus();
+    const auto flag = [&] { return korpus->GetLongLocal(PID_FINISH_INHERITED_CHANGED, 0); };
+    Scene()->AddString(kFinishKey, "WEISS", true);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 1) << "newly inherited";
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 0);
+    Scene()->AddString(kFinishKey, "EICHE", true);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 1) << "changed by inheritance";
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 0);
+    korpus->AddString(kFinishKey, "ROT", true);
+    Host().RunEvent(korpus);
+    Scene()->AddString(kFinishKey, "SCHWARZ", true);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 0) << "an own finish never takes the flag from inheritance";
+    korpus->DelString(kFinishKey);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 1) << "the own finish was dropped";
+    Host().RunEvent(korpus);
+    EXPECT_EQ(flag(), 0);
+}
+
+TEST_F(BlendenkorpusTest, BodyPolygonsLabelAndOutline) {
+    CPO_QV* niedrig = Korpus({630, 497, 1260});
+    niedrig->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "Korpus_Fronten_fest_126_052");
+    CPO_QV* hoch = Korpus({630, 400, 1260.002}, {2000, 0, 19});
+    Host().Recalculate();
+    EXPECT_TRUE(HatPolygon(niedrig, PID_LOW_PANEL_POLY));
+    EXPECT_TRUE(HatPolygon(niedrig, PID_ROOM_DIVIDER_POLY));
+    EXPECT_FALSE(HatPolygon(hoch, PID_LOW_PANEL_POLY));
+    EXPECT_FALSE(HatPolygon(hoch, PID_ROOM_DIVIDER_POLY));
+    for (const QvLong id : {PID_FEET_POLY, PID_LOWBOARD_POLY_833, PID_LOWBOARD_POLY_804, PID_LOWBOARD_POLY_892}) {
+        EXPECT_TRUE(HatPolygon(hoch, id) && hoch->IfIsKey(id)) << id;
+    }
+    EXPECT_EQ(Host().ChildInSlot(niedrig, 10, 0)->GetStringLocal(HOST_ID_LABEL, "-"), "Korpus_Fronten_fest_126_052");
+    EXPECT_EQ(Host().ChildInSlot(hoch, 10, 0)->GetStringLocal(HOST_ID_LABEL, "-"), "");
+    CPolyline* umriss = niedrig->GetOutlinePolyline();
+    ASSERT_EQ(umriss->GetVertexCount(), 2);
+    EXPECT_EQ(umriss->GetVertex(0), QvPoint3(0, 0, 0));
+    EXPECT_EQ(umriss->GetVertex(1), QvPoint3(630, 497 + 28, 1260));
+    for (const CPO_QV* obj : {niedrig, hoch}) {
+        EXPECT_EQ(obj->GetLongLocal(13271, 0), 1);
+        EXPECT_DOUBLE_EQ(obj->GetDoubleLocal(10754, 0.0), 0.9);
+    }
+}
+
+TEST_F(BlendenkorpusTest, SidePanelsWidenTheOutline) {
+    const struct {
+        std::vector<std::string> seiten;
+        double links;
+        double rechts;
+    } cases[] = {{{"L", "R"}, -6, 636}, {{"L"}, -6, 630}, {{"R"}, 0, 636}, {{}, 0, 630}};
+    for (const auto& c : cases) {
+        CPO_QV* korpus = Korpus();
+        for (const std::string& seite : c.seiten) Part(klasse::SEITENBLENDE, korpus)->AddString(PID_SIDE_PANEL_SIDE, seite, true);
+        Host().RunEvent(korpus);
+        CPolyline* umriss = korpus->GetOutlinePolyline();
+        ASSERT_EQ(umriss->GetVertexCount(), 2);
+        EXPECT_DOUBLE_EQ(umriss->GetVertex(0).x, c.links);
+        EXPECT_DOUBLE_EQ(umriss->GetVertex(1).x, c.rechts);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusTest, AFrontPlanningCarcassWhoseFrontsDoNotFillItShowsTheError) {
+    CPO_QV* korpus = Korpus();
+    korpus->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "Korpus_Fronten_planbar");
+    Host().RunEvent(korpus);
+    EXPECT_EQ(Host().DrawnTexts(korpus), std::vector<std::string>{"Fronten füllen den Korpus nicht"});
+    EXPECT_EQ(Scene()->GetLongLocal(PID_SCENE_REDBOX_SHOWN, -1), 1);
+
+    CPO_QV* fest = Korpus({630, 400, 720}, {2000, 0, 19});
+    Host().RunEvent(fest);
+    EXPECT_TRUE(Host().DrawnTexts(fest).empty());
+}
+
+TEST_F(BlendenkorpusTest, AFrontPlanningCarcassGivesEverySplitSoundPartOfTheSceneItsSideOnce) {
+    CPO_QV* anderer = Korpus({630, 400, 720}, {2000, 0, 19});
+    CPO_QV* teil = Part(klasse::SOUNDSYSTEM, anderer);
+    teil->AddString(HOST_ID_ARTICLE_CODE, "SS-210-QOA3", true);
+    teil->AddString(HOST_ID_SPLIT_SIDE, "L", true);
+    CPO_QV* korpus = Korpus();
+    korpus->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "Korpus_Fronten_planbar");
+    Host().RunEvent(korpus);
+    EXPECT_EQ(teil->GetStringLocal(PID_SOUND_SIDE, "-"), "L");
+    EXPECT_EQ(teil->F_GS(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S, "-"), "L");
+    teil->AddString(HOST_ID_SPLIT_SIDE, "R", true);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(teil->GetStringLocal(PID_SOUND_SIDE, "-"), "L") << "a side once set stays";
+}
+
+// ----- Feet and plinth ----------------------------------------------------------------------------------------------
+
+TEST_F(BlendenkorpusTest, TheFootTableDecidesWhetherTheCarcassStandsOnItsFeet) {
+    const struct {
+        const char* name;
+        QvLong option;
+        const char* ausfuehrung;
+        double z;
+        const char* kind;       // label of the feet child, null when none
+        const char* aufpreis;   // article of the feet or plinth surcharge, null when none
+        bool hinweis90;
+        double zDanach;
+    } cases[] = {
+        {"plinth at 19", 0, "", 19, "SOCKEL", "SO-1", false, 19},
+        {"plinth at 19.5 hangs", 0, "", 19.5, nullptr, nullptr, false, 19.5},
+        {"feet", PID_PLINTH_OPTION_758, "AM_ALU", 0, "FU-1", "AP-FU", false, 76},
+        {"edge feet in aluminium", PID_PLINTH_OPTION_834, "AM_ALU", 130, "ED-1", "AP-ED", true, 130},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* korpus = Korpus({630, 400, 720}, {0, 0, c.z});
+        if (c.option != 0) korpus->AddLong(c.option, 1, true);
+        Scene()->AddString(k506, c.ausfuehrung, true);
+        Host().RunEvent(korpus);
+        const CPO_QV* kind = Host().ChildInSlot(korpus, 20, 0);
+        if (c.kind == nullptr) {
+            EXPECT_EQ(kind, nullptr);
+        } else {
+            ASSERT_NE(kind, nullptr);
+            EXPECT_EQ(kind->GetStringLocal(HOST_ID_LABEL, "-"), c.kind);
+        }
+        const CPO_QV* position = c.option == 0 ? Host().ChildInSlot(korpus, 102, 12132)
+                                               : Host().ChildInSlot(korpus, 500199, 187945);
+        if (c.aufpreis == nullptr) {
+            EXPECT_EQ(position, nullptr);
+        } else {
+            ASSERT_NE(position, nullptr);
+            EXPECT_EQ(position->GetStringLocalTemp(2000, "-"), c.aufpreis);
+        }
+        EXPECT_EQ(Hat(HintsOf(korpus), "90"), c.hinweis90);
+        EXPECT_DOUBLE_EQ(korpus->GetP1w().z, c.zDanach);
+        EXPECT_EQ(korpus->GetStringLocal(k506, "-"), c.ausfuehrung);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusTest, ABridgeRunIsPricedOnItsStartElementOnly) {
+    CPO_QV* a = Korpus({630, 400, 720}, {0, 0, 185});
+    CPO_QV* b = Korpus({630, 400, 720}, {630, 0, 185});
+    CPO_QV* c = Korpus({1260, 400, 720}, {1260, 0, 185});
+    for (CPO_QV* k : {a, b, c}) k->AddLong(PID_PLINTH_OPTION_803, 1, true);
+    WriteRow(a, "Nachbarn_rechts", b->GetGUID(), {0, 0, 0, 0}, "0");
+    WriteRow(b, "Nachbarn_links", a->GetGUID(), {0, 0, 0, 0}, "0");
+    WriteRow(b, "Nachbarn_rechts", c->GetGUID(), {0, 0, 0, 0}, "0");
+    WriteRow(c, "Nachbarn_links", b->GetGUID(), {0, 0, 0, 0}, "0");
+    WriteRow(c, "Nachbarn_rechts", a->GetGUID(), {0, 0, 0, 0}, "0");  // a loop back to the start ends the walk
+    Host().Recalculate();
+    const CPO_QV* lauf = Host().ChildInSlot(a, 694, 143);
+    ASSERT_NE(lauf, nullptr);
+    EXPECT_EQ(lauf->GetStringLocalTemp(2000, "-"), "BR-2520");
+    EXPECT_DOUBLE_EQ(lauf->GetDimX(), 2520);
+    EXPECT_DOUBLE_EQ(lauf->GetDimZ(), 185);
+    EXPECT_TRUE(lauf->IfIsKey(PID_FOOT_FRAME));
+    EXPECT_EQ(Host().ChildInSlot(a, 20, 0)->GetStringLocal(HOST_ID_LABEL, "-"), "BR-2520");
+    for (const CPO_QV* k : {b, c}) {
+        EXPECT_EQ(Host().ChildInSlot(k, 694, 143), nullptr);
+        EXPECT_FALSE(Hat(HintsOf(k), "75"));
+    }
+}
+
+TEST_F(BlendenkorpusTest, ARunStartsAtANeighbourOfAnotherClassEvenWhenItCarriesTheOption) {
+    CPO_QV* fremd = Place(klasse::KORPUS).Dim({630, 400, 720}).At({0, 0, 185}).Body();
+    fremd->AddLong(PID_PLINTH_OPTION_803, 1, true);
+    CPO_QV* korpus = Korpus({630, 400, 720}, {630, 0, 185});
+    korpus->AddLong(PID_PLINTH_OPTION_803, 1, true);
+    WriteRow(korpus, "Nachbarn_links", fremd->GetGUID(), {0, 0, 0, 0}, "0");
+    Host().RunEvent(korpus);
+    const CPO_QV* lauf = Host().ChildInSlot(korpus, 694, 143);
+    ASSERT_NE(lauf, nullptr);
+    EXPECT_EQ(lauf->GetStringLocalTemp(2000, "-"), "BR-KURZ");
+
+    CPO_QV* allein = Korpus({100, 400, 720}, {3000, 0, 160});
+    allein->AddLong(PID_PLINTH_OPTION_893, 1, true);
+    Host().RunEvent(allein);
+    EXPECT_TRUE(Hat(HintsOf(allein), "75")) << "a blade run without an article";
+}
+
+TEST_F(BlendenkorpusTest, ACarcassOnItsFeetIsLiftedButNotInsideACombination) {
+    CPO_QV* frei = Korpus({630, 400, 720}, {0, 0, 0});
+    frei->AddLong(PID_PLINTH_OPTION_758, 1, true);
+    Host().RunEvent(frei);
+    EXPECT_DOUBLE_EQ(frei->GetP1w().z, 76);
+
+    CPO_QV* kombi = Host().CreateObject(HOST_CLASS_COMBINATION_MASTER);
+    CPO_QV* drin = Place(klasse::BLENDENKORPUS, kombi).Dim({630, 400, 720}).At({0, 0, 0}).Body().Maker("zelvaro").Program("BLK");
+    drin->AddLong(PID_PLINTH_OPTION_758, 1, true);
+    Host().RunEvent(drin);
+    EXPECT_DOUBLE_EQ(drin->GetP1w().z, 0);
+}
+
+// ----- Equipment ------------------------------------------------------------------------------------------------
+
+class BlendenkorpusAusstattungTest : public BlendenkorpusTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        nlohmann::json katalog = nlohmann::json::parse(kKatalog);
+        auto& zeilen = katalog["rangeTables"]["BLK-aufpreise"];
+        for (const auto& [x, y, z] : std::vector<std::array<int, 3>>{
+                 {315, 356, 1890}, {315, 356, 1260}, {630, 356, 420}, {1575, 356, 1260}, {1575, 497, 720},
+                 {630, 497, 720}, {1575, 497, 420}}) {
+            const std::string name = std::to_string(x) + "/" + std::to_string(y) + "/" + std::to_string(z);
+            for (const char* zeile : {"WANDHAENGER", "WANDHAENGER_KK"}) {
+                zeilen.push_back({{"row", zeile},
+                                  {"ranges", {{x, x}, {y, y}, {z, z}}},
+                                  {"value", std::string(zeile) + " " + name}});
+            }
+        }
+        LoadCatalogueJson(katalog);
+    }
+
+    static std::string Wandhaenger(const CPO_QV* korpus) {
+        const CPO_QV* position = Host().ChildInSlot(korpus, 102, 12134);
+        return position == nullptr ? "-" : position->GetStringLocalTemp(2000, "");
+    }
+};
+
+TEST_F(BlendenkorpusAusstattungTest, AWallHungCarcassLooksUpItsHangerByTheCataloguesSizes) {
+    const struct {
+        QvPoint3 dim;
+        const char* konstruktion;
+        QvLong kabelkanal;
+        const char* erwartet;
+    } cases[] = {
+        {{315, 356, 1300}, "", 0, "WANDHAENGER 315/356/1890"},
+        {{315, 356, 1260}, "", 0, "WANDHAENGER 315/356/1260"},
+        {{630, 356, 420}, "", 0, "WANDHAENGER 630/356/420"},
+        {{900, 356, 500}, "", 0, "WANDHAENGER 1575/356/1260"},
+        {{631, 497, 720}, "", 0, "WANDHAENGER 1575/497/720"},
+        {{630.0005, 497, 720}, "", 0, "WANDHAENGER 630/497/720"},
+        {{800, 400, 800}, "Fyron_Small", 0, "WANDHAENGER 1575/497/420"},
+        {{800, 400, 800}, "Fyron_Big", 1, "WANDHAENGER_KK 1575/497/420"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.erwartet);
+        CPO_QV* korpus = Korpus(c.dim, {0, 0, 600});
+        korpus->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.konstruktion);
+        korpus->AddLong(PID_CABLE_DUCT_SELECTED, c.kabelkanal, true);
+        Host().RunEvent(korpus);
+        EXPECT_EQ(Wandhaenger(korpus), c.erwartet);
+        EXPECT_EQ(korpus->GetLongLocal(PID_WALL_HANGER_668, 0), 1);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusAusstattungTest, ARoomDividerWithItsOwnExecutionOrACarcassOnItsFeetTakesNoHanger) {
+    CPO_QV* mitRaumteiler = Korpus({630, 356, 420}, {0, 0, 600});
+    mitRaumteiler->AddLong(PID_ROOM_DIVIDER, 2, true);  // the catalogue's execution "RT_mit"
+    CPO_QV* aufFuessen = Korpus({630, 356, 420}, {2000, 0, 19});
+    aufFuessen->AddLong(PID_WALL_HANGER_668, 1, true);
+    Host().Recalculate();
+    EXPECT_EQ(mitRaumteiler->GetStringLocal(7950508, "-"), "RT_mit");
+    for (const CPO_QV* korpus : {mitRaumteiler, aufFuessen}) {
+        EXPECT_EQ(Wandhaenger(korpus), "-");
+        EXPECT_EQ(korpus->GetLongLocal(PID_WALL_HANGER_668, 0), 0);
+    }
+}
+
+TEST_F(BlendenkorpusAusstattungTest, ARoomDividerMayReach1279High) {
+    const struct {
+        double oben;
+        bool hinweis24;
+    } cases[] = {{1279, false}, {1279.5, true}};
+    for (const auto& c : cases) {
+        CPO_QV* korpus = Korpus({630, 400, c.oben - 600}, {0, 0, 600});
+        korpus->AddLong(PID_ROOM_DIVIDER, 1, true);
+        Host().RunEvent(korpus);
+        const auto hinweise = HintsOf(korpus);
+        EXPECT_EQ(Hat(hinweise, "24"), c.hinweis24) << c.oben;
+        if (c.hinweis24) {
+            EXPECT_FALSE(Hat(hinweise, "25"));
+        }
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusAusstattungTest, AFyronCarcassLosesItsCableDuctTagOnEveryPass) {
+    CPO_QV* korpus = Korpus();
+    korpus->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "Fyron_Middle");
+    for (int pass = 0; pass < 2; ++pass) {
+        korpus->AddKey(PID_CABLE_DUCT);
+        Host().RunEvent(korpus);
+        EXPECT_FALSE(korpus->IfIsKey(PID_CABLE_DUCT)) << pass;
+    }
+}
+
+}  // namespace
+}  // namespace carcass_masters_test
