@@ -242,12 +242,13 @@ TEST_F(AtrivoRunTest, FailingRunsExitOneAndWriteNothing) {
 
 TEST_F(AtrivoRunTest, APanelCarcassDroppedUnderARaisedOpenCarcassGoesOnlyWhereItFitsAboveTheFloor) {
     // A 420 mm panel carcass (placer 0) dropped at the bottom of an open carcass standing at z: under a hit raised
-    // less than its height the docking is refused and the drop leaves it where it stood.
+    // less than its height the docking is refused and the drop leaves it where it stood. Its pass sets it on its
+    // plain plinth of 19.
     const struct {
         int hitZ;
         double x;
         double z;
-    } cases[] = {{300, 3000, 0}, {420, -315, 0}};
+    } cases[] = {{300, 3000, 19}, {420, -315, 19}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hitZ);
         const std::string hitZ = std::to_string(c.hitZ);
