@@ -96,6 +96,8 @@ inline constexpr const char kEmbrixAbstand[] = "23";
 // Panel carcass with a room divider: its top lies above 1279, or the room-divider position below is not valid.
 inline constexpr const char kRaumteilerZuHoch[] = "24";
 inline constexpr const char kRaumteilerPositionUnten[] = "25";
+// Panel carcass: a TV holder in the middle of a carcass whose top plate is joined there.
+inline constexpr const char kTVHalterUeberStoss[] = "80";
 // Panel carcass: a charger that must not share the element with a TV holder beside a placed free TV holder.
 inline constexpr const char kLadegeraetMitTVHalter[] = "70";
 

@@ -60,6 +60,12 @@ CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name) {
     return container != nullptr ? container->GetTablePointer(name) : nullptr;
 }
 
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
+    if (obj == nullptr) return nullptr;
+    CTableContainerString* container = obj->GetTableContainer();
+    return container != nullptr && container->ExistsTable(name) ? container->GetTablePointer(name) : nullptr;
+}
+
 CPO_QV* LebendesObjekt(const std::string& guid) {
     CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
     if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;

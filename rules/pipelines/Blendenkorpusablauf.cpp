@@ -16,6 +16,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/media/GeteilteSoundsysteme.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Korpusschritte.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
 #include "rules/plinth/SockelProtokoll.h"
 
@@ -75,10 +76,6 @@ constexpr double kUmrissTiefe = 28.0;
 constexpr QvLong kKoerperpolygone[] = {PID_FEET_POLY, PID_LOWBOARD_POLY_833, PID_LOWBOARD_POLY_804,
                                        PID_LOWBOARD_POLY_892};
 
-// Host values every panel carcass carries (the host's meaning).
-constexpr QvLong kHostWert10754 = 10754;
-constexpr double kWert10754 = 0.9;
-
 // Placeholders under the carcass get host long 1000 = 256.
 constexpr QvLong kKlassePlatzhalter = 30016;
 constexpr QvLong kPlatzhalterLong = 1000;
@@ -108,7 +105,7 @@ StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 // Only the top-plate rows of the carcass's own width stay, in their order.
 StepResult Deckplattenzeilen(C_ZELVARO_MASTERPO& obj, RunContext&) {
     for (const char* name : kDeckplattentabellen) {
-        CQxStringDataTable* tabelle = zelvaro_rules::TableOf(&obj, name);
+        CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&obj, name);
         if (tabelle == nullptr) continue;
         for (QvLong row = tabelle->GetRowCount() - 1; row >= 0; --row) {
             if (!Gleich(tabelle->GetDouble(0, row, 0.0, -1, 0), obj.GetDimX())) tabelle->DelRow(row);
@@ -235,7 +232,7 @@ StepResult Frontenpruefung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 StepResult Blenden(C_ZELVARO_MASTERPO& obj, RunContext&) {
-    if (obj.F_GL(FN_ZELVARO_KEINE_BLENDEN_L, 0) == 0) GetZelvaroUtil()->CreateBlenden(&obj);
+    BlendenAnlegen(obj);
     return StepResult::Weiter;
 }
 
@@ -308,8 +305,7 @@ StepResult Bohrungen(C_ZELVARO_MASTERPO& obj, RunContext&) {
 }
 
 StepResult HostWerte(C_ZELVARO_MASTERPO& obj, RunContext&) {
-    obj.AddLong(HOST_ID_MASTER_13271, 1, true);
-    obj.AddDouble(kHostWert10754, kWert10754, true);
+    KorpusHostwerte(obj);
     return StepResult::Weiter;
 }
 
@@ -338,7 +334,7 @@ StepResult KabelschnittUndSonos(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-// Steps whose rules are not built yet (TV-holder texts, top-plate and spine positions, chargers, sound option,
+// Steps whose rules are not built yet (top-plate and spine positions, chargers, sound option,
 // front surcharge): they keep their place in the order and
 // leave the carcass as it is.
 StepResult NochOffen(C_ZELVARO_MASTERPO&, RunContext&) { return StepResult::Weiter; }
@@ -386,7 +382,7 @@ constexpr Schritt kBlendenkorpusablauf[] = {
     {"FinishMerkenEnde", &FinishMerkenEnde},                      // 38
     {"HostWerte", &HostWerte},                                    // 39
     {"Glimra", &Glimra},                                          // 40
-    {"TVHalterTexte", &NochOffen},                            // 41
+    {"TVHalterTexte", &blendenkorpus::TVHalterTexte},                            // 41
     {"Abstandsliste", &Abstandsliste},                            // 42
     {"Platzhalter", &Platzhalter},                                // 43
     {"KabelschnittUndSonos", &KabelschnittUndSonos},              // 44

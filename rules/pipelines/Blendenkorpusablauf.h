@@ -54,6 +54,7 @@ StepResult Wandhaenger(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult TVHalterWerte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult TVHalterTexte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 
 }  // namespace blendenkorpus
 

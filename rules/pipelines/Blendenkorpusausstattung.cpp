@@ -1,6 +1,7 @@
 // What the panel carcass carries: the accent colour of a FYRON fireplace flap, the cable duct behind it, the room
 // divider, the wall hanger of a carcass that does not stand on its feet, the free TV holder's fitting values and
 // placeholder, and the clearance an EMBRIX fireplace insert needs.
+#include <cmath>
 #include <string>
 
 #include "frame/HintCodes.h"
@@ -8,6 +9,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
@@ -30,6 +32,11 @@ const std::string kZeileTVHalter = "TVHALTER_OHNEKK";
 const std::string kFussgestell = "FUSSGESTELL";
 const std::string kRaumteilerFussgestell = "RAUMTEILER-FUSSGESTELL";
 const std::string kFreiEndung = "_FREI";
+const std::string kZeileTVHalterArtikel = "TvHalter";
+const std::string kTextTVHalterPosition = "txt_TVHALTER_POS_VELD";
+const std::string kTextKabeloeffnung = "txt_KABELOEFFNUNG_POS";
+const std::string kDeckplattentabelle = "DPL";
+constexpr QvLong kKabeloeffnung = 2;
 
 // Line the wall-hanger article is logged under.
 constexpr QvLong kLogZeile = 564;
@@ -215,6 +222,40 @@ StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     const std::string aufstellart = obj.F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "");
     const bool aufGestell = aufstellart == kFussgestell || aufstellart == kRaumteilerFussgestell;
     if (!oben || (!unten && !aufGestell)) obj.RedBoxAddEntry(zelvaro_hint::kEmbrixAbstand);
+    return StepResult::Weiter;
+}
+
+// The order texts of the free TV holders and cable openings; a holder in the middle of a carcass whose top plate is
+// joined there (its "DPL" row at half the width marked 1) says so.
+StepResult TVHalterTexte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+    CSearchLOList halter;
+    halter.SearchKey(ClTools::SearchHighestPo(&obj, 1, false, false, false), CLASS_EIGENSCH_TVHALTER_FREI, kSuchtiefe);
+    for (QvLong i = 0; i < halter.GetLOCount(); ++i) {
+        CPO_QV* h = halter.GetLO(i);
+        if (!Gueltig(h)) continue;
+        const QvLong zustand = h->GetLongLocal(PID_TV_HOLDER_STATE, 0);
+        const std::string pos = CQvInfoCenter::BgApDataTableGetInfoValue(h, FN_ZELVARO_TV_HALTER_POSITION_S, "", 0);
+        if (zustand == kTVHalterFrei) {
+            const std::string titel = zelvaro_rules::MakerGlobalText(&obj, kTextTVHalterPosition);
+            CQvInfoCenter::SetArtikel(
+                context.manufacturer, context.program,
+                zelvaro_rules::ZweiBereicheArtikel(&obj, kZeileTVHalterArtikel, obj.GetDimX(), obj.GetDimZ()), "");
+            ClTools::ErpPelmarPutAdditonalArticleText(&obj, titel + pos, nullptr);
+            const std::string endung =
+                Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, ZustandOf(context).kabelkanalVariante);
+            const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&obj, kDeckplattentabelle + endung);
+            for (QvLong r = 0; r < zelvaro_rules::RowsOf(tabelle); ++r) {
+                const bool mitte =
+                    std::fabs(tabelle->GetDouble(0, r, 0.0) - obj.GetDimX() * 0.5) <= CQvMath3D::EpsilonMed;
+                if (mitte && tabelle->Rows()[r].size() > 1 && tabelle->GetLong(1, r, 0) == 1) {
+                    obj.RedBoxAddEntry(zelvaro_hint::kTVHalterUeberStoss);
+                }
+            }
+        } else if (zustand == kKabeloeffnung) {
+            ClTools::ErpPelmarPutAdditonalArticleText(
+                &obj, zelvaro_rules::MakerGlobalText(&obj, kTextKabeloeffnung) + pos, nullptr);
+        }
+    }
     return StepResult::Weiter;
 }
 

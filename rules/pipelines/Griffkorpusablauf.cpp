@@ -17,6 +17,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Korpusschritte.h"
 
 namespace zelvaro_pipelines {
 
@@ -31,9 +32,6 @@ constexpr QvLong kOptionGuid = 522;
 constexpr QvLong kHostDrehung = 10580;
 constexpr QvLong kHostBreite = 10506;
 constexpr QvLong kHostHoehe = 10510;
-// Host double every such element carries with 0.9 (the host's meaning).
-constexpr QvLong kHostWert10754 = 10754;
-constexpr double kWert10754 = 0.9;
 
 // Slot of the label child.
 constexpr QvLong kSlotBeschriftung[] = {10, 0};
@@ -109,9 +107,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 StepResult Blenden(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (Laeuft(context, kBlenden) && obj.F_GL(FN_ZELVARO_KEINE_BLENDEN_L, 0) == 0) {
-        GetZelvaroUtil()->CreateBlenden(&obj);
-    }
+    if (Laeuft(context, kBlenden)) BlendenAnlegen(obj);
     return StepResult::Weiter;
 }
 
@@ -188,8 +184,7 @@ StepResult Hinweis(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 StepResult HostWerte(C_ZELVARO_MASTERPO& obj, RunContext&) {
-    obj.AddLong(HOST_ID_MASTER_13271, 1, true);
-    obj.AddDouble(kHostWert10754, kWert10754, true);
+    KorpusHostwerte(obj);
     return StepResult::Weiter;
 }
 

@@ -74,6 +74,9 @@ TEST_F(BlendenkorpusTest, OnlyTheTopPlateRowsOfItsOwnWidthStay) {
         EXPECT_EQ(tabelle->GetString(1, 0, ""), "x630");
         EXPECT_EQ(tabelle->GetString(1, 1, ""), "x630.0005");
     }
+    CPO_QV* ohne = Korpus({630, 400, 720}, {2000, 0, 19});
+    Host().RunEvent(ohne);
+    EXPECT_FALSE(HasTable(ohne, "DPL") || HasTable(ohne, "DPL_KB")) << "a missing table is not made";
 }
 
 TEST_F(BlendenkorpusTest, A356DeepFrontKeepsItsBackViewOnlyForTheA002Models) {
