@@ -19,4 +19,11 @@ std::string PickerEigenschaft(const std::string& value);
 // SIKKENS code under two stay as they are.
 std::string Farbcode(const std::string& system, const std::string& code);
 
+// The family of an option value (under the option's property id) in the program's properties; "" when none.
+std::string Ausfuehrungsfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                const std::string& value);
+// The family of a catalogue colour, or for a picker colour the family of its palette (its picker property).
+std::string FarbOderPalettenfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                    const std::string& colour);
+
 }  // namespace zelvaro_rules
