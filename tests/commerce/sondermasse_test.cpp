@@ -70,6 +70,16 @@ protected:
         return lowboard;
     }
 
+    // A FALVE element of the reference size 1200 x 420 and the construction type, resized to dim.
+    static CPO_QV* Falve(QvPoint3 dim, const std::string& type = "FQ2") {
+        CPO_QV* falve = Place(klasse::KORPUS).Dim(dim).Maker("zelvaro").Program("FALVE");
+        falve->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, type);
+        falve->AddDouble(10506, 1200.0, true);
+        falve->AddDouble(10508, 420.0, true);
+        falve->AddDouble(HOST_ID_SALES_WIDTH, dim.x, true);
+        return falve;
+    }
+
     // The article the position in the slot books in this evaluation, "(none)" without a position.
     static std::string Gebucht(const CPO_QV* obj, Slot slot) {
         const CPO_QV* position = ChildInSlot(obj, slot.erste, slot.zweite);
@@ -296,12 +306,8 @@ TEST_F(SondermasseTest, FalveFlexibleWidthReadsTheFrontColoursOfItsConstruction)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* falve = Place(klasse::KORPUS).Dim({1000, 420, 600}).Maker("zelvaro").Program("FALVE");
-        falve->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.type);
+        CPO_QV* falve = Falve({1000, 420, 600}, c.type);
         falve->AddString(HOST_ID_ARTICLE, c.model, true);
-        falve->AddDouble(10506, 1200.0, true);
-        falve->AddDouble(10508, 420.0, true);
-        falve->AddDouble(HOST_ID_SALES_WIDTH, 1000.0, true);
         CPO_QV* front = Place(klasse::FALVE_FRONT, falve).Dim({500, 20, 300});
         front->AddLong(PID_FALVE_FRONT_LIGHT, c.lit, true);
         front->AddString(c.option, "GLAS_WEISS", true);
@@ -313,9 +319,7 @@ TEST_F(SondermasseTest, FalveFlexibleWidthReadsTheFrontColoursOfItsConstruction)
 }
 
 TEST_F(SondermasseTest, FalveDepthAndRoomDividerColours) {
-    CPO_QV* falve = Place(klasse::KORPUS).Dim({1200, 380, 600}).Maker("zelvaro").Program("FALVE");
-    falve->AddDouble(10506, 1200.0, true);
-    falve->AddDouble(10508, 420.0, true);
+    CPO_QV* falve = Falve({1200, 380, 600});
     falve->AddString(7950614, "HOLZ", true);
     Util().SetFlexUpchargeFalve(falve);
     EXPECT_TRUE(falve->IfIsKey(PID_FLEX_SURCHARGE_1));
@@ -371,13 +375,8 @@ TEST_F(SondermasseTest, TheOwnerOfAFalveTopPlateMarksByReferenceSizeAndConstruct
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* besitzer = Place(klasse::KORPUS).Dim({1200, 420, 600}).Maker("zelvaro").Program("FALVE");
-        CPO_QV* nachbar = Place(klasse::KORPUS).Dim(c.dim).Maker("zelvaro").Program("FALVE");
-        nachbar->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.type);
-        for (CPO_QV* e : {besitzer, nachbar}) {
-            e->AddDouble(10506, 1200.0, true);
-            e->AddDouble(10508, 420.0, true);
-        }
+        CPO_QV* besitzer = Falve({1200, 420, 600});
+        CPO_QV* nachbar = Falve(c.dim, c.type);
         CPO_QV* platte = Piece(klasse::FALVE_DECKPLATTE, 2400, {besitzer, nachbar});
         platte->AddString(c.option, "GLAS_WEISS", true);
         Util().CheckFalveGenlineFlexDeckplatte(besitzer);
