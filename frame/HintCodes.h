@@ -84,6 +84,10 @@ inline constexpr const char kKlappeSPSchmal[] = "41";
 inline constexpr const char kEinbaurahmenSchmal[] = "65";
 // Front infills: a flap opening upwards in an 1890 element.
 inline constexpr const char kKlappeObenBreit[] = "71";
+// Colours: the colour tone is blocked for the element.
+inline constexpr const char kFarbtonGesperrt[] = "32";
+// Colours: the colour tone is blocked for an element with a visible side that no neighbour covers.
+inline constexpr const char kFarbtonFreistehendGesperrt[] = "37";
 
 // Open carcasses and display cabinets: the catalogue's hint for the model and its option, switch value 0 and 1.
 inline constexpr const char kKorpushinweisSchalter0[] = "67";

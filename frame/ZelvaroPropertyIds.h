@@ -435,3 +435,21 @@ inline constexpr QvLong HOST_ID_ARTICLE_CODE = 1003;
 inline constexpr QvLong HOST_ID_PART_ARTICLE = 14099;
 inline constexpr QvLong HOST_ID_ORDER_GUID = 1600;
 inline constexpr QvLong HOST_ID_SPLIT_SIDE = 10581;
+
+// ----- Special sizes, flexible sizes and special colours ---------------------------------------------------------
+
+// Host double of an element: its sales width.
+inline constexpr QvLong HOST_ID_SALES_WIDTH = 10572;
+// Object key of an element of special size, read by the order completion.
+inline constexpr QvLong PID_SPECIAL_SIZE_FLEX = 7900843;
+// Object keys of a VESKA or FALVE element of flexible size; the second stands for a flexible size in a glass or
+// free colour and replaces the first.
+inline constexpr QvLong PID_FLEX_SURCHARGE_1 = 7900883;
+inline constexpr QvLong PID_FLEX_SURCHARGE_2 = 7900884;
+// Colour-surcharge price and text of a VESKA lowboard, removed by its special-colour surcharge.
+inline constexpr QvLong PID_COLOUR_SURCHARGE_PRICE = 7900762;
+inline constexpr QvLong PID_COLOUR_SURCHARGE_TEXT = 7900763;
+// Long of a ceramic table inlay: not 0 while the inlay is chosen.
+inline constexpr QvLong PID_CERAMIC_INSERT = 7900764;
+// Long of a VESKA lowboard: not 0 when its side panels leave the carcass colour out of the fascia info.
+inline constexpr QvLong PID_SIDE_PANEL_OPTION_743 = 7900743;

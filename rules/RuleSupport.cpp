@@ -18,8 +18,12 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 
 // ----- The object and its catalogue ------------------------------------------------------------------------------
 
+QvLong OptionsId(CPO_QV* element, QvLong option) {
+    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+}
+
 QvLong OptionsKey(CPO_QV* element, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+    const QvLong key = OptionsId(element, option);
     if (key > 0) element->AddKey(key);
     return key;
 }
@@ -40,6 +44,10 @@ std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
     return MakerGlobalText(element->GetManufacturerName(), key);
 }
 
+std::string LieferzeitText(const std::string& manufacturer, const std::string& program) {
+    return MakerGlobalText(manufacturer, "txtDeliveryTime_" + program);
+}
+
 void FehlertextZuruecksetzen(CPO_QV* element) {
     element->GetGraphicObject()->Reset();
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 0, true);
@@ -58,6 +66,12 @@ CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name) {
     if (obj == nullptr) return nullptr;
     CTableContainerString* container = obj->GetTableContainer();
     return container != nullptr ? container->GetTablePointer(name) : nullptr;
+}
+
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
+    if (obj == nullptr) return nullptr;
+    CTableContainerString* container = obj->GetTableContainer();
+    return container != nullptr && container->ExistsTable(name) ? container->GetTablePointer(name) : nullptr;
 }
 
 CPO_QV* LebendesObjekt(const std::string& guid) {

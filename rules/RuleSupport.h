@@ -52,6 +52,8 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
     return obj != nullptr && obj->GetClassID() == HOST_CLASS_COMBINATION_MASTER;
 }
 
+// Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
+QvLong OptionsId(CPO_QV* element, QvLong option);
 // Property id of a catalogue option of the element; made an object key of the element when above 0.
 QvLong OptionsKey(CPO_QV* element, QvLong option);
 // The option's current value (own or inherited string under the key, else the catalogue default).
@@ -67,6 +69,9 @@ std::string MakerText(const std::string& key, const std::string& directory, cons
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key);
 // The same for the element's manufacturer as the element names it.
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
+// The delivery-time text a resized element carries in its ERP text: the maker's "-global" text of
+// "txtDeliveryTime_" followed by the program code.
+std::string LieferzeitText(const std::string& manufacturer, const std::string& program);
 
 // An error shown on the drawing: the element's own drawing cleared and the scene's flag that an error shows
 // (long 7900808) lowered; then the maker's text of the key (its "-global" directory) drawn on the element's front
@@ -89,6 +94,9 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
 // The object's string table of that name, as the host's container gives it; null for a null object or when the
 // container has none to give.
 CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name);
+
+// The object's string table of that name when it has one; null otherwise (nothing is created).
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
 
 // Number of rows; a table that could not be had counts as one without rows.
 inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr ? table->GetRowCount() : 0; }

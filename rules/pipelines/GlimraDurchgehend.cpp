@@ -16,6 +16,7 @@ namespace zelvaro_pipelines {
 using namespace glimra;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
+using zelvaro_rules::VorhandeneTabelle;
 
 namespace {
 
@@ -44,13 +45,6 @@ constexpr Platz kObenLeiste = {5432132, 5216};
 constexpr Platz kUntenLeiste = {4565701, 98323};
 constexpr Platz kObenPosition = {898162, 124957};
 constexpr Platz kUntenPosition = {6544651, 87212};
-
-// The table of that name when the object has one; null otherwise (nothing is created by looking).
-CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
-    if (obj == nullptr) return nullptr;
-    CTableContainerString* container = obj->GetTableContainer();
-    return container != nullptr && container->ExistsTable(name) ? container->GetTablePointer(name) : nullptr;
-}
 
 CQvVectorString EigeneLinien(CPO_QV* obj) {
     const QvLong klasse = CQvInfoCenter::CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
