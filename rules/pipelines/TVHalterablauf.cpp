@@ -106,7 +106,7 @@ StepResult Modellanfrage(C_ZELVARO_CL& e, RunContext&) {
         e.AddString(PID_TV_HOLDER_MODEL, anfrage == kAnfrageVesa ? "VESA400" : "QLMSTAND", true);
     }
     CSearchLOList einsaetze;
-    einsaetze.SearchKey(Hoechstes(&e), CLASS_EIGENSCH_KABELKANAL_INSERT, kEinsatzSuchtiefe);
+    if (CPO_QV* oben = Hoechstes(&e)) einsaetze.SearchKey(oben, CLASS_EIGENSCH_KABELKANAL_INSERT, kEinsatzSuchtiefe);
     CPO_QV* traeger = AnfrageTraeger(&e);
     for (QvLong i = 0; i < einsaetze.GetLOCount(); ++i) {
         if (einsaetze.GetLO(i) == traeger) traeger->DelLong(PID_TV_HOLDER_REQUEST);
@@ -214,6 +214,7 @@ StepResult FreiBasis(C_ZELVARO_CL& e, RunContext& context) {
 
 // A LUMBRA lowboard with a drawer front leaves no room for the holder's passage.
 bool LumbraSchubladenfront(CPO_QV* oben) {
+    if (oben == nullptr) return false;
     const std::string programm = zelvaro_rules::ProgramOf(oben);
     if (programm != "LUMB" && programm != "LUM1") return false;
     CSearchLOList fronten;
@@ -273,7 +274,8 @@ void FreierHalter(C_ZELVARO_CL& e, RunContext& context) {
         e.F_SD(FN_ZELVARO_DURCHLASSPOSITION_X_D, e.GetPosX() + e.GetDimX() * 0.5);
         e.F_SS(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, "");
         std::string artikel = e.F_GS(FN_ZELVARO_TVHALTER_ARTNR_S, "", 0);
-        if (artikel.empty()) artikel = zelvaro_rules::ZweiBereicheArtikel(&e, "TvHalterFrei", e.GetDimX(), oben->GetDimZ());
+        const double hoehe = oben != nullptr ? oben->GetDimZ() : 0.0;
+        if (artikel.empty()) artikel = zelvaro_rules::ZweiBereicheArtikel(&e, "TvHalterFrei", e.GetDimX(), hoehe);
         GeometrieKindWieElement(&e, 20, 11, artikel);
         GeometrieKindWieElement(&e, 21, 12, modell + "_FREI");
         CPO_QV* position = AufpreisPosition(&e, 102, 12131, Einzelposition(artikel));
@@ -282,12 +284,12 @@ void FreierHalter(C_ZELVARO_CL& e, RunContext& context) {
             position->AddKey(z.key535);
             position->AddString(z.key535, modell, true);
             if (context.program == kFarbProgramm) {
-                GetZelvaroUtil()->SetQKTopDeckProperty(oben, z.farbe);
+                if (oben != nullptr) GetZelvaroUtil()->SetQKTopDeckProperty(oben, z.farbe);
                 Wunschfarbe(e, position, z, 7912, 4567);
             }
             if (CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, "TVHALTER",
                                                     "ADDPRICE", true) != 0) {
-                position->AddString(HOST_ID_OWNER_GUID, oben->GetGUID(), true);
+                position->AddString(HOST_ID_OWNER_GUID, zelvaro_rules::GuidDesHoechstenObjekts(&e), true);
             }
             const std::string stelle = Positionswert(&e);
             if (!stelle.empty() && e.F_GL(FN_ZELVARO_DORSK_L, 0, 0) == 0) {
@@ -320,7 +322,7 @@ StepResult FreierZustand(C_ZELVARO_CL& e, RunContext& context) {
     if (e.ExistsLongLocal(PID_TV_HOLDER_STATE) && zustand == 0) e.F_SL(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, 0);
     e.FeatureDelFeature(FN_ZELVARO_BEARBEITUNG_ID_S);
     e.FeatureDelFeature(FN_ZELVARO_DURCHLASSPOSITION_X_D);
-    e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, Hoechstes(&e)->GetDimZ());
+    if (const CPO_QV* oben = Hoechstes(&e)) e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, oben->GetDimZ());
     if (zustand == kHalter) FreierHalter(e, context);
     if (zustand == kKabeloeffnung) FreieKabeloeffnung(e);
     e.AddLong(PID_PROPERTY_POSITION, zustand, true);
