@@ -269,7 +269,7 @@ StepResult Abschnitte(C_ZELVARO_CL& e, RunContext&) {
         const double lage = info->GetDouble(1, row, 0.0);
         const bool schnitt = !code.empty() || info->GetLong(4, row, 0) == 1;
         if (info->GetLong(3, row, 0) != 0 || !schnitt) continue;
-        if (lage != 0.0) {
+        if (std::abs(lage) > zelvaro_rules::kToleranz) {
             Abschnitt(abschnitte, start, lage, links, code);
             start = lage;
         }
