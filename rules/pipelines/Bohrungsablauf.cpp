@@ -126,15 +126,18 @@ bool PositionErlaubt(C_ZELVARO_CL& e, CPO_QV* partner, const std::string& seite,
 }
 
 StepResult Eigenschaftsbohrung(C_ZELVARO_CL& e, RunContext&) {
-    e.DelKey(PID_DRILLING_TAG_680);
     CPO_QV* partner = GetZelvaroUtil()->GetZugehoerigenDurchlassInNachbar(&e);
     const std::string seite = e.GetStringGlobal(PID_DRILLING_SIDE, "", 0);
     const bool bodenAllein = seite == "U" && partner == nullptr;
     SchluesselNachSeite(&e, seite);
+    // The valid-position key is withdrawn and laid anew by this pass; a key that stays keeps its place among the
+    // object's keys.
     const bool erlaubt = PositionErlaubt(e, partner, seite, bodenAllein);
     if (erlaubt) {
         e.AddKey(PID_DRILLING_TAG_680);
         KontaktboxMitMassen(&e, CLASS_EIGENSCH_DURCHLASSBOHRUNG);
+    } else {
+        e.DelKey(PID_DRILLING_TAG_680);
     }
     if (Anfrage(&e, partner, seite) && (partner != nullptr || bodenAllein)) {
         e.AddLong(PID_DRILLING_PRESENT, 1, true);
