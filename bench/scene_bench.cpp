@@ -161,6 +161,24 @@ void BM_WriteResult(benchmark::State& state) {
     Finish(state);
 }
 
+// A recalculation of the plan with a cable-duct insert in every row element, each of which may carry the power
+// strip: every insert chooses the scene's one automatic strip on its pass.
+void BM_RecalculationWithDuctInserts(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    constexpr QvLong kDuctInsert = 7900131;
+    for (const std::string& guid : plan.rowElements) {
+        CPO_QV* element = ObjectOf(guid);
+        if (element == nullptr) continue;
+        CPO_QV* insert = Host().CreateObject(kDuctInsert, element);
+        insert->SetDim(50, 100, 20);
+        insert->SetPos(element->GetDimX() * 0.5 - 25, element->GetDimY() - 100, element->GetDimZ());
+        Host().SetAssemblyValue(insert, "7900644", std::string("7900647"));
+    }
+    Host().Recalculate();
+    for (auto _ : state) Host().Recalculate();
+    Finish(state);
+}
+
 // Heap in use after 100 recalculations against after one: the ratio is reported as a counter (1.0 = no growth).
 void BM_MemoryAfter100Recalculations(benchmark::State& state) {
     for (auto _ : state) {
@@ -184,6 +202,7 @@ ZELVARO_SIZES(BM_DragStep);
 ZELVARO_SIZES(BM_Run);
 ZELVARO_SIZES(BM_Delete10Percent);
 ZELVARO_SIZES(BM_WriteResult);
+ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

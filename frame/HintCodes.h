@@ -9,6 +9,10 @@ namespace zelvaro_hint {
 inline constexpr const char kMehrereDockingPorts[] = "9";
 // Docking ports: a docking port beside the centred TV holder of a 945 mm carcass.
 inline constexpr const char kDockingPortNebenTVHalter[] = "10";
+// Duct inserts: the power strip shares its insert with a docking port, a wireless charger or a placed TV holder.
+inline constexpr const char kSteckdosenleisteMitPort[] = "11";
+// A plain rear top-plate section longer than two spine parts and without an alternative division.
+inline constexpr const char kRueckgratOhneTeilung[] = "16";
 // Power strips: a power station beside a placed TV holder left of 920 mm in a 945 mm carcass.
 inline constexpr const char kPowerStationNebenTVHalter[] = "21";
 // Subwoofer openings: more than one active opening.

@@ -453,3 +453,55 @@ inline constexpr QvLong PID_COLOUR_SURCHARGE_TEXT = 7900763;
 inline constexpr QvLong PID_CERAMIC_INSERT = 7900764;
 // Long of a VESKA lowboard: not 0 when its side panels leave the carcass colour out of the fascia info.
 inline constexpr QvLong PID_SIDE_PANEL_OPTION_743 = 7900743;
+
+// ----- TV holders, cable-duct inserts, electrification, drillings and the rear top plate ----------------------
+
+// Long, read inherited from the duct insert that carries the holder: model request (3 "VESA400", 4 "QLMSTAND");
+// consumed by the holder's next evaluation.
+inline constexpr QvLong PID_TV_HOLDER_REQUEST = 7900657;
+// Object key and contact box of a placed holder; its string is the TV size text.
+inline constexpr QvLong PID_TV_HOLDER = 7900610;
+// Contact box of a free-standing holder with nothing above it.
+inline constexpr QvLong PID_TV_HOLDER_POLY = 7900721;
+// Long of a free-standing holder: its state as it stood before the state-dependent part of its last evaluation.
+inline constexpr QvLong PID_PROPERTY_POSITION = 7900740;
+// Long of a free-standing holder: 1 while its cable-opening state was set because the unit above holds a holder.
+inline constexpr QvLong PID_TV_HOLDER_PLACED = 7900748;
+// String: the holder model.
+inline constexpr QvLong PID_TV_HOLDER_MODEL = 7900820;
+// Host string of a surcharge position: its version text.
+inline constexpr QvLong HOST_ID_POSITION_VERSION_TEXT = 10604;
+// Assembly data of a duct insert: its object keys, decimal numbers separated by "#".
+inline constexpr QvLong PID_DUCT_INSERT_KEYS = 7900644;
+// Object keys a duct insert's key list may give; taken off before the list is applied again.
+inline constexpr QvLong PID_DUCT_INSERT_KEY_645 = 7900645;
+inline constexpr QvLong PID_DUCT_INSERT_KEY_646 = 7900646;
+inline constexpr QvLong PID_DUCT_INSERT_KEY_690 = 7900690;
+// Object key of a duct insert that may carry the power strip.
+inline constexpr QvLong PID_POWER_STATION_OPTION = 7900647;
+// Strings of a duct insert: the articles of its first and second docking port.
+inline constexpr QvLong PID_DUCT_INSERT_AUX_659 = 7900659;
+inline constexpr QvLong PID_DUCT_INSERT_AUX_663 = 7900663;
+// String of a duct insert: the power strip's version text.
+inline constexpr QvLong PID_POWER_STATION_TEXT = 7900664;
+// Long of any duct insert: > 0 when the power strip's place was chosen by hand.
+inline constexpr QvLong PID_POWER_STATION_FIXED = 7900678;
+// Long, object key and contact box of the electrification option; long 1 on the topmost object when booked.
+inline constexpr QvLong PID_ELECTRIC = 7900860;
+// Object key of a position that books a part's sub-article (the power strip).
+inline constexpr QvLong PID_SUB_ARTICLE_PART = 7900708;
+// Drillings: key and box of a drilling on side "U" or "R"; the pending request; key and box of a requested
+// drilling; key of a drilling position found valid.
+inline constexpr QvLong PID_DRILLING_POLY = 7900634;
+inline constexpr QvLong PID_DRILLING_PENDING_635 = 7900635;
+inline constexpr QvLong PID_DRILLING_POLY_679 = 7900679;
+inline constexpr QvLong PID_DRILLING_TAG_680 = 7900680;
+// String of a generated part: the owner's option value as the part saw it in its last run.
+inline constexpr QvLong PID_LAST_STATE_SIGNATURE = 7900650;
+// String of a spine part: its article.
+inline constexpr QvLong PID_SPINE_PART_CODE = 7900656;
+// String of a rear top plate: the GUID of its line's owner.
+inline constexpr QvLong PID_GENLINE_OWNER_GUID = 7900608;
+// Object key and string of a genline helper's position: made by the helper; the GUID of the priced top plate.
+inline constexpr QvLong PID_GENLINE_HELPER = 7900705;
+inline constexpr QvLong PID_GENLINE_HELPER_GUID = 7900706;

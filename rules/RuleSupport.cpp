@@ -122,4 +122,10 @@ CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoin
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
 }
 
+std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {
+    const std::string gesehen = part->GetStringLocal(PID_LAST_STATE_SIGNATURE, "");
+    part->AddString(PID_LAST_STATE_SIGNATURE, ownerValue, true);
+    return ownerValue != gesehen && !ownerValue.empty() ? ownerValue : ownValue;
+}
+
 }  // namespace zelvaro_rules

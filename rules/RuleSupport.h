@@ -23,6 +23,8 @@ inline constexpr QvLong kSuchtiefe = 16;
 // decide only for a settled element compare its run counter with this, each in its own way (from the run on,
 // beyond it, before it).
 inline constexpr QvLong kAnlauflaeufe = 5;
+// The runs a property object or a generated part waits before it withdraws a request or trusts its own values.
+inline constexpr QvLong kKurzeAnlauflaeufe = 3;
 
 // The element's planning-group table as the planning-group rules fill it (member GUID in column 0).
 inline constexpr char kPlanungsgruppe[] = "POGroup";
@@ -88,6 +90,13 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), id,
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
+
+// ----- Generated parts -----------------------------------------------------------------------------------------
+
+// The value a generated part takes for an option its owner also carries, by the part's change signature (string
+// 7900650: the owner's value as the part saw it in its last run): the owner's value in the run right after it
+// changed to something not empty, else the part's own value. The owner's value is noted for the next run.
+std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue);
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 

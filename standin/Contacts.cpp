@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
@@ -315,4 +317,68 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
         ++found;
     }
     return found;
+}
+
+// ---- line probe --------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Where along the segment p + t d, t in [0, 1], it first enters the box [lo, hi]; a negative value when it misses.
+double EntryAlong(const QvPoint3& p, const QvPoint3& d, const QvPoint3& lo, const QvPoint3& hi) {
+    double enter = 0.0;
+    double leave = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double a = std::min(lo[axis], hi[axis]) - kTouchTolerance;
+        const double b = std::max(lo[axis], hi[axis]) + kTouchTolerance;
+        if (std::fabs(d[axis]) < 1e-12) {
+            if (p[axis] < a || p[axis] > b) return -1.0;
+            continue;
+        }
+        double t0 = (a - p[axis]) / d[axis];
+        double t1 = (b - p[axis]) / d[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return -1.0;
+    }
+    return enter;
+}
+
+}  // namespace
+
+CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3& start, const QvPoint3& direction,
+                                                    QvPoint3& hit, double length, QvLong, const std::string&) {
+    if (!obj) return nullptr;
+    const double norm = Length(direction);
+    if (norm <= 0.0 || length <= 0.0) return nullptr;
+    const QvPoint3 endOwn = {start.x + direction.x / norm * length, start.y + direction.y / norm * length,
+                             start.z + direction.z / norm * length};
+    const QvPoint3 a = ToWorld(obj->m_Matrix, start);
+    const QvPoint3 b = ToWorld(obj->m_Matrix, endOwn);
+    QvPoint3 lo = a, hi = a;
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = std::min(a[axis], b[axis]) - kTouchTolerance;
+        hi[axis] = std::max(a[axis], b[axis]) + kTouchTolerance;
+    }
+    CPO_QV* nearest = nullptr;
+    double best = 2.0;
+    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
+        // the segment in the other object's own frame, where its polygons are boxes
+        const QvPoint3 pa = CQvMath3D::MatMulPunktInverse(other->m_Matrix, a);
+        const QvPoint3 d = Minus(CQvMath3D::MatMulPunktInverse(other->m_Matrix, b), pa);
+        for (const ContactPoly& poly : Data(other).contactPolys) {
+            if (!PassesFilter(poly.id)) continue;
+            const bool whole = poly.wholeObject || poly.points.size() < 2;
+            const QvPoint3 boxLo = whole ? QvPoint3() : poly.points[0];
+            const QvPoint3 boxHi = whole ? QvPoint3(other->GetDimX(), other->GetDimY(), other->GetDimZ()) : poly.points[1];
+            const double t = EntryAlong(pa, d, boxLo, boxHi);
+            if (t >= 0.0 && t < best) {
+                best = t;
+                nearest = other;
+            }
+        }
+    }
+    if (nearest) hit = {a.x + (b.x - a.x) * best, a.y + (b.y - a.y) * best, a.z + (b.z - a.z) * best};
+    return nearest;
 }

@@ -20,6 +20,7 @@
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Fuellungen.h"
 #include "rules/pipelines/Glimraablauf.h"
+#include "rules/pipelines/Kabelausstattung.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

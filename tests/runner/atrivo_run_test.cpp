@@ -134,6 +134,32 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) 
     const std::string number = open->at("features").at("FN_ZELVARO_POSITION_HAUPTOBJEKT_S").at("value");
     EXPECT_FALSE(number.empty());
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
+
+TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json objects = json::parse(run.out).at("objects");
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A10}");
+    ASSERT_NE(carcass, nullptr);
+    // The electrification option is booked on the carcass.
+    EXPECT_EQ(carcass->at("longs").at("7900860"), 1);
+    const json* insert = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A11}");
+    ASSERT_NE(insert, nullptr);
+    // The TV-holder passage in the middle of the carcass shows its mark.
+    const json* mark = ChildInSlot(*insert, 20, 12);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->at("strings").at("1000"), "EIGENSCH_TVHALTER");
+    // The insert's model request placed the holder: the VESA model, its article and its adapter.
+    const json* holder = FindByGuid(insert->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A12}");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->at("strings").at("7900820"), "VESA400");
+    EXPECT_FALSE(insert->contains("longs") && insert->at("longs").contains("7900657"));
+    const json* position = ChildInSlot(*holder, 102, 12131);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->at("article"), "TVH-VESA");
+    const json* adapter = ChildInSlot(*holder, 103, 12132);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->at("article"), "APVESA400");
 }
 
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
