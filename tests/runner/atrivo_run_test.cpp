@@ -134,6 +134,7 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) 
     const std::string number = open->at("features").at("FN_ZELVARO_POSITION_HAUPTOBJEKT_S").at("value");
     EXPECT_FALSE(number.empty());
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
+}
 
 TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
     const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
