@@ -85,4 +85,9 @@ inline constexpr const char kEinbaurahmenSchmal[] = "65";
 // Front infills: a flap opening upwards in an 1890 element.
 inline constexpr const char kKlappeObenBreit[] = "71";
 
+// A subwoofer opening where the element checks it against a placed TV holder (on the opening's hint marker).
+inline constexpr const char kSubwooferTVHalter[] = "39";
+// A UVEN charging pad locked by the element's drawer.
+inline constexpr const char kLadrixSchubladeGesperrt[] = "59";
+
 }  // namespace zelvaro_hint
