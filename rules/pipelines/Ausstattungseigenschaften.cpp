@@ -60,10 +60,8 @@ bool Vorhanden(const CPO_QV& teil, const RunContext& context) {
 
 void Entfernen(CPO_QV& teil, const RunContext& context) { teil.DelLong(ArtVon(context).praesenz); }
 
-// The box over the equipment under its own class id, which the host's touch tests find. The offer is made afresh
-// in every pass: a box of an earlier pass is taken away first, so that equipment no longer allowed is not offered.
+// The box over the equipment under its own class id, which the host's touch tests find, while it is allowed.
 void Anbieten(CPO_QV& teil, const RunContext& context, bool erlaubt) {
-    teil.ResetContactPolys();
     if (erlaubt) zelvaro_rules::KontaktboxMitMassen(&teil, context.classId);
 }
 

@@ -52,8 +52,6 @@ StepResult Vorbereiten(C_ZELVARO_CL& halter, RunContext& context) {
     halter.AddDouble(PID_SAVED_WORLD_Y, ecke.y, true);
     halter.AddDouble(PID_SAVED_WORLD_Z, ecke.z, true);
     Basis(halter, context);
-    // The holder's polygons are offered afresh in every pass, so that a holder no longer offered is not found.
-    halter.ResetContactPolys();
 
     Zustand z;
     context.manufacturer = zelvaro_rules::ManufacturerOf(&halter);

@@ -390,7 +390,9 @@ TEST_F(AusstattungTest, SubwooferOpeningOffers) {
         EXPECT_EQ(Offered(oeffnung, klasse::TARVO_EIGENSCH_SUBWOOFEROEFFNUNG), c.erlaubt);
         EXPECT_EQ(State(oeffnung, PID_SUBWOOFER_OPENING), c.erlaubt ? 1 : -99);
         EXPECT_EQ(Booked(oeffnung, 102, 12131), c.erlaubt ? "SW-1" : "(none)");
-        if (c.erlaubt) EXPECT_EQ(Owner(oeffnung, 102, 12131), element->GetGUID());
+        if (c.erlaubt) {
+            EXPECT_EQ(Owner(oeffnung, 102, 12131), element->GetGUID());
+        }
     }
 }
 
@@ -431,10 +433,12 @@ TEST_F(AusstattungTest, ChargerRefusedOrBlocked) {
     EXPECT_EQ(OwnText(ladrix, FN_ZELVARO_BEARBEITUNG_ID_S), "BEARB_3");
     EXPECT_DOUBLE_EQ(ladrix->F_GD(FN_ZELVARO_DURCHLASSPOSITION_X_D, 0.0), 450.0);
 
-    Box({900, 450, 100}, {0, 0, 420});
-    Evaluate(ladrix);
-    EXPECT_FALSE(Offered(ladrix, klasse::TARVO_EIGENSCH_LADRIX));
-    EXPECT_EQ(State(ladrix, PID_LADRIX_PRESENT), -99) << "blocked: presence gone";
+    CPO_QV* blockiert = Teil(klasse::TARVO_EIGENSCH_LADRIX, Element("TARVO", {2000, 0, 0}, 1200));
+    blockiert->AddLong(PID_LADRIX_PRESENT, 1, true);
+    Box({1200, 450, 100}, {2000, 0, 420});
+    Evaluate(blockiert);
+    EXPECT_FALSE(Offered(blockiert, klasse::TARVO_EIGENSCH_LADRIX));
+    EXPECT_EQ(State(blockiert, PID_LADRIX_PRESENT), -99) << "blocked: presence gone";
 }
 
 TEST_F(AusstattungTest, ChargerBillingKitAndDrawerLock) {
