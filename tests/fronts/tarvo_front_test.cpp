@@ -6,7 +6,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/support/Scene.h"
+#include "tests/support/Fronts.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ const std::string kKatalog = R"({
                               "FN_STOFFFRONT_STANDARD_RELEVANT_L": 1 } } } }
 })";
 
-class TarvoFrontTest : public MakerSceneTest {
+class TarvoFrontTest : public FrontSceneTest {
 protected:
     void SetUp() override {
-        MakerSceneTest::SetUp();
+        FrontSceneTest::SetUp();
         LoadCatalogue(kKatalog);
     }
 
@@ -55,13 +55,8 @@ protected:
         front->F_SS(FN_ZELVARO_FRONTSUFFIX_S, suffix);
         return front;
     }
-    static void Evaluate(CPO_QV* obj) { Host().RunEvent(obj); }
     static std::string Suffix(const CPO_QV* front) { return front->F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
     std::string Text(QvLong id) const { return m_element->GetStringLocal(id, "(none)"); }
-    static std::string Booked(const CPO_QV* parent, QvLong first, QvLong second) {
-        const CPO_QV* position = ChildInSlot(parent, first, second);
-        return position != nullptr ? position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "(none)") : "(none)";
-    }
 
     CPO_QV* m_element = nullptr;
     double m_x = 0;

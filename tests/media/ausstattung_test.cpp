@@ -8,7 +8,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
-#include "tests/support/Scene.h"
+#include "tests/support/Fronts.h"
 
 namespace {
 
@@ -53,10 +53,10 @@ const std::string kKatalog = R"({
                          "SW-HALTER": { "assembly": { "FN_ZELVARO_TVHALTER_KOLLISION_PRUEFEN_L": 1 } } } }
 })";
 
-class AusstattungTest : public MakerSceneTest {
+class AusstattungTest : public FrontSceneTest {
 protected:
     void SetUp() override {
-        MakerSceneTest::SetUp();
+        FrontSceneTest::SetUp();
         LoadCatalogue(kKatalog);
     }
 
@@ -75,16 +75,7 @@ protected:
         if (state != 0) halter->AddLong(PID_TV_HOLDER_STATE, state, true);
         return halter;
     }
-    static void Evaluate(CPO_QV* obj) { Host().RunEvent(obj); }
     static QvLong State(const CPO_QV* obj, QvLong id) { return obj->GetLongLocal(id, -99); }
-    static std::string Label(const CPO_QV* parent, QvLong first, QvLong second) {
-        const CPO_QV* child = ChildInSlot(parent, first, second);
-        return child != nullptr ? child->GetStringLocal(HOST_ID_LABEL, "") : "(none)";
-    }
-    static std::string Booked(const CPO_QV* parent, QvLong first, QvLong second) {
-        const CPO_QV* position = ChildInSlot(parent, first, second);
-        return position != nullptr ? position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "(none)") : "(none)";
-    }
     static std::string Owner(const CPO_QV* parent, QvLong first, QvLong second) {
         const CPO_QV* position = ChildInSlot(parent, first, second);
         return position != nullptr ? position->GetStringLocal(HOST_ID_OWNER_GUID, "") : "(none)";
