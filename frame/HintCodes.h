@@ -99,4 +99,9 @@ inline constexpr const char kKorpushinweisSchalter1[] = "68";
 // Fascia carcass: a free TV holder in place over the SP flap of 210 mm in the fourth height unit of a 356 deep carcass.
 inline constexpr const char kTVHalterUeberSPKlappe[] = "101";
 
+// A subwoofer opening where the element checks it against a placed TV holder (on the opening's hint marker).
+inline constexpr const char kSubwooferTVHalter[] = "39";
+// A UVEN charging pad locked by the element's drawer.
+inline constexpr const char kLadrixSchubladeGesperrt[] = "59";
+
 }  // namespace zelvaro_hint

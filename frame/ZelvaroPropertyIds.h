@@ -505,3 +505,30 @@ inline constexpr QvLong PID_GENLINE_OWNER_GUID = 7900608;
 // Object key and string of a genline helper's position: made by the helper; the GUID of the priced top plate.
 inline constexpr QvLong PID_GENLINE_HELPER = 7900705;
 inline constexpr QvLong PID_GENLINE_HELPER_GUID = 7900706;
+
+// ----- Equipment of the lowboard lines: TV holder, charging pad, docking port, cable duct, fronts -----------------
+
+// Long on a TV-holder property object: 1 while its state 2 was set because the element above carries a placed
+// holder (and is undone when that cause goes).
+inline constexpr QvLong PID_TV_HOLDER_PLACED = 7900748;
+// Long on a TV holder and a charging pad: the state (the presence) read in the previous pass.
+inline constexpr QvLong PID_PROPERTY_POSITION = 7900740;
+// String on a TV holder: the TV size chosen ("#RECOMMENDED" asks for the recommended size); also its object key and
+// the id of its size polygon.
+inline constexpr QvLong PID_TV_HOLDER = 7900610;
+// Contact polygon of a TV holder for the host's touch tests.
+inline constexpr QvLong PID_TV_HOLDER_POLY = 7900721;
+// String on a TV holder: its mount model ("VESA400", "QLMSTAND" or another model code).
+inline constexpr QvLong PID_TV_HOLDER_MODEL = 7900820;
+// Long on a charging pad: not 0 while the pad is present; the presence of the previous pass.
+inline constexpr QvLong PID_LADRIX_PRESENT = 7900701;
+inline constexpr QvLong PID_DOCK_STATE_PREV = 7900734;
+// Long on a docking-port property object: not 0 while the port is present.
+inline constexpr QvLong PID_DOCK_STATE = 7900733;
+// Assembly-data text of a cable duct: the duct article that replaces the catalogue's.
+inline constexpr QvLong PID_CABLE_DUCT_ARTICLE = 7900765;
+// Long of a TARVO front assembly: 1 asks its next pass to switch to or from a drawer; also the object key and
+// contact polygon of a drawer-switchable front.
+inline constexpr QvLong PID_FRONT_FLAG_744 = 7900744;
+// String of a surcharge position: its print text.
+inline constexpr QvLong HOST_ID_PRINT_TEXT = 10604;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -319,66 +320,77 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
     return found;
 }
 
-// ---- line probe --------------------------------------------------------------------------------------------------
+// ---- ray probe ----------------------------------------------------------------------------------------------------
 
 namespace {
 
-// Where along the segment p + t d, t in [0, 1], it first enters the box [lo, hi]; a negative value when it misses.
-double EntryAlong(const QvPoint3& p, const QvPoint3& d, const QvPoint3& lo, const QvPoint3& hi) {
-    double enter = 0.0;
-    double leave = 1.0;
-    for (int axis = 0; axis < 3; ++axis) {
-        const double a = std::min(lo[axis], hi[axis]) - kTouchTolerance;
-        const double b = std::max(lo[axis], hi[axis]) + kTouchTolerance;
-        if (std::fabs(d[axis]) < 1e-12) {
-            if (p[axis] < a || p[axis] > b) return -1.0;
+// Where the world ray from s along the unit direction d enters the box of the polygon, as distance; none when it
+// misses the box, enters it behind the start (beyond the tolerance) or starts inside it.
+std::optional<double> RayEntry(const QvPoint3& s, const QvPoint3& d, const CPO_QV* other, const ContactPoly& poly) {
+    const std::array<QvPoint3, 8> c = ContactBoxWorldCorners(other, poly);
+    double enter = -std::numeric_limits<double>::infinity();
+    double leave = std::numeric_limits<double>::infinity();
+    // The box's own axes: its edges from corner 0 along x (1), y (2) and z (4).
+    for (const std::size_t corner : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        const QvPoint3 edge = Minus(c[corner], c[0]);
+        const double extent = Length(edge);
+        if (extent <= 0.0) return std::nullopt;
+        const QvPoint3 axis = Scaled(edge, 1.0 / extent);
+        const double origin = Dot(Minus(s, c[0]), axis);
+        const double speed = Dot(d, axis);
+        if (std::fabs(speed) < 1e-12) {
+            if (origin < -kTouchTolerance || origin > extent + kTouchTolerance) return std::nullopt;
             continue;
         }
-        double t0 = (a - p[axis]) / d[axis];
-        double t1 = (b - p[axis]) / d[axis];
+        double t0 = (0.0 - origin) / speed;
+        double t1 = (extent - origin) / speed;
         if (t0 > t1) std::swap(t0, t1);
         enter = std::max(enter, t0);
         leave = std::min(leave, t1);
-        if (enter > leave) return -1.0;
     }
-    return enter;
+    if (enter > leave + kTouchTolerance || enter < -kTouchTolerance) return std::nullopt;
+    return std::max(enter, 0.0);
+}
+
+bool IsAncestor(const CPO_QV* other, const CPO_QV* obj) {
+    for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
+        if (o == other) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3& start, const QvPoint3& direction,
-                                                    QvPoint3& hit, double length, QvLong, const std::string&) {
-    if (!obj) return nullptr;
-    const double norm = Length(direction);
-    if (norm <= 0.0 || length <= 0.0) return nullptr;
-    const QvPoint3 endOwn = {start.x + direction.x / norm * length, start.y + direction.y / norm * length,
-                             start.z + direction.z / norm * length};
-    const QvPoint3 a = ToWorld(obj->m_Matrix, start);
-    const QvPoint3 b = ToWorld(obj->m_Matrix, endOwn);
-    QvPoint3 lo = a, hi = a;
+CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3& start, const QvPoint3& dir,
+                                                    QvPoint3& hit, double& length, QvLong, const std::string&) {
+    if (!obj || length < 0.0) return nullptr;
+    const QvPoint3 s = ToWorld(obj->m_Matrix, start);
+    const QvPoint3 towards = Minus(ToWorld(obj->m_Matrix, QvPoint3(start.x + dir.x, start.y + dir.y, start.z + dir.z)), s);
+    const double speed = Length(towards);
+    if (speed <= 0.0) return nullptr;
+    const QvPoint3 d = Scaled(towards, 1.0 / speed);
+    const QvPoint3 e = QvPoint3(s.x + d.x * length, s.y + d.y * length, s.z + d.z * length);
+    QvPoint3 lo, hi;
     for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] = std::min(a[axis], b[axis]) - kTouchTolerance;
-        hi[axis] = std::max(a[axis], b[axis]) + kTouchTolerance;
+        lo[axis] = std::min(s[axis], e[axis]) - kTouchTolerance;
+        hi[axis] = std::max(s[axis], e[axis]) + kTouchTolerance;
     }
     CPO_QV* nearest = nullptr;
-    double best = 2.0;
+    double best = length;
     for (CPO_QV* other : ContactCandidates(lo, hi)) {
-        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
-        // the segment in the other object's own frame, where its polygons are boxes
-        const QvPoint3 pa = CQvMath3D::MatMulPunktInverse(other->m_Matrix, a);
-        const QvPoint3 d = Minus(CQvMath3D::MatMulPunktInverse(other->m_Matrix, b), pa);
+        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj) || IsAncestor(other, obj)) continue;
         for (const ContactPoly& poly : Data(other).contactPolys) {
             if (!PassesFilter(poly.id)) continue;
-            const bool whole = poly.wholeObject || poly.points.size() < 2;
-            const QvPoint3 boxLo = whole ? QvPoint3() : poly.points[0];
-            const QvPoint3 boxHi = whole ? QvPoint3(other->GetDimX(), other->GetDimY(), other->GetDimZ()) : poly.points[1];
-            const double t = EntryAlong(pa, d, boxLo, boxHi);
-            if (t >= 0.0 && t < best) {
-                best = t;
+            const std::optional<double> t = RayEntry(s, d, other, poly);
+            if (t && *t <= best && (nearest == nullptr || *t < best)) {
+                best = *t;
                 nearest = other;
             }
         }
     }
-    if (nearest) hit = {a.x + (b.x - a.x) * best, a.y + (b.y - a.y) * best, a.z + (b.z - a.z) * best};
+    if (nearest == nullptr) return nullptr;
+    const QvPoint3 unit = Scaled(dir, 1.0 / Length(dir));
+    hit = QvPoint3(start.x + unit.x * best, start.y + unit.y * best, start.z + unit.z * best);
+    length = best;
     return nearest;
 }

@@ -175,9 +175,10 @@ bool KorpusDarunter(C_ZELVARO_CL& e, double x) {
     CQvMc* mc = GetQvMc();
     const QvPoint3 p1 = e.GetP1();
     QvPoint3 treffer;
+    double laenge = kSondenlaenge;
     mc->TouchInfoSetFilter(kKoerperFilter);
     CPO_QV* hit = mc->TouchInfoGetIntersectionLineWithPoly(&e, QvPoint3(x, p1.y + kSondentiefe, p1.z),
-                                                           QvPoint3(0.0, 0.0, -1.0), treffer, kSondenlaenge, 1, "");
+                                                           QvPoint3(0.0, 0.0, -1.0), treffer, laenge, 1, "");
     if (hit == nullptr || hit->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0) == zelvaro_rules::kKindName) return false;
     return hit->GetLongGlobal(PID_PANEL_CARCASS, 0, 0) != 0 || hit->IfIsKey(PID_PANEL_CARCASS);
 }

@@ -18,6 +18,7 @@
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Fuellungen.h"
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"

@@ -16,11 +16,13 @@ protected:
     static bool HasBox(const CPO_QV* obj, QvLong id) {
         CPO_QV* sonde = Place(kHostPart);
         const QvPoint3 p1 = obj->GetP1w();
-        const QvPoint3 mitte(p1.x + obj->GetDimX() * 0.5, p1.y + obj->GetDimY() * 0.5, p1.z + obj->GetDimZ() * 0.5);
+        // a short downward probe from just above the middle of the object's top
+        const QvPoint3 oben(p1.x + obj->GetDimX() * 0.5, p1.y + obj->GetDimY() * 0.5, p1.z + obj->GetDimZ() + 0.25);
         QvPoint3 hit;
+        double laenge = 0.5;
         GetQvMc()->TouchInfoSetFilter(id);
         const CPO_QV* found =
-            GetQvMc()->TouchInfoGetIntersectionLineWithPoly(sonde, mitte, QvPoint3(0, 0, -1), hit, 0.5, 1, "");
+            GetQvMc()->TouchInfoGetIntersectionLineWithPoly(sonde, oben, QvPoint3(0, 0, -1), hit, laenge, 1, "");
         GetQvMc()->TouchInfoFilterReset();
         return found == obj;
     }

@@ -163,6 +163,32 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
     EXPECT_EQ(adapter->at("article"), "APVESA400");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsTheEquipmentOfALowboardElement) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json objects = json::parse(run.out).at("objects");
+    const json* element = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A20}");
+    ASSERT_NE(element, nullptr);
+    // A placed TV holder, a charging pad and a subwoofer opening, each with its surcharge position.
+    const struct {
+        const char* guid;
+        const char* article;
+    } equipment[] = {{"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A21}", "TVH-1260"},
+                     {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A22}", "LX-1"},
+                     {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A23}", "SW-1"}};
+    for (const auto& e : equipment) {
+        SCOPED_TRACE(e.guid);
+        const json* part = FindByGuid(element->at("children"), e.guid);
+        ASSERT_NE(part, nullptr);
+        const json* position = ChildInSlot(*part, 102, 12131);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->at("article"), e.article);
+    }
+    const json* holder = FindByGuid(element->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A21}");
+    EXPECT_EQ(holder->at("features").at("FN_ZELVARO_BEARBEITUNG_ID_S").at("value"), "BEARB_1");
+    EXPECT_EQ(ChildInSlot(*holder, 54, 782)->at("strings").at("1000"), "55 Zoll");
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
