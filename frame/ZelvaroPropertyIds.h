@@ -508,18 +508,8 @@ inline constexpr QvLong PID_GENLINE_HELPER_GUID = 7900706;
 
 // ----- Equipment of the lowboard lines: TV holder, charging pad, docking port, cable duct, fronts -----------------
 
-// Long on a TV-holder property object: 1 while its state 2 was set because the element above carries a placed
-// holder (and is undone when that cause goes).
-inline constexpr QvLong PID_TV_HOLDER_PLACED = 7900748;
-// Long on a TV holder and a charging pad: the state (the presence) read in the previous pass.
-inline constexpr QvLong PID_PROPERTY_POSITION = 7900740;
-// String on a TV holder: the TV size chosen ("#RECOMMENDED" asks for the recommended size); also its object key and
-// the id of its size polygon.
-inline constexpr QvLong PID_TV_HOLDER = 7900610;
-// Contact polygon of a TV holder for the host's touch tests.
-inline constexpr QvLong PID_TV_HOLDER_POLY = 7900721;
-// String on a TV holder: its mount model ("VESA400", "QLMSTAND" or another model code).
-inline constexpr QvLong PID_TV_HOLDER_MODEL = 7900820;
+// The TV holders' state ids (PID_TV_HOLDER, _POLY, _MODEL, _PLACED and PID_PROPERTY_POSITION, above) serve the
+// lowboard lines' holders as well; PID_PROPERTY_POSITION also holds a charging pad's presence of the previous pass.
 // Long on a charging pad: not 0 while the pad is present; the presence of the previous pass.
 inline constexpr QvLong PID_LADRIX_PRESENT = 7900701;
 inline constexpr QvLong PID_DOCK_STATE_PREV = 7900734;

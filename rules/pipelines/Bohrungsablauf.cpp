@@ -217,7 +217,7 @@ StepTable<C_ZELVARO_CL> Durchlassbohrungablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Subwooferoeffnungablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL> Korpussubwooferablauf::Steps<C_ZELVARO_CL>() {
     return kSubwoofer;
 }
 
