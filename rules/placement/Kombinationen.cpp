@@ -4,6 +4,8 @@
 // saves its world height, which it gets back, less the combination's initial height, once it is placed in a
 // combination. None of these rules is traced: a failure reaches the guard of the master base Run.
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroKeys.h"
@@ -46,16 +48,49 @@ void ApplyInitialHeight(CPO_QV* combination, double initial) {
     }
 }
 
-// True when the group lists the object's GUID among its members.
-bool GroupListsMember(const CPO_QV* group, QvLong index, const std::string& guid) {
-    return group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + index, "") == guid;
-}
-
-void FlagGroupIfItListsObject(CPO_QV* group, const std::string& guid) {
-    const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
-    for (QvLong j = 0; j < members; ++j) {
-        if (GroupListsMember(group, j, guid)) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+// The host's planning groups by member GUID, read from the management object once per evaluation cycle: the
+// host offers no search by member. A temporary mark on the management object tells that this cycle's groups have
+// been read (the host clears it when the next cycle starts, and a new scene's management object lacks it); a
+// change of the management object's child count within a cycle (groups deleted at its end) reads them again.
+// A member's groups are kept in child order, each once.
+class GroupsByMember {
+public:
+    const std::vector<CPO_QV*>* GroupsListing(CPO_QV* management, const std::string& guid) {
+        if (!Current(management)) Read(management);
+        const auto found = m_groups.find(guid);
+        return found == m_groups.end() ? nullptr : &found->second;
     }
+
+private:
+    bool Current(const CPO_QV* management) const {
+        return management == m_management && management->GetChildCount() == m_childCount &&
+               management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0) != 0;
+    }
+
+    void Read(CPO_QV* management) {
+        m_groups.clear();
+        m_management = management;
+        m_childCount = management->GetChildCount();
+        for (QvLong i = 0; i < m_childCount; ++i) {
+            CPO_QV* group = management->GetChild(i);
+            if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
+            const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+            for (QvLong j = 0; j < members; ++j) {
+                std::vector<CPO_QV*>& groups = m_groups[group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "")];
+                if (groups.empty() || groups.back() != group) groups.push_back(group);
+            }
+        }
+        management->AddLongTemp(PID_PLANNING_GROUPS_READ, 1);
+    }
+
+    const CPO_QV* m_management = nullptr;
+    QvLong m_childCount = 0;
+    std::unordered_map<std::string, std::vector<CPO_QV*>> m_groups;
+};
+
+GroupsByMember& PlanningGroups() {
+    static GroupsByMember groups;
+    return groups;
 }
 
 bool VzRestoreSwitchedOn(const CPO_QV* object) {
@@ -87,13 +122,9 @@ void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
     CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
     if (management == nullptr) return;
     ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-    const std::string guid = object->GetGUID();
-    for (QvLong i = 0; i < management->GetChildCount(); ++i) {
-        ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-        CPO_QV* group = management->GetChild(i);
-        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
-        FlagGroupIfItListsObject(group, guid);
-    }
+    const std::vector<CPO_QV*>* groups = PlanningGroups().GroupsListing(management, object->GetGUID());
+    if (groups == nullptr) return;
+    for (CPO_QV* group : *groups) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
 }
 
 void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {

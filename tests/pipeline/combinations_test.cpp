@@ -154,9 +154,9 @@ TEST_F(CombinationsTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePa
     EXPECT_FALSE(Host().IsFlaggedForDeletion(unrelated));
     EXPECT_FALSE(Host().IsFlaggedForDeletion(beyondCount)) << "only the counted members are compared";
     EXPECT_FALSE(Host().IsFlaggedForDeletion(notAGroup));
-    // One mark before the walk and one per child of the management object.
+    // One mark, however many groups the management object holds.
     const auto lines = _QVLineTracer.LastLines();
-    ASSERT_EQ(lines.size(), tracedBefore + 6);
+    ASSERT_EQ(lines.size(), tracedBefore + 1);
     for (std::size_t i = tracedBefore; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].name, "ZelvaroUtil::AufloesungPlanungsgruppe");
         EXPECT_EQ(lines[i].level, 3);
@@ -175,6 +175,18 @@ TEST_F(CombinationsTest, GroupsFlaggedByTheBaseRunAreGoneAfterTheCycle) {
     CPO_QV* element = Element();
     Group({element->GetGUID()});
     Group({element->GetGUID()});
+    Host().RunEvent(element);
+    EXPECT_EQ(Host().Management()->GetChildCount(), 0);
+}
+
+TEST_F(CombinationsTest, EachCycleReadsThePlanningGroupsAnew) {
+    CPO_QV* element = Element();
+    CPO_QV* other = Element();
+    CPO_QV* group = Group({other->GetGUID()});
+    Host().RunEvent(element);
+    EXPECT_FALSE(Host().IsFlaggedForDeletion(group));
+    // Same number of children under the management object, another member list.
+    group->AddString(2000, element->GetGUID());
     Host().RunEvent(element);
     EXPECT_EQ(Host().Management()->GetChildCount(), 0);
 }
