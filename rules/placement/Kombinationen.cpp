@@ -48,29 +48,53 @@ void ApplyInitialHeight(CPO_QV* combination, double initial) {
     }
 }
 
-// The host's planning groups by member GUID, read from the management object once per evaluation cycle: the
-// host offers no search by member. A temporary mark on the management object tells that this cycle's groups have
-// been read (the host clears it when the next cycle starts, and a new scene's management object lacks it); a
-// change of the management object's child count within a cycle (groups deleted at its end) reads them again.
-// A member's groups are kept in child order, each once.
+// Flags every planning group under the management object that lists the GUID among its counted members.
+void FlagGroupsListing(const CPO_QV* management, const std::string& guid) {
+    const QvLong children = management->GetChildCount();
+    for (QvLong i = 0; i < children; ++i) {
+        CPO_QV* group = management->GetChild(i);
+        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
+        const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+        for (QvLong j = 0; j < members; ++j) {
+            if (group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "") == guid) {
+                group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+                break;
+            }
+        }
+    }
+}
+
+// The host's planning groups by member GUID: the host offers no search by member. The first object of an
+// evaluation cycle walks the groups directly, as a single event needs nothing more; the second builds a lookup
+// by member that serves the rest of the cycle. A temporary mark on the management object counts the reads of this
+// cycle (the host clears it when the next cycle starts, and a new scene's management object lacks it); a change
+// of the management object's child count within a cycle (groups deleted at its end) starts the count again.
+// A member's groups are kept in child order, each once, so both ways flag the same groups in the same order.
 class GroupsByMember {
 public:
-    const std::vector<CPO_QV*>* GroupsListing(CPO_QV* management, const std::string& guid) {
-        if (!Current(management)) Read(management);
+    void Flag(CPO_QV* management, const std::string& guid) {
+        const QvLong reads = management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0);
+        const bool sameGroups = management == m_management && management->GetChildCount() == m_childCount;
+        if (reads == 0 || !sameGroups) {
+            m_groups.clear();
+            m_management = management;
+            m_childCount = management->GetChildCount();
+            management->AddLongTemp(PID_PLANNING_GROUPS_READ, kWalkedOnce);
+            FlagGroupsListing(management, guid);
+            return;
+        }
+        if (reads == kWalkedOnce) Read(management);
         const auto found = m_groups.find(guid);
-        return found == m_groups.end() ? nullptr : &found->second;
+        if (found == m_groups.end()) return;
+        for (CPO_QV* group : found->second) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
     }
 
 private:
-    bool Current(const CPO_QV* management) const {
-        return management == m_management && management->GetChildCount() == m_childCount &&
-               management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0) != 0;
-    }
+    static constexpr QvLong kWalkedOnce = 1;
+    static constexpr QvLong kLookupBuilt = 2;
 
     void Read(CPO_QV* management) {
         m_groups.clear();
-        m_management = management;
-        m_childCount = management->GetChildCount();
         for (QvLong i = 0; i < m_childCount; ++i) {
             CPO_QV* group = management->GetChild(i);
             if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
@@ -80,7 +104,7 @@ private:
                 if (groups.empty() || groups.back() != group) groups.push_back(group);
             }
         }
-        management->AddLongTemp(PID_PLANNING_GROUPS_READ, 1);
+        management->AddLongTemp(PID_PLANNING_GROUPS_READ, kLookupBuilt);
     }
 
     const CPO_QV* m_management = nullptr;
@@ -122,9 +146,7 @@ void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
     CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
     if (management == nullptr) return;
     ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-    const std::vector<CPO_QV*>* groups = PlanningGroups().GroupsListing(management, object->GetGUID());
-    if (groups == nullptr) return;
-    for (CPO_QV* group : *groups) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    PlanningGroups().Flag(management, object->GetGUID());
 }
 
 void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {
