@@ -139,7 +139,8 @@ bool IsCatalogueBindingId(QvLong id);
 // Every object's resolved catalogue, program and model is stale: a binding string changed somewhere, an object
 // with children moved to another parent (its descendants inherit from new parents) or the catalogues changed.
 void CatalogueBindingsChanged();
-// The object's program and model as resolved from its inherited strings, and their catalogue entries.
+// The object's program and model as resolved from its inherited strings, and their catalogue entries; no catalogue,
+// program or model for no object.
 const CatalogueBinding& BindingOf(const CPO_QV* obj);
 
 const Catalogue* CatalogueByName(const std::string& manufacturer);

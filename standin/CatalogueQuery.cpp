@@ -41,6 +41,8 @@ bool IsCatalogueBindingId(QvLong id) { return id == kIdManufacturer || id == kId
 void CatalogueBindingsChanged() { ++BindingEpoch(); }
 
 const CatalogueBinding& BindingOf(const CPO_QV* obj) {
+    static const CatalogueBinding kNone;
+    if (!obj) return kNone;
     CatalogueBinding& binding = Data(obj).catalogueBinding;
     if (binding.epoch == BindingEpoch()) return binding;
     binding.catalogue = CatalogueByName(obj->GetStringGlobal(kIdManufacturer, ""));
@@ -66,7 +68,7 @@ const Catalogue* CatalogueByName(const std::string& manufacturer) {
     return cat ? cat->get() : nullptr;
 }
 
-const Catalogue* CatalogueFor(const CPO_QV* obj) { return obj ? BindingOf(obj).catalogue : nullptr; }
+const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
 
 const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key) {
     if (const TaggedValue* v = Find(Data(obj).assemblyOverride, key)) return v;
