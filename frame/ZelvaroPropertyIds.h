@@ -15,6 +15,9 @@
 inline constexpr QvLong PID_PLINTH_TRANSFER = 7900600;
 // Long on a combination master: 1 once its initial height has been applied for good.
 inline constexpr QvLong PID_INITIAL_PLACEMENT_DONE = 7900605;
+// Temporary long on the management object: how the rules have read its planning groups in the current cycle
+// (1 walked once for one object, 2 read into a lookup by member).
+inline constexpr QvLong PID_PLANNING_GROUPS_READ = 7900602;
 // Long on a TV-holder property object: 0 or absent no holder, 1 holder placed, 2 holder in cable-opening mode.
 inline constexpr QvLong PID_TV_HOLDER_STATE = 7900606;
 // Temporary longs (1) on an element whose neighbour table of that face was refreshed in the current evaluation:
