@@ -17,6 +17,15 @@ namespace fs = std::filesystem;
 class AtrivoRunTest : public RunnerTest {
 protected:
     fs::path Input(const std::string& name, const std::string& text) { return WriteInto(Scratch(), name, text); }
+    // The objects of the bundled example's result; an empty list, with the failure reported, when the run fails.
+    json ExampleObjects() {
+        const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+        if (run.exitCode != 0) {
+            ADD_FAILURE() << "atrivo-run exited " << run.exitCode << ": " << run.err;
+            return json::array();
+        }
+        return json::parse(run.out).at("objects");
+    }
 };
 
 const json* FindByGuid(const json& objects, const std::string& guid) {
@@ -86,9 +95,7 @@ const json* ChildInSlot(const json& object, int first, int second) {
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
 
     // The carcass stands on its plinth board of 60 and has a colour-picker finish.
     const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}");
@@ -114,9 +121,7 @@ TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
 
     // Planned a quarter turn rotated: its width and height change places, its label keeps the upright proportions.
     const json* open = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A09}");
@@ -137,9 +142,7 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) 
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
     const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A10}");
     ASSERT_NE(carcass, nullptr);
     // The electrification option is booked on the carcass.
@@ -164,9 +167,7 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsTheEquipmentOfALowboardElement) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
     const json* element = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A20}");
     ASSERT_NE(element, nullptr);
     // A placed TV holder, a charging pad and a subwoofer opening, each with its surcharge position.
