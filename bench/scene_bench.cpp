@@ -1,4 +1,4 @@
-// Scene benchmarks: loading, evaluating, editing and writing generated plans of 100 to 3,000 products. Each case
+// Scene benchmarks: loading, evaluating, editing and writing generated plans of 1,000 to 10,000 products. Each case
 // reports its complexity over the plan sizes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -18,7 +18,9 @@ namespace {
 using atrivo::StandIn;
 using zelvaro_bench::GeneratedPlan;
 
-const std::vector<std::int64_t> kSizes = {100, 1000, 3000};
+const std::vector<std::int64_t> kSizes = {1000, 3000, 10000};
+// Panel carcasses deleted per loaded plan in BM_DeletePanelCarcass.
+constexpr std::size_t kPanelCarcassDeletes = 10;
 
 StandIn& Host() {
     static StandIn& host = [] () -> StandIn& {
@@ -155,9 +157,47 @@ void BM_Delete10Percent(benchmark::State& state) {
     Finish(state);
 }
 
+// Delete events of single panel carcasses from the middle of the plan; counter `per_delete`: CPU time of one.
+void BM_DeletePanelCarcass(benchmark::State& state) {
+    std::size_t deletes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const GeneratedPlan& plan = LoadEvaluated(state);
+        std::vector<CPO_QV*> victims;
+        for (std::size_t i = plan.panelCarcasses.size() / 2;
+             i < plan.panelCarcasses.size() && victims.size() < kPanelCarcassDeletes; ++i) {
+            if (CPO_QV* obj = ObjectOf(plan.panelCarcasses[i])) victims.push_back(obj);
+        }
+        state.ResumeTiming();
+        for (CPO_QV* obj : victims) Host().DeleteObject(obj);
+        deletes += victims.size();
+    }
+    state.counters["per_delete"] =
+        benchmark::Counter(static_cast<double>(deletes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Finish(state);
+}
+
 void BM_WriteResult(benchmark::State& state) {
     LoadEvaluated(state);
     for (auto _ : state) benchmark::DoNotOptimize(Host().SceneToJson());
+    Finish(state);
+}
+
+// A recalculation of the plan with a cable-duct insert in every row element, each of which may carry the power
+// strip: every insert chooses the scene's one automatic strip on its pass.
+void BM_RecalculationWithDuctInserts(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    constexpr QvLong kDuctInsert = 7900131;
+    for (const std::string& guid : plan.rowElements) {
+        CPO_QV* element = ObjectOf(guid);
+        if (element == nullptr) continue;
+        CPO_QV* insert = Host().CreateObject(kDuctInsert, element);
+        insert->SetDim(50, 100, 20);
+        insert->SetPos(element->GetDimX() * 0.5 - 25, element->GetDimY() - 100, element->GetDimZ());
+        Host().SetAssemblyValue(insert, "7900644", std::string("7900647"));
+    }
+    Host().Recalculate();
+    for (auto _ : state) Host().Recalculate();
     Finish(state);
 }
 
@@ -183,7 +223,9 @@ ZELVARO_SIZES(BM_Drop);
 ZELVARO_SIZES(BM_DragStep);
 ZELVARO_SIZES(BM_Run);
 ZELVARO_SIZES(BM_Delete10Percent);
+BENCHMARK(BM_DeletePanelCarcass)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(5);
 ZELVARO_SIZES(BM_WriteResult);
+ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,11 @@ namespace zelvaro_hint {
 inline constexpr const char kMehrereDockingPorts[] = "9";
 // Docking ports: a docking port beside the centred TV holder of a 945 mm carcass.
 inline constexpr const char kDockingPortNebenTVHalter[] = "10";
+// Duct inserts: the power strip shares its insert with a docking port, a wireless charger or a placed TV holder.
+inline constexpr const char kSteckdosenleisteMitPort[] = "11";
+// A plain rear top-plate section longer than two spine parts and without an alternative division; also the panel
+// carcass's marker over a rear top plate with a spine part the catalogue has no article for.
+inline constexpr const char kRueckgratOhneTeilung[] = "16";
 // Power strips: a power station beside a placed TV holder left of 920 mm in a 945 mm carcass.
 inline constexpr const char kPowerStationNebenTVHalter[] = "21";
 // Subwoofer openings: more than one active opening.
@@ -84,6 +89,10 @@ inline constexpr const char kKlappeSPSchmal[] = "41";
 inline constexpr const char kEinbaurahmenSchmal[] = "65";
 // Front infills: a flap opening upwards in an 1890 element.
 inline constexpr const char kKlappeObenBreit[] = "71";
+// Colours: the colour tone is blocked for the element.
+inline constexpr const char kFarbtonGesperrt[] = "32";
+// Colours: the colour tone is blocked for an element with a visible side that no neighbour covers.
+inline constexpr const char kFarbtonFreistehendGesperrt[] = "37";
 
 // Open carcasses and display cabinets: the catalogue's hint for the model and its option, switch value 0 and 1.
 inline constexpr const char kKorpushinweisSchalter0[] = "67";
@@ -100,5 +109,14 @@ inline constexpr const char kRaumteilerPositionUnten[] = "25";
 inline constexpr const char kTVHalterUeberStoss[] = "80";
 // Panel carcass: a charger that must not share the element with a TV holder beside a placed free TV holder.
 inline constexpr const char kLadegeraetMitTVHalter[] = "70";
+// A subwoofer opening where the element checks it against a placed TV holder (on the opening's hint marker).
+inline constexpr const char kSubwooferTVHalter[] = "39";
+// A UVEN charging pad locked by the element's drawer.
+inline constexpr const char kLadrixSchubladeGesperrt[] = "59";
+// Panel carcass markers over a top-plate piece the catalogue has no article for: a deep piece, a shallow one.
+inline constexpr const char kDeckplatteOhneArtikel[] = "4";
+inline constexpr const char kFlacheDeckplatteOhneArtikel[] = "15";
+// A spine part in the FENIX finish whose article the catalogue does not allow in it.
+inline constexpr const char kRueckgratFenixUngueltig[] = "94";
 
 }  // namespace zelvaro_hint

@@ -15,6 +15,9 @@
 inline constexpr QvLong PID_PLINTH_TRANSFER = 7900600;
 // Long on a combination master: 1 once its initial height has been applied for good.
 inline constexpr QvLong PID_INITIAL_PLACEMENT_DONE = 7900605;
+// Temporary long on the management object: how the rules have read its planning groups in the current cycle
+// (1 walked once for one object, 2 read into a lookup by member).
+inline constexpr QvLong PID_PLANNING_GROUPS_READ = 7900602;
 // Long on a TV-holder property object: 0 or absent no holder, 1 holder placed, 2 holder in cable-opening mode.
 inline constexpr QvLong PID_TV_HOLDER_STATE = 7900606;
 // Temporary longs (1) on an element whose neighbour table of that face was refreshed in the current evaluation:
@@ -451,5 +454,100 @@ inline constexpr QvLong PID_LOWBOARD_POLY_892 = 7900892;
 inline constexpr QvLong PID_FINISH_LOCAL_LAST = 7900687;
 inline constexpr QvLong PID_FINISH_INHERITED_LAST = 7900688;
 inline constexpr QvLong PID_FINISH_INHERITED_CHANGED = 7900689;
-// Long on a charger property object: not 0 while a charger is present.
+// Long of a panel carcass: 0 before its top-plate positions are built, 1 after each one built.
+inline constexpr QvLong PID_TOP_PLATE_POSITION_SET = 7900801;
+// Object key of a top-plate surcharge position: the plate is mounted as a large plate.
+inline constexpr QvLong PID_TOP_PLATE_LARGE = 7900862;
+// Object key and string of a spine surcharge position of a panel carcass: its tag and the spine part's GUID.
+inline constexpr QvLong PID_PANEL_CARCASS_TAG = 7900709;
+inline constexpr QvLong PID_PANEL_CARCASS_GUID = 7900710;
+// Host long of a surcharge position: its price group; host string: the GUID of the element a part belongs to.
+inline constexpr QvLong HOST_ID_PRICE_GROUP = 10790;
+inline constexpr QvLong HOST_ID_PART_OWNER_GUID = 10659;
+
+// ----- Special sizes, flexible sizes and special colours ---------------------------------------------------------
+
+// Host double of an element: its sales width.
+inline constexpr QvLong HOST_ID_SALES_WIDTH = 10572;
+// Object key of an element of special size, read by the order completion.
+inline constexpr QvLong PID_SPECIAL_SIZE_FLEX = 7900843;
+// Object keys of a VESKA or FALVE element of flexible size; the second stands for a flexible size in a glass or
+// free colour and replaces the first.
+inline constexpr QvLong PID_FLEX_SURCHARGE_1 = 7900883;
+inline constexpr QvLong PID_FLEX_SURCHARGE_2 = 7900884;
+// Colour-surcharge price and text of a VESKA lowboard, removed by its special-colour surcharge.
+inline constexpr QvLong PID_COLOUR_SURCHARGE_PRICE = 7900762;
+inline constexpr QvLong PID_COLOUR_SURCHARGE_TEXT = 7900763;
+// Long of a ceramic table inlay: not 0 while the inlay is chosen.
+inline constexpr QvLong PID_CERAMIC_INSERT = 7900764;
+// Long of a VESKA lowboard: not 0 when its side panels leave the carcass colour out of the fascia info.
+inline constexpr QvLong PID_SIDE_PANEL_OPTION_743 = 7900743;
+
+// ----- TV holders, cable-duct inserts, electrification, drillings and the rear top plate ----------------------
+
+// Long, read inherited from the duct insert that carries the holder: model request (3 "VESA400", 4 "QLMSTAND");
+// consumed by the holder's next evaluation.
+inline constexpr QvLong PID_TV_HOLDER_REQUEST = 7900657;
+// Object key and contact box of a placed holder; its string is the TV size text.
+inline constexpr QvLong PID_TV_HOLDER = 7900610;
+// Contact box of a free-standing holder with nothing above it.
+inline constexpr QvLong PID_TV_HOLDER_POLY = 7900721;
+// Long of a free-standing holder: its state as it stood before the state-dependent part of its last evaluation.
+inline constexpr QvLong PID_PROPERTY_POSITION = 7900740;
+// Long of a free-standing holder: 1 while its cable-opening state was set because the unit above holds a holder.
+inline constexpr QvLong PID_TV_HOLDER_PLACED = 7900748;
+// String: the holder model.
+inline constexpr QvLong PID_TV_HOLDER_MODEL = 7900820;
+// Host string of a surcharge position: its version text.
+inline constexpr QvLong HOST_ID_POSITION_VERSION_TEXT = 10604;
+// Assembly data of a duct insert: its object keys, decimal numbers separated by "#".
+inline constexpr QvLong PID_DUCT_INSERT_KEYS = 7900644;
+// Object keys a duct insert's key list may give; taken off before the list is applied again.
+inline constexpr QvLong PID_DUCT_INSERT_KEY_645 = 7900645;
+inline constexpr QvLong PID_DUCT_INSERT_KEY_646 = 7900646;
+inline constexpr QvLong PID_DUCT_INSERT_KEY_690 = 7900690;
+// Object key of a duct insert that may carry the power strip.
+inline constexpr QvLong PID_POWER_STATION_OPTION = 7900647;
+// Strings of a duct insert: the articles of its first and second docking port.
+inline constexpr QvLong PID_DUCT_INSERT_AUX_659 = 7900659;
+inline constexpr QvLong PID_DUCT_INSERT_AUX_663 = 7900663;
+// String of a duct insert: the power strip's version text.
+inline constexpr QvLong PID_POWER_STATION_TEXT = 7900664;
+// Long of any duct insert: > 0 when the power strip's place was chosen by hand.
+inline constexpr QvLong PID_POWER_STATION_FIXED = 7900678;
+// Long, object key and contact box of the electrification option; long 1 on the topmost object when booked.
+inline constexpr QvLong PID_ELECTRIC = 7900860;
+// Object key of a position that books a part's sub-article (the power strip).
+inline constexpr QvLong PID_SUB_ARTICLE_PART = 7900708;
+// Drillings: key and box of a drilling on side "U" or "R"; the pending request; key and box of a requested
+// drilling; key of a drilling position found valid.
+inline constexpr QvLong PID_DRILLING_POLY = 7900634;
+inline constexpr QvLong PID_DRILLING_PENDING_635 = 7900635;
+inline constexpr QvLong PID_DRILLING_POLY_679 = 7900679;
+inline constexpr QvLong PID_DRILLING_TAG_680 = 7900680;
+// String of a generated part: the owner's option value as the part saw it in its last run.
+inline constexpr QvLong PID_LAST_STATE_SIGNATURE = 7900650;
+// String of a spine part: its article.
+inline constexpr QvLong PID_SPINE_PART_CODE = 7900656;
+// String of a rear top plate: the GUID of its line's owner.
+inline constexpr QvLong PID_GENLINE_OWNER_GUID = 7900608;
+// Object key and string of a genline helper's position: made by the helper; the GUID of the priced top plate.
+inline constexpr QvLong PID_GENLINE_HELPER = 7900705;
+inline constexpr QvLong PID_GENLINE_HELPER_GUID = 7900706;
+
+// ----- Equipment of the lowboard lines: TV holder, charging pad, docking port, cable duct, fronts -----------------
+
+// The TV holders' state ids (PID_TV_HOLDER, _POLY, _MODEL, _PLACED and PID_PROPERTY_POSITION, above) serve the
+// lowboard lines' holders as well; PID_PROPERTY_POSITION also holds a charging pad's presence of the previous pass.
+// Long on a charging pad: not 0 while the pad is present; the presence of the previous pass.
 inline constexpr QvLong PID_LADRIX_PRESENT = 7900701;
+inline constexpr QvLong PID_DOCK_STATE_PREV = 7900734;
+// Long on a docking-port property object: not 0 while the port is present.
+inline constexpr QvLong PID_DOCK_STATE = 7900733;
+// Assembly-data text of a cable duct: the duct article that replaces the catalogue's.
+inline constexpr QvLong PID_CABLE_DUCT_ARTICLE = 7900765;
+// Long of a TARVO front assembly: 1 asks its next pass to switch to or from a drawer; also the object key and
+// contact polygon of a drawer-switchable front.
+inline constexpr QvLong PID_FRONT_FLAG_744 = 7900744;
+// String of a surcharge position: its print text.
+inline constexpr QvLong HOST_ID_PRINT_TEXT = 10604;

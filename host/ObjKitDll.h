@@ -68,10 +68,6 @@ public:
                                        const std::string& rowB, bool flag);
     static QvLong ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& key,
                                        QvLong def, QvLong mode);
-    // The price group of a colour (finish value) in the program; 0 when the catalogue gives none. The text is the
-    // host's.
-    static QvLong ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string& text,
-                                        const std::string& colour);
     static std::string ProgInfoGetInfoValue(const std::string& manuf, const std::string& prog,
                                             const std::string& key, const std::string& def, QvLong mode);
     static double ApTableGetInfoValue(const std::string& manuf, const std::string& prog, const std::string& article,
@@ -149,6 +145,10 @@ public:
     // position data are the host's and not used.
     static double ArtikelInfoGetPrice(QvLong group, const std::string& text1, const std::string& article,
                                       const std::string& text2, const void* posData, const std::string& text3);
+    // The price group of a colour in the program: the catalogue's "priceGroups" (program, colour, group); 1 for a
+    // colour it does not name. The third text is the host's and not used.
+    static QvLong ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string& text,
+                                        const std::string& colour);
     // The currency of the environment ("EUR").
     static std::string GetCurrentCurrency();
     // The pricing region of the current plan as the environment gives it ("de"); the two texts are the host's and

@@ -288,6 +288,12 @@ public:
                                      const char* p = nullptr, const std::string& s = "");
     // Empties the table and writes one row per contact of the last probe.
     void TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table);
+    // Ray probe from start along dir (both in obj's own frame) against the filtered contact polygons of other
+    // objects (obj, its descendants and its ancestors never count; a box counts where the ray enters it, so a box
+    // the ray starts inside is not met): the nearest object met within length, or null. On a hit, hit is the
+    // point met (obj's frame) and length its distance. nearest and s are the host's and not used.
+    CPO_QV* TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3& start, const QvPoint3& dir, QvPoint3& hit,
+                                                 double& length, QvLong nearest, const std::string& s);
 
     QvLong GetEditionMode();
     QvLong GetActionMode();

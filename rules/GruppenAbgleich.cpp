@@ -27,11 +27,6 @@ void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigen
     }
 }
 
-CQxStringDataTable* VorhandeneGruppe(CPO_QV* element) {
-    if (element == nullptr) return nullptr;
-    CTableContainerString* container = element->GetTableContainer();
-    if (container == nullptr || !container->ExistsTable(kPlanungsgruppe)) return nullptr;
-    return container->GetTablePointer(kPlanungsgruppe);
-}
+CQxStringDataTable* VorhandeneGruppe(CPO_QV* element) { return VorhandeneTabelle(element, kPlanungsgruppe); }
 
 }  // namespace zelvaro_rules

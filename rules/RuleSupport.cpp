@@ -18,8 +18,12 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 
 // ----- The object and its catalogue ------------------------------------------------------------------------------
 
+QvLong OptionsId(CPO_QV* element, QvLong option) {
+    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+}
+
 QvLong OptionsKey(CPO_QV* element, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+    const QvLong key = OptionsId(element, option);
     if (key > 0) element->AddKey(key);
     return key;
 }
@@ -38,6 +42,10 @@ std::string MakerGlobalText(const std::string& manufacturer, const std::string& 
 
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
     return MakerGlobalText(element->GetManufacturerName(), key);
+}
+
+std::string LieferzeitText(const std::string& manufacturer, const std::string& program) {
+    return MakerGlobalText(manufacturer, "txtDeliveryTime_" + program);
 }
 
 void FehlertextZuruecksetzen(CPO_QV* element) {
@@ -112,6 +120,12 @@ CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, co
 CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
                       const std::string& code) {
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
+}
+
+std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {
+    const std::string gesehen = part->GetStringLocal(PID_LAST_STATE_SIGNATURE, "");
+    part->AddString(PID_LAST_STATE_SIGNATURE, ownerValue, true);
+    return ownerValue != gesehen && !ownerValue.empty() ? ownerValue : ownValue;
 }
 
 }  // namespace zelvaro_rules

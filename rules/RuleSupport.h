@@ -23,6 +23,8 @@ inline constexpr QvLong kSuchtiefe = 16;
 // decide only for a settled element compare its run counter with this, each in its own way (from the run on,
 // beyond it, before it).
 inline constexpr QvLong kAnlauflaeufe = 5;
+// The runs a property object or a generated part waits before it withdraws a request or trusts its own values.
+inline constexpr QvLong kKurzeAnlauflaeufe = 3;
 
 // The element's planning-group table as the planning-group rules fill it (member GUID in column 0).
 inline constexpr char kPlanungsgruppe[] = "POGroup";
@@ -52,6 +54,8 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
     return obj != nullptr && obj->GetClassID() == HOST_CLASS_COMBINATION_MASTER;
 }
 
+// Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
+QvLong OptionsId(CPO_QV* element, QvLong option);
 // Property id of a catalogue option of the element; made an object key of the element when above 0.
 QvLong OptionsKey(CPO_QV* element, QvLong option);
 // The option's current value (own or inherited string under the key, else the catalogue default).
@@ -67,6 +71,9 @@ std::string MakerText(const std::string& key, const std::string& directory, cons
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key);
 // The same for the element's manufacturer as the element names it.
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
+// The delivery-time text a resized element carries in its ERP text: the maker's "-global" text of
+// "txtDeliveryTime_" followed by the program code.
+std::string LieferzeitText(const std::string& manufacturer, const std::string& program);
 
 // An error shown on the drawing: the element's own drawing cleared and the scene's flag that an error shows
 // (long 7900808) lowered; then the maker's text of the key (its "-global" directory) drawn on the element's front
@@ -84,12 +91,22 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
 
+// ----- Generated parts -----------------------------------------------------------------------------------------
+
+// The value a generated part takes for an option its owner also carries, by the part's change signature (string
+// 7900650: the owner's value as the part saw it in its last run): the owner's value in the run right after it
+// changed to something not empty, else the part's own value. The owner's value is noted for the next run.
+std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue);
+
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 
 // The object's string table of that name, as the host's container gives it; null for a null object or when the
 // container has none to give.
 CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name);
 // The object's table of that name when it has one; null otherwise (nothing is created by looking).
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
+
+// The object's string table of that name when it has one; null otherwise (nothing is created).
 CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
 
 // Number of rows; a table that could not be had counts as one without rows.

@@ -143,8 +143,9 @@ Options:
       --plugin-dir DIR   folder of libzelvaro_da.so and libzelvaro_init.so
                          (default: the build's library folder)
   -q, --quiet            no summary and no progress lines
-      --timings          print the time of each phase (load, each event, final
-                         recalculation, write) on standard error
+      --timings          print the time of each phase (plug-ins and catalogue, load,
+                         each event, final recalculation, result text, write,
+                         summary) on standard error
   -h, --help             show this text and exit
 
 Exit status: 0 success; 1 a file could not be read, is malformed or the result could not be written (nothing

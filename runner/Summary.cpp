@@ -7,42 +7,27 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "standin/CatalogueDriver.h"
+#include "standin/PlanDriver.h"
 
 namespace atrivo::runner {
 
 namespace {
 
-using nlohmann::json;
-
 constexpr std::size_t kClassRows = 20;   // class lines shown before the rest is folded into one line
 constexpr std::size_t kWarningRows = 5;  // warning lines shown before the rest is folded into one line
-
-// Every object of the result, depth first: the scene tree, then the management objects.
-void Collect(const json& list, std::vector<const json*>& out) {
-    for (const json& obj : list) {
-        out.push_back(&obj);
-        Collect(obj.at("children"), out);
-    }
-}
 
 // Hint codes are decimal texts: shorter first, then as text, gives numeric order.
 bool CodeBefore(const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-void WriteClasses(std::ostream& out, const std::vector<const json*>& objects) {
-    std::map<std::pair<int, std::string>, std::size_t> perClass;
-    for (const json* obj : objects) {
-        ++perClass[{obj->at("class").get<int>(), obj->at("typeText").get<std::string>()}];
-    }
-    out << "objects      " << objects.size() << "\n";
+void WriteClasses(std::ostream& out, const ResultDigest& result) {
+    out << "objects      " << result.objects << "\n";
     std::size_t shown = 0;
-    for (const auto& [cls, count] : perClass) {
+    for (const auto& [cls, count] : result.perClass) {
         if (shown++ == kClassRows) {
-            out << "  ... and " << perClass.size() - kClassRows << " more classes\n";
+            out << "  ... and " << result.perClass.size() - kClassRows << " more classes\n";
             break;
         }
         const std::string typeText = cls.second.empty() ? "(no type text)" : PrintableText(cls.second);
@@ -51,16 +36,8 @@ void WriteClasses(std::ostream& out, const std::vector<const json*>& objects) {
     }
 }
 
-void WriteHints(std::ostream& out, const json& scene, const std::vector<const json*>& objects) {
-    std::map<std::string, std::size_t> counts;
-    std::vector<const json*> holders = objects;
-    holders.push_back(&scene);
-    for (const json* obj : holders) {
-        for (const json& code : obj->at("hints")) {
-            ++counts[code.get<std::string>()];
-        }
-    }
-    std::vector<std::pair<std::string, std::size_t>> codes(counts.begin(), counts.end());
+void WriteHints(std::ostream& out, const ResultDigest& result) {
+    std::vector<std::pair<std::string, std::size_t>> codes(result.hintCodes.begin(), result.hintCodes.end());
     std::sort(codes.begin(), codes.end(), [](const auto& a, const auto& b) { return CodeBefore(a.first, b.first); });
     out << "hint codes  ";
     if (codes.empty()) {
@@ -72,44 +49,27 @@ void WriteHints(std::ostream& out, const json& scene, const std::vector<const js
     out << "\n";
 }
 
-void WriteWarnings(std::ostream& out, const json& warnings) {
+void WriteWarnings(std::ostream& out, const std::vector<IQV_DAInfo::Warning>& warnings) {
     out << "warnings     " << (warnings.empty() ? "none" : std::to_string(warnings.size())) << "\n";
     for (std::size_t i = 0; i < warnings.size() && i < kWarningRows; ++i) {
-        const json& w = warnings[i];
-        out << "  " << w.at("code").get<int>() << " " << PrintableText(w.at("function").get<std::string>()) << ": "
-            << PrintableText(w.at("text").get<std::string>()) << "\n";
+        const IQV_DAInfo::Warning& w = warnings[i];
+        out << "  " << w.code << " " << PrintableText(w.function) << ": " << PrintableText(w.text) << "\n";
     }
     if (warnings.size() > kWarningRows) {
         out << "  ... and " << warnings.size() - kWarningRows << " more\n";
     }
 }
 
-void WriteFeatures(std::ostream& out, const std::vector<const json*>& objects) {
-    std::size_t features = 0;
-    std::size_t carriers = 0;
-    for (const json* obj : objects) {
-        const std::size_t n = obj->at("features").size();
-        features += n;
-        carriers += n > 0 ? 1 : 0;
-    }
-    out << "features     " << features << " written on " << carriers << " objects\n";
-}
-
 }  // namespace
 
-std::string Summary(const std::string& resultJson, const RunOptions& options) {
-    const json result = json::parse(resultJson);
-    std::vector<const json*> objects;
-    Collect(result.at("objects"), objects);
-    Collect(result.at("management"), objects);
-
+std::string Summary(const ResultDigest& result, const RunOptions& options) {
     std::ostringstream out;
     out << "plan         " << PrintableText(options.plan) << "\n";
     out << "catalogue    " << (options.catalogue.empty() ? "(none)" : PrintableText(options.catalogue)) << "\n";
-    WriteClasses(out, objects);
-    WriteHints(out, result.at("scene"), objects);
-    WriteWarnings(out, result.at("warnings"));
-    WriteFeatures(out, objects);
+    WriteClasses(out, result);
+    WriteHints(out, result);
+    WriteWarnings(out, result.warnings);
+    out << "features     " << result.features << " written on " << result.featureCarriers << " objects\n";
     out << "result       " << (options.out == "-" ? "(standard output)" : PrintableText(options.out)) << "\n";
     return out.str();
 }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "runner/Options.h"
+#include "standin/PlanDriver.h"
 
 namespace atrivo::runner {
 
-// Summary of a written result (the evaluated plan as JSON text): objects per class id and type text, hint codes
-// raised, warnings, features written and where the result went.
-std::string Summary(const std::string& resultJson, const RunOptions& options);
+// Summary of a written result from what the writer gathered while writing it: objects per class id and type text,
+// hint codes raised, warnings, features written and where the result went.
+std::string Summary(const ResultDigest& result, const RunOptions& options);
 
 }  // namespace atrivo::runner

@@ -169,6 +169,7 @@ bool LoadInputs(StandIn& host, const RunOptions& options, PhaseClock& clock, Pro
         Error(error.ToString());
         return false;
     }
+    clock.Lap("plug-ins and catalogue");
     host.SetPlanProgress([&](const std::string& stage, std::size_t done, std::size_t total) {
         progress.Report(stage, done, total);
         if (stage == "replaying") clock.Lap("event " + std::to_string(done));
@@ -205,17 +206,20 @@ int Run(const RunOptions& options) {
         return kExitFailure;
     }
     host.SetPlanProgress({});
-    const std::string result = host.SceneToJson();
+    ResultDigest digest;
+    const std::string result = host.SceneToJson(options.quiet ? nullptr : &digest);
+    clock.Lap("result text");
     if (!WriteResult(result, options.out)) {
         return kExitFailure;
     }
     clock.Lap("write");
     if (!options.quiet) {
         if (options.out == "-") {
-            std::cerr << Summary(result, options);
-        } else if (!WriteToStandardOutput(Summary(result, options), "summary")) {
+            std::cerr << Summary(digest, options);
+        } else if (!WriteToStandardOutput(Summary(digest, options), "summary")) {
             return kExitFailure;
         }
+        clock.Lap("summary");
     }
     return kExitSuccess;
 }

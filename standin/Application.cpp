@@ -59,7 +59,6 @@ void AddHostKeys(CPO_QV* obj) {
 }
 
 void InsertChild(CPO_QV* parent, CPO_QV* child) {
-    SpatialTreeChanged();
     auto& children = Data(parent).children;
     const CPO_QV* container = AppData().generatedParts;
     if (container && parent == AppData().scene && child != container) {
@@ -108,6 +107,12 @@ CPO_QV* MakeHostObject(QvLong classId) {
     return obj;
 }
 
+// An object under a new parent inherits its catalogue binding strings from there, and so do its descendants.
+void NewParentForBindings(CPO_QV_Data& d) {
+    d.catalogueBinding.epoch = 0;
+    if (!d.children.empty()) CatalogueBindingsChanged();
+}
+
 CPO_QV* LinkOrDestroy(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     if (Link(obj, parent, guid)) return obj;
     Destroy(obj);
@@ -134,7 +139,13 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     }
     CPO_QV_Data& d = Data(obj);
     d.parent = parent;
+    NewParentForBindings(d);
     InsertChild(parent, obj);
+    if (d.children.empty()) {
+        SpatialLeafJoined(obj);
+    } else {
+        SpatialTreeChanged();
+    }
     d.guid = guid.empty() ? NextGuid(app) : guid;
     d.linkedInTree = true;
     app.index[d.guid] = obj;
@@ -154,7 +165,9 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
         ++old.childRemovals;
     }
     d.parent = parent;
+    NewParentForBindings(d);
     InsertChild(parent, obj);
+    SpatialTreeChanged();
     RefreshMatrices(obj);
 }
 

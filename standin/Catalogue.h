@@ -22,6 +22,8 @@ namespace atrivo::detail {
 
 // ASCII lower case, for names compared without regard to case.
 std::string Lower(const std::string& s);
+// Appends the ASCII lower case of s to out.
+void AppendLower(std::string& out, const std::string& s);
 
 // One switch constant: its two row keys, the program it belongs to ("" = any program) and its value.
 struct SwitchRow {
@@ -129,6 +131,17 @@ using CatalogueSet = std::map<std::string, std::unique_ptr<Catalogue>>;
 std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env);
 
 // ---- look-ups ------------------------------------------------------------------------------------------------
+
+struct CatalogueBinding;
+
+// The strings that bind an object to its catalogue: manufacturer 10499, program 10500 and model 10501.
+bool IsCatalogueBindingId(QvLong id);
+// Every object's resolved catalogue, program and model is stale: a binding string changed somewhere, an object
+// with children moved to another parent (its descendants inherit from new parents) or the catalogues changed.
+void CatalogueBindingsChanged();
+// The object's program and model as resolved from its inherited strings, and their catalogue entries; no catalogue,
+// program or model for no object.
+const CatalogueBinding& BindingOf(const CPO_QV* obj);
 
 const Catalogue* CatalogueByName(const std::string& manufacturer);
 // The catalogue of the object's inherited manufacturer string 10499.

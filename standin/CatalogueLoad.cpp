@@ -395,11 +395,14 @@ std::string SectionList() {
 }  // namespace
 
 // Only A to Z change: the host compares names in the "C" locale.
+void AppendLower(std::string& out, const std::string& s) {
+    for (const char c : s) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+}
+
 std::string Lower(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::string out;
+    out.reserve(s.size());
+    AppendLower(out, s);
     return out;
 }
 

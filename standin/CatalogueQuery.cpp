@@ -17,14 +17,43 @@ bool Holds(const Range& range, double v) {
     return !range || (v >= range->first - kRangeTolerance && v <= range->second + kRangeTolerance);
 }
 
-std::string ProgramOf(const CPO_QV* obj) { return obj->GetStringGlobal(kIdProgram, ""); }
-
-const ModelDef* ModelOf(const Catalogue& cat, const CPO_QV* obj) {
-    const auto* models = Find(cat.models, ProgramOf(obj));
-    return models ? Find(*models, obj->GetStringGlobal(kIdModel, "")) : nullptr;
+std::uint64_t& BindingEpoch() {
+    static std::uint64_t epoch = 1;
+    return epoch;
 }
 
+// A name of the catalogue's lower-case keys: the lower-case prefix followed by the text in ASCII lower case, built
+// in a buffer that outlives the call so that a look-up allocates nothing once the buffer has grown. Good until the
+// next call.
+const std::string& LowerName(const std::string& lowerPrefix, const std::string& text) {
+    static std::string name;
+    name.assign(lowerPrefix);
+    AppendLower(name, text);
+    return name;
+}
+
+const std::string kNoPrefix;
+
 }  // namespace
+
+bool IsCatalogueBindingId(QvLong id) { return id == kIdManufacturer || id == kIdProgram || id == kIdModel; }
+
+void CatalogueBindingsChanged() { ++BindingEpoch(); }
+
+const CatalogueBinding& BindingOf(const CPO_QV* obj) {
+    static const CatalogueBinding kNone;
+    if (!obj) return kNone;
+    CatalogueBinding& binding = Data(obj).catalogueBinding;
+    if (binding.epoch == BindingEpoch()) return binding;
+    binding.catalogue = CatalogueByName(obj->GetStringGlobal(kIdManufacturer, ""));
+    binding.program = obj->GetStringGlobal(kIdProgram, "");
+    binding.lowerProgram = Lower(binding.program);
+    binding.model = obj->GetStringGlobal(kIdModel, "");
+    const auto* models = binding.catalogue ? Find(binding.catalogue->models, binding.program) : nullptr;
+    binding.modelDef = models ? Find(*models, binding.model) : nullptr;
+    binding.epoch = BindingEpoch();
+    return binding;
+}
 
 bool RowHolds(const RangeRow& row, const std::vector<double>& values) {
     if (row.ranges.size() < values.size()) return false;
@@ -35,25 +64,23 @@ bool RowHolds(const RangeRow& row, const std::vector<double>& values) {
 }
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    const auto* cat = Find(State().catalogues, Lower(manufacturer));
+    const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
     return cat ? cat->get() : nullptr;
 }
 
-const Catalogue* CatalogueFor(const CPO_QV* obj) {
-    return obj ? CatalogueByName(obj->GetStringGlobal(kIdManufacturer, "")) : nullptr;
-}
+const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
 
 const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key) {
     if (const TaggedValue* v = Find(Data(obj).assemblyOverride, key)) return v;
-    const Catalogue* cat = CatalogueFor(obj);
-    const ModelDef* model = cat ? ModelOf(*cat, obj) : nullptr;
+    const ModelDef* model = BindingOf(obj).modelDef;
     return model ? Find(model->assembly, key) : nullptr;
 }
 
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
                              const std::vector<double>& values) {
-    const Catalogue* cat = CatalogueFor(obj);
-    const auto* rows = cat ? Find(cat->rangeTables, Lower(ProgramOf(obj) + suffix)) : nullptr;
+    const CatalogueBinding& binding = BindingOf(obj);
+    const Catalogue* cat = binding.catalogue;
+    const auto* rows = cat ? Find(cat->rangeTables, LowerName(binding.lowerProgram, suffix)) : nullptr;
     if (!rows) return nullptr;
     const auto it = std::find_if(rows->begin(), rows->end(),
                                  [&](const RangeRow& r) { return r.row == rowKey && RowHolds(r, values); });
@@ -67,9 +94,9 @@ const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key) {
 
 const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel) {
     const Catalogue* cat = CatalogueFor(dropped);
-    const auto* rows = cat ? Find(cat->alignTables, Lower(table)) : nullptr;
+    const auto* rows = cat ? Find(cat->alignTables, LowerName(kNoPrefix, table)) : nullptr;
     if (!rows) return nullptr;
-    const std::string droppedModel = dropped->GetStringGlobal(kIdModel, "");
+    const std::string& droppedModel = BindingOf(dropped).model;
     const auto matches = [](const std::string& pattern, const std::string& model) {
         return pattern == "*" || pattern == model;
     };
@@ -81,8 +108,9 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                       const std::string& keyB) {
-    const Catalogue* cat = CatalogueFor(obj);
-    const auto* rows = cat ? Find(cat->switchConstants, Lower(table)) : nullptr;
+    const CatalogueBinding& binding = BindingOf(obj);
+    const Catalogue* cat = binding.catalogue;
+    const auto* rows = cat ? Find(cat->switchConstants, LowerName(kNoPrefix, table)) : nullptr;
     if (!rows) return nullptr;
     const auto rowOf = [&](const std::string& program) -> const TaggedValue* {
         for (const SwitchRow& row : *rows) {
@@ -91,8 +119,7 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
         return nullptr;
     };
     // Rows of the object's program first, then rows that belong to no program.
-    const std::string program = ProgramOf(obj);
-    const TaggedValue* own = program.empty() ? nullptr : rowOf(program);
+    const TaggedValue* own = binding.program.empty() ? nullptr : rowOf(binding.program);
     return own ? own : rowOf("");
 }
 
@@ -116,13 +143,14 @@ const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::
 }
 
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
-    const Catalogue* cat = CatalogueFor(obj);
+    const CatalogueBinding& binding = BindingOf(obj);
+    const Catalogue* cat = binding.catalogue;
     if (!cat) return 0;
     const std::string number = Qv2String(option);
-    const auto* options = Find(cat->options, ProgramOf(obj));
+    const auto* options = Find(cat->options, binding.program);
     const OptionDef* def = options ? Find(*options, number) : nullptr;
     if (!def) return 0;
-    const ModelDef* model = ModelOf(*cat, obj);
+    const ModelDef* model = binding.modelDef;
     if (model && model->listsOptions &&
         std::find(model->options.begin(), model->options.end(), number) == model->options.end()) {
         return 0;

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
+#include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
@@ -320,4 +323,79 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
         ++found;
     }
     return found;
+}
+
+// ---- ray probe ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+// Where the world ray from s along the unit direction d enters the box of the polygon, as distance; none when it
+// misses the box, enters it behind the start (beyond the tolerance) or starts inside it.
+std::optional<double> RayEntry(const QvPoint3& s, const QvPoint3& d, const CPO_QV* other, const ContactPoly& poly) {
+    const std::array<QvPoint3, 8> c = ContactBoxWorldCorners(other, poly);
+    double enter = -std::numeric_limits<double>::infinity();
+    double leave = std::numeric_limits<double>::infinity();
+    // The box's own axes: its edges from corner 0 along x (1), y (2) and z (4).
+    for (const std::size_t corner : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+        const QvPoint3 edge = Minus(c[corner], c[0]);
+        const double extent = Length(edge);
+        if (extent <= 0.0) return std::nullopt;
+        const QvPoint3 axis = Scaled(edge, 1.0 / extent);
+        const double origin = Dot(Minus(s, c[0]), axis);
+        const double speed = Dot(d, axis);
+        if (std::fabs(speed) < 1e-12) {
+            if (origin < -kTouchTolerance || origin > extent + kTouchTolerance) return std::nullopt;
+            continue;
+        }
+        double t0 = (0.0 - origin) / speed;
+        double t1 = (extent - origin) / speed;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+    }
+    if (enter > leave + kTouchTolerance || enter < -kTouchTolerance) return std::nullopt;
+    return std::max(enter, 0.0);
+}
+
+bool IsAncestor(const CPO_QV* other, const CPO_QV* obj) {
+    for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
+        if (o == other) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3& start, const QvPoint3& dir,
+                                                    QvPoint3& hit, double& length, QvLong, const std::string&) {
+    if (!obj || length < 0.0) return nullptr;
+    const QvPoint3 s = ToWorld(obj->m_Matrix, start);
+    const QvPoint3 towards = Minus(ToWorld(obj->m_Matrix, QvPoint3(start.x + dir.x, start.y + dir.y, start.z + dir.z)), s);
+    const double speed = Length(towards);
+    if (speed <= 0.0) return nullptr;
+    const QvPoint3 d = Scaled(towards, 1.0 / speed);
+    const QvPoint3 e = QvPoint3(s.x + d.x * length, s.y + d.y * length, s.z + d.z * length);
+    QvPoint3 lo, hi;
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = std::min(s[axis], e[axis]) - kTouchTolerance;
+        hi[axis] = std::max(s[axis], e[axis]) + kTouchTolerance;
+    }
+    CPO_QV* nearest = nullptr;
+    double best = length;
+    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj) || IsAncestor(other, obj)) continue;
+        for (const ContactPoly& poly : Data(other).contactPolys) {
+            if (!PassesFilter(poly.id)) continue;
+            const std::optional<double> t = RayEntry(s, d, other, poly);
+            if (t && *t <= best && (nearest == nullptr || *t < best)) {
+                best = *t;
+                nearest = other;
+            }
+        }
+    }
+    if (nearest == nullptr) return nullptr;
+    const QvPoint3 unit = Scaled(dir, 1.0 / Length(dir));
+    hit = QvPoint3(start.x + unit.x * best, start.y + unit.y * best, start.z + unit.z * best);
+    length = best;
+    return nearest;
 }

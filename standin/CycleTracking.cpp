@@ -29,6 +29,9 @@ void ClearCycleState() {
         CPO_QV_Data& d = Data(obj);
         d.longsTemp.clear();
         d.doublesTemp.clear();
+        for (const QvLong id : {kIdManufacturer, kIdProgram, kIdModel}) {
+            if (d.stringsTemp.count(id) != 0) CatalogueBindingsChanged();
+        }
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
     }

@@ -56,10 +56,11 @@ bool SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     // Sorting the holders into walk order costs more than the walk once they are a good part of all objects.
     if (it->second.size() * kHoldersPerWalk > AppData().bySerial.size()) return false;
     const CPO_QV* scene = AppData().scene;
-    const std::uint64_t stamp = SceneWalkNumbering();
+    const std::vector<CPO_QV*> holders(it->second.begin(), it->second.end());
+    const std::uint64_t stamp = SceneWalkNumberingFor(holders);
     std::vector<std::pair<std::size_t, CPO_QV*>> found;
-    found.reserve(it->second.size());
-    for (CPO_QV* obj : it->second) {
+    found.reserve(holders.size());
+    for (CPO_QV* obj : holders) {
         const QvLong level = SceneLevel(obj, stamp, scene);
         if (level >= 1 && level <= depth) found.emplace_back(Data(obj).walkPos, obj);
     }

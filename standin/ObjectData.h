@@ -79,6 +79,20 @@ struct GenlineState {
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
+struct Catalogue;
+struct ModelDef;
+
+// An object's catalogue, program and model as the catalogue look-ups last resolved them from its inherited strings
+// 10499, 10500 and 10501; valid while epoch is the stand-in's binding epoch (see CatalogueBindingsChanged).
+struct CatalogueBinding {
+    std::uint64_t epoch = 0;
+    const Catalogue* catalogue = nullptr;
+    std::string program;
+    std::string lowerProgram;
+    std::string model;
+    const ModelDef* modelDef = nullptr;
+};
+
 }  // namespace atrivo::detail
 
 struct CPO_QV_Data {
@@ -157,6 +171,9 @@ struct CPO_QV_Data {
 
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
     atrivo::detail::PluginDeleter deleter = nullptr;
+
+    // The catalogue look-ups' resolution of the object's strings 10499 to 10501.
+    atrivo::detail::CatalogueBinding catalogueBinding;
 
     // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering.
     std::uint64_t walkStamp = 0;

@@ -4,13 +4,28 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/QvBase.h"
 #include "host/QvMcDLL.h"
 #include "standin/CatalogueDriver.h"
 
 namespace atrivo {
+
+// What a written result holds, gathered while it is written: the objects of the scene tree and of the management
+// object by class id and type text, the hint codes raised on them and on the scene root, the warnings, and the
+// features written on the objects.
+struct ResultDigest {
+    std::size_t objects = 0;
+    std::map<std::pair<QvLong, std::string>, std::size_t> perClass;
+    std::map<std::string, std::size_t> hintCodes;
+    std::vector<IQV_DAInfo::Warning> warnings;
+    std::size_t features = 0;
+    std::size_t featureCarriers = 0;
+};
 
 class ATRIVO_API PlanDriver {
 public:
@@ -30,8 +45,9 @@ public:
     void SetPlanProgress(PlanProgress progress);
     // Forgets the events of the plan loaded last.
     void ForgetPlan();
-    // The evaluated scene as JSON text (properties, features, keys, tables, children, hint codes).
-    std::string SceneToJson() const;
+    // The evaluated scene as JSON text (properties, features, keys, tables, children, hint codes); digest, when
+    // given, receives what the text holds.
+    std::string SceneToJson(ResultDigest* digest = nullptr) const;
 
     // Plan data the host keeps with an object.
     // Run count stored with the object (plan "runCount" or its stored long 10541): added to this session's count.

@@ -354,6 +354,12 @@ void ReplayDelete(StandIn& host, const EventCall& call) {
     host.DeleteObject(EventObject(host, call, "object"));
 }
 
+// A long set on the object from outside the rules, between two cycles: nothing is evaluated.
+void ReplaySet(StandIn& host, const EventCall& call) {
+    EventObject(host, call, "object")->AddLong(call.body.at("id").get<QvLong>(), call.body.at("value").get<QvLong>(),
+                                               true);
+}
+
 // A drop without "hit" has none; with "at" (and "rotZ") the object is released there rather than where it stands.
 void ReplayDrop(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
@@ -481,6 +487,8 @@ const std::vector<EventKind>& EventKinds() {
           {"target", ArgKind::Point, false}},
          false,
          ReplayDrag},
+        {"set", {{"object", ArgKind::Object, true}, {"id", ArgKind::Long, true}, {"value", ArgKind::Long, true}}, false,
+         ReplaySet},
     };
     return kinds;
 }

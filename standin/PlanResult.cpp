@@ -170,7 +170,7 @@ void TypedValue(ResultWriter& w, const detail::TaggedValue& value) {
 
 // The values every object and the scene root carry: ordinary properties (no temporaries) and own features
 // (no catalogue or inherited values).
-void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
+void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
     const CPO_QV_Data& stored = detail::Data(obj);
     w.Key("strings");
     ById(w, stored.strings);
@@ -189,17 +189,21 @@ void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
     NamedTables(w, obj);
     w.Key("numberedTables");
     NumberedTables(w, obj);
-    w.Key("hints").Array(host.Hints(obj));
+    const std::vector<std::string> hints = host.Hints(obj);
+    w.Key("hints").Array(hints);
+    if (digest) {
+        for (const std::string& code : hints) ++digest->hintCodes[code];
+    }
     w.Key("erpTexts").Array(host.ErpTexts(obj));
     const std::vector<double> surcharges = host.PercentSurcharges(obj);
     if (!surcharges.empty()) w.Key("percentSurcharges").Array(surcharges);
 }
 
-void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj);
+void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest);
 
-void Children(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
+void Children(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
     w.BeginArray();
-    for (QvLong i = 0; i < obj->GetChildCount(); ++i) ObjectJson(w, host, obj->GetChild(i));
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) ObjectJson(w, host, obj->GetChild(i), digest);
     w.EndArray();
 }
 
@@ -237,7 +241,14 @@ void WriteOrderValues(ResultWriter& w, CPO_QV* obj) {
                              : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0)));
 }
 
-void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
+void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
+    if (digest) {
+        const std::size_t features = detail::Data(obj).features.size();
+        ++digest->objects;
+        ++digest->perClass[{obj->GetClassID(), obj->GetTypeText()}];
+        digest->features += features;
+        digest->featureCarriers += features > 0 ? 1 : 0;
+    }
     w.BeginObject();
     w.Key("guid").Value(obj->GetGUID());
     w.Key("class").Value(obj->GetClassID());
@@ -247,15 +258,16 @@ void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj) {
     w.Key("dim").Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
     w.Key("pos").Triple(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ());
     w.Key("rot").Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
-    WriteValues(w, host, obj);
+    WriteValues(w, host, obj, digest);
     w.Key("runCount").Value(obj->RunCounterGetCount());
     w.Key("children");
-    Children(w, host, obj);
+    Children(w, host, obj, digest);
     w.EndObject();
 }
 
-void Warnings(ResultWriter& w) {
+void Warnings(ResultWriter& w, ResultDigest* digest) {
     w.BeginArray();
+    if (digest) digest->warnings = GetQvDaInfo()->Warnings();
     for (const IQV_DAInfo::Warning& warning : GetQvDaInfo()->Warnings()) {
         w.BeginObject();
         w.Key("code").Value(warning.code);
@@ -336,7 +348,7 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 
 }  // namespace
 
-std::string PlanDriver::SceneToJson() const {
+std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
     // A read-only walk: the host accessors of the roots and tables are not const.
     StandIn& self = StandIn::Instance();
     // About two kilobytes an object, so that the text is not copied over and over as it grows.
@@ -346,16 +358,16 @@ std::string PlanDriver::SceneToJson() const {
     ResultWriter w(text);
     w.BeginObject();
     w.Key("scene").BeginObject();
-    WriteValues(w, self, self.Scene());
+    WriteValues(w, self, self.Scene(), digest);
     w.EndObject();
     w.Key("objects");
-    Children(w, self, self.Scene());
+    Children(w, self, self.Scene(), digest);
     w.Key("management");
-    Children(w, self, self.Management());
+    Children(w, self, self.Management(), digest);
     w.Key("genlines");
     Genlines(w, self.App()->PointerGetGenerierteileContainerPointer());
     w.Key("warnings");
-    Warnings(w);
+    Warnings(w, digest);
     w.EndObject();
     text += '\n';
     return text;

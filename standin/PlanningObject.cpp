@@ -195,9 +195,27 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 // ---- string properties -----------------------------------------------------------------------------------------
 
-void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
-    m_pData->strings[id] = v;
+namespace {
+
+// Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
+// resolve every object again.
+void ChangeString(FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
+    const auto it = store.find(id);
+    if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
+        CatalogueBindingsChanged();
+    }
+    if (!v) {
+        store.erase(id);
+    } else if (it != store.end()) {
+        it->second = *v;
+    } else {
+        store[id] = *v;
+    }
 }
+
+}  // namespace
+
+void CPO_QV::AddString(QvLong id, const std::string& v, bool) { ChangeString(m_pData->strings, id, &v); }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
@@ -211,11 +229,10 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
     return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
 }
 
-void CPO_QV::DelString(QvLong id) {
-    m_pData->strings.erase(id);
-}
+void CPO_QV::DelString(QvLong id) { ChangeString(m_pData->strings, id, nullptr); }
+
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
-    m_pData->stringsTemp[id] = v;
+    ChangeString(m_pData->stringsTemp, id, &v);
     NoteCycleState(this);
 }
 
@@ -224,9 +241,7 @@ std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const 
     return it == m_pData->stringsTemp.end() ? def : it->second;
 }
 
-void CPO_QV::DelStringTemp(QvLong id) {
-    m_pData->stringsTemp.erase(id);
-}
+void CPO_QV::DelStringTemp(QvLong id) { ChangeString(m_pData->stringsTemp, id, nullptr); }
 
 // ---- features --------------------------------------------------------------------------------------------------
 

@@ -6,10 +6,13 @@
 //   (the object itself outside any Run) withdraws it at its next dispatch. Reset removes every surcharge of the
 //   object, whoever set it. Surcharges set twice are kept twice, in the order set.
 // - The pricing region is the environment's "pricingRegion", as written in the catalogue.
+// - Price groups come from the "priceGroups" section of the manufacturer's catalogue (program -> colour -> group);
+//   a colour not named there, or an entry that is no whole number from 1 on, is in group 1 (no surcharge).
 // - Families come from the "families" section of the manufacturer's catalogue (program -> property id as text ->
 //   value -> family); a missing catalogue, program, id or value, or an entry that is no text, gives "".
-// - Price groups of colours come from the "priceGroups" section (program -> colour -> group number); anything
-//   missing or no number gives 0.
+#include <cstdint>
+#include <limits>
+
 #include "standin/Internal.h"
 
 using namespace atrivo::detail;
@@ -49,18 +52,21 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, 
 
 QvLong CQvInfoCenter::ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string&,
                                             const std::string& colour) {
+    constexpr QvLong kOhneAufpreis = 1;
     const Catalogue* cat = CatalogueByName(manuf);
-    if (cat == nullptr) return 0;
+    if (cat == nullptr) return kOhneAufpreis;
     const auto section = cat->otherSections.find("priceGroups");
-    if (section == cat->otherSections.end()) return 0;
+    if (section == cat->otherSections.end()) return kOhneAufpreis;
     const nlohmann::json* node = &section->second;
     for (const std::string& step : {prog, colour}) {
-        if (!node->is_object()) return 0;
+        if (!node->is_object()) return kOhneAufpreis;
         const auto it = node->find(step);
-        if (it == node->end()) return 0;
+        if (it == node->end()) return kOhneAufpreis;
         node = &*it;
     }
-    return node->is_number_integer() ? node->get<QvLong>() : 0;
+    if (!node->is_number_integer()) return kOhneAufpreis;
+    const auto group = node->get<std::int64_t>();
+    return group >= 1 && group <= std::numeric_limits<QvLong>::max() ? static_cast<QvLong>(group) : kOhneAufpreis;
 }
 
 namespace atrivo {

@@ -49,10 +49,12 @@ struct Index {
     std::size_t perLevel[kLevels] = {};
     std::unordered_set<CPO_QV*> moved;
 
-    // The numbering of the scene walk in force; renumbered before a probe after a child was inserted.
+    // The numbering of the scene walk in force; renumbered before a probe after the tree changed, or before a
+    // look-up that meets an object which joined since.
     std::uint64_t walkStamp = 0;
     std::size_t walkCount = 0;
     bool walkStale = true;
+    std::unordered_set<const CPO_QV*> joined;
 };
 
 Index& TheIndex() {
@@ -153,12 +155,29 @@ void Number(Index& index, const CPO_QV* obj) {
     for (const CPO_QV* child : d.children) Number(index, child);
 }
 
-void RenumberIfStale(Index& index) {
-    if (!index.walkStale) return;
+void Renumber(Index& index) {
     ++index.walkStamp;
     index.walkCount = 0;
     Number(index, AppData().scene);
     index.walkStale = false;
+    // A fresh set rather than clear(), as for the moved objects.
+    if (!index.joined.empty()) index.joined = {};
+}
+
+// Renumbers when the tree changed or one of the objects joined since the last numbering.
+template <class Objects>
+void RenumberForLookUp(Index& index, const Objects& objects) {
+    if (index.walkStale) {
+        Renumber(index);
+        return;
+    }
+    if (index.joined.empty()) return;
+    for (const CPO_QV* obj : objects) {
+        if (index.joined.count(obj) != 0) {
+            Renumber(index);
+            return;
+        }
+    }
 }
 
 // True when the sphere can reach the box: its centre lies in the box widened by radius * sqrt(3).
@@ -211,14 +230,23 @@ void SpatialMarkMoved(CPO_QV* obj) { TheIndex().moved.insert(obj); }
 void SpatialForget(const CPO_QV* obj) {
     Index& index = TheIndex();
     index.moved.erase(const_cast<CPO_QV*>(obj));
+    index.joined.erase(obj);
     Remove(index, obj);
 }
 
 void SpatialTreeChanged() { TheIndex().walkStale = true; }
 
+void SpatialLeafJoined(CPO_QV* obj) { TheIndex().joined.insert(obj); }
+
 std::uint64_t SceneWalkNumbering() {
     Index& index = TheIndex();
-    RenumberIfStale(index);
+    if (index.walkStale || !index.joined.empty()) Renumber(index);
+    return index.walkStamp;
+}
+
+std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects) {
+    Index& index = TheIndex();
+    RenumberForLookUp(index, objects);
     return index.walkStamp;
 }
 
@@ -227,11 +255,11 @@ void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
 std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
     Index& index = TheIndex();
     TakeMoved(index);
-    RenumberIfStale(index);
     std::vector<CPO_QV*> found = index.unbounded;
     for (int level = 0; level < kLevels; ++level) {
         if (index.perLevel[level] != 0) CollectLevel(index, level, lo, hi, found);
     }
+    RenumberForLookUp(index, found);
     std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
     ordered.reserve(found.size());
     for (CPO_QV* obj : found) {

@@ -23,14 +23,20 @@ std::array<QvPoint3, 8> ContactBoxWorldCorners(const CPO_QV* obj, const ContactP
 void SpatialMarkMoved(CPO_QV* obj);
 // The object leaves the index (it is destroyed).
 void SpatialForget(const CPO_QV* obj);
-// A child was inserted into a child list: the scene walk is renumbered before the next probe. (A child that
-// leaves changes the order of no other object.)
+// A child list was reordered or an object with children was inserted: the scene walk is renumbered before the next
+// probe. (A child that leaves changes the order of no other object.)
 void SpatialTreeChanged();
+// A new object without children joined a child list: the objects numbered so far keep their order among
+// themselves, so the walk is renumbered only once a look-up meets the new object.
+void SpatialLeafJoined(CPO_QV* obj);
 
-// The numbering of the scene walk in force (renumbered first when a child was inserted since): every object linked
-// in the scene tree carries it as walkStamp, with its position in the walk as walkPos. An object that leaves its
-// parent loses it at once.
+// The numbering of the scene walk in force (renumbered first when the tree changed or an object joined since):
+// every object linked in the scene tree carries it as walkStamp, with its position in the walk as walkPos. An object
+// that leaves its parent loses it at once.
 std::uint64_t SceneWalkNumbering();
+// The same for a look-up among some objects only: renumbered first when the tree changed, or when one of those
+// objects joined a child list since the last numbering.
+std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects);
 void LeftTheTree(CPO_QV* obj);
 
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order

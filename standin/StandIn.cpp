@@ -123,6 +123,7 @@ void SceneDriver::Reset() {
     ResetScene();
     StandIn::Instance().ForgetPlan();
     State().catalogues.clear();
+    CatalogueBindingsChanged();
     State().environment = HostEnvironment{};
 }
 
@@ -215,6 +216,7 @@ bool CatalogueDriver::LoadCatalogueText(const std::string& json, const std::stri
     cat->sourceName = sourceName;
     State().environment = env;
     State().catalogues[Lower(cat->manufacturer)] = std::move(cat);
+    CatalogueBindingsChanged();
     return true;
 }
 

@@ -70,13 +70,13 @@ void RegistriereArtikel(const CPO_QV* element, const std::string& article) {
     GetQvInfoCenter()->SetArtikel(ManufacturerOf(element), ProgramOf(element), article, "");
 }
 
-double ArtikelPreis(const std::string& article) {
-    return GetQvInfoCenter()->ArtikelInfoGetPrice(kPreisgruppe, "", article, "", nullptr, "");
+double ArtikelPreis(const std::string& article, QvLong gruppe) {
+    return GetQvInfoCenter()->ArtikelInfoGetPrice(gruppe, "", article, "", nullptr, "");
 }
 
-double ArtikelPreis(const CPO_QV* element, const std::string& article) {
+double ArtikelPreis(const CPO_QV* element, const std::string& article, QvLong gruppe) {
     RegistriereArtikel(element, article);
-    return ArtikelPreis(article);
+    return ArtikelPreis(article, gruppe);
 }
 
 std::string PreisText(double price) { return " (" + Qv2String(price) + ",-)"; }
@@ -96,8 +96,14 @@ std::string TextMitProzentUndBetrag(const std::string& text, double percent, dou
 double AufCent(double amount) { return CQvMath3D::RoundRaster(amount, kCent); }
 
 double AnteilAmEigenpreis(CPO_QV* element, double percent) {
-    const double eigenpreis = ArtikelPreis(element, element->GetStringGlobal(HOST_ID_ARTICLE, "", 0));
-    return AufCent(percent / 100.0 * eigenpreis);
+    return AnteilAmEigenpreis(element, ManufacturerOf(element), ProgramOf(element), percent);
+}
+
+double AnteilAmEigenpreis(CPO_QV* element, const std::string& manufacturer, const std::string& program,
+                          double percent) {
+    const std::string modell = element->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    GetQvInfoCenter()->SetArtikel(manufacturer, program, modell, "");
+    return AufCent(percent / 100.0 * ArtikelPreis(modell));
 }
 
 void ProzentualerAufschlag(CPO_QV* obj, bool gilt, double percent) {

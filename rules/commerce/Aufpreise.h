@@ -15,6 +15,8 @@ namespace zelvaro_rules {
 inline constexpr char kAufpreisTabelle[] = "-aufpreise";
 // Price group the surcharge prices are read in.
 inline constexpr QvLong kPreisgruppe = 1;
+// The slot of the fabric-flap surcharge position under a lowboard with fabric fronts.
+inline constexpr QvLong kSlotStoffklappe[2] = {102, 12135};
 
 // Article of a "-aufpreise" row by two measures, "" when none.
 std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second);
@@ -25,10 +27,10 @@ std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row, double 
 std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row);
 // Registers the article with the element's manufacturer and program.
 void RegistriereArtikel(const CPO_QV* element, const std::string& article);
-// The article's price in the surcharge price group.
-double ArtikelPreis(const std::string& article);
+// The article's price in the surcharge price group, or in the group given.
+double ArtikelPreis(const std::string& article, QvLong gruppe = kPreisgruppe);
 // The article registered with the element's manufacturer and program, then its price.
-double ArtikelPreis(const CPO_QV* element, const std::string& article);
+double ArtikelPreis(const CPO_QV* element, const std::string& article, QvLong gruppe = kPreisgruppe);
 // The price as an article text shows it: " (" price ",-)", the price unrounded in the host's number form.
 std::string PreisText(double price);
 
@@ -53,6 +55,9 @@ std::string TextMitProzentUndBetrag(const std::string& text, double percent, dou
 double AufCent(double amount);
 // A share of the element's own price (its model, string 10501): percent / 100 of it, rounded to the cent.
 double AnteilAmEigenpreis(CPO_QV* element, double percent);
+// The same with the element's article registered under the manufacturer and program given.
+double AnteilAmEigenpreis(CPO_QV* element, const std::string& manufacturer, const std::string& program,
+                          double percent);
 
 // The percentage surcharge on the object's own price: removed, then set anew with the percentage while the
 // condition holds, so that it is gone as soon as the condition ends.

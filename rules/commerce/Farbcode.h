@@ -31,4 +31,11 @@ struct Oberflaeche {
 // picker property, " - " and the colour code as written.
 Oberflaeche OberflaecheVon(CPO_QV* element, const std::string& finish);
 
+// The family of an option value (under the option's property id) in the program's properties; "" when none.
+std::string Ausfuehrungsfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                const std::string& value);
+// The family of a catalogue colour, or for a picker colour the family of its palette (its picker property).
+std::string FarbOderPalettenfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                    const std::string& colour);
+
 }  // namespace zelvaro_rules

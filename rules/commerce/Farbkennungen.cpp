@@ -57,8 +57,7 @@ const std::string kZargeSchwarz = "BG_Black";
 const std::string kZargeGranit = "GN_Granite";
 
 std::string Familie(const CPO_QV* obj, QvLong key, const std::string& value) {
-    return ClTools::GetAusfFamilie_VonProgproperties(ManufacturerOf(obj), ProgramOf(obj), key, value, kFamilieFlag,
-                                                     kFamilieModus);
+    return zelvaro_rules::Ausfuehrungsfamilie(ManufacturerOf(obj), ProgramOf(obj), key, value);
 }
 
 // A size within [from, to] of the row's pair of columns, within the tolerance; a "to" of 0 has no upper limit.
@@ -70,6 +69,21 @@ bool ImBereich(const CQxStringDataTable& table, QvLong row, QvLong fromColumn, d
 }
 
 }  // namespace
+
+namespace zelvaro_rules {
+
+std::string Ausfuehrungsfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                const std::string& value) {
+    return ClTools::GetAusfFamilie_VonProgproperties(manufacturer, program, key, value, kFamilieFlag, kFamilieModus);
+}
+
+std::string FarbOderPalettenfamilie(const std::string& manufacturer, const std::string& program, QvLong key,
+                                    const std::string& colour) {
+    const std::string eigenschaft = PickerEigenschaft(colour);
+    return Ausfuehrungsfamilie(manufacturer, program, key, eigenschaft.empty() ? colour : eigenschaft);
+}
+
+}  // namespace zelvaro_rules
 
 std::string ZelvaroUtil::CalculateColorIdent(CPO_QV* object, QvLong key, QvLong option) {
     const std::string value = ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, option, key, false, false, "", false);
@@ -87,8 +101,7 @@ std::string ZelvaroUtil::CalculateColorIdent(CPO_QV* object, QvLong key, QvLong 
 }
 
 std::string ZelvaroUtil::GetColorFamilyOrPaletteFamily(CPO_QV* object, QvLong key, std::string colour) {
-    const std::string eigenschaft = PickerEigenschaft(colour);
-    return Familie(object, key, eigenschaft.empty() ? colour : eigenschaft);
+    return zelvaro_rules::FarbOderPalettenfamilie(ManufacturerOf(object), ProgramOf(object), key, colour);
 }
 
 std::string ZelvaroUtil::MapDesignGlasTexture(CPO_QV* object, const std::string& texture) {

@@ -59,8 +59,6 @@ bool DiffersFromInitial(const CPO_QV& obj, const InitialAxis& axis) {
 
 // The option that names how a carcass is set up.
 constexpr QvLong kOptionAufstellart = 504;
-// The delivery-time text of a resized carcass: this key followed by the program code.
-const std::string kTextLieferzeit = "txtDeliveryTime_";
 // A carcass of this depth takes the deep fitting inserts.
 constexpr double kTiefeTieferInnenraum = 497.0;
 
@@ -117,7 +115,7 @@ void ZelvaroUtil::PosPruefenSondermass(CPO_QV* object) {
 }
 
 void ZelvaroUtil::KorpusFlexibelInfoText(CPO_QV* object) {
-    const std::string text = zelvaro_rules::MakerGlobalText(object, kTextLieferzeit + ProgramOf(object));
+    const std::string text = zelvaro_rules::LieferzeitText(object->GetManufacturerName(), ProgramOf(object));
     for (int i = 0; i < kAxisCount; ++i) {
         if (DiffersFromInitial(*object, Axes()[i])) {
             ClTools::ErpPelmarPutAdditonalArticleText(object, text, nullptr);

@@ -41,6 +41,13 @@ struct RunContext {
     std::any zustand;          // a table's own pass state, made by its first step
 };
 
+// A table's own pass state of that type, made by the first step that asks for it.
+template <class Zustand>
+Zustand& PassZustand(RunContext& context) {
+    if (!context.zustand.has_value()) context.zustand.emplace<Zustand>();
+    return std::any_cast<Zustand&>(context.zustand);
+}
+
 template <class Obj>
 struct RunStep {
     const char* name;

@@ -334,11 +334,6 @@ StepResult KabelschnittUndSonos(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-// Steps whose rules are not built yet (top-plate and spine positions, chargers, sound option,
-// front surcharge): they keep their place in the order and
-// leave the carcass as it is.
-StepResult NochOffen(C_ZELVARO_MASTERPO&, RunContext&) { return StepResult::Weiter; }
-
 using Schritt = RunStep<C_ZELVARO_MASTERPO>;
 
 constexpr Schritt kBlendenkorpusablauf[] = {
@@ -370,12 +365,12 @@ constexpr Schritt kBlendenkorpusablauf[] = {
     {"FuesseUndSockel", &blendenkorpus::FuesseUndSockel},         // 26
     {"FusskontaktUndHub", &blendenkorpus::FusskontaktUndHub},     // 27
     {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},    // 28
-    {"Deckplattenpositionen", &NochOffen},            // 29
+    {"Deckplattenpositionen", &blendenkorpus::Deckplattenpositionen},  // 29
     {"TVHalterWerte", &blendenkorpus::TVHalterWerte},                            // 30
-    {"Rueckgratpositionen", &NochOffen},                // 31
-    {"Soundoption", &NochOffen},                                // 32
-    {"Ladegeraete", &NochOffen},                                // 33
-    {"Frontaufpreis", &NochOffen},                            // 34
+    {"Rueckgratpositionen", &blendenkorpus::Rueckgratpositionen},  // 31
+    {"Soundoption", &blendenkorpus::Soundoption},  // 32
+    {"Ladegeraete", &blendenkorpus::Ladegeraete},  // 33
+    {"Frontaufpreis", &blendenkorpus::Frontaufpreis},  // 34
     {"Bohrungen", &Bohrungen},                                    // 35
     {"TVHalterPlatzhalter", &blendenkorpus::TVHalterPlatzhalter},                // 36
     {"EmbrixAbstand", &blendenkorpus::EmbrixAbstand},                            // 37

@@ -35,6 +35,8 @@ struct Zustand {
     bool embrix = false;
     bool frontenPlanbar = false;    // front-planning carcass
     QvLong kabelkanalVariante = 0;  // inherited long PID_CABLE_DUCT_SELECTED
+    bool teilBesitzerGesehen = false;  // the top-plate step found one of its pieces: spine owners are searched
+    QvLong ladrixKits = 0;             // charging kits booked so far in this pass
 };
 
 inline Zustand& ZustandOf(RunContext& context) { return std::any_cast<Zustand&>(context.zustand); }
@@ -55,6 +57,13 @@ StepResult TVHalterWerte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult TVHalterTexte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+
+// Order positions: top-plate pieces with "CA-TAB", spine parts and charging kits, sound option, chargers, front.
+StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Soundoption(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Frontaufpreis(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 
 }  // namespace blendenkorpus
 

@@ -40,8 +40,6 @@ constexpr QvLong kKabeloeffnung = 2;
 
 // Line the wall-hanger article is logged under.
 constexpr QvLong kLogZeile = 564;
-// Host long of the price group.
-constexpr QvLong kPreisgruppe = 10790;
 
 // Slots.
 constexpr QvLong kSlotKabelkanal[] = {102, 12133};
@@ -93,7 +91,7 @@ StepResult FyronFarbe(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     klappen.SearchKey(&obj, CLASS_KLAPPE_FYRON, kSuchtiefe);
     if (klappen.GetLOCount() == 0) return StepResult::Weiter;
     const std::string farbe = klappen.GetLO(0)->GetStringGlobal(context.finishKey, "", 0);
-    obj.AddLong(kPreisgruppe, CQvInfoCenter::ProgInfoGetPriceGroup(context.manufacturer, context.program, "", farbe),
+    obj.AddLong(HOST_ID_PRICE_GROUP, CQvInfoCenter::ProgInfoGetPriceGroup(context.manufacturer, context.program, "", farbe),
                 true);
     obj.F_SS(FN_ZELVARO_ALTERNATIV_AKZENT_PRUEFWERT_S, farbe);
     return StepResult::Weiter;

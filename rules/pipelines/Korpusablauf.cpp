@@ -17,6 +17,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Korpusschritte.h"
 
 namespace zelvaro_pipelines {
 
@@ -235,16 +236,10 @@ StepResult Beschriftungskinder(Obj& obj, RunContext& context) {
 template <class Obj>
 StepResult Soundsystem(Obj& obj, RunContext& context) {
     if (!Laeuft(context, kSoundsystem)) return StepResult::Weiter;
-    CPO_QV* wurzel = ClTools::SearchHighestPo(&obj, 1, false, false, false);
-    CSearchLOList systeme;
-    systeme.SearchKey(wurzel, CLASS_EIGENSCH_SOUNDSYSTEM, zelvaro_rules::kSuchtiefe);
-    for (QvLong i = 0; i < systeme.GetLOCount(); ++i) {
-        const std::string gewaehlt = systeme.GetLO(i)->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "");
-        if (gewaehlt.empty()) continue;
-        const QvLong id = zelvaro_rules::OptionsKey(&obj, kOptionSoundsystem);
-        // Without the option the board has no place for the text.
-        if (id > 0) obj.AddString(id, gewaehlt, true);
-    }
+    const std::string gewaehlt = GewaehltesSoundsystem(&obj);
+    const QvLong id = zelvaro_rules::OptionsKey(&obj, kOptionSoundsystem);
+    // Without the option the board has no place for the text.
+    if (!gewaehlt.empty() && id > 0) obj.AddString(id, gewaehlt, true);
     return StepResult::Weiter;
 }
 

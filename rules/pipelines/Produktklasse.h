@@ -18,9 +18,11 @@
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Fuellungen.h"
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
+#include "rules/pipelines/Kabelausstattung.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

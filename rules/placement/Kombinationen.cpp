@@ -4,6 +4,8 @@
 // saves its world height, which it gets back, less the combination's initial height, once it is placed in a
 // combination. None of these rules is traced: a failure reaches the guard of the master base Run.
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroKeys.h"
@@ -46,16 +48,73 @@ void ApplyInitialHeight(CPO_QV* combination, double initial) {
     }
 }
 
-// True when the group lists the object's GUID among its members.
-bool GroupListsMember(const CPO_QV* group, QvLong index, const std::string& guid) {
-    return group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + index, "") == guid;
+// Flags every planning group under the management object that lists the GUID among its counted members.
+void FlagGroupsListing(const CPO_QV* management, const std::string& guid) {
+    const QvLong children = management->GetChildCount();
+    for (QvLong i = 0; i < children; ++i) {
+        CPO_QV* group = management->GetChild(i);
+        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
+        const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+        for (QvLong j = 0; j < members; ++j) {
+            if (group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "") == guid) {
+                group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+                break;
+            }
+        }
+    }
 }
 
-void FlagGroupIfItListsObject(CPO_QV* group, const std::string& guid) {
-    const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
-    for (QvLong j = 0; j < members; ++j) {
-        if (GroupListsMember(group, j, guid)) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+// The host's planning groups by member GUID: the host offers no search by member. The first object of an
+// evaluation cycle walks the groups directly, as a single event needs nothing more; the second builds a lookup
+// by member that serves the rest of the cycle. A temporary mark on the management object counts the reads of this
+// cycle (the host clears it when the next cycle starts, and a new scene's management object lacks it); a change
+// of the management object's child count within a cycle (groups deleted at its end) starts the count again.
+// A member's groups are kept in child order, each once, so both ways flag the same groups in the same order.
+class GroupsByMember {
+public:
+    void Flag(CPO_QV* management, const std::string& guid) {
+        const QvLong reads = management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0);
+        const bool sameGroups = management == m_management && management->GetChildCount() == m_childCount;
+        if (reads == 0 || !sameGroups) {
+            m_groups.clear();
+            m_management = management;
+            m_childCount = management->GetChildCount();
+            management->AddLongTemp(PID_PLANNING_GROUPS_READ, kWalkedOnce);
+            FlagGroupsListing(management, guid);
+            return;
+        }
+        if (reads == kWalkedOnce) Read(management);
+        const auto found = m_groups.find(guid);
+        if (found == m_groups.end()) return;
+        for (CPO_QV* group : found->second) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
     }
+
+private:
+    static constexpr QvLong kWalkedOnce = 1;
+    static constexpr QvLong kLookupBuilt = 2;
+
+    void Read(CPO_QV* management) {
+        m_groups.clear();
+        for (QvLong i = 0; i < m_childCount; ++i) {
+            CPO_QV* group = management->GetChild(i);
+            if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
+            const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
+            for (QvLong j = 0; j < members; ++j) {
+                std::vector<CPO_QV*>& groups = m_groups[group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "")];
+                if (groups.empty() || groups.back() != group) groups.push_back(group);
+            }
+        }
+        management->AddLongTemp(PID_PLANNING_GROUPS_READ, kLookupBuilt);
+    }
+
+    const CPO_QV* m_management = nullptr;
+    QvLong m_childCount = 0;
+    std::unordered_map<std::string, std::vector<CPO_QV*>> m_groups;
+};
+
+GroupsByMember& PlanningGroups() {
+    static GroupsByMember groups;
+    return groups;
 }
 
 bool VzRestoreSwitchedOn(const CPO_QV* object) {
@@ -87,13 +146,7 @@ void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
     CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
     if (management == nullptr) return;
     ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-    const std::string guid = object->GetGUID();
-    for (QvLong i = 0; i < management->GetChildCount(); ++i) {
-        ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-        CPO_QV* group = management->GetChild(i);
-        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
-        FlagGroupIfItListsObject(group, guid);
-    }
+    PlanningGroups().Flag(management, object->GetGUID());
 }
 
 void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {

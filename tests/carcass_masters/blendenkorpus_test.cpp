@@ -389,5 +389,195 @@ TEST_F(BlendenkorpusAusstattungTest, AFyronCarcassLosesItsCableDuctTagOnEveryPas
     }
 }
 
+// ----- Order positions ----------------------------------------------------------------------------------------------
+
+class BlendenkorpusPositionenTest : public BlendenkorpusTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        nlohmann::json katalog = nlohmann::json::parse(kKatalog);
+        katalog["options"]["BLK"]["502"] = {{"id", 7950502}};
+        katalog["options"]["BLK"]["505"] = {{"id", 7950505}};
+        katalog["options"]["BLK"]["516"] = {{"id", 7950516}};
+        katalog["options"]["BLK"]["537"] = {{"id", 7950537}};
+        katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_D"] = {
+            {{"keys", {"DPL_GRENZWERT_MONTAGE_LARGE", ""}}, {"value", 1260}}};
+        katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_L"] = {
+            {{"keys", {"RG-630", "RUECKGRAT_BAUTEIL_FENIX_INVALID"}}, {"value", 1}}};
+        katalog["texts"]["zelvaro-global"].update({{"DP_ELEMENTE", "Elemente"},
+                                                   {"txt_BEARBEITUNG_DP", "Bearbeitung"},
+                                                   {"BEARB_1", "Glasdurchlass"},
+                                                   {"txtDeliveryTime_Glass", "Glas: 3 Wochen"}});
+        katalog["families"] = {{"BLK", {{"7950500", {{"FENIX", "FX"}}}, {"7950502", {{"LACK", "LA"}}}}}};
+        katalog["tables"] = {{"BLK-deckplatte-pricegroup", {{"keyColumns", 3}, {"rows", {{"RG-630", "*", "*", "7"}}}}}};
+        katalog["models"] = {{"BLK", {{"LX-L", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "L"}}}}},
+                                      {"LX-R", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "R"}}}}},
+                                      {"LX-M", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "M"}}}}}}}};
+        auto& zeilen = katalog["rangeTables"]["BLK-aufpreise"];
+        zeilen.push_back({{"row", "DECKPLATTE"}, {"ranges", {{600, 700}, nullptr}}, {"value", "RG-630"}});
+        zeilen.push_back({{"row", "LadrixKit"}, {"ranges", {nullptr, nullptr}}, {"value", "KIT-1"}});
+        zeilen.push_back({{"row", "KL-315-L"}, {"ranges", {nullptr, nullptr}}, {"value", "KL-315-LACK"}});
+        LoadCatalogueJson(katalog);
+    }
+
+    // A generated piece of the class under a line of the generated-parts container, owned by the carcasses; the
+    // line and the piece both name the owners.
+    static CPO_QV* Stueck(QvLong klasse, QvPoint3 dim, QvPoint3 at, const std::vector<CPO_QV*>& eigner,
+                          const std::string& artikel = "") {
+        CPO_QV* linie = Place(0, Host().GeneratedPartsContainer());
+        CPO_QV* stueck = Place(klasse, linie).Dim(dim).At(at);
+        for (CPO_QV* e : eigner) {
+            Table(stueck, "QV_GENLINE_PART_OWNER")->Set(0, Table(stueck, "QV_GENLINE_PART_OWNER")->GetRowCount(), e->GetGUID());
+            Table(stueck, "QV_GENLINEOWNER")->Set(0, Table(stueck, "QV_GENLINEOWNER")->GetRowCount(), e->GetGUID());
+            Table(linie, "QV_GENLINEOWNER")->Set(0, Table(linie, "QV_GENLINEOWNER")->GetRowCount(), e->GetGUID());
+        }
+        if (!artikel.empty()) stueck->AddString(HOST_ID_ARTICLE, artikel, true);
+        return stueck;
+    }
+
+    static std::string Artikel(const CPO_QV* position) {
+        return position == nullptr ? "-" : position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "");
+    }
+};
+
+TEST_F(BlendenkorpusPositionenTest, TopPlatePiecesBookTheirArticleOrShowWhyNot) {
+    CPO_QV* korpus = Korpus({1260, 497, 720});
+    CPO_QV* lang = Stueck(klasse::GENLINE_DPL, {1259.9995, 497, 19}, {0, 0, 739}, {korpus}, "DP-1260");
+    Stueck(klasse::GENLINE_DPL, {630, 497, 19}, {0, 0, 739}, {korpus}, "DP-630");
+    Stueck(klasse::GENLINE_DPL, {630, 400, 19}, {630, 0, 739}, {korpus});
+    Stueck(klasse::GENLINE_DPL, {630, 384, 19}, {0, 0, 739}, {korpus});
+    Host().RunEvent(korpus);
+
+    const CPO_QV* erste = Host().ChildInSlot(korpus, 1685, 100);
+    const CPO_QV* zweite = Host().ChildInSlot(korpus, 1685, 101);
+    EXPECT_EQ(Artikel(erste), "DP-1260");
+    EXPECT_EQ(Artikel(zweite), "DP-630");
+    ASSERT_NE(erste, nullptr);
+    ASSERT_NE(zweite, nullptr);
+    EXPECT_DOUBLE_EQ(erste->GetPosX(), 1250);
+    EXPECT_DOUBLE_EQ(zweite->GetPosX(), 1250.1) << "positions of a pass lie 0.1 apart";
+    EXPECT_DOUBLE_EQ(zweite->GetDimX(), 630);
+    EXPECT_EQ(erste->GetStringLocal(PID_GENLINE_HELPER_GUID, ""), lang->GetGUID());
+    EXPECT_TRUE(erste->IfIsKey(PID_FRONT_PLATE_PART) && erste->IfIsKey(PID_GENLINE_HELPER));
+    EXPECT_TRUE(erste->IfIsKey(PID_TOP_PLATE_LARGE)) << "as long as the limit within 0.001";
+    EXPECT_FALSE(zweite->IfIsKey(PID_TOP_PLATE_LARGE));
+    EXPECT_EQ(korpus->GetLongLocal(PID_TOP_PLATE_POSITION_SET, 0), 1);
+
+    // Pieces without an article: deeper than 384 in a carcass 497 deep "4", otherwise "15", at the piece's corner.
+    const CPO_QV* tief = Host().ChildInSlot(korpus, 1885, 102);
+    const CPO_QV* flach = Host().ChildInSlot(korpus, 1885, 103);
+    ASSERT_NE(tief, nullptr);
+    ASSERT_NE(flach, nullptr);
+    EXPECT_EQ(tief->GetStringLocal(HOST_ID_HINT_CODE, ""), "4");
+    EXPECT_EQ(flach->GetStringLocal(HOST_ID_HINT_CODE, ""), "15");
+    EXPECT_EQ(QvPoint3(tief->GetPosX(), tief->GetPosY(), tief->GetPosZ()), QvPoint3(630, 0, 720));
+}
+
+TEST_F(BlendenkorpusPositionenTest, APlateNamesItsOwnersAndTheMachiningsThatFallOnIt) {
+    CPO_QV* links = Korpus({1260, 497, 720});
+    CPO_QV* rechts = Korpus({630, 497, 720}, {1260, 0, 19});
+    links->F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, "1");
+    rechts->F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, "2");
+    for (const double x : {250.0, -99.9}) {
+        CPO_QV* zubehoer = KeyedPart(links, PID_ACCESSORY_PROPERTY);
+        zubehoer->F_SD(FN_ZELVARO_DURCHLASSPOSITION_X_D, x);
+        zubehoer->F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, "BEARB_1");
+    }
+    Stueck(klasse::GENLINE_DPL, {1890, 497, 19}, {0, 0, 739}, {links, rechts}, "DP-1890");
+    Host().RunEvent(links);
+
+    const CPO_QV* position = Host().ChildInSlot(links, 1685, 100);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->GetStringLocal(HOST_ID_POSITION_VERSION_TEXT, ""), "Elemente:1,2");
+    ASSERT_TRUE(HasTable(const_cast<CPO_QV*>(position), "CA-TAB"));
+    const CQxStringDataTable* tabelle = Table(const_cast<CPO_QV*>(position), "CA-TAB");
+    ASSERT_EQ(tabelle->GetRowCount(), 1) << "an accessory without a machining position adds nothing";
+    EXPECT_EQ(tabelle->GetString(0, 0, ""), "250");
+    EXPECT_EQ(tabelle->GetString(1, 0, ""), "BEARB_1");
+    EXPECT_EQ(ErpTexts(position), (std::vector<std::string>{"Bearbeitung 250mm (Glasdurchlass)", "Glas: 3 Wochen"}));
+
+    Host().RunEvent(links);
+    EXPECT_EQ(Table(const_cast<CPO_QV*>(position), "CA-TAB")->GetRowCount(), 1) << "rebuilt, not appended";
+}
+
+TEST_F(BlendenkorpusPositionenTest, SpinePartsOfTheRearPlatesBookTheirArticleAndTheirChargingKits) {
+    CPO_QV* korpus = Korpus({1260, 497, 720});
+    CPO_QV* platte = Stueck(klasse::CL_DECKPLATTE_HINTEN, {1260, 100, 19}, {0, 397, 739}, {korpus});
+    Element(platte).Maker("zelvaro").Program("BLK");
+    CPO_QV* mitArtikel = Place(klasse::CL_RUECKGRAT_BAUTEIL, platte).Dim({630, 100, 19}).At({0, 0, 0});
+    mitArtikel->AddString(PID_SPINE_PART_CODE, "WLC-L", true);
+    mitArtikel->AddString(7950500, "FENIX", true);
+    CPO_QV* ohneArtikel = Place(klasse::CL_RUECKGRAT_BAUTEIL, platte).Dim({1000, 100, 19}).At({630, 0, 0});
+    ohneArtikel->AddString(PID_SPINE_PART_CODE, "WLC-R", true);
+    Host().RunEvent(korpus);
+
+    const CPO_QV* position = Host().ChildInSlot(korpus, 2500, 100);
+    EXPECT_EQ(Artikel(position), "RG-630");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->GetLongLocal(HOST_ID_PRICE_GROUP, 0), 7);
+    EXPECT_EQ(position->GetStringLocal(7950516, ""), "WLC-L");
+    EXPECT_EQ(position->GetStringLocal(PID_PANEL_CARCASS_GUID, ""), mitArtikel->GetGUID());
+    EXPECT_EQ(position->GetStringLocal(HOST_ID_PART_OWNER_GUID, ""), korpus->GetGUID());
+    EXPECT_TRUE(position->IfIsKey(PID_PANEL_CARCASS_TAG));
+    EXPECT_EQ(mitArtikel->F_GS(FN_ZELVARO_REDBOXCODE_L, ""), "94") << "a FENIX spine part the catalogue rules out";
+
+    const CPO_QV* marker = Host().ChildInSlot(korpus, 1785, 100);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetStringLocal(HOST_ID_HINT_CODE, ""), "16");
+
+    // Both spine parts carry a charger, so each books a kit; the counter moves the second kit on by one.
+    EXPECT_EQ(Artikel(Host().ChildInSlot(korpus, 20265, 24448)), "KIT-1");
+    const CPO_QV* zweiterKit = Host().ChildInSlot(korpus, 20265, 24450);
+    EXPECT_EQ(Artikel(zweiterKit), "KIT-1");
+    ASSERT_NE(zweiterKit, nullptr);
+    EXPECT_DOUBLE_EQ(zweiterKit->GetPosX(), 1251);
+}
+
+TEST_F(BlendenkorpusPositionenTest, ChargersCountTheirPlaces) {
+    const struct {
+        std::vector<const char*> modelle;
+        const char* text;
+        QvLong anzahl;
+    } cases[] = {
+        {{"LX-M"}, "WLC-M", 1},
+        {{"LX-L", "LX-R"}, "WLC-LR", 2},
+        {{"LX-L", "LX-L"}, "WLC-LL", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CPO_QV* korpus = Korpus();
+        for (const char* modell : c.modelle) {
+            CPO_QV* lader = Place(klasse::TARVO_EIGENSCH_LADRIX, korpus).Dim({100, 100, 20}).Program("BLK");
+            lader->AddString(HOST_ID_ARTICLE, modell, true);
+            lader->AddLong(PID_LADRIX_PRESENT, 1, true);
+        }
+        Host().RunEvent(korpus);
+        EXPECT_EQ(korpus->GetStringLocal(7950537, "-"), c.text);
+        EXPECT_EQ(korpus->F_GS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, ""), std::string("WLC#") + (c.text + 4));
+        const CPO_QV* position = Host().ChildInSlot(korpus, 1232, 127621);
+        EXPECT_EQ(Artikel(position), "ZU1933");
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->GetLongLocalTemp(HOST_ID_SURCHARGE_QUANTITY, -1), c.anzahl);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusPositionenTest, TheChosenSoundSystemAndTheFrontSurchargeReachTheOrder) {
+    CPO_QV* korpus = Korpus();
+    korpus->AddString(7950502, "LACK", true);
+    Place(klasse::EIGENSCH_SOUNDSYSTEM, korpus).Dim({100, 100, 100}).Feature("FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S", "QOA3");
+    CPO_QV* fyron = Korpus({630, 400, 720}, {2000, 0, 19});
+    fyron->AddString(7950502, "LACK", true);
+    fyron->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "Fyron_Small");
+    Host().Recalculate();
+    EXPECT_TRUE(korpus->IfIsKey(7950505));
+    EXPECT_EQ(korpus->GetStringLocal(7950505, ""), "QOA3");
+    const CPO_QV* front = Host().ChildInSlot(korpus, 102, 12130);
+    EXPECT_EQ(Artikel(front), "KL-315-LACK");
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->IfIsKey(PID_FRONT_PLATE_PART));
+    EXPECT_EQ(Host().ChildInSlot(fyron, 102, 12130), nullptr) << "a FYRON carcass books no front surcharge";
+}
+
 }  // namespace
 }  // namespace carcass_masters_test

@@ -136,7 +136,11 @@ TEST_F(CombinationsTest, MinimumHeightLiftsTheCombinationAtEveryPassAlsoWhenFroz
 
 // ----- planning groups --------------------------------------------------------------------------------------------
 
-TEST_F(CombinationsTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePass) {
+// The element is the first, second or third object of the cycle to dissolve its groups: the first walks the
+// groups, the second reads them into a lookup, the third uses that lookup.
+class PlanningGroupFlagTest : public CombinationsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PlanningGroupFlagTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePass) {
     CPO_QV* element = Element();
     const std::string guid = element->GetGUID();
     const std::string other = Element()->GetGUID();
@@ -147,6 +151,8 @@ TEST_F(CombinationsTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePa
     CPO_QV* notAGroup = Group({guid}, 100033);
     const std::size_t tracedBefore = _QVLineTracer.LastLines().size();
 
+    for (int i = 0; i < GetParam(); ++i) Util().AufloesungPlanungsgruppe(Element());
+    EXPECT_FALSE(Host().IsFlaggedForDeletion(first)) << "an element listed nowhere flags no group";
     Util().AufloesungPlanungsgruppe(element);
 
     EXPECT_TRUE(Host().IsFlaggedForDeletion(first));
@@ -154,14 +160,16 @@ TEST_F(CombinationsTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePa
     EXPECT_FALSE(Host().IsFlaggedForDeletion(unrelated));
     EXPECT_FALSE(Host().IsFlaggedForDeletion(beyondCount)) << "only the counted members are compared";
     EXPECT_FALSE(Host().IsFlaggedForDeletion(notAGroup));
-    // One mark before the walk and one per child of the management object.
+    // One mark per element, however many groups the management object holds.
     const auto lines = _QVLineTracer.LastLines();
-    ASSERT_EQ(lines.size(), tracedBefore + 6);
+    ASSERT_EQ(lines.size(), tracedBefore + static_cast<std::size_t>(GetParam()) + 1);
     for (std::size_t i = tracedBefore; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].name, "ZelvaroUtil::AufloesungPlanungsgruppe");
         EXPECT_EQ(lines[i].level, 3);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PositionInTheCycle, PlanningGroupFlagTest, testing::Values(0, 1, 2));
 
 TEST_F(CombinationsTest, AnElementInsideACombinationNeverFlagsAPlanningGroup) {
     CPO_QV* element = Element(Combination("VZ-NONE"));
@@ -175,6 +183,18 @@ TEST_F(CombinationsTest, GroupsFlaggedByTheBaseRunAreGoneAfterTheCycle) {
     CPO_QV* element = Element();
     Group({element->GetGUID()});
     Group({element->GetGUID()});
+    Host().RunEvent(element);
+    EXPECT_EQ(Host().Management()->GetChildCount(), 0);
+}
+
+TEST_F(CombinationsTest, EachCycleReadsThePlanningGroupsAnew) {
+    CPO_QV* element = Element();
+    CPO_QV* other = Element();
+    CPO_QV* group = Group({other->GetGUID()});
+    Host().RunEvent(element);
+    EXPECT_FALSE(Host().IsFlaggedForDeletion(group));
+    // Same number of children under the management object, another member list.
+    group->AddString(2000, element->GetGUID());
     Host().RunEvent(element);
     EXPECT_EQ(Host().Management()->GetChildCount(), 0);
 }

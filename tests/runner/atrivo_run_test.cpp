@@ -17,6 +17,15 @@ namespace fs = std::filesystem;
 class AtrivoRunTest : public RunnerTest {
 protected:
     fs::path Input(const std::string& name, const std::string& text) { return WriteInto(Scratch(), name, text); }
+    // The objects of the bundled example's result; an empty list, with the failure reported, when the run fails.
+    json ExampleObjects() {
+        const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+        if (run.exitCode != 0) {
+            ADD_FAILURE() << "atrivo-run exited " << run.exitCode << ": " << run.err;
+            return json::array();
+        }
+        return json::parse(run.out).at("objects");
+    }
 };
 
 const json* FindByGuid(const json& objects, const std::string& guid) {
@@ -86,9 +95,7 @@ const json* ChildInSlot(const json& object, int first, int second) {
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
 
     // The carcass stands on its plinth board of 60 and has a colour-picker finish.
     const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A04}");
@@ -114,9 +121,7 @@ TEST_F(AtrivoRunTest, TheExampleShowsThePlainMastersResults) {
 }
 
 TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
 
     // Planned a quarter turn rotated: its width and height change places, its label keeps the upright proportions.
     const json* open = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A09}");
@@ -136,13 +141,60 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheOpenCarcassTurnedAndNumberedInTheOrder) 
     EXPECT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsTheCableEquipmentOfACarcass) {
+    const json objects = ExampleObjects();
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A10}");
+    ASSERT_NE(carcass, nullptr);
+    // The electrification option is booked on the carcass.
+    EXPECT_EQ(carcass->at("longs").at("7900860"), 1);
+    const json* insert = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A11}");
+    ASSERT_NE(insert, nullptr);
+    // The TV-holder passage in the middle of the carcass shows its mark.
+    const json* mark = ChildInSlot(*insert, 20, 12);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->at("strings").at("1000"), "EIGENSCH_TVHALTER");
+    // The insert's model request placed the holder: the VESA model, its article and its adapter.
+    const json* holder = FindByGuid(insert->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A12}");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->at("strings").at("7900820"), "VESA400");
+    EXPECT_FALSE(insert->contains("longs") && insert->at("longs").contains("7900657"));
+    const json* position = ChildInSlot(*holder, 102, 12131);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->at("article"), "TVH-VESA");
+    const json* adapter = ChildInSlot(*holder, 103, 12132);
+    ASSERT_NE(adapter, nullptr);
+    EXPECT_EQ(adapter->at("article"), "APVESA400");
+}
+
+TEST_F(AtrivoRunTest, TheExampleShowsTheEquipmentOfALowboardElement) {
+    const json objects = ExampleObjects();
+    const json* element = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A20}");
+    ASSERT_NE(element, nullptr);
+    // A placed TV holder, a charging pad and a subwoofer opening, each with its surcharge position.
+    const struct {
+        const char* guid;
+        const char* article;
+    } equipment[] = {{"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A21}", "TVH-1260"},
+                     {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A22}", "LX-1"},
+                     {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A23}", "SW-1"}};
+    for (const auto& e : equipment) {
+        SCOPED_TRACE(e.guid);
+        const json* part = FindByGuid(element->at("children"), e.guid);
+        ASSERT_NE(part, nullptr);
+        const json* position = ChildInSlot(*part, 102, 12131);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->at("article"), e.article);
+    }
+    const json* holder = FindByGuid(element->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A21}");
+    EXPECT_EQ(holder->at("features").at("FN_ZELVARO_BEARBEITUNG_ID_S").at("value"), "BEARB_1");
+    EXPECT_EQ(ChildInSlot(*holder, 54, 782)->at("strings").at("1000"), "55 Zoll");
+}
+
 TEST_F(AtrivoRunTest, TheExampleShowsThePanelCarcassOnItsFeet) {
-    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const json objects = json::parse(run.out).at("objects");
+    const json objects = ExampleObjects();
 
     // Planned on the floor with feet chosen: lifted onto its feet of 76, the feet child and their surcharge.
-    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A10}");
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A60}");
     ASSERT_NE(carcass, nullptr);
     EXPECT_EQ(carcass->at("pos"), json::array({7000.0, 0.0, 76.0}));
     const json* feet = ChildInSlot(*carcass, 20, 0);

@@ -296,6 +296,16 @@ TEST_F(PlanLoadTest, EventsReplayInOrderAndAPartialLastCycleIsFollowedByAFullOne
     EXPECT_EQ(Find(kWallB)->RunCounterGetRunCounterThisSession(), 1);  // the closing cycle only
 }
 
+TEST_F(PlanLoadTest, SetEventSetsALongBetweenCyclesWithoutEvaluating) {
+    Load(std::string("{") + kThreeObjects + R"(, "events": [
+        {"do": "run", "object": "{00000000-0000-0000-0000-0000000000F1}"},
+        {"do": "set", "object": "{00000000-0000-0000-0000-0000000000F1}", "id": 7900701, "value": 1}]})");
+    LoadError error;
+    ASSERT_TRUE(Host().ReplayPlanEvents(&error)) << error.ToString();
+    EXPECT_EQ(Find(kWallA)->GetLongLocal(7900701, 0), 1);
+    EXPECT_EQ(Find(kWallB)->RunCounterGetRunCounterThisSession(), 1) << "the closing cycle only";
+}
+
 TEST_F(PlanLoadTest, RecalculateAsLastEventNeedsNoClosingCycle) {
     Load(std::string("{") + kThreeObjects + R"(, "events": [
         {"do": "run", "object": "{00000000-0000-0000-0000-0000000000F2}"}, {"do": "recalculate"}]})");

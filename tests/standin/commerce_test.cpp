@@ -25,7 +25,8 @@ constexpr const char* kCatalogue = R"({
   "texts": { "ZELVARO-global": { "txt_JA": "ja" }, "finish": { "AM_ALU": "Aluminium" } },
   "articles": { "TARVO": { "AP-RO-1260": { "prices": { "1": 59.0, "3": 70.0 } } },
                 "VESKA": { "AP-RO-1260": { "prices": { "1": 61.0 } }, "V-ONLY": { "prices": { "1": 5.0 } } } },
-  "colourPicker": { "NCS S1050-Y90R MATT": { "type": "NCS", "properties": ["[QV_AUSF_NCS]MATT", "S1050-Y90R"] } }
+  "colourPicker": { "NCS S1050-Y90R MATT": { "type": "NCS", "properties": ["[QV_AUSF_NCS]MATT", "S1050-Y90R"] } },
+  "priceGroups": { "TARVO": { "EICHE": 3, "HALB": 2.5, "NULL": 0, "TEXT": "3" } }
 })";
 
 class CommerceTest : public StandInTest {
@@ -75,6 +76,19 @@ TEST_F(CommerceTest, PricesComeFromTheCurrentArticlesProgramElseTheFirstProgramL
     EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "", "", nullptr, ""), 0.0);
     EXPECT_DOUBLE_EQ(info->ArtikelInfoGetPrice(1, "", "NONE", "", nullptr, ""), 0.0);
     EXPECT_EQ(info->GetCurrentCurrency(), "EUR");
+}
+
+TEST_F(CommerceTest, PriceGroupOfAColourIsOneUnlessTheCatalogueNamesAGroup) {
+    const struct {
+        const char* program;
+        const char* colour;
+        QvLong group;
+    } cases[] = {{"TARVO", "EICHE", 3}, {"TARVO", "WEISS", 1}, {"VESKA", "EICHE", 1}, {"TARVO", "HALB", 1},
+                 {"TARVO", "NULL", 1},  {"TARVO", "TEXT", 1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CQvInfoCenter::ProgInfoGetPriceGroup("zelvaro", c.program, "", c.colour), c.group) << c.colour;
+    }
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetPriceGroup("andere", "TARVO", "", "EICHE"), 1);
 }
 
 TEST_F(CommerceTest, ErpTextsKeepOrderAndEmptyLinesAndAreWithdrawnAtTheAuthorsNextRun) {

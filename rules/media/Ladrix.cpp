@@ -1,0 +1,20 @@
+// Whether a wireless charging pad may be offered and whether it counts as present: a pad set from outside stays
+// set while the element refuses it, but nothing reads it as present until it is allowed again. Not traced.
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+
+bool ZelvaroUtil::LadrixErlaubt(CPO_QV* charger) {
+    if (charger == nullptr) return false;
+    CPO_QV* top = ClTools::SearchHighestPo(charger, 1, false, false, false);
+    if (top == nullptr) return true;
+    const double grenze =
+        CQvInfoCenter::CtpTableGetInfoValue(charger, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "LADRIX_CATV", "ID_DX", true);
+    return !(grenze > top->GetDimX() && (HatTVHalter(charger) || HatKabeloeffnung(charger)));
+}
+
+bool ZelvaroUtil::LadrixAktiv(CPO_QV* charger) {
+    return charger != nullptr && charger->GetLongLocal(PID_LADRIX_PRESENT, 0) != 0 && LadrixErlaubt(charger);
+}
