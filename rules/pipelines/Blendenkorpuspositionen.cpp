@@ -232,7 +232,7 @@ StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& contex
             }
             continue;
         }
-        const QvLong key = zelvaro_rules::OptionsKey(stueck, kOptionFinish);
+        const QvLong key = zelvaro_rules::OptionsId(stueck, kOptionFinish);
         const QvPoint3 groesse(stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ());
         CPO_QV* position = Position(carcass, kSlotDeckplatte, kErsteZeile + i, artikel, groesse,
                                     carcass.GetDimX() - kPositionsabstand + versatz, {groesse.x, groesse.y, groesse.z});
@@ -326,19 +326,13 @@ StepResult Soundoption(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     if (gewaehlt.empty()) return StepResult::Weiter;
     const QvLong id = zelvaro_rules::OptionsKey(&carcass, kOptionSound);
     // Without the option the carcass has no place for the text.
-    if (id > 0) {
-        carcass.AddKey(id);
-        carcass.AddString(id, gewaehlt, true);
-    }
+    if (id > 0) carcass.AddString(id, gewaehlt, true);
     return StepResult::Weiter;
 }
 
 StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     const QvLong id = zelvaro_rules::OptionsKey(&carcass, kOptionLadegeraet);
-    if (id > 0) {
-        carcass.AddKey(id);
-        carcass.AddString(id, "", true);
-    }
+    if (id > 0) carcass.AddString(id, "", true);
     CSearchLOList ladegeraete;
     ladegeraete.SearchKey(ClTools::SearchHighestPo(&carcass, 1, false, false, false), CLASS_TARVO_EIGENSCH_LADRIX,
                           kSuchtiefe);

@@ -237,9 +237,10 @@ template <class Obj>
 StepResult Soundsystem(Obj& obj, RunContext& context) {
     if (!Laeuft(context, kSoundsystem)) return StepResult::Weiter;
     const std::string gewaehlt = GewaehltesSoundsystem(&obj);
+    if (gewaehlt.empty()) return StepResult::Weiter;
     const QvLong id = zelvaro_rules::OptionsKey(&obj, kOptionSoundsystem);
     // Without the option the board has no place for the text.
-    if (!gewaehlt.empty() && id > 0) obj.AddString(id, gewaehlt, true);
+    if (id > 0) obj.AddString(id, gewaehlt, true);
     return StepResult::Weiter;
 }
 

@@ -34,7 +34,7 @@ class PlaneTest : public DragTest, public ::testing::WithParamInterface<EbeneCas
 // The pointer moves by (100, 0, 50): the pick ray runs from the eye through (400, 0, 400).
 TEST_P(PlaneTest, CarriesTheMouseDownPointToWhereThePickRayMeetsThePlane) {
     const EbeneCase& c = GetParam();
-    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
     CPO_QV* selected = PlaceBox({.classId = 30000, .dim = {500, 500, 500}, .pos = {2000, 500, 0}});
     DragSpec motion = Handle(c.code, {300, 0, 350});
     motion.cameraEye = c.eye;

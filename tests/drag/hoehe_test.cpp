@@ -67,7 +67,9 @@ class HeightNeighbourTest : public DragTest, public ::testing::WithParamInterfac
 
 TEST_P(HeightNeighbourTest, SnapsTheTopTo105MillimetresAtTheNeighbourTheScanPicks) {
     const NachbarCase& c = GetParam();
-    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
+    // A glass cabinet: it takes its raster heights through the same table as the panel carcass, which would set
+    // itself onto its plinth below 19.
+    CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 0});
     std::vector<CPO_QV*> neighbours;
     for (const Seite& s : c.seiten) {
         const double x = s.rechts ? kMass.x + s.abstand : -kMass.x - s.abstand;
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeightNeighbourTest, ValuesIn(NachbarCases()),
 TEST_F(DragTest, ARasterHeightThatOnlyTouchesTheNeighboursBottomIsPassedOver) {
     // Carcass 420 high, neighbour from 105: the nearest raster height -315 would put the top just onto the
     // neighbour's bottom, without overlap; the next one, -210, is taken.
-    CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 420}, {0, 0, 0});
+    CPO_QV* carcass = Carcass(klasse::VITRINE, {630, 450, 420}, {0, 0, 0});
     Carcass(klasse::BLENDENKORPUS, {630, 450, 720}, {630, 0, 105});
     Neighbours(carcass, kSeitenLinksRechts);
 

@@ -36,6 +36,8 @@ DragStep MoveWithGear(double dx, double dy, double dz, double first, double seco
 
 // The carcass stands 630 wide, 450 deep and 700 high at (1000, 0, 0) with nothing around it.
 const QvPoint3 kStart(1000, 0, 0);
+// A panel carcass stands on its plain plinth of 19, where its own pass would set it: it starts there.
+double StartZ(QvLong classId) { return classId == klasse::BLENDENKORPUS ? 19.0 : 0.0; }
 const QvPoint3 kFrontMiddle(315, 0, 350);
 const QvPoint3 kTopMiddle(315, 0, 700);
 
@@ -84,13 +86,13 @@ class PickCodeTest : public DragTest, public ::testing::WithParamInterface<std::
 
 TEST_P(PickCodeTest, MovesTheCarcassAsTheHandleAsksOverAFewSteps) {
     const auto& [classId, c] = GetParam();
-    CPO_QV* carcass = Carcass(classId, {630, 450, 700}, kStart);
+    CPO_QV* carcass = Carcass(classId, {630, 450, 700}, {kStart.x, kStart.y, kStart.z + StartZ(classId)});
     ASSERT_NE(carcass, nullptr);
 
     const std::vector<bool> results = Host().Drag(carcass, Handle(c.code, c.down), c.steps);
 
     EXPECT_THAT(results, ElementsAreArray(std::vector<bool>(c.steps.size(), c.result)));
-    EXPECT_THAT(Pos(carcass), NearPoint(c.expected));
+    EXPECT_THAT(Pos(carcass), NearPoint(QvPoint3(c.expected.x, c.expected.y, c.expected.z + StartZ(classId))));
     EXPECT_DOUBLE_EQ(carcass->GetRotZ(), c.rotZ);
     EXPECT_EQ(BaseRuns(carcass), c.runs);
 }
@@ -138,7 +140,7 @@ TEST_P(CarryTest, MarkedObjectsFollowByTheSameDisplacementUnlessTheFlagKeepsThem
     for (const bool flag : {false, true}) {
         SCOPED_TRACE(flag ? "flag set" : "flag clear");
         Host().ResetScene();
-        CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, kStart);
+        CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, {630, 450, 700}, kStart);
         CPO_QV* marked = Carcass(klasse::VITRINE, {630, 450, 700}, {3000, 500, 0});
         CPO_QV* unmarked = Carcass(klasse::VITRINE, {630, 450, 700}, {5000, 500, 0});
         DragSpec motion = Handle(c.code, c.down);

@@ -70,11 +70,12 @@ TEST(PlanDragRun, AtrivoRunReplaysTheDragsOfTheExamplePlan) {
         // The width handle snaps to the 315 mm raster of the carcass below and carries the marked cabinet along.
         {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D02}", {315, 0, 400}},
         {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D05}", {3815, 0, 0}},
-        // The height handle snaps to the 105 mm raster of the neighbour on the right.
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D03}", {1500, 0, 210}},
-        // The free move follows the pointer.
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D04}", {2130, 500, 0}},
-        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D01}", {0, 0, 0}},
+        // The height handle snaps to the 105 mm raster of the neighbour on the right, a panel carcass standing on
+        // its plinth of 19.
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D03}", {1500, 0, 229}},
+        // The free move follows the pointer; the panel carcasses stand on their plinth of 19.
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D04}", {2130, 500, 19}},
+        {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5D01}", {0, 0, 19}},
     };
     for (const Expected& e : expected) {
         EXPECT_EQ(ObjectByGuid(objects, e.guid).value("pos", json::array()).get<std::vector<double>>(), e.pos)

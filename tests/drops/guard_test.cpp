@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"LumbraLowboardAfterTheStandardDrop", "C_ZELVARO_LUMBRA_LOWBOARD", klasse::LUMBRA_LOWBOARD, false,
                    kLoslassOrt},
         Fehlerfall{"PanelCarcassAfterRasterDocking", "C_ZELVARO_BLENDENKORPUS", klasse::BLENDENKORPUS, false,
-                   kRechtsDaneben}),
+                   kRechtsDanebenAufSockel}),
     [](const ::testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 TEST_F(DropTest, AFailedDropLeavesTheDropMarkOfThePanelCarcassInPlace) {

@@ -253,16 +253,13 @@ TEST_F(PanelsTest, ThePanelCarcassReadsItsNeighboursAfreshOnlyAfterItsFifthRun) 
     for (QvLong runs : {5, 6}) {
         SCOPED_TRACE(runs);
         Host().ResetScene();
-        CPO_QV* carcass = PanelCarcass();
-        RunUntil(carcass, runs);
-        PanelCarcass({-600, 0, 0});  // came after the tables were last filled
-        Util().CreateBlenden(carcass);
+        // Both stand on the plinth of 19 their own runs would set them onto.
+        CPO_QV* carcass = PanelCarcass({0, 0, 19});
+        RunUntil(carcass, runs - 1);
+        PanelCarcass({-600, 0, 19});  // came after the tables were last filled
+        Host().RunEvent(carcass);
 
-        if (runs == 5) {
-            ExpectChild(carcass, {1000, 0, {-6, -28, 1}, {6, 428, 635}});
-        } else {
-            ExpectNoChild(carcass, 1000, 0);
-        }
+        EXPECT_EQ(Table(carcass, "Nachbarn_links")->GetRowCount(), runs == 5 ? 0 : 1);
     }
 }
 

@@ -113,6 +113,8 @@ inline constexpr double kLoslassDrehung = 30.0;
 // Where a docking puts the element's origin in the world (the hit's frame shifted by kTrefferOrt): beside the hit on
 // its right or left, on top of it flush left, on top of it centred (a pick in the middle of the hit's width).
 inline const QvPoint3 kRechtsDaneben{2200.0, 500.0, 0.0};
+// The same for a panel carcass: docked at the floor, its own pass sets it onto its plain plinth of 19.
+inline const QvPoint3 kRechtsDanebenAufSockel{2200.0, 500.0, 19.0};
 inline const QvPoint3 kLinksDaneben{400.0, 500.0, 0.0};
 inline const QvPoint3 kObenAuf{1000.0, 500.0, 400.0};
 inline const QvPoint3 kObenMittig{1300.0, 500.0, 400.0};
