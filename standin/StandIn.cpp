@@ -136,6 +136,7 @@ void SceneDriver::ResetScene() {
     app.guidCounter = 0;
     app.markedList.Clear();
     app.moveRotSelection.Clear();
+    app.lineStyles.clear();
     st.dispatchStack.clear();
     st.runSerial = 0;
     st.childRunSerial = 0;
