@@ -104,4 +104,7 @@ inline constexpr const char kSubwooferTVHalter[] = "39";
 // A UVEN charging pad locked by the element's drawer.
 inline constexpr const char kLadrixSchubladeGesperrt[] = "59";
 
+// A sound bar that does not fit the sound adapter of its stand.
+inline constexpr const char kSoundbarAdapter[] = "72";
+
 }  // namespace zelvaro_hint
