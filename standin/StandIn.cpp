@@ -143,6 +143,7 @@ void SceneDriver::ResetScene() {
     st.lastCyclePartial = false;
     st.dragRotationStep = 0.0;
     st.recordedCalls.clear();
+    st.prints.clear();
     ResetPickAndDropState();
     ResetDragState();
     ResetTraceState();
