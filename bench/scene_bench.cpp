@@ -213,6 +213,29 @@ void BM_MemoryAfter100Recalculations(benchmark::State& state) {
     Finish(state);
 }
 
+// The back-view marks refreshed by every product of the plan in one evaluation, as the master base evaluation does
+// it, with the back views of the TARVO program switched on: each call walks the marked elements of the whole scene.
+void BM_BackViewEveryMaster(benchmark::State& state) {
+    std::string catalogue = zelvaro_bench::ExampleCatalogue();
+    const std::string off = "\"PROGINFO_ZELVARO_PRINT_BACKVIEW_L\": 0";
+    catalogue.replace(catalogue.find(off), off.size(), "\"PROGINFO_ZELVARO_PRINT_BACKVIEW_L\": 1");
+    atrivo::LoadError error;
+    if (!Host().LoadCatalogueText(catalogue, "catalogue.json", &error)) state.SkipWithError(error.ToString().c_str());
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    std::vector<CPO_QV*> products;
+    for (const std::string& guid : plan.products) {
+        if (CPO_QV* obj = ObjectOf(guid)) products.push_back(obj);
+    }
+    ZelvaroUtil* util = GetZelvaroUtil();
+    for (auto _ : state) {
+        Host().BeginCycle();
+        for (CPO_QV* obj : products) util->SetBackViewIfNecessary(obj);
+        Host().EndCycle();
+    }
+    Host().LoadCatalogueText(zelvaro_bench::ExampleCatalogue(), "catalogue.json", &error);
+    Finish(state);
+}
+
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
@@ -226,6 +249,7 @@ ZELVARO_SIZES(BM_Delete10Percent);
 BENCHMARK(BM_DeletePanelCarcass)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(5);
 ZELVARO_SIZES(BM_WriteResult);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
+ZELVARO_SIZES(BM_BackViewEveryMaster);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

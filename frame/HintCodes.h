@@ -119,4 +119,7 @@ inline constexpr const char kFlacheDeckplatteOhneArtikel[] = "15";
 // A spine part in the FENIX finish whose article the catalogue does not allow in it.
 inline constexpr const char kRueckgratFenixUngueltig[] = "94";
 
+// A sound bar that does not fit the sound adapter of its stand.
+inline constexpr const char kSoundbarAdapter[] = "72";
+
 }  // namespace zelvaro_hint

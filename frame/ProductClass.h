@@ -22,8 +22,23 @@ inline constexpr std::size_t kProductClassIdCount =
 // Planning object (master) or component.
 enum class ProductKind { Master, Bauteil };
 
-// What a class adds to a printed view: HostDruck leaves the view to the host's own print.
-enum class PrintBody { HostDruck };
+// What a class adds to a printed view before the host's own print: HostDruck nothing; the others their texts (the
+// position number of a carcass, a lowboard or a FALVE element, a front's function or finish, the hinge side of a
+// door, a TV holder's position and article, the power strip).
+enum class PrintBody {
+    HostDruck,
+    Tuer,
+    KorpusPosition,
+    LowboardPosition,
+    FalvePosition,
+    PravelFront,
+    VeskaFront,
+    TarvoFront,
+    FalveFront,
+    TVHalterMitMassen,
+    TVHalter,
+    Steckdosenleiste,
+};
 
 // A class's row of the class list as the frame sees it.
 struct ProductClassInfo {

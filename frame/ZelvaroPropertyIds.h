@@ -64,7 +64,7 @@ inline constexpr QvLong PID_PRESET_WORLD_Z = 7900674;
 // Long on a subwoofer-opening property object: 1 = the opening is active.
 inline constexpr QvLong PID_SUBWOOFER_OPENING = 7900691;
 // Position text of a subwoofer: own string of a subwoofer device; assembly-data id of a subwoofer opening.
-inline constexpr QvLong PID_SUBWOOFER_POSITION = 7900692;
+inline constexpr QvLong PID_SUBWOOFER_MODEL = 7900692;
 // Object key of the lowboard and wall-unit masters: they carry a wall-hung element and are the base an element
 // set straight onto them is lifted from.
 inline constexpr QvLong PID_LOWBOARD_MASTER = 7900694;
@@ -551,3 +551,25 @@ inline constexpr QvLong PID_CABLE_DUCT_ARTICLE = 7900765;
 inline constexpr QvLong PID_FRONT_FLAG_744 = 7900744;
 // String of a surcharge position: its print text.
 inline constexpr QvLong HOST_ID_PRINT_TEXT = 10604;
+
+// ----- Print texts, Sonos devices and brush cable openings --------------------------------------------------------
+
+// Longs of an object, set by the host: non-zero suppresses the object's own texts in the front view (13250) and in
+// the plan view (13251).
+inline constexpr QvLong HOST_ID_PRINT_SUPPRESS_FRONT = 13250;
+inline constexpr QvLong HOST_ID_PRINT_SUPPRESS_PLAN = 13251;
+// Doubles of an element: its sales depth and sales height (the sales width is HOST_ID_SALES_WIDTH).
+inline constexpr QvLong HOST_ID_SALES_DEPTH = 10573;
+inline constexpr QvLong HOST_ID_SALES_HEIGHT = 10574;
+// String of an assembly, read inherited: its article.
+inline constexpr QvLong HOST_ID_ASSEMBLY_ARTICLE = 1001;
+// String of a Sonos speaker or accessory, read inherited: "1" prices it.
+inline constexpr QvLong HOST_ID_DEVICE_PRICED = 10580;
+// Long of a Sonos device: non-zero books it as an accessory position.
+inline constexpr QvLong PID_SONOS_AS_ACCESSORY = 7900864;
+// String of a stand's sound adapter: its adapter code.
+inline constexpr QvLong PID_SOUND_ADAPTER = 7900858;
+// String of an element: the base type of its mounting ("WH" = wall-hung).
+inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
+// Assembly-data long of a FALVE front: the key of its row in the program's "-frontinfo" table.
+inline constexpr QvLong PID_FRONT_BGAP_872 = 7900872;

@@ -146,4 +146,16 @@ ATRIVO_API bool QVIsStrInStr(const std::string& text, const std::string& part);
 ATRIVO_API bool QvStringStartsWith(const std::string& s, const std::string& prefix, bool ignoreCase);
 ATRIVO_API void QVStringToUpper_(std::string& s);
 ATRIVO_API std::uint32_t QVCRC32(const std::string& s);
+// The host's environment: its installation folder ("" when the session names none).
+class ATRIVO_API CQvEnviromentInfo {
+public:
+    static std::string PathApplicationGet();
+};
+
+// Files: whether a file exists ("\\" and "/" both separate folders); the flag is the host's.
+class ATRIVO_API CQvOsUtils {
+public:
+    static bool FileExists2(const std::string& path, bool flag);
+};
+
 ATRIVO_API void SortStringDataTable(CQxStringDataTable* t, CQvVectorLong& order, QvLong column, QvLong mode);

@@ -267,6 +267,10 @@ public:
     // Body box from (x, y, z) with the sizes (dx, dy, dz) under the id; the flag is the host's.
     static void PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz, QvLong id,
                            bool b);
+    // Box through the eight corner points p1 to p8 (the object's own frame) under the id; the type is the host's.
+    static void PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
+                           const QvPoint3& p4, const QvPoint3& p5, const QvPoint3& p6, const QvPoint3& p7,
+                           const QvPoint3& p8, QvLong id, QvLong type);
     // True when an object lies under the pointer and it is not obj; out := the pick point in that object's own
     // frame. The matrix and the flag are the host's and not used.
     static bool ClPickCurrentHitPO(CPO_QV* obj, double m[4][4], QvPoint3& out, bool flag);

@@ -1,6 +1,7 @@
 // The host's object model: the planning object CPO_QV, the application object CQvMc and the search lists.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,7 +201,33 @@ public:
     QvLong m_lPolyCode = 0;
 };
 
-// The drawing an object carries: texts placed by three points in the object's frame.
+// A text element of a printed view: placed by three points in the frame of the object matrix it was added with;
+// its size value is the host's.
+class ATRIVO_API CGraphicText {
+public:
+    void SetSize(double size) { m_dSize = size; }
+
+    // Driver side: what the element holds.
+    double m_Matrix[4][4] = {};
+    QvPoint3 m_p1, m_p2, m_p3;
+    std::string m_text;
+    QvLong m_lCode = 0;
+    QvLong m_lLineStyle = 0;
+    double m_dSize = 0.0;
+};
+
+// A linear dimension of a printed view: eight points in the frame of its object matrix (the host reads seven),
+// its text and line style.
+struct ATRIVO_API CGraphicDimLinear {
+    double m_Matrix[4][4] = {};
+    QvPoint3 m_q[8];
+    std::string m_text;
+    QvLong m_lFlag = 0;
+    QvLong m_lLineStyle = 0;
+};
+
+// The drawing an object carries (texts placed by three points in the object's frame), and the drawing a printed
+// view is built on (texts and linear dimensions, each with the object matrix of the object that added it).
 class ATRIVO_API CGraphicObject {
 public:
     explicit CGraphicObject(CPO_QV* owner) : m_owner(owner) {}
@@ -209,9 +236,30 @@ public:
     // Draws the text from p1 along p2, upright towards p3; the code and the line style are the host's.
     void AddText(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, const std::string& text, QvLong code,
                  QvLong lineStyle);
+    // Print form: adds a text element to the view (an empty text too) and returns it; the host keeps it.
+    CGraphicText* AddText(double m[4][4], const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
+                          const std::string& text, QvLong code, QvLong lineStyle);
+    // Print form: adds a linear dimension between the points q1 to q7 with its text; q8 is not read.
+    void AddDimLinear(double m[4][4], const QvPoint3& q1, const QvPoint3& q2, const QvPoint3& q3, const QvPoint3& q4,
+                      const QvPoint3& q5, const QvPoint3& q6, const QvPoint3& q7, const QvPoint3& q8,
+                      const std::string& text, QvLong flag, QvLong lineStyle);
+
+    // Driver side: the elements of a printed view, in the order added.
+    const std::deque<CGraphicText>& PrintTexts() const { return m_texts; }
+    const std::vector<CGraphicDimLinear>& PrintDimensions() const { return m_dims; }
 
 private:
     CPO_QV* m_owner;
+    std::deque<CGraphicText> m_texts;
+    std::vector<CGraphicDimLinear> m_dims;
+};
+
+// What the host hands an object that adds to a printed view: the view's kind (50 front view, 10 plan view) and
+// the drawing of the view.
+class ATRIVO_API CQvExportViewData {
+public:
+    QvLong m_lViewType = 0;
+    CGraphicObject* m_pGraphicObject = nullptr;
 };
 
 // Ordered list of found objects.
@@ -297,6 +345,10 @@ public:
 
     QvLong GetEditionMode();
     QvLong GetActionMode();
+
+    // The id of the line style of that name in the scope: the same id for the same name, 1, 2, ... in order of
+    // first request.
+    QvLong LineStyleGetLineStyleByName(const std::string& name, const std::string& scope);
 
     // Pick and drop state of the current event, as the driver set it: the object under the mouse, the pick point
     // in that object's own frame, the pick codes, and whether an object is being dropped in this cycle.

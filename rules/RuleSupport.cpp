@@ -86,6 +86,17 @@ CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
+std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
+    std::vector<CPO_QV*> found;
+    if (root == nullptr) return found;
+    CSearchLOList list;
+    list.SearchKey(root, key, kSuchtiefe);
+    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
+        if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
+    }
+    return found;
+}
+
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {
     return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kKindName, nullptr);
 }

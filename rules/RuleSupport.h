@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
@@ -97,6 +98,9 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
 // 7900650: the owner's value as the part saw it in its last run): the owner's value in the run right after it
 // changed to something not empty, else the part's own value. The owner's value is noted for the next run.
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue);
+
+// The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
+std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 

@@ -22,7 +22,8 @@ typename Map::mapped_type& TakeName(Map& map, const std::string& name, const std
 void ParseEnvironment(const Json& j, const std::string& place, Catalogue&, HostEnvironment& env) {
     ExpectObject(j, place);
     ExpectOnlyMembers(
-        j, place, {"hostVersion", "language", "currency", "pricingRegion", "branchId", "editionMode", "actionMode"});
+        j, place, {"hostVersion", "language", "currency", "pricingRegion", "branchId", "editionMode", "actionMode",
+                          "applicationPath"});
     const auto text = [&](const char* name, std::string& out) {
         if (j.contains(name)) out = ExpectString(j[name], PointerJoin(place, name));
     };
@@ -36,6 +37,7 @@ void ParseEnvironment(const Json& j, const std::string& place, Catalogue&, HostE
     number("branchId", env.branchId);
     number("editionMode", env.editionMode);
     number("actionMode", env.actionMode);
+    text("applicationPath", env.applicationPath);
 }
 
 SwitchRow ParseSwitchRow(const Json& j, const std::string& place) {

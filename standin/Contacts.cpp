@@ -236,6 +236,18 @@ void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, dou
     AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, {b}));
 }
 
+void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
+                                  const QvPoint3& p4, const QvPoint3& p5, const QvPoint3& p6, const QvPoint3& p7,
+                                  const QvPoint3& p8, QvLong id, QvLong type) {
+    QvPoint3 lo = p1;
+    QvPoint3 hi = p1;
+    for (const QvPoint3& p : {p2, p3, p4, p5, p6, p7, p8}) {
+        lo = QvPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = QvPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+    }
+    AddContactPoly(obj, Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type}));
+}
+
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
     ContactPoly poly;
     poly.id = id;

@@ -1,10 +1,12 @@
 // Vectors, string data tables and table containers of the host core.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/Internal.h"
 #include "standin/Values.h"
 
 // ---- vectors -------------------------------------------------------------------------------------------------
@@ -143,6 +145,15 @@ bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, cons
 }
 
 }  // namespace QVTABLE
+
+// ---- environment and files ---------------------------------------------------------------------------------
+
+std::string CQvEnviromentInfo::PathApplicationGet() { return atrivo::detail::State().environment.applicationPath; }
+
+bool CQvOsUtils::FileExists2(const std::string& path, bool) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(QXReplaceString(path, "\\", "/"), error);
+}
 
 // ---- table containers ----------------------------------------------------------------------------------------
 

@@ -57,6 +57,13 @@ struct LoadedPlugin {
     PluginDeleter destroy = nullptr;
 };
 
+// A printed view of the scene (a print event): its kind and the elements each object added, with the object's GUID.
+struct PrintedView {
+    QvLong view = 0;
+    std::vector<std::pair<std::string, CGraphicText>> texts;
+    std::vector<std::pair<std::string, CGraphicDimLinear>> dimensions;
+};
+
 struct HostState {
     HostState();
 
@@ -75,6 +82,7 @@ struct HostState {
     CVars globalVars;  // GetVarGlobalTemp
     CTableContainer globalTables;  // GetVarGlobalTableContainer (table 20002)
     CTableContainer erpCollect;    // the collected order (CQvInfoCenter::GetErpCollectTableContainer)
+    std::vector<PrintedView> prints;  // the views printed by print events, in order
 };
 
 HostState& State();

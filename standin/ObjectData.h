@@ -196,6 +196,9 @@ struct CQvMc_Data {
     std::vector<QvLong> touchFilter;
     std::vector<atrivo::detail::TouchContact> lastProbe;
 
+    // Line styles by scope and name, with their ids.
+    std::map<std::string, QvLong> lineStyles;
+
     // Pick and drop state of the current event (the driver sets it): the hit by serial (0 = none), the pick point
     // in the hit's frame, the two pick codes, and the serials of the objects being dropped.
     std::uint64_t pickHit = 0;

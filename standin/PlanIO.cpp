@@ -360,6 +360,30 @@ void ReplaySet(StandIn& host, const EventCall& call) {
                                                true);
 }
 
+// The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
+// the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
+void ReplayPrint(StandIn& host, const EventCall& call) {
+    detail::PrintedView printed;
+    printed.view = call.body.at("view").get<QvLong>();
+    CGraphicObject drawing(nullptr);
+    CQvExportViewData view;
+    view.m_lViewType = printed.view;
+    view.m_pGraphicObject = &drawing;
+    std::size_t texts = 0;
+    std::size_t dimensions = 0;
+    detail::ForEachInTree(host.Scene(), [&](CPO_QV* obj) {
+        if (obj == host.Scene()) return;
+        obj->EvaluateData4Print(&view, obj->m_Matrix);
+        for (; texts < drawing.PrintTexts().size(); ++texts) {
+            printed.texts.emplace_back(obj->GetGUID(), drawing.PrintTexts()[texts]);
+        }
+        for (; dimensions < drawing.PrintDimensions().size(); ++dimensions) {
+            printed.dimensions.emplace_back(obj->GetGUID(), drawing.PrintDimensions()[dimensions]);
+        }
+    });
+    detail::State().prints.push_back(std::move(printed));
+}
+
 // A drop without "hit" has none; with "at" (and "rotZ") the object is released there rather than where it stands.
 void ReplayDrop(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
@@ -489,6 +513,7 @@ const std::vector<EventKind>& EventKinds() {
          ReplayDrag},
         {"set", {{"object", ArgKind::Object, true}, {"id", ArgKind::Long, true}, {"value", ArgKind::Long, true}}, false,
          ReplaySet},
+        {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
     };
     return kinds;
 }

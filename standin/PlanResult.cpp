@@ -278,6 +278,37 @@ void Warnings(ResultWriter& w, ResultDigest* digest) {
     w.EndArray();
 }
 
+// The printed views: per view its kind, the texts (object, text, code, size, first point in the object's frame)
+// and the linear dimensions (object, text) in the order added.
+void Prints(ResultWriter& w) {
+    w.BeginArray();
+    for (const detail::PrintedView& printed : detail::State().prints) {
+        w.BeginObject();
+        w.Key("view").Value(printed.view);
+        w.Key("texts").BeginArray();
+        for (const auto& [guid, text] : printed.texts) {
+            w.BeginObject();
+            w.Key("object").Value(guid);
+            w.Key("text").Value(text.m_text);
+            w.Key("code").Value(text.m_lCode);
+            w.Key("size").Value(text.m_dSize);
+            w.Key("at").Triple(text.m_p1.x, text.m_p1.y, text.m_p1.z);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("dimensions").BeginArray();
+        for (const auto& [guid, dimension] : printed.dimensions) {
+            w.BeginObject();
+            w.Key("object").Value(guid);
+            w.Key("text").Value(dimension.m_text);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
 void GuidColumn(ResultWriter& w, CPO_QV* obj, const char* table) {
     w.BeginArray();
     CTableContainerString* tables = obj->GetTableContainer();
@@ -368,6 +399,10 @@ std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
     Genlines(w, self.App()->PointerGetGenerierteileContainerPointer());
     w.Key("warnings");
     Warnings(w, digest);
+    if (!detail::State().prints.empty()) {
+        w.Key("prints");
+        Prints(w);
+    }
     w.EndObject();
     text += '\n';
     return text;

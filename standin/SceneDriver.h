@@ -21,6 +21,7 @@ struct HostEnvironment {
     QvLong branchId = 0;
     QvLong editionMode = 0;  // 1 = viewer edition
     QvLong actionMode = 0;
+    std::string applicationPath;  // the host's installation folder (sales-dimension files lie below it)
 };
 
 // A host call that has no effect in the stand-in but is kept for the driver and the tests.

@@ -136,12 +136,14 @@ void SceneDriver::ResetScene() {
     app.guidCounter = 0;
     app.markedList.Clear();
     app.moveRotSelection.Clear();
+    app.lineStyles.clear();
     st.dispatchStack.clear();
     st.runSerial = 0;
     st.childRunSerial = 0;
     st.lastCyclePartial = false;
     st.dragRotationStep = 0.0;
     st.recordedCalls.clear();
+    st.prints.clear();
     ResetPickAndDropState();
     ResetDragState();
     ResetTraceState();

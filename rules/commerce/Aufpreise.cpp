@@ -54,6 +54,10 @@ std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double 
     return GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
 }
 
+std::string BuerstenschnittArtikel(CPO_QV* element) {
+    return DreiBereicheArtikel(element, "AUFPREIS_CA_DP", 0.0, 0.0, 0.0);
+}
+
 std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second,
                                 double third) {
     return GetQvInfoCenter()->DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second, third);
@@ -139,7 +143,8 @@ QvLong AnschlussSets(double laengeCm) {
 
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {
     if (aufpreis.artikel.empty() && !aufpreis.leerBuchen) return nullptr;
-    CPO_QV* position = KindWieElement(element, first, second, HOST_KIND_SURCHARGE_POSITION);
+    CPO_QV* position = aufpreis.mitGroesse ? KindWieElement(element, first, second, HOST_KIND_SURCHARGE_POSITION)
+                                           : Kind(element, first, second, HOST_KIND_SURCHARGE_POSITION);
     if (position == nullptr) return nullptr;
     for (const Wert wert : aufpreis.folge) Schreibe(position, wert, aufpreis);
     if (aufpreis.preis) position->AddDouble(HOST_ID_SURCHARGE_PRICE, *aufpreis.preis, true);

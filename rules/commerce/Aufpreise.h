@@ -25,6 +25,8 @@ std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row, double 
                                 double third);
 // The same by the element's width, height and depth.
 std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row);
+// The article of one cut brush cable opening of the element's program (row "AUFPREIS_CA_DP", all measures 0).
+std::string BuerstenschnittArtikel(CPO_QV* element);
 // Registers the article with the element's manufacturer and program.
 void RegistriereArtikel(const CPO_QV* element, const std::string& article);
 // The article's price in the surcharge price group, or in the group given.
@@ -99,6 +101,8 @@ struct Aufpreis {
     Schreibfolge folge = kArtikelMengeFlagMasse;
     // An empty article books no position unless the rule asks for one.
     bool leerBuchen = false;
+    // The position takes the element's size at its origin; false leaves the host's child as it is.
+    bool mitGroesse = true;
 };
 
 // The surcharge position in the slot (first, second) under the element: the element's size at its origin, then

@@ -9,17 +9,6 @@
 
 namespace zelvaro_rules {
 
-std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
-    std::vector<CPO_QV*> found;
-    if (root == nullptr) return found;
-    CSearchLOList list;
-    list.SearchKey(root, key, kSuchtiefe);
-    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
-        if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
-    }
-    return found;
-}
-
 CPO_QV* HoechstesObjekt(CPO_QV* object) {
     return object != nullptr ? ClTools::SearchHighestPo(object, 1, 0, 0, false) : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "host/CQvLevelOneCore.h"
 #include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -16,8 +17,6 @@ inline constexpr double kDurchlassToleranz = 0.001;
 inline constexpr double kRasterHoehe = 105.0;
 inline constexpr double kRasterBreite = 315.0;
 
-// The objects carrying the key below root, in the host's search order; none for a null root.
-std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);
 // The topmost planning object of the object (the combination master inside a combination).
 CPO_QV* HoechstesObjekt(CPO_QV* object);
 // The opening infills (fronts) of a carcass: flaps, drawers, door containers and sound systems.

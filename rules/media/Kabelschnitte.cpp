@@ -23,13 +23,12 @@ namespace {
 constexpr QvLong kOptionLedPosition = 651;
 // Catalogue option of the brush-cut execution: its property carries the slot text and the price.
 constexpr QvLong kOptionBuerstenschnitt = 648;
-const std::string kZeileBuerstenschnitt = "AUFPREIS_CA_DP";
 
 bool BrauchtKeinenKabelschnitt(const std::string& position) { return position == "M" || position == "O"; }
 
 // The price of one cut brush opening.
 double PreisJeOeffnung(CPO_QV* po) {
-    return zelvaro_rules::ArtikelPreis(zelvaro_rules::DreiBereicheArtikel(po, kZeileBuerstenschnitt, 0.0, 0.0, 0.0));
+    return zelvaro_rules::ArtikelPreis(zelvaro_rules::BuerstenschnittArtikel(po));
 }
 
 }  // namespace

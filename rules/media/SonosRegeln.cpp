@@ -169,7 +169,7 @@ void PruefeTarvo(const Korpus& k, Regel& r) {
         if (geraet->GetStringLocal(PID_SONOS_CODE, "").empty()) continue;
         r.tiefengrenze = kTiefeTarvoSubwoofer;
         if (r.pruefmarke && r.mindesthoeheWert == 0.0) {
-            PruefeKabelkanaeleAnSubwoofer(k, geraet->GetStringLocal(PID_SUBWOOFER_POSITION, ""));
+            PruefeKabelkanaeleAnSubwoofer(k, geraet->GetStringLocal(PID_SUBWOOFER_MODEL, ""));
         }
     }
 }

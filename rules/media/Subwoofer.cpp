@@ -66,7 +66,7 @@ AktiveOeffnungen SucheAktiveOeffnungen(CPO_QV* oberstes) {
         CPO_QV* oeffnung = oeffnungen.GetLO(i);
         if (oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) != kAktiv) continue;
         ++aktive.anzahl;
-        aktive.position = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_POSITION, "", 0);
+        aktive.position = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0);
     }
     return aktive;
 }

@@ -19,10 +19,13 @@
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Ausstattung.h"
+#include "rules/pipelines/Baugruppen.h"
 #include "rules/pipelines/Fuellungen.h"
+#include "rules/pipelines/Geraete.h"
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"
+#include "rules/commerce/Drucktexte.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 
@@ -76,11 +79,25 @@ constexpr const ProductClassData& ClassDataOf() {
     }
 }
 
+// The print texts of a class: its row in the class list names the body that adds them to a printed view before
+// the host's own print (CPO_CL's or CPO_MASTERPO's), whose result is returned; HostDruck leaves the view to the
+// host.
+template <PrintBody body, class Base>
+class MitDruck : public Base {
+public:
+    QvLong EvaluateData4Print(CQvExportViewData* view, double m[4][4]) override {
+        zelvaro_rules::DruckTexte(this, view, body);
+        return Base::EvaluateData4Print(view, m);
+    }
+};
+template <class Base>
+class MitDruck<PrintBody::HostDruck, Base> : public Base {};
+
 // The base of a product class. Its constructor writes the class data after the host's base constructor; its Run
 // walks the class's step table, under the trace and catch guard "<class name>::Run" when the class is traced (an
 // exception ends the pass, no further step and no ChildRun, and never reaches the host), else unguarded.
 template <class Product>
-class ZelvaroProdukt : public ClassRow<Product>::Objekt {
+class ZelvaroProdukt : public MitDruck<ClassRow<Product>::kInfo.print, typename ClassRow<Product>::Objekt> {
 public:
     using Row = ClassRow<Product>;
     using Objekt = typename Row::Objekt;

@@ -31,9 +31,8 @@ inline constexpr QvLong PID_PLINTH_TRANSFER_REQUEST = 7900854;
 inline constexpr QvLong PID_PLINTH_TRANSFER_RECEIVED = 7900856;
 // String: GUID of the last object above the element, kept while nothing touches its top.
 inline constexpr QvLong PID_UPPER_NEIGHBOUR_GUID = 7900869;
-// Strings: set-up keyword (or wall-hanging group) of the last pass, twice.
+// String: set-up keyword (or wall-hanging group) of the last pass; also written to PID_MOUNTING_BASE_TYPE.
 inline constexpr QvLong PID_SETUP_KEYWORD = 7900793;
-inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
 // String: the element's base keyword (or its set-up text); neighbours read it for stacking and base rows.
 inline constexpr QvLong PID_BASE_TYPE = 7900609;
 // String: wall-hanging group of a wall-hung element, empty otherwise.

@@ -171,7 +171,7 @@ TEST_F(SonosRulesTest, TarvoSubwooferSetsDepthAndChecksDuctsAtItsPosition) {
         LoadRules("TARVO", {Rule("ALL", "ZU2206", "0", "0", "0", "", c.heightLimit, "900", c.marker)});
         CPO_QV* carcass = Carcass("TARVO", {1200, 480, 400});
         CPO_QV* subwoofer = Device(klasse::SONOS_SUBWOOFER, "ZU2206", carcass);
-        subwoofer->AddString(PID_SUBWOOFER_POSITION, "links", true);
+        subwoofer->AddString(PID_SUBWOOFER_MODEL, "links", true);
         const struct {
             QvLong present;
             const char* position;

@@ -206,6 +206,45 @@ TEST_F(AtrivoRunTest, TheExampleShowsThePanelCarcassOnItsFeet) {
     EXPECT_EQ(surcharge->at("article"), "AP-FUESSE");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsTheSonosSpeakerTheSmallAssembliesAndTheBrushOpeningAndPrintsTheFrontView) {
+    const ProcessResult run = Run({"--catalogue", kExampleCatalogue, "--plan", kExamplePlan, "--out", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json result = json::parse(run.out);
+    const json& objects = result.at("objects");
+    // An unpriced speaker shows its model as its symbol.
+    const json* speaker = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A30}");
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->at("longs").at("10547"), 1);
+    EXPECT_EQ(ChildInSlot(*speaker, 10, 100)->at("strings").at("1000"), "ERA-100");
+    // The carcass's cut brush opening hands on its machining and passage; the shelf and the door are drawn.
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A31}");
+    ASSERT_NE(carcass, nullptr);
+    const json* opening = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A32}");
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->at("features").at("FN_ZELVARO_BEARBEITUNG_ID_S").at("value"), "BEARB_4");
+    EXPECT_EQ(opening->at("features").at("FN_ZELVARO_DURCHLASSPOSITION_X_D").at("value"), 450.0);
+    const json* shelf = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A33}");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(ChildInSlot(*shelf, 10, 0)->at("strings").at("1000"), "GLASEINLEGEBODEN");
+    const json* door = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A34}");
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(ChildInSlot(*door, 10, 0)->at("strings").at("1000"), "TU-47L");
+    // The printed front view: the door's hinge side and the TV holder's distances to the lowboard's ends.
+    ASSERT_EQ(result.at("prints").size(), 1u);
+    const json& view = result.at("prints").at(0);
+    EXPECT_EQ(view.at("view"), 50);
+    bool hinge = false;
+    for (const json& text : view.at("texts")) {
+        if (text.at("object") == "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A34}" && text.at("text") == "R") hinge = true;
+    }
+    EXPECT_TRUE(hinge);
+    std::vector<std::string> dimensions;
+    for (const json& d : view.at("dimensions")) {
+        if (d.at("object") == "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A36}") dimensions.push_back(d.at("text"));
+    }
+    EXPECT_EQ(dimensions, (std::vector<std::string>{"52.3", "37.7"}));
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
