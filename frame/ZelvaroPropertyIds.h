@@ -525,3 +525,24 @@ inline constexpr QvLong PID_CABLE_DUCT_ARTICLE = 7900765;
 inline constexpr QvLong PID_FRONT_FLAG_744 = 7900744;
 // String of a surcharge position: its print text.
 inline constexpr QvLong HOST_ID_PRINT_TEXT = 10604;
+
+// ----- Plates, frames and back containers ------------------------------------------------------------------------
+
+// String of a fireplace or bottom plate's surcharge position: the raster code of the plate ("BE" and two digits).
+inline constexpr QvLong PID_FIREPLACE_PLATE_INFO = 7900728;
+inline constexpr QvLong PID_BOTTOM_PLATE_INFO = 7900714;
+// Contact polygon over the top face of a top-plate line; side panels probe for it.
+inline constexpr QvLong PID_TOP_PLATE_CUT = 7900673;
+// Long on the owner of a top-plate line: 1 when its finish came newly or differently by inheritance.
+inline constexpr QvLong PID_FINISH_INHERITED_CHANGED = 7900689;
+// Long of a frame part: its variant number (0 the base variant).
+inline constexpr QvLong PID_FRAME_PART_STATE_612 = 7900612;
+// Object key and second contact box of a frame part; as a long, a one-shot step request (> 0 next variant, -1 the
+// base variant) that the part reads and deletes.
+inline constexpr QvLong PID_FRAME_PART_POLY = 7900613;
+// Long of a back-wall container: 1 shows the back panel and books the mirror back wall.
+inline constexpr QvLong PID_BACK_WALL_OPTION_651 = 7900651;
+// Object key of the back-wall container's surcharge position.
+inline constexpr QvLong PID_BACK_PANEL_SURCHARGE = 7900707;
+// Long of a surcharge position: the price group its article is priced in.
+inline constexpr QvLong HOST_ID_PRICE_GROUP = 10790;
