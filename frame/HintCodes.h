@@ -122,4 +122,22 @@ inline constexpr const char kRueckgratFenixUngueltig[] = "94";
 // A sound bar that does not fit the sound adapter of its stand.
 inline constexpr const char kSoundbarAdapter[] = "72";
 
+// A frame part whose variant and base variant have no articles in the surcharge table.
+inline constexpr const char kGestellOhneArtikel[] = "1";
+// A side panel whose size has no surcharge row or no height unit.
+inline constexpr const char kSeitenblendeOhneArtikel[] = "3";
+// A plain top plate whose size has no surcharge row.
+inline constexpr const char kDeckplatteOhneArtikel[] = "4";
+// A bottom plate whose size has no surcharge row.
+inline constexpr const char kBodenplatteOhneArtikel[] = "14";
+// A cover plate not carried over its whole width by the elements below it.
+inline constexpr const char kAbdeckplatteNichtGetragen[] = "17";
+// A cover plate deeper than an element below it.
+inline constexpr const char kAbdeckplatteZuTief[] = "18";
+// A cover plate not flush with the front of an element below it.
+inline constexpr const char kAbdeckplatteNichtBuendig[] = "19";
+// A fireplace top plate whose finish the catalogue blocks: the first and the second kind of blocking.
+inline constexpr const char kEmbrixDeckplatteGesperrt[] = "22";
+inline constexpr const char kEmbrixDeckplatteGesperrt2[] = "79";
+
 }  // namespace zelvaro_hint

@@ -573,3 +573,20 @@ inline constexpr QvLong PID_SOUND_ADAPTER = 7900858;
 inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
 // Assembly-data long of a FALVE front: the key of its row in the program's "-frontinfo" table.
 inline constexpr QvLong PID_FRONT_BGAP_872 = 7900872;
+
+// ----- Plates, frames and back containers ------------------------------------------------------------------------
+
+// String of a fireplace or bottom plate's surcharge position: the raster code of the plate ("BE" and two digits).
+inline constexpr QvLong PID_FIREPLACE_PLATE_INFO = 7900728;
+inline constexpr QvLong PID_BOTTOM_PLATE_INFO = 7900714;
+// Contact polygon over the top face of a top-plate line; side panels probe for it.
+inline constexpr QvLong PID_TOP_PLATE_CUT = 7900673;
+// Long of a frame part: its variant number (0 the base variant).
+inline constexpr QvLong PID_FRAME_PART_STATE_612 = 7900612;
+// Object key and second contact box of a frame part; as a long, a one-shot step request (> 0 next variant, -1 the
+// base variant) that the part reads and deletes.
+inline constexpr QvLong PID_FRAME_PART_POLY = 7900613;
+// Long of a back-wall container: 1 shows the back panel and books the mirror back wall.
+inline constexpr QvLong PID_BACK_WALL_OPTION_651 = 7900651;
+// Object key of the back-wall container's surcharge position.
+inline constexpr QvLong PID_BACK_PANEL_SURCHARGE = 7900707;

@@ -271,6 +271,12 @@ public:
     static void PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
                            const QvPoint3& p4, const QvPoint3& p5, const QvPoint3& p6, const QvPoint3& p7,
                            const QvPoint3& p8, QvLong id, QvLong type);
+    // Face polygon over the four corners (the object's own frame) under the id; the flags and the six trailing
+    // pointers are the host's.
+    static void MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
+                                const QvPoint3& c, const QvPoint3& d, const void* r1 = nullptr,
+                                const void* r2 = nullptr, const void* r3 = nullptr, const void* r4 = nullptr,
+                                const void* r5 = nullptr, const void* r6 = nullptr);
     // True when an object lies under the pointer and it is not obj; out := the pick point in that object's own
     // frame. The matrix and the flag are the host's and not used.
     static bool ClPickCurrentHitPO(CPO_QV* obj, double m[4][4], QvPoint3& out, bool flag);

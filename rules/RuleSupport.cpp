@@ -1,6 +1,8 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
 #include "rules/RuleSupport.h"
 
+#include "frame/ZelvaroKeys.h"
+
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 
@@ -131,6 +133,11 @@ CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, co
 CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
                       const std::string& code) {
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
+}
+
+std::string KonstruktionOderArtikel(CPO_QV* element) {
+    const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
+    return konstruktion.empty() ? element->GetStringLocal(HOST_ID_ARTICLE, "") : konstruktion;
 }
 
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {

@@ -86,11 +86,20 @@ void FehlertextZeigen(CPO_QV* element, const std::string& key);
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
+// The element's body box (id 1) of its present size at its origin.
+inline void Koerperbox(CPO_QV* element) {
+    CClPolygonHelper::PPQuader12(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), 1,
+                                 true);
+}
 // A contact box of the element's present size at its origin under the id.
 inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), id,
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
+
+// The label an element shows: its construction type (FN_QV_PLANTYPE_CONSTR_TYPE_S), else its article (string
+// 10501).
+std::string KonstruktionOderArtikel(CPO_QV* element);
 
 // ----- Generated parts -----------------------------------------------------------------------------------------
 

@@ -248,6 +248,19 @@ void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint
     AddContactPoly(obj, Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type}));
 }
 
+void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
+                                       const QvPoint3& c, const QvPoint3& d, const void*, const void*, const void*,
+                                       const void*, const void*, const void*) {
+    QvPoint3 lo = a, hi = a;
+    for (const QvPoint3& p : {b, c, d}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(lo[axis], p[axis]);
+            hi[axis] = std::max(hi[axis], p[axis]);
+        }
+    }
+    AddContactPoly(obj, Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {flags}));
+}
+
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
     ContactPoly poly;
     poly.id = id;
@@ -347,12 +360,18 @@ std::optional<double> RayEntry(const QvPoint3& s, const QvPoint3& d, const CPO_Q
     const std::array<QvPoint3, 8> c = ContactBoxWorldCorners(other, poly);
     double enter = -std::numeric_limits<double>::infinity();
     double leave = std::numeric_limits<double>::infinity();
-    // The box's own axes: its edges from corner 0 along x (1), y (2) and z (4).
+    // The box's own axes: its edges from corner 0 along x (1), y (2) and z (4); a face polygon has no extent
+    // across itself and is met where the ray crosses its plane, along the owner's axis.
+    const std::array<QvPoint3, 3> units = {QvPoint3(1, 0, 0), QvPoint3(0, 1, 0), QvPoint3(0, 0, 1)};
+    const QvPoint3 origin0 = ToWorld(other->m_Matrix, QvPoint3());
+    std::size_t a = 0;
     for (const std::size_t corner : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
         const QvPoint3 edge = Minus(c[corner], c[0]);
         const double extent = Length(edge);
-        if (extent <= 0.0) return std::nullopt;
-        const QvPoint3 axis = Scaled(edge, 1.0 / extent);
+        const QvPoint3 axis = extent > 0.0 ? Scaled(edge, 1.0 / extent)
+                                           : Minus(ToWorld(other->m_Matrix, units[a]), origin0);
+        ++a;
+        if (Length(axis) <= 0.0) return std::nullopt;
         const double origin = Dot(Minus(s, c[0]), axis);
         const double speed = Dot(d, axis);
         if (std::fabs(speed) < 1e-12) {

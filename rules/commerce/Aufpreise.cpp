@@ -45,6 +45,7 @@ void Schreibe(CPO_QV* position, Wert wert, const Aufpreis& aufpreis) {
             position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_2, aufpreis.masse[1]);
             position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, aufpreis.masse[2]);
             break;
+        case Wert::Keiner: break;
     }
 }
 

@@ -76,12 +76,14 @@ std::string Preisregion(CPO_QV* element);
 // planning object's or the element's own.
 enum class Besitzer { Keiner, Hoechstes, Eigenes };
 
-// The temporaries of a position, in the order a rule writes them.
-enum class Wert { Artikel, Menge, Flag, Masse };
+// The temporaries of a position, in the order a rule writes them (Keiner: nothing in that place).
+enum class Wert { Artikel, Menge, Flag, Masse, Keiner };
 using Schreibfolge = std::array<Wert, 4>;
 inline constexpr Schreibfolge kArtikelMengeFlagMasse = {Wert::Artikel, Wert::Menge, Wert::Flag, Wert::Masse};
 inline constexpr Schreibfolge kArtikelMengeMasseFlag = {Wert::Artikel, Wert::Menge, Wert::Masse, Wert::Flag};
 inline constexpr Schreibfolge kMengeMasseFlagArtikel = {Wert::Menge, Wert::Masse, Wert::Flag, Wert::Artikel};
+// A position that carries no flag.
+inline constexpr Schreibfolge kArtikelMengeMasse = {Wert::Artikel, Wert::Menge, Wert::Masse, Wert::Keiner};
 
 // What a surcharge position carries. The article, quantity, flag and dimensions are temporaries written afresh at
 // every evaluation, so that the position reaches the order only while its rule still books it.

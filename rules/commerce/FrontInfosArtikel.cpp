@@ -13,6 +13,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/commerce/ErpHoeheneinheiten.h"
 #include "rules/commerce/Farbcode.h"
 #include "rules/media/Durchlass.h"
 #include "rules/plinth/SockelProtokoll.h"
@@ -29,8 +30,6 @@ constexpr QvLong kOptionFront = 502;
 constexpr QvLong kOptionHoeheneinheit = 513;
 
 constexpr double kHoeheneinheit = 105.0;
-// Height units a fitting can have; a carcass with plannable fronts clears all their features first.
-constexpr int kHoeheneinheitenMax = 17;
 
 const std::string kTyp = "_TYP_S";
 const std::string kOberflaeche = "_OBERFLAECHE_S";
@@ -85,12 +84,6 @@ std::string FinishOderWert(const std::string& wert) {
 
 std::string Hoeheneinheit(double hoehe) { return ZelvaroHeCode(Qv2String(hoehe / kHoeheneinheit)); }
 
-void SchreibeHoeheneinheit(CPO_QV* carcass, const std::string& he, const std::string& typ,
-                           const std::string& oberflaeche) {
-    carcass->F_SS(ZelvaroErpHeKey(he, kTyp), typ);
-    carcass->F_SS(ZelvaroErpHeKey(he, kOberflaeche), oberflaeche);
-}
-
 bool Enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
 // ----- Front stage: a carcass with plannable fronts --------------------------------------------------------------
@@ -133,10 +126,8 @@ void PruefeTVHalter(CPO_QV* carcass, const std::string& he, const std::string& t
 }
 
 void PlanbareFronten(CPO_QV* carcass) {
-    for (int unit = 1; unit <= kHoeheneinheitenMax; ++unit) {
-        carcass->FeatureDelFeature(ZelvaroErpHeKey(unit, kTyp));
-        carcass->FeatureDelFeature(ZelvaroErpHeKey(unit, kOberflaeche));
-    }
+    // A carcass with plannable fronts clears the features of all its height units first.
+    zelvaro_rules::ErpHoeheneinheitenLoeschen(carcass);
     const std::vector<CPO_QV*> fronten = SucheUnter(carcass, PID_OPENING_INFILL);
     // From the last front found to the first: of two fronts in one height unit, the one found first stays.
     for (auto it = fronten.rbegin(); it != fronten.rend(); ++it) {
@@ -203,7 +194,7 @@ void Kaminkorpus(CPO_QV* carcass, QvLong klappenKlasse, const std::string& endun
         erpWert = oberflaeche.erpWert;
         zeile += " - " + oberflaeche.anzeige;
     }
-    SchreibeHoeheneinheit(carcass, he, typ, erpWert);
+    zelvaro_rules::ErpHoeheneinheitSchreiben(carcass, he, typ, erpWert);
     ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
 }
 
@@ -232,7 +223,7 @@ void Klappenkorpus(CPO_QV* carcass) {
     const std::string zeile =
         he + ": " + typ + ": " + fronttyp + richtung + " - " + FinishOderWert(wert) + " | " + Soundcode(carcass);
     ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
-    SchreibeHoeheneinheit(carcass, he, typ, wert);
+    zelvaro_rules::ErpHoeheneinheitSchreiben(carcass, he, typ, wert);
 }
 
 // ----- Cable-drilling stage --------------------------------------------------------------------------------------
@@ -300,4 +291,17 @@ void ZelvaroUtil::SetzeDurchlassundFrontInfosAnArtikel(CPO_QV* carcass) {
     }
     Kabelbohrungen(carcass);
     zelvaro_rules::SetzeErpAufstellart(carcass);
+}
+
+void zelvaro_rules::ErpHoeheneinheitenLoeschen(CPO_QV* element) {
+    for (int unit = 1; unit <= kHoeheneinheitenMax; ++unit) {
+        element->FeatureDelFeature(ZelvaroErpHeKey(unit, kTyp));
+        element->FeatureDelFeature(ZelvaroErpHeKey(unit, kOberflaeche));
+    }
+}
+
+void zelvaro_rules::ErpHoeheneinheitSchreiben(CPO_QV* element, const std::string& he, const std::string& typ,
+                                              const std::string& oberflaeche) {
+    element->F_SS(ZelvaroErpHeKey(he, kTyp), typ);
+    element->F_SS(ZelvaroErpHeKey(he, kOberflaeche), oberflaeche);
 }

@@ -12,6 +12,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/panels/Fronthoehen.h"
 
 using zelvaro_rules::kSuchtiefe;
 
@@ -92,14 +93,17 @@ bool HatFrontsuffix(CPO_QV* po, QvLong frontKey, const std::vector<std::string>&
 
 }  // namespace
 
+double zelvaro_rules::FronthoeheneinheitImBeschlag(const CPO_QV* fitting, const CPO_QV* insert) {
+    const double units = std::trunc(fitting->GetDimZ() / kHoeheneinheit);
+    return std::fabs(insert->GetPosZ() / kHoeheneinheit - kEinheitenVoll) - (kEinheitenVoll - units);
+}
+
 void ZelvaroUtil::SetFrontHE(CPO_QV* po) {
     CPO_QV* fitting = ClTools::GetFittingPointer(po);
     CPO_QV* master = ClTools::GetFittingMasterInsertPointer(po);
     if (fitting == nullptr || master == nullptr) return;
-    const double units = std::trunc(fitting->GetDimZ() / kHoeheneinheit);
-    const double position = master->GetPosZ();
     const QvLong key = zelvaro_rules::OptionsKey(po, kOptionFronthoehe);
-    const double value = std::fabs(position / kHoeheneinheit - kEinheitenVoll) - (kEinheitenVoll - units);
+    const double value = zelvaro_rules::FronthoeheneinheitImBeschlag(fitting, master);
     po->AddString(key, ZelvaroHeCode(Qv2String(value, 0)), true);
 }
 

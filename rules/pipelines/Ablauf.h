@@ -57,6 +57,15 @@ struct RunStep {
 template <class Obj>
 using StepTable = std::span<const RunStep<Obj>>;
 
+// Declares the step table of a component class whose steps take the component itself.
+#define ZELVARO_BAUTEIL_TABELLE(Name)      \
+    struct Name {                          \
+        template <class Obj>               \
+        static StepTable<Obj> Steps();     \
+    };                                     \
+    template <>                            \
+    StepTable<C_ZELVARO_CL> Name::Steps<C_ZELVARO_CL>();
+
 // Walks the table in order for one pass. Each step leaves its name in the host's line tracer before it runs, so
 // that a trace shows how far a pass came; a step that ends the pass ends the walk.
 template <class Obj>

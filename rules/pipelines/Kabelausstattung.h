@@ -8,14 +8,6 @@
 
 namespace zelvaro_pipelines {
 
-#define ZELVARO_BAUTEIL_TABELLE(Name)      \
-    struct Name {                          \
-        template <class Obj>               \
-        static StepTable<Obj> Steps();     \
-    };                                     \
-    template <>                            \
-    StepTable<C_ZELVARO_CL> Name::Steps<C_ZELVARO_CL>();
-
 ZELVARO_BAUTEIL_TABELLE(TVHalterablauf)
 ZELVARO_BAUTEIL_TABELLE(TVHalterFreiablauf)
 ZELVARO_BAUTEIL_TABELLE(KabelkanalEinsatzablauf)
@@ -27,7 +19,5 @@ ZELVARO_BAUTEIL_TABELLE(Rueckdeckplattenlinie)
 ZELVARO_BAUTEIL_TABELLE(Rueckdeckplattenablauf)
 ZELVARO_BAUTEIL_TABELLE(Rueckgratteilablauf)
 ZELVARO_BAUTEIL_TABELLE(GenlineHelferablauf)
-
-#undef ZELVARO_BAUTEIL_TABELLE
 
 }  // namespace zelvaro_pipelines

@@ -216,8 +216,7 @@ StepResult Beschriftungskinder(Obj& obj, RunContext& context) {
     if (zeile.beschriftung == Beschriftung::Artikelcode) {
         text = obj.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
     } else {
-        text = obj.F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
-        if (text.empty()) text = obj.GetStringLocal(HOST_ID_ARTICLE, "");
+        text = zelvaro_rules::KonstruktionOderArtikel(&obj);
     }
     const double h = context.plinthHeight;
     const QvPoint3 masse(obj.GetDimX(), obj.GetDimY(), obj.GetDimZ() - h);

@@ -26,6 +26,7 @@
 #include "rules/pipelines/Blendenkorpusablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"
 #include "rules/commerce/Drucktexte.h"
+#include "rules/pipelines/Plattenablaeufe.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

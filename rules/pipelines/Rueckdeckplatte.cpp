@@ -21,6 +21,7 @@
 #include "rules/media/Kabelkanaleinsatz.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Kabelausstattung.h"
+#include "rules/pipelines/Linienteile.h"
 
 namespace zelvaro_pipelines {
 
@@ -29,18 +30,6 @@ namespace {
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 
-// Line parameters the host keeps on a generated line.
-constexpr QvLong kStartX = -6000;
-constexpr QvLong kStartY = -6001;
-constexpr QvLong kStartZ = -6002;
-constexpr QvLong kEndeX = -6003;
-constexpr QvLong kEndeY = -6004;
-constexpr QvLong kEndeZ = -6005;
-constexpr QvLong kBesitzerGuid = -6012;
-constexpr QvLong kTeiltiefe = -6021;
-constexpr QvLong kTeilhoehe = -6022;
-
-constexpr char kLinienbesitzer[] = "QV_GENLINEOWNER";
 constexpr char kSchnitte[] = "QV_GL_CUTPOS";
 constexpr char kEinsatzInfo[] = "KABELKANAL_INFO";
 constexpr char kAbschnitte[] = "KABELKANAL_ABSCHNITTE";
@@ -59,57 +48,14 @@ constexpr QvLong kOptionAusfuehrung = 500;
 constexpr QvLong kOptionDesign = 520;
 constexpr QvLong kOptionFarbe = 630;
 
-bool HatTabelle(CPO_QV* obj, const char* name) {
-    return obj != nullptr && obj->GetTableContainer()->ExistsTable(name);
-}
-
-// The object of the GUID in column 0, row 0 of the object's owner table.
-CPO_QV* ErsterBesitzer(CPO_QV* obj) {
-    if (obj == nullptr) return nullptr;
-    const std::string guid = obj->GetTableContainer()->GetTableString(kLinienbesitzer, 0, 0, "");
-    return GetQvMc()->SearchLObyGuid(guid, -1);
-}
-
-CPO_QV* ZeilenObjekt(const CQxStringDataTable* tabelle, QvLong row) {
-    return GetQvMc()->SearchLObyGuid(tabelle->GetString(0, row, ""), -1);
-}
-
 std::string Herstellername(CPO_QV* obj) { return obj->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0); }
-
-CPO_QV* Teil(CPO_QV* eltern, QvLong erste, QvLong zweite, QvLong klasse, const std::string& name,
-             const QvPoint3& masse, const QvPoint3& lage, double drehungZ = 0.0) {
-    CPO_QV* teil = GetQvMc()->CreateOrGetChildLO(erste, zweite, eltern, klasse, name, nullptr);
-    if (teil == nullptr) return nullptr;
-    teil->SetDim(masse.x, masse.y, masse.z);
-    teil->SetPos(lage.x, lage.y, lage.z);
-    teil->SetRot(0.0, 0.0, drehungZ);
-    return teil;
-}
 
 // ----- The line ------------------------------------------------------------------------------------------------
 
-StepResult LinieBasis(C_ZELVARO_CL& e, RunContext&) {
-    e.C_ZELVARO_CL::Run();
-    e.InitGrafic();
-    return StepResult::Weiter;
-}
-
-// The last owner row whose object still exists: the plate closes there, so that no stretch is left without a
-// plate when the last owner is gone.
-QvLong LetzteVorhandeneZeile(const CQxStringDataTable* besitzer) {
-    for (QvLong row = RowsOf(besitzer) - 1; row >= 0; --row) {
-        if (ZeilenObjekt(besitzer, row) != nullptr) return row;
-    }
-    return -1;
-}
-
 StepResult Platten(C_ZELVARO_CL& e, RunContext&) {
-    CPO_QV* besitzer = GetQvMc()->SearchLObyGuid(e.GetStringLocal(kBesitzerGuid, ""), -1);
+    CPO_QV* besitzer = Linienbesitzer(e);
     if (besitzer == nullptr) return StepResult::Passende;
-    const QvPoint3 start(e.GetDoubleLocal(kStartX, 0.0), e.GetDoubleLocal(kStartY, 0.0), e.GetDoubleLocal(kStartZ, 0.0));
-    const QvPoint3 ende(e.GetDoubleLocal(kEndeX, 0.0), e.GetDoubleLocal(kEndeY, 0.0), e.GetDoubleLocal(kEndeZ, 0.0));
-    const double tiefe = e.GetDoubleLocal(kTeiltiefe, 0.0);
-    const double hoehe = e.GetDoubleLocal(kTeilhoehe, 0.0);
+    const auto [start, ende, tiefe, hoehe] = LinienparameterVon(e);
     const std::string hersteller = Herstellername(besitzer);
     e.AddString(HOST_ID_PROGRAM, zelvaro_rules::ProgramOf(besitzer), true);
     e.AddString(HOST_ID_MANUFACTURER, hersteller, true);
@@ -126,7 +72,7 @@ StepResult Platten(C_ZELVARO_CL& e, RunContext&) {
         const CPO_QV* naechstes = r + 1 < RowsOf(zeilen) ? ZeilenObjekt(zeilen, r + 1) : nullptr;
         const double reichweite = naechstes != nullptr ? naechstes->GetDimX() + laenge : 0.0;
         if (laenge < kPlattenlaenge && r != letzte && reichweite <= kPlattenlaenge) continue;
-        CPO_QV* platte = Teil(&e, 10, r, CLASS_CL_DECKPLATTE_HINTEN, hersteller, {laenge, tiefe, hoehe},
+        CPO_QV* platte = Linienteil(&e, 10, r, CLASS_CL_DECKPLATTE_HINTEN, hersteller, {laenge, tiefe, hoehe},
                               {lage.x, lage.y, lage.z + hoehe}, drehung);
         if (platte != nullptr) platte->AddString(PID_GENLINE_OWNER_GUID, besitzer->GetGUID(), true);
         lage = CQvMath3D::VecGoVector(lage, richtung, laenge);
@@ -136,7 +82,7 @@ StepResult Platten(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kLinie[] = {
-    {"Basis", &LinieBasis},
+    {"Basis", &LinienBasis},
     {"Platten", &Platten},
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
@@ -400,7 +346,7 @@ void Teilstuecke(C_ZELVARO_CL& e, Plattenzustand& z, const CQxStringDataTable* t
             }
         }
         if (std::abs(laenge) <= zelvaro_rules::kToleranz) continue;
-        CPO_QV* teil = Teil(&e, 11, z.teilNummer++, CLASS_CL_RUECKGRAT_BAUTEIL, hersteller,
+        CPO_QV* teil = Linienteil(&e, 11, z.teilNummer++, CLASS_CL_RUECKGRAT_BAUTEIL, hersteller,
                             {laenge, e.GetDimY(), e.GetDimZ()}, {start, 0.0, 0.0});
         if (teil != nullptr) teil->AddString(HOST_ID_LABEL, artikel, true);
     }
@@ -430,7 +376,7 @@ StepResult Rueckgrat(C_ZELVARO_CL& e, RunContext& context) {
         if (lagen.size() == 1 && codes.size() > 0) schluessel += "#" + codes[0];
         const std::string artikel = Rueckgratartikel(&e, schluessel, laenge);
         if (!artikel.empty() && lagen.size() <= 1) {
-            CPO_QV* teil = Teil(&e, 10, i, CLASS_CL_RUECKGRAT_BAUTEIL, hersteller, {laenge, e.GetDimY(), e.GetDimZ()},
+            CPO_QV* teil = Linienteil(&e, 10, i, CLASS_CL_RUECKGRAT_BAUTEIL, hersteller, {laenge, e.GetDimY(), e.GetDimZ()},
                                 {s, 0.0, 0.0});
             if (teil != nullptr) teil->AddString(HOST_ID_LABEL, artikel, true);
         } else if (laenge > 0) {

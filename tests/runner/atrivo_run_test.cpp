@@ -245,6 +245,48 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheSonosSpeakerTheSmallAssembliesAndTheBrus
     EXPECT_EQ(dimensions, (std::vector<std::string>{"52.3", "37.7"}));
 }
 
+// The first object of the class in the tree, depth first.
+const json* FindByClass(const json& objects, int classId) {
+    for (const json& o : objects) {
+        if (o.at("class") == classId) return &o;
+        if (o.contains("children")) {
+            if (const json* found = FindByClass(o.at("children"), classId)) return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(AtrivoRunTest, TheExampleShowsTheCoverPlateBackWallAndFrameOfACarcass) {
+    const json objects = ExampleObjects();
+    // The cover plate lies fully on the carcass and notes the TV holder below it for processing.
+    const json* plate = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A44}");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->at("hints"), json::array());
+    EXPECT_EQ(plate->at("erpTexts"), json::array({"Bearbeitet (TV-Ausschnitt), von links 500.0 mm"}));
+    const json* mark = ChildInSlot(*plate, 15, 0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->at("strings").at("1000"), "BEARBEITUNG_2");
+    // The back-wall container shows its back panel and books the mirror back wall.
+    const json* carcass = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A40}");
+    ASSERT_NE(carcass, nullptr);
+    const json* container = FindByGuid(carcass->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A42}");
+    ASSERT_NE(container, nullptr);
+    ASSERT_NE(ChildInSlot(*container, 90, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(*container, 90, 0)->at("strings").at("1000"), "RUECKWANDBLENDE_3_1");
+    ASSERT_NE(ChildInSlot(*container, 102, 12132), nullptr);
+    EXPECT_EQ(ChildInSlot(*container, 102, 12132)->at("article"), "RWS-189");
+    // The frame assembly's line gives one frame part with its two frame articles centred on it.
+    const json* part = FindByClass(objects, klasse::CL_GESTELL);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->at("dim").at(0), 1890.0);
+    for (int j : {0, 1}) {
+        const json* position = ChildInSlot(*part, 105, j);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->at("article"), "GST-945");
+        EXPECT_EQ(position->at("pos").at(0), 945.0 * j);
+    }
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});

@@ -193,6 +193,7 @@ TEST_F(GenlinesTest, CutInfoHolderIsTheLinesFirstChildAndListsEveryOwner) {
 
 TEST_F(GenlinesTest, PointRecordGivesALineOfItsClassOnItsOwner) {
     auto* owner = Place(std::make_unique<ScriptedMaster>(), {.dim = {1000, 400, 100}, .pos = {0, 0, 200}});
+    owner->AddString(10499, "zelvaro", true);  // the frame line copies its owner's maker when it runs
     owner->onRun = [](ScriptedMaster* self) {
         self->GetGenLines()->Reset();
         CGenLine record;
