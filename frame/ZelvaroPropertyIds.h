@@ -525,3 +525,36 @@ inline constexpr QvLong PID_CABLE_DUCT_ARTICLE = 7900765;
 inline constexpr QvLong PID_FRONT_FLAG_744 = 7900744;
 // String of a surcharge position: its print text.
 inline constexpr QvLong HOST_ID_PRINT_TEXT = 10604;
+
+// ----- The lowboard masters ----------------------------------------------------------------------------------------
+
+// Contact boxes of a lowboard master (object key and polygon id alike): its body for the lowboard-specific docking,
+// castors, feet, and the two further body boxes of the TARVO and VESKA lowboards.
+inline constexpr QvLong PID_LOWBOARD_POLY_833 = 7900833;
+inline constexpr QvLong PID_CASTORS_POLY = 7900737;
+inline constexpr QvLong PID_FEET_POLY = 7900757;
+inline constexpr QvLong PID_LOWBOARD_POLY_804 = 7900804;
+inline constexpr QvLong PID_LOWBOARD_POLY_892 = 7900892;
+// Front codes of a TARVO lowboard: local strings; the first also carries the front type for the order.
+inline constexpr QvLong PID_FRONT_TYPE_2 = 7900789;
+inline constexpr QvLong PID_FRONT_TYPE_3 = 7900790;
+// Inherited string of a lowboard: its front type as the catalogue gives it.
+inline constexpr QvLong HOST_ID_FRONT_TYPE = 10785;
+// Long of a TARVO lowboard: 1 after its animation started.
+inline constexpr QvLong PID_ANIMATED = 7900906;
+// Long of a top-plate piece: it has a FENIX finish.
+inline constexpr QvLong PID_TOP_PLATE_FENIX = 7900895;
+// String of a TARVO lowboard and of a piece's price position: "JA" while a top-plate piece spans the element.
+inline constexpr QvLong PID_TOP_PLATE_MOUNTED = 7900751;
+// Object key of a top-plate piece's price position.
+inline constexpr QvLong PID_TOP_PLATE_TAG = 7900752;
+// String of a TARVO lowboard: "JA" while a glass top-plate piece is priced.
+inline constexpr QvLong PID_GLASS_TOP_PLATE_MARK = 7900842;
+// Object key: the top plate is delivered as the large variant (projector element, long glass piece).
+inline constexpr QvLong PID_TOP_PLATE_LARGE = 7900862;
+// String of a projector element: its charger codes.
+inline constexpr QvLong PID_LADRIX_POSITION_TEXT = 7900702;
+// String of a lowboard for the order: its billed shelf inserts by compartment (for example "2L-1M").
+inline constexpr QvLong PID_ERP_NOTE_844 = 7900844;
+// Object key and string of a projector element with a sound model: the sound model's article.
+inline constexpr QvLong PID_SOUND_MODEL_ARTICLE = 7900905;

@@ -22,6 +22,11 @@ QvLong OptionsId(CPO_QV* element, QvLong option) {
     return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
 }
 
+bool IstViewerModus() {
+    constexpr QvLong kViewerEdition = 1;
+    return GetQvMc()->GetEditionMode() == kViewerEdition;
+}
+
 QvLong OptionsKey(CPO_QV* element, QvLong option) {
     const QvLong key = OptionsId(element, option);
     if (key > 0) element->AddKey(key);

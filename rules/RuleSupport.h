@@ -54,6 +54,9 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
     return obj != nullptr && obj->GetClassID() == HOST_CLASS_COMBINATION_MASTER;
 }
 
+// The host runs as its viewer edition.
+bool IstViewerModus();
+
 // Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
 QvLong OptionsId(CPO_QV* element, QvLong option);
 // Property id of a catalogue option of the element; made an object key of the element when above 0.

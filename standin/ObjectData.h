@@ -165,6 +165,7 @@ struct CPO_QV_Data {
     // the line's state.
     CGraphicObject drawing{self};
     CGenLines genLines{self};
+    CPolyline outline;
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;
 
@@ -190,6 +191,7 @@ struct CQvMc_Data {
 
     CSearchLOList markedList;
     CSelectionSet moveRotSelection;
+    CSearchLODistanceList distanceList;
 
     // Touch queries: the polygon ids the filter lets through (empty = all) and the contacts of the last probe.
     std::vector<QvLong> touchFilter;

@@ -360,6 +360,10 @@ void ReplaySet(StandIn& host, const EventCall& call) {
                                                true);
 }
 
+void ReplayAnimation(StandIn& host, const EventCall& call) {
+    host.AnimationStateChanged(EventObject(host, call, "object"), call.body.at("state").get<QvLong>());
+}
+
 // A drop without "hit" has none; with "at" (and "rotZ") the object is released there rather than where it stands.
 void ReplayDrop(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
@@ -489,6 +493,7 @@ const std::vector<EventKind>& EventKinds() {
          ReplayDrag},
         {"set", {{"object", ArgKind::Object, true}, {"id", ArgKind::Long, true}, {"value", ArgKind::Long, true}}, false,
          ReplaySet},
+        {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
     };
     return kinds;
 }

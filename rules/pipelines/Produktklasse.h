@@ -22,6 +22,7 @@
 #include "rules/pipelines/Fuellungen.h"
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"
+#include "rules/pipelines/Lowboardablauf.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 
