@@ -1,6 +1,7 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
 #include "rules/RuleSupport.h"
 
+#include "frame/ZelvaroKeys.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 
@@ -20,6 +21,23 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 
 QvLong OptionsId(CPO_QV* element, QvLong option) {
     return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+}
+
+std::string KorpusBeschriftung(const CPO_QV* element) {
+    const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
+    return konstruktion.empty() ? element->GetStringLocal(HOST_ID_ARTICLE, "") : konstruktion;
+}
+
+double SockelhoeheAmBoden(const CPO_QV* element) {
+    if (!CQvMath3D::Equal(element->GetP1w().z, 0.0, kToleranz)) return 0.0;
+    return element->F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0);
+}
+
+void AufMindesthoehe(CPO_QV* element) {
+    const double minimum = element->F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
+    if (minimum > 0.0 && !IsCombinationMaster(element->GetPOFromLO()) && minimum > element->GetP1w()[2]) {
+        element->SetPosZ(minimum);
+    }
 }
 
 bool IstViewerModus() {

@@ -561,7 +561,7 @@ public:
 
     void Load(const Json& doc) {
         ExpectObject(doc, "");
-        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events"});
+        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events", "generatedParts"});
         if (doc.contains("scene")) {
             LoadScene(doc["scene"], "/scene");
         }
@@ -570,6 +570,11 @@ public:
         }
         LoadList(doc, "", "objects", m_host.Scene());
         LoadList(doc, "", "management", m_host.Management());
+        // Generated parts a stored plan holds (line objects with their pieces and owner tables); the container is
+        // made only for them.
+        if (doc.contains("generatedParts")) {
+            LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer());
+        }
         if (doc.contains("events")) {
             ReadEvents(doc["events"], "/events");
         }
@@ -833,7 +838,8 @@ bool PlanDriver::LoadPlanText(const std::string& text, const std::string& source
     StandIn::Instance().ResetScene();
     try {
         const Json doc = detail::ParseJsonStrict(text);
-        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management"));
+        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management") +
+                                                CountObjects(doc, "generatedParts"));
         loader.Load(doc);
         Plan().source = sourceName;
         Plan().events = loader.TakeEvents();

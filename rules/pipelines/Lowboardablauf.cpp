@@ -32,8 +32,6 @@ using zelvaro_rules::kToleranz;
 constexpr QvLong kOptionSockelfarbe = 506;
 // The finish: catalogue option 500.
 constexpr QvLong kOptionFinish = 500;
-// Contact type of the body box, as the neighbour detection finds elements.
-constexpr QvLong kKontaktTypKorper = 10;
 // The carcass body child.
 constexpr QvLong kSlotKorpus[] = {10, 0};
 // The percentage surcharge of a colour-picker finish.
@@ -221,12 +219,8 @@ StepResult Anschlagwechsel(Lowboard& e, RunContext&) {
 
 // The carcass body stands on the plinth of an element on the floor; a stacked or hung element has none.
 StepResult Korpus(Lowboard& e, RunContext& c) {
-    c.plinthHeight = 0.0;
-    if (CQvMath3D::Equal(e.GetP1w()[2], 0.0, kToleranz)) {
-        c.plinthHeight = e.F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0);
-    }
-    std::string label = e.F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
-    if (label.empty()) label = e.GetStringLocal(HOST_ID_ARTICLE, "");
+    c.plinthHeight = zelvaro_rules::SockelhoeheAmBoden(&e);
+    const std::string label = zelvaro_rules::KorpusBeschriftung(&e);
     const QvPoint3 masse(e.GetDimX(), e.GetDimY(), e.GetDimZ());
     const QvPoint3 ort(0.0, 0.0, c.plinthHeight);
     zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], masse, ort, label);
@@ -275,13 +269,8 @@ StepResult Ausgabemasse(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-// The element is raised to its minimum bottom height, never lowered; inside a pre-configured combination the
-// combination places it.
 StepResult Mindesthoehe(Lowboard& e, RunContext&) {
-    const double minimum = e.F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
-    if (minimum > 0.0 && !zelvaro_rules::IsCombinationMaster(e.GetPOFromLO()) && minimum > e.GetP1w()[2]) {
-        e.SetPosZ(minimum);
-    }
+    zelvaro_rules::AufMindesthoehe(&e);
     return StepResult::Weiter;
 }
 
@@ -305,8 +294,7 @@ StepResult Prozentaufschlag(Lowboard& e, RunContext& c) {
 }
 
 StepResult Kontaktbox(Lowboard& e, RunContext&) {
-    CClPolygonHelper::MakeContactpolyQuader11(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ(),
-                                              kKontaktTypKorper, zelvaro_rules::kKontaktboxFlags, true, false);
+    zelvaro_rules::KorpusKontaktbox(&e);
     return StepResult::Weiter;
 }
 
