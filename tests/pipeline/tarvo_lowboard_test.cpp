@@ -24,6 +24,7 @@ namespace {
 // Property ids the catalogue gives the lowboard's options.
 constexpr QvLong kK501 = 20501;
 constexpr QvLong kK502 = 20502;
+constexpr QvLong kK520 = 20520;
 constexpr QvLong kK524 = 20524;
 
 json Katalog() {
@@ -354,10 +355,8 @@ TEST_F(TarvoLowboardTest, AGlassPieceCarriesItsDeliveryTimeAndFromTheLimitOnTheL
 
 TEST_F(TarvoLowboardTest, TwoProcessedPiecesFillTheirOwnThreeRowsOfTheProcessingTable) {
     CPO_QV* e = Lowboard({3600, 450, 420});
-    CPO_QV* links = Stueck({e}, {1800, 450, 12}, {0, 0, 420});
-    CPO_QV* rechts = Stueck({e}, {1800, 450, 12}, {1800, 0, 420});
-    (void)links;
-    (void)rechts;
+    Stueck({e}, {1800, 450, 12}, {0, 0, 420});
+    Stueck({e}, {1800, 450, 12}, {1800, 0, 420});
     Zubehoer(e, klasse::TARVO_EIGENSCH_TVHALTER, 300);
     Zubehoer(e, klasse::TARVO_EIGENSCH_LADRIX, 900, "BEARB_2");
     Zubehoer(e, klasse::TARVO_EIGENSCH_TVHALTER, -1);    // no position
@@ -464,6 +463,22 @@ TEST_F(TarvoLowboardTest, AChargerBesideAPlacedHolderOnAWidthShortenedCarcassIsA
         Part(klasse::TARVO_EIGENSCH_LADRIX, e)->AddLong(PID_LADRIX_PRESENT, 1);
         Lauf(e);
         EXPECT_EQ(Enthaelt(HintsOf(e), "64"), !projektor) << "projector " << projektor;
+    }
+}
+
+TEST_F(TarvoLowboardTest, AConnectivityTopUnitShowsOneSideAndOnlyAProjectorKeepsItsTopPlateFinish) {
+    for (const bool projektor : {false, true}) {
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        e->F_SL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, projektor ? 1 : 0);
+        e->AddKey(kK520);
+        CPO_QV* aufsatz = Place(klasse::TARVO_AUFSATZELEMENT).Dim({1800, 450, 300}).At({0, 0, 420}).Body();
+        aufsatz->AddLong(PID_LIRVAN_696, 1);
+        aufsatz->F_SS(FN_ZELVARO_AUFSATZELEMENT_SICHTSEITEN_S, "L#R");
+        Lauf(e);
+        EXPECT_TRUE(Enthaelt(ErpTexts(e), "Aufsatz L")) << "projector " << projektor;
+        EXPECT_EQ(e->IfIsKey(kK520), projektor);
+        EXPECT_EQ(e->F_GS(FN_ZELVARO_TARVO_KD_OPTIONAL_BG_SUFFIX_S, "(none)"), projektor ? "(none)" : "_Kabeldurchlass");
     }
 }
 
