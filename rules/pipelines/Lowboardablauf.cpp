@@ -150,7 +150,7 @@ StepResult Basis(Lowboard& e, RunContext& c) { return zelvaro_pipelines::Basis(s
 
 // The element holds the plinth finish it inherits as its own.
 StepResult SockelfarbeLokal(Lowboard& e, RunContext&) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSockelfarbe, false, false);
+    const QvLong key = zelvaro_rules::OptionsId(&e, kOptionSockelfarbe);
     e.AddKey(key);
     e.AddString(key, e.GetStringGlobal(key, "", 0), true);
     return StepResult::Weiter;
@@ -285,7 +285,7 @@ StepResult Positionsnummer(Lowboard& e, RunContext& c) {
 // The percentage surcharges start afresh on every pass; a colour-picker finish costs one where the line prices it
 // so (the other lines price their colours with the plinth transfer).
 StepResult Prozentaufschlag(Lowboard& e, RunContext& c) {
-    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionFinish, false, false);
+    QvLong key = zelvaro_rules::OptionsId(&e, kOptionFinish);
     c.finishKey = key;
     c.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionFinish, key, true, false, "", false);
     const bool ncs = ZeileVon(c).ncsAufschlag && GetZelvaroUtil()->IstNCSFarbe(&e, c.finish);

@@ -103,9 +103,7 @@ std::string T(const RunContext& c, const std::string& key) { return zelvaro_rule
 
 void Text(CPO_QV* obj, const std::string& text) { ClTools::ErpPelmarPutAdditonalArticleText(obj, text, nullptr); }
 
-QvLong OptionKey(CPO_QV& e, QvLong option) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, option, false, false);
-}
+QvLong OptionKey(CPO_QV& e, QvLong option) { return zelvaro_rules::OptionsId(&e, option); }
 
 std::string OptionWert(CPO_QV& e, QvLong option, QvLong key, bool mitVorgabe) {
     return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, mitVorgabe, false, "", false);
