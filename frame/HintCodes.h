@@ -113,8 +113,7 @@ inline constexpr const char kLadegeraetMitTVHalter[] = "70";
 inline constexpr const char kSubwooferTVHalter[] = "39";
 // A UVEN charging pad locked by the element's drawer.
 inline constexpr const char kLadrixSchubladeGesperrt[] = "59";
-// Panel carcass markers over a top-plate piece the catalogue has no article for: a deep piece, a shallow one.
-inline constexpr const char kDeckplatteOhneArtikel[] = "4";
+// Panel carcass marker over a shallow top-plate piece the catalogue has no article for (a deep one shows "4").
 inline constexpr const char kFlacheDeckplatteOhneArtikel[] = "15";
 // A spine part in the FENIX finish whose article the catalogue does not allow in it.
 inline constexpr const char kRueckgratFenixUngueltig[] = "94";
@@ -126,7 +125,8 @@ inline constexpr const char kSoundbarAdapter[] = "72";
 inline constexpr const char kGestellOhneArtikel[] = "1";
 // A side panel whose size has no surcharge row or no height unit.
 inline constexpr const char kSeitenblendeOhneArtikel[] = "3";
-// A plain top plate whose size has no surcharge row.
+// A plain top plate whose size has no surcharge row; also the panel carcass's marker over a deep top-plate piece
+// without an article.
 inline constexpr const char kDeckplatteOhneArtikel[] = "4";
 // A bottom plate whose size has no surcharge row.
 inline constexpr const char kBodenplatteOhneArtikel[] = "14";

@@ -590,3 +590,30 @@ inline constexpr QvLong PID_FRAME_PART_POLY = 7900613;
 inline constexpr QvLong PID_BACK_WALL_OPTION_651 = 7900651;
 // Object key of the back-wall container's surcharge position.
 inline constexpr QvLong PID_BACK_PANEL_SURCHARGE = 7900707;
+
+// ----- The lowboard masters ----------------------------------------------------------------------------------------
+
+// Contact box of a lowboard master's castors (object key and polygon id alike); its body, feet and further body
+// boxes are the panel carcass's ids above.
+inline constexpr QvLong PID_CASTORS_POLY = 7900737;
+// Front codes of a TARVO lowboard: local strings; the first also carries the front type for the order.
+inline constexpr QvLong PID_FRONT_TYPE_2 = 7900789;
+inline constexpr QvLong PID_FRONT_TYPE_3 = 7900790;
+// Inherited string of a lowboard: its front type as the catalogue gives it.
+inline constexpr QvLong HOST_ID_FRONT_TYPE = 10785;
+// Long of a TARVO lowboard: 1 after its animation started.
+inline constexpr QvLong PID_ANIMATED = 7900906;
+// Long of a top-plate piece: it has a FENIX finish.
+inline constexpr QvLong PID_TOP_PLATE_FENIX = 7900895;
+// String of a TARVO lowboard and of a piece's price position: "JA" while a top-plate piece spans the element.
+inline constexpr QvLong PID_TOP_PLATE_MOUNTED = 7900751;
+// Object key of a top-plate piece's price position.
+inline constexpr QvLong PID_TOP_PLATE_TAG = 7900752;
+// String of a TARVO lowboard: "JA" while a glass top-plate piece is priced.
+inline constexpr QvLong PID_GLASS_TOP_PLATE_MARK = 7900842;
+// String of a projector element: its charger codes.
+inline constexpr QvLong PID_LADRIX_POSITION_TEXT = 7900702;
+// String of a lowboard for the order: its billed shelf inserts by compartment (for example "2L-1M").
+inline constexpr QvLong PID_ERP_NOTE_844 = 7900844;
+// Object key and string of a projector element with a sound model: the sound model's article.
+inline constexpr QvLong PID_SOUND_MODEL_ARTICLE = 7900905;

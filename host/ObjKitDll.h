@@ -136,6 +136,9 @@ public:
     // is the host's and not used.
     static std::string GetTextFromManufacturerDirectory(const std::string& prefix, const std::string& key,
                                                         const std::string& directory, const std::string& manuf);
+    // An info text of the program (the catalogue's "infoTexts": program -> id -> text); "" when missing. The long
+    // is the host's and not used.
+    static std::string GetText(const std::string& id, QvLong, const std::string& manuf, const std::string& prog);
     // Makes the article the current article (manufacturer, program, article); nothing else.
     static void SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
                            const std::string& variant = "");

@@ -166,12 +166,12 @@ public:
 
     // The object's own drawing (host-owned, never null).
     CGraphicObject* GetGraphicObject();
-    // The object's outline polyline (host-owned, never null).
-    CPolyline* GetOutlinePolyline();
 
     // Generated-line requests of this object (host list, never null) and its collision information.
     CGenLines* GetGenLines();
     CQvCollisionInfo* CollisionGetCollsionInfo();
+    // The object's outline (host-owned): the plug-in clears and refills it; the stand-in only keeps it.
+    CPolyline& GetPolyline();
 
 private:
     std::unique_ptr<CPO_QV_Data> m_pData;
@@ -296,6 +296,16 @@ private:
     std::vector<CPO_QV*> m_items;
 };
 
+// The application's list of objects found by distance; the plug-in only resets it.
+class ATRIVO_API CSearchLODistanceList {
+public:
+    void Reset() { m_items.clear(); }
+    QvLong GetLOCount() const { return static_cast<QvLong>(m_items.size()); }
+
+private:
+    std::vector<CPO_QV*> m_items;
+};
+
 struct CQvMc_Data;  // stand-in private state of the application object
 
 // The application object.
@@ -375,6 +385,7 @@ public:
 
     CSearchLOList* GetMarkedPOListPointer();
     CSelectionSet* GetSsMoveRotPointer();
+    CSearchLODistanceList* GetSearchLODistanceListPointer();
 
     // Volume probe: the box p1 + s(p2 - p1) + t(p3 - p1), s and t in [0, 1], swept by depth along the unit normal
     // (p2 - p1) x (p3 - p1), with the points taken as world points (the callers carry them into the world with

@@ -2,7 +2,6 @@
 #include "rules/RuleSupport.h"
 
 #include "frame/ZelvaroKeys.h"
-
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
 
@@ -22,6 +21,28 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 
 QvLong OptionsId(CPO_QV* element, QvLong option) {
     return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
+}
+
+std::string KorpusBeschriftung(const CPO_QV* element) {
+    const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
+    return konstruktion.empty() ? element->GetStringLocal(HOST_ID_ARTICLE, "") : konstruktion;
+}
+
+double SockelhoeheAmBoden(const CPO_QV* element) {
+    if (!CQvMath3D::Equal(element->GetP1w().z, 0.0, kToleranz)) return 0.0;
+    return element->F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0);
+}
+
+void AufMindesthoehe(CPO_QV* element) {
+    const double minimum = element->F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
+    if (minimum > 0.0 && !IsCombinationMaster(element->GetPOFromLO()) && minimum > element->GetP1w()[2]) {
+        element->SetPosZ(minimum);
+    }
+}
+
+bool IstViewerModus() {
+    constexpr QvLong kViewerEdition = 1;
+    return GetQvMc()->GetEditionMode() == kViewerEdition;
 }
 
 QvLong OptionsKey(CPO_QV* element, QvLong option) {
@@ -133,11 +154,6 @@ CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, co
 CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
                       const std::string& code) {
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
-}
-
-std::string KonstruktionOderArtikel(CPO_QV* element) {
-    const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
-    return konstruktion.empty() ? element->GetStringLocal(HOST_ID_ARTICLE, "") : konstruktion;
 }
 
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {

@@ -55,6 +55,9 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
     return obj != nullptr && obj->GetClassID() == HOST_CLASS_COMBINATION_MASTER;
 }
 
+// The host runs as its viewer edition.
+bool IstViewerModus();
+
 // Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
 QvLong OptionsId(CPO_QV* element, QvLong option);
 // Property id of a catalogue option of the element; made an object key of the element when above 0.
@@ -82,6 +85,16 @@ std::string LieferzeitText(const std::string& manufacturer, const std::string& p
 void FehlertextZuruecksetzen(CPO_QV* element);
 void FehlertextZeigen(CPO_QV* element, const std::string& key);
 
+// The label of an element's body child: its construction type, or its own model when it has none.
+std::string KorpusBeschriftung(const CPO_QV* element);
+
+// The plinth height under an element standing on the floor (world P1 at z 0); 0 for one placed higher.
+double SockelhoeheAmBoden(const CPO_QV* element);
+
+// Raises the element to its minimum bottom height, never lowers it; inside a pre-configured combination the
+// combination places it.
+void AufMindesthoehe(CPO_QV* element);
+
 // A contact box over the whole element under the id, following its dimensions.
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
@@ -91,15 +104,17 @@ inline void Koerperbox(CPO_QV* element) {
     CClPolygonHelper::PPQuader12(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), 1,
                                  true);
 }
+// The body box of the element's present size, of the contact type the neighbour detection finds elements by.
+inline void KorpusKontaktbox(CPO_QV* element) {
+    constexpr QvLong kKontaktTypKorper = 10;
+    CClPolygonHelper::MakeContactpolyQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(),
+                                              element->GetDimZ(), kKontaktTypKorper, kKontaktboxFlags, true, false);
+}
 // A contact box of the element's present size at its origin under the id.
 inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), id,
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
-
-// The label an element shows: its construction type (FN_QV_PLANTYPE_CONSTR_TYPE_S), else its article (string
-// 10501).
-std::string KonstruktionOderArtikel(CPO_QV* element);
 
 // ----- Generated parts -----------------------------------------------------------------------------------------
 

@@ -322,6 +322,7 @@ QvLong CQvMc::GetActionMode() { return State().environment.actionMode; }
 CSearchLOList* CQvMc::GetMarkedPOListPointer() { return &m_pData->markedList; }
 
 CSelectionSet* CQvMc::GetSsMoveRotPointer() { return &m_pData->moveRotSelection; }
+CSearchLODistanceList* CQvMc::GetSearchLODistanceListPointer() { return &m_pData->distanceList; }
 
 CQvMc* GetQvMc() { return g_qvMc; }
 

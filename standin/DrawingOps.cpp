@@ -13,7 +13,7 @@
 using namespace atrivo::detail;
 
 CGraphicObject* CPO_QV::GetGraphicObject() { return &m_pData->drawing; }
-CPolyline* CPO_QV::GetOutlinePolyline() { return &m_pData->outline; }
+CPolyline& CPO_QV::GetPolyline() { return m_pData->outline; }
 
 void CGraphicObject::Reset() { Data(m_owner).drawnTexts.clear(); }
 

@@ -140,6 +140,21 @@ void Dispatch(CPO_QV* obj) {
     } while (TakeRerun(obj));
 }
 
+void NotifyAnimation(CPO_QV* obj, QvLong state) {
+    if (!obj || !MayRun(Data(obj))) return;
+    {
+        RunningScope running(obj);
+        try {
+            obj->AnimationStateChanged(state);
+        } catch (const std::exception& e) {
+            TraceReport("StandIn::Animation", "animation call of " + Describe(obj) + " failed: " + e.what());
+        } catch (...) {
+            TraceReport("StandIn::Animation", "animation call of " + Describe(obj) + " failed with an unknown exception");
+        }
+    }
+    while (TakeRerun(obj)) RunOnce(obj);
+}
+
 void DispatchChildren(CPO_QV* parent) {
     const CPO_QV_Data& d = Data(parent);
     std::unordered_set<std::uint64_t> done;

@@ -124,6 +124,9 @@ void RefreshMatrices(CPO_QV* obj);
 // ---- evaluation (Evaluation.cpp) ------------------------------------------------------------------------------
 
 void Dispatch(CPO_QV* obj);
+// The host tells the object that its animation changed state: a plain call, not counted as a run; the object
+// counts as running while it lasts, so that a re-run it asks for waits until the call returns.
+void NotifyAnimation(CPO_QV* obj, QvLong state);
 // Dispatches each child once in child order (list re-read every step).
 void DispatchChildren(CPO_QV* parent);
 void BeginCycle();

@@ -166,6 +166,7 @@ struct CPO_QV_Data {
     CGraphicObject drawing{self};
     CPolyline outline;
     CGenLines genLines{self};
+    CPolyline outline;
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;
 
@@ -191,6 +192,7 @@ struct CQvMc_Data {
 
     CSearchLOList markedList;
     CSelectionSet moveRotSelection;
+    CSearchLODistanceList distanceList;
 
     // Touch queries: the polygon ids the filter lets through (empty = all) and the contacts of the last probe.
     std::vector<QvLong> touchFilter;

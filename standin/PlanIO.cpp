@@ -384,6 +384,10 @@ void ReplayPrint(StandIn& host, const EventCall& call) {
     detail::State().prints.push_back(std::move(printed));
 }
 
+void ReplayAnimation(StandIn& host, const EventCall& call) {
+    host.AnimationStateChanged(EventObject(host, call, "object"), call.body.at("state").get<QvLong>());
+}
+
 // A drop without "hit" has none; with "at" (and "rotZ") the object is released there rather than where it stands.
 void ReplayDrop(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
@@ -514,6 +518,7 @@ const std::vector<EventKind>& EventKinds() {
         {"set", {{"object", ArgKind::Object, true}, {"id", ArgKind::Long, true}, {"value", ArgKind::Long, true}}, false,
          ReplaySet},
         {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
+        {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
     };
     return kinds;
 }
@@ -581,7 +586,7 @@ public:
 
     void Load(const Json& doc) {
         ExpectObject(doc, "");
-        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events"});
+        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events", "generatedParts"});
         if (doc.contains("scene")) {
             LoadScene(doc["scene"], "/scene");
         }
@@ -590,6 +595,11 @@ public:
         }
         LoadList(doc, "", "objects", m_host.Scene());
         LoadList(doc, "", "management", m_host.Management());
+        // Generated parts a stored plan holds (line objects with their pieces and owner tables); the container is
+        // made only for them.
+        if (doc.contains("generatedParts")) {
+            LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer());
+        }
         if (doc.contains("events")) {
             ReadEvents(doc["events"], "/events");
         }
@@ -853,7 +863,8 @@ bool PlanDriver::LoadPlanText(const std::string& text, const std::string& source
     StandIn::Instance().ResetScene();
     try {
         const Json doc = detail::ParseJsonStrict(text);
-        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management"));
+        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management") +
+                                                CountObjects(doc, "generatedParts"));
         loader.Load(doc);
         Plan().source = sourceName;
         Plan().events = loader.TakeEvents();

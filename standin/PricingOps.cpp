@@ -10,6 +10,8 @@
 //   a colour not named there, or an entry that is no whole number from 1 on, is in group 1 (no surcharge).
 // - Families come from the "families" section of the manufacturer's catalogue (program -> property id as text ->
 //   value -> family); a missing catalogue, program, id or value, or an entry that is no text, gives "".
+// - Info texts come from the "infoTexts" section of the manufacturer's catalogue (program -> id -> text); a missing
+//   catalogue, program or id, or an entry that is no text, gives "".
 #include <cstdint>
 #include <limits>
 
@@ -42,6 +44,21 @@ std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, 
     if (section == cat->otherSections.end()) return "";
     const nlohmann::json* node = &section->second;
     for (const std::string& step : {program, Qv2String(id), value}) {
+        if (!node->is_object()) return "";
+        const auto it = node->find(step);
+        if (it == node->end()) return "";
+        node = &*it;
+    }
+    return node->is_string() ? node->get<std::string>() : "";
+}
+
+std::string CQvInfoCenter::GetText(const std::string& id, QvLong, const std::string& manuf, const std::string& prog) {
+    const Catalogue* cat = CatalogueByName(manuf);
+    if (cat == nullptr) return "";
+    const auto section = cat->otherSections.find("infoTexts");
+    if (section == cat->otherSections.end()) return "";
+    const nlohmann::json* node = &section->second;
+    for (const std::string& step : {prog, id}) {
         if (!node->is_object()) return "";
         const auto it = node->find(step);
         if (it == node->end()) return "";

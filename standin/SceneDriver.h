@@ -65,6 +65,8 @@ public:
     // Evaluation cycles.
     void Recalculate();                  // full cycle: every top-level object of the scene in child order
     void RunEvent(CPO_QV* obj);          // partial cycle that dispatches one object
+    // Partial cycle in which the host tells the object that its animation changed state (1, 2: running).
+    void AnimationStateChanged(CPO_QV* obj, QvLong state);
     void BeginCycle();                   // cycle start: clears temporaries and the touch filter
     void EndCycle();                     // generated lines, then deletion of flagged objects
     void Dispatch(CPO_QV* obj);          // the host's dispatch of one Run (counts, withdraws old outputs)

@@ -268,6 +268,13 @@ void SceneDriver::RunEvent(CPO_QV* obj) {
     State().lastCyclePartial = true;
 }
 
+void SceneDriver::AnimationStateChanged(CPO_QV* obj, QvLong state) {
+    detail::BeginCycle();
+    detail::NotifyAnimation(obj, state);
+    detail::EndCycle();
+    State().lastCyclePartial = true;
+}
+
 void SceneDriver::BeginCycle() { detail::BeginCycle(); }
 void SceneDriver::EndCycle() { detail::EndCycle(); }
 void SceneDriver::Dispatch(CPO_QV* obj) { detail::Dispatch(obj); }

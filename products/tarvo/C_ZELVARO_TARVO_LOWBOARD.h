@@ -14,8 +14,19 @@ public:
 
     // Width at the end of the previous Run; 0 before the first Run, which the height-group check of the
     // top units reads as "no previous width". Lives only in memory, not with the plan.
-    double GetPreviousWidth() const { return m_dPreviousWidth; }
-    void SetPreviousWidth(double width) { m_dPreviousWidth = width; }
+    double GetPreviousWidth() const override { return m_dPreviousWidth; }
+    void SetPreviousWidth(double width) override { m_dPreviousWidth = width; }
+
+    // A started animation (state 1 or 2) marks the element until another state clears the mark; the element is
+    // evaluated at once, so that its animation suffix follows.
+    void AnimationStateChanged(QvLong state) override {
+        if (state == 1 || state == 2) {
+            AddLong(PID_ANIMATED, 1, true);
+        } else {
+            DelLong(PID_ANIMATED);
+        }
+        Run();
+    }
 
 private:
     double m_dPreviousWidth = 0.0;

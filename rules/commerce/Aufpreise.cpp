@@ -143,8 +143,14 @@ QvLong AnschlussSets(double laengeCm) {
 }
 
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {
+    const QvPoint3 dim(element->GetDimX(), element->GetDimY(), element->GetDimZ());
+    return AufpreisPosition(element, first, second, aufpreis, dim, QvPoint3(0.0, 0.0, 0.0));
+}
+
+CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis, const QvPoint3& dim,
+                         const QvPoint3& pos) {
     if (aufpreis.artikel.empty() && !aufpreis.leerBuchen) return nullptr;
-    CPO_QV* position = aufpreis.mitGroesse ? KindWieElement(element, first, second, HOST_KIND_SURCHARGE_POSITION)
+    CPO_QV* position = aufpreis.mitGroesse ? Kind(element, first, second, HOST_KIND_SURCHARGE_POSITION, dim, pos)
                                            : Kind(element, first, second, HOST_KIND_SURCHARGE_POSITION);
     if (position == nullptr) return nullptr;
     for (const Wert wert : aufpreis.folge) Schreibe(position, wert, aufpreis);

@@ -111,5 +111,9 @@ struct Aufpreis {
 // the temporaries in the order given, the price and the owner. Null when the article is empty and the rule does
 // not book empty articles, or when the host makes no position.
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis);
+// The same position with its own size and place in the element's frame, unrotated (the price position of a part
+// the element carries).
+CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis, const QvPoint3& dim,
+                         const QvPoint3& pos);
 
 }  // namespace zelvaro_rules

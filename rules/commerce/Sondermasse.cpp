@@ -108,12 +108,6 @@ constexpr FalveOption kFalveTiefe = {613, 614};
 
 // ----- Shared by special and flexible sizes ------------------------------------------------------------------------
 
-// The plinth counts into the height only for an element standing on the floor.
-double Sockelhoehe(const CPO_QV* obj) {
-    if (!CQvMath3D::Equal(obj->GetP1w().z, 0.0, kToleranz)) return 0.0;
-    return obj->F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0, 0, false, false);
-}
-
 void DifferenzenZuruecksetzen(CPO_QV* obj) {
     obj->F_SD(FN_ZELVARO_DIFFERENZ_DX_D, 0.0);
     obj->F_SD(FN_ZELVARO_DIFFERENZ_DZ_D, 0.0);
@@ -343,7 +337,7 @@ void ZelvaroUtil::SetzeSonderabmessungen(CPO_QV* object) {
     object->DelKey(PID_SPECIAL_SIZE_FLEX);
     const std::string flexSchalter = GetQvInfoCenter()->CtpTableGetInfoValue(object, CTP_ZELVARO_SCHALTERKONSTANTE_S,
                                                                             "", kSchalterFlexAufpreis, "", true);
-    const double sockel = Sockelhoehe(object);
+    const double sockel = zelvaro_rules::SockelhoeheAmBoden(object);
     DifferenzenZuruecksetzen(object);
     const QvLong k524 = OptionsKey(object, kOptionMasstext);
     object->DelString(k524);
@@ -471,7 +465,7 @@ void ZelvaroUtil::SetFlexUpchargeVeska(CPO_QV* object) {
     QvLong k500 = OptionsId(object, kOptionKorpusfarbe);
     const std::string korpusfarbe =
         ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, kOptionKorpusfarbe, k500, true, false, "", false);
-    const double sockel = Sockelhoehe(object);
+    const double sockel = zelvaro_rules::SockelhoeheAmBoden(object);
     DifferenzenZuruecksetzen(object);
     object->DelKey(PID_SPECIAL_SIZE_FLEX);
     FlexMarkenEntfernen(object);

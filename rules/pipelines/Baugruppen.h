@@ -9,20 +9,10 @@
 
 namespace zelvaro_pipelines {
 
-#define ZELVARO_BAUTEIL_TABELLE(name)                     \
-    struct name {                                         \
-        template <class Obj>                              \
-        static StepTable<Obj> Steps();                    \
-    };                                                    \
-    template <>                                           \
-    StepTable<C_ZELVARO_CL> name::Steps<C_ZELVARO_CL>();
-
 ZELVARO_BAUTEIL_TABELLE(Beschlageinsatzablauf)
 ZELVARO_BAUTEIL_TABELLE(Tuerablauf)
 ZELVARO_BAUTEIL_TABELLE(Testbaugruppenablauf)
 ZELVARO_BAUTEIL_TABELLE(Mittelstegablauf)
 ZELVARO_BAUTEIL_TABELLE(Einlegebodenablauf)
-
-#undef ZELVARO_BAUTEIL_TABELLE
 
 }  // namespace zelvaro_pipelines

@@ -271,7 +271,7 @@ StepResult Umriss(C_ZELVARO_MASTERPO& obj, RunContext&) {
     if (seiten.find('L') != std::string::npos) a.x -= kUmrissSeite;
     if (seiten.find('R') != std::string::npos) b.x += kUmrissSeite;
     b.y += kUmrissTiefe;
-    CPolyline* umriss = obj.GetOutlinePolyline();
+    CPolyline* umriss = &obj.GetPolyline();
     umriss->Reset();
     umriss->AddVertex(a);
     umriss->AddVertex(b);

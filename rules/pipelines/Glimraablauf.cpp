@@ -72,7 +72,6 @@ constexpr std::array<const char*, kSeiten> kLeistenNamen = {"LED_L", "LED_R", "L
 // Host double of an element: its working width for the LED, when the program setting asks for it.
 constexpr QvLong kArbeitsbreite = 10572;
 
-bool IstNull(double value) { return std::fabs(value) <= kToleranz; }
 double Positiv(double value) { return value > 0.0 ? value : 0.0; }
 
 CPO_QV* Element(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, false, false); }
@@ -163,7 +162,7 @@ StepResult Seitenfreigabe(C_ZELVARO_CL& light, RunContext& context) {
 // A light standing on the floor runs its side strips above the plinth only.
 StepResult Sockelhoehe(C_ZELVARO_CL& light, RunContext& context) {
     Zustand& z = ZustandOf(context);
-    z.sockel = IstNull(light.GetP1w().z) ? light.F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0) : 0.0;
+    z.sockel = zelvaro_rules::SockelhoeheAmBoden(&light);
     return StepResult::Weiter;
 }
 

@@ -36,10 +36,6 @@ constexpr QvLong kSlotBeschriftung[] = {10, 0};
 constexpr QvLong kSlotInnenteilung[] = {10, 1};
 constexpr QvLong kSlotTischAufpreis[] = {102, 12131};
 
-// Contact box of the body, as the neighbour detection finds elements.
-constexpr QvLong kKontaktTypKorper = 10;
-constexpr QvLong kKontaktboxFlags = 63;
-
 // What the neighbour detection refreshes for a carcass: the tables above and below.
 constexpr QvLong kNachbarnObenUnten = 12;
 
@@ -200,10 +196,7 @@ StepResult Sockeluebertragung(Obj& obj, RunContext& context) {
 // plinth transfer noted.
 template <class Obj>
 StepResult Sockelhoehe(Obj& obj, RunContext& context) {
-    context.plinthHeight = 0.0;
-    if (Laeuft(context, kSockel) && CQvMath3D::Equal(obj.GetP1w()[2], 0.0, kToleranz)) {
-        context.plinthHeight = obj.F_GD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, 0.0);
-    }
+    context.plinthHeight = Laeuft(context, kSockel) ? zelvaro_rules::SockelhoeheAmBoden(&obj) : 0.0;
     return StepResult::Weiter;
 }
 
@@ -212,12 +205,9 @@ StepResult Sockelhoehe(Obj& obj, RunContext& context) {
 template <class Obj>
 StepResult Beschriftungskinder(Obj& obj, RunContext& context) {
     const KorpusZeile& zeile = ZeileVon(context);
-    std::string text;
-    if (zeile.beschriftung == Beschriftung::Artikelcode) {
-        text = obj.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
-    } else {
-        text = zelvaro_rules::KonstruktionOderArtikel(&obj);
-    }
+    const std::string text = zeile.beschriftung == Beschriftung::Artikelcode
+                                 ? obj.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "")
+                                 : zelvaro_rules::KorpusBeschriftung(&obj);
     const double h = context.plinthHeight;
     const QvPoint3 masse(obj.GetDimX(), obj.GetDimY(), obj.GetDimZ() - h);
     const QvPoint3 ort(0.0, 0.0, h);
@@ -287,10 +277,7 @@ StepResult Mindesthoehe(Obj& obj, RunContext& context) {
         context.setupType == kAufstellartGestell) {
         return StepResult::Weiter;
     }
-    const double minimum = obj.F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
-    if (minimum > 0.0 && !zelvaro_rules::IsCombinationMaster(obj.GetPOFromLO()) && minimum > obj.GetP1w()[2]) {
-        obj.SetPosZ(minimum);
-    }
+    zelvaro_rules::AufMindesthoehe(&obj);
     return StepResult::Weiter;
 }
 
@@ -309,8 +296,7 @@ StepResult NcsAufschlag(Obj& obj, RunContext& context) {
 template <class Obj>
 StepResult Kontaktbox(Obj& obj, RunContext& context) {
     if (Laeuft(context, kKontaktbox)) {
-        CClPolygonHelper::MakeContactpolyQuader11(&obj, 0.0, 0.0, 0.0, obj.GetDimX(), obj.GetDimY(), obj.GetDimZ(),
-                                                  kKontaktTypKorper, kKontaktboxFlags, true, false);
+        zelvaro_rules::KorpusKontaktbox(&obj);
     }
     return StepResult::Weiter;
 }

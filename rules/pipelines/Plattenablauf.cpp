@@ -323,7 +323,7 @@ StepResult AbdeckFarbe(C_ZELVARO_MASTERPO& e, RunContext& context) {
 
 StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotBeschriftung[0], kSlotBeschriftung[1],
-                                           zelvaro_rules::KonstruktionOderArtikel(&e));
+                                           zelvaro_rules::KorpusBeschriftung(&e));
     e.AddLong(HOST_ID_MASTER_13271, 1, true);
     return StepResult::Weiter;
 }

@@ -13,7 +13,6 @@ namespace zelvaro_rules {
 namespace {
 
 // The host's edition mode of its viewer edition.
-constexpr QvLong kViewerEdition = 1;
 
 // A module's height from inherited double 10510 (0 when none).
 double Hoehe10510(const CPO_QV* modul) { return modul->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0); }
@@ -48,7 +47,6 @@ QvPoint3 Pickpunkt() {
     return pick;
 }
 
-bool IstViewerModus() { return GetQvMc()->GetEditionMode() == kViewerEdition; }
 
 // ---- Height reset -------------------------------------------------------------------------------------------
 

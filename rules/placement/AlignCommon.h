@@ -40,8 +40,6 @@ QvLong Platzierertyp(const CPO_QV* modul);
 QvLong Abwurfseite();
 // The pick point on the hit, in the hit's own coordinates, copied.
 QvPoint3 Pickpunkt();
-// The host runs as its viewer edition.
-bool IstViewerModus();
 
 // ---- Height reset -------------------------------------------------------------------------------------------
 

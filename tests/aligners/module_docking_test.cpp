@@ -129,6 +129,7 @@ TEST_F(ModuleToModuleTest, WithoutPlacerTypeTheModuleDocksOnTheDropSide) {
 using ModuleToModuleTarvoTest = AlignerTest;
 
 TEST_F(ModuleToModuleTarvoTest, TwoLowboardsAlwaysDockSideBySide) {
+    const OhneLowboardablauf nurDieRegel;
     const DockCase bySide[] = {
         {"16 puts it on the right", kDropOben, {}, {900, kY, 0}},
         {"32 puts it on the left", kDropUnten, {}, {-600, kY, 0}},

@@ -236,7 +236,8 @@ TEST_F(HeightGroupTest, HeightChangeIsSharedByThePairWithinTheHeightLimits) {
         EXPECT_DOUBLE_EQ(follower->GetDimZ(), c.followerHeight);
         EXPECT_DOUBLE_EQ(s.right.top->GetPosZ(), c.topZ);
         EXPECT_DOUBLE_EQ(s.right.top->GetDimZ(), c.topHeight);
-        EXPECT_EQ(follower->GetLongLocal(PID_TARVO_GROUP_MARK, 0), c.changed ? 1 : 0);
+        // Marked as changed, then its own re-run made its first check and skipped it.
+        EXPECT_EQ(follower->GetLongLocal(PID_TARVO_GROUP_MARK, 0), c.changed ? 2 : 0);
         EXPECT_FALSE(s.right.top->ExistsLongLocal(PID_TARVO_GROUP_MARK));
         EXPECT_EQ(Runs(follower), followerRuns + (c.changed ? 1 : 0));
         EXPECT_EQ(Runs(s.right.top), topRuns + (c.changed ? 1 : 0));
@@ -281,6 +282,7 @@ TEST_F(HeightGroupTest, GroupTableOfFourRowsPropagatesNothing) {
 }
 
 TEST_F(HeightGroupTest, ChangedMemberSkipsItsNextTwoChecksAndDoesNotSendTheChangeBack) {
+    const OhneLowboardablauf nurDieRegel;
     const Scene s = Build(false, true);
     Check(s.tall, 600.0);
     SetHeightLimits(s.right.lower, 0, 500);

@@ -3,6 +3,7 @@
 // hit's rotation and the re-run of the placed element, and the drops it declines, which leave the element as it was.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,10 +55,13 @@ protected:
         return m;
     }
 
-    static void RunCases(Aligner aligner, const std::vector<RackCase>& cases) {
+    // ohneLowboardablauf: the placed lowboard's own pass does not follow the aligner (see OhneLowboardablauf).
+    static void RunCases(Aligner aligner, const std::vector<RackCase>& cases, bool ohneLowboardablauf = false) {
         for (const RackCase& c : cases) {
             SCOPED_TRACE(c.scene);
             Host().ResetScene();
+            std::optional<OhneLowboardablauf> nurDerAusrichter;
+            if (ohneLowboardablauf) nurDerAusrichter.emplace();
             RunDrop(aligner, c.drop, c.docks, c.expected);
         }
     }
@@ -91,7 +95,7 @@ TEST_F(RackDockingTest, TarvoElementDocksOnOrUnderATarvoRackOnlyWhenItFits) {
          {1200, 500, -500}},
         {"fitting: middle, right third: right-aligned on top", OnTarvoRack(0, 0, {700, 0, 200}, 480), true,
          {1400, 500, 300}},
-    });
+    }, true);
 }
 
 TEST_F(RackDockingTest, InitialDepth480FitsATarvoRackOfAnyDepth) {

@@ -138,7 +138,7 @@ TEST_F(BlendenkorpusTest, BodyPolygonsLabelAndOutline) {
     }
     EXPECT_EQ(Host().ChildInSlot(niedrig, 10, 0)->GetStringLocal(HOST_ID_LABEL, "-"), "Korpus_Fronten_fest_126_052");
     EXPECT_EQ(Host().ChildInSlot(hoch, 10, 0)->GetStringLocal(HOST_ID_LABEL, "-"), "");
-    CPolyline* umriss = niedrig->GetOutlinePolyline();
+    CPolyline* umriss = &niedrig->GetPolyline();
     ASSERT_EQ(umriss->GetVertexCount(), 2);
     EXPECT_EQ(umriss->GetVertex(0), QvPoint3(0, 0, 0));
     EXPECT_EQ(umriss->GetVertex(1), QvPoint3(630, 497 + 28, 1260));
@@ -158,7 +158,7 @@ TEST_F(BlendenkorpusTest, SidePanelsWidenTheOutline) {
         CPO_QV* korpus = Korpus();
         for (const std::string& seite : c.seiten) Part(klasse::SEITENBLENDE, korpus)->AddString(PID_SIDE_PANEL_SIDE, seite, true);
         Host().RunEvent(korpus);
-        CPolyline* umriss = korpus->GetOutlinePolyline();
+        CPolyline* umriss = &korpus->GetPolyline();
         ASSERT_EQ(umriss->GetVertexCount(), 2);
         EXPECT_DOUBLE_EQ(umriss->GetVertex(0).x, c.links);
         EXPECT_DOUBLE_EQ(umriss->GetVertex(1).x, c.rechts);

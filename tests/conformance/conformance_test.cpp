@@ -172,9 +172,19 @@ TEST_P(ProductClassConformance, WalksTheStepsOfItsTableInTheirOrder) {
     _QVLineTracer.Clear();
     Host().RunEvent(obj);
 
-    const std::vector<std::string> walked = Walked(steps);
+    std::vector<std::string> walked = Walked(steps);
     ASSERT_FALSE(walked.empty());
-    EXPECT_EQ(walked, std::vector<std::string>(steps.begin(), steps.begin() + walked.size()));
+    // The tracer keeps its last 64 lines: a long table's first steps may have left it before the pass ended, and
+    // the walk then starts later in the table, but only then.
+    std::size_t first = 0;
+    if (_QVLineTracer.LastLines().size() == CQvLineTracer::kCapacity) {
+        first = static_cast<std::size_t>(std::find(steps.begin(), steps.end(), walked.front()) - steps.begin());
+    }
+    ASSERT_LT(first, steps.size());
+    // What the children walked after the table's last step is theirs.
+    walked.resize(std::min(walked.size(), steps.size() - first));
+    EXPECT_EQ(walked, std::vector<std::string>(steps.begin() + static_cast<std::ptrdiff_t>(first),
+                                               steps.begin() + static_cast<std::ptrdiff_t>(first + walked.size())));
 }
 
 TEST_P(ProductClassConformance, AFailureInItsPassEndsThePassBeforeItsChildrenAndTheNextPassIsNormal) {

@@ -41,8 +41,9 @@ TEST(PlanDropsRun, AtrivoRunReplaysTheDropsAndTheDragOfTheExamplePlan) {
         std::vector<double> rot;
     };
     const Expected expected[] = {
-        // Beside the TARVO lowboard on its right, whatever the pose it was let go of at.
-        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B02}", {1260, 0, 0}, {0, 0, 0}},
+        // Beside the TARVO lowboard on its right, whatever the pose it was let go of at; both stand on their
+        // castors, 50 above the floor.
+        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B02}", {1260, 0, 50}, {0, 0, 0}},
         // The align table's row for any board on the carcass "K-900": 150 behind its front, on its top.
         {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B04}", {0, 2150, 720}, {0, 0, 0}},
         // A docking distance blocks the VESKA module docking: the standard drop puts it where it was let go of.
@@ -50,7 +51,7 @@ TEST(PlanDropsRun, AtrivoRunReplaysTheDropsAndTheDragOfTheExamplePlan) {
         // Dropped where nothing is, then moved 250 to the back by its free-move handle; a panel carcass, it stands
         // on its plinth of 19.
         {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B07}", {8000, 3250, 19}, {0, 0, 0}},
-        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B01}", {0, 0, 0}, {0, 0, 0}},
+        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B01}", {0, 0, 50}, {0, 0, 0}},
     };
     for (const Expected& e : expected) {
         const json& o = ObjectByGuid(objects, e.guid);

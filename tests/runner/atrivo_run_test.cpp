@@ -287,6 +287,25 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheCoverPlateBackWallAndFrameOfACarcass) {
     }
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsThePricedTopPlateOfATarvoLowboardAndItsProcessingTable) {
+    const json objects = ExampleObjects();
+    const json* lowboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A50}");
+    ASSERT_NE(lowboard, nullptr);
+    // The piece spans the element: priced by its own position, the element's top plate is mounted.
+    const json* preis = ChildInSlot(*lowboard, 1685, 100);
+    ASSERT_NE(preis, nullptr);
+    EXPECT_EQ(preis->at("article"), "TDP-160");
+    EXPECT_EQ(lowboard->at("strings").at("7900751"), "JA");
+    // Row 0 names the price position and the TV holder's processing; rows 1 and 2 its id and position.
+    const json& tabelle = lowboard->at("tables").at("BearbeitungInfo");
+    ASSERT_GE(tabelle.size(), 3u);
+    EXPECT_EQ(tabelle[0][0], preis->at("guid"));
+    ASSERT_GE(tabelle[1].size(), 2u);
+    EXPECT_EQ(tabelle[1][1], "BEARB_1");
+    // The animation the plan ends with shows on the element.
+    EXPECT_EQ(lowboard->at("features").at("FN_ZELVARO_BG_ZUSATZ_FUNKTION_S").at("value"), "_animiert");
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});

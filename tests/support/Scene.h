@@ -197,6 +197,19 @@ struct ContactRow {
 
 void PrintTo(const ContactRow& r, std::ostream* os);
 
+// While it lives, the lowboard masters' own passes end at their first step (as a failing step ends them), so that a
+// test of a rule or an aligner sees only what that rule does to the lowboards it moves or re-runs.
+class OhneLowboardablauf {
+public:
+    OhneLowboardablauf() { StandIn::Instance().SetTraceLineThrows(kErsterSchritt, true); }
+    ~OhneLowboardablauf() { StandIn::Instance().SetTraceLineThrows(kErsterSchritt, false); }
+    OhneLowboardablauf(const OhneLowboardablauf&) = delete;
+    OhneLowboardablauf& operator=(const OhneLowboardablauf&) = delete;
+
+private:
+    static constexpr const char* kErsterSchritt = "Weltposition";
+};
+
 // Scenes whose root names the maker "zelvaro", so that every element reads its catalogue.
 class MakerSceneTest : public SceneTest {
 protected:

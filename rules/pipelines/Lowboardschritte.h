@@ -1,0 +1,153 @@
+// The steps of the lowboard pipeline and the pass state they share, for the pipeline's own source files: the
+// shared steps (Lowboardablauf.cpp) and the lines' blocks (TarvoLowboard.cpp, ...). A master's row names the
+// steps it walks, in its order, and the parameters its line gives the shared steps.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "host/QvBase.h"
+#include "rules/pipelines/Ablauf.h"
+#include "rules/pipelines/Lowboardablauf.h"
+
+namespace zelvaro_pipelines::lowboard {
+
+// The plinth transfer of the line, run in two passes: before the base evaluation and after the carcass body.
+enum class Sockelroutine { Tarvo, Veska, Lumbra, Pravel };
+// When the first transfer pass runs: the top object is no DORSK group; the same and the element is no projector
+// element; the element itself is no DORSK element.
+enum class Vorlauf { OhneDorskOben, OhneDorskObenOhneProjektor, OhneDorskEigen };
+// The second transfer pass under a DORSK top object: the TARVO DORSK routine, the shared DORSK routine, nothing.
+enum class Dorskroutine { TarvoDorsk, Dorsk, Keine };
+// Where the output width 10572 comes from: the carcass body's width, the line's side-panel rule (the body step
+// deletes it), or nowhere.
+enum class Ausgabebreite { Korpus, Seitenblende, Keine };
+// When a contact box is laid: always, or while the element allows castors, feet, a foot frame or a sound plinth.
+enum class Bedingung { Keine, Immer, Rollen, Fuesse, Fussgestell, Soundsockel };
+
+struct Box {
+    QvLong id = 0;
+    Bedingung bedingung = Bedingung::Keine;
+};
+using Boxen = std::array<Box, 5>;
+
+// The outline's upper corner over the element's height: with a glass top plate and otherwise.
+struct Umrisshoehe {
+    double glas = 0.0;
+    double sonst = 0.0;
+};
+
+// A master's parameters of the shared steps.
+struct Zeile {
+    QvLong klasse = 0;
+    Sockelroutine sockel = Sockelroutine::Tarvo;
+    Vorlauf vorlauf = Vorlauf::OhneDorskOben;
+    Dorskroutine dorsk = Dorskroutine::Keine;
+    bool projektor = false;           // reads the projector flag: transfer, lighting and line block follow it
+    bool farbaufpreisNachSockel = false;  // the colour surcharges follow the second transfer pass
+    QvLong nachbarn = 0;              // faces of the neighbour tables (15 all four, 12 top and bottom)
+    Boxen boxen{};                    // contact boxes, in the order laid
+    Boxen dorskBoxen{};               // contact boxes laid before the DORSK transfer
+    Ausgabebreite breite = Ausgabebreite::Keine;
+    bool ncsAufschlag = false;        // a colour-picker finish costs the percentage surcharge
+    QvLong buersten = 0;              // brush slots of the cable cut-outs
+    Umrisshoehe umriss{};
+};
+
+// The master's row; a class without one fails its pass.
+const Zeile& ZeileVon(const RunContext& context);
+
+// What a pass reads once and later steps use.
+struct Zustand {
+    CPO_QV* oben = nullptr;   // top object
+    bool dorskOben = false;   // DORSK flag of the top object
+    bool dorskEigen = false;  // DORSK flag of the element
+    bool projektor = false;   // the element is a projector element
+    // TARVO front codes: F (7900789), G (7900790), H (7900788) and the keys of the front options 501 and 502.
+    std::string f, g, h;
+    QvLong k1 = 0;
+    QvLong k2 = 0;
+    bool kl = false;           // a flap front: option 502 is not kept
+    std::string option520;     // value of option 520
+    QvLong k591 = 0;           // key of option 591 (default finish)
+    // Top plate: a plate is laid, a piece spans the element, a glass plate is priced.
+    bool platte = false;
+    bool voll = false;
+    bool glas = false;
+    // Equipment found: a placed TV holder, a cable opening, a charger.
+    bool tvHalter = false;
+    bool kabeloeffnung = false;
+    bool ladrix = false;
+};
+
+Zustand& ZustandVon(RunContext& context);
+
+// The element is neither a DORSK element nor a projector element.
+inline bool Gewoehnlich(const Zustand& z) { return !z.dorskEigen && !z.projektor; }
+
+// ----- The shared steps, in the order of the fullest master -------------------------------------------------------
+
+StepResult Weltposition(Lowboard& e, RunContext& c);
+StepResult SockelfarbeVomNachbarn(Lowboard& e, RunContext& c);
+StepResult SockelVorlauf(Lowboard& e, RunContext& c);
+StepResult Hoehengruppe(Lowboard& e, RunContext& c);
+StepResult Basis(Lowboard& e, RunContext& c);
+StepResult SockelfarbeLokal(Lowboard& e, RunContext& c);
+StepResult SockelfarbeSchalten(Lowboard& e, RunContext& c);
+StepResult SockelfarbeWeitergeben(Lowboard& e, RunContext& c);
+StepResult Herkunft(Lowboard& e, RunContext& c);
+StepResult Schubladenaufpreis(Lowboard& e, RunContext& c);
+StepResult Verschoben(Lowboard& e, RunContext& c);
+StepResult Nachbarn(Lowboard& e, RunContext& c);
+StepResult Verbindungsfuss(Lowboard& e, RunContext& c);
+StepResult Stapelpruefung(Lowboard& e, RunContext& c);
+StepResult Mittelsteg(Lowboard& e, RunContext& c);
+StepResult Kontaktboxen(Lowboard& e, RunContext& c);
+StepResult Anschlagwechsel(Lowboard& e, RunContext& c);
+StepResult Korpus(Lowboard& e, RunContext& c);
+StepResult SockelNachlauf(Lowboard& e, RunContext& c);
+StepResult Korpushoehe(Lowboard& e, RunContext& c);
+StepResult Sockelausgabe(Lowboard& e, RunContext& c);
+StepResult Ausgabemasse(Lowboard& e, RunContext& c);
+StepResult Mindesthoehe(Lowboard& e, RunContext& c);
+StepResult Positionsnummer(Lowboard& e, RunContext& c);
+StepResult Prozentaufschlag(Lowboard& e, RunContext& c);
+StepResult Kontaktbox(Lowboard& e, RunContext& c);
+StepResult Kombination(Lowboard& e, RunContext& c);
+StepResult Beleuchtung(Lowboard& e, RunContext& c);
+StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext& c);
+StepResult Suchliste(Lowboard& e, RunContext& c);
+StepResult Platzhalter(Lowboard& e, RunContext& c);
+StepResult Buersten(Lowboard& e, RunContext& c);
+StepResult Lautsprecher(Lowboard& e, RunContext& c);
+StepResult Umriss(Lowboard& e, RunContext& c);
+StepResult Kinder(Lowboard& e, RunContext& c);
+
+// ----- The TARVO lowboard's block ---------------------------------------------------------------------------------
+
+StepResult TarvoSondermasse(Lowboard& e, RunContext& c);
+StepResult TarvoFrontcodes(Lowboard& e, RunContext& c);
+StepResult TarvoOptionen(Lowboard& e, RunContext& c);
+StepResult TarvoFrontregeln(Lowboard& e, RunContext& c);
+StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext& c);
+StepResult TarvoFronttyp(Lowboard& e, RunContext& c);
+StepResult TarvoStoffklappen(Lowboard& e, RunContext& c);
+StepResult TarvoStofffront(Lowboard& e, RunContext& c);
+StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c);
+StepResult TarvoSoundmodell(Lowboard& e, RunContext& c);
+StepResult TarvoDurchlassinfos(Lowboard& e, RunContext& c);
+StepResult TarvoDeckplatte(Lowboard& e, RunContext& c);
+StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c);
+StepResult TarvoSubwoofer(Lowboard& e, RunContext& c);
+StepResult TarvoTVHalter(Lowboard& e, RunContext& c);
+StepResult TarvoLadrix(Lowboard& e, RunContext& c);
+StepResult TarvoLirvan(Lowboard& e, RunContext& c);
+StepResult TarvoKabelkanal(Lowboard& e, RunContext& c);
+StepResult TarvoKabeldurchlass(Lowboard& e, RunContext& c);
+StepResult TarvoSondermassPruefung(Lowboard& e, RunContext& c);
+StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c);
+StepResult TarvoDeckplattenVorwert(Lowboard& e, RunContext& c);
+StepResult TarvoAnimation(Lowboard& e, RunContext& c);
+StepResult TarvoTxlInfo(Lowboard& e, RunContext& c);
+
+}  // namespace zelvaro_pipelines::lowboard
