@@ -309,16 +309,6 @@ private:
 struct CQvMc_Data;  // stand-in private state of the application object
 
 // The application object.
-// The application's list of objects found by distance; the plug-in only empties it.
-class ATRIVO_API CSearchLODistanceList {
-public:
-    void Reset() { ++m_resets; }
-    QvLong GetResetCount() const { return m_resets; }
-
-private:
-    QvLong m_resets = 0;
-};
-
 class ATRIVO_API CQvMc {
 public:
     CQvMc();
@@ -331,8 +321,6 @@ public:
     CPO_QV* CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, QvLong kind, const std::string& name,
                                const void* reserved = nullptr);
     CPO_QV* SearchLObyGuid(const std::string& guid, QvLong scope = -1);
-    // The application's distance list (host-owned, never null).
-    CSearchLODistanceList* GetDistanceList();
 
     // Touch queries: which contact polygons of other objects touch a rectangle of an object.
     // TouchInfoSetFilter makes {id} (and next, when not 0) the polygon ids that count; TouchInfoFilterAddFilter adds

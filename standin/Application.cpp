@@ -308,8 +308,6 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     return child;
 }
 
-CSearchLODistanceList* CQvMc::GetDistanceList() { return &AppData().distanceList; }
-
 CPO_QV* CQvMc::SearchLObyGuid(const std::string& guid, QvLong) {
     const auto it = m_pData->index.find(guid);
     return it == m_pData->index.end() ? nullptr : it->second;

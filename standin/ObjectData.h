@@ -166,7 +166,6 @@ struct CPO_QV_Data {
     CGraphicObject drawing{self};
     CPolyline outline;
     CGenLines genLines{self};
-    CPolyline outline;
     CQvCollisionInfo collision{self};
     atrivo::detail::GenlineState genline;
 
@@ -217,5 +216,4 @@ struct CQvMc_Data {
     std::vector<std::string> traceLinesThrow;
     // Test switch: slots in which the host makes no new child.
     std::vector<std::pair<QvLong, QvLong>> refusedChildSlots;
-    CSearchLODistanceList distanceList;
 };

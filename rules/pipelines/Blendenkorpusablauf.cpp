@@ -315,7 +315,7 @@ StepResult Glimra(C_ZELVARO_MASTERPO& obj, RunContext&) {
 }
 
 StepResult Abstandsliste(C_ZELVARO_MASTERPO&, RunContext&) {
-    GetQvMc()->GetDistanceList()->Reset();
+    GetQvMc()->GetSearchLODistanceListPointer()->Reset();
     return StepResult::Weiter;
 }
 

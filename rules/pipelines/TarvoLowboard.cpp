@@ -596,7 +596,7 @@ StepResult TarvoSubwoofer(Lowboard& e, RunContext& c) {
         if (oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) != 1) return;
         if (!projektor) {
             ++n;
-            modell = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_POSITION, "", 0);
+            modell = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0);
             return;
         }
         const std::string l = Ap(oeffnung, FN_ZELVARO_TXL_SUBWOOFER_ELEMENT_LINKS_S);
