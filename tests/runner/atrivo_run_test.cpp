@@ -74,7 +74,7 @@ TEST_F(AtrivoRunTest, WithoutArgumentsRunsTheBundledExampleAndWritesItsResult) {
     EXPECT_EQ(result.at("scene").at("features").at("QV_KANTO_VERSION_INFO").at("value"), "7.4.1");
     EXPECT_TRUE(result.at("warnings").is_array());
     EXPECT_NE(run.out.find("example.result.json"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("C_ZELVARO_TARVO_LOWBOARD"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("C_ZELVARO_KORPUS "), std::string::npos) << run.out;
 }
 
 TEST_F(AtrivoRunTest, OutDashWritesTheResultToStandardOutputAndTheSummaryToStandardError) {
