@@ -98,7 +98,7 @@ bool Platziere(const Abwurf& abwurf, const QvPoint3& ziel) {
     CPO_QV* modul = abwurf.modul;
     QvPoint3 welt;
     CQvMath3D::MatMulPunkt(abwurf.treffer->m_Matrix, ziel, welt);
-    if (welt.z < -kToleranz && abwurf.treffer->GetP1w().z > kToleranz) return false;
+    if (welt.z < -kToleranz) return false;
     SetzeZurueck(modul, abwurf.reset, abwurf.hoehe);
     modul->SetPos(welt);
     modul->SetRotZ(abwurf.treffer->GetRotZ());

@@ -31,6 +31,14 @@ TEST_F(ModuleToModuleTest, DocksOnTheDropSide) {
     }
 }
 
+TEST_F(ModuleToModuleTest, BelowAHitOnTheFloorThereIsNoPlace) {
+    // The hit stands on the floor: below it the module would reach under the floor.
+    CPO_QV* hit = Element(klasse::KORPUS, kTrefferMasse, kTrefferOrt);
+    CPO_QV* modul = Modul(klasse::KORPUS, kModulMasse, 1);
+    SetDrop(hit, kDropUnten, {450, 0, 300});
+    ExpectDeclined(ModuleToModule(), modul);
+}
+
 TEST_F(ModuleToModuleTest, DocksByThePickedZoneWithItsBoundaries) {
     // Fifths of the width: 180 and 720; thirds: 300 and 600. Thirds of the height: 200 and 400; half: 300.
     const DockCase cases[] = {

@@ -68,7 +68,8 @@ protected:
 };
 
 // A TARVO rack 1000 wide, 480 deep, 300 high at (1000, 500, 0) and a TARVO lowboard 600 wide, 400 deep, 500 high:
-// y 580 with the backs flush; left of the rack x 400, right of it 2000; on top z 300, below z -500.
+// y 580 with the backs flush; left of the rack x 400, right of it 2000; on top z 300. Below it, or beside it lower
+// than the floor, there is no place: those drops decline.
 Drop OnTarvoRack(QvLong placerType, QvLong side, QvPoint3 pick = {}, double moduleDepth = 400.0) {
     return {klasse::TARVO_PO_GESTELL, {1000, 500, 0}, {1000, 480, 300}, klasse::TARVO_LOWBOARD, {600, moduleDepth, 500},
             placerType,    side,           pick};
@@ -81,18 +82,20 @@ TEST_F(RackDockingTest, TarvoElementDocksOnOrUnderATarvoRackOnlyWhenItFits) {
         {"side 16, depth 400 on a rack 480 deep: left of it", OnTarvoRack(1, kDropOben), true, {400, 580, 0}},
         {"side 32, depth 400: left of it", OnTarvoRack(1, kDropUnten), true, {400, 580, 0}},
         {"side 16, depth 480: on top, left-aligned", OnTarvoRack(1, kDropOben, {}, 480), true, {1000, 500, 300}},
-        {"side 32, depth 480: below, left-aligned", OnTarvoRack(1, kDropUnten, {}, 480), true, {1000, 500, -500}},
+        {"side 32, depth 480: below a rack on the floor: declined", OnTarvoRack(1, kDropUnten, {}, 480), false, {}},
         {"no drop side: declined", OnTarvoRack(1, 0), false, {}},
         {"pick on the middle of a rack of another depth, left half", OnTarvoRack(0, 0, {499, 0, 250}), true,
          {400, 580, 0}},
         {"the same, right half", OnTarvoRack(0, 0, {500, 0, 250}), true, {2000, 580, 0}},
         {"fitting: left fifth low: bottoms level", OnTarvoRack(0, 0, {100, 0, 50}, 480), true, {400, 500, 0}},
-        {"fitting: left fifth high: tops level", OnTarvoRack(0, 0, {100, 0, 250}, 480), true, {400, 500, -200}},
-        {"fitting: right fifth centred", OnTarvoRack(0, 0, {800, 0, 150}, 480), true, {2000, 500, -100}},
+        {"fitting: left fifth high: tops level would be below the floor: declined",
+         OnTarvoRack(0, 0, {100, 0, 250}, 480), false, {}},
+        {"fitting: right fifth centred would be below the floor: declined", OnTarvoRack(0, 0, {800, 0, 150}, 480),
+         false, {}},
         {"fitting: middle, upper half, left third: on top", OnTarvoRack(0, 0, {300, 0, 200}, 480), true,
          {1000, 500, 300}},
-        {"fitting: middle, lower half: centred below", OnTarvoRack(0, 0, {500, 0, 100}, 480), true,
-         {1200, 500, -500}},
+        {"fitting: middle, lower half: centred below would be below the floor: declined",
+         OnTarvoRack(0, 0, {500, 0, 100}, 480), false, {}},
         {"fitting: middle, right third: right-aligned on top", OnTarvoRack(0, 0, {700, 0, 200}, 480), true,
          {1400, 500, 300}},
     }, true);
@@ -117,11 +120,12 @@ TEST_F(RackDockingTest, VeskaElementAlwaysFitsAVeskaRack) {
     };
     RunCases(&ZelvaroUtil::SetAlignVeskaGestell, {
         {"side 16 at another depth: on top", onVeskaRack(1, kDropOben), true, {1000, 580, 300}},
-        {"side 32: below", onVeskaRack(1, kDropUnten), true, {1000, 580, -500}},
+        {"side 32: below a rack on the floor: declined", onVeskaRack(1, kDropUnten), false, {}},
         {"side 8: right of it", onVeskaRack(1, kDropRechts), true, {2000, 580, 0}},
         {"no drop side: declined", onVeskaRack(1, 0), false, {}},
         {"middle zone, upper half: on top", onVeskaRack(0, 0, {500, 0, 200}), true, {1200, 580, 300}},
-        {"middle zone, lower half: below", onVeskaRack(0, 0, {500, 0, 100}), true, {1200, 580, -500}},
+        {"middle zone, lower half: below would be below the floor: declined", onVeskaRack(0, 0, {500, 0, 100}),
+         false, {}},
         {"left fifth: left of it", onVeskaRack(0, 0, {100, 0, 50}), true, {400, 580, 0}},
     });
 }

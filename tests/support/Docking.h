@@ -17,6 +17,8 @@ namespace atrivo::test {
 // Where the hit of most scenes stands (world), unturned, so that a target point in the hit's frame is this much off
 // in the world.
 inline const QvPoint3 kTrefferOrt{1000.0, 500.0, 0.0};
+// Where the hit of the aligner scenes stands: raised, so that an element docked below it stays above the floor.
+inline const QvPoint3 kAlignerTrefferOrt{1000.0, 500.0, 1000.0};
 
 // Scenes that run one aligner of the toolbox on a module and look at where it put it.
 class AlignerTest : public SceneTest {
@@ -26,17 +28,17 @@ protected:
         return Place(classId).Dim(dim).RotZ(rotZ).At(pos);
     }
 
-    // The hit of most scenes: at kTrefferOrt, unturned.
-    static CPO_QV* Treffer(QvLong classId, QvPoint3 dim) { return Element(classId, dim, kTrefferOrt); }
+    // The hit of most scenes: at kAlignerTrefferOrt, unturned.
+    static CPO_QV* Treffer(QvLong classId, QvPoint3 dim) { return Element(classId, dim, kAlignerTrefferOrt); }
 
     // The dropped element, somewhere away from the hit.
     static CPO_QV* Modul(QvLong classId, QvPoint3 dim, QvLong placerType) {
         return Place(classId).Dim(dim).At({5000, 5000, 0}).PlacerType(placerType);
     }
 
-    // A target in the frame of a hit standing at kTrefferOrt, in the world.
+    // A target in the frame of a hit standing at kAlignerTrefferOrt, in the world.
     static QvPoint3 Welt(QvPoint3 ziel) {
-        return {ziel.x + kTrefferOrt.x, ziel.y + kTrefferOrt.y, ziel.z + kTrefferOrt.z};
+        return {ziel.x + kAlignerTrefferOrt.x, ziel.y + kAlignerTrefferOrt.y, ziel.z + kAlignerTrefferOrt.z};
     }
 
     // Runs the aligner on the module and expects it to place it at the target (in the frame of the hit, by
