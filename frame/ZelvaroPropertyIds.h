@@ -70,6 +70,10 @@ inline constexpr QvLong PID_SUBWOOFER_MODEL = 7900692;
 inline constexpr QvLong PID_LOWBOARD_MASTER = 7900694;
 // Long on a TARVO top unit: 1 = LIRVAN top unit.
 inline constexpr QvLong PID_LIRVAN_696 = 7900696;
+// Long on a TARVO top unit with connectivity: 1 = its slots are evaluated; also its object key and contact box.
+inline constexpr QvLong PID_LIRVAN_SLOT_SWITCH = 7900697;
+// String on a TARVO top unit: the module ids of its three connectivity slots joined by "#" ("_" = empty slot).
+inline constexpr QvLong PID_LIRVAN_SLOTS = 7900698;
 // Long on a TARVO cable-duct property object: greater than 0 = a duct is planned.
 inline constexpr QvLong PID_CABLE_DUCT_PRESENT = 7900699;
 // Set-up flags of an element (long, 1 when the set-up applies), copied from the element it was docked to and read

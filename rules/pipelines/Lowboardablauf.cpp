@@ -217,11 +217,14 @@ StepResult Anschlagwechsel(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-// The carcass body stands on the plinth of an element on the floor; a stacked or hung element has none.
-StepResult Korpus(Lowboard& e, RunContext& c) {
+namespace {
+
+// The carcass body stands on the plinth of an element on the floor; a stacked or hung element has none. The body
+// keeps the element's height, or ends at its top (the plinth taken off).
+void KorpusKind(Lowboard& e, RunContext& c, bool bisObenkante) {
     c.plinthHeight = zelvaro_rules::SockelhoeheAmBoden(&e);
     const std::string label = zelvaro_rules::KorpusBeschriftung(&e);
-    const QvPoint3 masse(e.GetDimX(), e.GetDimY(), e.GetDimZ());
+    const QvPoint3 masse(e.GetDimX(), e.GetDimY(), e.GetDimZ() - (bisObenkante ? c.plinthHeight : 0.0));
     const QvPoint3 ort(0.0, 0.0, c.plinthHeight);
     zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], masse, ort, label);
     switch (ZeileVon(c).breite) {
@@ -229,6 +232,17 @@ StepResult Korpus(Lowboard& e, RunContext& c) {
         case Ausgabebreite::Seitenblende: e.DelDouble(HOST_ID_SALES_WIDTH); break;
         case Ausgabebreite::Keine: break;
     }
+}
+
+}  // namespace
+
+StepResult Korpus(Lowboard& e, RunContext& c) {
+    KorpusKind(e, c, false);
+    return StepResult::Weiter;
+}
+
+StepResult KorpusUeberSockel(Lowboard& e, RunContext& c) {
+    KorpusKind(e, c, true);
     return StepResult::Weiter;
 }
 
@@ -258,6 +272,10 @@ StepResult Korpushoehe(Lowboard& e, RunContext& c) {
 
 StepResult Sockelausgabe(Lowboard& e, RunContext& c) {
     GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
+    return Sockelwerte(e, c);
+}
+
+StepResult Sockelwerte(Lowboard& e, RunContext& c) {
     e.F_SD(FN_ZELVARO_SOCKEL_DZ_D, c.plinthHeight);
     e.AddLong(HOST_ID_MASTER_13270, 1);
     e.AddLong(HOST_ID_MASTER_13271, 1);
@@ -350,6 +368,12 @@ StepResult Umriss(Lowboard& e, RunContext& c) {
     linie.Reset();
     linie.AddVertex(QvPoint3(0.0, 0.0, 0.0), 0.0, false, 0.0, nullptr);
     linie.AddVertex(QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ() + oben), 0.0, false, 0.0, nullptr);
+    return StepResult::Weiter;
+}
+
+// The top object, for the blocks that look at the whole group without the pre-phase.
+StepResult Oberstes(Lowboard& e, RunContext& c) {
+    ZustandVon(c).oben = ClTools::SearchHighestPo(&e, 1, 0, 0, false);
     return StepResult::Weiter;
 }
 

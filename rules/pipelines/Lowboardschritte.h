@@ -78,6 +78,8 @@ struct Zustand {
     bool tvHalter = false;
     bool kabeloeffnung = false;
     bool ladrix = false;
+    // Wall unit: the carcass takes a decor front.
+    bool dekor = false;
 };
 
 Zustand& ZustandVon(RunContext& context);
@@ -105,9 +107,11 @@ StepResult Mittelsteg(Lowboard& e, RunContext& c);
 StepResult Kontaktboxen(Lowboard& e, RunContext& c);
 StepResult Anschlagwechsel(Lowboard& e, RunContext& c);
 StepResult Korpus(Lowboard& e, RunContext& c);
+StepResult KorpusUeberSockel(Lowboard& e, RunContext& c);
 StepResult SockelNachlauf(Lowboard& e, RunContext& c);
 StepResult Korpushoehe(Lowboard& e, RunContext& c);
 StepResult Sockelausgabe(Lowboard& e, RunContext& c);
+StepResult Sockelwerte(Lowboard& e, RunContext& c);
 StepResult Ausgabemasse(Lowboard& e, RunContext& c);
 StepResult Mindesthoehe(Lowboard& e, RunContext& c);
 StepResult Positionsnummer(Lowboard& e, RunContext& c);
@@ -121,6 +125,7 @@ StepResult Platzhalter(Lowboard& e, RunContext& c);
 StepResult Buersten(Lowboard& e, RunContext& c);
 StepResult Lautsprecher(Lowboard& e, RunContext& c);
 StepResult Umriss(Lowboard& e, RunContext& c);
+StepResult Oberstes(Lowboard& e, RunContext& c);
 StepResult Kinder(Lowboard& e, RunContext& c);
 
 // ----- The TARVO lowboard's block ---------------------------------------------------------------------------------
@@ -149,5 +154,34 @@ StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c);
 StepResult TarvoDeckplattenVorwert(Lowboard& e, RunContext& c);
 StepResult TarvoAnimation(Lowboard& e, RunContext& c);
 StepResult TarvoTxlInfo(Lowboard& e, RunContext& c);
+
+// How a TARVO element prices the top-plate pieces it owns: a lowboard at the piece's place, with the shortening
+// text, the processing table and its limits, within 0.1; a wall unit 10 left of its right edge, with the
+// processing texts only, within 0.001.
+struct Stueckpreise {
+    bool lowboard = true;
+    double toleranz = 0.1;
+};
+StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckpreise& art);
+// The subwoofer hint and text of the openings counted (the text on the target object).
+void EinzelnerSubwoofer(Lowboard& e, RunContext& c, QvLong anzahl, const std::string& modell, CPO_QV* ziel);
+// The text of a connectivity top unit on the element and its visible sides.
+void LirvanText(Lowboard& e, RunContext& c);
+
+// ----- The TARVO wall unit's block ----------------------------------------------------------------------------------
+
+StepResult HaengeSondermasse(Lowboard& e, RunContext& c);
+StepResult HaengeOptionen(Lowboard& e, RunContext& c);
+StepResult HaengeDekorfront(Lowboard& e, RunContext& c);
+StepResult HaengeStofffront(Lowboard& e, RunContext& c);
+StepResult AnschlagwechselKlappe(Lowboard& e, RunContext& c);
+StepResult HaengeSockel(Lowboard& e, RunContext& c);
+StepResult HaengeMindesthoehe(Lowboard& e, RunContext& c);
+StepResult HaengeDeckplattenbox(Lowboard& e, RunContext& c);
+StepResult HaengeDeckplatte(Lowboard& e, RunContext& c);
+StepResult HaengeSubwoofer(Lowboard& e, RunContext& c);
+StepResult HaengeTVHalter(Lowboard& e, RunContext& c);
+StepResult HaengeLadrix(Lowboard& e, RunContext& c);
+StepResult HaengeLirvan(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

@@ -28,6 +28,7 @@
 #include "rules/commerce/Drucktexte.h"
 #include "rules/pipelines/Plattenablaeufe.h"
 #include "rules/pipelines/Lowboardablauf.h"
+#include "rules/pipelines/TarvoAufsatzablauf.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

@@ -3,7 +3,8 @@
 // projector element's sound model and cable passages, the priced top-plate pieces with their processing table
 // "BearbeitungInfo", the texts and hints of the equipment (subwoofer openings, TV holders, cable openings,
 // chargers, connectivity top units, cable ducts), the billed shelf inserts, the top-plate pre-value, the animation
-// suffix and the projector element's info text.
+// suffix and the projector element's info text. The TARVO wall unit's block follows: its options, decor and
+// fabric front, the top plate by its switch, and the equipment texts of its group.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -85,6 +86,8 @@ constexpr QvLong kZeilenJeStueck = 3;
 // A piece spans the element when its width and start agree within this; its depth is its original within the
 // length tolerance.
 constexpr double kBreitentoleranz = 0.1;
+// A wall unit's price positions stand 10 left of its right edge.
+constexpr double kPreisVersatzHaengeelement = 10.0;
 // Base-table columns of a top-plate article: its original width and depth.
 constexpr QvLong kSpalteOriginalDx = 9;
 constexpr QvLong kSpalteOriginalDy = 12;
@@ -401,10 +404,11 @@ struct Bearbeitungen {
 };
 
 // The processings of the accessories under the elements the piece's line runs under that fall on the piece: one
-// column each in the piece's rows of the table, one text on its price position. Each accessory counts once, also
+// column each in the piece's rows of the table (when the element keeps one), one text on its price position. A
+// lowboard measures the processing from the owning element's left edge, a wall unit from the accessory's own. Each accessory counts once, also
 // when two of those elements share their top object.
 Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis,
-                                  CQxStringDataTable* tabelle, QvLong zeile) {
+                                  CQxStringDataTable* tabelle, QvLong zeile, bool vomBesitzer) {
     Bearbeitungen zaehler;
     const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(stueck->GetPOFromLO(), kLinienbesitzer);
     std::set<const CPO_QV*> gesehen;
@@ -418,16 +422,18 @@ Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CP
             const double p = zubehoer->F_GD(FN_ZELVARO_DURCHLASSPOSITION_X_D, kOhnePosition);
             const std::string id = zubehoer->F_GS(FN_ZELVARO_BEARBEITUNG_ID_S, "");
             if (p < 0.0) return;
-            const double xp = versatz + p;
+            const double xp = (vomBesitzer ? versatz : ImElement(e, zubehoer->GetP1w()).x) + p;
             if (xp < 0.0 || xp > stueck->GetDimX()) return;
             ++spalte;
             if (zubehoer->GetClassID() == CLASS_TARVO_EIGENSCH_TVHALTER) ++zaehler.tv;
             if (zubehoer->GetClassID() == CLASS_TARVO_EIGENSCH_LADRIX) ++zaehler.ladrix;
             const std::string position = Qv2String(xp);
             const std::string text = T(c, "txt_BEARBEITUNG_DP") + " " + position + "mm (" + T(c, id) + ")";
-            tabelle->Set(spalte, zeile, text);
-            tabelle->Set(spalte, zeile + 1, id);
-            tabelle->Set(spalte, zeile + 2, position);
+            if (tabelle != nullptr) {
+                tabelle->Set(spalte, zeile, text);
+                tabelle->Set(spalte, zeile + 1, id);
+                tabelle->Set(spalte, zeile + 2, position);
+            }
             Text(preis, text);
         });
     }
@@ -464,15 +470,15 @@ void Bearbeitungsgrenze(Lowboard& e, CPO_QV* stueck, const Bearbeitungen& zaehle
 
 }  // namespace
 
-// The top plate the element lays, then the pieces of it the element owns: each priced by its own position with
-// its mounting, shortening, processing and glass texts, and its processings in the rows of "BearbeitungInfo" (three
-// rows per piece, in the order the pieces reach the table). Without a price position from the host the pass ends.
-StepResult TarvoDeckplatte(Lowboard& e, RunContext& c) {
+// The pieces of the top plate the element owns, each priced by its own position with its mounting, processing
+// and glass texts; a lowboard also writes the shortening text and its processings in the rows of
+// "BearbeitungInfo" (three rows per piece, in the order the pieces reach the table). Without a price position from
+// the host the pass ends.
+StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckpreise& art) {
     Zustand& z = ZustandVon(c);
-    z.platte = !z.projektor && GetZelvaroUtil()->SetzeDeckplatteTarvo(&e);
     CQvVectorString stuecke;
     ClTools::SearchIfIsGenlineOwnerQW(&e, stuecke, CLASS_TARVO_CL_DECKPLATTE);
-    CQxStringDataTable* tabelle = zelvaro_rules::TableOf(&e, kBearbeitungInfo);
+    CQxStringDataTable* tabelle = art.lowboard ? zelvaro_rules::TableOf(&e, kBearbeitungInfo) : nullptr;
     if (tabelle != nullptr) tabelle->Reset();
     z.voll = false;
     z.glas = false;
@@ -485,19 +491,20 @@ StepResult TarvoDeckplatte(Lowboard& e, RunContext& c) {
         if (Gewoehnlich(z) && !artikel.empty()) {
             const bool montiert =
                 zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, kTeilBesitzer)) <= 1 &&
-                CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), kBreitentoleranz);
+                CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), art.toleranz);
             const QvLong k520 = OptionKey(*stueck, kOptionPlatte);
             const std::string ausfuehrung = stueck->GetStringGlobal(k520, "", 0);
             const double x = ImElement(e, stueck->GetP1w()).x;
+            const double preisX = art.lowboard ? x : e.GetDimX() - kPreisVersatzHaengeelement;
             CPO_QV* preis = zelvaro_rules::AufpreisPosition(
                 &e, kSlotPlattenpreis, kPlattenpreisErste + i,
                 {.artikel = artikel, .masse = {stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ()}},
-                QvPoint3(stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ()), QvPoint3(x, 0.0, 0.0));
+                QvPoint3(stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ()), QvPoint3(preisX, 0.0, 0.0));
             if (preis == nullptr) return StepResult::Passende;
             preis->AddString(k520, ausfuehrung, true);
             preis->AddKey(k520);
             preis->AddKey(PID_FRONT_PLATE_PART);
-            preis->AddKey(PID_TOP_PLATE_TAG);
+            if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
             const std::string montage = T(c, "txt_DECKPLATTE_MONTIERT") + " ";
@@ -509,28 +516,38 @@ StepResult TarvoDeckplatte(Lowboard& e, RunContext& c) {
                 Text(preis, montage + T(c, "txt_NEIN"));
             }
 
-            if (e.F_GL(FN_ZELVARO_VERLAENGERUNG_NICHT_ERLAUBT_L, 0) != 1 && z.oben != nullptr) {
-                e.F_SD(FN_ZELVARO_KORPUS_VERLAENGERUNG_DY_D,
-                       z.oben->GetDimY() - z.oben->F_GD(FN_ZELVARO_INIT_DY_D, 0.0));
+            if (art.lowboard) {
+                if (e.F_GL(FN_ZELVARO_VERLAENGERUNG_NICHT_ERLAUBT_L, 0) != 1 && z.oben != nullptr) {
+                    e.F_SD(FN_ZELVARO_KORPUS_VERLAENGERUNG_DY_D,
+                           z.oben->GetDimY() - z.oben->F_GD(FN_ZELVARO_INIT_DY_D, 0.0));
+                }
+                const QvLong k524 = OptionKey(e, kOptionKuerzung);
+                preis->AddString(k524, "", true);
+                const std::string kuerzung = Kuerzungstext(e, c, stueck, artikel);
+                if (!kuerzung.empty()) preis->AddString(k524, kuerzung, true);
             }
-            const QvLong k524 = OptionKey(e, kOptionKuerzung);
-            preis->AddString(k524, "", true);
-            const std::string kuerzung = Kuerzungstext(e, c, stueck, artikel);
-            if (!kuerzung.empty()) preis->AddString(k524, kuerzung, true);
 
             const QvLong zeile = kZeilenJeStueck * bearbeitet++;
             if (tabelle != nullptr) tabelle->Set(0, zeile, preis->GetGUID());
             z.platte = true;
-            if (CQvMath3D::Equal(x, 0.0, kBreitentoleranz) &&
-                CQvMath3D::Equal(e.GetDimX(), stueck->GetDimX(), kBreitentoleranz)) {
+            if (CQvMath3D::Equal(x, 0.0, art.toleranz) && CQvMath3D::Equal(e.GetDimX(), stueck->GetDimX(), art.toleranz)) {
                 z.voll = true;
             }
-            if (tabelle != nullptr) zaehler = Bearbeitungsspalten(e, c, stueck, preis, tabelle, zeile);
+            if (tabelle != nullptr || !art.lowboard) {
+                zaehler = Bearbeitungsspalten(e, c, stueck, preis, tabelle, zeile, art.lowboard);
+            }
             if (e.GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0) Glasplatte(e, c, stueck, preis);
         }
-        Bearbeitungsgrenze(e, stueck, zaehler);
+        if (art.lowboard) Bearbeitungsgrenze(e, stueck, zaehler);
     }
     return StepResult::Weiter;
+}
+
+// The top plate the element lays, then the pieces of it the element owns.
+StepResult TarvoDeckplatte(Lowboard& e, RunContext& c) {
+    Zustand& z = ZustandVon(c);
+    z.platte = !z.projektor && GetZelvaroUtil()->SetzeDeckplatteTarvo(&e);
+    return PreiseDeckplattenstuecke(e, c, {.lowboard = true, .toleranz = kBreitentoleranz});
 }
 
 // What the element tells the order about its top plate: mounted and glass, or the projector element's finish and
@@ -582,6 +599,17 @@ void SubwooferSeite(Lowboard& e, RunContext& c, const std::string& key, const st
 
 }  // namespace
 
+// More than one subwoofer opening is a hint on the element; a single one with a model gets the model's text and
+// price on the target object.
+void EinzelnerSubwoofer(Lowboard& e, RunContext& c, QvLong anzahl, const std::string& modell, CPO_QV* ziel) {
+    if (anzahl > 1) e.RedBoxAddEntry(kHinweisSubwoofer);
+    if (anzahl == 1 && !modell.empty() && ziel != nullptr) {
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
+        Text(ziel, zelvaro_rules::TextMitPreis(T(c, "SubwooferInfo") + " " + modell,
+                                               zelvaro_rules::ArtikelPreis(&e, artikel)));
+    }
+}
+
 // Subwoofer openings under the element: an ordinary element takes one (with its model's text), more than one is a
 // hint; a projector element joins the side codes of its openings.
 StepResult TarvoSubwoofer(Lowboard& e, RunContext& c) {
@@ -610,12 +638,7 @@ StepResult TarvoSubwoofer(Lowboard& e, RunContext& c) {
             ++anzahlRechts;
         }
     });
-    if (n > 1) e.RedBoxAddEntry(kHinweisSubwoofer);
-    if (n == 1 && !modell.empty()) {
-        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
-        Text(&e, zelvaro_rules::TextMitPreis(T(c, "SubwooferInfo") + " " + modell,
-                                             zelvaro_rules::ArtikelPreis(&e, artikel)));
-    }
+    EinzelnerSubwoofer(e, c, n, modell, &e);
     if (projektor) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
         const double einzelpreis = zelvaro_rules::ArtikelPreis(&e, artikel);
@@ -695,12 +718,16 @@ StepResult TarvoLadrix(Lowboard& e, RunContext& c) {
 
 // A connectivity top unit on the element: its visible sides ("LR" shows as "L"); only a projector element keeps
 // the finish option of its top plate.
-StepResult TarvoLirvan(Lowboard& e, RunContext& c) {
+void LirvanText(Lowboard& e, RunContext& c) {
     std::string seiten;
     if (GetZelvaroUtil()->HatAufgesetztLirvan(&e, seiten)) {
         if (seiten == "LR") seiten = "L";
         Text(&e, T(c, "txt_AUFSATZ_LIRVAN") + " " + seiten);
     }
+}
+
+StepResult TarvoLirvan(Lowboard& e, RunContext& c) {
+    LirvanText(e, c);
     if (!ZustandVon(c).projektor) e.DelKey(OptionKey(e, kOptionPlatte));
     return StepResult::Weiter;
 }
@@ -802,6 +829,201 @@ StepResult TarvoTxlInfo(Lowboard& e, RunContext& c) {
     const std::string key = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
                                                           e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL", true);
     Text(&e, GetQvInfoCenter()->GetText(key, 0, c.manufacturer, c.program));
+    return StepResult::Weiter;
+}
+
+}  // namespace zelvaro_pipelines::lowboard
+
+// ----- The TARVO wall unit's block ---------------------------------------------------------------------------------
+
+namespace zelvaro_pipelines::lowboard {
+
+namespace {
+
+constexpr QvLong kOption509 = 509;
+// A wall unit lays its top plate 12 high.
+constexpr double kDeckplattenhoehe = 12.0;
+// A wall unit's pieces are mounted and span it within this.
+constexpr double kHaengeToleranz = 0.001;
+// Top-plate switch: never, always; any other value lays the plate automatically below the program's height
+// limit, -1 is "not set yet".
+constexpr QvLong kDeckplatteNie = 0;
+constexpr QvLong kDeckplatteImmer = 1;
+constexpr QvLong kDeckplatteUngesetzt = -1;
+
+}  // namespace
+
+StepResult HaengeSondermasse(Lowboard& e, RunContext&) {
+    if (e.F_GL(FN_ZELVARO_DORSK_L, 0) == 0) {
+        ZelvaroUtil* util = GetZelvaroUtil();
+        util->SetzeSonderabmessungen(&e);
+        util->KorpusFlexibelInfoText(&e);
+    }
+    return StepResult::Weiter;
+}
+
+// The element's own GUID, then the options it keeps: finish (checked against the program), set-up type, 509, and
+// option 522 naming the element.
+StepResult HaengeOptionen(Lowboard& e, RunContext&) {
+    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    QvLong keys[4] = {};
+    const QvLong optionen[4] = {kOptionFinish, kOptionAufstellart, kOption509, kOptionGuid};
+    for (std::size_t i = 0; i < std::size(optionen); ++i) {
+        keys[i] = OptionKey(e, optionen[i]);
+        AddKeyWennPositiv(e, keys[i]);
+    }
+    const std::string finish = OptionWert(e, kOptionFinish, keys[0], true);
+    OptionWert(e, kOptionAufstellart, keys[1], true);
+    OptionWert(e, kOption509, keys[2], true);
+    GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
+    e.AddString(keys[3], e.GetGUID(), true);
+    return StepResult::Weiter;
+}
+
+// A carcass that takes a decor front keeps front option 501 unless its front is fabric; option 520 (the top
+// plate's finish) always.
+StepResult HaengeDekorfront(Lowboard& e, RunContext& c) {
+    Zustand& z = ZustandVon(c);
+    z.dekor = e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 &&
+              e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoffFront;
+    const QvLong k501 = OptionKey(e, kOptionFront1);
+    if (z.dekor) {
+        AddKeyWennPositiv(e, k501);
+        OptionWert(e, kOptionFront1, k501, true);
+    } else {
+        e.DelKey(k501);
+    }
+    const QvLong k520 = OptionKey(e, kOptionPlatte);
+    AddKeyWennPositiv(e, k520);
+    OptionWert(e, kOptionPlatte, k520, false);
+    return StepResult::Weiter;
+}
+
+// A fabric front: the front suffix, the fabric's finish group and name, and the fabric-flap surcharge with its
+// text. Front option 502 follows the carcass's fabric-front flag.
+StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
+    const QvLong k502 = OptionKey(e, kOptionFront2);
+    if (e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) == kStoffFront) {
+        e.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kSuffixStoff);
+        const std::string stoff = e.GetStringGlobal(k502, "", 0);
+        Text(&e, zelvaro_rules::MakerText(Qv2String(k502), "finish-groups") + ": " +
+                     zelvaro_rules::MakerText(stoff, "finish"));
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileStoffklappe, e.GetDimX(), e.GetDimZ());
+        Stoffposition(e, zelvaro_rules::kSlotStoffklappe, artikel);
+        Text(&e, zelvaro_rules::TextMitPreis(T(c, "txt_STOFFKLAPPE"), zelvaro_rules::ArtikelPreis(&e, artikel)));
+    } else {
+        e.FeatureDelFeature(FN_ZELVARO_FRONTSUFFIX_S);
+    }
+    if (e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0) {
+        AddKeyWennPositiv(e, k502);
+        OptionWert(e, kOptionFront2, k502, true);
+    } else {
+        e.DelKey(k502);
+    }
+    return StepResult::Weiter;
+}
+
+StepResult AnschlagwechselKlappe(Lowboard& e, RunContext&) {
+    if (e.F_GL(FN_ZELVARO_KLAPPENKORPUS_WECHSELBAR_L, 0) != 0) GetZelvaroUtil()->Anschlagwechsel_Klappe(&e);
+    return StepResult::Weiter;
+}
+
+// The plinth transfer runs once, both passes at once, unless the element still lies in the drop buffer.
+StepResult HaengeSockel(Lowboard& e, RunContext&) {
+    if (!GetQvMc()->IsLOinDropInBuffer(&e)) GetZelvaroUtil()->SockeluebertragungTarvo(&e, true, true);
+    return StepResult::Weiter;
+}
+
+StepResult HaengeMindesthoehe(Lowboard& e, RunContext&) {
+    if (!GetQvMc()->IsLOinDropInBuffer(&e)) zelvaro_rules::AufMindesthoehe(&e);
+    return StepResult::Weiter;
+}
+
+// A carcass with a decor front carries the top-plate switch and its box.
+StepResult HaengeDeckplattenbox(Lowboard& e, RunContext& c) {
+    if (!ZustandVon(c).dekor) return StepResult::Weiter;
+    e.AddKey(PID_WALL_UNIT_HANGING);
+    zelvaro_rules::KontaktboxUeberElement(&e, PID_WALL_UNIT_HANGING);
+    return StepResult::Weiter;
+}
+
+// The top plate by the switch: a carcass whose plate is only laid on request starts with the switch off; an
+// automatic switch lays it while the element's top stays within the program's height limit (none without a
+// limit); a carcass that never takes one loses the switch. Only a decor carcass lays one. Then the pieces the
+// element owns are priced.
+StepResult HaengeDeckplatte(Lowboard& e, RunContext& c) {
+    Zustand& z = ZustandVon(c);
+    if (e.F_GL(FN_ZELVARO_DECKPLATTE_NUR_MANUELL_L, 0) == 1 &&
+        e.GetLongLocal(PID_WALL_UNIT_HANGING, kDeckplatteUngesetzt) == kDeckplatteUngesetzt) {
+        e.AddLong(PID_WALL_UNIT_HANGING, kDeckplatteNie);
+    }
+    bool erlaubt = true;
+    const QvLong schalter = e.GetLongLocal(PID_WALL_UNIT_HANGING, kDeckplatteUngesetzt);
+    if (schalter == kDeckplatteNie) {
+        erlaubt = false;
+    } else if (schalter != kDeckplatteImmer) {
+        const double grenze = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TARVO_MAXHOEHE_DP_AUTOMATIK_D, 0.0,
+                                                                  kSystem, "", true);
+        if (e.GetP5w()[2] > grenze) erlaubt = false;
+    }
+    if (e.F_GL(FN_ZELVARO_DECKPLATTE_NICHT_SETZEN_L, 0) != 0) {
+        e.DelKey(PID_WALL_UNIT_HANGING);
+        erlaubt = false;
+    }
+    if (erlaubt && z.dekor) {
+        e.F_SD(FN_ZELVARO_DECKPLATTE_DZ_D, kDeckplattenhoehe);
+        z.platte = GetZelvaroUtil()->SetzeDeckplatteTarvo(&e);
+    } else {
+        e.F_SD(FN_ZELVARO_DECKPLATTE_DZ_D, 0.0);
+        e.GetGenLines()->Reset();
+        z.platte = false;
+    }
+    return PreiseDeckplattenstuecke(e, c, {.lowboard = false, .toleranz = kHaengeToleranz});
+}
+
+// Subwoofer openings in the group: one with a model is billed on the top object.
+StepResult HaengeSubwoofer(Lowboard& e, RunContext& c) {
+    CPO_QV* oben = ZustandVon(c).oben;
+    QvLong n = 0;
+    std::string modell;
+    JedesObjekt(oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
+        if (oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) != 1) return;
+        ++n;
+        modell = GetQvInfoCenter()->BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0);
+    });
+    EinzelnerSubwoofer(e, c, n, modell, oben);
+    return StepResult::Weiter;
+}
+
+// TV holders in the group: a placed holder's position, a cable opening's position with its article.
+StepResult HaengeTVHalter(Lowboard& e, RunContext& c) {
+    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
+        const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
+        if (zustand != kTVHalterPlatziert && zustand != kTVHalterKabeloeffnung) return;
+        const std::string pos = Ap(halter, FN_ZELVARO_TV_HALTER_POSITION_S);
+        if (pos.empty()) return;
+        if (zustand == kTVHalterPlatziert) {
+            Text(&e, T(c, "txt_TVHALTER_POS") + " " + pos);
+        } else {
+            zelvaro_rules::RegistriereArtikel(
+                &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
+            Text(&e, T(c, "txt_KABELOEFFNUNG_POS") + " " + pos);
+        }
+    });
+    return StepResult::Weiter;
+}
+
+StepResult HaengeLadrix(Lowboard& e, RunContext& c) {
+    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
+        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
+        const std::string pos = Ap(ladrix, FN_ZELVARO_LADRIX_POSITION_S);
+        if (!pos.empty()) Text(&e, T(c, "txt_LADRIX_POS") + " " + pos);
+    });
+    return StepResult::Weiter;
+}
+
+StepResult HaengeLirvan(Lowboard& e, RunContext& c) {
+    LirvanText(e, c);
     return StepResult::Weiter;
 }
 

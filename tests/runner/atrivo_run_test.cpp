@@ -306,6 +306,20 @@ TEST_F(AtrivoRunTest, TheExampleShowsThePricedTopPlateOfATarvoLowboardAndItsProc
     EXPECT_EQ(lowboard->at("features").at("FN_ZELVARO_BG_ZUSATZ_FUNKTION_S").at("value"), "_animiert");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsTheAutomaticTopPlateOfATarvoWallUnit) {
+    const json objects = ExampleObjects();
+    const json* wand = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A90}");
+    ASSERT_NE(wand, nullptr);
+    // Its top at 1600 lies below the program's limit of 2000: the plate is laid, 12 high.
+    EXPECT_EQ(wand->at("features").at("FN_ZELVARO_DECKPLATTE_DZ_D").at("value"), 12.0);
+    // The piece spanning it is priced 10 left of its right edge and mounted.
+    const json* preis = ChildInSlot(*wand, 1685, 100);
+    ASSERT_NE(preis, nullptr);
+    EXPECT_EQ(preis->at("article"), "TDP-80");
+    EXPECT_EQ(preis->at("pos").at(0), 790.0);
+    EXPECT_EQ(wand->at("strings").at("7900751"), "JA");
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
