@@ -77,8 +77,10 @@ void FehlertextZuruecksetzen(CPO_QV* element) {
 }
 
 void FehlertextZeigen(CPO_QV* element, const std::string& key) {
-    const std::string text = MakerGlobalText(element, key);
-    const QvPoint3 unten = CQvMath3D::PMitte(element->GetP1(), element->GetP2());
+    FehlertextZeigen(element, MakerGlobalText(element, key), CQvMath3D::PMitte(element->GetP1(), element->GetP2()));
+}
+
+void FehlertextZeigen(CPO_QV* element, const std::string& text, const QvPoint3& unten) {
     element->GetGraphicObject()->AddText(unten, element->GetP6(), element->GetP8(), text, 5, 1);
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 1, true);
 }
