@@ -131,6 +131,10 @@ public:
                                               const std::string& k26 = "", const std::string& k27 = "",
                                               const std::string& k28 = "", const std::string& k29 = "",
                                               const std::string& k30 = "");
+    // The same query table: out := the cell resultColumn places after the keys of every row whose key cells match
+    // k1, k2 (as above), in file order; out is emptied first. The two flags are the host's and not used.
+    static void QueryTableGetInfoList(CPO_QV* obj, const std::string& table, CQvVectorString& out, bool b1, bool b2,
+                                      QvLong resultColumn, const std::string& k1, const std::string& k2 = "");
     // A text of the maker's text directory: directory without regard to case, key exact; "" when missing. The
     // catalogue of the manufacturer named is asked first, then every loaded catalogue in name order; the prefix
     // is the host's and not used.
@@ -171,6 +175,8 @@ public:
     // combination); null for roots and chains without one.
     static CPO_QV* SearchHighestPo(CPO_QV* obj, QvLong a = 1, bool b = false, bool c = false, bool d = false);
     static QvLong GetAusfKey_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, bool b1, bool b2);
+    // Marks the object's property as one the host carries over to the element that replaces it (under target).
+    static void SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong target);
     static QvLong GetAusfKey_With_DaModellNr(CPO_QV* obj, QvLong option);
     static std::string GetAusf_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, QvLong& key, bool b1, bool b2,
                                                      const std::string& text, bool b3);

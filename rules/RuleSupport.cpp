@@ -77,12 +77,11 @@ void FehlertextZuruecksetzen(CPO_QV* element) {
 }
 
 void FehlertextZeigen(CPO_QV* element, const std::string& key) {
-    FehlertextZeigen(element, key, CQvMath3D::PMitte(element->GetP1(), element->GetP2()));
+    FehlertextZeigen(element, MakerGlobalText(element, key), CQvMath3D::PMitte(element->GetP1(), element->GetP2()));
 }
 
-void FehlertextZeigen(CPO_QV* element, const std::string& key, const QvPoint3& ort) {
-    const std::string text = MakerGlobalText(element, key);
-    element->GetGraphicObject()->AddText(ort, element->GetP6(), element->GetP8(), text, 5, 1);
+void FehlertextZeigen(CPO_QV* element, const std::string& text, const QvPoint3& unten) {
+    element->GetGraphicObject()->AddText(unten, element->GetP6(), element->GetP8(), text, 5, 1);
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 1, true);
 }
 

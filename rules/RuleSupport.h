@@ -84,8 +84,8 @@ std::string LieferzeitText(const std::string& manufacturer, const std::string& p
 // and the scene's flag raised.
 void FehlertextZuruecksetzen(CPO_QV* element);
 void FehlertextZeigen(CPO_QV* element, const std::string& key);
-// The same text drawn from the given point of the element (its own frame).
-void FehlertextZeigen(CPO_QV* element, const std::string& key, const QvPoint3& ort);
+// The same for a text already read, drawn from the point unten towards the element's corners P6 and P8.
+void FehlertextZeigen(CPO_QV* element, const std::string& text, const QvPoint3& unten);
 
 // The label of an element's body child: its construction type, or its own model when it has none.
 std::string KorpusBeschriftung(const CPO_QV* element);

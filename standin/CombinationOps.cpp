@@ -6,6 +6,8 @@
 //   master is flagged for deletion, so it goes at the end of the cycle. Any other object changes nothing.
 // - The call is recorded ("ClTools::VzDelete", the object) whether or not it dissolved anything; the text, number
 //   and flags are the host's and not used.
+// - SetElementRelevantToPropTransfer only records the call ("ClTools::SetElementRelevantToPropTransfer", the
+//   object, the id and the target as decimal texts): the stand-in replaces no elements.
 #include <vector>
 
 #include "host/CQvMath.h"
@@ -29,4 +31,9 @@ void ClTools::VzDelete(CPO_QV* obj, const std::string&, QvLong, bool, bool) {
         member->SetPos(origin[0], origin[1], origin[2]);
     }
     master->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+}
+
+void ClTools::SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong target) {
+    if (obj == nullptr) return;
+    RecordCall("ClTools::SetElementRelevantToPropTransfer", obj, {Qv2String(id), Qv2String(target)});
 }

@@ -8,6 +8,8 @@
 //   cell matches any value. Search values beyond the table's key columns play no part.
 // - The result is the cell resultColumn places after the key cells of the first matching row; a missing cell, a
 //   negative column, a missing table or no matching row give "". The two flags are not used.
+// - QueryTableGetInfoList gives that cell of every matching row in file order; a row without the cell adds
+//   nothing.
 #include <array>
 
 #include "standin/Internal.h"
@@ -55,4 +57,24 @@ std::string CQvInfoCenter::QueryTableGetInfoValue(
         return col < row.size() ? row.GetAt(col) : "";
     }
     return "";
+}
+
+void CQvInfoCenter::QueryTableGetInfoList(CPO_QV* obj, const std::string& table, CQvVectorString& out, bool, bool,
+                                          QvLong resultColumn, const std::string& k1, const std::string& k2) {
+    out.clear();
+    const Catalogue* cat = CatalogueFor(obj);
+    if (cat == nullptr || resultColumn < 0) return;
+    const auto it = cat->tables.find(Lower(obj->GetStringGlobal(kIdProgram, "") + table));
+    if (it == cat->tables.end() || !it->second.table) return;
+    const std::string leer;
+    std::array<const std::string*, kSearchValues> keys{};
+    keys.fill(&leer);
+    keys[0] = &k1;
+    keys[1] = &k2;
+    const QvLong keyColumns = it->second.keyColumns;
+    for (const QVTABLE::CQVTableRow& row : it->second.table->Rows()) {
+        if (!RowMatches(row, keyColumns, keys)) continue;
+        const QvLong col = keyColumns + resultColumn;
+        if (col < row.size()) out.Add(row.GetAt(col));
+    }
 }

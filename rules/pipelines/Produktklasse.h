@@ -27,6 +27,7 @@
 #include "rules/pipelines/Kabelausstattung.h"
 #include "rules/commerce/Drucktexte.h"
 #include "rules/pipelines/Plattenablaeufe.h"
+#include "rules/pipelines/Falveablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
 #include "rules/pipelines/TarvoAufsatzablauf.h"
 #include "rules/placement/DropKetten.h"

@@ -146,7 +146,8 @@ StepResult Slothinweis(C_ZELVARO_MASTERPO& e, RunContext& c) {
     if (!Verbindung(e)) return StepResult::Weiter;
     zelvaro_rules::FehlertextZuruecksetzen(&e);
     if (!ZustandVon(c).slotsGesetzt) {
-        zelvaro_rules::FehlertextZeigen(&e, kHinweisSlots, CQvMath3D::PMitte(e.GetP5(), e.GetP6()));
+        zelvaro_rules::FehlertextZeigen(&e, zelvaro_rules::MakerGlobalText(&e, kHinweisSlots),
+                                        CQvMath3D::PMitte(e.GetP5(), e.GetP6()));
     }
     return StepResult::Weiter;
 }

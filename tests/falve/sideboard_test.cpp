@@ -1,0 +1,215 @@
+// The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels, cable-cut and
+// fitting-shelf codes, the drawer area of a room-divider row and the drawer-depth hint.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
+
+namespace {
+
+using namespace atrivo::test;
+
+constexpr const char* kKatalog = R"({
+  "manufacturer": "zelvaro",
+  "options": { "FALV": { "500": { "id": 7960500 }, "506": { "id": 7960506 }, "510": { "id": 7960510 },
+                         "533": { "id": 7960533 }, "536": { "id": 7960536 }, "550": { "id": 7960550 },
+                         "612": { "id": 7960612 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
+                         "657": { "id": 7960657 }, "658": { "id": 7960658 } } },
+  "families": { "FALV": { "7960614": { "WEISS": "HOLZ" }, "7960616": { "WEISS": "HOLZ" } } },
+  "switchConstants": {
+    "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["VITRINE_MIN_DZ", ""], "value": 1000.0 },
+                                         { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
+                                         { "keys": ["SYSTEM", "MAX_DZ_RAUMTEILER"], "value": 1200.0 },
+                                         { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 } ],
+    "CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D": [ { "keys": ["SYSTEM", "MIN_DY"], "value": 380.0 } ]
+  },
+  "rangeTables": { "FALV-aufpreise": [ { "row": "AUFPREIS_CA_DP", "ranges": [null, null, null], "value": "CA-DP" },
+                                       { "row": "CABLECUT_000", "ranges": [null, null, null], "value": "CC-0" },
+                                       { "row": "CABLECUT_100", "ranges": [null, null, null], "value": "CC-1" } ] },
+  "articles": { "FALV": { "CA-DP": { "prices": { "1": 25.0 } }, "FB": { "prices": { "1": 10.0 } } } },
+  "texts": { "zelvaro-global": { "txt_inklfachboden": "inkl. Fachboeden" },
+             "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass" } }
+})";
+
+constexpr QvLong k510 = 7960510;
+constexpr QvLong k533 = 7960533;
+constexpr QvLong k536 = 7960536;
+constexpr QvLong k550 = 7960550;
+constexpr QvLong k614 = 7960614;
+constexpr QvLong k657 = 7960657;
+constexpr QvLong k658 = 7960658;
+constexpr QvLong kLochreihe = 7900929;
+constexpr QvLong kSeitenzugabe = 10560;
+
+class FalveSideboardTest : public MakerSceneTest {
+protected:
+    void SetUp() override {
+        MakerSceneTest::SetUp();
+        LoadCatalogue(kKatalog);
+    }
+
+    static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
+        CPO_QV* s = Place(klasse::FALVE_PO_SIDEBOARD).Dim(dim).At(pos).Body().Program("FALV");
+        s->AddString(HOST_ID_ARTICLE, "FS12070001");
+        s->AddString(k614, "WEISS");
+        return s;
+    }
+    static void Front(CPO_QV* s, const std::string& code) {
+        CQxStringDataTable* t = Table(s, "FrontbildData");
+        const QvLong r = t->GetRowCount();
+        t->Set(0, r, r + 1);
+        t->Set(1, r, code);
+        t->Set(2, r, "FQ2-" + code);
+        t->Set(3, r, r + 1);
+    }
+    static void Run(CPO_QV* obj) { Host().Dispatch(obj); }
+    static bool Has(const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    }
+};
+
+TEST_F(FalveSideboardTest, HoleRowsOfADisplayCabinet) {
+    // Just below the display-cabinet height nothing of the hole rows is touched.
+    CPO_QV* niedrig = Sideboard({1200, 400, 999.998});
+    niedrig->AddKey(kLochreihe);
+    niedrig->AddString(k658, "LOCHREIHE_GRUPPIERT");
+    Run(niedrig);
+    EXPECT_TRUE(niedrig->IfIsKey(kLochreihe));
+    EXPECT_EQ(niedrig->GetStringLocal(k658, ""), "LOCHREIHE_GRUPPIERT");
+
+    // A display cabinet without a glass front loses the hole-row option and key.
+    CPO_QV* ohneGlas = Sideboard({1200, 400, 1200}, {3000, 0, 0});
+    Front(ohneGlas, "DTL");
+    ohneGlas->AddKey(kLochreihe);
+    ohneGlas->AddKey(k658);
+    ohneGlas->AddString(k658, "LOCHREIHE_GRUPPIERT");
+    Run(ohneGlas);
+    EXPECT_FALSE(ohneGlas->IfIsKey(kLochreihe));
+    EXPECT_FALSE(ohneGlas->IfIsKey(k658));
+    EXPECT_FALSE(ohneGlas->ExistsStringLocal(k658));
+}
+
+TEST_F(FalveSideboardTest, ChangingTheHoleRowsReloadsTheFittingsAndRunsOnceMore) {
+    CPO_QV* s = Sideboard({1200, 400, 1200});
+    Front(s, "VT1L");
+    CPO_QV* beschlag = KeyedPart(s, HOST_KEY_FITTING);
+    Run(s);
+    EXPECT_EQ(s->GetStringLocal(k658, ""), "LOCHREIHE_GRUPPIERT");
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_RASTER_SUFFIX_S", ""), "_gruppiert");
+    EXPECT_EQ(beschlag->GetLongLocal(HOST_ID_RELOAD_DEFAULT_FITTINGS, 0), 0);
+
+    s->AddLong(kLochreihe, 1);
+    const QvLong vorher = Runs(s);
+    Run(s);
+    EXPECT_EQ(Runs(s), vorher + 2);  // the pass and one more
+    EXPECT_EQ(s->GetStringLocal(k658, ""), "LOCHREIHE_DURCHGEHEND");
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_RASTER_SUFFIX_S", ""), "_durchgehend");
+    EXPECT_EQ(beschlag->GetLongLocal(HOST_ID_RELOAD_DEFAULT_FITTINGS, 0), 1);
+
+    Run(s);
+    EXPECT_EQ(Runs(s), vorher + 3);  // the next pass sees no change
+}
+
+TEST_F(FalveSideboardTest, AContinuousSidePanelTakesTheColourTextAndTheSidesCopy) {
+    CPO_QV* s = Sideboard();
+    s->AddString(k533, "LR");
+    Run(s);
+    ASSERT_TRUE(s->ExistsStringLocal(k510));
+    ASSERT_TRUE(s->ExistsStringLocal(k657));
+    s->AddLong(PID_CONTINUOUS_PANEL_SET, 1);
+    Run(s);
+    EXPECT_FALSE(s->ExistsStringLocal(k510));
+    EXPECT_FALSE(s->ExistsStringLocal(k657));
+}
+
+TEST_F(FalveSideboardTest, FittingShelfCode) {
+    struct Fall {
+        std::vector<std::pair<QvLong, int>> faecher;  // compartment position, shelves
+        const char* code;
+        const char* summe;
+    };
+    const Fall faelle[] = {
+        {{{1, 2}, {3, 1}}, "2-0-1-0-0-0", " 3x"},
+        {{{1, 2}, {7, 1}}, "2-0-0-0-0-0", " 3x"},  // position 7 counts in the total only
+        {{{1, 12}}, "12-0-0-0-0-0", " 12x"},
+    };
+    double x = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.code);
+        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        x += 3000.0;
+        for (const auto& [fach, anzahl] : f.faecher) {
+            CPO_QV* beschlag = KeyedPart(s, HOST_KEY_FITTING);
+            Host().SetAssemblyValue(beschlag, "7900879", fach);
+            for (int i = 0; i < anzahl; ++i) {
+                CPO_QV* boden = KeyedPart(beschlag, klasse::FALVE_FI_FACHBODEN);
+                KeyedPart(boden, HOST_KIND_SURCHARGE_POSITION)->AddStringTemp(HOST_ID_SURCHARGE_ARTICLE, "FB");
+            }
+        }
+        Run(s);
+        EXPECT_EQ(s->GetStringLocal(PID_ERP_NOTE_844, ""), f.code);
+        const std::vector<std::string> texte = ErpTexts(s);
+        ASSERT_FALSE(texte.empty());
+        EXPECT_NE(texte.back().find(f.summe), std::string::npos) << texte.back();
+        EXPECT_NE(texte.back().find(std::string("| ") + f.code), std::string::npos) << texte.back();
+    }
+}
+
+TEST_F(FalveSideboardTest, CableCutCodes) {
+    CPO_QV* s = Sideboard();
+    CPO_QV* led = KeyedPart(s, klasse::FALVE_CABLECUT);
+    led->AddLong(PID_LED_CABLE_CUT, 1);
+    led->AddLong(PID_BRUSH_CUT, 1);
+    CPO_QV* buerste = KeyedPart(s, klasse::FALVE_CABLECUT);
+    buerste->AddLong(PID_BRUSH_CUT_DONE, 1);
+    buerste->AddLong(PID_BRUSH_CUT, 4);  // no flag, but priced
+    Run(s);
+    EXPECT_EQ(s->GetStringLocal(7900882, ""), "100");
+    EXPECT_EQ(s->GetStringLocal(k550, ""), "LED-Durchlass | 100");
+    EXPECT_EQ(s->GetStringLocal(PID_BRUSH_CUT_TEXT, ""), "000");
+    EXPECT_EQ(s->GetStringLocal(k536, ""), "Buerstendurchlass | 000 (25,-)");
+}
+
+TEST_F(FalveSideboardTest, DrawerAreaOfARoomDividerRow) {
+    for (const double flaeche : {280000.0, 280001.0}) {
+        SCOPED_TRACE(flaeche);
+        Host().Reset();
+        LoadCatalogue(kKatalog);
+        CPO_QV* links = Sideboard({800, 400, 700});
+        CPO_QV* rechts = Sideboard({400, 400, 700}, {800, 0, 0});
+        for (CPO_QV* s : {links, rechts}) {
+            s->AddLong(PID_ROOM_DIVIDER, 1);
+            WriteRow(s, "POGroup", links->GetGUID(), {}, "");
+            WriteRow(s, "POGroup", rechts->GetGUID(), {}, "");
+        }
+        KeyedPart(links, klasse::FALVE_FRONT)->AddDouble(7900890, flaeche - 100000.0);
+        KeyedPart(rechts, klasse::FALVE_FRONT)->AddDouble(7900890, 100000.0);
+        Run(rechts);
+        Run(links);
+        Run(rechts);
+        const bool marker = flaeche > 280000.0;
+        EXPECT_EQ(ChildInSlot(links, 500, 987) != nullptr, marker);
+        EXPECT_EQ(ChildInSlot(rechts, 500, 987), nullptr);
+        if (marker) {
+            EXPECT_EQ(ChildInSlot(links, 500, 987)->GetStringLocal(HOST_ID_HINT_CODE, ""), "92");
+        }
+    }
+}
+
+TEST_F(FalveSideboardTest, DrawersOnAShallowElementAreHintedOnce) {
+    CPO_QV* s = Sideboard({1200, 350, 700});
+    Front(s, "SL");
+    Front(s, "SL");
+    Front(s, "DTL");
+    Run(s);
+    const std::vector<std::string> hinweise = HintsOf(s);
+    EXPECT_EQ(std::count(hinweise.begin(), hinweise.end(), "84"), 1);
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_1_FUNKTION_S", ""), "SL");
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_3_FUNKTION_S", ""), "DT");
+}
+
+}  // namespace
