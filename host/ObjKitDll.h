@@ -233,6 +233,9 @@ public:
     // such a parent changes nothing. The call is recorded for the driver; the text, number and flags are the
     // host's and not used.
     static void VzDelete(CPO_QV* obj, const std::string& text, QvLong number, bool b1, bool b2);
+    // Property transfer: the class of the first id takes part in the object's transfer of properties under the
+    // second id. Recorded for the driver, no further effect.
+    static void SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong classId, QvLong id);
     // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
     // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
     // Other values: false, an empty list and "".

@@ -6,6 +6,7 @@
 //   master is flagged for deletion, so it goes at the end of the cycle. Any other object changes nothing.
 // - The call is recorded ("ClTools::VzDelete", the object) whether or not it dissolved anything; the text, number
 //   and flags are the host's and not used.
+#include <string>
 #include <vector>
 
 #include "host/CQvMath.h"
@@ -29,4 +30,9 @@ void ClTools::VzDelete(CPO_QV* obj, const std::string&, QvLong, bool, bool) {
         member->SetPos(origin[0], origin[1], origin[2]);
     }
     master->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+}
+
+void ClTools::SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong classId, QvLong id) {
+    if (obj == nullptr) return;
+    RecordCall("ClTools::SetElementRelevantToPropTransfer", obj, {std::to_string(classId), std::to_string(id)});
 }
