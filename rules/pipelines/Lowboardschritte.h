@@ -6,7 +6,9 @@
 #include <array>
 #include <string>
 
+#include "host/ObjKitDll.h"
 #include "host/QvBase.h"
+#include "rules/RuleSupport.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/pipelines/Ablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
@@ -83,6 +85,17 @@ struct Zustand {
 };
 
 Zustand& ZustandVon(RunContext& context);
+
+// Each object of the class under the root, found by its class key, in the host's order.
+template <class Fn>
+void JedesObjekt(CPO_QV* root, QvLong klasse, Fn fn) {
+    if (root == nullptr) return;
+    CSearchLOList liste;
+    liste.SearchKey(root, klasse, zelvaro_rules::kSuchtiefe);
+    for (QvLong i = 0; i < liste.GetLOCount(); ++i) {
+        if (CPO_QV* obj = liste.GetLO(i)) fn(obj);
+    }
+}
 
 // The program evaluates the lighting at fixed prices (switch by the top object's article).
 bool GlimraFixpreis(Lowboard& e, const Zustand& z);

@@ -121,16 +121,6 @@ double Systemwert(CPO_QV& e, const std::string& key) {
     return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, kSystem, "", true);
 }
 
-template <class Fn>
-void JedesObjekt(CPO_QV* root, QvLong klasse, Fn fn) {
-    if (root == nullptr) return;
-    CSearchLOList liste;
-    liste.SearchKey(root, klasse, kSuchtiefe);
-    for (QvLong i = 0; i < liste.GetLOCount(); ++i) {
-        if (CPO_QV* obj = liste.GetLO(i)) fn(obj);
-    }
-}
-
 // A colour surcharge of the element at its size, owned by the element; its price follows the article text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile) {
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, zeile, 0.0, 0.0);
