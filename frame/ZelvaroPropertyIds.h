@@ -621,3 +621,6 @@ inline constexpr QvLong PID_LADRIX_POSITION_TEXT = 7900702;
 inline constexpr QvLong PID_ERP_NOTE_844 = 7900844;
 // Object key and string of a projector element with a sound model: the sound model's article.
 inline constexpr QvLong PID_SOUND_MODEL_ARTICLE = 7900905;
+// Host double of a lowboard: the width its side panels add to the sales width; host long 10761 of the same set.
+inline constexpr QvLong HOST_ID_SIDE_PANEL_WIDTH = 10560;
+inline constexpr QvLong HOST_ID_SIDE_PANEL_10761 = 10761;

@@ -175,8 +175,6 @@ public:
     // combination); null for roots and chains without one.
     static CPO_QV* SearchHighestPo(CPO_QV* obj, QvLong a = 1, bool b = false, bool c = false, bool d = false);
     static QvLong GetAusfKey_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, bool b1, bool b2);
-    // Marks the object's property as one the host carries over to the element that replaces it (under target).
-    static void SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong target);
     static QvLong GetAusfKey_With_DaModellNr(CPO_QV* obj, QvLong option);
     static std::string GetAusf_Von_VI_Mit_DaModellNr(CPO_QV* obj, QvLong option, QvLong& key, bool b1, bool b2,
                                                      const std::string& text, bool b3);
@@ -239,6 +237,9 @@ public:
     // such a parent changes nothing. The call is recorded for the driver; the text, number and flags are the
     // host's and not used.
     static void VzDelete(CPO_QV* obj, const std::string& text, QvLong number, bool b1, bool b2);
+    // Property transfer: the object's property under the id takes part in the host's transfer of properties to an
+    // element of the class that replaces it. Recorded for the driver, no further effect.
+    static void SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong classId);
     // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
     // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
     // Other values: false, an empty list and "".

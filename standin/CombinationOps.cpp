@@ -7,7 +7,8 @@
 // - The call is recorded ("ClTools::VzDelete", the object) whether or not it dissolved anything; the text, number
 //   and flags are the host's and not used.
 // - SetElementRelevantToPropTransfer only records the call ("ClTools::SetElementRelevantToPropTransfer", the
-//   object, the id and the target as decimal texts): the stand-in replaces no elements.
+//   object, the id and the class as decimal texts): the stand-in replaces no elements.
+#include <string>
 #include <vector>
 
 #include "host/CQvMath.h"
@@ -33,7 +34,7 @@ void ClTools::VzDelete(CPO_QV* obj, const std::string&, QvLong, bool, bool) {
     master->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
 }
 
-void ClTools::SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong target) {
+void ClTools::SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong classId) {
     if (obj == nullptr) return;
-    RecordCall("ClTools::SetElementRelevantToPropTransfer", obj, {Qv2String(id), Qv2String(target)});
+    RecordCall("ClTools::SetElementRelevantToPropTransfer", obj, {std::to_string(id), std::to_string(classId)});
 }

@@ -11,4 +11,7 @@ public:
         .furtherKeys = {PID_LOWBOARD_MASTER}, .initialValues = kInitB | kInitR
     };
     static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::VeskaLowboard;
+
+    // No left or right neighbour of the same class is deeper or higher than the element.
+    bool CheckNachbarnHoeheTiefe() override { return zelvaro_pipelines::NachbarnNichtGroesser(this); }
 };

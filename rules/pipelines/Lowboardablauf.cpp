@@ -44,11 +44,15 @@ const std::string kGlimraFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
 constexpr Zeile kZeilen[] = {
 #define BOXEN(...) Boxen{{__VA_ARGS__}}
 #define UMRISS(glas, sonst) Umrisshoehe{glas, sonst}
+#define RAUMTEILER(...) zelvaro_rules::RaumteilerVariante{__VA_ARGS__}
 #define SCHRITT(name)
 #define ZELVARO_LOWBOARD(klasse, sockel, vorlauf, dorsk, projektor, farbaufpreis, nachbarn, boxen, dorskBoxen,    \
-                         breite, ncs, buersten, umriss, ...)                                                     \
+                         breite, ncs, buersten, umriss, raumteiler, ...)                                         \
     {CLASS_##klasse, Sockelroutine::sockel, Vorlauf::vorlauf, Dorskroutine::dorsk, projektor, farbaufpreis,      \
-     nachbarn, boxen, dorskBoxen, Ausgabebreite::breite, ncs, buersten, umriss},
+     nachbarn, boxen, dorskBoxen, Ausgabebreite::breite, ncs, buersten, umriss, raumteiler},
+// The rows name the room-divider variants without their type.
+#define BasistypWH zelvaro_rules::RaumteilerAusschluss::BasistypWH
+#define AufstellartW zelvaro_rules::RaumteilerAusschluss::AufstellartW
 // The rows name the conditions of their boxes without their type.
 #define Immer Bedingung::Immer
 #define Rollen Bedingung::Rollen
@@ -61,8 +65,11 @@ constexpr Zeile kZeilen[] = {
 #undef Fuesse
 #undef Fussgestell
 #undef Soundsockel
+#undef BasistypWH
+#undef AufstellartW
 #undef ZELVARO_LOWBOARD
 #undef SCHRITT
+#undef RAUMTEILER
 #undef UMRISS
 #undef BOXEN
 };
@@ -327,12 +334,15 @@ StepResult Beleuchtung(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+bool GlimraFixpreis(Lowboard& e, const Zustand& z) {
     const std::string oberesModell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string schalter =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kGlimraFixpreis, oberesModell, true);
-    if (!schalter.empty()) GetZelvaroUtil()->SetPoGlimraFix(&e);
+    return !CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kGlimraFixpreis, oberesModell,
+                                                true)
+                .empty();
+}
+
+StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext& c) {
+    if (GlimraFixpreis(e, ZustandVon(c))) GetZelvaroUtil()->SetPoGlimraFix(&e);
     return StepResult::Weiter;
 }
 
@@ -389,8 +399,9 @@ namespace zelvaro_pipelines {
 #define SCHRITT(name) RunStep<Lowboard>{#name, &lowboard::name}
 #define BOXEN(...)
 #define UMRISS(glas, sonst)
+#define RAUMTEILER(...)
 #define ZELVARO_LOWBOARD(klasse, sockel, vorlauf, dorsk, projektor, farbaufpreis, nachbarn, boxen, dorskBoxen, \
-                         breite, ncs, buersten, umriss, ...)                                                  \
+                         breite, ncs, buersten, umriss, raumteiler, ...)                                      \
     template <>                                                                                               \
     template <>                                                                                               \
     StepTable<Lowboard> Lowboardablauf<CLASS_##klasse>::Steps<Lowboard>() {                                   \
@@ -399,6 +410,7 @@ namespace zelvaro_pipelines {
     }
 #include "rules/pipelines/Lowboardablauf.def"
 #undef ZELVARO_LOWBOARD
+#undef RAUMTEILER
 #undef UMRISS
 #undef BOXEN
 #undef SCHRITT

@@ -20,7 +20,14 @@ class Lowboard : public C_ZELVARO_MASTERPO {
 public:
     virtual double GetPreviousWidth() const { return 0.0; }
     virtual void SetPreviousWidth(double) {}
+    // Whether no left or right neighbour of the element's class is deeper or higher; masters without the check
+    // answer true.
+    virtual bool CheckNachbarnHoeheTiefe() { return true; }
 };
+
+// No neighbour of the element's class in its left and right neighbour tables is deeper or higher than it; equal
+// sizes pass, rows without a live object are skipped.
+bool NachbarnNichtGroesser(CPO_QV* element);
 
 // The step table of one lowboard master: its row of Lowboardablauf.def, by its class id.
 template <QvLong klasse>

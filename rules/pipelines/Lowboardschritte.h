@@ -6,7 +6,10 @@
 #include <array>
 #include <string>
 
+#include "host/ObjKitDll.h"
 #include "host/QvBase.h"
+#include "rules/RuleSupport.h"
+#include "rules/panels/Raumteilerwahl.h"
 #include "rules/pipelines/Ablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
 
@@ -52,6 +55,7 @@ struct Zeile {
     bool ncsAufschlag = false;        // a colour-picker finish costs the percentage surcharge
     QvLong buersten = 0;              // brush slots of the cable cut-outs
     Umrisshoehe umriss{};
+    zelvaro_rules::RaumteilerVariante raumteiler{};  // the line's form of the room-divider rule
 };
 
 // The master's row; a class without one fails its pass.
@@ -83,6 +87,20 @@ struct Zustand {
 };
 
 Zustand& ZustandVon(RunContext& context);
+
+// Each object of the class under the root, found by its class key, in the host's order.
+template <class Fn>
+void JedesObjekt(CPO_QV* root, QvLong klasse, Fn fn) {
+    if (root == nullptr) return;
+    CSearchLOList liste;
+    liste.SearchKey(root, klasse, zelvaro_rules::kSuchtiefe);
+    for (QvLong i = 0; i < liste.GetLOCount(); ++i) {
+        if (CPO_QV* obj = liste.GetLO(i)) fn(obj);
+    }
+}
+
+// The program evaluates the lighting at fixed prices (switch by the top object's article).
+bool GlimraFixpreis(Lowboard& e, const Zustand& z);
 
 // The element is neither a DORSK element nor a projector element.
 inline bool Gewoehnlich(const Zustand& z) { return !z.dorskEigen && !z.projektor; }
@@ -183,5 +201,30 @@ StepResult HaengeSubwoofer(Lowboard& e, RunContext& c);
 StepResult HaengeTVHalter(Lowboard& e, RunContext& c);
 StepResult HaengeLadrix(Lowboard& e, RunContext& c);
 StepResult HaengeLirvan(Lowboard& e, RunContext& c);
+
+// ----- The VESKA lowboard's block ---------------------------------------------------------------------------------
+
+StepResult VeskaPreisgruppe(Lowboard& e, RunContext& c);
+StepResult VeskaRaumteilerVomNachbarn(Lowboard& e, RunContext& c);
+StepResult VeskaDesign(Lowboard& e, RunContext& c);
+StepResult VeskaBlenden(Lowboard& e, RunContext& c);
+StepResult VeskaTiefe(Lowboard& e, RunContext& c);
+StepResult VeskaRaumteiler(Lowboard& e, RunContext& c);
+StepResult VeskaOptionen(Lowboard& e, RunContext& c);
+StepResult VeskaFronten(Lowboard& e, RunContext& c);
+StepResult VeskaStofffront(Lowboard& e, RunContext& c);
+StepResult VeskaSoundsystem(Lowboard& e, RunContext& c);
+StepResult VeskaKlappenwechsel(Lowboard& e, RunContext& c);
+StepResult VeskaSeitenblendenset(Lowboard& e, RunContext& c);
+StepResult VeskaSubwoofer(Lowboard& e, RunContext& c);
+StepResult VeskaTVHalter(Lowboard& e, RunContext& c);
+StepResult VeskaLadrix(Lowboard& e, RunContext& c);
+StepResult VeskaInnenschub(Lowboard& e, RunContext& c);
+StepResult VeskaKabeloeffnungBoden(Lowboard& e, RunContext& c);
+StepResult VeskaDeckplatte(Lowboard& e, RunContext& c);
+StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext& c);
+StepResult VeskaGriffleiste(Lowboard& e, RunContext& c);
+StepResult VeskaNachbarngroesse(Lowboard& e, RunContext& c);
+StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

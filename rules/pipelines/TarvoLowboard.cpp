@@ -123,17 +123,6 @@ void LeereLoeschen(CPO_QV& e, QvLong key) {
     if (e.ExistsStringLocal(key) && e.GetStringLocal(key, "").empty()) e.DelString(key);
 }
 
-// The objects of the class under the root, found by their class key.
-template <class Fn>
-void JedesObjekt(CPO_QV* root, QvLong klasse, Fn fn) {
-    if (root == nullptr) return;
-    CSearchLOList liste;
-    liste.SearchKey(root, klasse, kSuchtiefe);
-    for (QvLong i = 0; i < liste.GetLOCount(); ++i) {
-        if (CPO_QV* obj = liste.GetLO(i)) fn(obj);
-    }
-}
-
 std::string Ap(CPO_QV* obj, const std::string& key) {
     return GetQvInfoCenter()->BgApDataTableGetInfoValue(obj, key, "", 0);
 }

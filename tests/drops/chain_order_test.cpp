@@ -278,6 +278,8 @@ protected:
 };
 
 TEST_P(DropChainTest, TheFirstStepThatPlacesTheElementWinsAndLaterStepsAreNotTried) {
+    // Only the aligners move the element here; the lowboards' own passes would set them on their plinths.
+    const OhneLowboardablauf ohneAblauf;
     const Fall& f = GetParam();
     CPO_QV* treffer = nullptr;
     CPO_QV* element = Szene(f, treffer);

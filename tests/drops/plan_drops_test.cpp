@@ -46,8 +46,9 @@ TEST(PlanDropsRun, AtrivoRunReplaysTheDropsAndTheDragOfTheExamplePlan) {
         {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B02}", {1260, 0, 50}, {0, 0, 0}},
         // The align table's row for any board on the carcass "K-900": 150 behind its front, on its top.
         {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B04}", {0, 2150, 720}, {0, 0, 0}},
-        // A docking distance blocks the VESKA module docking: the standard drop puts it where it was let go of.
-        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B06}", {6000, 5000, 0}, {0, 0, 0}},
+        // A docking distance blocks the VESKA module docking: the standard drop puts it where it was let go of,
+        // and its own pass sets it on its glides of 25.
+        {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B06}", {6000, 5000, 25}, {0, 0, 0}},
         // Dropped where nothing is, then moved 250 to the back by its free-move handle; a panel carcass, it stands
         // on its plinth of 19.
         {"{7A2E4C10-5B3D-4F6A-9C81-1D2E3F4A5B07}", {8000, 3250, 19}, {0, 0, 0}},

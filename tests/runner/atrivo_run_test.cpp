@@ -1,5 +1,6 @@
 // End-to-end tests of atrivo-run: the built program runs in a fresh directory and its files and exit status are
 // checked.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -433,6 +434,20 @@ TEST_F(AtrivoRunTest, APanelCarcassDroppedUnderARaisedOpenCarcassGoesOnlyWhereIt
         ASSERT_NE(dropped, nullptr);
         EXPECT_DOUBLE_EQ(dropped->at("pos")[0].get<double>(), c.x);
         EXPECT_DOUBLE_EQ(dropped->at("pos")[2].get<double>(), c.z) << "never below the floor or inside the hit";
+    }
+}
+
+TEST_F(AtrivoRunTest, TwoVeskaLowboardsShareARoomDivider) {
+    const json objects = ExampleObjects();
+    // The left element admits a room divider beside any neighbour; its right neighbour takes it from there.
+    for (const char* guid : {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A70}", "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A71}"}) {
+        SCOPED_TRACE(guid);
+        const json* lowboard = FindByGuid(objects, guid);
+        ASSERT_NE(lowboard, nullptr);
+        const json& keys = lowboard->at("keys");
+        EXPECT_NE(std::find(keys.begin(), keys.end(), 7900623), keys.end()) << "shows its back";
+        EXPECT_EQ(lowboard->at("longs").at("7900625"), 1);
+        EXPECT_FALSE(lowboard->at("features").contains("FN_ZELVARO_RAUMTEILER_S"));
     }
 }
 
