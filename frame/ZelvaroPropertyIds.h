@@ -624,3 +624,9 @@ inline constexpr QvLong PID_SOUND_MODEL_ARTICLE = 7900905;
 // Host double of a lowboard: the width its side panels add to the sales width; host long 10761 of the same set.
 inline constexpr QvLong HOST_ID_SIDE_PANEL_WIDTH = 10560;
 inline constexpr QvLong HOST_ID_SIDE_PANEL_10761 = 10761;
+// Property ids a PRAVEL lowboard registers for the property transfer of OEM executions: an OEM option and the OEM
+// TV holder.
+inline constexpr QvLong PID_OEM_OPTION_901 = 7900901;
+inline constexpr QvLong PID_OEM_TV_HOLDER = 7900902;
+// Host double of a lowboard for the order: the plinth height its sales height includes.
+inline constexpr QvLong HOST_ID_SALES_PLINTH_HEIGHT = 10562;

@@ -80,7 +80,7 @@ void Abschalten(CPO_QV* element) {
     element->DelLong(PID_ROOM_DIVIDER);
 }
 
-void Nehmen(CPO_QV* element) {
+void Nehmen(CPO_QV* element, const RaumteilerVariante& variante) {
     element->AddKey(PID_PRINT_BACK_VIEW);
     element->AddKey(PID_ROOM_DIVIDER_POLY);
     KontaktboxUeberElement(element, PID_ROOM_DIVIDER_POLY);
@@ -89,6 +89,7 @@ void Nehmen(CPO_QV* element) {
     } else {
         Abschalten(element);
     }
+    if (!variante.nachbarnEntscheiden) return;
     if (GetZelvaroUtil()->HatSchublade(element) && element->GetLongLocal(PID_ROOM_DIVIDER, 0) != 0 &&
         SeiteMitSchubladen(element, "Nachbarn_links") && SeiteMitSchubladen(element, "Nachbarn_rechts")) {
         element->RedBoxAddEntry(kHinweisSchubladen);
@@ -102,8 +103,8 @@ void RaumteilerZwischenNachbarn(CPO_QV* element, const RaumteilerVariante& varia
     if (element->GetLongLocal(PID_ROOM_DIVIDER, 0) == 0) element->AddString(k539, "", true);
 
     const bool ausgeschlossen = Ausgeschlossen(element, variante);
-    if (!ausgeschlossen && Nimmt(element)) {
-        Nehmen(element);
+    if (!ausgeschlossen && (!variante.nachbarnEntscheiden || Nimmt(element))) {
+        Nehmen(element, variante);
     } else if ((ausgeschlossen && variante.sofortAusBeiAusschluss) ||
                element->RunCounterGetRunCounterThisSession() > kAnlauflaeufe) {
         // A new element keeps what it was given during its first runs, until its neighbours have settled.

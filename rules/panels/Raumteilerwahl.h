@@ -17,6 +17,9 @@ struct RaumteilerVariante {
     bool sofortAusBeiAusschluss = false;
     // The planning group takes the element's setting afterwards.
     bool nachbarnAktualisieren = true;
+    // The first neighbours decide whether the element takes the room divider (and drawers boxed in between
+    // drawers raise "48"); otherwise every element its exclusion admits takes it.
+    bool nachbarnEntscheiden = true;
 };
 
 // The room divider between the element's neighbours: option 539 emptied while none is present, the decision from

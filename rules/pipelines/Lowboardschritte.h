@@ -6,12 +6,14 @@
 #include <array>
 #include <string>
 
+#include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvBase.h"
 #include "rules/RuleSupport.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/pipelines/Ablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -226,5 +228,78 @@ StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext& c);
 StepResult VeskaGriffleiste(Lowboard& e, RunContext& c);
 StepResult VeskaNachbarngroesse(Lowboard& e, RunContext& c);
 StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
+
+// ----- What the blocks of the VESKA family (VESKA, PRAVEL, MIRAL) share ------------------------------------------
+
+namespace linie {
+
+// A text of the maker's "-global" directory.
+std::string T(const RunContext& c, const std::string& key);
+// A catalogue option's value under its key.
+std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key);
+// An option kept: its key added when above 0 and its value resolved.
+std::string Behalten(CPO_QV& e, QvLong option);
+// An option removed from the element: its key deleted (its string stays).
+void Entfernen(CPO_QV& e, QvLong option);
+// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
+QvLong Leeren(CPO_QV& e, QvLong option);
+// The element's model (inherited string 10501).
+std::string Artikel(const CPO_QV& e);
+// Switch constants by their two keys, and a constant of the "SYSTEM" row.
+std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b);
+QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b);
+double Systemwert(CPO_QV& e, const std::string& key);
+// A colour surcharge of the element (row by width and height 0.0) owned by the element, booked even for an empty
+// article; returns the price text.
+std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile);
+
+void Seitenblendeninfos(CPO_QV& e);
+void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergroesse)(CPO_QV*));
+void FlexibleTiefe(CPO_QV& e);
+void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt);
+void WhstwSuffix(CPO_QV& e);
+void Frontoptionen(CPO_QV& e);
+std::string TVHalterText(Lowboard& e, CPO_QV& halter);
+void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536);
+
+// How a line writes the chargers' positions in option 537.
+struct Ladeform {
+    std::string praefix;                      // put before the positions
+    bool rechtsLinksAlsLinksRechts = false;   // "RL" is written "LR"
+};
+void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form);
+// An option kept with its resolved value stored under its key; returns the key.
+QvLong Gespeichert(CPO_QV& e, QvLong option);
+void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp);
+
+}  // namespace linie
+
+// ----- The PRAVEL lowboard's block --------------------------------------------------------------------------------
+
+StepResult PravelUebertragung(Lowboard& e, RunContext& c);
+StepResult PravelBlenden(Lowboard& e, RunContext& c);
+StepResult PravelOptionen(Lowboard& e, RunContext& c);
+StepResult PravelSoundsystem(Lowboard& e, RunContext& c);
+StepResult PravelKorpus(Lowboard& e, RunContext& c);
+StepResult PravelUmriss(Lowboard& e, RunContext& c);
+StepResult PravelSockelausgabe(Lowboard& e, RunContext& c);
+StepResult PravelSoundsockel(Lowboard& e, RunContext& c);
+StepResult PravelSockelbox(Lowboard& e, RunContext& c);
+StepResult PravelTVHalter(Lowboard& e, RunContext& c);
+StepResult PravelLadrix(Lowboard& e, RunContext& c);
+StepResult PravelAusgabe(Lowboard& e, RunContext& c);
+StepResult PravelBeleuchtung(Lowboard& e, RunContext& c);
+StepResult PravelStapelhinweis(Lowboard& e, RunContext& c);
+
+// ----- The MIRAL lowboard's block ---------------------------------------------------------------------------------
+
+StepResult MiralBlenden(Lowboard& e, RunContext& c);
+StepResult MiralTiefe(Lowboard& e, RunContext& c);
+StepResult MiralFronten(Lowboard& e, RunContext& c);
+StepResult MiralDorskTexte(Lowboard& e, RunContext& c);
+StepResult MiralTVHalter(Lowboard& e, RunContext& c);
+StepResult MiralLadrix(Lowboard& e, RunContext& c);
+StepResult MiralDeckplatte(Lowboard& e, RunContext& c);
+StepResult MiralGriffleiste(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

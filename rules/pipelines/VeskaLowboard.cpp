@@ -17,9 +17,12 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/panels/Raumteilerwahl.h"
+#include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
+
+using namespace linie;
 
 namespace {
 
@@ -51,7 +54,6 @@ constexpr double kZusatztiefe = 100.0;
 constexpr QvLong kTVHalterPlatziert = 1;
 constexpr QvLong kTVHalterKabeldurchlass = 2;
 
-const std::string kSystem = "SYSTEM";
 const std::string kFuesse = "fuesse";
 const std::string kFixAusfuehrung = "FIX_AUSF_";
 const std::string kStoff = "FF";
@@ -84,6 +86,25 @@ const std::string kHinweisTiefenkuerzung = "78";
 const std::string kHinweisSubwoofer = "27";
 const std::string kHinweisSubwooferTiefe = "57";
 const std::string kHinweisNachbarn = "97";
+
+// Whether a neighbour in the table of the element's own class is deeper or higher than the element.
+bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
+    const CQxStringDataTable* table = zelvaro_rules::VorhandeneTabelle(e, tabelle);
+    for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(table); ++zeile) {
+        const CPO_QV* n = zelvaro_rules::LebendesObjekt(table, zeile);
+        if (n == nullptr || n->GetClassID() != e->GetClassID()) continue;
+        if (CQvMath3D::Lesser(e->GetDimY(), n->GetDimY(), 0.0) || CQvMath3D::Lesser(e->GetDimZ(), n->GetDimZ(), 0.0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+}  // namespace zelvaro_pipelines::lowboard
+
+namespace zelvaro_pipelines::lowboard::linie {
 
 std::string T(const RunContext& c, const std::string& key) { return zelvaro_rules::MakerGlobalText(c.manufacturer, key); }
 
@@ -118,7 +139,7 @@ QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b) {
 }
 
 double Systemwert(CPO_QV& e, const std::string& key) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, kSystem, "", true);
+    return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, "SYSTEM", "", true);
 }
 
 // A colour surcharge of the element at its size, owned by the element; its price follows the article text.
@@ -129,22 +150,133 @@ std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string
     return zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel));
 }
 
-// Whether a neighbour in the table of the element's own class is deeper or higher than the element.
-bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
-    const CQxStringDataTable* table = zelvaro_rules::VorhandeneTabelle(e, tabelle);
-    for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(table); ++zeile) {
-        const CPO_QV* n = zelvaro_rules::LebendesObjekt(table, zeile);
-        if (n == nullptr || n->GetClassID() != e->GetClassID()) continue;
-        if (CQvMath3D::Lesser(e->GetDimY(), n->GetDimY(), 0.0) || CQvMath3D::Lesser(e->GetDimZ(), n->GetDimZ(), 0.0)) {
-            return true;
-        }
-    }
-    return false;
+// The side panels of the VESKA family and the infos of its fascia and room divider.
+void Seitenblendeninfos(CPO_QV& e) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    util->SetzeSeitenblendenVeska(&e);
+    util->SetzeVeskaBlendenInfos(&e);
+    util->SetzeVeskaRaumteilerInfos(&e);
 }
 
-}  // namespace
+// Side panels, fascia and room-divider infos and the cable passage; unless the element is DORSK, the line's rule
+// for a size other than the catalogue's and the delivery text of a resized carcass.
+void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergroesse)(CPO_QV*)) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    Seitenblendeninfos(e);
+    util->SetzeKabeldurchfuehrung(&e);
+    if (!ZustandVon(c).dorskEigen) {
+        (util->*sondergroesse)(&e);
+        util->KorpusFlexibelInfoText(&e);
+    }
+}
 
-}  // namespace zelvaro_pipelines::lowboard
+// The flexible depth of drawers: an element with drawers as deep as the program's flexible depth gains the extra
+// depth (the threshold is read only with drawers).
+void FlexibleTiefe(CPO_QV& e) {
+    const bool flexibel = GetZelvaroUtil()->HatSchublade(&e) &&
+                          e.GetDimY() >= Systemwert(e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
+    e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, flexibel ? kZusatztiefe : 0.0);
+}
+
+// The depth hints: equipment and room dividers need the initial depth (strictly shallower raises the hint); where
+// the line limits the depth reduction of drawers, its minimum depth as well.
+void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    const double tiefe = e.GetDimY();
+    const double initTiefe = e.F_GD(FN_ZELVARO_INIT_DY_D, 0.0);
+    if (util->HatSchublade(&e) && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
+        e.RedBoxAddEntry(kHinweisTiefeSchublade);
+    }
+    if (util->GetRaumteilerStatus(&e) && util->HatTVHalter(&e) && initTiefe > tiefe) {
+        e.RedBoxAddEntry(kHinweisTiefeRaumteiler);
+    }
+    if (!tiefenkuerzungBegrenzt) return;
+    if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
+        const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
+                                                                   "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
+        if (minimum > tiefe) e.RedBoxAddEntry(kHinweisTiefenkuerzung);
+    }
+}
+
+// The wall-hung depth suffix from the program's threshold on (inclusive).
+void WhstwSuffix(CPO_QV& e) {
+    e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
+    if (e.GetDimY() >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+}
+
+// The fabric and decor fronts the element's front material and the fabric-standard flag keep.
+void Frontoptionen(CPO_QV& e) {
+    const bool mitStofffront = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
+    const bool stoffStandard = e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) != 0;
+    const std::string material = e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
+    if (mitStofffront) {
+        Behalten(e, kOptionStofffront);
+    } else {
+        Entfernen(e, kOptionStofffront);
+    }
+    if ((e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 && material != kStoff && !stoffStandard) ||
+        CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
+        Behalten(e, kOptionDekorfront);
+    } else {
+        Entfernen(e, kOptionDekorfront);
+    }
+    if (material.rfind(kStoff, 0) == 0 || stoffStandard) {
+        Behalten(e, kOptionStofffront);
+    } else if (!mitStofffront) {
+        Entfernen(e, kOptionStofffront);
+    }
+}
+
+// A placed TV holder's text: its model and the price of the holder at the element's size.
+std::string TVHalterText(Lowboard& e, CPO_QV& halter) {
+    const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileTVHalter, e.GetDimX(), e.GetDimZ());
+    return halter.GetStringLocal(PID_TV_HOLDER_MODEL, "") +
+           zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel));
+}
+
+// A TV holder at a cable passage books the passage (registered, not priced) and says so in option 536.
+void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
+    zelvaro_rules::RegistriereArtikel(
+        &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
+    e.AddString(k536, T(c, "txt_JA"), true);
+    e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
+}
+
+// Wireless chargers of the group: option 537 names their positions in the line's form, and one charging kit is
+// booked for each active charger; without an active charger the option stays empty and no kit is booked.
+void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form) {
+    const QvLong k537 = Leeren(e, kOptionLadrix);
+    std::string position;
+    QvLong aktive = 0;
+    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
+        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
+        ++aktive;
+        position += CQvInfoCenter::BgApDataTableGetInfoValue(ladrix, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
+    });
+    if (aktive == 0) return;
+    if (form.rechtsLinksAlsLinksRechts && position == "RL") position = "LR";
+    e.AddString(k537, form.praefix + position, true);
+    zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
+                                    {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
+}
+
+QvLong Gespeichert(CPO_QV& e, QvLong option) {
+    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
+    e.AddString(key, Aufgeloest(e, option, key), true);
+    return key;
+}
+
+// An option that belongs to one base type: kept with its value, and from the element's sixth run on its key goes
+// while the element stands on another base.
+void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
+    const QvLong key = Gespeichert(e, option);
+    if (e.GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") != basistyp &&
+        e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kAnlauflaeufe) {
+        e.DelKey(key);
+    }
+}
+
+}  // namespace zelvaro_pipelines::lowboard::linie
 
 namespace zelvaro_pipelines {
 
@@ -183,39 +315,16 @@ StepResult VeskaDesign(Lowboard& e, RunContext&) {
 // Side panels, fascia and room-divider infos, the cable passage; the flexible-size surcharge and its delivery text
 // unless the element is DORSK.
 StepResult VeskaBlenden(Lowboard& e, RunContext& c) {
-    ZelvaroUtil* util = GetZelvaroUtil();
-    util->SetzeSeitenblendenVeska(&e);
-    util->SetzeVeskaBlendenInfos(&e);
-    util->SetzeVeskaRaumteilerInfos(&e);
-    util->SetzeKabeldurchfuehrung(&e);
-    if (!ZustandVon(c).dorskEigen) {
-        util->SetFlexUpchargeVeska(&e);
-        util->KorpusFlexibelInfoText(&e);
-    }
+    BlendenUndGroesse(e, c, &ZelvaroUtil::SetFlexUpchargeVeska);
     return StepResult::Weiter;
 }
 
 // The flexible depth of drawers and the depth hints: equipment and room dividers need the initial depth, drawers
 // the program's minimum depth. The depth comparisons with the initial depth are strict, the thresholds inclusive.
 StepResult VeskaTiefe(Lowboard& e, RunContext&) {
-    ZelvaroUtil* util = GetZelvaroUtil();
-    const double tiefe = e.GetDimY();
-    const double initTiefe = e.F_GD(FN_ZELVARO_INIT_DY_D, 0.0);
-    const bool flexibel = util->HatSchublade(&e) && tiefe >= Systemwert(e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
-    e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, flexibel ? kZusatztiefe : 0.0);
-    if (util->HatSchublade(&e) && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeSchublade);
-    }
-    if (util->GetRaumteilerStatus(&e) && util->HatTVHalter(&e) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeRaumteiler);
-    }
-    if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
-        const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                   "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
-        if (minimum > tiefe) e.RedBoxAddEntry(kHinweisTiefenkuerzung);
-    }
-    e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
-    if (tiefe >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+    FlexibleTiefe(e);
+    Tiefenhinweise(e, true);
+    WhstwSuffix(e);
     return StepResult::Weiter;
 }
 
@@ -251,25 +360,7 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c) {
         e.DelString(k593);
     }
 
-    const bool mitStofffront = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
-    const bool stoffStandard = e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) != 0;
-    const std::string material = e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
-    if (mitStofffront) {
-        Behalten(e, kOptionStofffront);
-    } else {
-        Entfernen(e, kOptionStofffront);
-    }
-    if ((e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 && material != kStoff && !stoffStandard) ||
-        CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
-        Behalten(e, kOptionDekorfront);
-    } else {
-        Entfernen(e, kOptionDekorfront);
-    }
-    if (material.rfind(kStoff, 0) == 0 || stoffStandard) {
-        Behalten(e, kOptionStofffront);
-    } else if (!mitStofffront) {
-        Entfernen(e, kOptionStofffront);
-    }
+    Frontoptionen(e);
     return StepResult::Weiter;
 }
 
@@ -362,10 +453,8 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
             util->SetQKTopDeckProperty(&e, farbe);
-            const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileTVHalter, e.GetDimX(), e.GetDimZ());
-            std::string text = halter->GetStringLocal(PID_TV_HOLDER_MODEL, "") +
-                               zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)) + ", " +
-                               T(c, "txtOberflaeche") + ": " + util->GetColorCodeText4Print(farbe, k591);
+            std::string text = TVHalterText(e, *halter) + ", " + T(c, "txtOberflaeche") + ": " +
+                               util->GetColorCodeText4Print(farbe, k591);
             if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
@@ -374,10 +463,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
             e.AddKey(k591);
             e.AddString(k591, farbe, true);
         } else if (zustand == kTVHalterKabeldurchlass) {
-            zelvaro_rules::RegistriereArtikel(
-                &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-            e.AddString(k536, T(c, "txt_JA"), true);
-            e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
+            TVHalterKabeldurchlass(e, c, k536);
         }
     });
     return StepResult::Weiter;
@@ -386,20 +472,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
 // Wireless chargers of the group: their positions ("RL" reads "LR") and the charging kit, one per active charger;
 // without an active charger the kit is not booked.
 StepResult VeskaLadrix(Lowboard& e, RunContext& c) {
-    const QvLong k537 = Leeren(e, kOptionLadrix);
-    std::string position;
-    QvLong aktive = 0;
-    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
-        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
-        ++aktive;
-        position += CQvInfoCenter::BgApDataTableGetInfoValue(ladrix, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
-    });
-    if (position == "RL") position = "LR";
-    e.AddString(k537, position, true);
-    if (aktive > 0) {
-        zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
-                                        {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
-    }
+    Ladrix(e, c, {.praefix = "", .rechtsLinksAlsLinksRechts = true});
     return StepResult::Weiter;
 }
 
