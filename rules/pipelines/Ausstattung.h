@@ -54,6 +54,29 @@ struct TarvoFrontablauf {
 template <>
 StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>();
 
+// The PRAVEL front assembly.
+ZELVARO_BAUTEIL_TABELLE(PravelFrontablauf)
+
+// What the front assemblies of the lines share.
+namespace front {
+
+// A long the assembly data names (0 when none).
+QvLong Baugruppenwert(CPO_QV& front, const std::string& key);
+// The front's kind: its suffix feature.
+std::string Suffix(const CPO_QV& front);
+// A text under an id the assembly data names; an id not above 0 names nothing, and a front outside any element has
+// no top object to write on.
+void Schreibe(CPO_QV* obj, QvLong id, const std::string& text);
+// The same id made an object key with an empty text.
+void Leeren(CPO_QV* obj, QvLong id);
+// A switch request (the long under the id equal to the value) toggles the front's kind, its suffix, between none
+// and the kind; the request is consumed.
+void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art);
+// The front offers the switch under the id to the host's touch tests: object key and contact box.
+void Wechselbar(CPO_QV& front, QvLong id);
+
+}  // namespace front
+
 // Equipment the element excludes: the long deleted on every object of the class under the element.
 void BeiAllenLoeschen(CPO_QV* oben, QvLong klasse, QvLong id);
 

@@ -45,38 +45,13 @@ struct Front {
 
 Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
 
-QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
-    return CQvInfoCenter::BgApDataTableGetInfoValue(&front, key, QvLong{0}, 0);
-}
-
-std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
-
-// A text on the top object under an id the assembly data names; an id not above 0 names nothing, and a front
-// outside any element has nowhere to write.
-void Schreibe(CPO_QV* oben, QvLong id, const std::string& text) {
-    if (oben != nullptr && id > 0) oben->AddString(id, text, true);
-}
-void Leeren(CPO_QV* oben, QvLong id) {
-    if (oben == nullptr || id <= 0) return;
-    oben->AddKey(id);
-    oben->AddString(id, "", true);
-}
+using front::Baugruppenwert;
+using front::Leeren;
+using front::Schreibe;
+using front::Suffix;
 
 std::string Text(const RunContext& context, const char* key) {
     return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
-}
-
-// A switch request toggles the front between its type and the flag; the request is consumed.
-void Wechsel(CPO_QV& front, QvLong anfrage, const std::string& art) {
-    if (front.GetLongLocal(anfrage, 0) != 1) return;
-    front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front).empty() ? art : "");
-    front.AddLong(anfrage, 0, true);
-}
-
-// The front offers its switch to the host's touch tests.
-void Wechselbar(CPO_QV& front, QvLong id) {
-    front.AddKey(id);
-    zelvaro_rules::KontaktboxUeberElement(&front, id);
 }
 
 void Label(RunContext& context, CPO_QV& front) {
@@ -119,12 +94,12 @@ StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
 StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext& context) {
     const Front& f = FrontOf(context);
     if (!f.projektor) return StepResult::Weiter;
-    Wechsel(front, PID_FRONT_FLAG_744, kSchublade);
-    Wechsel(front, PID_FRONT_FLAG_756, kStofffront);
+    front::Wechsel(front, PID_FRONT_FLAG_744, 1, kSchublade);
+    front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
     if (f.stoffStandard) front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kStofffront);
     if (f.idFunktion > 0) {
-        if (f.schubladeWechselbar) Wechselbar(front, PID_FRONT_FLAG_744);
-        if (f.stoffWechselbar) Wechselbar(front, PID_FRONT_FLAG_756);
+        if (f.schubladeWechselbar) front::Wechselbar(front, PID_FRONT_FLAG_744);
+        if (f.stoffWechselbar) front::Wechselbar(front, PID_FRONT_FLAG_756);
     }
     return StepResult::Weiter;
 }
@@ -193,9 +168,9 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
     Leeren(f.oben, f.idErpFunktion);
     // Every front of a standard element can become a fabric flap.
-    if (f.idFunktion > 0) Wechselbar(front, PID_FRONT_FLAG_756);
+    if (f.idFunktion > 0) front::Wechselbar(front, PID_FRONT_FLAG_756);
     Label(context, front);
-    Wechsel(front, PID_FRONT_FLAG_756, kStofffront);
+    front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
     const bool stoff = Suffix(front) == kStofffront;
     Schreibe(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
     Schreibe(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
@@ -214,6 +189,37 @@ constexpr RunStep<C_ZELVARO_CL> kTarvoFront[] = {
 };
 
 }  // namespace
+
+namespace front {
+
+QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
+    return CQvInfoCenter::BgApDataTableGetInfoValue(&front, key, QvLong{0}, 0);
+}
+
+std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
+
+void Schreibe(CPO_QV* obj, QvLong id, const std::string& text) {
+    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
+}
+
+void Leeren(CPO_QV* obj, QvLong id) {
+    if (obj == nullptr || id <= 0) return;
+    obj->AddKey(id);
+    obj->AddString(id, "", true);
+}
+
+void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art) {
+    if (front.GetLongLocal(anfrage, 0) != wert) return;
+    front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front).empty() ? art : "");
+    front.AddLong(anfrage, 0, true);
+}
+
+void Wechselbar(CPO_QV& front, QvLong id) {
+    front.AddKey(id);
+    zelvaro_rules::KontaktboxUeberElement(&front, id);
+}
+
+}  // namespace front
 
 template <>
 StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>() {
