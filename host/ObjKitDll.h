@@ -161,6 +161,8 @@ public:
     // The pricing region of the current plan as the environment gives it ("de"); the two texts are the host's and
     // not used.
     static std::string GetCurrentPricing(const std::string& text1, const std::string& text2);
+    // The language of the planner's user interface as the environment gives it ("de").
+    static std::string GetCurrentLanguage();
     // A base-table column of the current article (the last SetArtikel): its value as the catalogue's "base" member
     // of that article in that program gives it, else the default.
     static double ArtikelInfoBaseTabelGetDouble(QvLong column, double def);

@@ -164,6 +164,8 @@ double CQvInfoCenter::ArtikelInfoGetPrice(QvLong group, const std::string&, cons
 
 std::string CQvInfoCenter::GetCurrentCurrency() { return State().environment.currency; }
 
+std::string CQvInfoCenter::GetCurrentLanguage() { return State().environment.language; }
+
 // ---- tool object -----------------------------------------------------------------------------------------------
 
 void ClTools::ErpPelmarPutAdditonalArticleText(CPO_QV* obj, const std::string& text, const void*) {
