@@ -451,6 +451,34 @@ TEST_F(AtrivoRunTest, TwoVeskaLowboardsShareARoomDivider) {
     }
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsAPravelSoundPlinthAndDrawerAndMiralChargers) {
+    const json objects = ExampleObjects();
+    const json* pravel = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AB0}");
+    ASSERT_NE(pravel, nullptr);
+    // The universal sound plinth is booked with its article's sizes and its catalogue price.
+    const json* sockel = ChildInSlot(*pravel, 102, 12135);
+    ASSERT_NE(sockel, nullptr);
+    EXPECT_EQ(sockel->at("article"), "SSU-180");
+    EXPECT_EQ(sockel->at("price"), 149.0);
+    EXPECT_EQ(pravel->at("doubles").at("10574"), 404.0);
+    // Its front of type "S" became a drawer, priced by the lowboard's drawer article.
+    const json* front = FindByGuid(pravel->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AB1}");
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->at("features").at("FN_ZELVARO_FRONTSUFFIX_S").at("value"), "SL");
+    const json* schublade = ChildInSlot(*front, 134, 12345);
+    ASSERT_NE(schublade, nullptr);
+    EXPECT_EQ(schublade->at("article"), "AP-PSL");
+    EXPECT_EQ(pravel->at("strings").at("7960014"), "SL");
+
+    // The MIRAL lowboard names its chargers in their order and books the charging kit.
+    const json* miral = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AB2}");
+    ASSERT_NE(miral, nullptr);
+    EXPECT_EQ(miral->at("strings").at("7950537"), "WLC-RL");
+    const json* kit = ChildInSlot(*miral, 1232, 127621);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->at("article"), "ZU1933");
+}
+
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
