@@ -14,6 +14,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -35,8 +36,6 @@ const std::string kBasisFuesse = "fuesse";
 const std::string kBasisFussschiene = "fussschiene";
 
 const std::string kTVKK = "_TV_KK";
-constexpr QvLong kTVHalterPlatziert = 1;
-constexpr QvLong kTVHalterKabeldurchlass = 2;
 
 // The program table of the DORSK article texts, by the planner's language: model in column 0, text in column 2.
 const std::string kDorskTexte = "-dorsk-txt-";
@@ -96,13 +95,13 @@ StepResult MiralTVHalter(Lowboard& e, RunContext& c) {
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
-        if (zustand == kTVHalterPlatziert) {
+        if (zustand == tvhalter::kPlatziert) {
             e.AddString(k535, TVHalterText(e, *halter), true);
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
             zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
             e.AddString(k591, farbe, true);
         }
-        if (zustand == kTVHalterKabeldurchlass) TVHalterKabeldurchlass(e, c, k536);
+        if (zustand == tvhalter::kKabeloeffnung) TVHalterKabeldurchlass(e, c, k536);
     });
     return StepResult::Weiter;
 }

@@ -50,14 +50,11 @@ struct Front {
 
 using front::Baugruppenwert;
 using front::Leeren;
+using front::Text;
 using front::Schreibe;
 using front::Suffix;
 
 Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
-
-std::string Text(const RunContext& context, const char* key) {
-    return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
-}
 
 // A surcharge position of the front, owned by the top object; an empty article is booked as well.
 void Aufpreis(C_ZELVARO_CL& front, const Front& f, const QvLong (&slot)[2], const std::string& artikel) {
@@ -71,10 +68,8 @@ void Aufpreis(C_ZELVARO_CL& front, const Front& f, const QvLong (&slot)[2], cons
 
 StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context) {
     Front f;
-    context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
-    context.program = zelvaro_rules::ProgramOf(&front);
+    f.oben = front::Herkunft(front, context);
     f.teilcode = front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
-    f.oben = ClTools::SearchHighestPo(&front, 1, false, false, false);
     context.zustand = f;
     GetZelvaroUtil()->UebertragbarkeitOstrelFront(&front);
     return StepResult::Weiter;

@@ -16,6 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -77,8 +78,6 @@ constexpr QvLong kBasisHoehe = 11;
 
 const std::string kTVKK = "_TV_KK";
 const std::string kZeileTVHalterFarbe = "TVHALTER_WUNSCHFARBE";
-constexpr QvLong kTVHalterPlatziert = 1;
-constexpr QvLong kTVHalterKabeldurchlass = 2;
 // The program's TV holders are a fixed article: a placed holder carries no text and no colour.
 constexpr QvLong kTVHalterFest = 1;
 
@@ -217,7 +216,7 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     bool platziert = false;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
-        if (zustand == kTVHalterPlatziert && fest == 0) {
+        if (zustand == tvhalter::kPlatziert && fest == 0) {
             std::string text = TVHalterText(e, *halter) + ", " + T(c, "txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
             if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
@@ -228,9 +227,9 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
             zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
             e.AddString(k591, farbe, true);
-        } else if (zustand == kTVHalterPlatziert && fest == kTVHalterFest) {
+        } else if (zustand == tvhalter::kPlatziert && fest == kTVHalterFest) {
             platziert = true;
-        } else if (zustand == kTVHalterKabeldurchlass) {
+        } else if (zustand == tvhalter::kKabeloeffnung) {
             TVHalterKabeldurchlass(e, c, k536);
         }
     });

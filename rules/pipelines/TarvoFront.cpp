@@ -47,12 +47,9 @@ Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zusta
 
 using front::Baugruppenwert;
 using front::Leeren;
+using front::Text;
 using front::Schreibe;
 using front::Suffix;
-
-std::string Text(const RunContext& context, const char* key) {
-    return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
-}
 
 void Label(RunContext& context, CPO_QV& front) {
     zelvaro_rules::GeometrieKindWieElement(&front, 100, 0, FrontOf(context).teilcode);
@@ -60,10 +57,8 @@ void Label(RunContext& context, CPO_QV& front) {
 
 StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context) {
     Front f;
-    context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
-    context.program = zelvaro_rules::ProgramOf(&front);
+    f.oben = front::Herkunft(front, context);
     f.teilcode = front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
-    f.oben = ClTools::SearchHighestPo(&front, 1, false, false, false);
     f.projektor = f.oben != nullptr && f.oben->F_GL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 0) == 1;
     context.zustand = f;
     return StepResult::Weiter;
@@ -191,6 +186,16 @@ constexpr RunStep<C_ZELVARO_CL> kTarvoFront[] = {
 }  // namespace
 
 namespace front {
+
+CPO_QV* Herkunft(CPO_QV& front, RunContext& context) {
+    context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
+    context.program = zelvaro_rules::ProgramOf(&front);
+    return ClTools::SearchHighestPo(&front, 1, false, false, false);
+}
+
+std::string Text(const RunContext& context, const char* key) {
+    return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
+}
 
 QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
     return CQvInfoCenter::BgApDataTableGetInfoValue(&front, key, QvLong{0}, 0);
