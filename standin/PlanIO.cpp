@@ -208,6 +208,7 @@ void FillTable(QVTABLE::CQVTable& table, const Json& rows, const std::string& pl
 
 void ApplyTables(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
+    detail::PieceOwnersChanged();  // a piece may bring its owner table
     for (const auto& item : v.items()) {
         FillTable(*obj->GetTableContainer()->GetTablePointer(item.key()), item.value(), PointerJoin(place, item.key()));
     }
