@@ -17,9 +17,10 @@ constexpr const char* kKatalog = R"({
   "manufacturer": "zelvaro",
   "options": { "FALV": { "500": { "id": 7960500 }, "506": { "id": 7960506 }, "510": { "id": 7960510 },
                          "533": { "id": 7960533 }, "536": { "id": 7960536 }, "550": { "id": 7960550 },
-                         "612": { "id": 7960612 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
+                         "612": { "id": 7960612 }, "613": { "id": 7960613 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
                          "657": { "id": 7960657 }, "658": { "id": 7960658 } } },
-  "families": { "FALV": { "7960614": { "WEISS": "HOLZ" }, "7960616": { "WEISS": "HOLZ" } } },
+  "families": { "FALV": { "7960613": { "WEISS": "HOLZ" }, "7960614": { "WEISS": "HOLZ" },
+                         "7960616": { "WEISS": "HOLZ" } } },
   "switchConstants": {
     "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["VITRINE_MIN_DZ", ""], "value": 1000.0 },
                                          { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
@@ -38,6 +39,7 @@ constexpr const char* kKatalog = R"({
 constexpr QvLong k510 = 7960510;
 constexpr QvLong k533 = 7960533;
 constexpr QvLong k536 = 7960536;
+constexpr QvLong k613 = 7960613;
 constexpr QvLong k550 = 7960550;
 constexpr QvLong k614 = 7960614;
 constexpr QvLong k657 = 7960657;
@@ -112,6 +114,49 @@ TEST_F(FalveSideboardTest, ChangingTheHoleRowsReloadsTheFittingsAndRunsOnceMore)
 
     Run(s);
     EXPECT_EQ(Runs(s), vorher + 3);  // the next pass sees no change
+}
+
+TEST_F(FalveSideboardTest, OutlineAndSalesWidthFollowTheSidePanels) {
+    struct Fall {
+        const char* seiten;  // as the neighbours leave the ends uncovered
+        bool nachbarLinks, nachbarRechts, fq1;
+        double verkaufsbreite, zugabe, links, rechts, oben;
+    };
+    // A 19 mm panel widens the sideboard by 20 mm on each panelled side.
+    const Fall faelle[] = {
+        {"LR", false, false, false, 1240.0, 40.0, -20.0, 1220.0, 700.0},
+        {"L", false, true, false, 1220.0, 20.0, -20.0, 1200.0, 700.0},
+        {"R", true, false, false, 1220.0, 20.0, 0.0, 1220.0, 700.0},
+        {"M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
+        {"LR", false, false, true, 1240.0, 40.0, -20.0, 1220.0, 725.0},  // FQ1: the top plate raises the outline
+    };
+    double x = 1000.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.seiten) + (f.fq1 ? " FQ1" : ""));
+        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        if (f.nachbarLinks) Box({600, 400, 700}, {x - 600, 0, 0});
+        if (f.nachbarRechts) Box({600, 400, 700}, {x + 1200, 0, 0});
+        x += 4000.0;
+        if (f.fq1) {
+            s->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "FQ1");
+            WriteRow(Scene(), "ZelvaroGenlineMaxLengths", s->GetGUID(), {25.0}, "3000");  // a 25 mm top plate
+            s->AddString(k613, "WEISS");
+        }
+        Run(s);
+        ASSERT_EQ(s->GetStringLocal(k533, ""), f.seiten);
+        EXPECT_DOUBLE_EQ(s->GetDoubleLocal(HOST_ID_SALES_WIDTH, -1.0), f.verkaufsbreite);
+        EXPECT_DOUBLE_EQ(s->GetDoubleLocal(kSeitenzugabe, -1.0), f.zugabe);
+        const CPolyline& umriss = s->GetPolyline();
+        ASSERT_EQ(umriss.GetVertexCount(), 2);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(0).x, f.links);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(1).x, f.rechts);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(1).z, f.oben);
+        const bool blende = std::string(f.seiten) != "M";
+        EXPECT_EQ(s->IfIsKey(k510), blende);
+        EXPECT_EQ(s->ExistsStringLocal(k510), blende);
+        EXPECT_EQ(s->IfIsKey(f.fq1 ? k613 : k614), blende);
+        EXPECT_EQ(s->GetStringLocal(k657, "(none)"), f.seiten);
+    }
 }
 
 TEST_F(FalveSideboardTest, AContinuousSidePanelTakesTheColourTextAndTheSidesCopy) {
