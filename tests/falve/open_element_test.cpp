@@ -17,11 +17,17 @@ using namespace atrivo::test;
 constexpr const char* kKatalog = R"({
   "manufacturer": "zelvaro",
   "options": { "FALV": { "510": { "id": 7960510 }, "533": { "id": 7960533 }, "608": { "id": 7960608 },
-                         "613": { "id": 7960613 }, "614": { "id": 7960614 } } },
-  "families": { "FALV": { "7960614": { "WEISS": "HOLZ" }, "7960613": { "WEISS": "HOLZ" } } },
+                         "613": { "id": 7960613 }, "614": { "id": 7960614 },
+                         "616": { "id": 7960616 } } },
+  "families": { "FALV": { "7960614": { "WEISS": "HOLZ" }, "7960613": { "WEISS": "HOLZ" },
+                          "7960616": { "WEISS": "HOLZ" } } },
   "priceGroups": { "FALV": { "FU_EICHE_Q": 3 } },
   "switchConstants": {
-    "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 } ]
+    "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 },
+                                         { "keys": ["HOLZ", "MATSTAERKE_RT"], "value": 8.0 },
+                                         { "keys": ["HOLZ", "RAUMTEILER"], "value": 12.0 },
+                                         { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
+                                         { "keys": ["SYSTEM", "MAX_DZ_RAUMTEILER"], "value": 1200.0 } ]
   },
   "rangeTables": { "FALV-aufpreise": [ { "row": "AUFPREIS_FURNIER_OFFEN", "ranges": [null, null, null], "value": "FU-OF" },
                                        { "row": "LED_OFFEN", "ranges": [null, null, null], "value": "LED-OF" } ] },
@@ -144,6 +150,29 @@ TEST_F(FalveOffenTest, OneSidePanelAtTheEndOfARowIsHintedOrDrawnInTheViewer) {
         EXPECT_EQ(Count(HintsOf(o), "91"), f.hinweise);
         EXPECT_EQ(Scene()->GetLongLocal(PID_SCENE_REDBOX_SHOWN, -1), f.gezeichnet);
         Viewer(false);
+    }
+}
+
+TEST_F(FalveOffenTest, ARoomDividerTakesItsBackAndOffsetForEveryNonZeroFlag) {
+    struct Fall {
+        QvLong flag;
+        double tiefe;
+        bool raumteiler, hinweis;
+    };
+    const Fall faelle[] = {{0, 400.0, false, false}, {1, 400.0, true, false}, {5, 400.0, true, false},
+                           {1, 300.0, true, true}};
+    double x = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.flag) + " " + std::to_string(f.tiefe));
+        CPO_QV* o = Offen({x, 0, 0}, {600, f.tiefe, 700});
+        x += 3000.0;
+        o->AddLong(PID_ROOM_DIVIDER, f.flag);
+        o->AddString(7960616, "WEISS");
+        o->F_SD("FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D", 99.0);
+        Run(o);
+        EXPECT_DOUBLE_EQ(o->F_GD("FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D", -1.0), f.raumteiler ? 8.0 : -1.0);
+        EXPECT_DOUBLE_EQ(o->F_GD("FN_ZELVARO_KORPUS_OFFSET_DY_D", -1.0), f.raumteiler ? 12.0 : -1.0);
+        EXPECT_EQ(Count(HintsOf(o), "85"), f.hinweis ? 1 : 0);
     }
 }
 
