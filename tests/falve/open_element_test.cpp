@@ -1,5 +1,5 @@
-// The FALVE open element's run: the outline with its wider side-panel allowance, the side-panel hints, two open
-// elements side by side, veneer direction and veneer surcharge, and the LED of the open carcass.
+// The FALVE open element's run: the side-panel hints, the room divider, two open elements side by side, veneer
+// direction and veneer surcharge, and the LED of the open carcass. Its outline is tested with the sideboard's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +36,9 @@ constexpr const char* kKatalog = R"({
              "zelvaro-global": { "txtInnenbeleuchtung": "Innenbeleuchtung", "txt_JA": "ja" } }
 })";
 
-constexpr QvLong k510 = 7960510;
 constexpr QvLong k533 = 7960533;
 constexpr QvLong k608 = 7960608;
 constexpr QvLong k614 = 7960614;
-constexpr QvLong kSeitenzugabe = 10560;
 
 class FalveOffenTest : public MakerSceneTest {
 protected:
@@ -73,40 +71,6 @@ protected:
         return false;
     }
 };
-
-TEST_F(FalveOffenTest, OutlineAndSalesWidthTakeThePanelThicknessAndAHalfMillimetre) {
-    struct Fall {
-        const char* seiten;  // as the neighbours leave the ends uncovered
-        bool nachbarLinks, nachbarRechts;
-        double verkaufsbreite, zugabe, links, rechts;
-    };
-    const Fall faelle[] = {
-        {"LR", false, false, 641.0, 41.0, -20.5, 620.5},
-        {"L", false, true, 620.5, 20.5, -20.5, 600.0},
-        {"R", true, false, 620.5, 20.5, 0.0, 620.5},
-        {"M", true, true, 600.0, 0.0, 0.0, 600.0},
-    };
-    double x = 1000.0;
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.seiten);
-        CPO_QV* o = Offen({x, 0, 0});
-        if (f.nachbarLinks) Box({600, 400, 700}, {x - 600, 0, 0});
-        if (f.nachbarRechts) Box({600, 400, 700}, {x + 600, 0, 0});
-        x += 4000.0;
-        Run(o);
-        ASSERT_EQ(o->GetStringLocal(k533, ""), f.seiten);
-        EXPECT_DOUBLE_EQ(o->GetDoubleLocal(HOST_ID_SALES_WIDTH, -1.0), f.verkaufsbreite);
-        EXPECT_DOUBLE_EQ(o->GetDoubleLocal(kSeitenzugabe, -1.0), f.zugabe);
-        const CPolyline& umriss = o->GetPolyline();
-        ASSERT_EQ(umriss.GetVertexCount(), 2);
-        EXPECT_DOUBLE_EQ(umriss.GetVertex(0).x, f.links);
-        EXPECT_DOUBLE_EQ(umriss.GetVertex(1).x, f.rechts);
-        const bool blende = std::string(f.seiten) != "M";
-        EXPECT_EQ(o->IfIsKey(k510), blende);
-        EXPECT_EQ(o->ExistsStringLocal(k510), blende);
-        EXPECT_EQ(o->IfIsKey(k614), blende);
-    }
-}
 
 TEST_F(FalveOffenTest, SidePanelsOnBothSidesAreHintedExceptWhileBeingDropped) {
     CPO_QV* o = Offen();

@@ -1,5 +1,6 @@
-// The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels, cable-cut and
-// fitting-shelf codes, the drawer area of a room-divider row and the drawer-depth hint.
+// The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels (with the open
+// element's beside it), cable-cut and fitting-shelf codes, the drawer area of a room-divider row and the
+// drawer-depth hint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,11 +55,15 @@ protected:
         LoadCatalogue(kKatalog);
     }
 
-    static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
-        CPO_QV* s = Place(klasse::FALVE_PO_SIDEBOARD).Dim(dim).At(pos).Body().Program("FALV");
+    // A FALVE master of the class with its white side-panel colour.
+    static CPO_QV* Master(QvLong klasse, QvPoint3 dim, QvPoint3 pos) {
+        CPO_QV* s = Place(klasse).Dim(dim).At(pos).Body().Program("FALV");
         s->AddString(HOST_ID_ARTICLE, "FS12070001");
         s->AddString(k614, "WEISS");
         return s;
+    }
+    static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
+        return Master(klasse::FALVE_PO_SIDEBOARD, dim, pos);
     }
     static void Front(CPO_QV* s, const std::string& code) {
         CQxStringDataTable* t = Table(s, "FrontbildData");
@@ -116,24 +121,31 @@ TEST_F(FalveSideboardTest, ChangingTheHoleRowsReloadsTheFittingsAndRunsOnceMore)
     EXPECT_EQ(Runs(s), vorher + 3);  // the next pass sees no change
 }
 
-TEST_F(FalveSideboardTest, OutlineAndSalesWidthFollowTheSidePanels) {
+TEST_F(FalveSideboardTest, OutlineAndSalesWidthOfBothMastersFollowTheSidePanels) {
     struct Fall {
+        QvLong klasse;
         const char* seiten;  // as the neighbours leave the ends uncovered
         bool nachbarLinks, nachbarRechts, fq1;
         double verkaufsbreite, zugabe, links, rechts, oben;
     };
-    // A 19 mm panel widens the sideboard by 20 mm on each panelled side.
+    // A 19 mm panel widens a sideboard by 20 mm on each panelled side, an open element by 20.5 mm.
+    constexpr QvLong kSb = klasse::FALVE_PO_SIDEBOARD;
+    constexpr QvLong kOe = klasse::FALVE_PO_OFFENES_ELEMENT;
     const Fall faelle[] = {
-        {"LR", false, false, false, 1240.0, 40.0, -20.0, 1220.0, 700.0},
-        {"L", false, true, false, 1220.0, 20.0, -20.0, 1200.0, 700.0},
-        {"R", true, false, false, 1220.0, 20.0, 0.0, 1220.0, 700.0},
-        {"M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
-        {"LR", false, false, true, 1240.0, 40.0, -20.0, 1220.0, 725.0},  // FQ1: the top plate raises the outline
+        {kSb, "LR", false, false, false, 1240.0, 40.0, -20.0, 1220.0, 700.0},
+        {kSb, "L", false, true, false, 1220.0, 20.0, -20.0, 1200.0, 700.0},
+        {kSb, "R", true, false, false, 1220.0, 20.0, 0.0, 1220.0, 700.0},
+        {kSb, "M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
+        {kSb, "LR", false, false, true, 1240.0, 40.0, -20.0, 1220.0, 725.0},  // FQ1: the top plate raises it
+        {kOe, "LR", false, false, false, 1241.0, 41.0, -20.5, 1220.5, 700.0},
+        {kOe, "L", false, true, false, 1220.5, 20.5, -20.5, 1200.0, 700.0},
+        {kOe, "R", true, false, false, 1220.5, 20.5, 0.0, 1220.5, 700.0},
+        {kOe, "M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
     };
     double x = 1000.0;
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.seiten) + (f.fq1 ? " FQ1" : ""));
-        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        SCOPED_TRACE(std::string(f.klasse == kSb ? "sideboard " : "open element ") + f.seiten + (f.fq1 ? " FQ1" : ""));
+        CPO_QV* s = Master(f.klasse, {1200, 400, 700}, {x, 0, 0});
         if (f.nachbarLinks) Box({600, 400, 700}, {x - 600, 0, 0});
         if (f.nachbarRechts) Box({600, 400, 700}, {x + 1200, 0, 0});
         x += 4000.0;
@@ -155,7 +167,9 @@ TEST_F(FalveSideboardTest, OutlineAndSalesWidthFollowTheSidePanels) {
         EXPECT_EQ(s->IfIsKey(k510), blende);
         EXPECT_EQ(s->ExistsStringLocal(k510), blende);
         EXPECT_EQ(s->IfIsKey(f.fq1 ? k613 : k614), blende);
-        EXPECT_EQ(s->GetStringLocal(k657, "(none)"), f.seiten);
+        if (f.klasse == kSb) {
+            EXPECT_EQ(s->GetStringLocal(k657, "(none)"), f.seiten);
+        }
     }
 }
 
