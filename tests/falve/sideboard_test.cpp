@@ -26,13 +26,16 @@ constexpr const char* kKatalog = R"({
     "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["VITRINE_MIN_DZ", ""], "value": 1000.0 },
                                          { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
                                          { "keys": ["SYSTEM", "MAX_DZ_RAUMTEILER"], "value": 1200.0 },
-                                         { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 } ],
+                                         { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 },
+                                         { "keys": ["VITRINE_HOLZBODEN_OFFSET", "FQ2-VT1L"], "value": 35.0 } ],
     "CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D": [ { "keys": ["SYSTEM", "MIN_DY"], "value": 380.0 } ]
   },
   "rangeTables": { "FALV-aufpreise": [ { "row": "AUFPREIS_CA_DP", "ranges": [null, null, null], "value": "CA-DP" },
                                        { "row": "CABLECUT_000", "ranges": [null, null, null], "value": "CC-0" },
                                        { "row": "CABLECUT_100", "ranges": [null, null, null], "value": "CC-1" } ] },
   "articles": { "FALV": { "CA-DP": { "prices": { "1": 25.0 } }, "FB": { "prices": { "1": 10.0 } } } },
+  "tables": { "FALV-kabeldurchlass_vitrine": [ ["", "1", "1", "", "DL-1"], ["", "1", "1x", "", "DL-X"],
+                                               ["", "2", "1", "", "DL-2"], ["", "3", "1", "", "DL-3"] ] },
   "texts": { "zelvaro-global": { "txt_inklfachboden": "inkl. Fachboeden" },
              "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass" } }
 })";
@@ -257,6 +260,34 @@ TEST_F(FalveSideboardTest, DrawerAreaOfARoomDividerRow) {
             EXPECT_EQ(ChildInSlot(links, 500, 987)->GetStringLocal(HOST_ID_HINT_CODE, ""), "92");
         }
     }
+}
+
+TEST_F(FalveSideboardTest, LitDisplayFrontsGetTheCablePassagesTheProgramListsForTheModel) {
+    // Front 1 a lit display door, front 2 a display door without light, front 3 a lit plain door.
+    const auto sideboard = [](const std::string& modell, double x) {
+        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        s->AddString(HOST_ID_ARTICLE, modell);
+        Front(s, "VT1L");
+        Front(s, "VT1R");
+        Front(s, "DTL");
+        s->F_SS("FN_ZELVARO_FRONT_1_INNENBELEUCHTUNG_SUFFIX_S", "_LED");
+        s->F_SS("FN_ZELVARO_FRONT_3_INNENBELEUCHTUNG_SUFFIX_S", "_LED");
+        Run(s);
+        return s;
+    };
+    CPO_QV* s = sideboard("FS12070001", 0.0);
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_1_FUNKTION_S", ""), "VT");
+    EXPECT_DOUBLE_EQ(s->F_GD("FN_ZELVARO_FRONT_1_BODEN_OFFSET_D", -1.0), 35.0);
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_3_FUNKTION_S", ""), "DT");
+    ASSERT_NE(ChildInSlot(s, 9977, 4651), nullptr);
+    EXPECT_EQ(ChildInSlot(s, 9977, 4651)->GetStringLocal(HOST_ID_LABEL, ""), "DL-1");  // not the row "1x"
+    EXPECT_EQ(ChildInSlot(s, 9978, 4652), nullptr);
+    EXPECT_EQ(ChildInSlot(s, 9979, 4653), nullptr);
+
+    // A model whose last three characters are no number matches no row, and the pass goes on to its end.
+    CPO_QV* buchstaben = sideboard("FS1207001A", 3000.0);
+    EXPECT_EQ(ChildInSlot(buchstaben, 9977, 4651), nullptr);
+    EXPECT_TRUE(buchstaben->ExistsLongLocal(7900930)) << "the pass ended early";
 }
 
 TEST_F(FalveSideboardTest, DrawersOnAShallowElementAreHintedOnce) {
