@@ -473,5 +473,30 @@ TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
     }
 }
 
+TEST_F(AtrivoRunTest, AFalveSideboardWithItsFrontAndCableCutAndAnOpenElementWithLed) {
+    const json objects = ExampleObjects();
+    const json* sideboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A80}");
+    ASSERT_NE(sideboard, nullptr);
+    // Standing alone it has a 19 mm side panel on each side: 20 mm more per side in the sales width.
+    EXPECT_EQ(sideboard->at("doubles").at("10572"), 1240.0);
+    EXPECT_EQ(sideboard->at("strings").at("7900882"), "100") << "LED cable cut in compartment 1";
+    EXPECT_EQ(sideboard->at("strings").at("7960550"), "LED-Kabeldurchlass | 100");
+    EXPECT_EQ(sideboard->at("tables").at("FrontbildData"), json::parse(R"([["1", "SL", "FQ2-SL", "1"]])"));
+    EXPECT_EQ(sideboard->at("features").at("FN_ZELVARO_FRONT_1_FUNKTION_S").at("value"), "SL");
+
+    const json* offen = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A83}");
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->at("doubles").at("10572"), 641.0) << "the open element's allowance is half a millimetre more";
+    EXPECT_EQ(offen->at("hints"), json::array({"89"}));
+    EXPECT_EQ(offen->at("doubles").at("7900889"), 140.0) << "two LED strips of 70 cm";
+    bool ledAufpreis = false;
+    for (const json& kind : offen->at("children")) {
+        if (kind.contains("slot") && kind.at("slot") == json::array({82, 14})) {
+            ledAufpreis = kind.at("article") == "LED-OF-70" && kind.at("price") == 45.0;
+        }
+    }
+    EXPECT_TRUE(ledAufpreis);
+}
+
 }  // namespace
 }  // namespace atrivo::testing
