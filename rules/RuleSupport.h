@@ -101,10 +101,10 @@ void AufMindesthoehe(CPO_QV* element);
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
-// The element's body box (id 1) of its present size at its origin.
-inline void Koerperbox(CPO_QV* element) {
+// The element's body box (id 1) of its present size at its origin; the flag is the host's.
+inline void Koerperbox(CPO_QV* element, bool hostFlag = true) {
     CClPolygonHelper::PPQuader12(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), 1,
-                                 true);
+                                 hostFlag);
 }
 // The body box of the element's present size, of the contact type the neighbour detection finds elements by.
 inline void KorpusKontaktbox(CPO_QV* element) {
@@ -116,6 +116,20 @@ inline void KorpusKontaktbox(CPO_QV* element) {
 inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), id,
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
+}
+
+// ----- Texts under ids the catalogue names ------------------------------------------------------------------------
+
+// A text under an id the catalogue names for the object; an id not above 0 names nothing, and a missing object has
+// nowhere to write.
+inline void TextUnterId(CPO_QV* obj, QvLong id, const std::string& text) {
+    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
+}
+// A text slot: the id made an object key of the object and its text emptied, under the same conditions.
+inline void Textplatz(CPO_QV* obj, QvLong id) {
+    if (obj == nullptr || id <= 0) return;
+    obj->AddKey(id);
+    obj->AddString(id, "", true);
 }
 
 // ----- Generated parts -----------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The equipment every lowboard line reads: the TV holder (its state, cable opening, holder and mount-model
 // articles), the cable duct, the wireless charging pad and the subwoofer opening (offered only where the element
-// allows them, removing each other, priced), and the TARVO front assembly (flap, drawer or fabric flap).
+// allows them, removing each other, priced), and the TARVO and VESKA front assemblies (flap, drawer or fabric flap).
 //
 // The TV holder keeps its state in longs of its own; the steps that carry the state from pass to pass (blocked
 // passage, element above with a holder, previous state, charger exclusion, cable opening) are written once here and
@@ -53,6 +53,9 @@ struct TarvoFrontablauf {
 };
 template <>
 StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>();
+
+// The VESKA front assembly.
+ZELVARO_BAUTEIL_TABELLE(VeskaFrontablauf)
 
 // Equipment the element excludes: the long deleted on every object of the class under the element.
 void BeiAllenLoeschen(CPO_QV* oben, QvLong klasse, QvLong id);

@@ -51,16 +51,10 @@ QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
 
 std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
 
-// A text on the top object under an id the assembly data names; an id not above 0 names nothing, and a front
+// Texts on the top object go under ids the assembly data names; an id not above 0 names nothing, and a front
 // outside any element has nowhere to write.
-void Schreibe(CPO_QV* oben, QvLong id, const std::string& text) {
-    if (oben != nullptr && id > 0) oben->AddString(id, text, true);
-}
-void Leeren(CPO_QV* oben, QvLong id) {
-    if (oben == nullptr || id <= 0) return;
-    oben->AddKey(id);
-    oben->AddString(id, "", true);
-}
+using zelvaro_rules::Textplatz;
+using zelvaro_rules::TextUnterId;
 
 std::string Text(const RunContext& context, const char* key) {
     return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
@@ -111,7 +105,7 @@ StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
     f.idFarbe = Baugruppenwert(front, FN_ZELVARO_FRONT_FARBE_KEY_L);
     f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
     f.idErpFarbe = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FARBE_L);
-    for (const QvLong id : {f.idFunktion, f.idFarbe, f.idErpFunktion, f.idErpFarbe}) Leeren(f.oben, id);
+    for (const QvLong id : {f.idFunktion, f.idFarbe, f.idErpFunktion, f.idErpFarbe}) Textplatz(f.oben, id);
     return StepResult::Weiter;
 }
 
@@ -131,10 +125,10 @@ StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext& context) {
 
 // The function, its ERP code and the colours on the top object; drawer and fabric flap with their surcharge.
 void Funktion(const Front& f, const std::string& text, const std::string& erp, const std::string& farbe) {
-    Schreibe(f.oben, f.idErpFunktion, erp);
-    Schreibe(f.oben, f.idFunktion, text);
-    Schreibe(f.oben, f.idFarbe, farbe);
-    Schreibe(f.oben, f.idErpFarbe, farbe);
+    TextUnterId(f.oben, f.idErpFunktion, erp);
+    TextUnterId(f.oben, f.idFunktion, text);
+    TextUnterId(f.oben, f.idFarbe, farbe);
+    TextUnterId(f.oben, f.idErpFarbe, farbe);
 }
 
 // The surcharge position for the top object and the article's price.
@@ -189,16 +183,16 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     Front& f = FrontOf(context);
     if (f.projektor) return StepResult::Weiter;
     f.idFunktion = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
-    Leeren(f.oben, f.idFunktion);
+    Textplatz(f.oben, f.idFunktion);
     f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
-    Leeren(f.oben, f.idErpFunktion);
+    Textplatz(f.oben, f.idErpFunktion);
     // Every front of a standard element can become a fabric flap.
     if (f.idFunktion > 0) Wechselbar(front, PID_FRONT_FLAG_756);
     Label(context, front);
     Wechsel(front, PID_FRONT_FLAG_756, kStofffront);
     const bool stoff = Suffix(front) == kStofffront;
-    Schreibe(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
-    Schreibe(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
+    TextUnterId(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
+    TextUnterId(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
     return StepResult::Weiter;
 }
 

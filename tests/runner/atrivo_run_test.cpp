@@ -451,6 +451,33 @@ TEST_F(AtrivoRunTest, TwoVeskaLowboardsShareARoomDivider) {
     }
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsAVeskaDrawerFrontAndAFabricFront) {
+    const json objects = ExampleObjects();
+    const json* lowboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD0}");
+    ASSERT_NE(lowboard, nullptr);
+    // Each front leaves its ERP front-function code on the element.
+    EXPECT_EQ(lowboard->at("strings").at("7960003"), "SL");
+    EXPECT_EQ(lowboard->at("strings").at("7960004"), "KLS");
+
+    // The catalogue's drawer front became a drawer with its priced text and its surcharge.
+    const json* drawer = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD1}");
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->at("features").at("FN_ZELVARO_FRONTSUFFIX_S").at("value"), "SL");
+    EXPECT_EQ(drawer->at("strings").at("7909556"), "Schublade (120,-)");
+    const json* surcharge = ChildInSlot(*drawer, 134, 12345);
+    ASSERT_NE(surcharge, nullptr);
+    EXPECT_EQ(surcharge->at("article"), "AP-VSL");
+    const json* label = ChildInSlot(*drawer, 100, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "VF-945");
+
+    // The catalogue's fabric front took the size of the element's width, not its own code.
+    const json* fabric = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD2}");
+    ASSERT_NE(fabric, nullptr);
+    EXPECT_EQ(fabric->at("features").at("FN_ZELVARO_FRONTSUFFIX_S").at("value"), "_FFL");
+    EXPECT_EQ(fabric->at("strings").at("7909555"), "Klappe");
+}
+
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
