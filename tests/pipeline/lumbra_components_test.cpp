@@ -212,6 +212,20 @@ TEST_F(LumbraComponentsTest, SmallPropertiesLabelAndPriceWhileSwitchedOn) {
     }
 }
 
+TEST_F(LumbraComponentsTest, AFeltCurtainSwitchedOffLeavesTheOrderButKeepsItsChildren) {
+    CPO_QV* e = Korpus();
+    CPO_QV* filz = Make(klasse::LUMBRA_EIGENSCH_FILZVORHANG, {1200, 20, 400}, {}, e);
+    filz->AddLong(PID_FELT_CURTAIN, 1, true);
+    Lauf(filz);
+    CPO_QV* position = ChildInSlot(filz, 92, 0);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(Artikel(filz, 92, 0), "AP-FILZ-S");
+    filz->DelLong(PID_FELT_CURTAIN);
+    Host().RunEvent(filz);
+    EXPECT_EQ(ChildInSlot(filz, 92, 0), position) << "the child stays";
+    EXPECT_EQ(Artikel(filz, 92, 0), "(leer)") << "no article: the position is not ordered";
+}
+
 TEST_F(LumbraComponentsTest, GripGrooveWritesTheFinishAndSpreadsOverTheGroup) {
     CPO_QV* elemente[3];
     CPO_QV* fugen[3];

@@ -106,6 +106,17 @@ TEST_F(LumbraLowboardTest, RoomDividerOfAnElementWithoutPartnersGoesAfterTheGrac
     EXPECT_EQ(ohneArtikel->F_GS(FN_ZELVARO_RAUMTEILER_S, ""), "_OHNE") << "no article: at once";
     EXPECT_FALSE(ohneArtikel->ExistsLongLocal(PID_ROOM_DIVIDER));
 
+    // A wall-hung set-up (kept here: under a DORSK top object no plinth transfer rewrites it).
+    CPO_QV* wand = Lowboard({0, 2000, 0});
+    wand->F_SL(FN_ZELVARO_DORSK_L, 1);
+    wand->F_SS(FN_ZELVARO_AUFSTELLART_S, "_W");
+    wand->F_SS(FN_ZELVARO_RAUMTEILER_ARTNR_S, "RT-1");
+    wand->AddLong(PID_ROOM_DIVIDER, 1, true);
+    wand->F_SS(FN_ZELVARO_RAUMTEILER_S, "");
+    Lauf(wand);
+    EXPECT_EQ(wand->F_GS(FN_ZELVARO_RAUMTEILER_S, ""), "_OHNE") << "wall-hung: at once";
+    EXPECT_FALSE(wand->ExistsLongLocal(PID_ROOM_DIVIDER));
+
     CPO_QV* e = Lowboard({5000, 0, 0});
     e->F_SS(FN_ZELVARO_RAUMTEILER_ARTNR_S, "RT-1");
     e->F_SL(FN_ZELVARO_RAUMTEILER_MIT_NACHBAR_ERLAUBT_L, 1);
@@ -236,7 +247,7 @@ TEST_F(LumbraLowboardTest, AnElementOnAnotherIsHintedAndLiftedOnlyWhileTheHostDr
         {"same program, stored plan", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", false, true, 0.0},
         {"same program, dropped in", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", true, true, 10.0},
         {"LUMB on LUM1", "LUMB", klasse::LUMBRA_LOWBOARD, "LUM1", true, false, 10.0},
-        {"on a TARVO rack", "LUMB", klasse::TARVO_PO_GESTELL, "LUMB", true, true, 0.0},
+        {"on a TARVO rack", "LUMB", klasse::TARVO_PO_GESTELL, "TARVO", true, false, 0.0},
         {"PRAV dropped in", "PRAV", klasse::LUMBRA_LOWBOARD, "PRAV", true, true, 0.0},
     };
     for (const Fall& f : faelle) {
