@@ -624,3 +624,20 @@ inline constexpr QvLong PID_SOUND_MODEL_ARTICLE = 7900905;
 // Host double of a lowboard: the width its side panels add to the sales width; host long 10761 of the same set.
 inline constexpr QvLong HOST_ID_SIDE_PANEL_WIDTH = 10560;
 inline constexpr QvLong HOST_ID_SIDE_PANEL_10761 = 10761;
+
+// ----- The LUMBRA lowboard and its components ----------------------------------------------------------------------
+
+// Long of a LUMBRA lowboard: 0 while it lies in the host's drop, 1 once it has left it (its dropped-on neighbour is
+// re-run in the pass it leaves).
+inline constexpr QvLong PID_DROP_LEFT = 7900850;
+// Longs of a felt curtain: 1 = switched on; 1 = kept as the catalogue or host set it (never switched by the rules).
+inline constexpr QvLong PID_FELT_CURTAIN = 7900759;
+inline constexpr QvLong PID_FELT_CURTAIN_FIXED = 7900857;
+// Long of an inner-drawer property: 1 = the inner drawer is chosen.
+inline constexpr QvLong PID_INNER_DRAWER = 7900741;
+// Host class of a lower neighbour on which a stacked element is not lifted.
+inline constexpr QvLong HOST_CLASS_100033 = 100033;
+// Global temporaries of the host while it drops an element in: double 1000 (default 10000) and long 10003 (default
+// -1).
+inline constexpr QvLong HOST_VAR_DROP_IN_DOUBLE = 1000;
+inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;

@@ -361,6 +361,15 @@ void ReplaySet(StandIn& host, const EventCall& call) {
                                                true);
 }
 
+// A global temporary variable of the host (a long, a double or both under the id) set between two cycles, such as
+// the host's drop-in state (double 1000, long 10003): nothing is evaluated; the value lasts until it is set again.
+void ReplayGlobal(StandIn&, const EventCall& call) {
+    CVars* vars = GetVarGlobalTemp();
+    const QvLong id = call.body.at("id").get<QvLong>();
+    if (call.body.contains("long")) vars->SetLong(id, call.body["long"].get<QvLong>());
+    if (call.body.contains("double")) vars->SetDouble(id, call.body["double"].get<double>());
+}
+
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
 // the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
 void ReplayPrint(StandIn& host, const EventCall& call) {
@@ -520,6 +529,8 @@ const std::vector<EventKind>& EventKinds() {
          ReplaySet},
         {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
         {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
+        {"global", {{"id", ArgKind::Long, true}, {"long", ArgKind::Long, false}, {"double", ArgKind::Number, false}},
+         false, ReplayGlobal},
     };
     return kinds;
 }

@@ -60,6 +60,9 @@ ZELVARO_BAUTEIL_TABELLE(VeskaFrontablauf)
 // Equipment the element excludes: the long deleted on every object of the class under the element.
 void BeiAllenLoeschen(CPO_QV* oben, QvLong klasse, QvLong id);
 
+// Some front assembly under the element is a drawer front ("SL"), which leaves no room for a holder's passage.
+bool HatSchubladenfront(CPO_QV* oben);
+
 namespace tvhalter {
 
 // Holder states (long 7900606): 0 or absent none, 1 placed, 2 cable opening only, negative switched off.

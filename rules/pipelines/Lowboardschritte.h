@@ -202,6 +202,25 @@ StepResult HaengeTVHalter(Lowboard& e, RunContext& c);
 StepResult HaengeLadrix(Lowboard& e, RunContext& c);
 StepResult HaengeLirvan(Lowboard& e, RunContext& c);
 
+// ----- Options, fronts and equipment shared by the lines' blocks ---------------------------------------------------
+
+// A catalogue option's value resolved under its key.
+std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key);
+// An option kept: its key added when above 0 and its value resolved.
+std::string Behalten(CPO_QV& e, QvLong option);
+// An option removed from the element: its key deleted.
+void Entfernen(CPO_QV& e, QvLong option);
+// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
+QvLong OptionLeeren(CPO_QV& e, QvLong option);
+// A colour surcharge of the element at its size, owned by the element; returns the price text the article text
+// takes.
+std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile);
+// The decor and fabric front options the element's front material and its fabric-standard flag keep.
+void Frontoptionen(Lowboard& e);
+// One subwoofer opening in the group is priced with its model in option 538; an element shallower than the
+// minimum depth or a second opening is a hint.
+void SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe);
+
 // ----- The VESKA lowboard's block ---------------------------------------------------------------------------------
 
 StepResult VeskaPreisgruppe(Lowboard& e, RunContext& c);
@@ -226,5 +245,26 @@ StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext& c);
 StepResult VeskaGriffleiste(Lowboard& e, RunContext& c);
 StepResult VeskaNachbarngroesse(Lowboard& e, RunContext& c);
 StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
+
+// ----- The LUMBRA lowboard's block --------------------------------------------------------------------------------
+
+StepResult LumbraAbwurf(Lowboard& e, RunContext& c);
+StepResult LumbraSeitenblenden(Lowboard& e, RunContext& c);
+StepResult LumbraVomNachbarn(Lowboard& e, RunContext& c);
+StepResult LumbraInfos(Lowboard& e, RunContext& c);
+StepResult LumbraSchubladeTV(Lowboard& e, RunContext& c);
+StepResult LumbraOptionen(Lowboard& e, RunContext& c);
+StepResult LumbraFussschiene(Lowboard& e, RunContext& c);
+StepResult LumbraFilzvorhang(Lowboard& e, RunContext& c);
+StepResult LumbraFarben(Lowboard& e, RunContext& c);
+StepResult LumbraFronten(Lowboard& e, RunContext& c);
+StepResult LumbraSoundsystemGewaehlt(Lowboard& e, RunContext& c);
+StepResult LumbraSondermasse(Lowboard& e, RunContext& c);
+StepResult LumbraSubwoofer(Lowboard& e, RunContext& c);
+StepResult LumbraTVHalter(Lowboard& e, RunContext& c);
+StepResult LumbraLadrix(Lowboard& e, RunContext& c);
+StepResult LumbraUnterbau(Lowboard& e, RunContext& c);
+StepResult LumbraDeckplatte(Lowboard& e, RunContext& c);
+StepResult LumbraLetzteBreite(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

@@ -25,6 +25,7 @@
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"
+#include "rules/pipelines/Lumbraeigenschaften.h"
 #include "rules/commerce/Drucktexte.h"
 #include "rules/pipelines/Plattenablaeufe.h"
 #include "rules/pipelines/Falveablauf.h"

@@ -87,26 +87,6 @@ const std::string kHinweisNachbarn = "97";
 
 std::string T(const RunContext& c, const std::string& key) { return zelvaro_rules::MakerGlobalText(c.manufacturer, key); }
 
-std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
-}
-
-// An option kept: its key added when above 0 and its value resolved.
-std::string Behalten(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    return Aufgeloest(e, option, key);
-}
-
-// An option removed from the element: its key deleted.
-void Entfernen(CPO_QV& e, QvLong option) { e.DelKey(zelvaro_rules::OptionsId(&e, option)); }
-
-// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
-QvLong Leeren(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    e.AddString(key, "", true);
-    return key;
-}
-
 std::string Artikel(const CPO_QV& e) { return e.GetStringGlobal(HOST_ID_ARTICLE, "", 0); }
 
 std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b) {
@@ -119,14 +99,6 @@ QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b) {
 
 double Systemwert(CPO_QV& e, const std::string& key) {
     return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, kSystem, "", true);
-}
-
-// A colour surcharge of the element at its size, owned by the element; its price follows the article text.
-std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile) {
-    const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, zeile, 0.0, 0.0);
-    zelvaro_rules::AufpreisPosition(&e, slot[0], slot[1],
-                                    {.artikel = artikel, .besitzer = zelvaro_rules::Besitzer::Eigenes, .leerBuchen = true});
-    return zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel));
 }
 
 // Whether a neighbour in the table of the element's own class is deeper or higher than the element.
@@ -143,6 +115,30 @@ bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
 }
 
 }  // namespace
+
+std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
+    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
+}
+
+std::string Behalten(CPO_QV& e, QvLong option) {
+    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
+    return Aufgeloest(e, option, key);
+}
+
+void Entfernen(CPO_QV& e, QvLong option) { e.DelKey(zelvaro_rules::OptionsId(&e, option)); }
+
+QvLong OptionLeeren(CPO_QV& e, QvLong option) {
+    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
+    e.AddString(key, "", true);
+    return key;
+}
+
+std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile) {
+    const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, zeile, 0.0, 0.0);
+    zelvaro_rules::AufpreisPosition(&e, slot[0], slot[1],
+                                    {.artikel = artikel, .besitzer = zelvaro_rules::Besitzer::Eigenes, .leerBuchen = true});
+    return zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel));
+}
 
 }  // namespace zelvaro_pipelines::lowboard
 
@@ -227,7 +223,7 @@ StepResult VeskaRaumteiler(Lowboard& e, RunContext& c) {
 // ----- Options, fronts and sound ----------------------------------------------------------------------------------
 
 StepResult VeskaOptionen(Lowboard& e, RunContext& c) {
-    Leeren(e, kOptionLeer546);
+    OptionLeeren(e, kOptionLeer546);
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
@@ -251,6 +247,11 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c) {
         e.DelString(k593);
     }
 
+    Frontoptionen(e);
+    return StepResult::Weiter;
+}
+
+void Frontoptionen(Lowboard& e) {
     const bool mitStofffront = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
     const bool stoffStandard = e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) != 0;
     const std::string material = e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
@@ -270,7 +271,6 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c) {
     } else if (!mitStofffront) {
         Entfernen(e, kOptionStofffront);
     }
-    return StepResult::Weiter;
 }
 
 // A fabric front takes its size code from the element's width and height and is priced as a fabric flap.
@@ -292,7 +292,7 @@ StepResult VeskaStofffront(Lowboard& e, RunContext&) {
 
 // The sound system of the group: the article of its first sound-system property.
 StepResult VeskaSoundsystem(Lowboard& e, RunContext& c) {
-    const QvLong k541 = Leeren(e, kOptionSoundsystem);
+    const QvLong k541 = OptionLeeren(e, kOptionSoundsystem);
     e.F_SS(FN_ZELVARO_SOUNDSYSTEM_S, "");
     CPO_QV* oben = ZustandVon(c).oben;
     if (oben == nullptr) return StepResult::Weiter;
@@ -321,7 +321,12 @@ StepResult VeskaSeitenblendenset(Lowboard& e, RunContext&) {
 
 // One subwoofer opening in the group is priced with its model; a shallow element or a second opening is a hint.
 StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
-    const QvLong k538 = Leeren(e, kOptionSubwoofer);
+    SubwooferDerGruppe(e, c, Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
+    return StepResult::Weiter;
+}
+
+void SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe) {
+    const QvLong k538 = OptionLeeren(e, kOptionSubwoofer);
     QvLong anzahl = 0;
     std::string modell;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
@@ -332,22 +337,21 @@ StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
     if (anzahl > 1) {
         e.RedBoxAddEntry(kHinweisSubwoofer);
     } else if (anzahl == 1) {
-        if (e.GetDimY() < Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D)) {
+        if (e.GetDimY() < mindesttiefe) {
             e.RedBoxAddEntry(kHinweisSubwooferTiefe);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
             e.AddString(k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)), true);
         }
     }
-    return StepResult::Weiter;
 }
 
 // TV holders of the group: a placed holder is priced with its colour (and the colour's surcharge), a holder at a
 // cable passage books the passage; either marks the element's passage suffix.
 StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    const QvLong k535 = Leeren(e, kOptionTVHalterText);
-    const QvLong k536 = Leeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
+    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
@@ -386,7 +390,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
 // Wireless chargers of the group: their positions ("RL" reads "LR") and the charging kit, one per active charger;
 // without an active charger the kit is not booked.
 StepResult VeskaLadrix(Lowboard& e, RunContext& c) {
-    const QvLong k537 = Leeren(e, kOptionLadrix);
+    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
     std::string position;
     QvLong aktive = 0;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {

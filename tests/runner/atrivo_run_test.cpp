@@ -478,6 +478,47 @@ TEST_F(AtrivoRunTest, TheExampleShowsAVeskaDrawerFrontAndAFabricFront) {
     EXPECT_EQ(fabric->at("strings").at("7909555"), "Klappe");
 }
 
+TEST_F(AtrivoRunTest, TwoLumbraLowboardsShowFeltCurtainTVHolderGripGrooveAndConnectingFoot) {
+    const json objects = ExampleObjects();
+    const json* links = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA0}");
+    const json* rechts = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA1}");
+    ASSERT_NE(links, nullptr);
+    ASSERT_NE(rechts, nullptr);
+    const json& kinder = links->at("children");
+    const auto kind = [&kinder](const std::string& guid) -> const json& {
+        for (const json& k : kinder) {
+            if (k.at("guid") == guid) return k;
+        }
+        ADD_FAILURE() << "no child " << guid;
+        return kinder;
+    };
+    const auto slot = [](const json& teil, int first, int second) -> const json* {
+        for (const json& k : teil.at("children")) {
+            if (k.contains("slot") && k["slot"] == json::array({first, second})) return &k;
+        }
+        return nullptr;
+    };
+    // The felt curtain at the element's initial width is labelled and priced by the width.
+    const json& filz = kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA2}");
+    ASSERT_NE(slot(filz, 92, 0), nullptr);
+    EXPECT_EQ(slot(filz, 92, 0)->at("article"), "LFV-120");
+    // The placed TV holder books its article and shows the TV size.
+    const json& halter = kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA3}");
+    ASSERT_NE(slot(halter, 20, 11), nullptr);
+    EXPECT_EQ(slot(halter, 20, 11)->at("strings").at("1000"), "LTV-30");
+    EXPECT_EQ(slot(halter, 20, 12)->at("strings").at("1000"), "55 Zoll");
+    // The connecting foot of the left element on edge feet beside its neighbour is marked.
+    EXPECT_EQ(kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA6}").at("longs").at("7900739"), 1);
+    // The grip groove switched on in the left element reaches the right one: both show the finish and "GL".
+    const json& rechteFuge = rechts->at("children").at(0);
+    EXPECT_EQ(rechteFuge.at("guid"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA5}");
+    EXPECT_EQ(rechteFuge.at("longs").at("7900832"), 1);
+    for (const json* lowboard : {links, rechts}) {
+        EXPECT_EQ(lowboard->at("strings").at("7950590"), "EICHE");
+        EXPECT_EQ(lowboard->at("strings").at("7950594"), "GL");
+    }
+}
+
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
