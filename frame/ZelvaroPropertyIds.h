@@ -103,6 +103,9 @@ inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
 inline constexpr QvLong PID_SONOS_CODE = 7900815;
 // Long on an element: 1 = it has a glass top plate.
 inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
+// Longs on a top-plate piece and its owners: the glass plate was put on (7900839) or taken back (7900841).
+inline constexpr QvLong PID_GLASS_APPLIED = 7900839;
+inline constexpr QvLong PID_GLASS_REMOVED = 7900841;
 // Long an object sets on itself when its destruction begins, before it re-evaluates its neighbours.
 inline constexpr QvLong PID_BEING_DELETED = 7900849;
 // String on an element: its mounting type ("ST" stacked, "WH" wall-hung, or the range's own words).

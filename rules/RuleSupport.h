@@ -138,6 +138,9 @@ inline void Textplatz(CPO_QV* obj, QvLong id) {
 // 7900650: the owner's value as the part saw it in its last run): the owner's value in the run right after it
 // changed to something not empty, else the part's own value. The owner's value is noted for the next run.
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue);
+// The scene's form of it: the scene's value wins only when the part had seen another value that was not empty,
+// so that a part's first run keeps its own value.
+std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue, const std::string& ownValue);
 
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);

@@ -31,6 +31,7 @@
 #include "rules/pipelines/Falveablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
 #include "rules/pipelines/TarvoAufsatzablauf.h"
+#include "rules/pipelines/TarvoDeckplatte.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

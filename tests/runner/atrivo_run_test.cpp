@@ -321,6 +321,21 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheAutomaticTopPlateOfATarvoWallUnit) {
     EXPECT_EQ(wand->at("strings").at("7900751"), "JA");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsATarvoCoverPlateOverATVHolder) {
+    const json objects = ExampleObjects();
+    const json* plate = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AC3}");
+    ASSERT_NE(plate, nullptr);
+    // Of its TARVO carriers only the lowboard lies below, under its left half: the plate is not carried fully.
+    EXPECT_EQ(plate->at("hints"), json::array({"17"}));
+    // The TV holder in the carcass beside it is a processing of the plate, 1295 mm from its left end.
+    EXPECT_EQ(plate->at("erpTexts"), json::array({"Bearbeitet (TV-Halter), von links 1295.0 mm"}));
+    const json* mark = ChildInSlot(*plate, 15, 0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->at("strings").at("1000"), "BEARBEITUNG_1");
+    EXPECT_EQ(mark->at("pos").at(0), 1295.0);
+    ASSERT_EQ(plate->at("tables").at("TOP_PROPERTIES").size(), 1u);
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
