@@ -103,6 +103,9 @@ inline constexpr QvLong PID_SCENE_REDBOX_SHOWN = 7900808;
 inline constexpr QvLong PID_SONOS_CODE = 7900815;
 // Long on an element: 1 = it has a glass top plate.
 inline constexpr QvLong PID_GLASS_TOP_PLATE = 7900838;
+// Longs on a top-plate piece and its owners: the glass plate was put on (7900839) or taken back (7900841).
+inline constexpr QvLong PID_GLASS_APPLIED = 7900839;
+inline constexpr QvLong PID_GLASS_REMOVED = 7900841;
 // Long an object sets on itself when its destruction begins, before it re-evaluates its neighbours.
 inline constexpr QvLong PID_BEING_DELETED = 7900849;
 // String on an element: its mounting type ("ST" stacked, "WH" wall-hung, or the range's own words).
@@ -630,3 +633,20 @@ inline constexpr QvLong PID_OEM_OPTION_901 = 7900901;
 inline constexpr QvLong PID_OEM_TV_HOLDER = 7900902;
 // Host double of a lowboard for the order: the plinth height its sales height includes.
 inline constexpr QvLong HOST_ID_SALES_PLINTH_HEIGHT = 10562;
+
+// ----- The LUMBRA lowboard and its components ----------------------------------------------------------------------
+
+// Long of a LUMBRA lowboard: 0 while it lies in the host's drop, 1 once it has left it (its dropped-on neighbour is
+// re-run in the pass it leaves).
+inline constexpr QvLong PID_DROP_LEFT = 7900850;
+// Longs of a felt curtain: 1 = switched on; 1 = kept as the catalogue or host set it (never switched by the rules).
+inline constexpr QvLong PID_FELT_CURTAIN = 7900759;
+inline constexpr QvLong PID_FELT_CURTAIN_FIXED = 7900857;
+// Long of an inner-drawer property: 1 = the inner drawer is chosen.
+inline constexpr QvLong PID_INNER_DRAWER = 7900741;
+// Host class of a lower neighbour on which a stacked element is not lifted.
+inline constexpr QvLong HOST_CLASS_100033 = 100033;
+// Global temporaries of the host while it drops an element in: double 1000 (default 10000) and long 10003 (default
+// -1).
+inline constexpr QvLong HOST_VAR_DROP_IN_DOUBLE = 1000;
+inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;

@@ -158,10 +158,25 @@ CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoin
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
 }
 
-std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {
+namespace {
+
+// The changed value when the part's change signature differs from it, else the part's own value; the value is
+// noted as the new signature. A change from an empty signature counts only when that is asked.
+std::string NachAenderung(CPO_QV* part, const std::string& neu, const std::string& eigen, bool vonLeerZaehlt) {
     const std::string gesehen = part->GetStringLocal(PID_LAST_STATE_SIGNATURE, "");
-    part->AddString(PID_LAST_STATE_SIGNATURE, ownerValue, true);
-    return ownerValue != gesehen && !ownerValue.empty() ? ownerValue : ownValue;
+    part->AddString(PID_LAST_STATE_SIGNATURE, neu, true);
+    const bool geaendert = neu != gesehen && !neu.empty() && (vonLeerZaehlt || !gesehen.empty());
+    return geaendert ? neu : eigen;
+}
+
+}  // namespace
+
+std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {
+    return NachAenderung(part, ownerValue, ownValue, true);
+}
+
+std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue, const std::string& ownValue) {
+    return NachAenderung(part, sceneValue, ownValue, false);
 }
 
 }  // namespace zelvaro_rules

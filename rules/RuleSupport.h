@@ -101,10 +101,10 @@ void AufMindesthoehe(CPO_QV* element);
 inline void KontaktboxUeberElement(CPO_QV* element, QvLong id) {
     CClPolygonHelper::PPQuader11(element, id, kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
-// The element's body box (id 1) of its present size at its origin.
-inline void Koerperbox(CPO_QV* element) {
+// The element's body box (id 1) of its present size at its origin; the flag is the host's.
+inline void Koerperbox(CPO_QV* element, bool hostFlag = true) {
     CClPolygonHelper::PPQuader12(element, 0.0, 0.0, 0.0, element->GetDimX(), element->GetDimY(), element->GetDimZ(), 1,
-                                 true);
+                                 hostFlag);
 }
 // The body box of the element's present size, of the contact type the neighbour detection finds elements by.
 inline void KorpusKontaktbox(CPO_QV* element) {
@@ -118,12 +118,29 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
 
+// ----- Texts under ids the catalogue names ------------------------------------------------------------------------
+
+// A text under an id the catalogue names for the object; an id not above 0 names nothing, and a missing object has
+// nowhere to write.
+inline void TextUnterId(CPO_QV* obj, QvLong id, const std::string& text) {
+    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
+}
+// A text slot: the id made an object key of the object and its text emptied, under the same conditions.
+inline void Textplatz(CPO_QV* obj, QvLong id) {
+    if (obj == nullptr || id <= 0) return;
+    obj->AddKey(id);
+    obj->AddString(id, "", true);
+}
+
 // ----- Generated parts -----------------------------------------------------------------------------------------
 
 // The value a generated part takes for an option its owner also carries, by the part's change signature (string
 // 7900650: the owner's value as the part saw it in its last run): the owner's value in the run right after it
 // changed to something not empty, else the part's own value. The owner's value is noted for the next run.
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue);
+// The scene's form of it: the scene's value wins only when the part had seen another value that was not empty,
+// so that a part's first run keeps its own value.
+std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue, const std::string& ownValue);
 
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);

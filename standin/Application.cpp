@@ -141,6 +141,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     d.parent = parent;
     NewParentForBindings(d);
     InsertChild(parent, obj);
+    GeneratedPartsTreeChangedAt(parent);
     if (d.children.empty()) {
         SpatialLeafJoined(obj);
     } else {
@@ -159,6 +160,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
     CPO_QV_Data& d = Data(obj);
     if (d.parent == parent || parent == nullptr) return;
     if (d.parent != nullptr) {
+        GeneratedPartsTreeChangedAt(d.parent);
         CPO_QV_Data& old = Data(d.parent);
         old.children.erase(std::remove(old.children.begin(), old.children.end(), obj), old.children.end());
         std::erase_if(old.slots, [obj](const auto& slot) { return slot.second == obj; });
@@ -167,6 +169,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
     d.parent = parent;
     NewParentForBindings(d);
     InsertChild(parent, obj);
+    GeneratedPartsTreeChangedAt(parent);
     SpatialTreeChanged();
     RefreshMatrices(obj);
 }
@@ -204,6 +207,7 @@ CPO_QV* EnsureGeneratedPartsContainer() {
         return nullptr;
     }
     app.generatedParts = container;
+    PieceOwnersChanged();
     return container;
 }
 
@@ -240,6 +244,7 @@ void ResetRootState(CPO_QV* root) {
     root->m_dDragTravel = root->m_dDragTravelMin = root->m_dDragTravelMax = 0.0;
     SpatialMarkMoved(root);
     SpatialTreeChanged();
+    PieceOwnersChanged();
     RefreshMatrices(root);
 }
 

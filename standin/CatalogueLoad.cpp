@@ -398,7 +398,10 @@ std::string SectionList() {
 
 // Only A to Z change: the host compares names in the "C" locale.
 void AppendLower(std::string& out, const std::string& s) {
-    for (const char c : s) out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    const std::size_t at = out.size();
+    out.resize(at + s.size());
+    std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
 }
 
 std::string Lower(const std::string& s) {

@@ -100,6 +100,7 @@ void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
+    GeneratedPartsTreeChangedAt(parent);
     CPO_QV_Data& pd = Data(parent);
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
@@ -239,6 +240,7 @@ void ReleaseChildren(CPO_QV* root) {
     CPO_QV_Data& d = Data(root);
     for (CPO_QV* child : d.children) LeftTheTree(child);
     SpatialTreeChanged();  // their descendants leave the walk as well
+    PieceOwnersChanged();
     d.children.clear();
     d.slots.clear();
     ++d.childRemovals;

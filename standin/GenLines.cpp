@@ -46,7 +46,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <string>
@@ -136,20 +136,29 @@ struct PieceSpan {
     double end = 0.0;
 };
 
-std::string Num(double v) {
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.6f", v);
-    return buf;
+// A length to the micrometre; a value too large for that (or no number) keeps its bit pattern.
+std::int64_t Micro(double v) {
+    constexpr double kLargest = 9.0e12;
+    if (std::isfinite(v) && std::fabs(v) < kLargest) return std::llround(v * 1.0e6);
+    std::int64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
 }
 
 double LineLength(const WantedLine& w) { return Length(Minus(w.end, w.start)); }
 
-std::string Signature(const WantedLine& w) {
-    std::string s = std::to_string(w.lineClass) + "|" + std::to_string(w.pieceClass) + "|" +
-                    std::to_string(w.cutInfoClass) + "|" + w.manufacturer + "|" + Num(w.start.x) + "," +
-                    Num(w.start.y) + "," + Num(w.start.z) + "|" + Num(w.end.x) + "," + Num(w.end.y) + "," +
-                    Num(w.end.z) + "|" + Num(w.depth) + "|" + Num(w.height) + "|" + Num(w.maxLength);
-    for (const GenlineOwnerStretch& o : w.owners) s += "|" + o.guid + ":" + Num(o.start) + "-" + Num(o.end);
+GenlineSignature Signature(const WantedLine& w) {
+    GenlineSignature s;
+    s.numbers = {w.lineClass,       w.pieceClass,      w.cutInfoClass,    Micro(w.start.x), Micro(w.start.y),
+                 Micro(w.start.z),  Micro(w.end.x),    Micro(w.end.y),    Micro(w.end.z),   Micro(w.depth),
+                 Micro(w.height),   Micro(w.maxLength)};
+    s.texts.reserve(w.owners.size() + 1);
+    s.texts.push_back(w.manufacturer);
+    for (const GenlineOwnerStretch& o : w.owners) {
+        s.texts.push_back(o.guid);
+        s.numbers.push_back(Micro(o.start));
+        s.numbers.push_back(Micro(o.end));
+    }
     return s;
 }
 
@@ -575,7 +584,53 @@ void WriteLine(CPO_QV* line, const WantedLine& w) {
 
 std::uint64_t g_expansions = 0;
 
+// Which pieces of the generated-parts container list which owners in "QV_GENLINE_PART_OWNER", read by one walk of the
+// container and kept until a piece-owner table is rewritten or the container's tree changes. Pieces are kept by
+// serial, so that one destroyed meanwhile is never touched.
+struct PieceOwnerLookUp {
+    std::uint64_t readAt = 0;  // the generation read; 0: never
+    std::unordered_map<std::string, std::vector<std::uint64_t>> piecesByOwner;  // in container walk order
+};
+
+std::uint64_t g_pieceOwnerGeneration = 1;
+
+PieceOwnerLookUp& ThePieceOwners() {
+    static auto* lookUp = new PieceOwnerLookUp();  // lives as long as the process, like the host state
+    return *lookUp;
+}
+
+const PieceOwnerLookUp& PieceOwners(CPO_QV* container) {
+    PieceOwnerLookUp& lookUp = ThePieceOwners();
+    if (lookUp.readAt == g_pieceOwnerGeneration) return lookUp;
+    lookUp.piecesByOwner.clear();
+    ForEachInTree(container, [&](CPO_QV* obj) {
+        CTableContainerString* tables = obj->GetTableContainer();
+        if (!tables->ExistsTable(kPartOwnerTable)) return;
+        const CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
+        const std::uint64_t serial = Data(obj).serial;
+        for (QvLong row = 0; row < parts->GetRowCount(); ++row) {
+            std::vector<std::uint64_t>& pieces = lookUp.piecesByOwner[parts->GetString(0, row, "")];
+            if (pieces.empty() || pieces.back() != serial) pieces.push_back(serial);
+        }
+    });
+    lookUp.readAt = g_pieceOwnerGeneration;
+    return lookUp;
+}
+
 }  // namespace
+
+void PieceOwnersChanged() { ++g_pieceOwnerGeneration; }
+
+void GeneratedPartsTreeChangedAt(const CPO_QV* obj) {
+    const CPO_QV* container = AppData().generatedParts;
+    if (container == nullptr) return;
+    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
+        if (o == container) {
+            PieceOwnersChanged();
+            return;
+        }
+    }
+}
 
 bool IsGeneratedLine(const CPO_QV* obj) { return obj && Data(obj).genline.isLine; }
 
@@ -587,6 +642,7 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
     CTableContainerString* tables = child->GetTableContainer();
     CQxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
     CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
+    PieceOwnersChanged();
     owners->Reset();
     parts->Reset();
     for (const GenlineOwnerStretch& o : Data(line).genline.owners) {
@@ -623,9 +679,9 @@ void ExpandGeneratedLines() {
         if (!line) continue;
         GenlineState& g = Data(line).genline;
         g.requestedIn = expansion;
-        const std::string signature = Signature(w);
+        GenlineSignature signature = Signature(w);
         bool changed = isNew || g.signature != signature;
-        g.signature = signature;
+        g.signature = std::move(signature);
         WriteLine(line, w);
         changed = BuildChildren(line, w) || changed;
         if (changed) toRun.push_back(line);
@@ -693,18 +749,14 @@ void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLo
     out.clear();
     CPO_QV* container = AppData().generatedParts;
     if (!owner || !container) return;
-    const std::string guid = owner->GetGUID();
-    ForEachInTree(container, [&](CPO_QV* obj) {
+    const auto& byOwner = PieceOwners(container).piecesByOwner;
+    const auto found = byOwner.find(owner->GetGUID());
+    if (found == byOwner.end()) return;
+    for (const std::uint64_t serial : found->second) {
+        const CPO_QV* obj = LiveObjectBySerial(serial);
+        if (obj == nullptr || obj->m_lClassID != classId) continue;
         const CPO_QV_Data& d = Data(obj);
-        if (obj->m_lClassID != classId || d.beingDeleted || d.flaggedForDeletion) return;
-        CTableContainerString* tables = obj->GetTableContainer();
-        if (!tables->ExistsTable(kPartOwnerTable)) return;
-        const CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
-        for (QvLong row = 0; row < parts->GetRowCount(); ++row) {
-            if (parts->GetString(0, row, "") == guid) {
-                out.Add(obj->GetGUID());
-                return;
-            }
-        }
-    });
+        if (d.beingDeleted || d.flaggedForDeletion) continue;
+        out.Add(d.guid);
+    }
 }

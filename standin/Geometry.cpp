@@ -1,5 +1,6 @@
 // Geometry of a planning object: dimensions, pose in the parent frame, corners and the object-to-world matrix.
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "standin/Internal.h"
@@ -83,6 +84,18 @@ void RefreshMatrices(CPO_QV* obj) {
 
 }  // namespace atrivo::detail
 
+namespace {
+
+// True when the three values are bit for bit those stored: setting them again changes no matrix and no contact box,
+// so the refresh of the object and its subtree is skipped.
+template <class Stored>
+bool SameBits(const Stored& stored, double a, double b, double c) {
+    const double wanted[3] = {a, b, c};
+    return std::memcmp(&stored[0], wanted, sizeof wanted) == 0;
+}
+
+}  // namespace
+
 double CPO_QV::GetDimX() const { return m_pData->dim[0]; }
 double CPO_QV::GetDimY() const { return m_pData->dim[1]; }
 double CPO_QV::GetDimZ() const { return m_pData->dim[2]; }
@@ -92,6 +105,7 @@ void CPO_QV::SetDimY(double v) { SetDim(GetDimX(), v, GetDimZ()); }
 void CPO_QV::SetDimZ(double v) { SetDim(GetDimX(), GetDimY(), v); }
 
 void CPO_QV::SetDim(double x, double y, double z) {
+    if (SameBits(m_pData->dim, x, y, z)) return;
     m_pData->dim[0] = x;
     m_pData->dim[1] = y;
     m_pData->dim[2] = z;
@@ -103,6 +117,7 @@ double CPO_QV::GetPosY() const { return m_pData->pos[1]; }
 double CPO_QV::GetPosZ() const { return m_pData->pos[2]; }
 
 void CPO_QV::SetPos(double x, double y, double z) {
+    if (SameBits(m_pData->pos, x, y, z)) return;
     m_pData->pos[0] = x;
     m_pData->pos[1] = y;
     m_pData->pos[2] = z;
@@ -119,6 +134,7 @@ double CPO_QV::GetRotY() const { return m_pData->rot[1]; }
 double CPO_QV::GetRotZ() const { return m_pData->rot[2]; }
 
 void CPO_QV::SetRot(double a, double b, double c) {
+    if (SameBits(m_pData->rot, a, b, c)) return;
     m_pData->rot[0] = a;
     m_pData->rot[1] = b;
     m_pData->rot[2] = c;

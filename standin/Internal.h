@@ -155,6 +155,11 @@ void ForgetGenlineOwner(CPO_QV* obj);
 bool IsGeneratedLine(const CPO_QV* obj);
 // Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
 void WriteGenlinePieceOwners(CPO_QV* child);
+// The tree changed at the object (a child joined or left it, or it moved): when that is inside the generated-parts
+// container, the piece-owner look-up is read afresh before its next use.
+void GeneratedPartsTreeChangedAt(const CPO_QV* obj);
+// The piece-owner look-up is read afresh before its next use.
+void PieceOwnersChanged();
 
 // ---- pick and drop state (Drop.cpp) ---------------------------------------------------------------------------
 

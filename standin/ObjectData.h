@@ -65,13 +65,21 @@ struct GenlineOwnerStretch {
     double end = 0.0;
 };
 
+// A generated line's parameters as the expansion compares them: class ids and lengths to the micrometre, then the
+// manufacturer and the owners' GUIDs.
+struct GenlineSignature {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> texts;
+    bool operator==(const GenlineSignature&) const = default;
+};
+
 // What the expansion of generated lines keeps on a line object it made.
 struct GenlineState {
     bool isLine = false;
     std::string identity;   // what the next expansion finds the line again by
     std::string key;        // the request's line key, or the record's poly id
     std::string value;      // the request's value ("" for a record)
-    std::string signature;  // the line's parameters at the last expansion that changed it
+    GenlineSignature signature;  // the line's parameters at the last expansion that changed it
     std::vector<GenlineOwnerStretch> owners;  // in line order
     std::uint64_t requestedIn = 0;            // the last expansion that requested it
 };

@@ -208,6 +208,7 @@ void FillTable(QVTABLE::CQVTable& table, const Json& rows, const std::string& pl
 
 void ApplyTables(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
+    detail::PieceOwnersChanged();  // a piece may bring its owner table
     for (const auto& item : v.items()) {
         FillTable(*obj->GetTableContainer()->GetTablePointer(item.key()), item.value(), PointerJoin(place, item.key()));
     }
@@ -358,6 +359,15 @@ void ReplayDelete(StandIn& host, const EventCall& call) {
 void ReplaySet(StandIn& host, const EventCall& call) {
     EventObject(host, call, "object")->AddLong(call.body.at("id").get<QvLong>(), call.body.at("value").get<QvLong>(),
                                                true);
+}
+
+// A global temporary variable of the host (a long, a double or both under the id) set between two cycles, such as
+// the host's drop-in state (double 1000, long 10003): nothing is evaluated; the value lasts until it is set again.
+void ReplayGlobal(StandIn&, const EventCall& call) {
+    CVars* vars = GetVarGlobalTemp();
+    const QvLong id = call.body.at("id").get<QvLong>();
+    if (call.body.contains("long")) vars->SetLong(id, call.body["long"].get<QvLong>());
+    if (call.body.contains("double")) vars->SetDouble(id, call.body["double"].get<double>());
 }
 
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
@@ -519,6 +529,8 @@ const std::vector<EventKind>& EventKinds() {
          ReplaySet},
         {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
         {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
+        {"global", {{"id", ArgKind::Long, true}, {"long", ArgKind::Long, false}, {"double", ArgKind::Number, false}},
+         false, ReplayGlobal},
     };
     return kinds;
 }

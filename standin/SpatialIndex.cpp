@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,40 +14,31 @@ namespace atrivo::detail {
 
 namespace {
 
-constexpr double kFinestCell = 256.0;
-constexpr int kLevels = 24;
-// A query spanning more cells of a level than this scans the level's occupied cells instead.
-constexpr double kMaxCellsPerQuery = 4096.0;
-const double kSqrt3 = std::sqrt(3.0);
+// The grid's cell width. Contact boxes of furniture span one to a few cells; a probe along a face visits a handful.
+constexpr double kCell = 1024.0;
+// An object whose box spans more cells than this, or lies beyond the grid's range, is kept apart and tested by every
+// probe; a probe spanning more cells than this tests every object instead of visiting cells.
+constexpr double kMaxCells = 512.0;
+// Cell indices are packed in 21 bits per axis.
+constexpr std::int64_t kCellRange = (std::int64_t{1} << 20) - 1;
+// The boxes are compared with this much slack, so that rounding in the probe's own geometry never loses a contact;
+// the exact test stays with the probe.
+constexpr double kSlack = 1.0;
 
-struct CellKey {
-    int level;
-    std::int64_t x, y, z;
-    bool operator==(const CellKey&) const = default;
-};
-
-struct CellHash {
-    std::size_t operator()(const CellKey& k) const {
-        std::uint64_t h = static_cast<std::uint64_t>(k.level) * 0x9E3779B97F4A7C15ULL;
-        for (const std::int64_t v : {k.x, k.y, k.z}) {
-            h ^= static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        }
-        return static_cast<std::size_t>(h);
-    }
-};
-
-// Where an object sits: its sphere and its cell (level -1: the objects too large or not finite, always candidates).
 struct Entry {
-    QvPoint3 centre;
-    double radius = 0.0;
-    CellKey cell{};
+    CPO_QV* obj = nullptr;
+    QvPoint3 lo, hi;
+    bool everywhere = false;  // no finite box: a candidate of every probe
+    bool large = false;       // kept in the list of large objects rather than in cells
+    std::vector<std::uint64_t> cells;
+    std::uint64_t seen = 0;   // the last probe that met it
 };
 
 struct Index {
-    std::unordered_map<const CPO_QV*, Entry> entries;
-    std::unordered_map<CellKey, std::vector<CPO_QV*>, CellHash> cells;
-    std::vector<CPO_QV*> unbounded;
-    std::size_t perLevel[kLevels] = {};
+    std::unordered_map<const CPO_QV*, std::unique_ptr<Entry>> entries;
+    std::unordered_map<std::uint64_t, std::vector<Entry*>> cells;
+    std::vector<Entry*> large;
+    std::uint64_t probes = 0;
     std::unordered_set<CPO_QV*> moved;
 
     // The numbering of the scene walk in force; renumbered before a probe after the tree changed, or before a
@@ -62,48 +54,59 @@ Index& TheIndex() {
     return *index;
 }
 
-// Cell widths by level: the finest cell doubled once per level.
-constexpr std::array<double, kLevels> kCellSizes = [] {
-    std::array<double, kLevels> sizes{};
-    double size = kFinestCell;
-    for (double& s : sizes) {
-        s = size;
-        size *= 2.0;
+std::uint64_t PackCell(std::int64_t x, std::int64_t y, std::int64_t z) {
+    const auto field = [](std::int64_t v) { return static_cast<std::uint64_t>(v + kCellRange) & 0x1FFFFFULL; };
+    return field(x) << 42 | field(y) << 21 | field(z);
+}
+
+// The cell range of a box on every axis; false when it leaves the grid or spans too many cells.
+bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+    double cells = 1.0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double a = std::floor(lo[axis] / kCell);
+        const double b = std::floor(hi[axis] / kCell);
+        if (!(a >= -static_cast<double>(kCellRange) && b <= static_cast<double>(kCellRange) && a <= b)) return false;
+        cells *= b - a + 1.0;
+        from[axis] = static_cast<std::int64_t>(a);
+        to[axis] = static_cast<std::int64_t>(b);
     }
-    return sizes;
-}();
+    return cells <= kMaxCells;
+}
 
-double CellSize(int level) { return kCellSizes[static_cast<std::size_t>(level)]; }
-
-// Cell indices stay well inside the 64-bit range; a coordinate beyond them (about 2.3e21 mm at the coarsest
-// level) or not finite has no cell.
-constexpr double kLargestCellIndex = 9.0e15;
-
-bool CellCoordinate(double v, int level, std::int64_t& cell) {
-    const double index = std::floor(v / CellSize(level));
-    if (!(std::fabs(index) <= kLargestCellIndex)) return false;
-    cell = static_cast<std::int64_t>(index);
+bool Overlaps(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
+    if (e.everywhere) return true;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (e.lo[axis] > hi[axis] + kSlack || e.hi[axis] < lo[axis] - kSlack) return false;
+    }
     return true;
 }
 
 void Remove(Index& index, const CPO_QV* obj) {
     const auto it = index.entries.find(obj);
     if (it == index.entries.end()) return;
-    const CellKey& key = it->second.cell;
-    std::vector<CPO_QV*>& list = key.level < 0 ? index.unbounded : index.cells[key];
-    list.erase(std::find(list.begin(), list.end(), obj));
-    if (key.level >= 0) {
-        --index.perLevel[key.level];
-        if (list.empty()) index.cells.erase(key);
+    Entry* entry = it->second.get();
+    const auto drop = [entry](std::vector<Entry*>& list) {
+        const auto at = std::find(list.begin(), list.end(), entry);
+        if (at == list.end()) return;
+        *at = list.back();
+        list.pop_back();
+    };
+    if (entry->large) drop(index.large);
+    for (const std::uint64_t key : entry->cells) {
+        const auto cell = index.cells.find(key);
+        if (cell == index.cells.end()) continue;
+        drop(cell->second);
+        if (cell->second.empty()) index.cells.erase(cell);
     }
     index.entries.erase(it);
 }
 
-// The sphere around the world corners of every contact polygon of the object; false when it has none.
-bool BoundingSphere(const CPO_QV* obj, QvPoint3& centre, double& radius) {
+// The box around the world corners of every contact polygon of the object; false when it has none.
+bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
     const auto& polys = Data(obj).contactPolys;
     if (polys.empty()) return false;
-    QvPoint3 lo(INFINITY, INFINITY, INFINITY), hi(-INFINITY, -INFINITY, -INFINITY);
+    lo = QvPoint3(INFINITY, INFINITY, INFINITY);
+    hi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
     for (const ContactPoly& poly : polys) {
         for (const QvPoint3& c : ContactBoxWorldCorners(obj, poly)) {
             for (int axis = 0; axis < 3; ++axis) {
@@ -112,30 +115,34 @@ bool BoundingSphere(const CPO_QV* obj, QvPoint3& centre, double& radius) {
             }
         }
     }
-    centre = QvPoint3((lo.x + hi.x) / 2.0, (lo.y + hi.y) / 2.0, (lo.z + hi.z) / 2.0);
-    radius = std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z)) /
-             2.0;
     return true;
 }
 
 void Insert(Index& index, CPO_QV* obj) {
-    Entry entry;
-    if (!BoundingSphere(obj, entry.centre, entry.radius)) return;
-    int level = 0;
-    while (level < kLevels && CellSize(level) < 2.0 * entry.radius) ++level;
-    CellKey cell{level, 0, 0, 0};
-    const bool inCell = std::isfinite(entry.radius) && level < kLevels &&
-                        CellCoordinate(entry.centre.x, level, cell.x) &&
-                        CellCoordinate(entry.centre.y, level, cell.y) && CellCoordinate(entry.centre.z, level, cell.z);
-    if (!inCell) {
-        entry.cell.level = -1;
-        index.unbounded.push_back(obj);
-    } else {
-        entry.cell = cell;
-        index.cells[entry.cell].push_back(obj);
-        ++index.perLevel[level];
+    auto entry = std::make_unique<Entry>();
+    entry->obj = obj;
+    if (!WorldBox(obj, entry->lo, entry->hi)) return;
+    bool finite = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        finite = finite && std::isfinite(entry->lo[axis]) && std::isfinite(entry->hi[axis]);
     }
-    index.entries.emplace(obj, entry);
+    entry->everywhere = !finite;
+    std::int64_t from[3], to[3];
+    if (!finite || !CellRange(entry->lo, entry->hi, from, to)) {
+        entry->large = true;
+        index.large.push_back(entry.get());
+    } else {
+        for (std::int64_t x = from[0]; x <= to[0]; ++x) {
+            for (std::int64_t y = from[1]; y <= to[1]; ++y) {
+                for (std::int64_t z = from[2]; z <= to[2]; ++z) {
+                    const std::uint64_t key = PackCell(x, y, z);
+                    entry->cells.push_back(key);
+                    index.cells[key].push_back(entry.get());
+                }
+            }
+        }
+    }
+    index.entries.emplace(obj, std::move(entry));
 }
 
 void TakeMoved(Index& index) {
@@ -180,49 +187,6 @@ void RenumberForLookUp(Index& index, const Objects& objects) {
     }
 }
 
-// True when the sphere can reach the box: its centre lies in the box widened by radius * sqrt(3).
-bool MayReach(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
-    if (e.cell.level < 0) return true;
-    const double widen = e.radius * kSqrt3;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (e.centre[axis] < lo[axis] - widen || e.centre[axis] > hi[axis] + widen) return false;
-    }
-    return true;
-}
-
-void CollectLevel(const Index& index, int level, const QvPoint3& lo, const QvPoint3& hi,
-                  std::vector<CPO_QV*>& out) {
-    const double widen = CellSize(level) / 2.0 * kSqrt3;
-    std::int64_t from[3], to[3];
-    double cells = 1.0;
-    double a[3], b[3];
-    for (int axis = 0; axis < 3; ++axis) {
-        a[axis] = std::floor((lo[axis] - widen) / CellSize(level));
-        b[axis] = std::floor((hi[axis] + widen) / CellSize(level));
-        cells *= b[axis] - a[axis] + 1.0;
-    }
-    // A bound that is no number leaves cells that is none, and the level is scanned whole. Otherwise the range is
-    // cut at the largest cell index, beyond which no object has a cell.
-    for (int axis = 0; axis < 3 && cells <= kMaxCellsPerQuery; ++axis) {
-        from[axis] = static_cast<std::int64_t>(std::clamp(a[axis], -kLargestCellIndex, kLargestCellIndex));
-        to[axis] = static_cast<std::int64_t>(std::clamp(b[axis], -kLargestCellIndex, kLargestCellIndex));
-    }
-    if (!(cells <= kMaxCellsPerQuery)) {
-        for (const auto& [key, list] : index.cells) {
-            if (key.level == level) out.insert(out.end(), list.begin(), list.end());
-        }
-        return;
-    }
-    for (std::int64_t x = from[0]; x <= to[0]; ++x) {
-        for (std::int64_t y = from[1]; y <= to[1]; ++y) {
-            for (std::int64_t z = from[2]; z <= to[2]; ++z) {
-                const auto it = index.cells.find(CellKey{level, x, y, z});
-                if (it != index.cells.end()) out.insert(out.end(), it->second.begin(), it->second.end());
-            }
-        }
-    }
-}
-
 }  // namespace
 
 void SpatialMarkMoved(CPO_QV* obj) { TheIndex().moved.insert(obj); }
@@ -255,24 +219,42 @@ void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
 std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
     Index& index = TheIndex();
     TakeMoved(index);
-    std::vector<CPO_QV*> found = index.unbounded;
-    for (int level = 0; level < kLevels; ++level) {
-        if (index.perLevel[level] != 0) CollectLevel(index, level, lo, hi, found);
+    const std::uint64_t probe = ++index.probes;
+    std::vector<CPO_QV*> found;
+    const auto meet = [&](Entry* e) {
+        if (e->seen == probe) return;
+        e->seen = probe;
+        if (Overlaps(*e, lo, hi)) found.push_back(e->obj);
+    };
+    for (Entry* e : index.large) meet(e);
+    QvPoint3 wideLo = lo, wideHi = hi;
+    for (int axis = 0; axis < 3; ++axis) {
+        wideLo[axis] -= kSlack;
+        wideHi[axis] += kSlack;
     }
-    RenumberForLookUp(index, found);
-    std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
-    ordered.reserve(found.size());
-    for (CPO_QV* obj : found) {
-        const CPO_QV_Data& d = Data(obj);
-        if (d.walkStamp == index.walkStamp && MayReach(index.entries.at(obj), lo, hi)) {
-            ordered.emplace_back(d.walkPos, obj);
+    std::int64_t from[3], to[3];
+    if (CellRange(wideLo, wideHi, from, to)) {
+        for (std::int64_t x = from[0]; x <= to[0]; ++x) {
+            for (std::int64_t y = from[1]; y <= to[1]; ++y) {
+                for (std::int64_t z = from[2]; z <= to[2]; ++z) {
+                    const auto cell = index.cells.find(PackCell(x, y, z));
+                    if (cell == index.cells.end()) continue;
+                    for (Entry* e : cell->second) meet(e);
+                }
+            }
         }
+    } else {
+        // A probe over a large part of the plan (or with bounds that are no number) tests every object.
+        for (const auto& [obj, e] : index.entries) meet(e.get());
     }
-    if (ordered.size() > 1) std::sort(ordered.begin(), ordered.end());
-    std::vector<CPO_QV*> out;
-    out.reserve(ordered.size());
-    for (const auto& [pos, obj] : ordered) out.push_back(obj);
-    return out;
+    if (found.empty()) return found;
+    RenumberForLookUp(index, found);
+    std::erase_if(found, [&](const CPO_QV* obj) { return Data(obj).walkStamp != index.walkStamp; });
+    if (found.size() > 1) {
+        std::sort(found.begin(), found.end(),
+                  [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
+    }
+    return found;
 }
 
 }  // namespace atrivo::detail

@@ -1,11 +1,10 @@
 // Spatial index of the objects' contact boxes, so that a contact probe visits only the objects near its face.
 //
-// Every object with contact polygons is kept by the sphere around the world corners of all its polygons, in a
-// loose grid of several levels (cells of 256 mm doubling per level; an object sits in the level whose cells are at
-// least as wide as its sphere). An object whose geometry, placement or polygons change is re-entered lazily
-// before the next probe. A polygon can touch a probe only when its sphere's projections on the probe's three axes
-// meet the probe's, so the candidates of a probe are exactly those whose centre lies within the probe's world box
-// widened by the radius times the square root of 3; the exact test stays with the probe.
+// Every object with contact polygons is kept by the world box around the corners of all its polygons, in every cell of
+// a uniform grid (cells of 1024 mm) that the box meets; an object spanning very many cells, or with no finite box, is
+// kept in a list that every probe tests. An object whose geometry, placement or polygons change is re-entered lazily
+// before the next probe. The candidates of a probe are the objects whose box meets the probe's world box (with a
+// millimetre of slack); the exact test stays with the probe.
 #pragma once
 
 #include <array>

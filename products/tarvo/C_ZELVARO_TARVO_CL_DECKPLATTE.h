@@ -9,5 +9,5 @@ class C_ZELVARO_TARVO_CL_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C
 public:
 
     // The execution the piece is to carry under the key: the toolbox rule under this class's name.
-    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key);
+    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key) override;
 };

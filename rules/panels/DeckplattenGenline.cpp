@@ -33,6 +33,16 @@ QvLong GenlineMaxLengthRow(CPO_QV* element, CQxStringDataTable** table) {
     return row;
 }
 
+void SchreibeGenlineMaxLength(const std::string& elementGuid, double length, double thickness) {
+    CQxStringDataTable* lengths = TableOf(GetQvMc()->PointerGetScenePointer(), kGenlineMaxLengthsTable);
+    if (lengths == nullptr) return;
+    QvLong row = RowOf(lengths, elementGuid);
+    if (row < 0) row = lengths->GetRowCount();
+    lengths->Set(0, row, elementGuid);
+    lengths->Set(1, row, length);
+    lengths->Set(2, row, thickness);
+}
+
 void SchreibeDeckplattenVersatz(CPO_QV* element, double left, double right) {
     element->F_SD(FN_ZELVARO_DPL_OFFSET_LI_L, left);
     element->F_SD(FN_ZELVARO_DPL_OFFSET_RE_L, right);

@@ -20,6 +20,9 @@ inline constexpr double kDefaultGenlineMaxLength = 3000.0;
 // The row of the element's GUID in the scene table "ZelvaroGenlineMaxLengths"; -1 when the table has no rows or no
 // row for the element. The table is set when a row was found.
 QvLong GenlineMaxLengthRow(CPO_QV* element, CQxStringDataTable** table);
+// Records the maximum piece length and the plate thickness of the element's line in the scene table: the
+// element's row, appended when it has none.
+void SchreibeGenlineMaxLength(const std::string& elementGuid, double length, double thickness);
 
 // The element's own stretch [left, right] along its width (mm from its left edge) for the next line request.
 void SchreibeDeckplattenVersatz(CPO_QV* element, double left, double right);

@@ -21,7 +21,7 @@ constexpr const char kLeer[] = "#C#LEER#C#";
 // Nothing found yet while a piece records; never stored.
 constexpr const char kNochNichts[] = "##*LEER*##";
 constexpr const char kOwnerTable[] = "QV_GENLINEOWNER";
-constexpr const char kAusfInfoTable[] = "Genline-Ausf-Info";
+constexpr const char* kAusfInfoTable = kGenlineAusfInfoTabelle;
 constexpr QvLong kIdGenlineText = -6024;
 // A piece records only after its first runs; before that it always reads.
 constexpr QvLong kReadingRuns = 3;

@@ -9,6 +9,9 @@
 
 namespace zelvaro_rules {
 
+// The owners' change-point list of a line's execution.
+inline constexpr char kGenlineAusfInfoTabelle[] = "Genline-Ausf-Info";
+
 // How one caller runs the rule: its trace and log name, whether it writes the debug log line after a read, and
 // whether it records only for pieces of a pre-configured combination.
 struct GenlineAusfAufrufer {

@@ -1,6 +1,6 @@
 // The equipment every lowboard line reads: the TV holder (its state, cable opening, holder and mount-model
 // articles), the cable duct, the wireless charging pad and the subwoofer opening (offered only where the element
-// allows them, removing each other, priced), and the TARVO front assembly (flap, drawer or fabric flap).
+// allows them, removing each other, priced), and the TARVO and VESKA front assemblies (flap, drawer or fabric flap).
 //
 // The TV holder keeps its state in longs of its own; the steps that carry the state from pass to pass (blocked
 // passage, element above with a holder, previous state, charger exclusion, cable opening) are written once here and
@@ -68,11 +68,6 @@ std::string Text(const RunContext& context, const char* key);
 QvLong Baugruppenwert(CPO_QV& front, const std::string& key);
 // The front's kind: its suffix feature.
 std::string Suffix(const CPO_QV& front);
-// A text under an id the assembly data names; an id not above 0 names nothing, and a front outside any element has
-// no top object to write on.
-void Schreibe(CPO_QV* obj, QvLong id, const std::string& text);
-// The same id made an object key with an empty text.
-void Leeren(CPO_QV* obj, QvLong id);
 // A switch request (the long under the id equal to the value) toggles the front's kind, its suffix, between none
 // and the kind; the request is consumed.
 void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art);
@@ -81,8 +76,14 @@ void Wechselbar(CPO_QV& front, QvLong id);
 
 }  // namespace front
 
+// The VESKA front assembly.
+ZELVARO_BAUTEIL_TABELLE(VeskaFrontablauf)
+
 // Equipment the element excludes: the long deleted on every object of the class under the element.
 void BeiAllenLoeschen(CPO_QV* oben, QvLong klasse, QvLong id);
+
+// Some front assembly under the element is a drawer front ("SL"), which leaves no room for a holder's passage.
+bool HatSchubladenfront(CPO_QV* oben);
 
 namespace tvhalter {
 

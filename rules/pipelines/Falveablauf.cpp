@@ -328,7 +328,7 @@ StepResult OffenBlendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c) {
 // a shallower element than the program allows is hinted.
 StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    if (e.GetLongGlobal(PID_ROOM_DIVIDER, 0) != 1) {
+    if (!GetZelvaroUtil()->GetRaumteilerStatus(&e)) {
         e.FeatureDelFeature(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D);
         e.FeatureDelFeature(FN_ZELVARO_KORPUS_OFFSET_DY_D);
         return StepResult::Weiter;
@@ -601,7 +601,7 @@ StepResult Fachboeden(C_ZELVARO_MASTERPO& e, RunContext& c) {
 // The drawer area of a room-divider row: the start element sums the fronts' drawer areas of its group and marks
 // the row when they exceed a third of the row's front face.
 StepResult Schubkastenflaeche(C_ZELVARO_MASTERPO& e, RunContext&) {
-    if (e.GetLongGlobal(PID_ROOM_DIVIDER, 0) != 1) return StepResult::Weiter;
+    if (!GetZelvaroUtil()->GetRaumteilerStatus(&e)) return StepResult::Weiter;
     double flaeche = 0.0;
     for (CPO_QV* front : zelvaro_rules::SucheUnter(&e, CLASS_FALVE_FRONT)) {
         flaeche += front->GetDoubleGlobal(kIdFrontflaeche, 0.0);

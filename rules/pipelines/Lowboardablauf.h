@@ -14,8 +14,9 @@
 namespace zelvaro_pipelines {
 
 // A lowboard master as the pipeline's steps see it. The TARVO lowboard remembers the width it had at the end of
-// its previous pre-phase, so that a changed width resizes the top units standing on it; the other masters keep
-// none and read 0.0, "no previous width".
+// its previous pre-phase, so that a changed width resizes the top units standing on it; the LUMBRA lowboard keeps
+// the width its last pass saw before its children ran; the other masters keep none and read 0.0, "no previous
+// width".
 class Lowboard : public C_ZELVARO_MASTERPO {
 public:
     virtual double GetPreviousWidth() const { return 0.0; }

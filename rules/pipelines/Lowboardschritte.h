@@ -229,7 +229,7 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext& c);
 StepResult VeskaNachbarngroesse(Lowboard& e, RunContext& c);
 StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
 
-// ----- What the blocks of the VESKA family (VESKA, PRAVEL, MIRAL) share ------------------------------------------
+// ----- What the blocks of the VESKA family (VESKA, PRAVEL, MIRAL, LUMBRA) share ----------------------------------
 
 namespace linie {
 
@@ -242,7 +242,7 @@ std::string Behalten(CPO_QV& e, QvLong option);
 // An option removed from the element: its key deleted (its string stays).
 void Entfernen(CPO_QV& e, QvLong option);
 // An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
-QvLong Leeren(CPO_QV& e, QvLong option);
+QvLong OptionLeeren(CPO_QV& e, QvLong option);
 // The element's model (inherited string 10501).
 std::string Artikel(const CPO_QV& e);
 // Switch constants by their two keys, and a constant of the "SYSTEM" row.
@@ -258,6 +258,7 @@ void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergro
 void FlexibleTiefe(CPO_QV& e);
 void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt);
 void WhstwSuffix(CPO_QV& e);
+// The decor and fabric front options the element's front material and its fabric-standard flag keep.
 void Frontoptionen(CPO_QV& e);
 std::string TVHalterText(Lowboard& e, CPO_QV& halter);
 void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536);
@@ -271,6 +272,9 @@ void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form);
 // An option kept with its resolved value stored under its key; returns the key.
 QvLong Gespeichert(CPO_QV& e, QvLong option);
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp);
+// One subwoofer opening in the group is priced with its model in option 538; an element shallower than the
+// minimum depth or a second opening is a hint.
+void SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe);
 
 }  // namespace linie
 
@@ -301,5 +305,26 @@ StepResult MiralTVHalter(Lowboard& e, RunContext& c);
 StepResult MiralLadrix(Lowboard& e, RunContext& c);
 StepResult MiralDeckplatte(Lowboard& e, RunContext& c);
 StepResult MiralGriffleiste(Lowboard& e, RunContext& c);
+
+// ----- The LUMBRA lowboard's block --------------------------------------------------------------------------------
+
+StepResult LumbraAbwurf(Lowboard& e, RunContext& c);
+StepResult LumbraSeitenblenden(Lowboard& e, RunContext& c);
+StepResult LumbraVomNachbarn(Lowboard& e, RunContext& c);
+StepResult LumbraInfos(Lowboard& e, RunContext& c);
+StepResult LumbraSchubladeTV(Lowboard& e, RunContext& c);
+StepResult LumbraOptionen(Lowboard& e, RunContext& c);
+StepResult LumbraFussschiene(Lowboard& e, RunContext& c);
+StepResult LumbraFilzvorhang(Lowboard& e, RunContext& c);
+StepResult LumbraFarben(Lowboard& e, RunContext& c);
+StepResult LumbraFronten(Lowboard& e, RunContext& c);
+StepResult LumbraSoundsystemGewaehlt(Lowboard& e, RunContext& c);
+StepResult LumbraSondermasse(Lowboard& e, RunContext& c);
+StepResult LumbraSubwoofer(Lowboard& e, RunContext& c);
+StepResult LumbraTVHalter(Lowboard& e, RunContext& c);
+StepResult LumbraLadrix(Lowboard& e, RunContext& c);
+StepResult LumbraUnterbau(Lowboard& e, RunContext& c);
+StepResult LumbraDeckplatte(Lowboard& e, RunContext& c);
+StepResult LumbraLetzteBreite(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

@@ -87,8 +87,8 @@ StepResult MiralDorskTexte(Lowboard& e, RunContext& c) {
 // TV holders of the group: a placed holder is described with its model and price (no surface colour in this line)
 // and brings back the holder colour's key with its value; a holder at a cable passage books the passage.
 StepResult MiralTVHalter(Lowboard& e, RunContext& c) {
-    const QvLong k535 = Leeren(e, kOptionTVHalterText);
-    const QvLong k536 = Leeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
+    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);

@@ -1,5 +1,5 @@
 // The step tables of the plates and panels around a carcass: the plain, fireplace and bottom plates, the
-// top-plate line and the cover plate; the base-frame line and its frame parts; the room-divider and back-wall
+// top-plate line and the cover plates; the base-frame line and its frame parts; the room-divider and back-wall
 // containers; the side panel and the back wall.
 #pragma once
 
@@ -45,7 +45,8 @@ struct Deckplattenlinienablauf {
 template <>
 StepTable<DeckplattenLinie> Deckplattenlinienablauf::Steps<DeckplattenLinie>();
 
-// The cover plate: support check, the TV holders below it as processing notes and marks, NCS surcharge.
+// The cover plates (the plain and the TARVO one): support check by their carriers, the TV holders below as
+// "TOP_PROPERTIES", processing notes and marks, NCS surcharge; each class's row in Abdeckplatten.def says how.
 struct Abdeckplattenablauf {
     template <class Obj>
     static StepTable<Obj> Steps();

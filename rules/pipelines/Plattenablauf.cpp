@@ -1,9 +1,11 @@
 // The plates on and under the carcasses. The plain top plate checks that the catalogue has its size; the fireplace
 // and bottom plates book their article as a part position that names the raster slot they start in; the top-plate
-// line takes its finish from its owners and its article from the material family; the cover plate checks that the
-// elements below carry it fully and flush, and turns the TV holders below it into processing notes for the order.
+// line takes its finish from its owners and its article from the material family; the cover plates check that the
+// elements below carry them fully and flush, and turn the TV holders below them into processing notes for the order.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
@@ -287,7 +290,7 @@ constexpr RunStep<DeckplattenLinie> kDeckplattenlinie[] = {
     {"Kinder", &Kinder<DeckplattenLinie>},
 };
 
-// ----- The cover plate -------------------------------------------------------------------------------------------
+// ----- The cover plates ------------------------------------------------------------------------------------------
 
 constexpr char kNachbarnUnten[] = "Nachbarn_Unten";
 constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
@@ -296,28 +299,78 @@ constexpr QvLong kRechteckModus = 3;
 // A contact this far behind the plate's front edge still counts as flush.
 constexpr double kBuendigToleranz = 22.001;
 constexpr double kNcsAufschlag = 10.0;
-constexpr double kFehlendeSpalte = -1.0;
+
+// The elements whose support of the plate is checked: the plain carcasses (carcass, board, plinth podium) or the
+// TARVO lowboards and wall units. The TV holders below are always those of the plain carcasses.
+enum class Traegerart { Korpusse, TarvoElemente };
+
+struct Abdeckzeile {
+    QvLong klasse;
+    Traegerart traeger;
+    bool farbprotokoll;  // the finish is written to the debug log
+    bool ncsAufschlag;   // an NCS colour costs the percentage surcharge
+};
+
+constexpr Abdeckzeile kAbdeckzeilen[] = {
+#define ZELVARO_ABDECKPLATTE(klasse, traeger, farbprotokoll, ncsAufschlag) \
+    {klasse, Traegerart::traeger, farbprotokoll, ncsAufschlag},
+#include "rules/pipelines/Abdeckplatten.def"
+#undef ZELVARO_ABDECKPLATTE
+};
+
+const Abdeckzeile& AbdeckzeileVon(const RunContext& context) {
+    for (const Abdeckzeile& z : kAbdeckzeilen) {
+        if (z.klasse == context.classId) return z;
+    }
+    throw std::logic_error("cover plate without a row in Abdeckplatten.def");
+}
 
 struct Abdeckzustand {
     CQxStringDataTable* unten = nullptr;  // the contacts below, null when the host keeps none
 };
 
-// Elements a cover plate may rest on.
-bool TraegtAbdeckplatte(const CPO_QV* obj) {
+bool IstTraeger(const CPO_QV* obj, Traegerart traeger) {
     const QvLong klasse = obj->GetClassID();
+    if (traeger == Traegerart::TarvoElemente) {
+        return klasse == CLASS_TARVO_HAENGEELEMENT || klasse == CLASS_TARVO_LOWBOARD;
+    }
     return klasse == CLASS_KORPUS || klasse == CLASS_BOARD || klasse == CLASS_SOCKELPODEST;
 }
 
-CPO_QV* Traeger(const CQxStringDataTable* unten, QvLong row) {
+CPO_QV* Traeger(const CQxStringDataTable* unten, QvLong row, Traegerart traeger) {
     CPO_QV* obj = zelvaro_rules::LebendesObjekt(unten, row);
-    return obj != nullptr && TraegtAbdeckplatte(obj) ? obj : nullptr;
+    return obj != nullptr && IstTraeger(obj, traeger) ? obj : nullptr;
+}
+
+// A contact below the plate: from the front to the back of the element below (along the plate's depth) and from
+// its left to its right end (along the width), in the plate's coordinates. None when a column is missing.
+struct Auflagekontakt {
+    double vorne;
+    double hinten;
+    double links;
+    double rechts;
+};
+
+std::optional<double> Spalte(const CQxStringDataTable* unten, QvLong spalte, QvLong row) {
+    return zelvaro_rules::AlsZahl(unten->GetString(spalte, row, ""));
+}
+
+std::optional<Auflagekontakt> KontaktVon(const CQxStringDataTable* unten, QvLong row) {
+    const std::optional<double> c = Spalte(unten, 2, row);
+    const std::optional<double> d = Spalte(unten, 3, row);
+    const std::optional<double> a = Spalte(unten, 4, row);
+    const std::optional<double> b = Spalte(unten, 5, row);
+    if (!a || !b || !c || !d) return std::nullopt;
+    return Auflagekontakt{*c, *d, *a, *b};
 }
 
 StepResult AbdeckFarbe(C_ZELVARO_MASTERPO& e, RunContext& context) {
     context.finishKey = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     context.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionAusfuehrung, context.finishKey, true, false,
                                                             "", false);
-    LogCLFStamp2(0, 0, "C_ZELVARO_PO_ABDECKPLATTE::Run", "Farbe DPL:%s", context.finish.c_str());
+    if (AbdeckzeileVon(context).farbprotokoll) {
+        LogCLFStamp2(0, 0, "C_ZELVARO_PO_ABDECKPLATTE::Run", "Farbe DPL:%s", context.finish.c_str());
+    }
     return StepResult::Weiter;
 }
 
@@ -328,9 +381,9 @@ StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-// The elements below the plate as the host's contact query finds them; the plate must lie on them over its whole
-// width (the union of their contacts), no deeper than they are and flush with their front. While the plate is
-// being dropped in, it tells nothing yet.
+// The elements below the plate as the host's contact query finds them; the plate must lie on its carriers over its
+// whole width (the union of their contacts), no deeper than they are and flush with their front. While the plate
+// is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted.
 StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
     CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, kNachbarnUnten);
     PassZustand<Abdeckzustand>(context).unten = unten;
@@ -340,16 +393,18 @@ StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
     mc->TouchInfoSetFilter(kKontaktKoerper, 0);
     mc->TouchInfoGetRectangleInfo(&e, e.GetP1(), e.GetP4(), e.GetP2(), kRechteckModus, nullptr, "");
     mc->TouchInfoGetRectangleContactdataToTable(unten);
+    const Traegerart traeger = AbdeckzeileVon(context).traeger;
     const double breite = e.GetDimX();
     bool zuTief = false;
     bool nichtBuendig = false;
     std::vector<zelvaro_rules::Kontaktstrecke> strecken;
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        if (Traeger(unten, row) == nullptr) continue;
-        if (e.GetDimY() > unten->GetDouble(3, row, kFehlendeSpalte)) zuTief = true;
-        if (!CQvMath3D::Equal(unten->GetDouble(2, row, kFehlendeSpalte), 0.0, kBuendigToleranz)) nichtBuendig = true;
-        strecken.push_back({std::max(unten->GetDouble(4, row, kFehlendeSpalte), 0.0),
-                            std::min(unten->GetDouble(5, row, kFehlendeSpalte), breite)});
+        if (Traeger(unten, row, traeger) == nullptr) continue;
+        const std::optional<Auflagekontakt> k = KontaktVon(unten, row);
+        if (!k) continue;
+        if (e.GetDimY() > k->hinten) zuTief = true;
+        if (!CQvMath3D::Equal(k->vorne, 0.0, kBuendigToleranz)) nichtBuendig = true;
+        strecken.push_back({std::max(k->links, 0.0), std::min(k->rechts, breite)});
     }
     if (mc->IsLOinDropInBuffer(&e)) return StepResult::Weiter;
     if (zuTief) {
@@ -363,8 +418,8 @@ StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-// The TV holders standing in the elements below, by their centre along the plate's width; holders beyond the
-// plate's ends are not the plate's.
+// The TV holders standing in the plain carcasses below, by their centre along the plate's width, written to the
+// plate's "TOP_PROPERTIES" (state, centre) in the order found; holders beyond the plate's ends are not the plate's.
 StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
     const CQxStringDataTable* unten = PassZustand<Abdeckzustand>(context).unten;
     if (unten == nullptr) return StepResult::Weiter;
@@ -373,16 +428,17 @@ StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
     top->Reset();
     ZelvaroUtil* util = GetZelvaroUtil();
     for (QvLong row = 0; row < RowsOf(unten); ++row) {
-        CPO_QV* traeger = Traeger(unten, row);
+        CPO_QV* traeger = Traeger(unten, row, Traegerart::Korpusse);
         if (traeger == nullptr) continue;
-        const double start = unten->GetDouble(4, row, kFehlendeSpalte);
+        const std::optional<double> start = Spalte(unten, 4, row);
+        if (!start) continue;
         CSearchLOList halter;
         halter.SearchKey(traeger, CLASS_EIGENSCH_TVHALTER, zelvaro_rules::kSuchtiefe);
         for (QvLong i = 0; i < halter.GetLOCount(); ++i) {
             const CPO_QV* h = halter.GetLO(i);
             const QvLong zustand = h->GetLongLocal(PID_TV_HOLDER_STATE, 0);
             if (zustand <= 0) continue;
-            const double lage = std::abs(h->GetPosX()) + h->GetDimX() * 0.5 + start;
+            const double lage = std::abs(h->GetPosX()) + h->GetDimX() * 0.5 + *start;
             if (util->CompareNum(lage, 0.0, kToleranz) > 1 || util->CompareNum(lage, e.GetDimX(), kToleranz) == 1) {
                 continue;
             }
@@ -414,6 +470,7 @@ StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext& context) {
 }
 
 StepResult NcsAufschlag(C_ZELVARO_MASTERPO& e, RunContext& context) {
+    if (!AbdeckzeileVon(context).ncsAufschlag) return StepResult::Weiter;
     zelvaro_rules::ProzentualerAufschlag(&e, GetZelvaroUtil()->IstNCSFarbe(&e, context.finish), kNcsAufschlag);
     return StepResult::Weiter;
 }

@@ -49,10 +49,10 @@ struct Front {
 };
 
 using front::Baugruppenwert;
-using front::Leeren;
-using front::Text;
-using front::Schreibe;
 using front::Suffix;
+using front::Text;
+using zelvaro_rules::Textplatz;
+using zelvaro_rules::TextUnterId;
 
 Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
 
@@ -105,8 +105,8 @@ StepResult Kennungen(C_ZELVARO_CL& front, RunContext& context) {
     f.r = Baugruppenwert(front, FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L);
     f.s = Baugruppenwert(front, FN_ZELVARO_STANDARD_FRONT_KEY_L);
     f.e = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
-    for (const QvLong id : {f.f, f.r, f.s}) Leeren(&front, id);
-    Leeren(f.oben, f.e);
+    for (const QvLong id : {f.f, f.r, f.s}) Textplatz(&front, id);
+    Textplatz(f.oben, f.e);
     if (f.f > 0) front::Wechselbar(front, PID_FRONT_FLAG_744);
     if (f.r > 0) {
         front.F_SL(FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L, f.r);
@@ -139,9 +139,9 @@ StepResult Funktion(C_ZELVARO_CL& front, RunContext& context) {
         text = Text(context, "txt_Schublade");
         erp = kSchublade;
     }
-    Schreibe(&front, f.f, text);
-    Schreibe(f.oben, f.e, erp);
-    Schreibe(&front, f.s, Text(context, "txt_Schublade"));
+    TextUnterId(&front, f.f, text);
+    TextUnterId(f.oben, f.e, erp);
+    TextUnterId(&front, f.s, Text(context, "txt_Schublade"));
     return StepResult::Weiter;
 }
 

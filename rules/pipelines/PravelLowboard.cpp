@@ -203,8 +203,8 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
     ZelvaroUtil* util = GetZelvaroUtil();
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
-    const QvLong k535 = Leeren(e, kOptionTVHalterText);
-    const QvLong k536 = Leeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
+    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
 

@@ -25,11 +25,13 @@
 #include "rules/pipelines/Glimraablauf.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
 #include "rules/pipelines/Kabelausstattung.h"
+#include "rules/pipelines/Lumbraeigenschaften.h"
 #include "rules/commerce/Drucktexte.h"
 #include "rules/pipelines/Plattenablaeufe.h"
 #include "rules/pipelines/Falveablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"
 #include "rules/pipelines/TarvoAufsatzablauf.h"
+#include "rules/pipelines/TarvoDeckplatte.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

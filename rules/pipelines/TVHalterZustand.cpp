@@ -23,6 +23,16 @@ void BeiAllenLoeschen(CPO_QV* oben, QvLong klasse, QvLong id) {
     for (QvLong i = 0; i < gefunden.GetLOCount(); ++i) gefunden.GetLO(i)->DelLong(id);
 }
 
+bool HatSchubladenfront(CPO_QV* oben) {
+    if (oben == nullptr) return false;
+    CSearchLOList fronten;
+    fronten.SearchKey(oben, CLASS_VESKA_BG_FRONT, zelvaro_rules::kSuchtiefe);
+    for (QvLong i = 0; i < fronten.GetLOCount(); ++i) {
+        if (fronten.GetLO(i)->F_GS(FN_ZELVARO_FRONTSUFFIX_S, "") == "SL") return true;
+    }
+    return false;
+}
+
 namespace tvhalter {
 
 namespace {

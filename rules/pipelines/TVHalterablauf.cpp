@@ -13,6 +13,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Kabelausstattung.h"
 
 namespace zelvaro_pipelines {
@@ -217,12 +218,7 @@ bool LumbraSchubladenfront(CPO_QV* oben) {
     if (oben == nullptr) return false;
     const std::string programm = zelvaro_rules::ProgramOf(oben);
     if (programm != "LUMB" && programm != "LUM1") return false;
-    CSearchLOList fronten;
-    fronten.SearchKey(oben, CLASS_VESKA_BG_FRONT, zelvaro_rules::kSuchtiefe);
-    for (QvLong i = 0; i < fronten.GetLOCount(); ++i) {
-        if (fronten.GetLO(i)->F_GS(FN_ZELVARO_FRONTSUFFIX_S, "", 0) == "SL") return true;
-    }
-    return false;
+    return HatSchubladenfront(oben);
 }
 
 bool Gestapelt(C_ZELVARO_CL& e) { return e.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0, 0) != 0; }

@@ -46,10 +46,10 @@ struct Front {
 Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
 
 using front::Baugruppenwert;
-using front::Leeren;
-using front::Text;
-using front::Schreibe;
 using front::Suffix;
+using front::Text;
+using zelvaro_rules::Textplatz;
+using zelvaro_rules::TextUnterId;
 
 void Label(RunContext& context, CPO_QV& front) {
     zelvaro_rules::GeometrieKindWieElement(&front, 100, 0, FrontOf(context).teilcode);
@@ -81,7 +81,7 @@ StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
     f.idFarbe = Baugruppenwert(front, FN_ZELVARO_FRONT_FARBE_KEY_L);
     f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
     f.idErpFarbe = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FARBE_L);
-    for (const QvLong id : {f.idFunktion, f.idFarbe, f.idErpFunktion, f.idErpFarbe}) Leeren(f.oben, id);
+    for (const QvLong id : {f.idFunktion, f.idFarbe, f.idErpFunktion, f.idErpFarbe}) Textplatz(f.oben, id);
     return StepResult::Weiter;
 }
 
@@ -101,10 +101,10 @@ StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext& context) {
 
 // The function, its ERP code and the colours on the top object; drawer and fabric flap with their surcharge.
 void Funktion(const Front& f, const std::string& text, const std::string& erp, const std::string& farbe) {
-    Schreibe(f.oben, f.idErpFunktion, erp);
-    Schreibe(f.oben, f.idFunktion, text);
-    Schreibe(f.oben, f.idFarbe, farbe);
-    Schreibe(f.oben, f.idErpFarbe, farbe);
+    TextUnterId(f.oben, f.idErpFunktion, erp);
+    TextUnterId(f.oben, f.idFunktion, text);
+    TextUnterId(f.oben, f.idFarbe, farbe);
+    TextUnterId(f.oben, f.idErpFarbe, farbe);
 }
 
 // The surcharge position for the top object and the article's price.
@@ -159,16 +159,16 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     Front& f = FrontOf(context);
     if (f.projektor) return StepResult::Weiter;
     f.idFunktion = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
-    Leeren(f.oben, f.idFunktion);
+    Textplatz(f.oben, f.idFunktion);
     f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
-    Leeren(f.oben, f.idErpFunktion);
+    Textplatz(f.oben, f.idErpFunktion);
     // Every front of a standard element can become a fabric flap.
     if (f.idFunktion > 0) front::Wechselbar(front, PID_FRONT_FLAG_756);
     Label(context, front);
     front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
     const bool stoff = Suffix(front) == kStofffront;
-    Schreibe(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
-    Schreibe(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
+    TextUnterId(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
+    TextUnterId(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
     return StepResult::Weiter;
 }
 
@@ -202,16 +202,6 @@ QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
 }
 
 std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
-
-void Schreibe(CPO_QV* obj, QvLong id, const std::string& text) {
-    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
-}
-
-void Leeren(CPO_QV* obj, QvLong id) {
-    if (obj == nullptr || id <= 0) return;
-    obj->AddKey(id);
-    obj->AddString(id, "", true);
-}
 
 void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art) {
     if (front.GetLongLocal(anfrage, 0) != wert) return;

@@ -89,11 +89,7 @@ StepResult Staender(C_ZELVARO_CL& halter, RunContext& context) {
 StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext& context) {
     Zustand& z = ZustandOf(context);
     if (z.oben == nullptr || !Ist(z.obenProgramm, {"LUMB", "LUM1"})) return StepResult::Weiter;
-    CSearchLOList fronten;
-    fronten.SearchKey(z.oben, CLASS_VESKA_BG_FRONT, zelvaro_rules::kSuchtiefe);
-    for (QvLong i = 0; i < fronten.GetLOCount(); ++i) {
-        if (fronten.GetLO(i)->F_GS(FN_ZELVARO_FRONTSUFFIX_S, "") == "SL") z.schubladeDarunter = true;
-    }
+    if (HatSchubladenfront(z.oben)) z.schubladeDarunter = true;
     return StepResult::Weiter;
 }
 

@@ -112,17 +112,14 @@ std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
     return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
 }
 
-// An option kept: its key added when above 0 and its value resolved.
 std::string Behalten(CPO_QV& e, QvLong option) {
     const QvLong key = zelvaro_rules::OptionsKey(&e, option);
     return Aufgeloest(e, option, key);
 }
 
-// An option removed from the element: its key deleted.
 void Entfernen(CPO_QV& e, QvLong option) { e.DelKey(zelvaro_rules::OptionsId(&e, option)); }
 
-// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
-QvLong Leeren(CPO_QV& e, QvLong option) {
+QvLong OptionLeeren(CPO_QV& e, QvLong option) {
     const QvLong key = zelvaro_rules::OptionsKey(&e, option);
     e.AddString(key, "", true);
     return key;
@@ -245,7 +242,7 @@ void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
 // Wireless chargers of the group: option 537 names their positions in the line's form, and one charging kit is
 // booked for each active charger; without an active charger the option stays empty and no kit is booked.
 void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form) {
-    const QvLong k537 = Leeren(e, kOptionLadrix);
+    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
     std::string position;
     QvLong aktive = 0;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
@@ -336,7 +333,7 @@ StepResult VeskaRaumteiler(Lowboard& e, RunContext& c) {
 // ----- Options, fronts and sound ----------------------------------------------------------------------------------
 
 StepResult VeskaOptionen(Lowboard& e, RunContext& c) {
-    Leeren(e, kOptionLeer546);
+    OptionLeeren(e, kOptionLeer546);
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
@@ -383,7 +380,7 @@ StepResult VeskaStofffront(Lowboard& e, RunContext&) {
 
 // The sound system of the group: the article of its first sound-system property.
 StepResult VeskaSoundsystem(Lowboard& e, RunContext& c) {
-    const QvLong k541 = Leeren(e, kOptionSoundsystem);
+    const QvLong k541 = OptionLeeren(e, kOptionSoundsystem);
     e.F_SS(FN_ZELVARO_SOUNDSYSTEM_S, "");
     CPO_QV* oben = ZustandVon(c).oben;
     if (oben == nullptr) return StepResult::Weiter;
@@ -412,7 +409,12 @@ StepResult VeskaSeitenblendenset(Lowboard& e, RunContext&) {
 
 // One subwoofer opening in the group is priced with its model; a shallow element or a second opening is a hint.
 StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
-    const QvLong k538 = Leeren(e, kOptionSubwoofer);
+    SubwooferDerGruppe(e, c, Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
+    return StepResult::Weiter;
+}
+
+void linie::SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe) {
+    const QvLong k538 = OptionLeeren(e, kOptionSubwoofer);
     QvLong anzahl = 0;
     std::string modell;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
@@ -423,22 +425,21 @@ StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
     if (anzahl > 1) {
         e.RedBoxAddEntry(kHinweisSubwoofer);
     } else if (anzahl == 1) {
-        if (e.GetDimY() < Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D)) {
+        if (e.GetDimY() < mindesttiefe) {
             e.RedBoxAddEntry(kHinweisSubwooferTiefe);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
             e.AddString(k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)), true);
         }
     }
-    return StepResult::Weiter;
 }
 
 // TV holders of the group: a placed holder is priced with its colour (and the colour's surcharge), a holder at a
 // cable passage books the passage; either marks the element's passage suffix.
 StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    const QvLong k535 = Leeren(e, kOptionTVHalterText);
-    const QvLong k536 = Leeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
+    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);

@@ -41,8 +41,11 @@ const std::vector<QvLong> kPickcodes = {3000, 3001, 3002, 3003, 3021, 3004, 3022
 
 // Classes whose pass reads what their own previous pass wrote settle in a second recalculation: the panel carcass
 // decides its under-glazing by the set-up type its last pass wrote, and saves its world position before its pass
-// sets it onto its feet or plinth.
-const std::vector<QvLong> kZweiLaeufe = {klasse::BLENDENKORPUS};
+// sets it onto its feet or plinth; the FALVE open element checks the heights beside it by the neighbour tables its
+// last pass wrote, before its pass refreshes them; the LUMBRA lowboard decides its side panels, before its base
+// evaluation, from the neighbour tables its last pass wrote.
+const std::vector<QvLong> kZweiLaeufe = {klasse::BLENDENKORPUS, klasse::FALVE_PO_OFFENES_ELEMENT,
+                                         klasse::LUMBRA_LOWBOARD};
 
 // The classes of the class list; masters only when asked.
 std::vector<const ProductClassInfo*> ListedClasses(bool mastersOnly) {

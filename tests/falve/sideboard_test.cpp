@@ -1,5 +1,6 @@
-// The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels, cable-cut and
-// fitting-shelf codes, the drawer area of a room-divider row and the drawer-depth hint.
+// The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels (with the open
+// element's beside it), cable-cut and fitting-shelf codes, the drawer area of a room-divider row and the
+// drawer-depth hint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,20 +18,24 @@ constexpr const char* kKatalog = R"({
   "manufacturer": "zelvaro",
   "options": { "FALV": { "500": { "id": 7960500 }, "506": { "id": 7960506 }, "510": { "id": 7960510 },
                          "533": { "id": 7960533 }, "536": { "id": 7960536 }, "550": { "id": 7960550 },
-                         "612": { "id": 7960612 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
+                         "612": { "id": 7960612 }, "613": { "id": 7960613 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
                          "657": { "id": 7960657 }, "658": { "id": 7960658 } } },
-  "families": { "FALV": { "7960614": { "WEISS": "HOLZ" }, "7960616": { "WEISS": "HOLZ" } } },
+  "families": { "FALV": { "7960613": { "WEISS": "HOLZ" }, "7960614": { "WEISS": "HOLZ" },
+                         "7960616": { "WEISS": "HOLZ" } } },
   "switchConstants": {
     "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["VITRINE_MIN_DZ", ""], "value": 1000.0 },
                                          { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
                                          { "keys": ["SYSTEM", "MAX_DZ_RAUMTEILER"], "value": 1200.0 },
-                                         { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 } ],
+                                         { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 },
+                                         { "keys": ["VITRINE_HOLZBODEN_OFFSET", "FQ2-VT1L"], "value": 35.0 } ],
     "CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D": [ { "keys": ["SYSTEM", "MIN_DY"], "value": 380.0 } ]
   },
   "rangeTables": { "FALV-aufpreise": [ { "row": "AUFPREIS_CA_DP", "ranges": [null, null, null], "value": "CA-DP" },
                                        { "row": "CABLECUT_000", "ranges": [null, null, null], "value": "CC-0" },
                                        { "row": "CABLECUT_100", "ranges": [null, null, null], "value": "CC-1" } ] },
   "articles": { "FALV": { "CA-DP": { "prices": { "1": 25.0 } }, "FB": { "prices": { "1": 10.0 } } } },
+  "tables": { "FALV-kabeldurchlass_vitrine": [ ["", "1", "1", "", "DL-1"], ["", "1", "1x", "", "DL-X"],
+                                               ["", "2", "1", "", "DL-2"], ["", "3", "1", "", "DL-3"] ] },
   "texts": { "zelvaro-global": { "txt_inklfachboden": "inkl. Fachboeden" },
              "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass" } }
 })";
@@ -38,6 +43,7 @@ constexpr const char* kKatalog = R"({
 constexpr QvLong k510 = 7960510;
 constexpr QvLong k533 = 7960533;
 constexpr QvLong k536 = 7960536;
+constexpr QvLong k613 = 7960613;
 constexpr QvLong k550 = 7960550;
 constexpr QvLong k614 = 7960614;
 constexpr QvLong k657 = 7960657;
@@ -52,11 +58,15 @@ protected:
         LoadCatalogue(kKatalog);
     }
 
-    static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
-        CPO_QV* s = Place(klasse::FALVE_PO_SIDEBOARD).Dim(dim).At(pos).Body().Program("FALV");
+    // A FALVE master of the class with its white side-panel colour.
+    static CPO_QV* Master(QvLong klasse, QvPoint3 dim, QvPoint3 pos) {
+        CPO_QV* s = Place(klasse).Dim(dim).At(pos).Body().Program("FALV");
         s->AddString(HOST_ID_ARTICLE, "FS12070001");
         s->AddString(k614, "WEISS");
         return s;
+    }
+    static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
+        return Master(klasse::FALVE_PO_SIDEBOARD, dim, pos);
     }
     static void Front(CPO_QV* s, const std::string& code) {
         CQxStringDataTable* t = Table(s, "FrontbildData");
@@ -112,6 +122,58 @@ TEST_F(FalveSideboardTest, ChangingTheHoleRowsReloadsTheFittingsAndRunsOnceMore)
 
     Run(s);
     EXPECT_EQ(Runs(s), vorher + 3);  // the next pass sees no change
+}
+
+TEST_F(FalveSideboardTest, OutlineAndSalesWidthOfBothMastersFollowTheSidePanels) {
+    struct Fall {
+        QvLong klasse;
+        const char* seiten;  // as the neighbours leave the ends uncovered
+        bool nachbarLinks, nachbarRechts, fq1;
+        double verkaufsbreite, zugabe, links, rechts, oben;
+    };
+    // A 19 mm panel widens a sideboard by 20 mm on each panelled side, an open element by 20.5 mm.
+    constexpr QvLong kSb = klasse::FALVE_PO_SIDEBOARD;
+    constexpr QvLong kOe = klasse::FALVE_PO_OFFENES_ELEMENT;
+    const Fall faelle[] = {
+        {kSb, "LR", false, false, false, 1240.0, 40.0, -20.0, 1220.0, 700.0},
+        {kSb, "L", false, true, false, 1220.0, 20.0, -20.0, 1200.0, 700.0},
+        {kSb, "R", true, false, false, 1220.0, 20.0, 0.0, 1220.0, 700.0},
+        {kSb, "M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
+        {kSb, "LR", false, false, true, 1240.0, 40.0, -20.0, 1220.0, 725.0},  // FQ1: the top plate raises it
+        {kOe, "LR", false, false, false, 1241.0, 41.0, -20.5, 1220.5, 700.0},
+        {kOe, "L", false, true, false, 1220.5, 20.5, -20.5, 1200.0, 700.0},
+        {kOe, "R", true, false, false, 1220.5, 20.5, 0.0, 1220.5, 700.0},
+        {kOe, "M", true, true, false, 1200.0, 0.0, 0.0, 1200.0, 700.0},
+    };
+    double x = 1000.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.klasse == kSb ? "sideboard " : "open element ") + f.seiten + (f.fq1 ? " FQ1" : ""));
+        CPO_QV* s = Master(f.klasse, {1200, 400, 700}, {x, 0, 0});
+        if (f.nachbarLinks) Box({600, 400, 700}, {x - 600, 0, 0});
+        if (f.nachbarRechts) Box({600, 400, 700}, {x + 1200, 0, 0});
+        x += 4000.0;
+        if (f.fq1) {
+            s->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "FQ1");
+            WriteRow(Scene(), "ZelvaroGenlineMaxLengths", s->GetGUID(), {25.0}, "3000");  // a 25 mm top plate
+            s->AddString(k613, "WEISS");
+        }
+        Run(s);
+        ASSERT_EQ(s->GetStringLocal(k533, ""), f.seiten);
+        EXPECT_DOUBLE_EQ(s->GetDoubleLocal(HOST_ID_SALES_WIDTH, -1.0), f.verkaufsbreite);
+        EXPECT_DOUBLE_EQ(s->GetDoubleLocal(kSeitenzugabe, -1.0), f.zugabe);
+        const CPolyline& umriss = s->GetPolyline();
+        ASSERT_EQ(umriss.GetVertexCount(), 2);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(0).x, f.links);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(1).x, f.rechts);
+        EXPECT_DOUBLE_EQ(umriss.GetVertex(1).z, f.oben);
+        const bool blende = std::string(f.seiten) != "M";
+        EXPECT_EQ(s->IfIsKey(k510), blende);
+        EXPECT_EQ(s->ExistsStringLocal(k510), blende);
+        EXPECT_EQ(s->IfIsKey(f.fq1 ? k613 : k614), blende);
+        if (f.klasse == kSb) {
+            EXPECT_EQ(s->GetStringLocal(k657, "(none)"), f.seiten);
+        }
+    }
 }
 
 TEST_F(FalveSideboardTest, AContinuousSidePanelTakesTheColourTextAndTheSidesCopy) {
@@ -198,6 +260,34 @@ TEST_F(FalveSideboardTest, DrawerAreaOfARoomDividerRow) {
             EXPECT_EQ(ChildInSlot(links, 500, 987)->GetStringLocal(HOST_ID_HINT_CODE, ""), "92");
         }
     }
+}
+
+TEST_F(FalveSideboardTest, LitDisplayFrontsGetTheCablePassagesTheProgramListsForTheModel) {
+    // Front 1 a lit display door, front 2 a display door without light, front 3 a lit plain door.
+    const auto sideboard = [](const std::string& modell, double x) {
+        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        s->AddString(HOST_ID_ARTICLE, modell);
+        Front(s, "VT1L");
+        Front(s, "VT1R");
+        Front(s, "DTL");
+        s->F_SS("FN_ZELVARO_FRONT_1_INNENBELEUCHTUNG_SUFFIX_S", "_LED");
+        s->F_SS("FN_ZELVARO_FRONT_3_INNENBELEUCHTUNG_SUFFIX_S", "_LED");
+        Run(s);
+        return s;
+    };
+    CPO_QV* s = sideboard("FS12070001", 0.0);
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_1_FUNKTION_S", ""), "VT");
+    EXPECT_DOUBLE_EQ(s->F_GD("FN_ZELVARO_FRONT_1_BODEN_OFFSET_D", -1.0), 35.0);
+    EXPECT_EQ(s->F_GS("FN_ZELVARO_FRONT_3_FUNKTION_S", ""), "DT");
+    ASSERT_NE(ChildInSlot(s, 9977, 4651), nullptr);
+    EXPECT_EQ(ChildInSlot(s, 9977, 4651)->GetStringLocal(HOST_ID_LABEL, ""), "DL-1");  // not the row "1x"
+    EXPECT_EQ(ChildInSlot(s, 9978, 4652), nullptr);
+    EXPECT_EQ(ChildInSlot(s, 9979, 4653), nullptr);
+
+    // A model whose last three characters are no number matches no row, and the pass goes on to its end.
+    CPO_QV* buchstaben = sideboard("FS1207001A", 3000.0);
+    EXPECT_EQ(ChildInSlot(buchstaben, 9977, 4651), nullptr);
+    EXPECT_TRUE(buchstaben->ExistsLongLocal(7900930)) << "the pass ended early";
 }
 
 TEST_F(FalveSideboardTest, DrawersOnAShallowElementAreHintedOnce) {

@@ -121,6 +121,44 @@ TEST_F(TarvoAufsatzelementTest, WithoutAnElementBelowNoneIsNamed) {
 
 }
 
+// ----- In the host's evaluation cycle ------------------------------------------------------------------------------
+
+TEST_F(TarvoAufsatzelementTest, AModuleTakenOutOfItsSlotLeavesTheOrderAndItsPositionStays) {
+    CPO_QV* a = Aufsatz("A#B#C");
+    Host().RunEvent(a);
+    CPO_QV* modul2 = ChildInSlot(a, 102, 12132);
+    ASSERT_NE(modul2, nullptr);
+    EXPECT_EQ(modul2->GetStringLocalTemp(2000, ""), "B");
+    a->AddString(PID_LIRVAN_SLOTS, "A#_#C");
+    Host().RunEvent(a);
+    EXPECT_EQ(ChildInSlot(a, 102, 12132), modul2) << "the host keeps the position";
+    EXPECT_EQ(modul2->GetStringLocalTemp(2000, ""), "") << "but it books no module now";
+    EXPECT_EQ(ChildInSlot(a, 102, 12133)->GetStringLocalTemp(2000, ""), "C");
+    EXPECT_EQ(a->F_GS(FN_ZELVARO_MODUL2_ID_S, "(none)"), "(none)");
+}
+
+// The base evaluation raises the scene's flag for the hint marker under the top unit; only a top unit with
+// connectivity lowers it again, when its slots need no hint.
+TEST_F(TarvoAufsatzelementTest, OnlyATopUnitWithConnectivityLowersTheScenesHintFlag) {
+    for (const QvLong verbindung : {0, 1}) {
+        Host().ResetScene();
+        CPO_QV* a = Aufsatz("A#_#C");
+        a->AddLong(PID_LIRVAN_696, verbindung);
+        Place(30013, a).Dim({10, 10, 10});
+        Host().RunEvent(a);
+        EXPECT_EQ(Scene()->GetLongLocal(PID_SCENE_REDBOX_SHOWN, -1), verbindung == 0 ? 1 : 0) << verbindung;
+        EXPECT_EQ(a->IfIsKey(PID_LIRVAN_SLOT_SWITCH), verbindung != 0) << verbindung;
+    }
+}
+
+TEST_F(TarvoAufsatzelementTest, TheElementBelowIsTheFirstRowOfItsLowerNeighbours) {
+    CPO_QV* unten = Place(klasse::TARVO_LOWBOARD).Dim({1200, 450, 420}).Body().Program("TARVO");
+    CPO_QV* a = Aufsatz("A#_#C");
+    a->SetPos(0.0, 0.0, 420.0);
+    Host().RunEvent(a);
+    EXPECT_EQ(a->GetStringLocal(HOST_ID_PART_OWNER_GUID, "(none)"), unten->GetGUID());
+}
+
 }  // namespace
 
 }  // namespace pipeline_test

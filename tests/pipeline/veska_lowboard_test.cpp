@@ -9,6 +9,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "host/ObjKitDll.h"
 #include "tests/support/Scene.h"
 
 namespace pipeline_test {
@@ -199,6 +200,42 @@ TEST_F(VeskaLowboardTest, TheGripStripColourIsPricedOnlyWhileItCostsExtra) {
     Lauf(e);
     EXPECT_EQ(ChildInSlot(e, 872, 156), position) << "the child stays";
     EXPECT_EQ(ErpTexts(e).back().find("(40,-)"), std::string::npos) << ErpTexts(e).back();
+}
+
+// The articles of the order as the host collects it from the plan.
+std::vector<std::string> Auftragsartikel() {
+    std::vector<std::string> artikel;
+    CTableContainer* auftrag = CQvInfoCenter::GetErpCollectTableContainer();
+    const CQxStringDataTable* bloecke = auftrag->GetTable(0);
+    const QvLong anzahl = bloecke != nullptr ? bloecke->GetRowCount() : 0;
+    for (QvLong block = 1; block <= anzahl; ++block) {
+        const CQxStringDataTable* zeilen = auftrag->GetTable(block);
+        for (QvLong z = 0; zeilen != nullptr && z < zeilen->GetRowCount(); ++z) {
+            artikel.push_back(zeilen->GetString(2, z, ""));
+        }
+    }
+    return artikel;
+}
+
+// The planner picks the special grip-strip colour, then the standard colour again.
+TEST_F(VeskaLowboardTest, TheOrderListsTheGripStripColourOnlyWhileItCostsExtra) {
+    json katalog = Katalog();
+    katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_L"].push_back(
+        {{"keys", {"WEISS", "GRIFFLEISTE_KEIN_AUFPREIS"}}, {"value", 1}});
+    LoadCatalogueJson(katalog);
+    CPO_QV* e = Lowboard();
+    Host().Recalculate();
+    Host().SettleOrder();
+    EXPECT_TRUE(Hat(Auftragsartikel(), "AP-GRIFF"));
+    const CPO_QV* position = ChildInSlot(e, 872, 156);
+    ASSERT_NE(position, nullptr);
+
+    e->AddString(kK592, "WEISS", true);
+    Host().RunEvent(e);
+    EXPECT_EQ(position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "(none)"), "(none)");
+    Host().SettleOrder();
+    EXPECT_FALSE(Hat(Auftragsartikel(), "AP-GRIFF"));
+    EXPECT_EQ(ChildInSlot(e, 872, 156), position) << "the child stays";
 }
 
 TEST_F(VeskaLowboardTest, ADorskElementBooksNoTVHolderColour) {

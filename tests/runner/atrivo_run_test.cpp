@@ -321,6 +321,21 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheAutomaticTopPlateOfATarvoWallUnit) {
     EXPECT_EQ(wand->at("strings").at("7900751"), "JA");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsATarvoCoverPlateOverATVHolder) {
+    const json objects = ExampleObjects();
+    const json* plate = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AC3}");
+    ASSERT_NE(plate, nullptr);
+    // Of its TARVO carriers only the lowboard lies below, under its left half: the plate is not carried fully.
+    EXPECT_EQ(plate->at("hints"), json::array({"17"}));
+    // The TV holder in the carcass beside it is a processing of the plate, 1295 mm from its left end.
+    EXPECT_EQ(plate->at("erpTexts"), json::array({"Bearbeitet (TV-Halter), von links 1295.0 mm"}));
+    const json* mark = ChildInSlot(*plate, 15, 0);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->at("strings").at("1000"), "BEARBEITUNG_1");
+    EXPECT_EQ(mark->at("pos").at(0), 1295.0);
+    ASSERT_EQ(plate->at("tables").at("TOP_PROPERTIES").size(), 1u);
+}
+
 TEST_F(AtrivoRunTest, PositionalPlanWritesPlanNameResultQuietly) {
     const fs::path plan = Input("living-room.json", ReadFile(kExamplePlan));
     const ProcessResult run = Run({"-q", "-c", kExampleCatalogue, plan.string()});
@@ -479,6 +494,74 @@ TEST_F(AtrivoRunTest, TheExampleShowsAPravelSoundPlinthAndDrawerAndMiralChargers
     EXPECT_EQ(kit->at("article"), "ZU1933");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsAVeskaDrawerFrontAndAFabricFront) {
+    const json objects = ExampleObjects();
+    const json* lowboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD0}");
+    ASSERT_NE(lowboard, nullptr);
+    // Each front leaves its ERP front-function code on the element.
+    EXPECT_EQ(lowboard->at("strings").at("7960003"), "SL");
+    EXPECT_EQ(lowboard->at("strings").at("7960004"), "KLS");
+
+    // The catalogue's drawer front became a drawer with its priced text and its surcharge.
+    const json* drawer = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD1}");
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(drawer->at("features").at("FN_ZELVARO_FRONTSUFFIX_S").at("value"), "SL");
+    EXPECT_EQ(drawer->at("strings").at("7909556"), "Schublade (120,-)");
+    const json* surcharge = ChildInSlot(*drawer, 134, 12345);
+    ASSERT_NE(surcharge, nullptr);
+    EXPECT_EQ(surcharge->at("article"), "AP-VSL");
+    const json* label = ChildInSlot(*drawer, 100, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "VF-945");
+
+    // The catalogue's fabric front took the size of the element's width, not its own code.
+    const json* fabric = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD2}");
+    ASSERT_NE(fabric, nullptr);
+    EXPECT_EQ(fabric->at("features").at("FN_ZELVARO_FRONTSUFFIX_S").at("value"), "_FFL");
+    EXPECT_EQ(fabric->at("strings").at("7909555"), "Klappe");
+}
+
+TEST_F(AtrivoRunTest, TwoLumbraLowboardsShowFeltCurtainTVHolderGripGrooveAndConnectingFoot) {
+    const json objects = ExampleObjects();
+    const json* links = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA0}");
+    const json* rechts = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA1}");
+    ASSERT_NE(links, nullptr);
+    ASSERT_NE(rechts, nullptr);
+    const json& kinder = links->at("children");
+    const auto kind = [&kinder](const std::string& guid) -> const json& {
+        for (const json& k : kinder) {
+            if (k.at("guid") == guid) return k;
+        }
+        ADD_FAILURE() << "no child " << guid;
+        return kinder;
+    };
+    const auto slot = [](const json& teil, int first, int second) -> const json* {
+        for (const json& k : teil.at("children")) {
+            if (k.contains("slot") && k["slot"] == json::array({first, second})) return &k;
+        }
+        return nullptr;
+    };
+    // The felt curtain at the element's initial width is labelled and priced by the width.
+    const json& filz = kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA2}");
+    ASSERT_NE(slot(filz, 92, 0), nullptr);
+    EXPECT_EQ(slot(filz, 92, 0)->at("article"), "LFV-120");
+    // The placed TV holder books its article and shows the TV size.
+    const json& halter = kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA3}");
+    ASSERT_NE(slot(halter, 20, 11), nullptr);
+    EXPECT_EQ(slot(halter, 20, 11)->at("strings").at("1000"), "LTV-30");
+    EXPECT_EQ(slot(halter, 20, 12)->at("strings").at("1000"), "55 Zoll");
+    // The connecting foot of the left element on edge feet beside its neighbour is marked.
+    EXPECT_EQ(kind("{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA6}").at("longs").at("7900739"), 1);
+    // The grip groove switched on in the left element reaches the right one: both show the finish and "GL".
+    const json& rechteFuge = rechts->at("children").at(0);
+    EXPECT_EQ(rechteFuge.at("guid"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AA5}");
+    EXPECT_EQ(rechteFuge.at("longs").at("7900832"), 1);
+    for (const json* lowboard : {links, rechts}) {
+        EXPECT_EQ(lowboard->at("strings").at("7950590"), "EICHE");
+        EXPECT_EQ(lowboard->at("strings").at("7950594"), "GL");
+    }
+}
+
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
@@ -499,6 +582,31 @@ TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
         EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
         EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
     }
+}
+
+TEST_F(AtrivoRunTest, AFalveSideboardWithItsFrontAndCableCutAndAnOpenElementWithLed) {
+    const json objects = ExampleObjects();
+    const json* sideboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A80}");
+    ASSERT_NE(sideboard, nullptr);
+    // Standing alone it has a 19 mm side panel on each side: 20 mm more per side in the sales width.
+    EXPECT_EQ(sideboard->at("doubles").at("10572"), 1240.0);
+    EXPECT_EQ(sideboard->at("strings").at("7900882"), "100") << "LED cable cut in compartment 1";
+    EXPECT_EQ(sideboard->at("strings").at("7960550"), "LED-Kabeldurchlass | 100");
+    EXPECT_EQ(sideboard->at("tables").at("FrontbildData"), json::parse(R"([["1", "SL", "FQ2-SL", "1"]])"));
+    EXPECT_EQ(sideboard->at("features").at("FN_ZELVARO_FRONT_1_FUNKTION_S").at("value"), "SL");
+
+    const json* offen = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A83}");
+    ASSERT_NE(offen, nullptr);
+    EXPECT_EQ(offen->at("doubles").at("10572"), 641.0) << "the open element's allowance is half a millimetre more";
+    EXPECT_EQ(offen->at("hints"), json::array({"89"}));
+    EXPECT_EQ(offen->at("doubles").at("7900889"), 140.0) << "two LED strips of 70 cm";
+    bool ledAufpreis = false;
+    for (const json& kind : offen->at("children")) {
+        if (kind.contains("slot") && kind.at("slot") == json::array({82, 14})) {
+            ledAufpreis = kind.at("article") == "LED-OF-70" && kind.at("price") == 45.0;
+        }
+    }
+    EXPECT_TRUE(ledAufpreis);
 }
 
 }  // namespace

@@ -172,5 +172,24 @@ TEST_F(PlanDropTest, APickThatIsNotThreeNumbersIsAnErrorOfThePlan) {
     EXPECT_EQ(error.place, "/events/0/pick");
 }
 
+TEST_F(PlanDropTest, AGlobalEventSetsTheHostsDropInStateUntilItIsSetAgain) {
+    constexpr const char* kPlan = R"({
+  "objects": [ { "guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7000, "dim": [600, 400, 300] } ],
+  "events": [ { "do": "global", "id": 1000, "double": 1.5 }, { "do": "global", "id": 10003, "long": 1 },
+              { "do": "recalculate" } ]
+})";
+    LoadError error;
+    ASSERT_TRUE(Host().LoadPlanText(kPlan, "plan.json", &error)) << error.ToString();
+    ASSERT_TRUE(Host().ReplayPlanEvents(&error)) << error.ToString();
+    EXPECT_DOUBLE_EQ(GetVarGlobalTemp()->GetDouble(1000, 10000.0), 1.5);
+    EXPECT_EQ(GetVarGlobalTemp()->GetLong(10003, -1), 1);
+    EXPECT_EQ(GetVarGlobalTemp()->GetLong(1000, -1), -1) << "each type its own store";
+
+    std::string ohneId = kPlan;
+    const std::string id = "\"id\": 1000";
+    ohneId.replace(ohneId.find(id), id.size(), "\"wert\": 1000");
+    EXPECT_FALSE(Host().LoadPlanText(ohneId, "plan.json", &error));
+}
+
 }  // namespace
 }  // namespace atrivo::test

@@ -95,6 +95,45 @@ TEST_F(GenlinesTest, NeighboursSideBySideShareOneLineCutIntoPiecesAtTheMaximumLe
     EXPECT_EQ(found.size(), 0);
 }
 
+// The search answers from what the scene holds now: an owner that leaves the line, a line cut anew and a piece
+// deleted by hand are seen at once, though the same owners were searched before.
+TEST_F(GenlinesTest, TheOwnerSearchFollowsLinesCutAnewAndPiecesDeleted) {
+    ScriptedMaster* a = Owner(0, 1000, "DPL_T", 1500);
+    ScriptedMaster* b = Owner(1000, 800, "DPL_T");
+    ScriptedMaster* c = Owner(1800, 600, "DPL_T");
+    Host().Recalculate();
+    CQvVectorString found;
+    ClTools::SearchIfIsGenlineOwnerQW(b, found, kPieceClass);
+    ASSERT_EQ(found.size(), 1);
+    const std::string shared = found[0];
+    ClTools::SearchIfIsGenlineOwnerQW(c, found, kPieceClass);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0], shared);
+
+    // c moves away: its own line and piece; b keeps a piece of the first line.
+    c->SetPos(9000, 0, 0);
+    Host().Recalculate();
+    ClTools::SearchIfIsGenlineOwnerQW(c, found, kPieceClass);
+    ASSERT_EQ(found.size(), 1);
+    CPO_QV* ownPiece = Host().App()->SearchLObyGuid(found[0]);
+    ASSERT_NE(ownPiece, nullptr);
+    EXPECT_EQ(Column0(ownPiece, "QV_GENLINE_PART_OWNER"), (std::vector<std::string>{c->GetGUID()}));
+    ClTools::SearchIfIsGenlineOwnerQW(b, found, kPieceClass);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_NE(found[0], ownPiece->GetGUID());
+
+    // The piece of c deleted: the search never answers with it, only with a live piece the expansion made again.
+    const std::string deleted = ownPiece->GetGUID();
+    Host().DeleteObject(ownPiece);
+    ClTools::SearchIfIsGenlineOwnerQW(a, found, kPieceClass);
+    EXPECT_EQ(found.size(), 1);
+    ClTools::SearchIfIsGenlineOwnerQW(c, found, kPieceClass);
+    for (QvLong i = 0; i < found.size(); ++i) {
+        EXPECT_NE(found[i], deleted);
+        EXPECT_NE(Host().App()->SearchLObyGuid(found[i]), nullptr);
+    }
+}
+
 TEST_F(GenlinesTest, AMaximumLengthGivingMorePiecesThanTheLineMayHaveIsRefusedWithAWarning) {
     struct Case {
         const char* name;
