@@ -105,7 +105,9 @@ TEST_F(PravelFrontTest, RequestsAndTheSoundPreparedLockChooseTheKind) {
         if (c.anfrage != 0) front->AddLong(PID_FRONT_FLAG_756, c.anfrage, true);
         Evaluate(front);
         EXPECT_EQ(Suffix(front), c.danach);
-        if (c.anfrage != 0) EXPECT_EQ(front->GetLongLocal(PID_FRONT_FLAG_756, -1), 0) << "the request is consumed";
+        if (c.anfrage != 0) {
+            EXPECT_EQ(front->GetLongLocal(PID_FRONT_FLAG_756, -1), 0) << "the request is consumed";
+        }
         EXPECT_EQ(front->GetStringLocal(kFunktion, ""), c.funktion);
         EXPECT_EQ(m_element->GetStringLocal(kErp, ""), c.erp);
         EXPECT_EQ(front->GetStringLocal(kStandard, ""), "Schublade") << "the standard text is the drawer's";
