@@ -1,6 +1,7 @@
 // The equipment every lowboard line reads: the TV holder (its state, cable opening, holder and mount-model
 // articles), the cable duct, the wireless charging pad and the subwoofer opening (offered only where the element
-// allows them, removing each other, priced), and the TARVO and VESKA front assemblies (flap, drawer or fabric flap).
+// allows them, removing each other, priced), and the TARVO, VESKA and PRAVEL front assemblies (flap, drawer or
+// fabric flap).
 //
 // The TV holder keeps its state in longs of its own; the steps that carry the state from pass to pass (blocked
 // passage, element above with a holder, previous state, charger exclusion, cable opening) are written once here and
@@ -57,7 +58,8 @@ StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>();
 // The PRAVEL front assembly.
 ZELVARO_BAUTEIL_TABELLE(PravelFrontablauf)
 
-// What the front assemblies of the lines share.
+// What the front assemblies of the lines share; their texts go under the ids the assembly data names through
+// zelvaro_rules::TextUnterId and Textplatz.
 namespace front {
 
 // What every front reads first: its maker and program into the pass; returns its top object.
