@@ -98,6 +98,10 @@ std::string TextMitProzentUndBetrag(const std::string& text, double percent, dou
     return text + " - " + Qv2String(percent) + "%: " + Betrag(amount) + ",-";
 }
 
+std::string TextMitProzentUndCent(const std::string& text, double percent, double amount) {
+    return text + " - " + Qv2String(percent) + "%: " + Betrag(amount);
+}
+
 double AufCent(double amount) { return CQvMath3D::RoundRaster(amount, kCent); }
 
 double AnteilAmEigenpreis(CPO_QV* element, double percent) {

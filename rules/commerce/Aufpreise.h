@@ -53,6 +53,9 @@ std::string TextMitBetrag(const std::string& text, double amount);
 // "<text> - <percent>%: <amount>,-", the amount as above.
 std::string TextMitProzentUndBetrag(const std::string& text, double percent, double amount);
 
+// "<text> - <percent>%: <amount>", the amount as above, without the closing ",-".
+std::string TextMitProzentUndCent(const std::string& text, double percent, double amount);
+
 // An amount of money as the rules price it: rounded to the cent.
 double AufCent(double amount);
 // A share of the element's own price (its model, string 10501): percent / 100 of it, rounded to the cent.

@@ -23,15 +23,20 @@ using Texte = std::array<const char*, 3>;
 struct Fusszeile {
     QvLong klasse;
     Texte seitenblende;
+    Texte seitenblendeBasistyp;
     Texte nachbarAufstellung;
     Texte nachbarBasistyp;
+    const char* nachbarProgramm;
+    const char* nachbarMontage;
     bool box;
 };
 
 constexpr Fusszeile kZeilen[] = {
 #define TEXTE(...) Texte{__VA_ARGS__}
-#define ZELVARO_VERBINDUNGSFUSS(klasse, seitenblende, nachbarAufstellung, nachbarBasistyp, box) \
-    {CLASS_##klasse, seitenblende, nachbarAufstellung, nachbarBasistyp, box},
+#define ZELVARO_VERBINDUNGSFUSS(klasse, seitenblende, seitenblendeBasistyp, nachbarAufstellung, nachbarBasistyp, \
+                                nachbarProgramm, nachbarMontage, box)                                          \
+    {CLASS_##klasse, seitenblende,    seitenblendeBasistyp, nachbarAufstellung, nachbarBasistyp,                \
+     nachbarProgramm, nachbarMontage, box},
 #include "rules/pipelines/Verbindungsfussablauf.def"
 #undef ZELVARO_VERBINDUNGSFUSS
 #undef TEXTE
@@ -51,6 +56,13 @@ bool EinerVon(const Texte& texte, const std::string& wert) {
     return false;
 }
 
+// The program code and mounting base type of the row, both as the foot inherits them.
+bool ProgrammMitMontage(const C_ZELVARO_CL& fuss, const Fusszeile& zeile) {
+    if (zeile.nachbarProgramm == nullptr || zeile.nachbarMontage == nullptr) return false;
+    return zelvaro_rules::ProgramOf(&fuss) == zeile.nachbarProgramm &&
+           fuss.GetStringGlobal(PID_MOUNTING_BASE_TYPE, "", 0) == zeile.nachbarMontage;
+}
+
 bool LebenderNachbar(const CQxStringDataTable* rechts) {
     for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(rechts); ++zeile) {
         if (zelvaro_rules::LebendesObjekt(rechts, zeile) != nullptr) return true;
@@ -67,8 +79,10 @@ StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context) {
     const std::string basistyp = oben != nullptr ? oben->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") : "";
     const CQxStringDataTable* rechts = zelvaro_rules::VorhandeneTabelle(oben, Nachbarn_rechts);
 
-    bool noetig = !fuss.F_GS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "").empty() && EinerVon(zeile.seitenblende, aufstellung);
-    if (EinerVon(zeile.nachbarAufstellung, aufstellung) || EinerVon(zeile.nachbarBasistyp, basistyp)) {
+    bool noetig = !fuss.F_GS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "").empty() &&
+                  (EinerVon(zeile.seitenblende, aufstellung) || EinerVon(zeile.seitenblendeBasistyp, basistyp));
+    if (EinerVon(zeile.nachbarAufstellung, aufstellung) || EinerVon(zeile.nachbarBasistyp, basistyp) ||
+        ProgrammMitMontage(fuss, zeile)) {
         noetig = noetig || LebenderNachbar(rechts);
     }
     if (!noetig) {

@@ -1,0 +1,109 @@
+// The VESKA rack: it stands on the floor, passes its colour on to what stands on it, labels its body, prices a
+// special colour as a share of its own price and centres itself under its carcasses.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/commerce/Farbcode.h"
+#include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/VeskaAblaeufe.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+constexpr QvLong kOptionFarbe = 500;
+constexpr QvLong kOptionFarbeWeiter = 545;
+// Only the carcasses standing on the rack.
+constexpr QvLong kNachbarnOben = 4;
+constexpr QvLong kSlotKorpus[] = {10, 0};
+constexpr QvLong kSlotSonderfarbe[] = {102, 1213453};
+constexpr char kArtikelSonderfarbe[] = "AP_SONDERFARBE";
+constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Gestell";
+// Search depth of the family in the program's properties.
+constexpr QvLong kFamilientiefe = 6;
+
+struct Zustand {
+    QvLong farbKey = 0;
+    std::string farbe;
+};
+
+Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+
+StepResult Basis(C_ZELVARO_MASTERPO& e, RunContext& c) { return zelvaro_pipelines::Basis(e, c); }
+
+StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
+    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, kNachbarnOben);
+    return StepResult::Weiter;
+}
+
+StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
+    c.program = zelvaro_rules::ProgramOf(&e);
+    Zustand& z = ZustandVon(c);
+    z.farbKey = zelvaro_rules::OptionsKey(&e, kOptionFarbe);
+    z.farbe = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, z.farbKey, true, false, "", false);
+    zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsKey(&e, kOptionFarbeWeiter), z.farbe);
+    return StepResult::Weiter;
+}
+
+StepResult AmBoden(C_ZELVARO_MASTERPO& e, RunContext&) {
+    e.SetPosZ(0.0);
+    return StepResult::Weiter;
+}
+
+StepResult Korpus(C_ZELVARO_MASTERPO& e, RunContext&) {
+    zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ()),
+                                 QvPoint3(0.0, 0.0, 0.0), zelvaro_rules::KorpusBeschriftung(&e));
+    return StepResult::Weiter;
+}
+
+// A picker colour is priced by the family of its picker property, a catalogue colour by its own.
+StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    const Zustand& z = ZustandVon(c);
+    CQvVectorString picker;
+    ClTools::GetColorPickerPropertys(picker, z.farbe, false);
+    const std::string erste = picker.size() > 0 ? picker[0] : "";
+    const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
+        c.manufacturer, c.program, z.farbKey, erste.empty() ? z.farbe : erste, true, kFamilientiefe);
+    const double prozent =
+        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    if (!(prozent > 0.0)) return StepResult::Weiter;
+    const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
+    zelvaro_rules::AufpreisPosition(&e, kSlotSonderfarbe[0], kSlotSonderfarbe[1],
+                                    {.artikel = kArtikelSonderfarbe, .mitMassen = false, .preis = betrag,
+                                     .besitzer = zelvaro_rules::Besitzer::Eigenes});
+    ClTools::ErpPelmarPutAdditonalArticleText(
+        &e,
+        zelvaro_rules::TextMitProzentUndCent(zelvaro_rules::MakerGlobalText(&e, kTextSonderfarbe),
+                                             prozent, betrag),
+        nullptr);
+    return StepResult::Weiter;
+}
+
+StepResult Zentrieren(C_ZELVARO_MASTERPO& e, RunContext&) {
+    GetZelvaroUtil()->AlignGestellUnterKorpussen(&e);
+    return StepResult::Weiter;
+}
+
+#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
+constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
+    SCHRITT(Basis),       SCHRITT(Nachbarn),   SCHRITT(Farbe), SCHRITT(AmBoden), SCHRITT(Korpus),
+    SCHRITT(Sonderfarbe), SCHRITT(Zentrieren), RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+#undef SCHRITT
+
+}  // namespace
+
+template <>
+StepTable<C_ZELVARO_MASTERPO> VeskaGestellablauf::Steps<C_ZELVARO_MASTERPO>() {
+    return kSchritte;
+}
+
+}  // namespace zelvaro_pipelines
