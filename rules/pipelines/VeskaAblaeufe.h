@@ -1,7 +1,10 @@
 // The VESKA rack under the carcasses and the open VESKA wall unit: each its own step table.
 #pragma once
 
+#include <string>
+
 #include "frame/ZelvaroBase.h"
+#include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Ablauf.h"
 
 namespace zelvaro_pipelines {
@@ -22,5 +25,12 @@ struct VeskaHaengeablauf {
 };
 template <>
 StepTable<C_ZELVARO_MASTERPO> VeskaHaengeablauf::Steps<C_ZELVARO_MASTERPO>();
+
+// The special-colour surcharge of the rack and of the wall unit's inner back wall: a share of the element's own
+// price by the colour family (a picker colour by the family of its picker property, a catalogue colour by its own),
+// booked under the slot with its percentage text; nothing when the share is not above 0.
+void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std::string& farbe,
+                      const QvLong (&slot)[2], const char* artikel, const char* textKey,
+                      zelvaro_rules::Besitzer besitzer);
 
 }  // namespace zelvaro_pipelines

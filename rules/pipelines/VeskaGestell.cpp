@@ -64,26 +64,10 @@ StepResult Korpus(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-// A picker colour is priced by the family of its picker property, a catalogue colour by its own.
 StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    CQvVectorString picker;
-    ClTools::GetColorPickerPropertys(picker, z.farbe, false);
-    const std::string erste = picker.size() > 0 ? picker[0] : "";
-    const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
-        c.manufacturer, c.program, z.farbKey, erste.empty() ? z.farbe : erste, true, kFamilientiefe);
-    const double prozent =
-        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
-    if (!(prozent > 0.0)) return StepResult::Weiter;
-    const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
-    zelvaro_rules::AufpreisPosition(&e, kSlotSonderfarbe[0], kSlotSonderfarbe[1],
-                                    {.artikel = kArtikelSonderfarbe, .mitMassen = false, .preis = betrag,
-                                     .besitzer = zelvaro_rules::Besitzer::Eigenes});
-    ClTools::ErpPelmarPutAdditonalArticleText(
-        &e,
-        zelvaro_rules::TextMitProzentUndCent(zelvaro_rules::MakerGlobalText(&e, kTextSonderfarbe),
-                                             prozent, betrag),
-        nullptr);
+    VeskaSonderfarbe(e, c, z.farbKey, z.farbe, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
+                     zelvaro_rules::Besitzer::Eigenes);
     return StepResult::Weiter;
 }
 
@@ -100,6 +84,25 @@ constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
 #undef SCHRITT
 
 }  // namespace
+
+void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std::string& farbe,
+                      const QvLong (&slot)[2], const char* artikel, const char* textKey,
+                      zelvaro_rules::Besitzer besitzer) {
+    CQvVectorString picker;
+    ClTools::GetColorPickerPropertys(picker, farbe, false);
+    const std::string erste = picker.size() > 0 ? picker[0] : "";
+    const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
+        c.manufacturer, c.program, farbKey, erste.empty() ? farbe : erste, true, kFamilientiefe);
+    const double prozent =
+        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    if (!(prozent > 0.0)) return;
+    const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
+    zelvaro_rules::AufpreisPosition(&e, slot[0], slot[1],
+                                    {.artikel = artikel, .mitMassen = false, .preis = betrag, .besitzer = besitzer});
+    ClTools::ErpPelmarPutAdditonalArticleText(
+        &e, zelvaro_rules::TextMitProzentUndCent(zelvaro_rules::MakerGlobalText(&e, textKey), prozent, betrag),
+        nullptr);
+}
 
 template <>
 StepTable<C_ZELVARO_MASTERPO> VeskaGestellablauf::Steps<C_ZELVARO_MASTERPO>() {

@@ -29,8 +29,6 @@ constexpr QvLong kSlotSonderfarbe[] = {102, 1213452};
 constexpr char kArtikelSonderfarbe[] = "AP_RUECKWAND";
 constexpr char kTextSatin[] = "txt_Aufpreis";
 constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Innenrueckwand";
-// Search depth of the family in the program's properties.
-constexpr QvLong kFamilientiefe = 6;
 // Contact box of the body: its type and flags.
 constexpr QvLong kKontaktTyp = 10;
 constexpr QvLong kKontaktFlags = 63;
@@ -107,26 +105,10 @@ StepResult Mindesthoehe(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-// A picker colour of the inner back wall is priced by the family of its picker property, a catalogue colour by
-// its own.
 StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    CQvVectorString picker;
-    ClTools::GetColorPickerPropertys(picker, z.rueckwand, false);
-    const std::string erste = picker.size() > 0 ? picker[0] : "";
-    const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
-        c.manufacturer, c.program, z.rueckwandKey, erste.empty() ? z.rueckwand : erste, true, kFamilientiefe);
-    const double prozent =
-        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
-    if (!(prozent > 0.0)) return StepResult::Weiter;
-    const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
-    zelvaro_rules::AufpreisPosition(&e, kSlotSonderfarbe[0], kSlotSonderfarbe[1],
-                                    {.artikel = kArtikelSonderfarbe, .mitMassen = false, .preis = betrag,
-                                     .besitzer = zelvaro_rules::Besitzer::Hoechstes});
-    ClTools::ErpPelmarPutAdditonalArticleText(
-        &e,
-        zelvaro_rules::TextMitProzentUndCent(zelvaro_rules::MakerGlobalText(&e, kTextSonderfarbe), prozent, betrag),
-        nullptr);
+    VeskaSonderfarbe(e, c, z.rueckwandKey, z.rueckwand, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
+                     zelvaro_rules::Besitzer::Hoechstes);
     return StepResult::Weiter;
 }
 
