@@ -650,3 +650,10 @@ inline constexpr QvLong HOST_CLASS_100033 = 100033;
 // -1).
 inline constexpr QvLong HOST_VAR_DROP_IN_DOUBLE = 1000;
 inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;
+
+// ----- VESKA docking port and interior mirror --------------------------------------------------------------------
+
+// String of a docking port, inherited: the extra article the port books beside its own.
+inline constexpr QvLong PID_DOCK_EXTRA_ARTICLE = 7900735;
+// Long of an interior mirror: not 0 while the mirror is chosen.
+inline constexpr QvLong PID_MIRROR_CHOSEN = 7900738;

@@ -33,4 +33,13 @@ void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std:
                       const QvLong (&slot)[2], const char* artikel, const char* textKey,
                       zelvaro_rules::Besitzer besitzer);
 
+// The small parts under a VESKA element (the room divider also under a LUMBRA one): the room divider with its
+// article, front and special-surface surcharges and the flag the element reads; the side-panel set at one end of a
+// row with its set and execution surcharges; the interior mirror; the PELUNA docking port with its passage and the
+// chargers and TV holders it keeps out.
+ZELVARO_BAUTEIL_TABELLE(VeskaRaumteilerablauf)
+ZELVARO_BAUTEIL_TABELLE(VeskaSeitenblendenablauf)
+ZELVARO_BAUTEIL_TABELLE(VeskaInnenspiegelablauf)
+ZELVARO_BAUTEIL_TABELLE(VeskaPelunaablauf)
+
 }  // namespace zelvaro_pipelines

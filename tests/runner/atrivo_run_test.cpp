@@ -609,5 +609,42 @@ TEST_F(AtrivoRunTest, AFalveSideboardWithItsFrontAndCableCutAndAnOpenElementWith
     EXPECT_TRUE(ledAufpreis);
 }
 
+TEST_F(AtrivoRunTest, AVeskaElementWithRoomDividerSidePanelSetsMirrorAndDockingPort) {
+    const json objects = ExampleObjects();
+    const json* element = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AF8}");
+    ASSERT_NE(element, nullptr);
+    // The position in the slot among the part's children: its article and price, ("(none)", 0) without one.
+    const auto position = [](const json& teil, int first, int second) -> std::pair<std::string, double> {
+        for (const json& kind : teil.at("children")) {
+            if (kind.contains("slot") && kind.at("slot") == json::array({first, second})) {
+                return {kind.at("article").get<std::string>(), kind.at("price").get<double>()};
+            }
+        }
+        return {"(none)", 0.0};
+    };
+    const json& children = element->at("children");
+    const json* raumteiler = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AF9}");
+    const json* linkesSet = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AFA}");
+    const json* rechtesSet = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AFB}");
+    const json* port = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AFC}");
+    const json* ladrix = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AFD}");
+    const json* spiegel = FindByGuid(children, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AFE}");
+    for (const json* teil : {raumteiler, linkesSet, rechtesSet, port, ladrix, spiegel}) ASSERT_NE(teil, nullptr);
+    EXPECT_EQ(raumteiler->at("longs").at("7900625"), 1);
+    EXPECT_EQ(position(*raumteiler, 92, 0), std::make_pair(std::string("AP-RT-180"), 149.0));
+    EXPECT_EQ(position(*raumteiler, 95, 546), std::make_pair(std::string("AP-RTF"), 25.0)) << "red is price group 3";
+    EXPECT_EQ(raumteiler->at("erpTexts"), json::array({"Raumteilerblende (149,-)"}));
+    // The set surcharge only at the left end; each set its execution surcharge, the element the price of both.
+    EXPECT_EQ(position(*linkesSet, 13542, 13433).first, "AP-SB-SET");
+    EXPECT_EQ(position(*rechtesSet, 13542, 13433).first, "(none)");
+    EXPECT_EQ(position(*rechtesSet, 18, 11).first, "AP-SB-AUSF");
+    EXPECT_EQ(element->at("strings").at("7950657"), "Rot matt (78,-)");
+    // The active docking port keeps the charger out and shows its passage.
+    EXPECT_EQ(port->at("features").at("FN_ZELVARO_DURCHLASSPOSITION_X_D").at("value"), 450.0);
+    EXPECT_EQ(position(*port, 102, 12131).first, "AP-PELUNA");
+    EXPECT_FALSE(ladrix->at("longs").contains("7900701"));
+    EXPECT_EQ(position(*spiegel, 102, 12131), std::make_pair(std::string("VSP50"), 49.0));
+}
+
 }  // namespace
 }  // namespace atrivo::testing
