@@ -2,6 +2,7 @@
 // element), the side-panel set at one end of a row, the interior mirror and the PELUNA docking port. Each prices
 // itself and leaves what the element and the print read: the room divider its flag 7900625, the set the colour text
 // of the side panels on the element, the docking port the x of its passage.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -310,8 +311,8 @@ StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c) {
             position->AddLong(HOST_ID_PRICE_GROUP, gruppe, true);
             position->AddKey(kKeyBlendenausfuehrung);
         }
-        const auto anzahl = static_cast<double>(zelvaro_rules::SucheUnter(teil.GetPOFromLO(), kKeyBlendenausfuehrung).size());
-        if (preis > 0.0) text = zelvaro_rules::TextMitPreis(text, anzahl * preis);
+        const std::size_t anzahl = zelvaro_rules::SucheUnter(teil.GetPOFromLO(), kKeyBlendenausfuehrung).size();
+        if (preis > 0.0) text = zelvaro_rules::TextMitPreis(text, static_cast<double>(anzahl) * preis);
     }
     zelvaro_rules::TextUnterId(s.oben, k657, text);
     return StepResult::Weiter;
@@ -404,8 +405,8 @@ StepResult PelunaPreis(C_ZELVARO_CL& port, RunContext&) {
     if (!PortAktiv(port)) return StepResult::Weiter;
     port.F_SD(FN_ZELVARO_DURCHLASSPOSITION_X_D, port.GetPosX() + port.GetDimX() * 0.5);
     Label(port, kSlotPelunaLabel[0], kSlotPelunaLabel[1], kPeluna);
-    Standardaufpreis(port, kSlotPeluna, zelvaro_rules::ZweiBereicheArtikel(&port, kPeluna, port.GetDimX(), port.GetDimZ()),
-                     Besitzer::Hoechstes);
+    const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&port, kPeluna, port.GetDimX(), port.GetDimZ());
+    Standardaufpreis(port, kSlotPeluna, artikel, Besitzer::Hoechstes);
     const std::string extra = port.GetStringGlobal(PID_DOCK_EXTRA_ARTICLE, "", 0);
     if (!extra.empty()) Standardaufpreis(port, kSlotPelunaExtra, extra, Besitzer::Keiner);
     return StepResult::Weiter;
