@@ -50,6 +50,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -525,14 +526,15 @@ bool BuildChildren(CPO_QV* line, const WantedLine& w) {
 
 // ---- line objects -----------------------------------------------------------------------------------------------
 
-CPO_QV* FindLine(CPO_QV* container, const WantedLine& w) {
+// The line objects of the container by identity, the first in child order winning, read once per expansion. Wanted
+// lines have distinct identities, so a line made or given up during the expansion is never looked up again.
+std::unordered_map<std::string_view, CPO_QV*> LinesByIdentity(const CPO_QV* container) {
+    std::unordered_map<std::string_view, CPO_QV*> lines;
     for (CPO_QV* child : Data(container).children) {
         const CPO_QV_Data& d = Data(child);
-        if (d.genline.isLine && d.genline.identity == w.identity && !d.flaggedForDeletion && !d.beingDeleted) {
-            return child;
-        }
+        if (d.genline.isLine && !d.flaggedForDeletion && !d.beingDeleted) lines.emplace(d.genline.identity, child);
     }
-    return nullptr;
+    return lines;
 }
 
 CPO_QV* MakeLine(CPO_QV* container, const WantedLine& w) {
@@ -668,8 +670,10 @@ void ExpandGeneratedLines() {
     CPO_QV* container = wanted.empty() ? app.generatedParts : EnsureGeneratedPartsContainer();
     if (!container) return;
     std::vector<CPO_QV*> toRun;
+    const std::unordered_map<std::string_view, CPO_QV*> existing = LinesByIdentity(container);
     for (const WantedLine& w : wanted) {
-        CPO_QV* line = FindLine(container, w);
+        const auto found = existing.find(w.identity);
+        CPO_QV* line = found == existing.end() ? nullptr : found->second;
         if (line && line->m_lClassID != w.lineClass) {
             line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
             line = nullptr;
