@@ -50,6 +50,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -233,35 +234,37 @@ bool Continues(const Stretch& sa, const Stretch& sb) {
     return !(Length(Minus(sb.start, sa.end)) > kJoinDistance);
 }
 
-// Stretch starts bucketed by cells as wide as the join distance, so a stretch end looks only at the starts in the
+// Stretch starts sorted by cells as wide as the join distance, so a stretch end looks only at the starts in the
 // cells around it. Starts with a coordinate that is no finite number are looked at by every end.
 class StartCells {
 public:
     explicit StartCells(const std::vector<Stretch>& stretches) {
+        m_cells.reserve(stretches.size());
         for (std::size_t i = 0; i < stretches.size(); ++i) {
-            std::array<std::int64_t, 3> cell;
+            Cell cell;
             if (CellOf(stretches[i].start, cell)) {
-                m_cells[cell].push_back(i);
+                m_cells.emplace_back(cell, i);
             } else {
                 m_anywhere.push_back(i);
             }
         }
+        // By cell, and within a cell in walk order.
+        std::sort(m_cells.begin(), m_cells.end());
     }
 
     // The first stretch in walk order, other than a, that continues a; npos when none does.
     std::size_t FirstContinuation(const std::vector<Stretch>& stretches, std::size_t a) const {
         const Stretch& sa = stretches[a];
         std::size_t best = kNone;
-        const auto consider = [&](const std::vector<std::size_t>& indices) {
-            for (const std::size_t b : indices) {
-                if (b >= best) return;
-                if (b != a && Continues(sa, stretches[b])) {
-                    best = b;
-                    return;
-                }
+        const auto consider = [&](std::size_t b) {
+            if (b >= best) return false;
+            if (b != a && Continues(sa, stretches[b])) {
+                best = b;
+                return false;
             }
+            return true;
         };
-        std::array<std::int64_t, 3> centre;
+        Cell centre;
         if (!CellOf(sa.end, centre)) {
             for (std::size_t b = 0; b < stretches.size(); ++b) {
                 if (b != a && Continues(sa, stretches[b])) return b;
@@ -271,21 +274,28 @@ public:
         for (std::int64_t dx = -1; dx <= 1; ++dx) {
             for (std::int64_t dy = -1; dy <= 1; ++dy) {
                 for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const auto it = m_cells.find({centre[0] + dx, centre[1] + dy, centre[2] + dz});
-                    if (it != m_cells.end()) consider(it->second);
+                    const Cell cell{centre[0] + dx, centre[1] + dy, centre[2] + dz};
+                    auto it = std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(cell, std::size_t{0}));
+                    for (; it != m_cells.end() && it->first == cell; ++it) {
+                        if (!consider(it->second)) break;
+                    }
                 }
             }
         }
-        consider(m_anywhere);
+        for (const std::size_t b : m_anywhere) {
+            if (!consider(b)) break;
+        }
         return best;
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 private:
+    using Cell = std::array<std::int64_t, 3>;
+
     // Cell numbers are capped far beyond any plan's extent, so that two points within the join distance always lie
     // in the same or neighbouring cells.
-    static bool CellOf(const QvPoint3& p, std::array<std::int64_t, 3>& cell) {
+    static bool CellOf(const QvPoint3& p, Cell& cell) {
         constexpr double kCap = 1e15;
         const double coords[3] = {p.x, p.y, p.z};
         for (int axis = 0; axis < 3; ++axis) {
@@ -295,14 +305,7 @@ private:
         return true;
     }
 
-    struct CellHash {
-        std::size_t operator()(const std::array<std::int64_t, 3>& c) const {
-            std::size_t h = std::hash<std::int64_t>{}(c[0]);
-            h = h * 1000003u ^ std::hash<std::int64_t>{}(c[1]);
-            return h * 1000003u ^ std::hash<std::int64_t>{}(c[2]);
-        }
-    };
-    std::unordered_map<std::array<std::int64_t, 3>, std::vector<std::size_t>, CellHash> m_cells;
+    std::vector<std::pair<Cell, std::size_t>> m_cells;
     std::vector<std::size_t> m_anywhere;
 };
 
@@ -525,14 +528,15 @@ bool BuildChildren(CPO_QV* line, const WantedLine& w) {
 
 // ---- line objects -----------------------------------------------------------------------------------------------
 
-CPO_QV* FindLine(CPO_QV* container, const WantedLine& w) {
+// The line objects of the container by identity, the first in child order winning, read once per expansion. Wanted
+// lines have distinct identities, so a line made or given up during the expansion is never looked up again.
+std::unordered_map<std::string_view, CPO_QV*> LinesByIdentity(const CPO_QV* container) {
+    std::unordered_map<std::string_view, CPO_QV*> lines;
     for (CPO_QV* child : Data(container).children) {
         const CPO_QV_Data& d = Data(child);
-        if (d.genline.isLine && d.genline.identity == w.identity && !d.flaggedForDeletion && !d.beingDeleted) {
-            return child;
-        }
+        if (d.genline.isLine && !d.flaggedForDeletion && !d.beingDeleted) lines.emplace(d.genline.identity, child);
     }
-    return nullptr;
+    return lines;
 }
 
 CPO_QV* MakeLine(CPO_QV* container, const WantedLine& w) {
@@ -668,8 +672,10 @@ void ExpandGeneratedLines() {
     CPO_QV* container = wanted.empty() ? app.generatedParts : EnsureGeneratedPartsContainer();
     if (!container) return;
     std::vector<CPO_QV*> toRun;
+    const std::unordered_map<std::string_view, CPO_QV*> existing = LinesByIdentity(container);
     for (const WantedLine& w : wanted) {
-        CPO_QV* line = FindLine(container, w);
+        const auto found = existing.find(w.identity);
+        CPO_QV* line = found == existing.end() ? nullptr : found->second;
         if (line && line->m_lClassID != w.lineClass) {
             line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
             line = nullptr;
