@@ -650,3 +650,5 @@ inline constexpr QvLong HOST_CLASS_100033 = 100033;
 // -1).
 inline constexpr QvLong HOST_VAR_DROP_IN_DOUBLE = 1000;
 inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;
+// Object key and string of a TARVO rack: "JA" while a member of the group standing on it carries a TV holder.
+inline constexpr QvLong PID_RACK_TV_FLAG = 7900821;
