@@ -1,4 +1,4 @@
-// The TARVO rack under the carcasses: its own step table.
+// The TARVO rack under the carcasses and the TARVO shelf insert in a compartment: each its own step table.
 #pragma once
 
 #include "frame/ZelvaroBase.h"
@@ -14,5 +14,9 @@ struct TarvoGestellablauf {
 };
 template <>
 StepTable<C_ZELVARO_MASTERPO> TarvoGestellablauf::Steps<C_ZELVARO_MASTERPO>();
+
+// The shelf insert: shown unless a sound device occupies its compartment, the cable-duct collision of a top-most
+// shelf, its recess and shortening, and the billing of a shelf beyond the compartment's included count.
+ZELVARO_BAUTEIL_TABELLE(TarvoBodeneinsatzablauf)
 
 }  // namespace zelvaro_pipelines
