@@ -24,7 +24,10 @@ constexpr const char* kKatalog = R"({
   "options": { "KORP": { "500": { "id": 7950500 }, "524": { "id": 7950524 } } },
   "switchConstants": {
     "CTP_ZELVARO_TARVO_BODEN_FACH_DIFFERENZ_DX_D": [ { "keys": ["SYSTEM", ""], "value": 4 } ] },
-  "texts": { "zelvaro-global": { "txt_KUERZUNG_TARVO": "Kuerzung" } }
+  "texts": { "zelvaro-global": { "txt_KUERZUNG_TARVO": "Kuerzung" } },
+  "tables": { "grid": [ ["KL_A", "", "", "", "", "105", "420", "9999"] ],
+              "KORP-sonos-rules": [ ["K900", "SUB", "", "", "", "", "", "", "", ""],
+                                    ["K900", "SUB-L", "", "", "", "", "", "", "", "L"] ] }
 })";
 
 class TarvoShelfInsertTest : public EquipmentSceneTest {
@@ -147,6 +150,49 @@ TEST_F(TarvoShelfInsertTest, ASubwooferInTheCompartmentHidesItsShelvesWhichNoLon
     Evaluate(shelves[1]);
     EXPECT_EQ(Label(shelves[1], 10, 0), "Einlegeboden");
     EXPECT_EQ(Booked(shelves[1], 111, 1), "(none)") << "the only shown shelf is the included one";
+}
+
+TEST_F(TarvoShelfInsertTest, TheProgramsSonosRulesKeepAShelfShownUnderADeviceThatTakesNoCompartment) {
+    struct Case {
+        const char* device;
+        const char* model;  // string 10501 of the element
+        bool shown;
+    } cases[] = {{"SUB", "K900", true}, {"SUB-L", "K900", false}, {"SUB", "K600", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " in " + c.model);
+        Compartment(1);
+        m_carcass->AddString(HOST_ID_ARTICLE, c.model, true);
+        CPO_QV* subwoofer = KeyedPart(m_carcass, klasse::SONOS_SUBWOOFER);
+        subwoofer->AddString(PID_SONOS_CODE, c.device, true);
+        subwoofer->AddString(PID_SUBWOOFER_MODEL, "L", true);
+        CPO_QV* shelf = Shelf(100);
+        Evaluate(shelf);
+        EXPECT_EQ(shelf->IfIsKey(klasse::TARVO_BG_FITTING_INSERT), c.shown);
+    }
+}
+
+TEST_F(TarvoShelfInsertTest, AShelfOnTheTopRasterMarksTheCollisionWithThePresentCableDuct) {
+    for (const QvLong present : {1, 0}) {
+        SCOPED_TRACE(present);
+        Compartment(1);
+        Host().SetAssemblyValue(m_fitting, "14109", std::string("KL"));
+        Host().SetAssemblyValue(m_fitting, FN_ZELVARO_KABELKANAL_KOLLISION_FUER_FACH_PRUEFEN_L, QvLong{1});
+        KeyedPart(m_carcass, klasse::TARVO_EIGENSCH_KABELKANAL)->AddLong(PID_CABLE_DUCT_PRESENT, present, true);
+        // The shelf lies in the raster slot at 420, the highest of the compartment's 600.
+        CPO_QV* slot = Place(kHostPart, m_fitting).Dim({630, 385, 20}).At({0, 0, 420});
+        CPO_QV* shelf = Place(klasse::TARVO_BG_FITTING_INSERT, slot).Dim({630, 385, 20});
+        shelf->AddString(1021, "_A", true);
+        Evaluate(shelf);
+        const CPO_QV* marker = ChildInSlot(shelf, 1234, 16437);
+        if (present == 0) {
+            EXPECT_EQ(marker, nullptr);
+            continue;
+        }
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetStringLocal(HOST_ID_HINT_CODE, ""), "38");
+        EXPECT_EQ(marker->GetDimX(), 900.0) << "over the whole element";
+        EXPECT_EQ(marker->GetPosZ(), -420.0) << "from the element's corner";
+    }
 }
 
 TEST_F(TarvoShelfInsertTest, AShortenedExtraShelfBillsItsShortenedArticleAndDepth) {
