@@ -140,4 +140,7 @@ inline constexpr const char kAbdeckplatteNichtBuendig[] = "19";
 inline constexpr const char kEmbrixDeckplatteGesperrt[] = "22";
 inline constexpr const char kEmbrixDeckplatteGesperrt2[] = "79";
 
+// A shelf insert on the top-most raster position of a compartment whose cable duct is present: they collide.
+inline constexpr const char kBodenKabelkanalKollision[] = "38";
+
 }  // namespace zelvaro_hint

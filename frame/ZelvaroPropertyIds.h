@@ -657,3 +657,9 @@ inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;
 inline constexpr QvLong PID_DOCK_EXTRA_ARTICLE = 7900735;
 // Long of an interior mirror: not 0 while the mirror is chosen.
 inline constexpr QvLong PID_MIRROR_CHOSEN = 7900738;
+// Object key and string of a TARVO rack: "JA" while a member of the group standing on it carries a TV holder.
+inline constexpr QvLong PID_RACK_TV_FLAG = 7900821;
+// Object key of the surcharge position of an extra shelf insert.
+inline constexpr QvLong PID_FITTING_INSERT = 7900754;
+// Assembly-data text of a compartment: the article an extra shelf insert is billed with.
+inline constexpr QvLong PID_EXTRA_SHELF_ARTICLE = 7900695;

@@ -1,6 +1,7 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
 #include "rules/RuleSupport.h"
 
+#include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
@@ -156,6 +157,21 @@ CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, co
 CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
                       const std::string& code) {
     return MitText(Kind(element, first, second, HOST_KIND_HINT_MARKER, dim, pos), HOST_ID_HINT_CODE, code);
+}
+
+CPO_QV* HinweismarkerUeber(CPO_QV* element, QvLong first, QvLong second, const CPO_QV* ueber, const std::string& code) {
+    const QvPoint3 ecke = CQvMath3D::MatMulPunktInverse(element->GetMatrix(), ueber->GetP1w());
+    return Hinweismarker(element, first, second, {ueber->GetDimX(), ueber->GetDimY(), ueber->GetDimZ()}, ecke, code);
+}
+
+bool SubwooferImFach(CPO_QV* root, const std::string& fach) {
+    for (CPO_QV* subwoofer : SucheUnter(root, CLASS_SONOS_SUBWOOFER)) {
+        if (!subwoofer->GetStringLocal(PID_SONOS_CODE, "").empty() &&
+            subwoofer->GetStringLocal(PID_SUBWOOFER_MODEL, "") == fach) {
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {

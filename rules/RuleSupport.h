@@ -183,5 +183,13 @@ CPO_QV* GeometrieKindWieElement(CPO_QV* element, QvLong first, QvLong second, co
 // Hint marker with its size, position and hint code (string 4000); null when the host makes none.
 CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoint3& dim, const QvPoint3& pos,
                       const std::string& code);
+// Hint marker over the whole of another object (usually the element's topmost one): that object's size at its
+// world corner P1 in the element's frame.
+CPO_QV* HinweismarkerUeber(CPO_QV* element, QvLong first, QvLong second, const CPO_QV* ueber, const std::string& code);
+
+// ----- Sound devices -----------------------------------------------------------------------------------------------
+
+// True when a Sonos subwoofer below root (one whose device code is set) stands in the compartment of that id.
+bool SubwooferImFach(CPO_QV* root, const std::string& fach);
 
 }  // namespace zelvaro_rules

@@ -9,6 +9,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
 #include "rules/panels/GenlineLinien.h"
 
@@ -107,8 +108,10 @@ void ZelvaroUtil::SetQKTopDeckProperty(CPO_QV* po, const std::string& material) 
 void zelvaro_rules::BaueGestellLinie(CPO_QV* assembly) {
     if (assembly == nullptr) return;
     assembly->GetGenLines()->Reset();
-    const std::string depthText = assembly->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "");
-    const double depth = depthText.empty() ? assembly->GetDimY() : atof_QV(depthText);
+    // The element depth the carcass names, when it names one as a number; the assembly's own depth otherwise, so
+    // that a depth text that is no number does not lay the frame at depth 0.
+    const double depth =
+        zelvaro_rules::AlsZahl(assembly->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "")).value_or(assembly->GetDimY());
     CPO_QV* creator = ClTools::SearchHighestPo(assembly, 1, false, false, false);
     GetZelvaroUtil()->MakeGenline4Gestell(creator, assembly, assembly->GetDimZ(), depth);
 }

@@ -261,9 +261,8 @@ StepResult OeffnungPreis(C_ZELVARO_CL& oeffnung, RunContext& context) {
     halter.SearchKey(oben, CLASS_TARVO_EIGENSCH_TVHALTER, zelvaro_rules::kSuchtiefe);
     for (QvLong i = 0; i < halter.GetLOCount(); ++i) {
         if (halter.GetLO(i)->GetLongLocal(PID_TV_HOLDER_STATE, 0) != tvhalter::kPlatziert) continue;
-        const QvPoint3 ecke = CQvMath3D::MatMulPunktInverse(oeffnung.m_Matrix, oben->GetP1w());
-        if (zelvaro_rules::Hinweismarker(&oeffnung, 1234, 16437, {oben->GetDimX(), oben->GetDimY(), oben->GetDimZ()},
-                                         ecke, zelvaro_hint::kSubwooferTVHalter) == nullptr) {
+        if (zelvaro_rules::HinweismarkerUeber(&oeffnung, 1234, 16437, oben, zelvaro_hint::kSubwooferTVHalter) ==
+            nullptr) {
             return StepResult::Passende;
         }
     }

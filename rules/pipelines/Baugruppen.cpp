@@ -132,12 +132,7 @@ bool EinerVon(const std::string& text, const std::string (&werte)[n]) {
 // Whether the shelf at the position has room: no subwoofer of that model, no deep sound bar, no fabric front on
 // its side.
 bool BodenHatPlatz(CPO_QV* korpus, const std::string& position) {
-    for (CPO_QV* subwoofer : zelvaro_rules::SucheUnter(korpus, CLASS_SONOS_SUBWOOFER)) {
-        if (!subwoofer->GetStringLocal(PID_SONOS_CODE, "").empty() &&
-            subwoofer->GetStringLocal(PID_SUBWOOFER_MODEL, "") == position) {
-            return false;
-        }
-    }
+    if (zelvaro_rules::SubwooferImFach(korpus, position)) return false;
     for (CPO_QV* soundbar : zelvaro_rules::SucheUnter(korpus, CLASS_SONOS_SOUNDBAR)) {
         if (EinerVon(soundbar->GetStringLocal(PID_SONOS_CODE, ""), kSoundbarOhneBoden)) return false;
     }

@@ -114,9 +114,7 @@ StepResult Einbaurahmen(C_ZELVARO_CL& e, CPO_QV* oben) {
     position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, e.GetDimZ());
     oben->AddString(PID_SOUND_ARTICLE_CODE, kEinbaurahmen, true);
     if (!CQvMath3D::Lesser(oben->GetDimX(), kMarkerbreite, zelvaro_rules::kToleranz)) return StepResult::Weiter;
-    const QvPoint3 ecke = CQvMath3D::MatMulPunktInverse(e.m_Matrix, oben->GetP1w());
-    CPO_QV* marker = zelvaro_rules::Hinweismarker(&e, 1234, 16437, {oben->GetDimX(), oben->GetDimY(), oben->GetDimZ()},
-                                                  ecke, zelvaro_hint::kEinbaurahmenSchmal);
+    CPO_QV* marker = zelvaro_rules::HinweismarkerUeber(&e, 1234, 16437, oben, zelvaro_hint::kEinbaurahmenSchmal);
     return marker != nullptr ? StepResult::Weiter : StepResult::Passende;
 }
 

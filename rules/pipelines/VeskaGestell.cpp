@@ -12,6 +12,7 @@
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
 #include "rules/pipelines/Ablaeufe.h"
+#include "rules/pipelines/Regalschritte.h"
 #include "rules/pipelines/VeskaAblaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -20,9 +21,6 @@ namespace {
 
 constexpr QvLong kOptionFarbe = 500;
 constexpr QvLong kOptionFarbeWeiter = 545;
-// Only the carcasses standing on the rack.
-constexpr QvLong kNachbarnOben = 4;
-constexpr QvLong kSlotKorpus[] = {10, 0};
 constexpr QvLong kSlotSonderfarbe[] = {102, 1213453};
 constexpr char kArtikelSonderfarbe[] = "AP_SONDERFARBE";
 constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Gestell";
@@ -38,11 +36,6 @@ Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
 
 StepResult Basis(C_ZELVARO_MASTERPO& e, RunContext& c) { return zelvaro_pipelines::Basis(e, c); }
 
-StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
-    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, kNachbarnOben);
-    return StepResult::Weiter;
-}
-
 StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
@@ -53,17 +46,6 @@ StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult AmBoden(C_ZELVARO_MASTERPO& e, RunContext&) {
-    e.SetPosZ(0.0);
-    return StepResult::Weiter;
-}
-
-StepResult Korpus(C_ZELVARO_MASTERPO& e, RunContext&) {
-    zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ()),
-                                 QvPoint3(0.0, 0.0, 0.0), zelvaro_rules::KorpusBeschriftung(&e));
-    return StepResult::Weiter;
-}
-
 StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
     VeskaSonderfarbe(e, c, z.farbKey, z.farbe, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
@@ -71,15 +53,16 @@ StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Zentrieren(C_ZELVARO_MASTERPO& e, RunContext&) {
-    GetZelvaroUtil()->AlignGestellUnterKorpussen(&e);
-    return StepResult::Weiter;
-}
-
 #define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
 constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
-    SCHRITT(Basis),       SCHRITT(Nachbarn),   SCHRITT(Farbe), SCHRITT(AmBoden), SCHRITT(Korpus),
-    SCHRITT(Sonderfarbe), SCHRITT(Zentrieren), RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    SCHRITT(Basis),
+    RunStep<C_ZELVARO_MASTERPO>{"Nachbarn", &NachbarnOben},
+    SCHRITT(Farbe),
+    SCHRITT(AmBoden),
+    RunStep<C_ZELVARO_MASTERPO>{"Korpus", &RegalKorpus},
+    SCHRITT(Sonderfarbe),
+    RunStep<C_ZELVARO_MASTERPO>{"Zentrieren", &UnterKorpussenZentrieren},
+    RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
 #undef SCHRITT
 

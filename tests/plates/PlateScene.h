@@ -33,9 +33,10 @@ inline constexpr const char* kKatalog = R"({
     { "row": "DECKPLATTE", "ranges": [[0, 1000], [0, 600]], "value": "DP1000" },
     { "row": "DECKPLATTE_EMBRIX", "ranges": [null, null], "value": "DPE1" },
     { "row": "DECKPLATTE_U", "ranges": [[0, 1000], null], "value": "DPU1" },
+    { "row": "Gestell", "ranges": [null, [490, 510]], "value": "G600#G700#G600" },
     { "row": "Gestell", "ranges": [null, null], "value": "G800#G1000" },
     { "row": "Gestell_1", "ranges": [null, null], "value": "G1000" },
-    { "row": "Gestell_2", "ranges": [null, null], "value": "G800" },
+    { "row": "Gestell_2", "ranges": [null, [0, 489]], "value": "G800" },
     { "row": "RTBLENDE", "ranges": [null, null], "value": "RTB1" },
     { "row": "RUECKWANDSPIEGEL", "ranges": [null, null], "value": "RWS1" },
     { "row": "SEITENBLENDE", "ranges": [[690, 710], null], "value": "SB700" },
@@ -51,7 +52,9 @@ inline constexpr const char* kKatalog = R"({
       { "keys": ["RUECKWAND_WH_RELEVANT", "ART1"], "value": 1 } ],
     "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["DEFAULT_RUECKWAND_OPTION", ""], "value": "0" } ],
     "CTP_ZELVARO_GESTELL_LAENGE_DX_D": [ { "keys": ["G800", ""], "value": 800 },
-                                         { "keys": ["G1000", ""], "value": 1000 } ]
+                                         { "keys": ["G1000", ""], "value": 1000 },
+                                         { "keys": ["G600", ""], "value": 600 },
+                                         { "keys": ["G700", ""], "value": 700 } ]
   },
   "tables": { "PLAT-deckplatte-pricegroup": { "keyColumns": 3, "rows": [ ["DPE1", "*", "Standard", "5"] ] } },
   "texts": { "zelvaro-global": { "HINWEISAP_BEARBEITET": "Bearbeitet", "BEARB_2": "Ausschnitt",

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ZelvaroKeys.h"
 #include "tests/plates/PlateScene.h"
 
 namespace plates_test {
@@ -23,6 +24,11 @@ struct FramePart {
 
 void PrintTo(const FramePart& p, std::ostream* os) { *os << "(10, " << p.row << ") " << p.x << "+" << p.length; }
 
+// The generic frame classes and the TARVO ones run the same tables: every case holds for both.
+const QvLong kLinien[] = {klasse::GENLINE_GESTELL, klasse::TARVO_GENLINE_GESTELL};
+const QvLong kTeile[] = {klasse::CL_GESTELL, klasse::TARVO_CL_GESTELL};
+const QvLong kBaugruppen[] = {klasse::BG_GESTELL, klasse::TARVO_BG_GESTELL};
+
 class FrameTest : public PlateTest {
 protected:
     // Owners side by side from x = 0, each 400 deep and 600 high.
@@ -37,8 +43,8 @@ protected:
     }
 
     // The frame line over the owners as the host lays it, starting at the first owner's front edge.
-    static CPO_QV* Line(const std::vector<CPO_QV*>& owners) {
-        CPO_QV* line = Make(klasse::GENLINE_GESTELL, {1, 1, 1}, {}, Host().GeneratedPartsContainer());
+    static CPO_QV* Line(const std::vector<CPO_QV*>& owners, QvLong klasse = klasse::GENLINE_GESTELL) {
+        CPO_QV* line = Make(klasse, {1, 1, 1}, {}, Host().GeneratedPartsContainer());
         CQxStringDataTable* rows = Table(line, "QV_GENLINEOWNER");
         double length = 0;
         for (std::size_t i = 0; i < owners.size(); ++i) {
@@ -63,9 +69,9 @@ protected:
         return parts;
     }
 
-    // A frame part of the width under a line over one owner, as the line leaves it.
-    static CPO_QV* Part(double width, CPO_QV* owner) {
-        CPO_QV* part = Make(klasse::CL_GESTELL, {width, 380, 100}, {}, Host().GeneratedPartsContainer());
+    // A frame part of the width (and depth) under a line over one owner, as the line leaves it.
+    static CPO_QV* Part(double width, CPO_QV* owner, QvLong klasse = klasse::CL_GESTELL, double depth = 380) {
+        CPO_QV* part = Make(klasse, {width, depth, 100}, {}, Host().GeneratedPartsContainer());
         part->AddString(PID_GENLINE_OWNER_GUID, owner->GetGUID(), true);
         return part;
     }
@@ -84,14 +90,17 @@ TEST_F(FrameTest, TheLineCutsFramePartsAtOwnerBoundariesWithTheEarlyCut) {
         {"3 x 2000", {2000, 2000, 2000}, false, {{0, 2000, 0}, {2, 4000, 2000}}},
         {"3 x 3000", {3000, 3000, 3000}, false, {{0, 3000, 0}, {1, 3000, 3000}, {2, 3000, 6000}}},
         {"one of 5000", {5000}, false, {{0, 5000, 0}}},
+        {"2 x 2500: the early cut at the first", {2500, 2500}, false, {{0, 2500, 0}, {1, 2500, 2500}}},
         {"3 x 1500, the last gone", {1500, 1500, 1500}, true, {{1, 3000, 0}}},
     };
+    for (const QvLong klasse : kLinien)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(klasse);
         Host().ResetScene();
         Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
         std::vector<CPO_QV*> owners = Owners(c.widths);
-        CPO_QV* line = Line(owners);
+        CPO_QV* line = Line(owners, klasse);
         if (c.lastGone) Host().DeleteObject(owners.back());
         Evaluate(line);
         EXPECT_EQ(Parts(line, static_cast<QvLong>(c.widths.size())), c.parts);
@@ -104,48 +113,81 @@ TEST_F(FrameTest, TheLineCutsFramePartsAtOwnerBoundariesWithTheEarlyCut) {
 }
 
 TEST_F(FrameTest, ALineWhoseOwnerIsGoneEndsItsPassWithoutItsParts) {
-    std::vector<CPO_QV*> owners = Owners({1000});
-    CPO_QV* line = Line(owners);
-    Evaluate(line);
-    CPO_QV* part = ChildInSlot(line, 10, 0);
-    ASSERT_NE(part, nullptr);
-    const QvLong runs = Runs(part);
-    Host().DeleteObject(owners.front());
-    Evaluate(line);
-    EXPECT_EQ(Runs(part), runs);
+    for (const QvLong klasse : kLinien) {
+        SCOPED_TRACE(klasse);
+        std::vector<CPO_QV*> owners = Owners({1000});
+        CPO_QV* line = Line(owners, klasse);
+        Evaluate(line);
+        CPO_QV* part = ChildInSlot(line, 10, 0);
+        ASSERT_NE(part, nullptr);
+        const QvLong runs = Runs(part);
+        Host().DeleteObject(owners.front());
+        Evaluate(line);
+        EXPECT_EQ(Runs(part), runs);
+    }
 }
 
 TEST_F(FrameTest, TheArticlesLieCentredEachWithItsPositionAndDrawing) {
-    CPO_QV* owner = Make(klasse::KORPUS, {2000, 400, 600});
-    CPO_QV* part = Part(2000, owner);
-    Evaluate(part);
-    EXPECT_EQ(part->GetLongLocal(HOST_ID_MASTER_13270, 0), 1);
-    const struct {
-        QvLong j;
+    struct Piece {
         const char* article;
         double x, length;
-    } expected[] = {{0, "G800", 100, 800}, {1, "G1000", 900, 1000}};
-    for (const auto& e : expected) {
-        SCOPED_TRACE(e.article);
-        const CPO_QV* position = ChildInSlot(part, 105, e.j);
-        ASSERT_NE(position, nullptr);
-        EXPECT_EQ(position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), e.article);
-        EXPECT_EQ(position->GetPosX(), e.x);
-        EXPECT_EQ(position->GetDimX(), 2000.0);
-        EXPECT_FALSE(position->ExistsLongLocal(HOST_ID_SURCHARGE_FLAG));
-        const CPO_QV* drawing = ChildInSlot(part, 55, e.j);
-        ASSERT_NE(drawing, nullptr);
-        EXPECT_EQ(drawing->GetStringLocal(HOST_ID_LABEL, ""), e.article);
-        EXPECT_EQ(drawing->GetPosX(), e.x);
-        EXPECT_EQ(drawing->GetDimX(), e.length);
-        EXPECT_TRUE(Surcharges(position).empty());
-    }
+    };
+    const struct Case {
+        const char* name;
+        double depth;  // the catalogue lists the frame by the part's depth
+        std::vector<Piece> pieces;
+    } cases[] = {
+        {"800 + 1000 start at 100", 380, {{"G800", 100, 800}, {"G1000", 900, 1000}}},
+        {"600 + 700 + 600 start at 50", 500, {{"G600", 50, 600}, {"G700", 650, 700}, {"G600", 1350, 600}}},
+    };
+    for (const QvLong klasse : kTeile)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(klasse);
+        CPO_QV* owner = Make(klasse::KORPUS, {2000, 400, 600});
+        CPO_QV* part = Part(2000, owner, klasse, c.depth);
+        Evaluate(part);
+        EXPECT_EQ(part->GetLongLocal(HOST_ID_MASTER_13270, 0), 1);
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const Piece& e = c.pieces[i];
+            const auto j = static_cast<QvLong>(i);
+            SCOPED_TRACE(j);
+            const CPO_QV* position = ChildInSlot(part, 105, j);
+            ASSERT_NE(position, nullptr);
+            EXPECT_EQ(position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), e.article);
+            EXPECT_EQ(position->GetPosX(), e.x);
+            EXPECT_EQ(position->GetDimX(), 2000.0);
+            EXPECT_FALSE(position->ExistsLongLocal(HOST_ID_SURCHARGE_FLAG));
+            const CPO_QV* drawing = ChildInSlot(part, 55, j);
+            ASSERT_NE(drawing, nullptr);
+            EXPECT_EQ(drawing->GetStringLocal(HOST_ID_LABEL, ""), e.article);
+            EXPECT_EQ(drawing->GetPosX(), e.x);
+            EXPECT_EQ(drawing->GetDimX(), e.length);
+            EXPECT_TRUE(Surcharges(position).empty());
+        }
+        EXPECT_EQ(ChildInSlot(part, 105, static_cast<QvLong>(c.pieces.size())), nullptr);
 
-    // A picker colour as the owner's plinth execution puts 10 % on every position.
-    owner->AddString(k506, kNcs, true);
-    Evaluate(part);
-    EXPECT_EQ(Surcharges(ChildInSlot(part, 105, 0)), std::vector<double>{10.0});
-    EXPECT_EQ(Surcharges(ChildInSlot(part, 105, 1)), std::vector<double>{10.0});
+        // A picker colour as the owner's plinth execution puts 10 % on every position.
+        owner->AddString(k506, kNcs, true);
+        Evaluate(part);
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            EXPECT_EQ(Surcharges(ChildInSlot(part, 105, static_cast<QvLong>(i))), std::vector<double>{10.0});
+        }
+    }
+}
+
+TEST_F(FrameTest, APartWithoutAnyFrameRowRaisesHintOneAndLaysNothing) {
+    for (const QvLong klasse : kTeile) {
+        SCOPED_TRACE(klasse);
+        CPO_QV* owner = Make(klasse::KORPUS, {2000, 400, 600});
+        CPO_QV* part = Place(klasse, Host().GeneratedPartsContainer()).Dim({2000, 380, 100}).Program("LEER");
+        part->AddString(PID_GENLINE_OWNER_GUID, owner->GetGUID(), true);
+        Evaluate(part);
+        EXPECT_EQ(HintsOf(part), std::vector<std::string>{"1"});
+        EXPECT_FALSE(part->ExistsLongLocal(HOST_ID_MASTER_13270));
+        EXPECT_EQ(ChildInSlot(part, 105, 0), nullptr);
+        EXPECT_EQ(ChildInSlot(part, 55, 0), nullptr);
+    }
 }
 
 TEST_F(FrameTest, AStepRequestMovesThePartThroughItsVariants) {
@@ -155,16 +197,20 @@ TEST_F(FrameTest, AStepRequestMovesThePartThroughItsVariants) {
         QvLong request;  // 0: none
         QvLong after;
         const char* first;
+        double depth = 380;
     } cases[] = {
         {"next variant", 0, 1, 1, "G1000"},
         {"no variant 3: back to the base", 2, 1, 0, "G800"},
+        {"variant 2 without a row at that depth: priced as the base", 1, 1, 0, "G600", 500},
         {"-1 resets", 1, -1, 0, "G800"},
         {"no request keeps the variant", 2, 0, 2, "G800"},
     };
     CPO_QV* owner = Make(klasse::KORPUS, {2000, 400, 600});
+    for (const QvLong klasse : kTeile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CPO_QV* part = Part(2000, owner);
+        SCOPED_TRACE(klasse);
+        CPO_QV* part = Part(2000, owner, klasse, c.depth);
         part->AddLong(PID_FRAME_PART_STATE_612, c.stored, true);
         if (c.request != 0) part->AddLong(PID_FRAME_PART_POLY, c.request, true);
         Evaluate(part);
@@ -176,16 +222,34 @@ TEST_F(FrameTest, AStepRequestMovesThePartThroughItsVariants) {
 }
 
 TEST_F(FrameTest, TheFrameAssemblyGetsItsFrameLineFromTheHost) {
-    CPO_QV* korpus = Make(klasse::KORPUS, {1500, 400, 600});
-    CPO_QV* baugruppe = Make(klasse::BG_GESTELL, {1500, 400, 100}, {}, korpus);
-    Evaluate(baugruppe);
-    CPO_QV* container = Host().GeneratedPartsContainer();
-    std::vector<CPO_QV*> linien = ChildrenOfKind(container, klasse::GENLINE_GESTELL);
-    ASSERT_EQ(linien.size(), 1u);
-    const CPO_QV* part = ChildInSlot(linien.front(), 10, 0);
-    ASSERT_NE(part, nullptr);
-    EXPECT_EQ(part->GetDimX(), 1500.0);
-    EXPECT_EQ(Booked(part, 105, 0), "G800");
+    const struct Case {
+        const char* name;
+        const char* elementDepth;  // nullptr: not set
+        double partDepth;
+    } cases[] = {
+        {"the assembly's own depth", nullptr, 400},
+        {"the element depth read as a number", "450.5", 450.5},
+        {"an element depth that is no number leaves the assembly's own", "tief", 400},
+    };
+    for (const QvLong klasse : kBaugruppen)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(klasse);
+        Host().ResetScene();
+        Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        CPO_QV* korpus = Make(klasse::KORPUS, {1500, 400, 600});
+        CPO_QV* baugruppe = Make(klasse, {1500, 400, 100}, {}, korpus);
+        if (c.elementDepth != nullptr) baugruppe->F_SS(FN_ZELVARO_ELEMENTTIEFE_S, c.elementDepth);
+        Evaluate(baugruppe);
+        CPO_QV* container = Host().GeneratedPartsContainer();
+        std::vector<CPO_QV*> linien = ChildrenOfKind(container, klasse::GENLINE_GESTELL);
+        ASSERT_EQ(linien.size(), 1u);
+        const CPO_QV* part = ChildInSlot(linien.front(), 10, 0);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->GetDimX(), 1500.0);
+        EXPECT_EQ(part->GetDimY(), c.partDepth);
+        EXPECT_EQ(Booked(part, 105, 0), "G800");
+    }
 }
 
 }  // namespace

@@ -277,7 +277,9 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheCoverPlateBackWallAndFrameOfACarcass) {
     ASSERT_NE(ChildInSlot(*container, 102, 12132), nullptr);
     EXPECT_EQ(ChildInSlot(*container, 102, 12132)->at("article"), "RWS-189");
     // The frame assembly's line gives one frame part with its two frame articles centred on it.
-    const json* part = FindByClass(objects, klasse::CL_GESTELL);
+    const json* line = FindByClass(objects, klasse::GENLINE_GESTELL);
+    ASSERT_NE(line, nullptr);
+    const json* part = FindByClass(line->at("children"), klasse::CL_GESTELL);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->at("dim").at(0), 1890.0);
     for (int j : {0, 1}) {
@@ -644,6 +646,41 @@ TEST_F(AtrivoRunTest, AVeskaElementWithRoomDividerSidePanelSetsMirrorAndDockingP
     EXPECT_EQ(position(*port, 102, 12131).first, "AP-PELUNA");
     EXPECT_FALSE(ladrix->at("longs").contains("7900701"));
     EXPECT_EQ(position(*spiegel, 102, 12131), std::make_pair(std::string("VSP50"), 49.0));
+}
+
+TEST_F(AtrivoRunTest, ATarvoFrameLineUnderThreeElementsAndAnExtraShelf) {
+    const json objects = ExampleObjects();
+    // Three elements of 1300 stay below 4600 together: one frame part closes at the last, its three frame
+    // articles centred on its 3900.
+    const json* line = FindByClass(objects, klasse::TARVO_GENLINE_GESTELL);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(ChildInSlot(*line, 10, 0), nullptr);
+    const json* part = ChildInSlot(*line, 10, 2);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->at("class"), klasse::CL_GESTELL);
+    EXPECT_EQ(part->at("dim"), json::array({3900.0, 380.0, 100.0}));
+    EXPECT_EQ(part->at("pos").at(0), 47000.0);
+    for (int j : {0, 1, 2}) {
+        const json* position = ChildInSlot(*part, 105, j);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->at("article"), "GST-1250");
+        EXPECT_EQ(position->at("pos").at(0), 75.0 + 1250.0 * j);
+    }
+    // The middle element's compartment includes one shelf: the second is billed.
+    const json* element = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B01}");
+    ASSERT_NE(element, nullptr);
+    const json* fitting = FindByGuid(element->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B05}");
+    ASSERT_NE(fitting, nullptr);
+    const json* first = FindByGuid(fitting->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B06}");
+    const json* second = FindByGuid(fitting->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B07}");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ChildInSlot(*first, 111, 1), nullptr);
+    const json* extra = ChildInSlot(*second, 111, 1);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->at("article"), "EB-130");
+    ASSERT_NE(ChildInSlot(*second, 10, 0), nullptr);
+    EXPECT_EQ(ChildInSlot(*second, 10, 0)->at("strings").at("1000"), "Einlegeboden");
 }
 
 }  // namespace
