@@ -1,0 +1,279 @@
+// The UVEN line: the lowboard's abutment situation towards its boards, its chargers, sound positions and sales
+// depth; the board's sales sizes by model and its hint beside another board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "tests/support/Scene.h"
+
+namespace pipeline_test {
+
+using namespace atrivo::test;
+using nlohmann::json;
+
+namespace {
+
+constexpr QvLong kK537 = 22537;
+constexpr QvLong kK576 = 22576;
+constexpr QvLong kK577 = 22577;
+
+json Katalog() {
+    return json::parse(R"({
+  "manufacturer": "zelvaro",
+  "options": { "UVEN": { "500": { "id": 22500 }, "537": { "id": 22537 }, "576": { "id": 22576 },
+                         "577": { "id": 22577 } } },
+  "models": { "UVEN": { "LX-L": { "assembly": { "FN_ZELVARO_LADRIX_POSITION_S": "L" } },
+                        "LX-R": { "assembly": { "FN_ZELVARO_LADRIX_POSITION_S": "R" } },
+                        "LX-": { "assembly": { "FN_ZELVARO_LADRIX_POSITION_S": "" } },
+                        "SND-L": { "assembly": { "FN_ZELVARO_SOUNDSYSTEM_POSITION_S": "L" } },
+                        "SND-R": { "assembly": { "FN_ZELVARO_SOUNDSYSTEM_POSITION_S": "R" } } } },
+  "articles": { "UVEN": { "UQZ02-W": { "prices": { "1": 49 } }, "UQZ03-W": { "prices": { "1": 29 } },
+                          "UQZ04-W": { "prices": { "1": 19 } }, "UQZ02-W-BG": { "prices": { "1": 999 } } } },
+  "texts": { "zelvaro-global": { "Soundintegration": "Soundintegration", "Soundsystem_A": "System A",
+                                 "Soundsystem_B": "System B", "txtuqz06": "inkl. UQZ06" } }
+})");
+}
+
+class UvenTest : public MakerSceneTest {
+protected:
+    void SetUp() override {
+        MakerSceneTest::SetUp();
+        LoadCatalogueJson(Katalog());
+    }
+
+    static CPO_QV* Lowboard(QvPoint3 pos = {0, 0, 0}) {
+        return Place(klasse::UVEN_LOWBOARD).Dim({1600, 400, 450}).At(pos).Body().Program("UVEN").String(10501,
+                                                                                                      "UL160");
+    }
+    static CPO_QV* Board(QvPoint3 pos, const std::string& modell = "UB40") {
+        return Place(klasse::UVEN_UVENBOARD).Dim({400, 250, 1720}).At(pos).Body().Program("UVEN").String(10501,
+                                                                                                       modell);
+    }
+    static CPO_QV* Eigenschaft(QvLong klasse, CPO_QV* e, const std::string& modell) {
+        return SceneTest::Eigenschaft(klasse, e, "UVEN", modell);
+    }
+    static CPO_QV* Abdeckung(CPO_QV* e, QvPoint3 pos = {0, 0, 0}) {
+        return Place(klasse::UVEN_ABDECKUNG, e).Dim({400, 60, 450}).At(pos);
+    }
+    static void Lauf(CPO_QV* obj) { Host().Dispatch(obj); }
+    static std::vector<QvPoint3> Umriss(CPO_QV* obj) {
+        std::vector<QvPoint3> ecken;
+        for (QvLong i = 0; i < obj->GetPolyline().GetVertexCount(); ++i) ecken.push_back(obj->GetPolyline().GetVertex(i));
+        return ecken;
+    }
+};
+
+// ----- Lowboard -------------------------------------------------------------------------------------------------------
+
+TEST_F(UvenTest, LowboardNamesTheSidesItsBoardsStandAtAndHintsWhenItMayNotStandSo) {
+    struct Fall {
+        const char* name;
+        bool links;
+        bool rechts;
+        bool korpusLinks;  // a carcass, not a board, at the left
+        bool nurKombination;
+        const char* situation;
+        bool hinweis;
+    };
+    const Fall faelle[] = {
+        {"none", false, false, false, false, "", false},
+        {"left", true, false, false, true, "L", false},
+        {"right", false, true, false, true, "R", false},
+        {"both", true, true, false, false, "LR", false},
+        {"both, combination only", true, true, false, true, "LR", true},
+        {"alone, combination only", false, false, false, true, "", true},
+        {"a carcass is no board", false, false, true, false, "", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard({400, 0, 0});
+        if (f.links) Board({0, 0, 0});
+        if (f.rechts) Board({2000, 0, 0});
+        if (f.korpusLinks) Box({400, 400, 450}, {0, 0, 0});
+        e->F_SL(FN_ZELVARO_KOMBINATION_ONLY_L, f.nurKombination ? 1 : 0);
+        Lauf(e);
+        EXPECT_EQ(OwnText(e, FN_ZELVARO_ANSTELLSITUATION_S), f.situation);
+        EXPECT_EQ(Hat(HintsOf(e), "58"), f.hinweis);
+    }
+}
+
+TEST_F(UvenTest, LowboardWritesItsSoundPositionsAndTheirTexts) {
+    struct Sound {
+        const char* wert;
+        const char* seite;  // model SND-L or SND-R
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Sound> sounds;
+        std::vector<std::string> werte;  // 7900816 to 7900819
+        std::vector<std::string> texte;
+    };
+    const std::vector<Fall> faelle = {
+        {"sound bars left and right",
+         {{"Soundbar_X", "L"}, {"Soundbar_Y", "R"}},
+         {"1", "1", "", ""},
+         {"Soundintegration Pos. LR"}},
+        {"sound bar right", {{"Soundbar_X", "R"}}, {"", "1", "", ""}, {"Soundintegration Pos. R"}},
+        {"sound systems",
+         {{"Soundsystem_B", "R"}, {"Soundsystem_A", "L"}},
+         {"", "", "Soundsystem_A", "Soundsystem_B"},
+         {"System A Pos. L", "System B Pos. R"}},
+        {"none chosen", {{"", "L"}}, {"", "", "", ""}, {}},
+    };
+    const QvLong ids[] = {PID_UVEN_OPTION_1, PID_UVEN_OPTION_2, PID_UVEN_OPTION_3, PID_UVEN_OPTION_4};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        for (const Sound& s : f.sounds) {
+            Eigenschaft(klasse::EIGENSCH_SOUNDSYSTEM, e, std::string("SND-") + s.seite)
+                ->AddString(PID_SOUND_SYSTEM, s.wert, true);
+        }
+        Lauf(e);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(e->IfIsKey(ids[i]));
+            EXPECT_EQ(e->GetStringLocal(ids[i], "(none)"), f.werte[i]) << ids[i];
+        }
+        EXPECT_EQ(ErpTexts(e), f.texte);
+    }
+}
+
+TEST_F(UvenTest, LowboardBooksTheChargingKitForItsActiveChargers) {
+    struct Fall {
+        std::vector<std::string> positionen;
+        const char* text;  // option 537
+        QvLong menge;      // 0: no kit
+    };
+    const std::vector<Fall> faelle = {
+        {{"R", "L"}, "WLC-RL", 2}, {{"L"}, "WLC-L", 1}, {{""}, "", 0}, {{}, "", 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        for (const std::string& p : f.positionen) {
+            Eigenschaft(klasse::TARVO_EIGENSCH_LADRIX, e, "LX-" + p)->AddLong(PID_LADRIX_PRESENT, 1, true);
+        }
+        Lauf(e);
+        EXPECT_TRUE(e->IfIsKey(kK537));
+        EXPECT_EQ(e->GetStringLocal(kK537, "(none)"), f.text);
+        const CPO_QV* kit = ChildInSlot(e, 1232, 127621);
+        if (f.menge == 0) {
+            EXPECT_EQ(kit, nullptr);
+            continue;
+        }
+        ASSERT_NE(kit, nullptr);
+        EXPECT_EQ(kit->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), "ZU1933");
+        EXPECT_EQ(kit->GetLongLocalTemp(2010, -1), f.menge);
+    }
+}
+
+// The sales depth and the outline's front: the wall distance on the floor, a cover beside a board when it hangs.
+TEST_F(UvenTest, LowboardSalesDepthComesFromTheWallDistanceOrItsCover) {
+    struct Fall {
+        const char* name;
+        bool board;
+        bool abdeckung;
+        double mindesthoehe;
+        double tiefe;  // -1: none
+        double vorne;  // the outline's lower y
+    };
+    const Fall faelle[] = {
+        {"on the floor", false, false, 0.0, 430.0, -30.0},
+        {"cover, no minimum height", true, true, 0.0, 430.0, -30.0},
+        {"board, cover and minimum height", true, true, 300.0, 460.0, -60.0},
+        {"cover without a board", false, true, 300.0, -1.0, 0.0},
+        {"board without a cover", true, false, 300.0, -1.0, 0.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard({400, 0, 0});
+        if (f.board) Board({0, 0, 0});
+        if (f.abdeckung) Abdeckung(e);
+        e->F_SD(FN_ZELVARO_MINDESTHOEHE_PO_D, f.mindesthoehe);
+        Lauf(e);
+        EXPECT_EQ(e->ExistsDoubleLocal(HOST_ID_SALES_DEPTH), f.tiefe >= 0.0);
+        if (f.tiefe >= 0.0) {
+            EXPECT_DOUBLE_EQ(e->GetDoubleLocal(HOST_ID_SALES_DEPTH), f.tiefe);
+        }
+        ASSERT_EQ(Umriss(e).size(), 2u);
+        EXPECT_EQ(Umriss(e)[0], QvPoint3(0.0, f.vorne, 0.0));
+        EXPECT_EQ(Umriss(e)[1], QvPoint3(1600.0, 400.0, 450.0));
+        EXPECT_DOUBLE_EQ(e->GetP1w()[2], f.mindesthoehe);
+    }
+}
+
+TEST_F(UvenTest, LowboardIsLitOnlyWithAnLedExecutionAndCarriesItsLedLine) {
+    for (const QvLong led : {0, 2}) {
+        SCOPED_TRACE(led);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        e->F_SL(FN_ZELVARO_LED_AUSF_L, led);
+        e->AddLong(PID_GLIMRA_FLAG_800, 5, true);  // the lighting rule starts it afresh
+        Lauf(e);
+        Lauf(e);
+        EXPECT_EQ(e->GetLongLocal(PID_GLIMRA_FLAG_800, -1), led > 0 ? 0 : 5);
+        ASSERT_EQ(e->GetGenLines()->KeyRequests().size(), 1u) << "laid anew on every pass";
+        EXPECT_EQ(e->GetGenLines()->KeyRequests()[0].key, "LED");
+        EXPECT_DOUBLE_EQ(e->GetDoubleLocal(HOST_ID_SALES_10726, -1.0), 0.0);
+    }
+}
+
+// ----- Board ----------------------------------------------------------------------------------------------------------
+
+TEST_F(UvenTest, BoardSalesSizesAndOutlineFollowItsModel) {
+    struct Fall {
+        const char* modell;
+        double tiefe;
+        double hoehe;  // -1: none
+        double vorne;
+        double oben;
+    };
+    const Fall faelle[] = {
+        {"UB40", 280.0, -1.0, -30.0, 1720.0},
+        {"UB40-1720", 280.0, -1.0, -30.0, 1720.0},
+        {"UB40LG", 247.0, -1.0, 3.0, 1720.0},
+        {"UB40LG1720", 247.0, 261.0, 3.0, 1609.0},
+        {"UB40LG1450", 247.0, 254.0, 3.0, 1616.0},
+        {"UB40LG1720-1450", 247.0, 254.0, 3.0, 1505.0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.modell);
+        Host().ResetScene();
+        CPO_QV* b = Board({0, 0, 0}, f.modell);
+        Lauf(b);
+        EXPECT_DOUBLE_EQ(b->GetDoubleLocal(HOST_ID_SALES_DEPTH, -1.0), f.tiefe);
+        EXPECT_EQ(b->ExistsDoubleLocal(HOST_ID_SALES_HEIGHT), f.hoehe >= 0.0);
+        if (f.hoehe >= 0.0) {
+            EXPECT_DOUBLE_EQ(b->GetDoubleLocal(HOST_ID_SALES_HEIGHT), f.hoehe);
+            EXPECT_DOUBLE_EQ(b->GetDoubleLocal(HOST_ID_SALES_10727, -1.0), 0.0);
+        }
+        ASSERT_EQ(Umriss(b).size(), 2u);
+        EXPECT_EQ(Umriss(b)[0], QvPoint3(0.0, f.vorne, 0.0));
+        EXPECT_EQ(Umriss(b)[1], QvPoint3(400.0, 250.0, f.oben));
+    }
+}
+
+TEST_F(UvenTest, BoardLeftOfAnotherBoardIsAHintAndNamesAnIncludedAccessory) {
+    CPO_QV* links = Board({0, 0, 0});
+    CPO_QV* rechts = Board({400, 0, 0});
+    CPO_QV* lowboard = Lowboard({800, 0, 0});
+    rechts->F_SL(FN_ZELVARO_UQZ06_INCL_L, 1);
+    Lauf(links);
+    Lauf(rechts);
+    Lauf(lowboard);
+    EXPECT_EQ(HintsOf(links), (Hints{"102"}));
+    EXPECT_EQ(HintsOf(rechts), Hints{}) << "the lowboard to its right is no board";
+    EXPECT_EQ(ErpTexts(rechts), (std::vector<std::string>{"inkl. UQZ06"}));
+    EXPECT_EQ(ErpTexts(links), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace pipeline_test
