@@ -1,5 +1,6 @@
 // The UVEN line: the lowboard's abutment situation towards its boards, its chargers, sound positions and sales
-// depth; the board's sales sizes by model and its hint beside another board.
+// depth; the board's sales sizes by model and its hint beside another board; the cover panel's label by the
+// abutment situation and the accessories' booking, finish part, article and price.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,6 +274,124 @@ TEST_F(UvenTest, BoardLeftOfAnotherBoardIsAHintAndNamesAnIncludedAccessory) {
     EXPECT_EQ(HintsOf(rechts), Hints{}) << "the lowboard to its right is no board";
     EXPECT_EQ(ErpTexts(rechts), (std::vector<std::string>{"inkl. UQZ06"}));
     EXPECT_EQ(ErpTexts(links), std::vector<std::string>{});
+}
+
+// ----- Cover, accessories, TV cover -----------------------------------------------------------------------------------
+
+TEST_F(UvenTest, CoverLabelReachesTowardsTheBoardItsLowboardStandsBeside) {
+    struct Fall {
+        const char* situation;
+        double x;  // the cover's x position
+        double breite;
+        double labelX;
+    };
+    const Fall faelle[] = {{"L", 0, 525, -150}, {"L", 1200, 525, 1050}, {"R", 0, 525, 25},
+                           {"LR", 0, 1600, 0},  {"", 600, 1600, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.situation) + " at " + std::to_string(f.x));
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        e->F_SS(FN_ZELVARO_ANSTELLSITUATION_S, f.situation);
+        CPO_QV* abdeckung = Abdeckung(e, {f.x, 0, 0});
+        Lauf(abdeckung);
+        const CPO_QV* label = ChildInSlot(abdeckung, 1, 0);
+        ASSERT_NE(label, nullptr);
+        ExpectShape(ShapeOf(label), {{f.breite, 60, 450}, {f.labelX, 0, 0}}, "label");
+        EXPECT_EQ(label->GetStringLocal(HOST_ID_LABEL, ""), std::string("Abdeckung_") + f.situation);
+    }
+}
+
+TEST_F(UvenTest, AccessoriesBookTheirArticleOnlyWhileBooked) {
+    struct Fall {
+        const char* name;
+        QvLong klasse;
+        const char* code;
+        QvLong buchung;  // -2: no booking long
+        const char* ausfuehrung;
+        const char* artikel;  // "" : not booked
+        double preis;         // -1: no price on the position
+        const char* k577;     // the accessory's own 577 ("(none)": not written)
+        const char* k576;
+    };
+    const Fall faelle[] = {
+        {"UQZ02 booked", klasse::UVEN_UQZ02, "UQZ02-W", 1, "", "UQZ02-W-BG", 49, "(none)", "(none)"},
+        {"UQZ02 not booked", klasse::UVEN_UQZ02, "UQZ02-W", 0, "", "", -1, "(none)", "(none)"},
+        {"UQZ03 two underscores", klasse::UVEN_UQZ03, "UQZ03-W", 1, "A_B_C", "UQZ03-W-B", 29, "A_B_C", "(none)"},
+        {"UQZ03 one underscore", klasse::UVEN_UQZ03, "UQZ03-W", 1, "A_B", "UQZ03-W-B", 29, "A_B", "(none)"},
+        {"UQZ03 no underscore", klasse::UVEN_UQZ03, "UQZ03-W", 1, "AB", "UQZ03-W-AB", 29, "AB", "(none)"},
+        {"UQZ03 not booked", klasse::UVEN_UQZ03, "UQZ03-W", 0, "A_B", "", -1, "A_B", "(none)"},
+        {"UQZ04 booked", klasse::UVEN_UQZ04, "UQZ04-W", 1, "X_Y", "UQZ04-W-Y", 19, "(none)", "X_Y"},
+        {"UQZ04 not booked", klasse::UVEN_UQZ04, "UQZ04-W", 0, "X_Y", "", -1, "(none)", "(none)"},
+        {"UQZ06 with a code", klasse::UVEN_UQZ06, "UQZ06-W", -2, "", "UQZ06", -1, "(none)", "(none)"},
+        {"UQZ06 switched off", klasse::UVEN_UQZ06, "UQZ06-W", -1, "", "", -1, "(none)", "(none)"},
+        {"UQZ06 without a code", klasse::UVEN_UQZ06, "", -2, "", "", -1, "(none)", "(none)"},
+        {"UQZ06 included", klasse::UVEN_UQZ06, "", 1, "", "UQZ06", -1, "(none)", "(none)"},
+    };
+    const QvLong buchungen[] = {PID_UVEN_UQZ02_BOOKED, PID_UVEN_UQZ03_BOOKED, PID_UVEN_UQZ04_BOOKED,
+                                PID_UVEN_UQZ06_BOOKED};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        e->AddString(kK577, f.ausfuehrung, true);
+        e->AddString(kK576, f.ausfuehrung, true);
+        CPO_QV* teil = Place(f.klasse, e).Dim({300, 200, 100});
+        teil->AddString(HOST_ID_PART_ARTICLE_CODE, f.code, true);
+        if (f.buchung != -2) {
+            for (const QvLong id : buchungen) teil->AddLong(id, f.buchung, true);
+        }
+        Lauf(teil);
+        const auto boxen = Host().ContactPolygons(teil);
+        EXPECT_NE(std::find(boxen.begin(), boxen.end(), std::pair<QvLong, std::string>{f.klasse, "PPQuader11"}),
+                  boxen.end())
+            << "its box, booked or not";
+        EXPECT_EQ(teil->GetStringLocal(kK577, "(none)"), f.k577);
+        EXPECT_EQ(teil->GetStringLocal(kK576, "(none)"), f.k576);
+        const CPO_QV* position = ChildInSlot(teil, 92, 0);
+        const CPO_QV* label = ChildInSlot(teil, 1, 0);
+        if (std::string(f.artikel).empty()) {
+            EXPECT_EQ(position, nullptr);
+            EXPECT_EQ(label, nullptr);
+            continue;
+        }
+        ASSERT_NE(position, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), f.artikel);
+        EXPECT_EQ(position->GetLongLocalTemp(2010, -1), 1);
+        EXPECT_DOUBLE_EQ(position->GetDoubleLocal(HOST_ID_SURCHARGE_PRICE, -1.0), f.preis);
+        EXPECT_EQ(label->GetStringLocal(HOST_ID_LABEL, ""),
+                  f.klasse == klasse::UVEN_UQZ06 ? std::string("UQZ06") : std::string(f.code));
+    }
+}
+
+// The planner books the accessory, then takes it out again: the position stays, the order drops it.
+TEST_F(UvenTest, TheOrderDropsAnAccessoryOnceItIsNoLongerBooked) {
+    CPO_QV* e = Lowboard();
+    CPO_QV* teil = Place(klasse::UVEN_UQZ02, e).Dim({300, 200, 100});
+    teil->AddString(HOST_ID_PART_ARTICLE_CODE, "UQZ02-W", true);
+    teil->AddLong(PID_UVEN_UQZ02_BOOKED, 1, true);
+    Host().Recalculate();
+    Host().SettleOrder();
+    EXPECT_TRUE(Hat(Auftragsartikel(), "UQZ02-W-BG"));
+    const CPO_QV* position = ChildInSlot(teil, 92, 0);
+    ASSERT_NE(position, nullptr);
+
+    teil->AddLong(PID_UVEN_UQZ02_BOOKED, 0, true);
+    Host().RunEvent(e);
+    Host().SettleOrder();
+    EXPECT_FALSE(Hat(Auftragsartikel(), "UQZ02-W-BG"));
+    EXPECT_EQ(ChildInSlot(teil, 92, 0), position) << "the child stays";
+}
+
+TEST_F(UvenTest, TVCoverShowsItsArticle) {
+    CPO_QV* e = Lowboard();
+    e->AddString(HOST_ID_ASSEMBLY_ARTICLE, "TVC-160", true);
+    CPO_QV* cover = Place(klasse::UVEN_FITTING_TVCOVER, e).Dim({1000, 20, 300});
+    Lauf(cover);
+    const CPO_QV* label = ChildInSlot(cover, 1, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetStringLocal(HOST_ID_LABEL, ""), "TVC-160");
+    ExpectShape(ShapeOf(label), {{1000, 20, 300}, {0, 0, 0}}, "label");
 }
 
 }  // namespace
