@@ -5,7 +5,6 @@
 // article texts, the abutment situation towards the boards beside it (which its cover panels read), its colour
 // surcharge and a sales depth that includes a cover or the wall distance. The board gives the sales depth and
 // height of its model, the text of an included accessory and a hint for a board of its own class to its right.
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -267,8 +266,9 @@ StepResult UvenBoardUmriss(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
+// Each board of the same class to the right is a hint of its own.
 StepResult UvenBoardNachbarhinweis(Lowboard& e, RunContext&) {
-    for (std::size_t i = zelvaro_rules::NachbarnDerKlasse(&e, kNachbarnRechts, e.GetClassID()).size(); i > 0; --i) {
+    for ([[maybe_unused]] CPO_QV* board : zelvaro_rules::NachbarnDerKlasse(&e, kNachbarnRechts, e.GetClassID())) {
         e.RedBoxAddEntry(kHinweisBoardNebenBoard);
     }
     return StepResult::Weiter;

@@ -76,30 +76,32 @@ TEST_F(UvenTest, LowboardNamesTheSidesItsBoardsStandAtAndHintsWhenItMayNotStandS
     struct Fall {
         const char* name;
         bool links;
-        bool rechts;
+        int rechts;        // boards at the right, the second behind the first
         bool korpusLinks;  // a carcass, not a board, at the left
         bool nurKombination;
         const char* situation;
         bool hinweis;
     };
     const Fall faelle[] = {
-        {"none", false, false, false, false, "", false},
-        {"left", true, false, false, true, "L", false},
-        {"right", false, true, false, true, "R", false},
-        {"both", true, true, false, false, "LR", false},
-        {"both, combination only", true, true, false, true, "LR", true},
-        {"alone, combination only", false, false, false, true, "", true},
-        {"a carcass is no board", false, false, true, false, "", false},
+        {"none", false, 0, false, false, "", false},
+        {"left", true, 0, false, true, "L", false},
+        {"right", false, 1, false, true, "R", false},
+        {"two at the right", false, 2, false, false, "R", false},
+        {"both", true, 1, false, false, "LR", false},
+        {"both, combination only", true, 1, false, true, "LR", true},
+        {"alone, combination only", false, 0, false, true, "", true},
+        {"a carcass is no board", false, 0, true, false, "", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Host().ResetScene();
         CPO_QV* e = Lowboard({400, 0, 0});
         if (f.links) Board({0, 0, 0});
-        if (f.rechts) Board({2000, 0, 0});
+        for (int i = 0; i < f.rechts; ++i) Board({2000, 250.0 * i, 0});
         if (f.korpusLinks) Box({400, 400, 450}, {0, 0, 0});
         e->F_SL(FN_ZELVARO_KOMBINATION_ONLY_L, f.nurKombination ? 1 : 0);
         Lauf(e);
+        ASSERT_EQ(Table(e, "Nachbarn_rechts")->GetRowCount(), f.rechts);
         EXPECT_EQ(OwnText(e, FN_ZELVARO_ANSTELLSITUATION_S), f.situation);
         EXPECT_EQ(Hat(HintsOf(e), "58"), f.hinweis);
     }
