@@ -663,3 +663,21 @@ inline constexpr QvLong PID_RACK_TV_FLAG = 7900821;
 inline constexpr QvLong PID_FITTING_INSERT = 7900754;
 // Assembly-data text of a compartment: the article an extra shelf insert is billed with.
 inline constexpr QvLong PID_EXTRA_SHELF_ARTICLE = 7900695;
+// ----- The UVEN lowboard, board and parts --------------------------------------------------------------------------
+
+// Strings and object keys of a UVEN lowboard: "1" for a sound bar at the left and at the right, the sound system at
+// the left and at the right; empty where there is none.
+inline constexpr QvLong PID_UVEN_OPTION_1 = 7900816;
+inline constexpr QvLong PID_UVEN_OPTION_2 = 7900817;
+inline constexpr QvLong PID_UVEN_OPTION_3 = 7900818;
+inline constexpr QvLong PID_UVEN_OPTION_4 = 7900819;
+// Local longs of the UVEN accessories UQZ02, UQZ03, UQZ04 and UQZ06: whether the accessory is booked.
+inline constexpr QvLong PID_UVEN_UQZ02_BOOKED = 7900811;
+inline constexpr QvLong PID_UVEN_UQZ03_BOOKED = 7900812;
+inline constexpr QvLong PID_UVEN_UQZ04_BOOKED = 7900813;
+inline constexpr QvLong PID_UVEN_UQZ06_BOOKED = 7900814;
+// Host doubles of a UVEN element for the order, 0.0 while the inherited doubles 10566 and 10567 are 0.
+inline constexpr QvLong HOST_ID_SALES_10726 = 10726;
+inline constexpr QvLong HOST_ID_SALES_10727 = 10727;
+inline constexpr QvLong HOST_ID_SALES_10566 = 10566;
+inline constexpr QvLong HOST_ID_SALES_10567 = 10567;

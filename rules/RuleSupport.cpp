@@ -1,6 +1,8 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
 #include "rules/RuleSupport.h"
 
+#include <algorithm>
+
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "host/CQvMath.h"
@@ -39,6 +41,13 @@ void AufMindesthoehe(CPO_QV* element) {
     if (minimum > 0.0 && !IsCombinationMaster(element->GetPOFromLO()) && minimum > element->GetP1w()[2]) {
         element->SetPosZ(minimum);
     }
+}
+
+void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi) {
+    CPolyline& linie = element->GetPolyline();
+    linie.Reset();
+    linie.AddVertex(lo, 0.0, false, 0.0, nullptr);
+    linie.AddVertex(hi, 0.0, false, 0.0, nullptr);
 }
 
 bool IstViewerModus() {
@@ -108,6 +117,17 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
 
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
     return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+}
+
+std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse) {
+    std::vector<CPO_QV*> gefunden;
+    const CQxStringDataTable* table = VorhandeneTabelle(element, tabelle);
+    for (QvLong zeile = 0; zeile < RowsOf(table); ++zeile) {
+        CPO_QV* n = LebendesObjekt(table, zeile);
+        if (n == nullptr || n->GetClassID() != klasse) continue;
+        if (std::find(gefunden.begin(), gefunden.end(), n) == gefunden.end()) gefunden.push_back(n);
+    }
+    return gefunden;
 }
 
 // ----- Children ----------------------------------------------------------------------------------------------------

@@ -118,6 +118,9 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
                                  kKontaktboxFlags, false, kKontaktboxArt, 0);
 }
 
+// The element's outline polyline: emptied, then its lower and its upper corner in its own frame.
+void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi);
+
 // ----- Texts under ids the catalogue names ------------------------------------------------------------------------
 
 // A text under an id the catalogue names for the object; an id not above 0 names nothing, and a missing object has
@@ -164,6 +167,9 @@ inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr 
 CPO_QV* LebendesObjekt(const std::string& guid);
 // The live object whose GUID stands in column 0 of the row of a neighbour or group table; null for a null table.
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
+// The live objects of the class that the element's table of that name names, each once, in row order; none when
+// the element has no such table.
+std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse);
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 

@@ -58,9 +58,11 @@ bool EinerVon(const Liste& liste, const std::string& wert) {
     return false;
 }
 
-// The lowboard's option keeps the value (the key is added even when it is 0 or less).
+// The lowboard's option keeps the value; like every option key, its key is added only when above 0 (a missing
+// option would otherwise leave key 0 behind, which the side-panel option's removal takes away again in the next
+// pass).
 void OptionSetzen(CPO_QV* po, QvLong key, const std::string& wert) {
-    po->AddKey(key);
+    if (key > 0) po->AddKey(key);
     po->AddString(key, wert, true);
 }
 

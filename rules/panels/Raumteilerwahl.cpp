@@ -142,10 +142,7 @@ void Seitenblendenset(CPO_QV* element) {
         element->AddDouble(HOST_ID_SALES_WIDTH, breite, true);
         element->AddDouble(HOST_ID_SIDE_PANEL_WIDTH, 0.0, true);
     }
-    CPolyline& umriss = element->GetPolyline();
-    umriss.Reset();
-    umriss.AddVertex(p0, 0.0, false, 0.0, nullptr);
-    umriss.AddVertex(p1, 0.0, false, 0.0, nullptr);
+    Umriss(element, p0, p1);
 }
 
 }  // namespace zelvaro_rules

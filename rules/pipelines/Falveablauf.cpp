@@ -463,10 +463,7 @@ void BlendenKeysEntfernen(C_ZELVARO_MASTERPO& e, const Zustand& z) {
 }
 
 void UmrissZeichnen(C_ZELVARO_MASTERPO& e, const Seitenblenden& s) {
-    CPolyline& linie = e.GetPolyline();
-    linie.Reset();
-    linie.AddVertex(s.ecke1, 0.0, false, 0.0, nullptr);
-    linie.AddVertex(s.ecke2, 0.0, false, 0.0, nullptr);
+    zelvaro_rules::Umriss(&e, s.ecke1, s.ecke2);
 }
 
 }  // namespace

@@ -374,10 +374,7 @@ StepResult Lautsprecher(Lowboard& e, RunContext&) {
 StepResult Umriss(Lowboard& e, RunContext& c) {
     const Umrisshoehe& umriss = ZeileVon(c).umriss;
     const double oben = e.GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0 ? umriss.glas : umriss.sonst;
-    CPolyline& linie = e.GetPolyline();
-    linie.Reset();
-    linie.AddVertex(QvPoint3(0.0, 0.0, 0.0), 0.0, false, 0.0, nullptr);
-    linie.AddVertex(QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ() + oben), 0.0, false, 0.0, nullptr);
+    zelvaro_rules::Umriss(&e, QvPoint3(0.0, 0.0, 0.0), QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ() + oben));
     return StepResult::Weiter;
 }
 

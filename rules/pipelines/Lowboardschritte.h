@@ -267,6 +267,7 @@ void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536);
 struct Ladeform {
     std::string praefix;                      // put before the positions
     bool rechtsLinksAlsLinksRechts = false;   // "RL" is written "LR"
+    bool nurMitPosition = false;              // nothing is written while no charger names its position
 };
 void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form);
 // An option kept with its resolved value stored under its key; returns the key.
@@ -326,5 +327,26 @@ StepResult LumbraLadrix(Lowboard& e, RunContext& c);
 StepResult LumbraUnterbau(Lowboard& e, RunContext& c);
 StepResult LumbraDeckplatte(Lowboard& e, RunContext& c);
 StepResult LumbraLetzteBreite(Lowboard& e, RunContext& c);
+
+// ----- The UVEN lowboard's and board's block -----------------------------------------------------------------------
+
+StepResult UvenLedLinie(Lowboard& e, RunContext& c);
+StepResult UvenBlenden(Lowboard& e, RunContext& c);
+StepResult UvenAusfuehrung(Lowboard& e, RunContext& c);
+StepResult UvenLadrix(Lowboard& e, RunContext& c);
+StepResult UvenSoundpositionen(Lowboard& e, RunContext& c);
+StepResult UvenBeschriftung(Lowboard& e, RunContext& c);
+StepResult UvenSoundtexte(Lowboard& e, RunContext& c);
+StepResult UvenAnstellsituation(Lowboard& e, RunContext& c);
+StepResult UvenBeleuchtung(Lowboard& e, RunContext& c);
+StepResult UvenFarbaufpreis(Lowboard& e, RunContext& c);
+StepResult UvenVerkaufstiefe(Lowboard& e, RunContext& c);
+StepResult UvenAusgabe10726(Lowboard& e, RunContext& c);
+StepResult UvenUmriss(Lowboard& e, RunContext& c);
+StepResult UvenBoardAusfuehrung(Lowboard& e, RunContext& c);
+StepResult UvenBoardMasse(Lowboard& e, RunContext& c);
+StepResult UvenBoardZubehoertext(Lowboard& e, RunContext& c);
+StepResult UvenBoardUmriss(Lowboard& e, RunContext& c);
+StepResult UvenBoardNachbarhinweis(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

@@ -148,10 +148,7 @@ StepResult PravelUmriss(Lowboard& e, RunContext&) {
     QvPoint3 oben(e.GetDimX(), e.GetDimY(), e.GetDimZ());
     if (seiten == "LR" || seiten == "L") unten.x = -kBlendenUeberstand;
     if (seiten == "LR" || seiten == "R") oben.x = e.GetDimX() + kBlendenUeberstand;
-    CPolyline& umriss = e.GetPolyline();
-    umriss.Reset();
-    umriss.AddVertex(unten, 0.0, false, 0.0, nullptr);
-    umriss.AddVertex(oben, 0.0, false, 0.0, nullptr);
+    zelvaro_rules::Umriss(&e, unten, oben);
     return StepResult::Weiter;
 }
 

@@ -250,7 +250,7 @@ void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form) {
         ++aktive;
         position += CQvInfoCenter::BgApDataTableGetInfoValue(ladrix, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
     });
-    if (aktive == 0) return;
+    if (aktive == 0 || (form.nurMitPosition && position.empty())) return;
     if (form.rechtsLinksAlsLinksRechts && position == "RL") position = "LR";
     e.AddString(k537, form.praefix + position, true);
     zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],

@@ -49,10 +49,6 @@ json Katalog() {
 })");
 }
 
-bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
 class LumbraLowboardTest : public MakerSceneTest {
 protected:
     void SetUp() override {

@@ -46,10 +46,6 @@ json Katalog() {
 })");
 }
 
-bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
 class MiralLowboardTest : public MakerSceneTest {
 protected:
     void SetUp() override {
@@ -61,10 +57,7 @@ protected:
         return Place(klasse::MIRAL_LOWBOARD).Dim(dim).Body().Program("MIRA").String(10501, "MI-120");
     }
     static CPO_QV* Eigenschaft(QvLong klasse, CPO_QV* e, const std::string& modell) {
-        CPO_QV* teil = Part(klasse, e);
-        teil->AddString(10500, "MIRA", true);
-        teil->AddString(10501, modell, true);
-        return teil;
+        return SceneTest::Eigenschaft(klasse, e, "MIRA", modell);
     }
     static void Lauf(CPO_QV* e) { Host().Dispatch(e); }
 };

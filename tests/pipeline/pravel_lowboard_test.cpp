@@ -57,10 +57,6 @@ json Katalog() {
 })");
 }
 
-bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
 class PravelLowboardTest : public MakerSceneTest {
 protected:
     void SetUp() override {
@@ -72,10 +68,7 @@ protected:
         return Place(klasse::PRAVEL_LOWBOARD, parent).Dim(dim).At(pos).Body().Program("PRAV").String(10501, "PR180");
     }
     static CPO_QV* Eigenschaft(QvLong klasse, CPO_QV* e, const std::string& modell = "") {
-        CPO_QV* teil = Part(klasse, e);
-        teil->AddString(10500, "PRAV", true);
-        if (!modell.empty()) teil->AddString(10501, modell, true);
-        return teil;
+        return SceneTest::Eigenschaft(klasse, e, "PRAV", modell);
     }
     static void Schalter(const std::string& tabelle, const std::string& a, const std::string& b, const json& wert) {
         json katalog = Katalog();

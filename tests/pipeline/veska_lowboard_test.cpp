@@ -51,10 +51,6 @@ json Katalog(const std::string& griffleisteOhneAufpreis = "0") {
     return k;
 }
 
-bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
 class VeskaLowboardTest : public MakerSceneTest {
 protected:
     void SetUp() override {
@@ -200,21 +196,6 @@ TEST_F(VeskaLowboardTest, TheGripStripColourIsPricedOnlyWhileItCostsExtra) {
     Lauf(e);
     EXPECT_EQ(ChildInSlot(e, 872, 156), position) << "the child stays";
     EXPECT_EQ(ErpTexts(e).back().find("(40,-)"), std::string::npos) << ErpTexts(e).back();
-}
-
-// The articles of the order as the host collects it from the plan.
-std::vector<std::string> Auftragsartikel() {
-    std::vector<std::string> artikel;
-    CTableContainer* auftrag = CQvInfoCenter::GetErpCollectTableContainer();
-    const CQxStringDataTable* bloecke = auftrag->GetTable(0);
-    const QvLong anzahl = bloecke != nullptr ? bloecke->GetRowCount() : 0;
-    for (QvLong block = 1; block <= anzahl; ++block) {
-        const CQxStringDataTable* zeilen = auftrag->GetTable(block);
-        for (QvLong z = 0; zeilen != nullptr && z < zeilen->GetRowCount(); ++z) {
-            artikel.push_back(zeilen->GetString(2, z, ""));
-        }
-    }
-    return artikel;
 }
 
 // The planner picks the special grip-strip colour, then the standard colour again.

@@ -683,5 +683,31 @@ TEST_F(AtrivoRunTest, ATarvoFrameLineUnderThreeElementsAndAnExtraShelf) {
     EXPECT_EQ(ChildInSlot(*second, 10, 0)->at("strings").at("1000"), "Einlegeboden");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsAUvenLowboardBesideItsBoardWithItsCoverAndAnAccessory) {
+    const json objects = ExampleObjects();
+    const json* board = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE0}");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->at("doubles").at("10573"), 280.0) << "its depth and the wall distance";
+
+    const json* lowboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE1}");
+    ASSERT_NE(lowboard, nullptr);
+    EXPECT_EQ(lowboard->at("features").at("FN_ZELVARO_ANSTELLSITUATION_S").at("value"), "L");
+    EXPECT_EQ(lowboard->at("doubles").at("10573"), 430.0);
+    // The cover's label reaches 150 past the cover towards the board.
+    const json* cover = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE2}");
+    ASSERT_NE(cover, nullptr);
+    const json* label = ChildInSlot(*cover, 1, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "Abdeckung_L");
+    EXPECT_EQ(label->at("dim").at(0), 525.0);
+    EXPECT_EQ(label->at("pos").at(0), -150.0);
+    // The booked accessory books its article.
+    const json* zubehoer = FindByGuid(lowboard->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE3}");
+    ASSERT_NE(zubehoer, nullptr);
+    const json* position = ChildInSlot(*zubehoer, 92, 0);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->at("article"), "UQZ02-W-BG");
+}
+
 }  // namespace
 }  // namespace atrivo::testing

@@ -194,6 +194,28 @@ std::vector<std::string> SceneTest::HintsOf(const CPO_QV* obj) { return Host().H
 
 std::vector<std::string> SceneTest::ErpTexts(const CPO_QV* obj) { return Host().ErpTexts(obj); }
 
+CPO_QV* SceneTest::Eigenschaft(QvLong classId, CPO_QV* element, const std::string& program,
+                               const std::string& model) {
+    CPO_QV* teil = Part(classId, element);
+    teil->AddString(kProgrammId, program, true);
+    if (!model.empty()) teil->AddString(HOST_ID_ARTICLE, model, true);
+    return teil;
+}
+
+std::vector<std::string> SceneTest::Auftragsartikel() {
+    std::vector<std::string> artikel;
+    CTableContainer* auftrag = CQvInfoCenter::GetErpCollectTableContainer();
+    const CQxStringDataTable* bloecke = auftrag->GetTable(0);
+    const QvLong anzahl = bloecke != nullptr ? bloecke->GetRowCount() : 0;
+    for (QvLong block = 1; block <= anzahl; ++block) {
+        const CQxStringDataTable* zeilen = auftrag->GetTable(block);
+        for (QvLong z = 0; zeilen != nullptr && z < zeilen->GetRowCount(); ++z) {
+            artikel.push_back(zeilen->GetString(2, z, ""));
+        }
+    }
+    return artikel;
+}
+
 void SceneTest::RunUntil(CPO_QV* obj, QvLong count) {
     while (Runs(obj) < count) Host().Dispatch(obj);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -49,6 +50,11 @@ inline constexpr QvLong kDropUnbekannt = 2048;
 
 // Hint codes as a test expects them, in the order raised.
 using Hints = std::vector<std::string>;
+
+// Whether the list holds the text.
+inline bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
+    return std::find(liste.begin(), liste.end(), wert) != liste.end();
+}
 
 // A plain host object for parts whose own evaluation does not matter.
 inline constexpr QvLong kHostPart = 5001;
@@ -134,6 +140,10 @@ protected:
     static CPO_QV* Part(QvLong classId, CPO_QV* parent, QvPoint3 pos = {}) {
         return Make(classId, {50, 50, 50}, pos, parent);
     }
+    // A property object of the class under the element, reading the program's catalogue, of the model when one is
+    // given.
+    static CPO_QV* Eigenschaft(QvLong classId, CPO_QV* element, const std::string& program,
+                               const std::string& model = "");
     // A plain host part under the parent carrying the key.
     static CPO_QV* KeyedPart(CPO_QV* parent, QvLong key, QvPoint3 dim = {100, 100, 100});
     // A plain host box (class 0) with a body box, of contact type 10 unless told otherwise.
@@ -174,6 +184,8 @@ protected:
     static std::vector<std::string> HintsOf(const CPO_QV* obj);
     // ERP additional article texts of the object, in the order added.
     static std::vector<std::string> ErpTexts(const CPO_QV* obj);
+    // The articles of the order as the host collects it from the plan, in the order listed.
+    static std::vector<std::string> Auftragsartikel();
     // The host dispatches the object's Run until its run counter of this session has reached the count.
     static void RunUntil(CPO_QV* obj, QvLong count);
     // How often the host dispatched the object in this session.
