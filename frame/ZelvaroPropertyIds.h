@@ -121,6 +121,13 @@ inline constexpr QvLong PID_SPEAKER_STAND_GUID = 7900896;
 // Longs on a FALVE sideboard and its side panels: the marks of a side panel running on across stacked elements.
 inline constexpr QvLong PID_CONTINUOUS_PANEL = 7900924;
 inline constexpr QvLong PID_CONTINUOUS_PANEL_SET = 7900927;
+// On a FALVE side panel: its continuous mark as its last pass left it, and the height it runs up to (double, mm);
+// on the continuous panel's surcharge position: the panel colour.
+inline constexpr QvLong PID_CONTINUOUS_PANEL_PREV = 7900925;
+inline constexpr QvLong PID_CONTINUOUS_PANEL_HEIGHT = 7900926;
+inline constexpr QvLong PID_FALVE_SIDE_PANEL_TEXT = 7900928;
+// Long on a piece of a FALVE frame line: how many runners it carries.
+inline constexpr QvLong PID_FRAME_RUNNER_COUNT = 7900885;
 // Top plates. Long on a carcass: not 0 = it takes no part in the execution memory of top-plate pieces (no rule of
 // the plug-in writes it). Double on an element: its width when its top plate's initial composite table was
 // seeded. Strings on a carcass under a FALVE top plate: the colour code of the piece on it and which end of a

@@ -434,4 +434,8 @@ public:
     // null object.
     static CPO_QV* ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong kind, double value,
                                    QvLong quantity, bool flag, const std::string& text, bool flag2);
+    // The object keys the catalogue lists for the article ("propertyKeys") are added to the object; an empty text
+    // names the article the object carries as a surcharge position (its temporary string 2000). The flag is the
+    // host's.
+    static void SetPropertyKeysViaAusfBit(CPO_QV* obj, const std::string& article, bool flag);
 };

@@ -196,23 +196,32 @@ bool SubwooferImFach(CPO_QV* root, const std::string& fach) {
 
 namespace {
 
-// The changed value when the part's change signature differs from it, else the part's own value; the value is
-// noted as the new signature. A change from an empty signature counts only when that is asked.
-std::string NachAenderung(CPO_QV* part, const std::string& neu, const std::string& eigen, bool vonLeerZaehlt) {
-    const std::string gesehen = part->GetStringLocal(PID_LAST_STATE_SIGNATURE, "");
-    part->AddString(PID_LAST_STATE_SIGNATURE, neu, true);
-    const bool geaendert = neu != gesehen && !neu.empty() && (vonLeerZaehlt || !gesehen.empty());
+// The changed value when the change signature (the holder's string under the id) differs from it, else the part's
+// own value; the value is noted as the new signature. A change from an empty signature counts only when that is
+// asked; geaendert tells whether the changed value took over.
+std::string NachAenderung(CPO_QV* halter, QvLong signatur, const std::string& neu, const std::string& eigen,
+                          bool vonLeerZaehlt, bool& geaendert) {
+    const std::string gesehen = halter->GetStringLocal(signatur, "");
+    halter->AddString(signatur, neu, true);
+    geaendert = neu != gesehen && !neu.empty() && (vonLeerZaehlt || !gesehen.empty());
     return geaendert ? neu : eigen;
 }
 
 }  // namespace
 
 std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const std::string& ownValue) {
-    return NachAenderung(part, ownerValue, ownValue, true);
+    bool geaendert = false;
+    return NachAenderung(part, PID_LAST_STATE_SIGNATURE, ownerValue, ownValue, true, geaendert);
 }
 
 std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue, const std::string& ownValue) {
-    return NachAenderung(part, sceneValue, ownValue, false);
+    bool geaendert = false;
+    return NachAenderung(part, PID_LAST_STATE_SIGNATURE, sceneValue, ownValue, false, geaendert);
+}
+
+std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::string& sceneValue,
+                                    const std::string& ownValue, bool& geaendert) {
+    return NachAenderung(halter, signatur, sceneValue, ownValue, false, geaendert);
 }
 
 }  // namespace zelvaro_rules

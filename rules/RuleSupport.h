@@ -144,6 +144,10 @@ std::string WertNachAenderung(CPO_QV* part, const std::string& ownerValue, const
 // The scene's form of it: the scene's value wins only when the part had seen another value that was not empty,
 // so that a part's first run keeps its own value.
 std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue, const std::string& ownValue);
+// The scene's form with the signature kept on a holder under an id of its own (a carcass that remembers the scene's
+// value for all its panels); geaendert tells whether the scene's value took over.
+std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::string& sceneValue,
+                                    const std::string& ownValue, bool& geaendert);
 
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);

@@ -8,6 +8,9 @@
 //   often it is asked for. The position gets the object's dimensions at the origin without rotation, the
 //   temporaries 2000 := article, 2010 := quantity, 2020 := 0, and string 11580 := the object's GUID. The kind, the
 //   value, the flags and the text are the host's and not used.
+// - CQVBasicTools::SetPropertyKeysViaAusfBit records the call (the article as its argument) and adds the object keys
+//   that the article of the object's program lists under "propertyKeys" in the object's catalogue; an empty text
+//   stands for the object's temporary article 2000. An unknown article adds nothing.
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 
@@ -42,4 +45,17 @@ CPO_QV* CQVBasicTools::ErzeugeAufpreis(CPO_QV* obj, const std::string& article, 
     position->AddLongTemp(kIdFlag, 0);
     position->AddString(kIdOwnerGuid, obj->GetGUID(), true);
     return position;
+}
+
+void CQVBasicTools::SetPropertyKeysViaAusfBit(CPO_QV* obj, const std::string& article, bool) {
+    if (!obj) return;
+    const std::string name = article.empty() ? obj->GetStringLocalTemp(kIdArticle, "") : article;
+    RecordCall("CQVBasicTools::SetPropertyKeysViaAusfBit", obj, {name});
+    const Catalogue* cat = CatalogueFor(obj);
+    if (!cat || name.empty()) return;
+    const auto program = cat->articles.find(obj->GetStringGlobal(kIdProgram, ""));
+    if (program == cat->articles.end()) return;
+    const auto def = program->second.find(name);
+    if (def == program->second.end()) return;
+    for (QvLong key : def->second.propertyKeys) obj->AddKey(key);
 }

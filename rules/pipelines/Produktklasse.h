@@ -29,6 +29,7 @@
 #include "rules/commerce/Drucktexte.h"
 #include "rules/pipelines/Plattenablaeufe.h"
 #include "rules/pipelines/Falveablauf.h"
+#include "rules/pipelines/Falveteile.h"
 #include "rules/pipelines/Lowboardablauf.h"
 #include "rules/pipelines/TarvoAufsatzablauf.h"
 #include "rules/pipelines/TarvoDeckplatte.h"

@@ -57,19 +57,6 @@ protected:
     static long Count(const std::vector<std::string>& v, const std::string& s) {
         return static_cast<long>(std::count(v.begin(), v.end(), s));
     }
-    // Whether the collected order lists the object as a line.
-    static bool InOrder(const CPO_QV* obj) {
-        Host().CollectOrder();
-        CTableContainer* collect = CQvInfoCenter::GetErpCollectTableContainer();
-        const CQxStringDataTable* bloecke = collect->GetTable(0);
-        for (QvLong k = 0; bloecke != nullptr && k < bloecke->GetRowCount(); ++k) {
-            const CQxStringDataTable* zeilen = collect->GetTable(k + 1);
-            for (QvLong r = 0; zeilen != nullptr && r < zeilen->GetRowCount(); ++r) {
-                if (zeilen->GetString(1, r, "") == obj->GetGUID()) return true;
-            }
-        }
-        return false;
-    }
 };
 
 TEST_F(FalveOffenTest, SidePanelsOnBothSidesAreHintedExceptWhileBeingDropped) {

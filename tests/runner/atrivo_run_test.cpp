@@ -709,5 +709,35 @@ TEST_F(AtrivoRunTest, TheExampleShowsAUvenLowboardBesideItsBoardWithItsCoverAndA
     EXPECT_EQ(position->at("article"), "UQZ02-W-BG");
 }
 
+TEST_F(AtrivoRunTest, AContinuousFalveSidePanelRunsOverTheCarcassesStackedOnItsSideboard) {
+    const json objects = ExampleObjects();
+    const json* unten = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B08}");
+    ASSERT_NE(unten, nullptr);
+    const json* blende = FindByGuid(unten->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B09}");
+    ASSERT_NE(blende, nullptr);
+    // 600 mm below and two carcasses of 700 mm above: one panel of 2000 mm, within the 2500 mm a panel may have.
+    EXPECT_EQ(blende->at("doubles").at("7900926"), 2000.0);
+    bool zeichnung = false;
+    bool aufpreis = false;
+    bool hinweis = false;
+    for (const json& kind : blende->at("children")) {
+        if (!kind.contains("slot")) continue;
+        if (kind.at("slot") == json::array({100, 0})) zeichnung = kind.at("dim") == json::array({19.0, 400.0, 2000.0});
+        if (kind.at("slot") == json::array({655, 10})) aufpreis = kind.at("article") == "SB-DG";
+        if (kind.at("slot") == json::array({987, 4321})) hinweis = true;
+    }
+    EXPECT_TRUE(zeichnung);
+    EXPECT_TRUE(aufpreis);
+    EXPECT_FALSE(hinweis);
+    // The carcasses stacked on it are covered and take the panel's colour.
+    for (const char* guid : {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B0A}", "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B0C}"}) {
+        SCOPED_TRACE(guid);
+        const json* oben = FindByGuid(objects, guid);
+        ASSERT_NE(oben, nullptr);
+        EXPECT_EQ(oben->at("longs").at("7900927"), 1);
+        EXPECT_EQ(oben->at("strings").at("7960614"), "WEISS");
+    }
+}
+
 }  // namespace
 }  // namespace atrivo::testing

@@ -236,6 +236,19 @@ int SceneTest::Calls(const std::string& function) {
     return count;
 }
 
+bool SceneTest::InOrder(const CPO_QV* obj) {
+    Host().CollectOrder();
+    CTableContainer* collect = CQvInfoCenter::GetErpCollectTableContainer();
+    const CQxStringDataTable* bloecke = collect->GetTable(0);
+    for (QvLong k = 0; bloecke != nullptr && k < bloecke->GetRowCount(); ++k) {
+        const CQxStringDataTable* zeilen = collect->GetTable(k + 1);
+        for (QvLong r = 0; zeilen != nullptr && r < zeilen->GetRowCount(); ++r) {
+            if (zeilen->GetString(1, r, "") == obj->GetGUID()) return true;
+        }
+    }
+    return false;
+}
+
 void PrintTo(const ContactRow& r, std::ostream* os) {
     *os << "{" << r.guid << ", " << r.firstMin << ".." << r.firstMax << ", " << r.secondMin << ".." << r.secondMax
         << "}";

@@ -194,6 +194,8 @@ protected:
     static int BaseRuns(const CPO_QV* obj);
     // How often the host call was recorded.
     static int Calls(const std::string& function);
+    // Whether the collected order lists the object as a line (the order is collected first).
+    static bool InOrder(const CPO_QV* obj);
 };
 
 // A contact row of a neighbour table as the rules read it: the neighbour's GUID and the contact along the face's
