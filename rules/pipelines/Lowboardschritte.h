@@ -331,4 +331,11 @@ StepResult LumbraLadrix(Lowboard& e, RunContext& c);
 StepResult LumbraDeckplatte(Lowboard& e, RunContext& c);
 StepResult LumbraLetzteBreite(Lowboard& e, RunContext& c);
 
+// ----- The GRENT lowboard's block ----------------------------------------------------------------------------------
+
+StepResult GrentBlenden(Lowboard& e, RunContext& c);
+StepResult GrentOptionen(Lowboard& e, RunContext& c);
+StepResult GrentDekorfront(Lowboard& e, RunContext& c);
+StepResult GrentBeschriftung(Lowboard& e, RunContext& c);
+
 }  // namespace zelvaro_pipelines::lowboard

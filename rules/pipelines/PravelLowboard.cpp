@@ -155,6 +155,7 @@ StepResult PravelUmriss(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
+// The wall fitting and the two master longs, without a plinth height of the element (also the GRENT lowboard's).
 StepResult PravelSockelausgabe(Lowboard& e, RunContext&) {
     GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
     e.AddLong(HOST_ID_MASTER_13270, 1);
