@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "frame/ZelvaroUtil.h"
 #include "rules/RuleSupport.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
@@ -36,9 +35,7 @@ StepResult GrentOptionen(Lowboard& e, RunContext& c) {
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
     c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
-    ZelvaroUtil* util = GetZelvaroUtil();
-    util->SetzeZargenfarbe(&e, c.finish);
-    util->PruefeFarbtonAufGueltigkeit(&e, c.finish);
+    Zargenfarbe(e, c.finish);
     return StepResult::Weiter;
 }
 

@@ -261,6 +261,8 @@ void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergro
 void FlexibleTiefe(CPO_QV& e);
 void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt);
 void WhstwSuffix(CPO_QV& e);
+// The finish sets the carcass frame colour and is checked against the program.
+void Zargenfarbe(CPO_QV& e, const std::string& finish);
 // The decor front option the carcass, its front material and its fabric-standard flag or the decor raster keep.
 void Dekorfront(CPO_QV& e);
 // The decor and fabric front options the element's front material and its fabric-standard flag keep.

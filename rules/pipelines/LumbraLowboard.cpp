@@ -165,9 +165,7 @@ StepResult LumbraFilzvorhang(Lowboard& e, RunContext& c) {
 }
 
 StepResult LumbraFarben(Lowboard& e, RunContext& c) {
-    ZelvaroUtil* util = GetZelvaroUtil();
-    util->SetzeZargenfarbe(&e, c.finish);
-    util->PruefeFarbtonAufGueltigkeit(&e, c.finish);
+    Zargenfarbe(e, c.finish);
     return StepResult::Weiter;
 }
 

@@ -112,9 +112,7 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     const QvLong k500 = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    const std::string finish = Aufgeloest(e, kOptionFinish, k500);
-    util->SetzeZargenfarbe(&e, finish);
-    util->PruefeFarbtonAufGueltigkeit(&e, finish);
+    Zargenfarbe(e, Aufgeloest(e, kOptionFinish, k500));
     if (util->HatStofffront(&e)) {
         const QvLong k502 = zelvaro_rules::OptionsKey(&e, kOptionStofffront);
         e.AddString(k502, Aufgeloest(e, kOptionStofffront, k502), true);

@@ -206,6 +206,12 @@ void WhstwSuffix(CPO_QV& e) {
     if (e.GetDimY() >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
 }
 
+void Zargenfarbe(CPO_QV& e, const std::string& finish) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    util->SetzeZargenfarbe(&e, finish);
+    util->PruefeFarbtonAufGueltigkeit(&e, finish);
+}
+
 // The decor front is kept on a carcass made for one whose front is neither fabric nor fabric by standard, and on
 // the decor raster width; otherwise its key goes.
 void Dekorfront(CPO_QV& e) {
