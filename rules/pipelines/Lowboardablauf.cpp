@@ -2,7 +2,8 @@
 // element stood, takes the plinth finish from the neighbour it was dropped on and runs the first plinth-transfer
 // pass; the base evaluation follows; the plinth finish is then held locally and handed to the planning group. The
 // checks write the drawer surcharge article, the neighbour tables and the stacking hints (not for an element its
-// own pre-phase moved). The carcass body child stands on the plinth of an element on the floor; the second
+// own pre-phase moved); the element below gives a hint on its own program and a lift while the host drops the
+// element in. The carcass body child stands on the plinth of an element on the floor; the second
 // transfer pass follows it. The output values, the percentage surcharge of a colour-picker finish, the body's
 // contact box, the position number and the lighting come next; then placeholders, brushes, speakers and the
 // outline, and last the children.
@@ -206,6 +207,64 @@ StepResult Verbindungsfuss(Lowboard& e, RunContext&) {
 // An element its own pre-phase moved is checked in the pass after, where it stands.
 StepResult Stapelpruefung(Lowboard& e, RunContext& c) {
     if (!c.moved) GetZelvaroUtil()->StapelpruefungTarvo(&e);
+    return StepResult::Weiter;
+}
+
+namespace {
+
+// An element dropped onto another is lifted this far while the host drops it in.
+constexpr double kAnhebung = 10.0;
+// The host's drop-in state: its global double 1000 (default 10000) and long 10003 (default -1).
+constexpr double kEinlageDoubleVorgabe = 10000.0;
+constexpr QvLong kEinlageLongVorgabe = -1;
+constexpr QvLong kEinlageLongAktiv = 1;
+const std::string kHinweisGestapelt = "53";
+// Programs whose elements stacked on one of the same program raise the hint; PRAVEL elements are never lifted.
+const std::string kGestapelteProgramme[] = {"LUMB", "LUM1", "PRAV"};
+const std::string kProgrammPravel = "PRAV";
+
+// The host is dropping an element in: its double 1000 is not 0 and its long 10003 is 1.
+bool HostLegtEin() {
+    const CVars* vars = GetVarGlobalTemp();
+    const double wert = vars->GetDouble(HOST_VAR_DROP_IN_DOUBLE, kEinlageDoubleVorgabe);
+    return !CQvMath3D::Equal(wert, 0.0, CQvMath3D::EpsilonMed) &&
+           vars->GetLong(HOST_VAR_DROP_IN_LONG, kEinlageLongVorgabe) == kEinlageLongAktiv;
+}
+
+bool GleichesGestapeltesProgramm(const std::string& eigen, const std::string& unten) {
+    if (eigen != unten) return false;
+    for (const std::string& programm : kGestapelteProgramme) {
+        if (eigen == programm) return true;
+    }
+    return false;
+}
+
+// Racks and wall units carry an element as it stands; so does the host's class 100033.
+bool Traeger(const CPO_QV* unten) {
+    const QvLong klasse = unten->GetClassID();
+    return klasse == CLASS_TARVO_HAENGEELEMENT || klasse == CLASS_TARVO_PO_GESTELL || klasse == HOST_CLASS_100033;
+}
+
+}  // namespace
+
+// An element standing on a lowboard of its own program is a hint (LUMBRA and PRAVEL programs); while the host drops
+// it in, it is lifted once however many elements stand below (not a PRAVEL element, nor one on a rack or wall unit),
+// so that a stored plan never moves.
+StepResult Unterbau(Lowboard& e, RunContext& c) {
+    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, "Nachbarn_unten");
+    const bool legtEin = HostLegtEin();
+    bool angehoben = false;
+    for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(unten); ++zeile) {
+        const CPO_QV* darunter = zelvaro_rules::LebendesObjekt(unten, zeile);
+        if (darunter == nullptr) continue;
+        if (legtEin && !angehoben && !Traeger(darunter) && c.program != kProgrammPravel) {
+            e.MovePOTopDown(kAnhebung);
+            angehoben = true;
+        }
+        if (GleichesGestapeltesProgramm(c.program, zelvaro_rules::ProgramOf(darunter))) {
+            e.RedBoxAddEntry(kHinweisGestapelt);
+        }
+    }
     return StepResult::Weiter;
 }
 

@@ -123,6 +123,7 @@ StepResult Verschoben(Lowboard& e, RunContext& c);
 StepResult Nachbarn(Lowboard& e, RunContext& c);
 StepResult Verbindungsfuss(Lowboard& e, RunContext& c);
 StepResult Stapelpruefung(Lowboard& e, RunContext& c);
+StepResult Unterbau(Lowboard& e, RunContext& c);
 StepResult Mittelsteg(Lowboard& e, RunContext& c);
 StepResult Kontaktboxen(Lowboard& e, RunContext& c);
 StepResult Anschlagwechsel(Lowboard& e, RunContext& c);
@@ -253,11 +254,17 @@ double Systemwert(CPO_QV& e, const std::string& key);
 // article; returns the price text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile);
 
+// The side panels and fascia infos of the VESKA family; with the room-divider infos.
+void Blendeninfos(CPO_QV& e);
 void Seitenblendeninfos(CPO_QV& e);
 void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergroesse)(CPO_QV*));
 void FlexibleTiefe(CPO_QV& e);
 void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt);
 void WhstwSuffix(CPO_QV& e);
+// The finish sets the carcass frame colour and is checked against the program.
+void Zargenfarbe(CPO_QV& e, const std::string& finish);
+// The decor front option the carcass, its front material and its fabric-standard flag or the decor raster keep.
+void Dekorfront(CPO_QV& e);
 // The decor and fabric front options the element's front material and its fabric-standard flag keep.
 void Frontoptionen(CPO_QV& e);
 std::string TVHalterText(Lowboard& e, CPO_QV& halter);
@@ -324,7 +331,6 @@ StepResult LumbraSondermasse(Lowboard& e, RunContext& c);
 StepResult LumbraSubwoofer(Lowboard& e, RunContext& c);
 StepResult LumbraTVHalter(Lowboard& e, RunContext& c);
 StepResult LumbraLadrix(Lowboard& e, RunContext& c);
-StepResult LumbraUnterbau(Lowboard& e, RunContext& c);
 StepResult LumbraDeckplatte(Lowboard& e, RunContext& c);
 StepResult LumbraLetzteBreite(Lowboard& e, RunContext& c);
 
@@ -348,5 +354,12 @@ StepResult UvenBoardMasse(Lowboard& e, RunContext& c);
 StepResult UvenBoardZubehoertext(Lowboard& e, RunContext& c);
 StepResult UvenBoardUmriss(Lowboard& e, RunContext& c);
 StepResult UvenBoardNachbarhinweis(Lowboard& e, RunContext& c);
+
+// ----- The GRENT lowboard's block ----------------------------------------------------------------------------------
+
+StepResult GrentBlenden(Lowboard& e, RunContext& c);
+StepResult GrentOptionen(Lowboard& e, RunContext& c);
+StepResult GrentDekorfront(Lowboard& e, RunContext& c);
+StepResult GrentBeschriftung(Lowboard& e, RunContext& c);
 
 }  // namespace zelvaro_pipelines::lowboard

@@ -2,15 +2,14 @@
 // the element has left the drop; side panels before the base evaluation; grip groove and room divider taken from
 // the drop partner; fascia and room-divider infos; the drawer and TV-holder hint; the set-up and foot-rail options;
 // the felt curtain switched by the set-up type and the lighting; the carcass colours; the sound system chosen; the
-// equipment texts and surcharges (subwoofer, TV holders of both kinds, cable passage, wireless charging); an element
-// stacked on another; the genline top plate and the width the last pass saw.
+// equipment texts and surcharges (subwoofer, TV holders of both kinds, cable passage, wireless charging); the
+// genline top plate and the width the last pass saw.
 #include <string>
 
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
@@ -59,20 +58,9 @@ constexpr QvLong kSlotLadrix[] = {1232, 127621};
 
 // An element with one subwoofer opening must be this deep for the subwoofer.
 constexpr double kSubwooferMindesttiefe = 482.0;
-// A LUMBRA element dropped onto another is lifted this far while the host drops it in.
-constexpr double kAnhebung = 10.0;
-// The host's drop-in state: its global double 1000 (default 10000) and long 10003 (default -1).
-constexpr double kEinlageDoubleVorgabe = 10000.0;
-constexpr QvLong kEinlageLongVorgabe = -1;
-constexpr QvLong kEinlageLongAktiv = 1;
 
 // Hints.
 const std::string kHinweisSchubladeTV = "61";
-const std::string kHinweisGestapelt = "53";
-
-// Programs whose elements stacked on one of the same program raise the hint.
-const std::string kGestapelteProgramme[] = {"LUMB", "LUM1", "PRAV"};
-const std::string kProgrammPravel = "PRAV";
 
 bool Eingeschwungen(CPO_QV& e) { return e.RunCounterGetRunCounterThisSession() > kAnlauflaeufe; }
 
@@ -93,27 +81,6 @@ void FilzvorhangEin(CPO_QV* filz) {
     if (filz->GetLongLocal(PID_FELT_CURTAIN, -1) <= 0) filz->AddLong(PID_FELT_CURTAIN, 1, true);
 }
 
-// The host is dropping an element in: its double 1000 is not 0 and its long 10003 is 1.
-bool HostLegtEin() {
-    const CVars* vars = GetVarGlobalTemp();
-    const double wert = vars->GetDouble(HOST_VAR_DROP_IN_DOUBLE, kEinlageDoubleVorgabe);
-    return !CQvMath3D::Equal(wert, 0.0, CQvMath3D::EpsilonMed) &&
-           vars->GetLong(HOST_VAR_DROP_IN_LONG, kEinlageLongVorgabe) == kEinlageLongAktiv;
-}
-
-bool GleichesGestapeltesProgramm(const std::string& eigen, const std::string& unten) {
-    if (eigen != unten) return false;
-    for (const std::string& programm : kGestapelteProgramme) {
-        if (eigen == programm) return true;
-    }
-    return false;
-}
-
-// Racks and wall units carry an element as it stands; so does the host's class 100033.
-bool Traeger(const CPO_QV* unten) {
-    const QvLong klasse = unten->GetClassID();
-    return klasse == CLASS_TARVO_HAENGEELEMENT || klasse == CLASS_TARVO_PO_GESTELL || klasse == HOST_CLASS_100033;
-}
 
 }  // namespace
 
@@ -198,9 +165,7 @@ StepResult LumbraFilzvorhang(Lowboard& e, RunContext& c) {
 }
 
 StepResult LumbraFarben(Lowboard& e, RunContext& c) {
-    ZelvaroUtil* util = GetZelvaroUtil();
-    util->SetzeZargenfarbe(&e, c.finish);
-    util->PruefeFarbtonAufGueltigkeit(&e, c.finish);
+    Zargenfarbe(e, c.finish);
     return StepResult::Weiter;
 }
 
@@ -301,27 +266,7 @@ StepResult LumbraLadrix(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-// ----- Stacking, top plate and the last width ---------------------------------------------------------------------
-
-// An element standing on a lowboard of its own program is a hint; while the host drops it in, it is lifted once
-// (not a PRAVEL element, nor one on a rack or wall unit), so that a stored plan never moves.
-StepResult LumbraUnterbau(Lowboard& e, RunContext& c) {
-    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, "Nachbarn_unten");
-    const bool legtEin = HostLegtEin();
-    bool angehoben = false;
-    for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(unten); ++zeile) {
-        const CPO_QV* darunter = zelvaro_rules::LebendesObjekt(unten, zeile);
-        if (darunter == nullptr) continue;
-        if (legtEin && !angehoben && !Traeger(darunter) && c.program != kProgrammPravel) {
-            e.MovePOTopDown(kAnhebung);
-            angehoben = true;
-        }
-        if (GleichesGestapeltesProgramm(c.program, zelvaro_rules::ProgramOf(darunter))) {
-            e.RedBoxAddEntry(kHinweisGestapelt);
-        }
-    }
-    return StepResult::Weiter;
-}
+// ----- Top plate and the last width ----------------------------------------------------------------------------------
 
 StepResult LumbraDeckplatte(Lowboard& e, RunContext& c) {
     if (!ZustandVon(c).dorskEigen) GetZelvaroUtil()->SetzeVeskaDeckplatte(&e);

@@ -112,9 +112,7 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     const QvLong k500 = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    const std::string finish = Aufgeloest(e, kOptionFinish, k500);
-    util->SetzeZargenfarbe(&e, finish);
-    util->PruefeFarbtonAufGueltigkeit(&e, finish);
+    Zargenfarbe(e, Aufgeloest(e, kOptionFinish, k500));
     if (util->HatStofffront(&e)) {
         const QvLong k502 = zelvaro_rules::OptionsKey(&e, kOptionStofffront);
         e.AddString(k502, Aufgeloest(e, kOptionStofffront, k502), true);
@@ -152,6 +150,7 @@ StepResult PravelUmriss(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
+// The wall fitting and the two master longs, without a plinth height of the element (also the GRENT lowboard's).
 StepResult PravelSockelausgabe(Lowboard& e, RunContext&) {
     GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
     e.AddLong(HOST_ID_MASTER_13270, 1);

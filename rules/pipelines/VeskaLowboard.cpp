@@ -147,12 +147,17 @@ std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string
     return zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel));
 }
 
-// The side panels of the VESKA family and the infos of its fascia and room divider.
-void Seitenblendeninfos(CPO_QV& e) {
+// The side panels of the VESKA family and the infos of its fascia.
+void Blendeninfos(CPO_QV& e) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->SetzeSeitenblendenVeska(&e);
     util->SetzeVeskaBlendenInfos(&e);
-    util->SetzeVeskaRaumteilerInfos(&e);
+}
+
+// The same and the infos of the room divider.
+void Seitenblendeninfos(CPO_QV& e) {
+    Blendeninfos(e);
+    GetZelvaroUtil()->SetzeVeskaRaumteilerInfos(&e);
 }
 
 // Side panels, fascia and room-divider infos and the cable passage; unless the element is DORSK, the line's rule
@@ -201,6 +206,25 @@ void WhstwSuffix(CPO_QV& e) {
     if (e.GetDimY() >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
 }
 
+void Zargenfarbe(CPO_QV& e, const std::string& finish) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    util->SetzeZargenfarbe(&e, finish);
+    util->PruefeFarbtonAufGueltigkeit(&e, finish);
+}
+
+// The decor front is kept on a carcass made for one whose front is neither fabric nor fabric by standard, and on
+// the decor raster width; otherwise its key goes.
+void Dekorfront(CPO_QV& e) {
+    const bool dekorKorpus = e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 &&
+                             e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoff &&
+                             e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) == 0;
+    if (dekorKorpus || CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
+        Behalten(e, kOptionDekorfront);
+    } else {
+        Entfernen(e, kOptionDekorfront);
+    }
+}
+
 // The fabric and decor fronts the element's front material and the fabric-standard flag keep.
 void Frontoptionen(CPO_QV& e) {
     const bool mitStofffront = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
@@ -211,12 +235,7 @@ void Frontoptionen(CPO_QV& e) {
     } else {
         Entfernen(e, kOptionStofffront);
     }
-    if ((e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 && material != kStoff && !stoffStandard) ||
-        CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
-        Behalten(e, kOptionDekorfront);
-    } else {
-        Entfernen(e, kOptionDekorfront);
-    }
+    Dekorfront(e);
     if (material.rfind(kStoff, 0) == 0 || stoffStandard) {
         Behalten(e, kOptionStofffront);
     } else if (!mitStofffront) {

@@ -41,6 +41,7 @@ std::string VeskaCatalogue(const std::string& standard = "fuesse") {
     { "row": "edgefuss", "ranges": [null, null], "value": "ED-KIT" },
     { "row": "fussschiene", "ranges": [null, null], "value": "FS-KIT" },
     { "row": "verbindungsfussschiene_LR", "ranges": [null, null], "value": "VFS-LR" },
+    { "row": "verbindungsfussschiene_L", "ranges": [null, null], "value": "VFS-L" },
     { "row": "SOCKEL_WUNSCHFARBE", "ranges": [null, null], "value": "SO-WF" },
     { "row": "BRIDGE", "ranges": [[0, 1000], null], "value": "BR-SHORT" },
     { "row": "BRIDGE", "ranges": [[1000.5, 5000], null], "value": "BR-LONG" },
@@ -190,6 +191,32 @@ TEST_F(VeskaTest, FootRailJoinedOnBothSidesTakesTheConnectingFootRailArticle) {
     BothPasses(middle);
     EXPECT_EQ(Label(ChildInSlot(middle, 20, 0)), "VFS-LR");
     EXPECT_EQ(BaseType(middle), "fussschiene");
+}
+
+// Each element's connecting-foot property decides from its element's set-up whether it forms the foot at the joint;
+// the right neighbour's plinth counts it as its left connecting foot only while it does.
+TEST_F(VeskaTest, ANeighbourSetToCastorsTakesTheLeftConnectingFootAway) {
+    LoadCatalogue(VeskaCatalogue("fussschiene"));
+    CPO_QV* a = Lowboard({0, 0, 0});
+    CPO_QV* b = Lowboard({630, 0, 0});
+    RefreshSides({a, b});
+    const auto auswerten = [](CPO_QV* e) {
+        BothPasses(e);
+        Util().SetzeVerbindungsFussOption(e);
+        Host().Dispatch(ChildInSlot(e, 3245, 3453));
+    };
+    auswerten(a);
+    auswerten(b);
+    Final(b);
+    EXPECT_EQ(ChildInSlot(a, 3245, 3453)->GetLongLocal(7900739, 0), 1);
+    EXPECT_EQ(Label(ChildInSlot(b, 20, 0)), "VFS-L");
+
+    a->AddLong(PID_CASTORS, 1, true);
+    auswerten(a);
+    EXPECT_EQ(Option504(a), "rollen");
+    EXPECT_FALSE(ChildInSlot(a, 3245, 3453)->ExistsLongLocal(7900739));
+    Final(b);
+    EXPECT_EQ(Label(ChildInSlot(b, 20, 0)), "FS-KIT") << "the plinth article loses \"_L\"";
 }
 
 // ----- default execution --------------------------------------------------------------------------------------------

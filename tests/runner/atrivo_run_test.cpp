@@ -739,5 +739,32 @@ TEST_F(AtrivoRunTest, AContinuousFalveSidePanelRunsOverTheCarcassesStackedOnItsS
     }
 }
 
+TEST_F(AtrivoRunTest, TwoStackedGrentLowboardsWithSidePanelsAndTheDecorFront) {
+    const json objects = ExampleObjects();
+    const json* unten = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE8}");
+    const json* oben = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AE9}");
+    ASSERT_NE(unten, nullptr);
+    ASSERT_NE(oben, nullptr);
+    // With no neighbour beside them, both carry side panels of 6 mm on both sides that widen the sales width.
+    for (const json* element : {unten, oben}) {
+        EXPECT_EQ(element->at("strings").at("7950533"), "LR");
+        EXPECT_EQ(element->at("doubles").at("10572"), 1212.0);
+        EXPECT_EQ(element->at("doubles").at("10560"), 12.0);
+    }
+    // The decor raster keeps the lower element's decor-front option; the upper one, without it, has none.
+    const json& keys = unten->at("keys");
+    EXPECT_NE(std::find(keys.begin(), keys.end(), 7950501), keys.end());
+    const json& obenKeys = oben->at("keys");
+    EXPECT_EQ(std::find(obenKeys.begin(), obenKeys.end(), 7950501), obenKeys.end());
+    const json* label = ChildInSlot(*unten, 10, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "GR120");
+    EXPECT_EQ(unten->at("longs").at("13270"), 1);
+    EXPECT_FALSE(unten->at("features").contains("FN_ZELVARO_SOCKEL_DZ_D"));
+    // GRENT stacked on GRENT is no stacking hint.
+    const json hints = oben->value("hints", json::array());
+    EXPECT_EQ(std::find(hints.begin(), hints.end(), "53"), hints.end());
+}
+
 }  // namespace
 }  // namespace atrivo::testing
