@@ -434,4 +434,6 @@ public:
     // null object.
     static CPO_QV* ErzeugeAufpreis(CPO_QV* obj, const std::string& article, QvLong group, QvLong kind, double value,
                                    QvLong quantity, bool flag, const std::string& text, bool flag2);
+    // Adds to the object the catalogue keys that the article's execution bits name.
+    static void SetPropertyKeysViaAusfBit(CPO_QV* obj, const std::string& article, bool flag);
 };

@@ -8,6 +8,8 @@
 //   often it is asked for. The position gets the object's dimensions at the origin without rotation, the
 //   temporaries 2000 := article, 2010 := quantity, 2020 := 0, and string 11580 := the object's GUID. The kind, the
 //   value, the flags and the text are the host's and not used.
+// - CQVBasicTools::SetPropertyKeysViaAusfBit is recorded with the object, the article and the flag; the catalogue
+//   keys of execution bits are not modelled, so no key is added.
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 
@@ -42,4 +44,8 @@ CPO_QV* CQVBasicTools::ErzeugeAufpreis(CPO_QV* obj, const std::string& article, 
     position->AddLongTemp(kIdFlag, 0);
     position->AddString(kIdOwnerGuid, obj->GetGUID(), true);
     return position;
+}
+
+void CQVBasicTools::SetPropertyKeysViaAusfBit(CPO_QV* obj, const std::string& article, bool flag) {
+    RecordCall("CQVBasicTools::SetPropertyKeysViaAusfBit", obj, {article, flag ? "1" : "0"});
 }
