@@ -33,4 +33,12 @@ void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std:
                       const QvLong (&slot)[2], const char* artikel, const char* textKey,
                       zelvaro_rules::Besitzer besitzer);
 
+// The colour of a VESKA fascia part (front, top-plate assembly) in its planning group: unless the global fascia
+// finish is switched on, the part keeps its finish option, lays its box and, when its finish is the one it
+// remembered, hands it to the other parts under its top object that carry the search key. False when the global
+// finish is on and the part took no part.
+bool VeskaGruppenfarbe(CPO_QV& teil, QvLong k500, QvLong suchKey);
+// The finish the part holds after the switch, remembered so that the next change of it is seen.
+void VeskaFarbeMerken(CPO_QV& teil, QvLong k500);
+
 }  // namespace zelvaro_pipelines
