@@ -650,3 +650,5 @@ inline constexpr QvLong HOST_CLASS_100033 = 100033;
 // -1).
 inline constexpr QvLong HOST_VAR_DROP_IN_DOUBLE = 1000;
 inline constexpr QvLong HOST_VAR_DROP_IN_LONG = 10003;
+// On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
+inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;

@@ -33,6 +33,7 @@
 #include "rules/pipelines/TarvoAufsatzablauf.h"
 #include "rules/pipelines/TarvoDeckplatte.h"
 #include "rules/pipelines/VeskaAblaeufe.h"
+#include "rules/pipelines/Deckplattenablaeufe.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 
