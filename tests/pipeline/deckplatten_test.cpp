@@ -59,7 +59,8 @@ protected:
                                          { "keys": ["HOLZ", "MATSTAERKE"], "value": 19 },
                                          { "keys": ["HOLZ", "FQ1"], "value": 2600 } ],
     "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "program": "VESX", "keys": ["SYSTEM", "DECKPLATTE_BG_ID"],
-                                           "value": "DP-BG" } ] },
+                                           "value": "DP-BG" } ],
+    "CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L": [ { "program": "VESX", "keys": ["GLOBAL", ""], "value": 1 } ] },
   "tables": { "FALV-kabeldurchlass_vitrine": [ ["1", "2", "120", ""], ["2", "3", "120", "O"], ["1", "2", "0", ""] ] },
   "models": { "FALV": { "KD1-120": { "assembly": { "7900873": 1 } }, "KD2-120": { "assembly": { "7900873": 2 } },
                         "KD1-ABC": { "assembly": { "7900873": 1 } } } } })"));
@@ -113,6 +114,25 @@ protected:
         return {t->GetDouble(1, r, -1), t->GetDouble(2, r, -1)};
     }
 };
+
+// ----- The top-plate assembly of an element -------------------------------------------------------------------------
+
+TEST_F(DeckplattenTest, UnderTheGlobalFasciaFinishTheAssemblyKeepsOnlyItsPlateAndItsFinish) {
+    for (const bool global : {false, true}) {
+        SCOPED_TRACE(global ? "global fascia finish" : "finish per group");
+        Host().ResetScene();
+        Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        CPO_QV* korpus = Korpus(global ? "VESX" : "VESK");
+        CPO_QV* baugruppe = Place(klasse::VESKA_BG_DECKPLATTE, korpus).Dim({600, 450, 16});
+        baugruppe->AddString(k500, "EICHE", true);
+        baugruppe->AddString(HOST_ID_PART_ARTICLE_CODE, "VDP-60", true);
+        Lauf(baugruppe);
+        EXPECT_EQ(baugruppe->IfIsKey(k500), !global);
+        EXPECT_EQ(Host().ContactPolygons(baugruppe).empty(), global);
+        EXPECT_EQ(Beschriftung(ChildInSlot(baugruppe, 100, 0)), "VDP-60");
+        EXPECT_EQ(baugruppe->GetStringLocal(PID_PANEL_VARIANT_TEXT, ""), "EICHE");
+    }
+}
 
 // ----- The genline assembly -----------------------------------------------------------------------------------------
 
