@@ -236,6 +236,33 @@ void BM_BackViewEveryMaster(benchmark::State& state) {
     Finish(state);
 }
 
+// A VESKA top-plate piece on every row element (a generated line of its own over it), all evaluated in one cycle:
+// each piece records its owner's maximum length in the scene table "ZelvaroGenlineMaxLengths", which grows to one
+// row per element, so every piece finds its owner's row among all of them.
+void BM_TopPlatePieceEveryElement(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    constexpr QvLong kVeskaPiece = 7900237;
+    std::vector<CPO_QV*> pieces;
+    for (const std::string& guid : plan.rowElements) {
+        CPO_QV* element = ObjectOf(guid);
+        if (element == nullptr) continue;
+        CPO_QV* line = Host().CreateObject(5001, Host().GeneratedPartsContainer());
+        CPO_QV* piece = Host().CreateObject(kVeskaPiece, line);
+        piece->SetDim(element->GetDimX(), element->GetDimY(), 16.0);
+        piece->GetTableContainer()->GetTablePointer("QV_GENLINEOWNER")->Set(0, 0, guid);
+        pieces.push_back(piece);
+    }
+    // Only the pieces' passes are timed: the cycle's end expands the generated lines of every owner in the scene.
+    for (auto _ : state) {
+        Host().BeginCycle();
+        for (CPO_QV* piece : pieces) piece->Run();
+        state.PauseTiming();
+        Host().EndCycle();
+        state.ResumeTiming();
+    }
+    Finish(state);
+}
+
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
@@ -250,6 +277,7 @@ BENCHMARK(BM_DeletePanelCarcass)->ArgsProduct({kSizes})->Unit(benchmark::kMillis
 ZELVARO_SIZES(BM_WriteResult);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);
+ZELVARO_SIZES(BM_TopPlatePieceEveryElement);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -688,3 +688,5 @@ inline constexpr QvLong HOST_ID_SALES_10726 = 10726;
 inline constexpr QvLong HOST_ID_SALES_10727 = 10727;
 inline constexpr QvLong HOST_ID_SALES_10566 = 10566;
 inline constexpr QvLong HOST_ID_SALES_10567 = 10567;
+// On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
+inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;

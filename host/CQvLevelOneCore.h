@@ -4,7 +4,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "QvBase.h"
@@ -78,7 +80,10 @@ public:
     QvLong FindRow(QvLong col, const std::string& v) const;
     QvLong FindRow(QvLong col, double v, double tol) const;
     void DelRow(QvLong row);
-    void Reset() { m_rows.clear(); }
+    void Reset() {
+        m_rows.clear();
+        m_textIndex.reset();
+    }
     CQVTableRow& GetRow(QvLong row);
 
     // Replaces the content with the rows of a text file.
@@ -86,13 +91,23 @@ public:
 
     // Plain access for the stand-in and its driver.
     const std::vector<CQVTableRow>& Rows() const { return m_rows; }
-    std::vector<CQVTableRow>& Rows() { return m_rows; }
+    std::vector<CQVTableRow>& Rows() {
+        m_textIndex.reset();
+        return m_rows;
+    }
 
 private:
     const std::string* Cell(QvLong col, QvLong row) const;
+    // The text search's index of one column: per text, the first row that holds it.
+    struct TextIndex {
+        QvLong column = -1;
+        std::unordered_map<std::string, QvLong> firstRow;
+        void Note(const std::string& text, QvLong row);
+    };
 
     std::vector<CQVTableRow> m_rows;
     CQVTableRow m_missingRow;  // what GetRow gives for a row beyond the end
+    mutable std::optional<TextIndex> m_textIndex;
 };
 
 }  // namespace QVTABLE

@@ -84,12 +84,28 @@ QvLong CQVTable::GetLong(QvLong col, QvLong row, QvLong def, QvLong, QvLong) con
     return (cell && !cell->empty()) ? atol_QV(*cell) : def;
 }
 
+void CQVTable::TextIndex::Note(const std::string& text, QvLong row) {
+    const auto [it, added] = firstRow.emplace(text, row);
+    if (!added && row < it->second) it->second = row;
+}
+
 void CQVTable::Set(QvLong col, QvLong row, const std::string& v) {
     if (col < 0 || row < 0) return;
     if (row >= GetRowCount()) m_rows.resize(static_cast<std::size_t>(row) + 1);
     auto& cells = m_rows[static_cast<std::size_t>(row)].m_cells;
-    if (col >= static_cast<QvLong>(cells.size())) cells.resize(static_cast<std::size_t>(col) + 1);
+    const auto before = static_cast<QvLong>(cells.size());
+    // Overwriting the first cell of a text in the indexed column: where the text comes next is not known.
+    if (m_textIndex && m_textIndex->column == col && col < before) {
+        const auto it = m_textIndex->firstRow.find(cells[static_cast<std::size_t>(col)]);
+        if (it != m_textIndex->firstRow.end() && it->second == row && it->first != v) m_textIndex.reset();
+    }
+    if (col >= before) cells.resize(static_cast<std::size_t>(col) + 1);
     cells[static_cast<std::size_t>(col)] = v;
+    if (!m_textIndex) return;
+    const QvLong indexed = m_textIndex->column;
+    if (indexed == col || (indexed >= before && indexed < col)) {
+        m_textIndex->Note(cells[static_cast<std::size_t>(indexed)], row);
+    }
 }
 
 void CQVTable::Set(QvLong col, QvLong row, double v) { Set(col, row, atrivo::detail::ShortestDecimal(v)); }
@@ -97,11 +113,16 @@ void CQVTable::Set(QvLong col, QvLong row, double v) { Set(col, row, atrivo::det
 void CQVTable::Set(QvLong col, QvLong row, QvLong v) { Set(col, row, Qv2String(v)); }
 
 QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
-    for (QvLong r = 0; r < GetRowCount(); ++r) {
-        const std::string* cell = Cell(col, r);
-        if (cell && *cell == v) return r;
+    if (!m_textIndex || m_textIndex->column != col) {
+        m_textIndex.emplace();
+        m_textIndex->column = col;
+        for (QvLong r = 0; r < GetRowCount(); ++r) {
+            const std::string* cell = Cell(col, r);
+            if (cell) m_textIndex->firstRow.emplace(*cell, r);
+        }
     }
-    return -1;
+    const auto it = m_textIndex->firstRow.find(v);
+    return it == m_textIndex->firstRow.end() ? -1 : it->second;
 }
 
 QvLong CQVTable::FindRow(QvLong col, double v, double tol) const {
@@ -115,9 +136,11 @@ QvLong CQVTable::FindRow(QvLong col, double v, double tol) const {
 void CQVTable::DelRow(QvLong row) {
     if (row < 0 || row >= GetRowCount()) return;
     m_rows.erase(m_rows.begin() + row);
+    m_textIndex.reset();
 }
 
 CQVTableRow& CQVTable::GetRow(QvLong row) {
+    m_textIndex.reset();
     if (row < 0 || row >= GetRowCount()) {
         m_missingRow.m_cells.clear();
         return m_missingRow;
@@ -141,6 +164,7 @@ bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, cons
         rows.push_back(CQVTableRow{cells.Items()});
     }
     m_rows = std::move(rows);
+    m_textIndex.reset();
     return true;
 }
 

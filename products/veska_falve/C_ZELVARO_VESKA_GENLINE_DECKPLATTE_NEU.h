@@ -11,5 +11,5 @@ public:
     static constexpr ProductClassData kClass{.ownIdAsKey = true};
 
     // The execution the piece is to carry under the key: the toolbox rule under this class's name.
-    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key);
+    std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key) override;
 };

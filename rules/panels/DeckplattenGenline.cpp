@@ -4,6 +4,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/RuleSupport.h"
 
@@ -12,15 +13,13 @@ namespace zelvaro_rules {
 namespace {
 
 constexpr double kWidthTolerance = 0.001;
-constexpr const char kGenlineDataKeyColumn = 0;
+constexpr QvLong kGenlineDataKeyColumn = 0;
 constexpr QvLong kGenlineDataTableColumn = 4;
 
-// The first row whose column 0 holds the text exactly; -1 when none.
+// The first row whose column 0 holds the text exactly; -1 when none. The host finds it by the text, not by a walk
+// over the rows, so that every piece of a large scene finds its owners' rows at once.
 QvLong RowOf(const CQxStringDataTable* table, const std::string& text) {
-    for (QvLong row = 0; row < table->GetRowCount(); ++row) {
-        if (table->GetString(kGenlineDataKeyColumn, row, "") == text) return row;
-    }
-    return -1;
+    return table->FindRow(kGenlineDataKeyColumn, text);
 }
 
 }  // namespace
@@ -41,6 +40,19 @@ void SchreibeGenlineMaxLength(const std::string& elementGuid, double length, dou
     lengths->Set(0, row, elementGuid);
     lengths->Set(1, row, length);
     lengths->Set(2, row, thickness);
+}
+
+std::string BearbeitungsText(const std::string& manufacturer, const std::string& art, const std::string& lage) {
+    return MakerGlobalText(manufacturer, "HINWEISAP_BEARBEITET") + " (" + MakerGlobalText(manufacturer, "BEARB_" + art) +
+           "), " + MakerGlobalText(manufacturer, "HINWEISAP_VL") + " " + lage + " mm";
+}
+
+void GrossmontageSchluessel(CPO_QV* element, CPO_QV* position, double laenge) {
+    if (position == nullptr) return;
+    position->DelKey(PID_TOP_PLATE_LARGE);
+    const double grenze = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
+                                                              "DPL_GRENZWERT_MONTAGE_LARGE", "", true);
+    if (grenze > 0.0 && CQvMath3D::GreaterOrEqual(laenge + kToleranz, grenze, 0.0)) position->AddKey(PID_TOP_PLATE_LARGE);
 }
 
 void SchreibeDeckplattenVersatz(CPO_QV* element, double left, double right) {

@@ -24,6 +24,15 @@ QvLong GenlineMaxLengthRow(CPO_QV* element, CQxStringDataTable** table);
 // element's row, appended when it has none.
 void SchreibeGenlineMaxLength(const std::string& elementGuid, double length, double thickness);
 
+// The order text of a machining of a plate, in the maker's "-global" texts: "<machined> (<kind's text "BEARB_" +
+// kind>), <from the left> <place> mm".
+std::string BearbeitungsText(const std::string& manufacturer, const std::string& art, const std::string& lage);
+
+// A plate at least as long as the program's limit for large mounting ("DPL_GRENZWERT_MONTAGE_LARGE", tolerance
+// 0.001 mm) is ordered as mounted large: key 7900862 on its surcharge position, taken away otherwise. Without a
+// limit no plate is large.
+void GrossmontageSchluessel(CPO_QV* element, CPO_QV* position, double laenge);
+
 // The element's own stretch [left, right] along its width (mm from its left edge) for the next line request.
 void SchreibeDeckplattenVersatz(CPO_QV* element, double left, double right);
 

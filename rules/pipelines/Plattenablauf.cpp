@@ -21,6 +21,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/Eingabewerte.h"
 #include "rules/RuleSupport.h"
+#include "rules/panels/DeckplattenGenline.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
 #include "rules/panels/GenlineAusfInfo.h"
@@ -458,10 +459,7 @@ StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext& context) {
     for (QvLong row = 0; row < RowsOf(top); ++row) {
         const std::string zustand = top->GetString(0, row, "");
         const double lage = top->GetDouble(1, row, 0.0);
-        const std::string text = zelvaro_rules::MakerGlobalText(hersteller, "HINWEISAP_BEARBEITET") + " (" +
-                                 zelvaro_rules::MakerGlobalText(hersteller, "BEARB_" + zustand) + "), " +
-                                 zelvaro_rules::MakerGlobalText(hersteller, "HINWEISAP_VL") + " " +
-                                 Qv2StringFormat("%.1f", lage) + " mm";
+        const std::string text = zelvaro_rules::BearbeitungsText(hersteller, zustand, Qv2StringFormat("%.1f", lage));
         ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);
         zelvaro_rules::GeometrieKind(&e, kSlotBearbeitung, row, {e.GetDimX(), e.GetDimY(), e.GetDimZ()},
                                      {lage, 0.0, 0.0}, "BEARBEITUNG_" + zustand);

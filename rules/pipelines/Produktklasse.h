@@ -36,6 +36,7 @@
 #include "rules/pipelines/TarvoAblaeufe.h"
 #include "rules/pipelines/Uventeile.h"
 #include "rules/pipelines/VeskaAblaeufe.h"
+#include "rules/pipelines/Deckplattenablaeufe.h"
 #include "rules/placement/DropKetten.h"
 #include "rules/placement/Griffziehen.h"
 

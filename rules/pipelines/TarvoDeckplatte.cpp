@@ -5,7 +5,6 @@
 #include "rules/pipelines/TarvoDeckplatte.h"
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
@@ -32,8 +31,6 @@ constexpr QvLong kOptionGlas = 531;
 
 // The host's genline parameter on a piece: the GUID of the object that owns the line.
 constexpr QvLong kLinienbesitzerGuid = -6012;
-// The host's action mode in which a piece also gets a contact box of id 0 over itself.
-constexpr QvLong kAktionsmodusKontakt = 9;
 
 // The feature in which a piece remembers that its last pass was a glass pass.
 const std::string kLetzterLaufGlas = "FN_ZELVARO_LASTRUN_GLASS_L";
@@ -64,37 +61,18 @@ Stueck& S(RunContext& c) { return PassZustand<Stueck>(c); }
 
 CPO_QV* Szene() { return GetQvMc()->PointerGetScenePointer(); }
 
-// The live owners an owner table names, each once.
-std::vector<CPO_QV*> BesitzerIn(CPO_QV* obj) {
-    std::vector<CPO_QV*> besitzer;
-    const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(obj, kLinienbesitzer);
-    std::unordered_set<const CPO_QV*> gesehen;
-    for (QvLong row = 0; row < zelvaro_rules::RowsOf(tabelle); ++row) {
-        CPO_QV* o = zelvaro_rules::LebendesObjekt(tabelle, row);
-        if (o != nullptr && gesehen.insert(o).second) besitzer.push_back(o);
-    }
-    return besitzer;
+StepResult StueckBasis(Deckplattenstueck& e, RunContext& c) { return Basis(e, c); }
+
+StepResult Besitzer(Deckplattenstueck& e, RunContext& c) {
+    return BesitzerFinden(e, c, Besitzersuche::NurEigene, S(c).besitzer);
 }
 
-StepResult StueckBasis(TarvoDeckplattenstueck& e, RunContext& c) { return Basis(e, c); }
-
-// Without an owner the piece has nothing to follow: the pass ends.
-StepResult Besitzer(TarvoDeckplattenstueck& e, RunContext& c) {
-    CPO_QV* besitzer = zelvaro_rules::LebendesObjekt(zelvaro_rules::VorhandeneTabelle(&e, kLinienbesitzer), 0);
-    if (besitzer == nullptr) return StepResult::Passende;
-    S(c).besitzer = besitzer;
-    c.manufacturer = zelvaro_rules::ManufacturerOf(besitzer);
-    c.program = zelvaro_rules::ProgramOf(besitzer);
+StepResult Kontakt(Deckplattenstueck& e, RunContext&) {
+    StueckKontakt(&e);
     return StepResult::Weiter;
 }
 
-StepResult Kontakt(TarvoDeckplattenstueck& e, RunContext&) {
-    zelvaro_rules::Koerperbox(&e);
-    if (GetQvMc()->GetActionMode() == kAktionsmodusKontakt) zelvaro_rules::KontaktboxUeberElement(&e, 0);
-    return StepResult::Weiter;
-}
-
-StepResult Schluessel(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Schluessel(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     s.k630 = zelvaro_rules::OptionsId(&e, kOptionFarbe);
     s.k520 = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
@@ -103,15 +81,13 @@ StepResult Schluessel(TarvoDeckplattenstueck& e, RunContext& c) {
 }
 
 // The line's execution; a finish the planner changed for the whole scene since the last pass wins over it.
-StepResult Ausfuehrung(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Ausfuehrung(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
-    s.szene = Szene()->GetStringGlobal(s.k520, "", 0);
-    const std::string linie = e.GetAusfVonGenlineAusfInfo(&e, s.k520);
-    e.AddString(s.k520, zelvaro_rules::SzenenwertNachAenderung(&e, s.szene, linie), true);
+    e.AddString(s.k520, Szenenausfuehrung(e, s.k520, &s.szene), true);
     return StepResult::Weiter;
 }
 
-StepResult Fenix(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Fenix(Deckplattenstueck& e, RunContext& c) {
     e.AddLong(PID_TOP_PLATE_FENIX, 0, true);
     S(c).breite = e.GetDimX();
     return StepResult::Weiter;
@@ -119,7 +95,7 @@ StepResult Fenix(TarvoDeckplattenstueck& e, RunContext& c) {
 
 // A piece on a DORSK combination names the model's variant in its label (and the fixed glass article where the
 // catalogue has one for the owner); every other piece can take a glass plate.
-StepResult Linie(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Linie(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     CPO_QV* linienbesitzer = zelvaro_rules::LebendesObjekt(e.GetStringLocal(kLinienbesitzerGuid, ""));
     CPO_QV* oben = linienbesitzer != nullptr ? ClTools::SearchHighestPo(linienbesitzer, 1, false, false, false)
@@ -141,7 +117,7 @@ StepResult Linie(TarvoDeckplattenstueck& e, RunContext& c) {
 }
 
 // The glass option chosen on the piece goes to its owner, which decides for the line.
-StepResult Glasuebergabe(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Glasuebergabe(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     if (e.ExistsLongLocal(PID_GLASS_TOP_PLATE)) {
         s.besitzer->AddLong(PID_GLASS_TOP_PLATE, e.GetLongLocal(PID_GLASS_TOP_PLATE, 0), true);
@@ -154,7 +130,7 @@ StepResult Glasuebergabe(TarvoDeckplattenstueck& e, RunContext& c) {
 
 // The glass plate: put on once on every owner of the piece, 4 mm high in the glass execution, the owners 8 mm
 // lower, and the line's maximum length of the glass family recorded for each owner.
-StepResult Glas(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Glas(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     if (!s.glas) return StepResult::Weiter;
     s.glasSuffix = kGlasSuffix;
@@ -178,14 +154,14 @@ StepResult Glas(TarvoDeckplattenstueck& e, RunContext& c) {
         CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", familie, "DECKPLATTE_SUFFIX", true);
     e.AddString(s.k520, glas, true);
     e.AddString(s.k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, glas), true);
-    for (CPO_QV* o : besitzer) zelvaro_rules::SchreibeGenlineMaxLength(o->GetGUID(), maxLaenge, e.GetDimZ());
+    MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());
     e.F_SL(kLetzterLaufGlas, 1);
     return StepResult::Weiter;
 }
 
 // The wood plate. Right after a glass pass the piece takes the scene's finish again; a line whose glass was put
 // on has it taken back on every owner of the line, their execution lists cleared and the scene evaluated anew.
-StepResult Holz(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Holz(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     if (s.glas) return StepResult::Weiter;
     if (s.letzterLaufGlas == 1) e.AddString(s.k520, s.szene, true);
@@ -209,7 +185,7 @@ StepResult Holz(TarvoDeckplattenstueck& e, RunContext& c) {
 }
 
 // The visible plate, turned to read from the front.
-StepResult Beschriftung(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Beschriftung(Deckplattenstueck& e, RunContext& c) {
     const Stueck& s = S(c);
     CPO_QV* platte = zelvaro_rules::GeometrieKind(&e, kSlotPlatte[0], kSlotPlatte[1],
                                                   {s.breite, e.GetDimY(), e.GetDimZ()},
@@ -220,14 +196,14 @@ StepResult Beschriftung(TarvoDeckplattenstueck& e, RunContext& c) {
 }
 
 // The piece's article by its width, height and depth; the glass family's suffix names the glass row.
-StepResult Artikel(TarvoDeckplattenstueck& e, RunContext& c) {
+StepResult Artikel(Deckplattenstueck& e, RunContext& c) {
     e.AddString(HOST_ID_ARTICLE, zelvaro_rules::DreiBereicheArtikel(&e, "DECKPLATTE" + S(c).aufpreisSuffix), true);
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name) RunStep<TarvoDeckplattenstueck>{#name, &name}
-constexpr RunStep<TarvoDeckplattenstueck> kSchritte[] = {
-    RunStep<TarvoDeckplattenstueck>{"Basis", &StueckBasis},
+#define SCHRITT(name) RunStep<Deckplattenstueck>{#name, &name}
+constexpr RunStep<Deckplattenstueck> kSchritte[] = {
+    RunStep<Deckplattenstueck>{"Basis", &StueckBasis},
     SCHRITT(Besitzer),
     SCHRITT(Kontakt),
     SCHRITT(Schluessel),
@@ -239,14 +215,14 @@ constexpr RunStep<TarvoDeckplattenstueck> kSchritte[] = {
     SCHRITT(Holz),
     SCHRITT(Beschriftung),
     SCHRITT(Artikel),
-    RunStep<TarvoDeckplattenstueck>{"Kinder", &Kinder<TarvoDeckplattenstueck>},
+    RunStep<Deckplattenstueck>{"Kinder", &Kinder<Deckplattenstueck>},
 };
 #undef SCHRITT
 
 }  // namespace
 
 template <>
-StepTable<TarvoDeckplattenstueck> TarvoDeckplattenablauf::Steps<TarvoDeckplattenstueck>() {
+StepTable<Deckplattenstueck> TarvoDeckplattenablauf::Steps<Deckplattenstueck>() {
     return kSchritte;
 }
 

@@ -3,26 +3,17 @@
 // glass plate, records the line's maximum length for the top-plate rules, labels itself and takes its article.
 #pragma once
 
-#include <string>
-
-#include "frame/ZelvaroBase.h"
 #include "rules/pipelines/Ablauf.h"
+#include "rules/pipelines/Deckplattenstuecke.h"
 
 namespace zelvaro_pipelines {
 
-// A piece that looks up the execution of its line with a lookup of its own.
-class TarvoDeckplattenstueck : public C_ZELVARO_CL {
-public:
-    // The execution the piece is to carry under the key (property id of one of its catalogue options).
-    virtual std::string GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key) = 0;
-};
-
 struct TarvoDeckplattenablauf {
-    using Objekt = TarvoDeckplattenstueck;
+    using Objekt = Deckplattenstueck;
     template <class Obj>
     static StepTable<Obj> Steps();
 };
 template <>
-StepTable<TarvoDeckplattenstueck> TarvoDeckplattenablauf::Steps<TarvoDeckplattenstueck>();
+StepTable<Deckplattenstueck> TarvoDeckplattenablauf::Steps<Deckplattenstueck>();
 
 }  // namespace zelvaro_pipelines

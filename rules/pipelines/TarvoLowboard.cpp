@@ -19,6 +19,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/panels/DeckplattenGenline.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
@@ -434,12 +435,7 @@ Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CP
 void Glasplatte(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis) {
     ZustandVon(c).glas = true;
     if (stueck->GetLongLocal(PID_TOP_PLATE_FENIX, 0) == 0) Text(preis, T(c, "txtDeliveryTime_Glass"));
-    preis->DelKey(PID_TOP_PLATE_LARGE);
-    const double grenze = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                        "DPL_GRENZWERT_MONTAGE_LARGE", "", true);
-    if (grenze > 0.0 && CQvMath3D::GreaterOrEqual(preis->GetDimX() + zelvaro_rules::kToleranz, grenze, 0.0)) {
-        preis->AddKey(PID_TOP_PLATE_LARGE);
-    }
+    zelvaro_rules::GrossmontageSchluessel(&e, preis, preis->GetDimX());
 }
 
 // A piece with more processings of TV holders or chargers than the program allows gets the hint marker; a device

@@ -41,5 +41,12 @@ ZELVARO_BAUTEIL_TABELLE(VeskaRaumteilerablauf)
 ZELVARO_BAUTEIL_TABELLE(VeskaSeitenblendenablauf)
 ZELVARO_BAUTEIL_TABELLE(VeskaInnenspiegelablauf)
 ZELVARO_BAUTEIL_TABELLE(VeskaPelunaablauf)
+// The colour of a VESKA fascia part (front, top-plate assembly) in its planning group: unless the global fascia
+// finish is switched on, the part keeps its finish option, lays its box and, when its finish is the one it
+// remembered, hands it to the other parts under its top object that carry the search key. False when the global
+// finish is on and the part took no part.
+bool VeskaGruppenfarbe(CPO_QV& teil, QvLong k500, QvLong suchKey);
+// The finish the part holds after the switch, remembered so that the next change of it is seen.
+void VeskaFarbeMerken(CPO_QV& teil, QvLong k500);
 
 }  // namespace zelvaro_pipelines

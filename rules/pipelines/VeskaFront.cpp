@@ -15,6 +15,7 @@
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Ausstattung.h"
+#include "rules/pipelines/VeskaAblaeufe.h"
 
 namespace zelvaro_pipelines {
 
@@ -118,15 +119,7 @@ StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext& c) {
 // through. Without the colour option there is no colour of its own to keep or delete.
 StepResult Farbe(C_ZELVARO_CL& front, RunContext& c) {
     const Front& f = FrontOf(c);
-    const QvLong global = CQvInfoCenter::CtpTableGetInfoValue(&front, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
-                                                              QvLong{0}, "GLOBAL", "", true);
-    if (global == 0) {
-        if (f.k500 > 0) front.AddKey(f.k500);
-        zelvaro_rules::Koerperbox(&front, false);
-        GetZelvaroUtil()->SwitchVeskaKorpusBlendenIfNecessary(&front, kFamilieFronten);
-    } else if (f.k500 > 0) {
-        front.DelString(f.k500);
-    }
+    if (!VeskaGruppenfarbe(front, f.k500, kFamilieFronten) && f.k500 > 0) front.DelString(f.k500);
     return StepResult::Weiter;
 }
 
@@ -138,9 +131,7 @@ StepResult Label(C_ZELVARO_CL& front, RunContext&) {
 
 // The colour the front holds after the switch is remembered, so that the next change of it is seen.
 StepResult Farbmerker(C_ZELVARO_CL& front, RunContext& c) {
-    const QvLong k500 = FrontOf(c).k500;
-    const std::string lokal = k500 > 0 ? front.GetStringLocal(k500, "") : "";
-    if (!lokal.empty()) front.AddString(PID_PANEL_VARIANT_TEXT, lokal, true);
+    VeskaFarbeMerken(front, FrontOf(c).k500);
     return StepResult::Weiter;
 }
 
@@ -273,6 +264,21 @@ constexpr RunStep<C_ZELVARO_CL> kVeskaFront[] = {
 };
 
 }  // namespace
+
+bool VeskaGruppenfarbe(CPO_QV& teil, QvLong k500, QvLong suchKey) {
+    const QvLong global = CQvInfoCenter::CtpTableGetInfoValue(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
+                                                              QvLong{0}, "GLOBAL", "", true);
+    if (global != 0) return false;
+    if (k500 > 0) teil.AddKey(k500);
+    zelvaro_rules::Koerperbox(&teil, false);
+    GetZelvaroUtil()->SwitchVeskaKorpusBlendenIfNecessary(&teil, suchKey);
+    return true;
+}
+
+void VeskaFarbeMerken(CPO_QV& teil, QvLong k500) {
+    const std::string lokal = k500 > 0 ? teil.GetStringLocal(k500, "") : "";
+    if (!lokal.empty()) teil.AddString(PID_PANEL_VARIANT_TEXT, lokal, true);
+}
 
 template <>
 StepTable<C_ZELVARO_CL> VeskaFrontablauf::Steps<C_ZELVARO_CL>() {

@@ -766,5 +766,19 @@ TEST_F(AtrivoRunTest, TwoStackedGrentLowboardsWithSidePanelsAndTheDecorFront) {
     EXPECT_EQ(std::find(hints.begin(), hints.end(), "53"), hints.end());
 }
 
+TEST_F(AtrivoRunTest, AVeskaGenlineTopPlateOverTwoCarcassesIsPricedAsOnePlateWithItsMachining) {
+    const json objects = ExampleObjects();
+    const json* stueck = FindByClass(objects, klasse::VESKA_GENLINE_DECKPLATTE_NEU);
+    ASSERT_NE(stueck, nullptr);
+    EXPECT_EQ(stueck->at("guid"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AF4}");
+    // The TV holder in the first carcass, 549 mm from the plate's left end (its centre less 1 mm).
+    EXPECT_EQ(stueck->at("tables").at("TOP_PROPERTIES"), json::parse(R"([["1", "549", "150"]])"));
+    const json* platte = ChildInSlot(*stueck, 100, 0);
+    ASSERT_NE(platte, nullptr);
+    EXPECT_EQ(platte->at("article"), "VDP-240");
+    EXPECT_EQ(platte->at("price"), 455.0) << "the plate's 420 in price group 1 and its colour's surcharge of 35";
+    EXPECT_EQ(platte->at("erpTexts").back(), "Bearbeitet (TV-Halter), von links 549.0 mm");
+}
+
 }  // namespace
 }  // namespace atrivo::testing

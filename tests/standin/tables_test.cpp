@@ -64,6 +64,37 @@ TEST(StringTable, FindRowDelRowAndRowFirstAccess) {
     EXPECT_EQ(t.GetRowCount(), 2);
 }
 
+// The search by text keeps an index of the searched column: whatever is written, deleted or handed out for writing
+// between two searches, the answer is the first row from row 0, as a walk would give it.
+TEST(StringTable, FindRowByTextFollowsEveryChangeBetweenSearches) {
+    struct Fall {
+        const char* name;
+        void (*aendern)(CQxStringDataTable& t);
+        const char* text;
+        QvLong zeile;
+    };
+    const Fall faelle[] = {
+        {"a row appended", [](CQxStringDataTable& t) { t.Set(0, 3, "d"); }, "d", 3},
+        {"a later row with the same text", [](CQxStringDataTable& t) { t.Set(0, 3, "b"); }, "b", 1},
+        {"the first row of a text overwritten", [](CQxStringDataTable& t) { t.Set(0, 1, "z"); }, "b", 2},
+        {"a text written over another", [](CQxStringDataTable& t) { t.Set(0, 0, "z"); }, "z", 0},
+        {"a row deleted", [](CQxStringDataTable& t) { t.DelRow(0); }, "b", 0},
+        {"another column written", [](CQxStringDataTable& t) { t.Set(1, 0, "b"); }, "b", 1},
+        {"a padded cell of the column", [](CQxStringDataTable& t) { t.Set(2, 4, "x"); }, "", 4},
+        {"a row handed out for writing", [](CQxStringDataTable& t) { t.GetRow(0).m_cells[0] = "b"; }, "b", 0},
+        {"the rows replaced", [](CQxStringDataTable& t) { t.Rows().clear(); }, "a", -1},
+        {"reset", [](CQxStringDataTable& t) { t.Reset(); }, "b", -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        CQxStringDataTable t;
+        for (const char* text : {"a", "b", "b"}) t.Set(0, t.GetRowCount(), text);
+        EXPECT_EQ(t.FindRow(0, std::string("b")), 1);
+        f.aendern(t);
+        EXPECT_EQ(t.FindRow(0, std::string(f.text)), f.zeile);
+    }
+}
+
 TEST(StringTable, SortGivesAStableAscendingOrderAndLeavesTheTable) {
     CQxStringDataTable t;
     const char* values[] = {"10", "9", "10", "2"};
