@@ -39,6 +39,9 @@ struct RunContext {
     bool moved = false;        // the pass's pre-phase moved the element
     std::uint32_t flags = 0;   // a table's own pass flags
     std::any zustand;          // a table's own pass state, made by its first step
+
+    // A text of the maker's "-global" directory.
+    std::string Text(const std::string& key) const;
 };
 
 // A table's own pass state of that type, made by the first step that asks for it.

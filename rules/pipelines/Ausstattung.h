@@ -64,8 +64,6 @@ namespace front {
 
 // What every front reads first: its maker and program into the pass; returns its top object.
 CPO_QV* Herkunft(CPO_QV& front, RunContext& context);
-// A text of the maker's "-global" directory.
-std::string Text(const RunContext& context, const char* key);
 // A long the assembly data names (0 when none).
 QvLong Baugruppenwert(CPO_QV& front, const std::string& key);
 // The front's kind: its suffix feature.

@@ -15,6 +15,8 @@
 
 namespace zelvaro_pipelines {
 
+std::string RunContext::Text(const std::string& key) const { return zelvaro_rules::MakerGlobalText(manufacturer, key); }
+
 namespace {
 
 // Suffixes of the catalogue's range tables that give, by the element's dimensions, its width class, depth class,

@@ -589,7 +589,7 @@ StepResult Fachboeden(C_ZELVARO_MASTERPO& e, RunContext& c) {
     if (summe == 0) return StepResult::Weiter;
     const std::string code = FachbodenCode(anzahl);
     e.AddString(PID_ERP_NOTE_844, code, true);
-    const std::string text = zelvaro_rules::MakerGlobalText(c.manufacturer, "txt_inklfachboden") + " " +
+    const std::string text = c.Text("txt_inklfachboden") + " " +
                              Qv2String(summe) + "x" + zelvaro_rules::PreisText(preis) + " | " + code;
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);
     return StepResult::Weiter;
@@ -826,8 +826,8 @@ StepResult OffenLed(C_ZELVARO_MASTERPO& e, RunContext& c) {
     CQvInfoCenter::SetArtikel(c.manufacturer, c.program, artikel, "");
     zelvaro_rules::AufpreisPosition(&e, kSlotLedaufpreis[0], kSlotLedaufpreis[1], OffenAufpreis(e, artikel));
     const double preis = zelvaro_rules::ArtikelPreis(artikel);
-    const std::string text = zelvaro_rules::MakerGlobalText(c.manufacturer, "txtInnenbeleuchtung") + ": " +
-                             zelvaro_rules::MakerGlobalText(c.manufacturer, "txt_JA") + zelvaro_rules::PreisText(preis);
+    const std::string text = c.Text("txtInnenbeleuchtung") + ": " +
+                             c.Text("txt_JA") + zelvaro_rules::PreisText(preis);
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);
     constexpr double kStreifenJeSeiteCm = 2.0 * 0.1;
     if (e.GetLongGlobal(PID_GLIMRA, 0) == 0) e.AddDouble(PID_LED_LENGTH, e.GetDimZ() * kStreifenJeSeiteCm, true);

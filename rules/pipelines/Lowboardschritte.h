@@ -234,8 +234,6 @@ StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
 
 namespace linie {
 
-// A text of the maker's "-global" directory.
-std::string T(const RunContext& c, const std::string& key);
 // A catalogue option's value under its key.
 std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key);
 // An option kept: its key added when above 0 and its value resolved.

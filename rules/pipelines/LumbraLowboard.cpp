@@ -209,7 +209,7 @@ struct Halterwerte {
 // A placed holder: its model priced by the element's size, the colour and, unless the colour costs nothing, the
 // colour's surcharge; the colour option is the element's again.
 void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterwerte& w) {
-    std::string text = TVHalterText(e, *halter) + ", " + T(c, "txtOberflaeche") + ": " +
+    std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(w.farbe, w.k591);
     if (zelvaro_rules::Schalterkonstante(&e, w.farbe, "TVHALTER_KEIN_AUFPREIS") != 1) {
         text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);

@@ -28,8 +28,6 @@ using zelvaro_rules::kSuchtiefe;
 
 CPO_QV* Hoechstes(CPO_QV& teil) { return ClTools::SearchHighestPo(&teil, 1, false, false, false); }
 
-std::string T(const RunContext& c, const std::string& key) { return zelvaro_rules::MakerGlobalText(c.manufacturer, key); }
-
 std::string Systemtext(CPO_QV& teil, const std::string& key) {
     return CQvInfoCenter::CtpTableGetInfoValue(&teil, key, std::string(), "SYSTEM", "", true);
 }
@@ -79,7 +77,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
         const std::string ort =
             CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TV_HALTER_POSITION_S, std::string(), 0);
         if (position != nullptr && !ort.empty()) {
-            position->AddString(HOST_ID_PRINT_TEXT, T(context, "txt_TVHALTERUNGPOS") + T(context, ort), true);
+            position->AddString(HOST_ID_PRINT_TEXT, context.Text("txt_TVHALTERUNGPOS") + context.Text(ort), true);
         }
     }
     halter.AddKey(PID_TV_HOLDER);
@@ -155,7 +153,7 @@ StepResult Innenschub(C_ZELVARO_CL& teil, RunContext& context) {
                                                            {.artikel = artikel, .leerBuchen = true});
         if (position != nullptr && oben != nullptr && GetZelvaroUtil()->KorpusSonderDim("X", oben) &&
             context.program == "VESK") {
-            ClTools::ErpPelmarPutAdditonalArticleText(position, T(context, "txtDeliveryTime_" + context.program),
+            ClTools::ErpPelmarPutAdditonalArticleText(position, context.Text("txtDeliveryTime_" + context.program),
                                                       nullptr);
         }
     }

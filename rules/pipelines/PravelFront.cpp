@@ -50,7 +50,6 @@ struct Front {
 
 using front::Baugruppenwert;
 using front::Suffix;
-using front::Text;
 using zelvaro_rules::Textplatz;
 using zelvaro_rules::TextUnterId;
 
@@ -124,24 +123,24 @@ StepResult Funktion(C_ZELVARO_CL& front, RunContext& context) {
     if (suffix == kSchublade) {
         const std::string artikel = front.F_GS(FN_ZELVARO_SCHUBLADE_AUFPREIS_ARTNR_S, "");
         Aufpreis(front, f, kSlotSchublade, artikel);
-        text = Text(context, "txt_Schublade") + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&front, artikel));
+        text = context.Text("txt_Schublade") + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&front, artikel));
         erp = kSchublade;
     } else if (suffix == kStoffklappe || suffix == kSoundprepared) {
         const std::string artikel = front.F_GS(FN_ZELVARO_STOFF_AUFPREIS_ARTNR_S, "");
         Aufpreis(front, f, kSlotStoff, artikel);
         zelvaro_rules::RegistriereArtikel(&front, artikel);
-        text = Text(context, "txt_Stoffklappe") + (suffix == kSoundprepared ? " Soundprepared" : "");
+        text = context.Text("txt_Stoffklappe") + (suffix == kSoundprepared ? " Soundprepared" : "");
         erp = suffix;
     } else if (suffix.empty()) {
-        text = Text(context, "txt_Klappe");
+        text = context.Text("txt_Klappe");
         erp = kKlappe;
     } else {
-        text = Text(context, "txt_Schublade");
+        text = context.Text("txt_Schublade");
         erp = kSchublade;
     }
     TextUnterId(&front, f.f, text);
     TextUnterId(f.oben, f.e, erp);
-    TextUnterId(&front, f.s, Text(context, "txt_Schublade"));
+    TextUnterId(&front, f.s, context.Text("txt_Schublade"));
     return StepResult::Weiter;
 }
 

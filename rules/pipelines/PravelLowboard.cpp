@@ -213,7 +213,7 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == tvhalter::kPlatziert && fest == 0) {
-            std::string text = TVHalterText(e, *halter) + ", " + T(c, "txtOberflaeche") + ": " +
+            std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
             if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);

@@ -195,7 +195,7 @@ std::string Kuerzungstext(const C_ZELVARO_CL& e, const Einsatz& z, const RunCont
         std::fabs(z.oberstes->GetDimY() - z.oberstes->F_GD(FN_ZELVARO_INIT_DY_D, 0.0)) > zelvaro_rules::kToleranz ||
         z.gekuerzt;
     if (!breite && !tiefe) return "";
-    std::string text = zelvaro_rules::MakerGlobalText(c.manufacturer, kTextKuerzung);
+    std::string text = c.Text(kTextKuerzung);
     if (breite) {
         text += " B=" + Zentimeter(std::floor(std::fabs(e.GetDimX())) - z.breitenDifferenz) + " cm";
         if (tiefe) text += " ;";

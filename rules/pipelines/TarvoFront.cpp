@@ -47,7 +47,6 @@ Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zusta
 
 using front::Baugruppenwert;
 using front::Suffix;
-using front::Text;
 using zelvaro_rules::Textplatz;
 using zelvaro_rules::TextUnterId;
 
@@ -123,12 +122,12 @@ StepResult ProjektorFunktion(C_ZELVARO_CL& front, RunContext& context) {
     const std::string suffix = Suffix(front);
     if (suffix == kSchublade) {
         const double preis = Aufpreis(front, f, 40, 70, kSchubladenArtikel, true);
-        Funktion(f, Text(context, "txt_Schublade") + " (SL)" + zelvaro_rules::PreisText(preis), "SL", f.frontfarbe);
+        Funktion(f, context.Text("txt_Schublade") + " (SL)" + zelvaro_rules::PreisText(preis), "SL", f.frontfarbe);
         return StepResult::Weiter;
     }
-    const std::string klappe = Text(context, "txt_Klappe");
-    const std::string stoffklappe = Text(context, "txt_Stoffklappe");
-    const std::string soundprepared = Text(context, "txt_Soundprepared");
+    const std::string klappe = context.Text("txt_Klappe");
+    const std::string stoffklappe = context.Text("txt_Stoffklappe");
+    const std::string soundprepared = context.Text("txt_Soundprepared");
     if (suffix == kStofffront && !f.stoffWechselbar) {
         Funktion(f, soundprepared + " (KL-SP)", "KL-SP", f.stofffarbe);
     } else if (suffix == kStofffront) {
@@ -167,7 +166,7 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     Label(context, front);
     front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
     const bool stoff = Suffix(front) == kStofffront;
-    TextUnterId(f.oben, f.idFunktion, Text(context, stoff ? "txt_Stoffklappe" : "txt_Klappe"));
+    TextUnterId(f.oben, f.idFunktion, context.Text(stoff ? "txt_Stoffklappe" : "txt_Klappe"));
     TextUnterId(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
     return StepResult::Weiter;
 }
@@ -191,10 +190,6 @@ CPO_QV* Herkunft(CPO_QV& front, RunContext& context) {
     context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
     context.program = zelvaro_rules::ProgramOf(&front);
     return ClTools::SearchHighestPo(&front, 1, false, false, false);
-}
-
-std::string Text(const RunContext& context, const char* key) {
-    return zelvaro_rules::MakerGlobalText(context.manufacturer, key);
 }
 
 QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {

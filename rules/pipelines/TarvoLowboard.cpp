@@ -103,8 +103,6 @@ constexpr QvLong kTVHalterKabeloeffnung = 2;
 // Compartments a shelf insert is billed by, in the order the summary lists them.
 const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
 
-std::string T(const RunContext& c, const std::string& key) { return zelvaro_rules::MakerGlobalText(c.manufacturer, key); }
-
 void Text(CPO_QV* obj, const std::string& text) { ClTools::ErpPelmarPutAdditonalArticleText(obj, text, nullptr); }
 
 QvLong OptionKey(CPO_QV& e, QvLong option) { return zelvaro_rules::OptionsId(&e, option); }
@@ -299,7 +297,7 @@ StepResult TarvoStoffklappen(Lowboard& e, RunContext& c) {
         seiten += "R";
         summe += zelvaro_rules::ArtikelPreis(artikel);
     }
-    Text(&e, T(c, "txt_STOFFKLAPPE") + " (" + seiten + " " + Qv2String(summe) + ",-)");
+    Text(&e, c.Text("txt_STOFFKLAPPE") + " (" + seiten + " " + Qv2String(summe) + ",-)");
     return StepResult::Weiter;
 }
 
@@ -317,7 +315,7 @@ StepResult TarvoStofffront(Lowboard& e, RunContext& c) {
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, klappe ? kZeileStoffklappe : kZeileStofftuere,
                                                                    e.GetDimX(), e.GetDimZ());
     Stoffposition(e, klappe ? zelvaro_rules::kSlotStoffklappe : kSlotStofftuer, artikel);
-    Text(&e, zelvaro_rules::TextMitPreis(T(c, "txt_STOFFKLAPPE"), zelvaro_rules::ArtikelPreis(&e, artikel)));
+    Text(&e, zelvaro_rules::TextMitPreis(c.Text("txt_STOFFKLAPPE"), zelvaro_rules::ArtikelPreis(&e, artikel)));
     e.AddString(PID_FRONT_TYPE_1, klappe ? kKLS : kDTS, true);
     return StepResult::Weiter;
 }
@@ -327,7 +325,7 @@ StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c) {
     const std::string hinweis = e.F_GS(FN_ZELVARO_HINWEIS_SOUND_S, "");
     if (hinweis.empty()) return StepResult::Weiter;
     if (hinweis != kNachWahl) {
-        Text(&e, T(c, hinweis));
+        Text(&e, c.Text(hinweis));
         return StepResult::Weiter;
     }
     CSearchLOList systeme;
@@ -336,7 +334,7 @@ StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c) {
     if (system == nullptr) return StepResult::Weiter;
     std::string artikel = system->GetStringLocal(PID_SOUND_SYSTEM, "");
     if (artikel.empty()) artikel = system->GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
-    if (!artikel.empty()) Text(&e, T(c, artikel));
+    if (!artikel.empty()) Text(&e, c.Text(artikel));
     return StepResult::Weiter;
 }
 
@@ -379,7 +377,7 @@ std::string Kuerzungstext(Lowboard& e, RunContext& c, CPO_QV* stueck, const std:
     const bool kurzX = std::fabs(stueck->GetDimX() - dx0) > kBreitentoleranz;
     const bool kurzY = std::fabs(stueck->GetDimY() - dy0) > zelvaro_rules::kToleranz;
     if (!kurzX && !kurzY) return "";
-    std::string text = T(c, "txt_KUERZUNG_TARVO");
+    std::string text = c.Text("txt_KUERZUNG_TARVO");
     if (kurzX) {
         text += " B=" + Zentimeter(stueck->GetDimX()) + " cm";
         if (kurzY) text += " ;";
@@ -418,7 +416,7 @@ Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CP
             if (zubehoer->GetClassID() == CLASS_TARVO_EIGENSCH_TVHALTER) ++zaehler.tv;
             if (zubehoer->GetClassID() == CLASS_TARVO_EIGENSCH_LADRIX) ++zaehler.ladrix;
             const std::string position = Qv2String(xp);
-            const std::string text = T(c, "txt_BEARBEITUNG_DP") + " " + position + "mm (" + T(c, id) + ")";
+            const std::string text = c.Text("txt_BEARBEITUNG_DP") + " " + position + "mm (" + c.Text(id) + ")";
             if (tabelle != nullptr) {
                 tabelle->Set(spalte, zeile, text);
                 tabelle->Set(spalte, zeile + 1, id);
@@ -434,7 +432,7 @@ Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CP
 // as the large variant.
 void Glasplatte(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis) {
     ZustandVon(c).glas = true;
-    if (stueck->GetLongLocal(PID_TOP_PLATE_FENIX, 0) == 0) Text(preis, T(c, "txtDeliveryTime_Glass"));
+    if (stueck->GetLongLocal(PID_TOP_PLATE_FENIX, 0) == 0) Text(preis, c.Text("txtDeliveryTime_Glass"));
     zelvaro_rules::GrossmontageSchluessel(&e, preis, preis->GetDimX());
 }
 
@@ -492,13 +490,13 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckprei
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
-            const std::string montage = T(c, "txt_DECKPLATTE_MONTIERT") + " ";
+            const std::string montage = c.Text("txt_DECKPLATTE_MONTIERT") + " ";
             if (montiert) {
                 preis->AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
-                Text(preis, montage + T(c, "txt_JA"));
+                Text(preis, montage + c.Text("txt_JA"));
             } else {
                 preis->DelString(PID_TOP_PLATE_MOUNTED);
-                Text(preis, montage + T(c, "txt_NEIN"));
+                Text(preis, montage + c.Text("txt_NEIN"));
             }
 
             if (art.lowboard) {
@@ -543,13 +541,13 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c) {
     e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
     if (Gewoehnlich(z)) {
         if (z.platte) {
-            const std::string montage = T(c, "txt_DECKPLATTE_MONTIERT") + " ";
+            const std::string montage = c.Text("txt_DECKPLATTE_MONTIERT") + " ";
             if (z.voll) {
                 e.AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
-                Text(&e, montage + T(c, "txt_JA"));
+                Text(&e, montage + c.Text("txt_JA"));
             } else {
                 e.DelString(PID_TOP_PLATE_MOUNTED);
-                Text(&e, montage + T(c, "txt_NEIN"));
+                Text(&e, montage + c.Text("txt_NEIN"));
             }
         }
         if (z.glas) {
@@ -578,7 +576,7 @@ void SubwooferSeite(Lowboard& e, RunContext& c, const std::string& key, const st
     if (codes.empty()) return;
     const std::string getrennt = MitTrennern(codes);
     e.F_SS(key, getrennt);
-    Text(&e, T(c, textKey) + " " + T(c, "txtCode_" + getrennt) + " (" + getrennt + ") (" +
+    Text(&e, c.Text(textKey) + " " + c.Text("txtCode_" + getrennt) + " (" + getrennt + ") (" +
                  Qv2String(static_cast<double>(anzahl) * einzelpreis) + ",-)");
 }
 
@@ -590,7 +588,7 @@ void EinzelnerSubwoofer(Lowboard& e, RunContext& c, QvLong anzahl, const std::st
     if (anzahl > 1) e.RedBoxAddEntry(kHinweisSubwoofer);
     if (anzahl == 1 && !modell.empty() && ziel != nullptr) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
-        Text(ziel, zelvaro_rules::TextMitPreis(T(c, "SubwooferInfo") + " " + modell,
+        Text(ziel, zelvaro_rules::TextMitPreis(c.Text("SubwooferInfo") + " " + modell,
                                                zelvaro_rules::ArtikelPreis(&e, artikel)));
     }
 }
@@ -647,7 +645,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c) {
         if (zustand == kTVHalterPlatziert) {
             e.AddKey(z.k591);
             if (!pos.empty() && e.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) == 0 && !z.dorskEigen) {
-                Text(&e, T(c, "txt_TVHALTER_POS") + " " + pos);
+                Text(&e, c.Text("txt_TVHALTER_POS") + " " + pos);
             }
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, "_TV");
             e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "_KK");
@@ -663,7 +661,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c) {
             if (!pos.empty()) {
                 zelvaro_rules::RegistriereArtikel(
                     &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-                Text(&e, T(c, "txt_KABELOEFFNUNG_POS") + " " + pos);
+                Text(&e, c.Text("txt_KABELOEFFNUNG_POS") + " " + pos);
             }
         } else if (zustand == 0) {
             const bool rohr = GetZelvaroUtil()->KorpusGekuerztDim("Y", &e) && e.F_GL(FN_ZELVARO_MITTELSTEG_ROHR_L, 0) != 0;
@@ -686,13 +684,13 @@ StepResult TarvoLadrix(Lowboard& e, RunContext& c) {
         if (z.projektor) {
             codes += pos;
         } else if (!pos.empty()) {
-            Text(&e, T(c, "txt_LADRIX_POS") + " " + pos);
+            Text(&e, c.Text("txt_LADRIX_POS") + " " + pos);
         }
     });
     if (z.projektor && !codes.empty()) {
         const std::string getrennt = MitTrennern(codes);
         e.AddString(PID_LADRIX_POSITION_TEXT, getrennt, true);
-        Text(&e, T(c, "txtLadrix") + " " + T(c, "txtCode_" + getrennt) + " (" + getrennt + ")");
+        Text(&e, c.Text("txtLadrix") + " " + c.Text("txtCode_" + getrennt) + " (" + getrennt + ")");
     }
     if (z.ladrix && z.tvHalter && GetZelvaroUtil()->KorpusGekuerztDim("X", &e) &&
         e.F_GL(FN_ZELVARO_LADRIX_GEKUERZT_L, 0) != 0 && !z.projektor) {
@@ -707,7 +705,7 @@ void LirvanText(Lowboard& e, RunContext& c) {
     std::string seiten;
     if (GetZelvaroUtil()->HatAufgesetztLirvan(&e, seiten)) {
         if (seiten == "LR") seiten = "L";
-        Text(&e, T(c, "txt_AUFSATZ_LIRVAN") + " " + seiten);
+        Text(&e, c.Text("txt_AUFSATZ_LIRVAN") + " " + seiten);
     }
 }
 
@@ -722,7 +720,7 @@ StepResult TarvoKabelkanal(Lowboard& e, RunContext& c) {
     kanaele.SearchKey(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_KABELKANAL, kSuchtiefe);
     for (QvLong i = 0; i < kanaele.GetLOCount(); ++i) {
         if (kanaele.GetLO(i)->GetLongLocal(PID_CABLE_DUCT_PRESENT, 0) >= 1) {
-            Text(&e, T(c, "html_Kabelkanal") + ": " + T(c, "txt_JA"));
+            Text(&e, c.Text("html_Kabelkanal") + ": " + c.Text("txt_JA"));
             break;
         }
     }
@@ -789,7 +787,7 @@ StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c) {
     if (!zusammenfassung.empty()) e.AddString(PID_ERP_NOTE_844, QVSubstr(zusammenfassung, 1, 0, ""), true);
     if (!liste.empty()) {
         const double preis = static_cast<double>(summe - ohne) * zelvaro_rules::ArtikelPreis(artikel);
-        Text(&e, T(c, "txt_inklfachboden") + " " + QVSubstr(liste, 1, 0, "") + " (" + Qv2String(preis) + ",-)");
+        Text(&e, c.Text("txt_inklfachboden") + " " + QVSubstr(liste, 1, 0, "") + " (" + Qv2String(preis) + ",-)");
     }
     return StepResult::Weiter;
 }
@@ -895,7 +893,7 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
                      zelvaro_rules::MakerText(stoff, "finish"));
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileStoffklappe, e.GetDimX(), e.GetDimZ());
         Stoffposition(e, zelvaro_rules::kSlotStoffklappe, artikel);
-        Text(&e, zelvaro_rules::TextMitPreis(T(c, "txt_STOFFKLAPPE"), zelvaro_rules::ArtikelPreis(&e, artikel)));
+        Text(&e, zelvaro_rules::TextMitPreis(c.Text("txt_STOFFKLAPPE"), zelvaro_rules::ArtikelPreis(&e, artikel)));
     } else {
         e.FeatureDelFeature(FN_ZELVARO_FRONTSUFFIX_S);
     }
@@ -988,11 +986,11 @@ StepResult HaengeTVHalter(Lowboard& e, RunContext& c) {
         const std::string pos = Ap(halter, FN_ZELVARO_TV_HALTER_POSITION_S);
         if (pos.empty()) return;
         if (zustand == kTVHalterPlatziert) {
-            Text(&e, T(c, "txt_TVHALTER_POS") + " " + pos);
+            Text(&e, c.Text("txt_TVHALTER_POS") + " " + pos);
         } else {
             zelvaro_rules::RegistriereArtikel(
                 &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-            Text(&e, T(c, "txt_KABELOEFFNUNG_POS") + " " + pos);
+            Text(&e, c.Text("txt_KABELOEFFNUNG_POS") + " " + pos);
         }
     });
     return StepResult::Weiter;
@@ -1002,7 +1000,7 @@ StepResult HaengeLadrix(Lowboard& e, RunContext& c) {
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
         if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
         const std::string pos = Ap(ladrix, FN_ZELVARO_LADRIX_POSITION_S);
-        if (!pos.empty()) Text(&e, T(c, "txt_LADRIX_POS") + " " + pos);
+        if (!pos.empty()) Text(&e, c.Text("txt_LADRIX_POS") + " " + pos);
     });
     return StepResult::Weiter;
 }

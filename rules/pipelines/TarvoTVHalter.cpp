@@ -166,9 +166,9 @@ void Wunschfarbe(C_ZELVARO_CL& halter, RunContext& context) {
 // The wall mount of a UVEN holder as an article text of the element, with its price when it has one.
 void Wandhalterung(C_ZELVARO_CL& halter, RunContext& context, CPO_QV* oben, const std::string& modell) {
     const double preis = zelvaro_rules::ArtikelPreis(&halter, modell);
-    std::string text = zelvaro_rules::MakerGlobalText(context.manufacturer, "txttvwallmount") + " " + modell;
+    std::string text = context.Text("txttvwallmount") + " " + modell;
     if (preis > 0.0) {
-        text += " (" + zelvaro_rules::MakerGlobalText(context.manufacturer, "tvhalterWallMountAP") + ": " +
+        text += " (" + context.Text("tvhalterWallMountAP") + ": " +
                 Qv2String(preis) + ",-)";
     }
     ClTools::ErpPelmarPutAdditonalArticleText(oben, text, nullptr);
@@ -246,8 +246,8 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
         CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TV_HALTER_POSITION_S, "", 0);
     if (!position.empty() && !Dorsk(&halter)) {
         t.halterKind->AddString(HOST_ID_PRINT_TEXT,
-                                zelvaro_rules::MakerGlobalText(context.manufacturer, "txt_TVHALTERUNGPOS") + " " +
-                                    zelvaro_rules::MakerGlobalText(context.manufacturer, position) + " (" +
+                                context.Text("txt_TVHALTERUNGPOS") + " " +
+                                    context.Text(position) + " (" +
                                     halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0) + ")",
                                 true);
     }

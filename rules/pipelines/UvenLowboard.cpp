@@ -151,11 +151,13 @@ StepResult UvenSoundtexte(Lowboard& e, RunContext& c) {
     const std::string systemRechts = e.GetStringLocal(PID_UVEN_OPTION_4, "");
     if (barLinks || barRechts) {
         const std::string seiten = (barLinks ? kLinks : "") + (barRechts ? kRechts : "");
-        ClTools::ErpPelmarPutAdditonalArticleText(&e, T(c, kTextSoundintegration) + kPos + seiten, nullptr);
+        ClTools::ErpPelmarPutAdditonalArticleText(&e, c.Text(kTextSoundintegration) + kPos + seiten, nullptr);
     }
-    if (!systemLinks.empty()) ClTools::ErpPelmarPutAdditonalArticleText(&e, T(c, systemLinks) + kPos + kLinks, nullptr);
+    if (!systemLinks.empty()) {
+        ClTools::ErpPelmarPutAdditonalArticleText(&e, c.Text(systemLinks) + kPos + kLinks, nullptr);
+    }
     if (!systemRechts.empty()) {
-        ClTools::ErpPelmarPutAdditonalArticleText(&e, T(c, systemRechts) + kPos + kRechts, nullptr);
+        ClTools::ErpPelmarPutAdditonalArticleText(&e, c.Text(systemRechts) + kPos + kRechts, nullptr);
     }
     return StepResult::Weiter;
 }
@@ -246,7 +248,7 @@ StepResult UvenBoardMasse(Lowboard& e, RunContext&) {
 
 StepResult UvenBoardZubehoertext(Lowboard& e, RunContext& c) {
     if (e.F_GD(FN_ZELVARO_UQZ06_INCL_L, 0.0) != 0.0) {
-        ClTools::ErpPelmarPutAdditonalArticleText(&e, T(c, kTextUQZ06), nullptr);
+        ClTools::ErpPelmarPutAdditonalArticleText(&e, c.Text(kTextUQZ06), nullptr);
     }
     return StepResult::Weiter;
 }

@@ -106,8 +106,6 @@ bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
 
 namespace zelvaro_pipelines::lowboard::linie {
 
-std::string T(const RunContext& c, const std::string& key) { return zelvaro_rules::MakerGlobalText(c.manufacturer, key); }
-
 std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
     return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
 }
@@ -254,7 +252,7 @@ std::string TVHalterText(Lowboard& e, CPO_QV& halter) {
 void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
     zelvaro_rules::RegistriereArtikel(
         &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-    e.AddString(k536, T(c, "txt_JA"), true);
+    e.AddString(k536, c.Text("txt_JA"), true);
     e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
 }
 
@@ -473,7 +471,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
             util->SetQKTopDeckProperty(&e, farbe);
-            std::string text = TVHalterText(e, *halter) + ", " + T(c, "txtOberflaeche") + ": " +
+            std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
             if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
@@ -506,7 +504,7 @@ StepResult VeskaKabeloeffnungBoden(Lowboard& e, RunContext& c) {
     e.AddKey(k550);
     e.AddString(k550, "", true);
     JedesObjekt(ZustandVon(c).oben, CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, [&](CPO_QV* oeffnung) {
-        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) e.AddString(k550, T(c, "txt_JA"), true);
+        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) e.AddString(k550, c.Text("txt_JA"), true);
     });
     return StepResult::Weiter;
 }
