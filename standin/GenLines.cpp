@@ -234,15 +234,15 @@ bool Continues(const Stretch& sa, const Stretch& sb) {
     return !(Length(Minus(sb.start, sa.end)) > kJoinDistance);
 }
 
-// Stretch starts sorted by cells as wide as the join distance, so a stretch end looks only at the starts in the
-// cells around it. Starts with a coordinate that is no finite number are looked at by every end.
+// Stretch starts sorted by cells, so a stretch end looks only at the starts in the cells around it. Starts with a
+// coordinate that is no finite number are looked at by every end.
 class StartCells {
 public:
     explicit StartCells(const std::vector<Stretch>& stretches) {
         m_cells.reserve(stretches.size());
         for (std::size_t i = 0; i < stretches.size(); ++i) {
             Cell cell;
-            if (CellOf(stretches[i].start, cell)) {
+            if (CellOf(stretches[i].start, 0.0, cell)) {
                 m_cells.emplace_back(cell, i);
             } else {
                 m_anywhere.push_back(i);
@@ -264,17 +264,18 @@ public:
             }
             return true;
         };
-        Cell centre;
-        if (!CellOf(sa.end, centre)) {
+        Cell low;
+        Cell high;
+        if (!CellOf(sa.end, -kReach, low) || !CellOf(sa.end, kReach, high)) {
             for (std::size_t b = 0; b < stretches.size(); ++b) {
                 if (b != a && Continues(sa, stretches[b])) return b;
             }
             return kNone;
         }
-        for (std::int64_t dx = -1; dx <= 1; ++dx) {
-            for (std::int64_t dy = -1; dy <= 1; ++dy) {
-                for (std::int64_t dz = -1; dz <= 1; ++dz) {
-                    const Cell cell{centre[0] + dx, centre[1] + dy, centre[2] + dz};
+        for (std::int64_t x = low[0]; x <= high[0]; ++x) {
+            for (std::int64_t y = low[1]; y <= high[1]; ++y) {
+                for (std::int64_t z = low[2]; z <= high[2]; ++z) {
+                    const Cell cell{x, y, z};
                     auto it = std::lower_bound(m_cells.begin(), m_cells.end(), std::make_pair(cell, std::size_t{0}));
                     for (; it != m_cells.end() && it->first == cell; ++it) {
                         if (!consider(it->second)) break;
@@ -293,14 +294,19 @@ public:
 private:
     using Cell = std::array<std::int64_t, 3>;
 
-    // Cell numbers are capped far beyond any plan's extent, so that two points within the join distance always lie
-    // in the same or neighbouring cells.
-    static bool CellOf(const QvPoint3& p, Cell& cell) {
+    // Cells are wider than the join distance, so an end usually looks at one cell: the cells its surroundings of
+    // kReach (more than the join distance, against rounding) meet. Cell numbers are capped far beyond any plan's
+    // extent; a start within the join distance of an end always lies in one of those cells.
+    static constexpr double kCellSize = 16.0;
+    static constexpr double kReach = 2.0 * kJoinDistance;
+
+    static bool CellOf(const QvPoint3& p, double shift, Cell& cell) {
         constexpr double kCap = 1e15;
         const double coords[3] = {p.x, p.y, p.z};
         for (int axis = 0; axis < 3; ++axis) {
             if (!std::isfinite(coords[axis])) return false;
-            cell[axis] = static_cast<std::int64_t>(std::clamp(std::floor(coords[axis] / kJoinDistance), -kCap, kCap));
+            cell[axis] = static_cast<std::int64_t>(
+                std::clamp(std::floor((coords[axis] + shift) / kCellSize), -kCap, kCap));
         }
         return true;
     }
