@@ -276,3 +276,32 @@ TEST_F(GenlinesTest, CatalogueLineTypeWithAnUnknownMemberIsRejected) {
 }
 
 }  // namespace
+
+// Neighbours join when one's end lies within 1 mm of the next one's start, wherever the two points lie: across zero,
+// on both sides of a multiple of 16 mm, and far from the origin.
+TEST_F(GenlinesTest, StretchesJoinWithinOneMillimetreWhereverTheyLie) {
+    struct Fall {
+        const char* name;
+        double x;
+        double width;
+        double gap;
+        int lines;
+    };
+    const Fall faelle[] = {
+        {"across zero", -16.5, 16.0, 0.7, 1},
+        {"across a cell boundary", 0.0, 1199.5, 0.8, 1},
+        {"exactly 1 mm", 0.0, 1199.5, 1.0, 1},
+        {"just over 1 mm", 0.0, 1199.5, 1.1, 2},
+        {"far from the origin", 9.0e9, 1200.0, 0.9, 1},
+        {"overlapping by 0.5 mm", 0.0, 1200.0, -0.5, 1},
+    };
+    for (const Fall& f : faelle) {
+        Host().ResetScene();
+        LoadCatalogue(kCatalogue);
+        Owner(f.x, f.width, "DPL_C");
+        Owner(f.x + f.width + f.gap, 600, "DPL_C");
+        Host().Recalculate();
+        ASSERT_NE(Container(), nullptr) << f.name;
+        EXPECT_EQ(Container()->GetChildCount(), f.lines) << f.name;
+    }
+}
