@@ -204,6 +204,6 @@ std::string FormatV(const char* fmt, va_list args);
 // Throws when the driver switched the maker-text look-up of that key to fail (StandIn::SetMakerTextThrows).
 void ThrowIfMakerTextFails(const std::string& key);
 // Throws when the driver switched trace lines of that name to fail (StandIn::SetTraceLineThrows).
-void ThrowIfTraceLineFails(const std::string& name);
+void ThrowIfTraceLineFails(std::string_view name);
 
 }  // namespace atrivo::detail

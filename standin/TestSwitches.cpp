@@ -13,10 +13,10 @@ void ThrowIfMakerTextFails(const std::string& key) {
     }
 }
 
-void ThrowIfTraceLineFails(const std::string& name) {
+void ThrowIfTraceLineFails(std::string_view name) {
     const std::vector<std::string>& names = AppData().traceLinesThrow;
     if (!names.empty() && std::find(names.begin(), names.end(), name) != names.end()) {
-        throw std::runtime_error("tracing " + name + " failed (test switch)");
+        throw std::runtime_error("tracing " + std::string(name) + " failed (test switch)");
     }
 }
 

@@ -51,12 +51,16 @@ void CQVErrorBaseXII::AddCatchCount() { ++m_CatchCount; }
 CQvLineTracer _QVLineTracer;
 
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
-    if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(name);
-    Line entry{line, name ? name : "", level};
+    const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
+    if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(text);
     if (m_ring.size() < kCapacity) {
-        m_ring.push_back(std::move(entry));
+        m_ring.push_back(Line{line, std::string(text), level});
     } else {
-        m_ring[m_next] = std::move(entry);
+        // The slot's text buffer is reused, so a full ring records a line without allocating.
+        Line& slot = m_ring[m_next];
+        slot.line = line;
+        slot.name.assign(text);
+        slot.level = level;
     }
     m_next = (m_next + 1) % kCapacity;
 }
