@@ -9,7 +9,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +49,7 @@ constexpr double kRangeTolerance = 0.001;
 
 // True when the first values.size() ranges of the row hold the values in order (a row with fewer ranges does
 // not match).
-bool RowHolds(const RangeRow& row, const std::vector<double>& values);
+bool RowHolds(const RangeRow& row, std::span<const double> values);
 
 // A catalogue table: a plain list of rows, or a query table whose first keyColumns cells are its keys.
 struct CatalogueTable {
@@ -66,6 +68,9 @@ struct ModelDef {
     bool listsOptions = false;
     std::vector<std::string> options;
     std::map<std::string, TaggedValue> assembly;  // key text or id -> value
+    // Property ids of option numbers as found for objects of this model, kept as they are asked for: the model
+    // decides its program and catalogue, so the answer is the same for every object bound to it.
+    mutable std::unordered_map<QvLong, QvLong> optionIds;
 };
 
 // One article of a program: its prices by price group, its base-table columns, its article-table values and the
@@ -121,6 +126,9 @@ struct Catalogue {
     std::map<std::string, PickerColour> colourPicker;                           // value -> picker colour
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
+    // Switch-constant tables by the names they were asked for, as written (null: no such table), so that a name
+    // is lowered and looked up once.
+    mutable std::unordered_map<std::string, const std::vector<SwitchRow>*> switchConstantsAsAsked;
 };
 
 // Loaded catalogues by lower-case manufacturer name.
@@ -150,7 +158,7 @@ const Catalogue* CatalogueFor(const CPO_QV* obj);
 // inherited program and model in its catalogue. Null when neither has the key.
 const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key);
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
-                                        const std::vector<double>& values);
+                             std::span<const double> values);
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                                  const std::string& keyB);
 // The article-table value of an article of a program in the manufacturer's catalogue; null when any is missing.

@@ -55,7 +55,7 @@ const CatalogueBinding& BindingOf(const CPO_QV* obj) {
     return binding;
 }
 
-bool RowHolds(const RangeRow& row, const std::vector<double>& values) {
+bool RowHolds(const RangeRow& row, std::span<const double> values) {
     if (row.ranges.size() < values.size()) return false;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (!Holds(row.ranges[i], values[i])) return false;
@@ -64,8 +64,17 @@ bool RowHolds(const RangeRow& row, const std::vector<double>& values) {
 }
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
+    // Nearly every look-up names the same manufacturer: the last answer holds until the catalogues change (which
+    // starts a new binding epoch).
+    static std::string lastName;
+    static const Catalogue* last = nullptr;
+    static std::uint64_t lastEpoch = 0;
+    if (lastEpoch == BindingEpoch() && manufacturer == lastName) return last;
     const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
-    return cat ? cat->get() : nullptr;
+    last = cat ? cat->get() : nullptr;
+    lastName = manufacturer;
+    lastEpoch = BindingEpoch();
+    return last;
 }
 
 const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
@@ -77,7 +86,7 @@ const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key) {
 }
 
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
-                             const std::vector<double>& values) {
+                             std::span<const double> values) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
     const auto* rows = cat ? Find(cat->rangeTables, LowerName(binding.lowerProgram, suffix)) : nullptr;
@@ -110,7 +119,10 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
                                       const std::string& keyB) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
-    const auto* rows = cat ? Find(cat->switchConstants, LowerName(kNoPrefix, table)) : nullptr;
+    if (!cat) return nullptr;
+    const auto [asked, added] = cat->switchConstantsAsAsked.try_emplace(table, nullptr);
+    if (added) asked->second = Find(cat->switchConstants, LowerName(kNoPrefix, table));
+    const std::vector<SwitchRow>* rows = asked->second;
     if (!rows) return nullptr;
     const auto rowOf = [&](const std::string& program) -> const TaggedValue* {
         for (const SwitchRow& row : *rows) {
@@ -127,11 +139,13 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
                                       const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    for (const std::string& section : {program, std::string()}) {
+    // The program's own section first, then the maker-wide one.
+    const auto inSection = [&](const std::string& section) -> const TaggedValue* {
         const auto* settings = Find(cat->programSettings, section);
-        if (const TaggedValue* v = settings ? Find(*settings, key) : nullptr) return v;
-    }
-    return nullptr;
+        return settings ? Find(*settings, key) : nullptr;
+    };
+    if (const TaggedValue* v = inSection(program)) return v;
+    return inSection(kNoPrefix);
 }
 
 const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
@@ -142,8 +156,9 @@ const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::
     return def ? Find(def->values, key) : nullptr;
 }
 
-QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
-    const CatalogueBinding& binding = BindingOf(obj);
+namespace {
+
+QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
     const Catalogue* cat = binding.catalogue;
     if (!cat) return 0;
     const std::string number = Qv2String(option);
@@ -156,6 +171,17 @@ QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
         return 0;
     }
     return def->id;
+}
+
+}  // namespace
+
+QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
+    const CatalogueBinding& binding = BindingOf(obj);
+    const ModelDef* model = binding.modelDef;
+    if (!model) return FindOptionPropertyId(binding, option);
+    const auto [it, added] = model->optionIds.try_emplace(option, 0);
+    if (added) it->second = FindOptionPropertyId(binding, option);
+    return it->second;
 }
 
 }  // namespace atrivo::detail

@@ -23,7 +23,7 @@ void CQvInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QV* obj, QvLong a
 
 std::string CQvInfoCenter::BereichTableGetInfoValue(CPO_QV* obj, const std::string& suffix, double v,
                                                     const std::string& rowA, const std::string&, QvLong) {
-    const RangeRow* row = FindRangeRow(obj, suffix, rowA, {v});
+    const RangeRow* row = FindRangeRow(obj, suffix, rowA, std::span<const double>(&v, 1));
     return row ? row->value : "";
 }
 
