@@ -198,7 +198,7 @@ bool Touches(const Probe& probe, const CPO_QV* other, TouchContact& contact) {
         touching = true;
     }
     if (!touching) return false;
-    contact.guid = other->GetGUID();
+    contact.guid.assign(Data(other).guid);
     contact.classId = other->m_lClassID;
     contact.firstEdgeMin = alongU.lo;
     contact.firstEdgeMax = alongU.hi;
@@ -284,17 +284,21 @@ void CQvMc::TouchInfoFilterAddFilter(QvLong id) { m_pData->touchFilter.push_back
 QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c, QvLong,
                                         const char*, const std::string&) {
     auto& contacts = m_pData->lastProbe;
-    contacts.clear();
-    if (!obj) return 0;
-    const Probe probe = MakeProbe(obj, a, b, c);
-    if (!probe.valid) return 0;
-    const auto [lo, hi] = ProbeBounds(probe);
-    for (CPO_QV* other : ContactCandidates(lo, hi)) {
-        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
-        TouchContact contact;
-        if (Touches(probe, other, contact)) contacts.push_back(contact);
+    // The contacts are written into the slots of the last probe's list, so that their GUID texts keep their storage.
+    std::size_t found = 0;
+    if (obj) {
+        const Probe probe = MakeProbe(obj, a, b, c);
+        if (probe.valid) {
+            const auto [lo, hi] = ProbeBounds(probe);
+            for (CPO_QV* other : ContactCandidates(lo, hi)) {
+                if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
+                if (found == contacts.size()) contacts.emplace_back();
+                if (Touches(probe, other, contacts[found])) ++found;
+            }
+        }
     }
-    return static_cast<QvLong>(contacts.size());
+    contacts.resize(found);
+    return static_cast<QvLong>(found);
 }
 
 void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {

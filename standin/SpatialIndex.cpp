@@ -39,6 +39,7 @@ struct Index {
     std::unordered_map<std::uint64_t, std::vector<Entry*>> cells;
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
+    std::vector<CPO_QV*> found;  // the last probe's candidates
     std::unordered_set<CPO_QV*> moved;
 
     // The numbering of the scene walk in force; renumbered before a probe after the tree changed, or before a
@@ -216,11 +217,12 @@ std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects) {
 
 void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
 
-std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
+const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
     Index& index = TheIndex();
     TakeMoved(index);
     const std::uint64_t probe = ++index.probes;
-    std::vector<CPO_QV*> found;
+    std::vector<CPO_QV*>& found = index.found;
+    found.clear();
     const auto meet = [&](Entry* e) {
         if (e->seen == probe) return;
         e->seen = probe;

@@ -39,7 +39,8 @@ std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects);
 void LeftTheTree(CPO_QV* obj);
 
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order
-// (depth first, child order, the scene root first).
-std::vector<CPO_QV*> ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
+// (depth first, child order, the scene root first). The list is the index's own buffer, reused by the next probe:
+// good until then.
+const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
 
 }  // namespace atrivo::detail
