@@ -11,6 +11,7 @@
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
+#include "standin/Values.h"
 
 using namespace atrivo::detail;
 
@@ -132,17 +133,14 @@ std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0
     const QvPoint3 endV = Scaled(probe.v, probe.lengthV);
     const QvPoint3 endN = Scaled(probe.n, depth);
     QvPoint3 lo = probe.a, hi = probe.a;
-    for (int i = 0; i < 8; ++i) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const double c = probe.a[axis] + ((i & 1) ? endU[axis] : 0.0) + ((i & 2) ? endV[axis] : 0.0) +
-                             ((i & 4) ? endN[axis] : 0.0);
-            lo[axis] = std::min(lo[axis], c);
-            hi[axis] = std::max(hi[axis], c);
-        }
-    }
+    // A corner is the corner point plus each edge or nothing, added in that order; the sum grows with each term, so
+    // the lowest corner on an axis takes every term that is below zero and the highest every term above.
     for (int axis = 0; axis < 3; ++axis) {
-        lo[axis] -= kTouchTolerance;
-        hi[axis] += kTouchTolerance;
+        const double a = probe.a[axis];
+        const double low = a + std::min(0.0, endU[axis]) + std::min(0.0, endV[axis]) + std::min(0.0, endN[axis]);
+        const double high = a + std::max(0.0, endU[axis]) + std::max(0.0, endV[axis]) + std::max(0.0, endN[axis]);
+        lo[axis] = std::min(lo[axis], low) - kTouchTolerance;
+        hi[axis] = std::max(hi[axis], high) + kTouchTolerance;
     }
     return {lo, hi};
 }
@@ -304,15 +302,18 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
 void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
     if (!table) return;
     table->Reset();
-    QvLong row = 0;
+    // One row per contact, its six cells as the table's setters write them (numbers as their shortest decimal
+    // text), built at their full width at once.
+    auto& rows = table->Rows();
+    rows.reserve(m_pData->lastProbe.size());
     for (const TouchContact& c : m_pData->lastProbe) {
-        table->Set(0, row, c.guid);
-        table->Set(1, row, Qv2String(c.classId));
-        table->Set(2, row, c.firstEdgeMin);
-        table->Set(3, row, c.firstEdgeMax);
-        table->Set(4, row, c.secondEdgeMin);
-        table->Set(5, row, c.secondEdgeMax);
-        ++row;
+        std::vector<std::string>& cells = rows.emplace_back().m_cells;
+        cells.reserve(6);
+        cells.push_back(c.guid);
+        cells.push_back(Qv2String(c.classId));
+        for (const double v : {c.firstEdgeMin, c.firstEdgeMax, c.secondEdgeMin, c.secondEdgeMax}) {
+            cells.push_back(ShortestDecimal(v));
+        }
     }
 }
 
