@@ -37,13 +37,28 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
     return root;
 }
 
+// "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve, then "}".
+std::string GuidOfCounter(unsigned long long counter) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char digits[16];
+    int count = 0;
+    do {
+        digits[count++] = kDigits[counter & 0xFU];
+        counter >>= 4;
+    } while (counter != 0);
+    std::string guid = "{00000000-0000-0000-0000-";
+    guid.reserve(guid.size() + 17);
+    guid.append(static_cast<std::size_t>(std::max(0, 12 - count)), '0');
+    while (count > 0) guid.push_back(digits[--count]);
+    guid.push_back('}');
+    return guid;
+}
+
 std::string NextGuid(CQvMc_Data& app) {
     for (;;) {
         ++app.guidCounter;
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "{00000000-0000-0000-0000-%012llX}",
-                      static_cast<unsigned long long>(app.guidCounter));
-        if (!app.index.count(buf)) return buf;
+        std::string guid = GuidOfCounter(static_cast<unsigned long long>(app.guidCounter));
+        if (!app.index.count(guid)) return guid;
     }
 }
 

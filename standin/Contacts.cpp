@@ -73,10 +73,23 @@ std::array<QvPoint3, 8> atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj
         lo = poly.points[0];
         hi = poly.points[1];
     }
+    // Each corner is transformed as ToWorld does it, the same terms added in the same order; the product of a matrix
+    // entry with the box's low or high side on its axis is computed once for all eight corners.
+    const double(&m)[4][4] = obj->m_Matrix;
+    double product[3][3][2];
+    for (int row = 0; row < 3; ++row) {
+        for (int axis = 0; axis < 3; ++axis) {
+            product[row][axis][0] = m[row][axis] * lo[axis];
+            product[row][axis][1] = m[row][axis] * hi[axis];
+        }
+    }
     std::array<QvPoint3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        const QvPoint3 own((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        corners[static_cast<std::size_t>(i)] = ToWorld(obj->m_Matrix, own);
+        const int x = i & 1, y = (i >> 1) & 1, z = (i >> 2) & 1;
+        QvPoint3& corner = corners[static_cast<std::size_t>(i)];
+        for (int row = 0; row < 3; ++row) {
+            corner[row] = product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
+        }
     }
     return corners;
 }
