@@ -198,11 +198,15 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 namespace {
 
 // Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
-// resolve every object again.
-void ChangeString(FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
+// resolve the object again, and every object when it has children (they inherit the string).
+void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
     const auto it = store.find(id);
     if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
-        CatalogueBindingsChanged();
+        if (d.children.empty()) {
+            d.catalogueBinding.epoch = 0;
+        } else {
+            CatalogueBindingsChanged();
+        }
     }
     if (!v) {
         store.erase(id);
@@ -215,7 +219,7 @@ void ChangeString(FlatMap<QvLong, std::string>& store, QvLong id, const std::str
 
 }  // namespace
 
-void CPO_QV::AddString(QvLong id, const std::string& v, bool) { ChangeString(m_pData->strings, id, &v); }
+void CPO_QV::AddString(QvLong id, const std::string& v, bool) { ChangeString(*m_pData, m_pData->strings, id, &v); }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
@@ -229,10 +233,10 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
     return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
 }
 
-void CPO_QV::DelString(QvLong id) { ChangeString(m_pData->strings, id, nullptr); }
+void CPO_QV::DelString(QvLong id) { ChangeString(*m_pData, m_pData->strings, id, nullptr); }
 
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
-    ChangeString(m_pData->stringsTemp, id, &v);
+    ChangeString(*m_pData, m_pData->stringsTemp, id, &v);
     NoteCycleState(this);
 }
 
@@ -241,7 +245,7 @@ std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const 
     return it == m_pData->stringsTemp.end() ? def : it->second;
 }
 
-void CPO_QV::DelStringTemp(QvLong id) { ChangeString(m_pData->stringsTemp, id, nullptr); }
+void CPO_QV::DelStringTemp(QvLong id) { ChangeString(*m_pData, m_pData->stringsTemp, id, nullptr); }
 
 // ---- features --------------------------------------------------------------------------------------------------
 
