@@ -119,10 +119,12 @@ bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
     return true;
 }
 
-void Insert(Index& index, CPO_QV* obj) {
+// Files the object under its world box.
+void Insert(Index& index, CPO_QV* obj, const QvPoint3& lo, const QvPoint3& hi) {
     auto entry = std::make_unique<Entry>();
     entry->obj = obj;
-    if (!WorldBox(obj, entry->lo, entry->hi)) return;
+    entry->lo = lo;
+    entry->hi = hi;
     bool finite = true;
     for (int axis = 0; axis < 3; ++axis) {
         finite = finite && std::isfinite(entry->lo[axis]) && std::isfinite(entry->hi[axis]);
@@ -146,11 +148,23 @@ void Insert(Index& index, CPO_QV* obj) {
     index.entries.emplace(obj, std::move(entry));
 }
 
+bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(e.lo[axis] == lo[axis] && e.hi[axis] == hi[axis])) return false;
+    }
+    return true;
+}
+
 void TakeMoved(Index& index) {
     if (index.moved.empty()) return;
     for (CPO_QV* obj : index.moved) {
+        QvPoint3 lo, hi;
+        const bool boxed = WorldBox(obj, lo, hi);
+        // Most objects are marked because their polygons were laid again where they were: their cells stay.
+        const auto it = index.entries.find(obj);
+        if (boxed && it != index.entries.end() && SameBox(*it->second, lo, hi)) continue;
         Remove(index, obj);
-        Insert(index, obj);
+        if (boxed) Insert(index, obj, lo, hi);
     }
     // A fresh set rather than clear(): clearing walks every bucket, and a plan's load leaves thousands of them.
     index.moved = {};
