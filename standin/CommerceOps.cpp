@@ -128,11 +128,19 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
     ThrowIfMakerTextFails(key);
-    for (const Catalogue* cat : CataloguesFirst(manuf)) {
-        const auto dir = cat->texts.find(Lower(directory));
-        if (dir == cat->texts.end()) continue;
+    // The catalogues in the order of CataloguesFirst, walked without building the list.
+    const std::string lowerDirectory = Lower(directory);
+    const auto textIn = [&](const Catalogue& cat) -> const std::string* {
+        const auto dir = cat.texts.find(lowerDirectory);
+        if (dir == cat.texts.end()) return nullptr;
         const auto text = dir->second.find(key);
-        if (text != dir->second.end()) return text->second;
+        return text == dir->second.end() ? nullptr : &text->second;
+    };
+    const Catalogue* named = CatalogueByName(manuf);
+    if (const std::string* text = named ? textIn(*named) : nullptr) return *text;
+    for (const auto& [name, cat] : State().catalogues) {
+        if (cat.get() == named) continue;
+        if (const std::string* text = textIn(*cat)) return *text;
     }
     return "";
 }
