@@ -46,11 +46,21 @@ void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
     if (!obj) return;
     poly.dispatchSerial = CurrentDispatchSerial();
     auto& polys = Data(obj).contactPolys;
+    // A polygon that replaces a single one of the same place leaves the object's box in the contact grid as it
+    // was; every other change moves it there.
+    std::size_t replaced = 0;
+    bool samePlace = false;
     std::erase_if(polys, [&](const ContactPoly& p) {
-        return p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
+        const bool givesWay =
+            p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
+        if (givesWay) {
+            ++replaced;
+            samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
+        }
+        return givesWay;
     });
     polys.push_back(std::move(poly));
-    SpatialMarkMoved(obj);
+    if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
 }
 
 ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
