@@ -129,6 +129,8 @@ struct Catalogue {
     // Switch-constant tables by the names they were asked for, as written (null: no such table), so that a name
     // is lowered and looked up once.
     mutable std::unordered_map<std::string, const std::vector<SwitchRow>*> switchConstantsAsAsked;
+    // Range tables by the program and suffix they were asked for (see RangeTableAsAsked), null: no such table.
+    mutable std::unordered_map<std::string, const std::vector<RangeRow>*> rangeTablesAsAsked;
 };
 
 // Loaded catalogues by lower-case manufacturer name.

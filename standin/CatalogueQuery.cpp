@@ -34,6 +34,20 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 
 const std::string kNoPrefix;
 
+// The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
+// per program and suffix. The key holds the program's length before the two texts, so no two pairs share it.
+const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
+                                               const std::string& suffix) {
+    static std::string key;
+    const std::size_t length = lowerProgram.size();
+    key.assign(reinterpret_cast<const char*>(&length), sizeof length);
+    key.append(lowerProgram);
+    key.append(suffix);
+    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(key, nullptr);
+    if (added) asked->second = Find(cat.rangeTables, LowerName(lowerProgram, suffix));
+    return asked->second;
+}
+
 }  // namespace
 
 bool IsCatalogueBindingId(QvLong id) { return id == kIdManufacturer || id == kIdProgram || id == kIdModel; }
@@ -89,7 +103,7 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
                              std::span<const double> values) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
-    const auto* rows = cat ? Find(cat->rangeTables, LowerName(binding.lowerProgram, suffix)) : nullptr;
+    const auto* rows = cat ? RangeTableAsAsked(*cat, binding.lowerProgram, suffix) : nullptr;
     if (!rows) return nullptr;
     const auto it = std::find_if(rows->begin(), rows->end(),
                                  [&](const RangeRow& r) { return r.row == rowKey && RowHolds(r, values); });
