@@ -9,6 +9,7 @@
 #include "host/GrivetDLL.h"
 #include "standin/CycleTracking.h"
 #include "standin/Internal.h"
+#include "standin/KeyIndex.h"
 #include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
@@ -105,6 +106,7 @@ void Unlink(CPO_QV* obj) {
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
     LeftTheTree(obj);
+    LeftTheScene(obj);
     std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
 }
 
