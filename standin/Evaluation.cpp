@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "host/GrivetDLL.h"
 #include "standin/CycleTracking.h"
@@ -80,6 +82,26 @@ CPO_QV* NextUndone(const CPO_QV_Data& d, const std::unordered_set<std::uint64_t>
         if (!done.count(Data(d.children[i]).serial)) return d.children[i];
     }
     return nullptr;
+}
+
+// Topmost flagged objects of the scene tree in walk order (a flagged object's subtree goes with it), found among
+// the flagged objects rather than by a walk of the scene.
+void CollectFlaggedInScene(std::vector<std::uint64_t>& out) {
+    const std::vector<CPO_QV*> flagged = FlaggedObjects();
+    if (flagged.empty()) return;
+    const std::uint64_t stamp = SceneWalkNumberingFor(flagged);
+    const CPO_QV* scene = AppData().scene;
+    std::vector<std::pair<std::size_t, std::uint64_t>> tops;
+    for (CPO_QV* obj : flagged) {
+        bool top = true;
+        const CPO_QV* o = obj;
+        for (; o && o != scene && Data(o).walkStamp == stamp; o = Data(o).parent) {
+            if (o != obj && Data(o).flaggedForDeletion) top = false;
+        }
+        if (top && o == scene) tops.emplace_back(Data(obj).walkPos, Data(obj).serial);
+    }
+    std::sort(tops.begin(), tops.end());
+    for (const auto& [pos, serial] : tops) out.push_back(serial);
 }
 
 // Topmost flagged objects of a tree (a flagged object's subtree goes with it).
@@ -186,7 +208,7 @@ void EndCycle() {
     for (int round = 0;; ++round) {
         if (!MayHaveFlagged()) return;
         std::vector<std::uint64_t> flagged;
-        CollectFlagged(app.scene, flagged);
+        CollectFlaggedInScene(flagged);
         CollectFlagged(app.management, flagged);
         if (flagged.empty()) {
             NoFlaggedLeft();

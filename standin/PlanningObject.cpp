@@ -321,7 +321,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
     m_pData->flaggedForDeletion = on;
-    if (on) NoteFlaggedForDeletion();
+    NoteFlaggedForDeletion(this, on);
 }
 
 void CPO_QV::ResetContactPolys() {
