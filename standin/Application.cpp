@@ -367,12 +367,15 @@ CSearchLOList::~CSearchLOList() = default;
 
 void CSearchLOList::Refresh() { RecordCall("CSearchLOList::Refresh", nullptr, {}); }
 
-// A search from the scene root asks the key index unless the key is common; a search below an object walks its
-// subtree.
+// A search from the scene root asks the key index; a search below an object walks its subtree.
 void CSearchLOList::SearchKey(CPO_QV* root, QvLong key, QvLong depth) {
     m_items.clear();
     if (!root || key <= 0) return;
-    if (root != AppData().scene || !SceneObjectsWithKey(key, depth, m_items)) CollectWithKey(root, key, depth, m_items);
+    if (root == AppData().scene) {
+        SceneObjectsWithKey(key, depth, m_items);
+    } else {
+        CollectWithKey(root, key, depth, m_items);
+    }
 }
 
 void CSearchLOList::SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool, bool) {

@@ -10,6 +10,7 @@ namespace {
 
 struct CycleTracking {
     std::unordered_set<CPO_QV*> noted;
+    std::unordered_set<CPO_QV*> flagged;
     bool mayHaveFlagged = false;
 };
 
@@ -22,7 +23,11 @@ CycleTracking& Tracking() {
 
 void NoteCycleState(CPO_QV* obj) { Tracking().noted.insert(obj); }
 
-void ForgetCycleState(const CPO_QV* obj) { Tracking().noted.erase(const_cast<CPO_QV*>(obj)); }
+void ForgetCycleState(const CPO_QV* obj) {
+    CycleTracking& tracking = Tracking();
+    tracking.noted.erase(const_cast<CPO_QV*>(obj));
+    if (!tracking.flagged.empty()) tracking.flagged.erase(const_cast<CPO_QV*>(obj));
+}
 
 void ClearCycleState() {
     for (CPO_QV* obj : Tracking().noted) {
@@ -38,8 +43,22 @@ void ClearCycleState() {
     Tracking().noted.clear();
 }
 
-void NoteFlaggedForDeletion() { Tracking().mayHaveFlagged = true; }
+void NoteFlaggedForDeletion(CPO_QV* obj, bool on) {
+    CycleTracking& tracking = Tracking();
+    if (on) {
+        tracking.flagged.insert(obj);
+        tracking.mayHaveFlagged = true;
+    } else {
+        tracking.flagged.erase(obj);
+    }
+}
+
 bool MayHaveFlagged() { return Tracking().mayHaveFlagged; }
 void NoFlaggedLeft() { Tracking().mayHaveFlagged = false; }
+
+std::vector<CPO_QV*> FlaggedObjects() {
+    const auto& flagged = Tracking().flagged;
+    return {flagged.begin(), flagged.end()};
+}
 
 }  // namespace atrivo::detail

@@ -1,6 +1,8 @@
 // What a cycle start and end have to visit: the objects that received temporary values or re-runs in the cycle,
-// and whether any object was flagged for deletion, so that neither walks the whole scene when nothing is to do.
+// and the objects flagged for deletion, so that neither walks the whole scene.
 #pragma once
+
+#include <vector>
 
 #include "host/QvMcDLL.h"
 
@@ -13,10 +15,13 @@ void ForgetCycleState(const CPO_QV* obj);
 // Clears the temporary values and re-run counts of every noted object.
 void ClearCycleState();
 
-// An object was flagged for deletion; the cycle end looks for flagged objects only after this.
-void NoteFlaggedForDeletion();
+// The object's flag for deletion was set (on) or cleared; the cycle end looks for flagged objects only after one
+// was set.
+void NoteFlaggedForDeletion(CPO_QV* obj, bool on);
 // True when an object may have been flagged since the last call that found none.
 bool MayHaveFlagged();
 void NoFlaggedLeft();
+// Every live object flagged for deletion, in no particular order.
+std::vector<CPO_QV*> FlaggedObjects();
 
 }  // namespace atrivo::detail

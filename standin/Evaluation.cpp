@@ -5,10 +5,13 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "host/GrivetDLL.h"
 #include "standin/CycleTracking.h"
 #include "standin/Internal.h"
+#include "standin/KeyIndex.h"
 #include "standin/SpatialIndex.h"
 
 namespace atrivo::detail {
@@ -81,6 +84,26 @@ CPO_QV* NextUndone(const CPO_QV_Data& d, const std::unordered_set<std::uint64_t>
     return nullptr;
 }
 
+// Topmost flagged objects of the scene tree in walk order (a flagged object's subtree goes with it), found among
+// the flagged objects rather than by a walk of the scene.
+void CollectFlaggedInScene(std::vector<std::uint64_t>& out) {
+    const std::vector<CPO_QV*> flagged = FlaggedObjects();
+    if (flagged.empty()) return;
+    const std::uint64_t stamp = SceneWalkNumberingFor(flagged);
+    const CPO_QV* scene = AppData().scene;
+    std::vector<std::pair<std::size_t, std::uint64_t>> tops;
+    for (CPO_QV* obj : flagged) {
+        bool top = true;
+        const CPO_QV* o = obj;
+        for (; o && o != scene && Data(o).walkStamp == stamp; o = Data(o).parent) {
+            if (o != obj && Data(o).flaggedForDeletion) top = false;
+        }
+        if (top && o == scene) tops.emplace_back(Data(obj).walkPos, Data(obj).serial);
+    }
+    std::sort(tops.begin(), tops.end());
+    for (const auto& [pos, serial] : tops) out.push_back(serial);
+}
+
 // Topmost flagged objects of a tree (a flagged object's subtree goes with it).
 void CollectFlagged(CPO_QV* obj, std::vector<std::uint64_t>& out) {
     for (CPO_QV* child : Data(obj).children) {
@@ -105,6 +128,7 @@ void Unlink(CPO_QV* obj) {
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
     LeftTheTree(obj);
+    LeftTheScene(obj);
     std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
 }
 
@@ -184,7 +208,7 @@ void EndCycle() {
     for (int round = 0;; ++round) {
         if (!MayHaveFlagged()) return;
         std::vector<std::uint64_t> flagged;
-        CollectFlagged(app.scene, flagged);
+        CollectFlaggedInScene(flagged);
         CollectFlagged(app.management, flagged);
         if (flagged.empty()) {
             NoFlaggedLeft();

@@ -528,6 +528,12 @@ bool BuildChildren(CPO_QV* line, const WantedLine& w) {
         };
         return rank(a) < rank(b);
     });
+    // Children that swapped places change the scene walk as a move does.
+    std::vector<CPO_QV*> stayed;
+    for (CPO_QV* child : children) {
+        if (std::find(before.begin(), before.end(), child) != before.end()) stayed.push_back(child);
+    }
+    if (stayed != before) SpatialTreeChanged();
     for (CPO_QV* child : keep) WriteGenlinePieceOwners(child);
     return changed;
 }

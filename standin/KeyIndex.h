@@ -1,5 +1,6 @@
 // Index of the objects by object key, so that a key search over the scene costs what it finds rather than a walk of
-// the whole scene. The finds come in scene-walk order (depth first, child order), as the walk gives them.
+// the whole scene; a key most objects hold is answered from a list of the scene in walk order that deletions keep.
+// The finds come in scene-walk order (depth first, child order), as the walk gives them.
 #pragma once
 
 #include <vector>
@@ -12,9 +13,10 @@ void KeyAdded(CPO_QV* obj, QvLong key);
 void KeyRemoved(CPO_QV* obj, QvLong key);
 // The object is destroyed or its keys are reset.
 void ForgetKeys(const CPO_QV* obj);
+// The object left the scene tree (it is being deleted).
+void LeftTheScene(const CPO_QV* obj);
 
-// The descendants of the scene root with the key, down to depth levels below it, in scene-walk order; false when
-// so many objects hold the key that a walk of the scene finds them sooner (out is then left empty).
-bool SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out);
+// The descendants of the scene root with the key, down to depth levels below it, in scene-walk order.
+void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out);
 
 }  // namespace atrivo::detail

@@ -1,5 +1,6 @@
 // The planning object: identity, keys, properties, features, tables, tree access and the default virtuals.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -197,6 +198,23 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 namespace {
 
+// String ids that objects have held, as one bit per id hash, never cleared: an inherited read of an id that no
+// object ever held ends at once instead of looking at every level up to the root (searching the scene for a string
+// few objects hold reads it of every object). A set bit only means "perhaps". Every string an object gets passes
+// through ChangeString, which sets the bits.
+class StringIdsHeld {
+public:
+    void Note(QvLong id) { m_bits[Slot(id) / 64] |= std::uint64_t{1} << (Slot(id) % 64); }
+    bool MayHold(QvLong id) const { return (m_bits[Slot(id) / 64] >> (Slot(id) % 64) & 1U) != 0; }
+
+private:
+    static constexpr unsigned kSlotBits = 12;
+    static unsigned Slot(QvLong id) { return static_cast<std::uint32_t>(id) * 2654435761U >> (32 - kSlotBits); }
+    std::array<std::uint64_t, (std::size_t{1} << kSlotBits) / 64> m_bits{};
+};
+
+StringIdsHeld g_stringIdsHeld;
+
 // Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
 // resolve the object again, and every object when it has children (they inherit the string).
 void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
@@ -213,6 +231,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
     } else if (it != store.end()) {
         it->second = *v;
     } else {
+        g_stringIdsHeld.Note(id);
         store[id] = *v;
     }
 }
@@ -226,6 +245,7 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
+    if (!g_stringIdsHeld.MayHold(id)) return def;
     return ValueOr(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
 }
 
@@ -305,7 +325,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
     m_pData->flaggedForDeletion = on;
-    if (on) NoteFlaggedForDeletion();
+    NoteFlaggedForDeletion(this, on);
 }
 
 void CPO_QV::ResetContactPolys() {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/TestObjects.h"
 #include "host/GrivetDLL.h"
@@ -238,6 +241,34 @@ TEST_F(EvaluationTest, FlaggedObjectsGoAtCycleEndAlsoWhenDestructorsFlagMore) {
     Host().Recalculate();
     EXPECT_EQ(destroyed, 3);
     EXPECT_EQ(Scene()->GetChildCount(), 0);
+}
+
+TEST_F(EvaluationTest, FlaggedObjectsGoTopmostFirstInWalkOrderWhateverTheOrderTheyWereFlaggedIn) {
+    ScriptedMaster* a = Master();
+    ScriptedMaster* a1 = Master(a);
+    ScriptedMaster* a1x = Master(a1);
+    ScriptedMaster* b = Master();
+    ScriptedMaster* c = Master();
+    ScriptedMaster* cleared = Master(c);
+    ScriptedMaster* d = Master();
+    ScriptedMaster* managed = Master(Host().Management());
+    std::vector<std::string> destroyed;
+    const std::vector<std::pair<ScriptedMaster*, std::string>> names = {
+        {a, "a"}, {a1, "a1"}, {a1x, "a1x"}, {b, "b"}, {c, "c"}, {cleared, "cleared"}, {d, "d"}, {managed, "managed"}};
+    for (const auto& [obj, name] : names) {
+        obj->onDestroy = [&destroyed, name = name](ScriptedMaster*) { destroyed.push_back(name); };
+    }
+    for (ScriptedMaster* obj : {managed, d, cleared, a1x, b, a1}) obj->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+    cleared->SetDeleteThisLoNextRunFromParentOrCheckToDo(false);
+
+    Host().RunEvent(c);
+
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"a1x", "a1", "b", "d", "managed"}));
+    EXPECT_EQ(Scene()->GetChildCount(), 2);
+    EXPECT_EQ(c->GetChildCount(), 1) << "a cleared flag keeps the object";
+    for (const auto& [obj, name] : names) {
+        if (obj == a || obj == c || obj == cleared) obj->onDestroy = nullptr;
+    }
 }
 
 TEST_F(EvaluationTest, ClearingTheFlagKeepsTheObject) {

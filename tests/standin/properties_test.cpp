@@ -55,6 +55,19 @@ TEST_F(PropertiesTest, ExistingEmptyStringIsFoundAndWinsTheInheritedRead) {
     EXPECT_EQ(child->GetStringLocal(10500, "def"), "def");
 }
 
+TEST_F(PropertiesTest, InheritedStringReadFindsAnIdWrittenAfterReadsThatFoundNone) {
+    CPO_QV* parent = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = parent});
+    constexpr QvLong kTemporary = 4711013;  // ids no other object of the process holds
+    constexpr QvLong kOrdinary = 4711014;
+    EXPECT_EQ(child->GetStringGlobal(kTemporary, "def"), "def");
+    EXPECT_EQ(child->GetStringGlobal(kOrdinary, "def"), "def");
+    parent->AddStringTemp(kTemporary, "temporary");
+    Scene()->AddString(kOrdinary, "ordinary");
+    EXPECT_EQ(child->GetStringGlobal(kTemporary, "def"), "temporary");
+    EXPECT_EQ(child->GetStringGlobal(kOrdinary, "def"), "ordinary");
+}
+
 TEST_F(PropertiesTest, InheritedReadSeesTemporariesOfParents) {
     CPO_QV* parent = PlaceBox({});
     CPO_QV* child = PlaceBox({.parent = parent});

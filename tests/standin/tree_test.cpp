@@ -138,6 +138,40 @@ TEST_F(TreeTest, SceneKeySearchesFollowKeysInsertionsAndDeletionsInWalkOrder) {
     EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{second}));
 }
 
+// A key nearly every object holds is answered from the scene in walk order, which deletions keep without a walk.
+TEST_F(TreeTest, SceneSearchesForACommonKeyFollowKeysInsertionsAndDeletionsInWalkOrder) {
+    CPO_QV* first = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = first});
+    CPO_QV* grandchild = PlaceBox({.parent = child});
+    CPO_QV* second = PlaceBox({});
+    CPO_QV* secondChild = PlaceBox({.parent = second});
+    CPO_QV* third = PlaceBox({});
+    for (CPO_QV* o : {third, secondChild, second, grandchild, child, first}) o->AddKey(556);
+    CSearchLOList list;
+    auto scene = [&](QvLong depth) {
+        list.SearchKey(Scene(), 556, depth);
+        return Found(list);
+    };
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, second, secondChild, third}));
+    EXPECT_EQ(scene(2), (std::vector<CPO_QV*>{first, child, second, secondChild, third}));
+    EXPECT_TRUE(scene(0).empty());
+
+    second->DelKey(556);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, secondChild, third})) << "a key taken away";
+    second->AddKey(556);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, second, secondChild, third}));
+    list.SearchKey(Scene(), 20100, 16);
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{first, child, grandchild, second, secondChild, third}))
+        << "another common key";
+    Host().DeleteObject(child);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, second, secondChild, third})) << "a deleted subtree is gone";
+    CPO_QV* late = PlaceBox({.parent = first});
+    late->AddKey(556);
+    EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, late, second, secondChild, third})) << "a new leaf in its place";
+    Host().DeleteObject(second);
+    EXPECT_EQ(scene(1), (std::vector<CPO_QV*>{first, third}));
+}
+
 TEST_F(TreeTest, SceneSearchesDoNotReachTheManagementObject) {
     CPO_QV* group = Host().CreateObject(100020, Host().Management());
     group->AddKey(777);
