@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "host/ObjKitDll.h"
 #include "support/StandInFixture.h"
@@ -186,6 +188,42 @@ TEST_F(CatalogueTest, LoadingAgainReplacesTheManufacturersCatalogue) {
     LoadCatalogue(R"({"manufacturer": "Zelvaro"})");
     EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0), "");
     EXPECT_EQ(CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(0), "7.4.1") << "environment values not named stay";
+}
+
+TEST_F(CatalogueTest, LookUpsAskedBeforeAReloadFollowTheNewCatalogue) {
+    obj->AddString(10501, "TQ200");
+    const auto askAll = [&] {
+        return std::vector<std::string>{
+            CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0),
+            CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_S", "def", "TQ123",
+                                                "BESCHLAGKARTON", false),
+            CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", std::string("def"), 1),
+            std::to_string(ClTools::GetAusfKey_With_DaModellNr(obj, 506)),
+            CQvInfoCenter::GetTextFromManufacturerDirectory("", "txt_JA", "Zelvaro-Global", "zelvaro")};
+    };
+    EXPECT_EQ(askAll(), (std::vector<std::string>{"B630", "BK-7", "105", "7950506", "ja"}));
+    LoadCatalogue(R"({
+      "manufacturer": "zelvaro",
+      "switchConstants": { "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["TQ123", "BESCHLAGKARTON"],
+                                                                  "value": "BK-9" } ] },
+      "programSettings": { "TARVO": { "GRID_Z_WORLD": 110 } },
+      "rangeTables": { "TARVO-dx_merkmal": [ { "ranges": [[0, 630]], "value": "C630" } ] },
+      "texts": { "zelvaro-global": { "txt_JA": "yes" } },
+      "options": { "TARVO": { "506": { "id": 7960506, "default": "SW" } } },
+      "models": { "TARVO": { "TQ200": {} } }
+    })");
+    EXPECT_EQ(askAll(), (std::vector<std::string>{"C630", "BK-9", "110", "7960506", "yes"}));
+}
+
+TEST_F(CatalogueTest, AChildFollowsTheProgramItsParentChangesTo) {
+    CPO_QV* child = PlaceBox({.parent = obj});
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(child, "-dx_merkmal", 300, "", "", 0), "B630");
+    obj->AddString(10500, "OTHER");
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(child, "-dx_merkmal", 300, "", "", 0), "");
+    child->AddString(10500, "TARVO");
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(child, "-dx_merkmal", 300, "", "", 0), "B630")
+        << "its own string";
+    EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0), "");
 }
 
 TEST_F(CatalogueTest, FilesAreReadFromDiskAndAMissingFileIsAnError) {
