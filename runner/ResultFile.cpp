@@ -32,7 +32,7 @@ bool TargetIsWritable(const std::string& path, std::string* why) {
     return true;
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -56,6 +56,15 @@ mode_t ResultMode(const std::string& path) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* error) {
+    AtomicFile file;
+    if (!file.Open(path, error)) return false;
+    file.Write(text);
+    return file.Commit(error);
+}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open(const std::string& path, std::string* error) {
     std::string why;
     if (!TargetIsWritable(path, &why)) {
         *error = "cannot write " + path + ": " + why;
@@ -75,22 +84,51 @@ bool WriteFileAtomically(const std::string& path, const std::string& text, std::
         *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
-    const std::string temporary(name.data());
-    bool ok = ::fchmod(fd, ResultMode(path)) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-    int failure = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
+    m_path = path;
+    m_temporary = name.data();
+    m_fd = fd;
+    if (::fchmod(fd, ResultMode(path)) != 0) {
+        m_failed = true;
+        m_failure = errno;
+    }
+    return true;
+}
+
+bool AtomicFile::Write(std::string_view piece) {
+    if (m_fd < 0 || m_failed) return false;
+    if (!WriteAll(m_fd, piece)) {
+        m_failed = true;
+        m_failure = errno;
+    }
+    return !m_failed;
+}
+
+bool AtomicFile::Commit(std::string* error) {
+    bool ok = !m_failed && ::fsync(m_fd) == 0;
+    int failure = m_failed ? m_failure : (ok ? 0 : errno);
+    if (::close(m_fd) != 0 && ok) {
         ok = false;
         failure = errno;
     }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+    m_fd = -1;
+    if (ok && std::rename(m_temporary.c_str(), m_path.c_str()) != 0) {
         ok = false;
         failure = errno;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
-        *error = "cannot write " + path + ": " + std::strerror(failure);
+        Discard();
+        *error = "cannot write " + m_path + ": " + std::strerror(failure);
+        return false;
     }
-    return ok;
+    m_temporary.clear();
+    return true;
+}
+
+void AtomicFile::Discard() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+    m_temporary.clear();
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace atrivo::runner {
 
@@ -10,6 +11,30 @@ namespace atrivo::runner {
 // a folder) is refused. On failure the temporary file is removed, an existing file at path is left as it was, and
 // error says why.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* error);
+
+// The same, written in pieces as they are made: Open makes the temporary file, Write appends a piece, Commit syncs
+// it and renames it over path. A file not committed is removed when the object goes.
+class AtomicFile {
+public:
+    AtomicFile() = default;
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool Open(const std::string& path, std::string* error);
+    // False once a write failed; Commit then reports why.
+    bool Write(std::string_view piece);
+    bool Commit(std::string* error);
+
+private:
+    void Discard();
+
+    std::string m_path;
+    std::string m_temporary;
+    int m_fd = -1;
+    bool m_failed = false;
+    int m_failure = 0;  // errno of the first failed step
+};
 
 // True when the two paths name the same file (the same node, or the same place once resolved).
 bool SameFile(const std::string& a, const std::string& b);

@@ -11,6 +11,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -128,10 +129,8 @@ private:
     bool m_open = false;
 };
 
-// Writes the text to standard output; false with a message naming what was written when the device refuses it.
-bool WriteToStandardOutput(const std::string& text, const char* what) {
-    errno = 0;
-    std::cout << text << std::flush;
+// False with a message naming what was written when standard output refused it (errno as the failed write left it).
+bool StandardOutputTookIt(const char* what) {
     if (!std::cout) {
         Error(std::string("cannot write the ") + what + " to standard output: " +
               (errno != 0 ? std::strerror(errno) : "write failed"));
@@ -140,10 +139,39 @@ bool WriteToStandardOutput(const std::string& text, const char* what) {
     return true;
 }
 
-bool WriteResult(const std::string& text, const std::string& out) {
-    if (out == "-") return WriteToStandardOutput(text, "result");
+// Writes the text to standard output; false with a message naming what was written when the device refuses it.
+bool WriteToStandardOutput(const std::string& text, const char* what) {
+    errno = 0;
+    std::cout << text << std::flush;
+    return StandardOutputTookIt(what);
+}
+
+// Writes the result as it is made, a piece at a time, to standard output or into the temporary file of out; the
+// clock's "result text" lap ends when the text is written, its "write" lap when the file is in place.
+bool WriteResult(StandIn& host, ResultDigest* digest, const std::string& out, PhaseClock& clock) {
+    if (out == "-") {
+        host.WriteSceneJson(
+            [](std::string_view piece) {
+                errno = 0;
+                return static_cast<bool>(std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+            },
+            digest);
+        if (std::cout) {
+            errno = 0;
+            std::cout.flush();
+        }
+        clock.Lap("result text");
+        return StandardOutputTookIt("result");
+    }
     std::string why;
-    if (!WriteFileAtomically(out, text, &why)) {
+    AtomicFile file;
+    if (!file.Open(out, &why)) {
+        Error(why);
+        return false;
+    }
+    host.WriteSceneJson([&file](std::string_view piece) { return file.Write(piece); }, digest);
+    clock.Lap("result text");
+    if (!file.Commit(&why)) {
         Error(why);
         return false;
     }
@@ -207,9 +235,7 @@ int Run(const RunOptions& options) {
     }
     host.SetPlanProgress({});
     ResultDigest digest;
-    const std::string result = host.SceneToJson(options.quiet ? nullptr : &digest);
-    clock.Lap("result text");
-    if (!WriteResult(result, options.out)) {
+    if (!WriteResult(host, options.quiet ? nullptr : &digest, options.out, clock)) {
         return kExitFailure;
     }
     clock.Lap("write");

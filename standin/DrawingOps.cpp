@@ -12,7 +12,10 @@
 
 using namespace atrivo::detail;
 
-CGraphicObject* CPO_QV::GetGraphicObject() { return &m_pData->drawing; }
+CGraphicObject* CPO_QV::GetGraphicObject() {
+    if (!m_pData->drawing) m_pData->drawing = std::make_unique<CGraphicObject>(this);
+    return m_pData->drawing.get();
+}
 CPolyline& CPO_QV::GetPolyline() { return m_pData->outline; }
 
 void CGraphicObject::Reset() { Data(m_owner).drawnTexts.clear(); }

@@ -1,5 +1,6 @@
 #include "standin/JsonCheck.h"
 
+#include <charconv>
 #include <limits>
 #include <type_traits>
 #include <unordered_set>
@@ -10,6 +11,9 @@
 namespace atrivo::detail {
 
 namespace {
+
+// Bytes of a name a message echoes before cutting it.
+constexpr std::size_t kEchoedBytes = 64;
 
 // The strict reader: builds the document as nlohmann's DOM reader does and keeps, per open level, only the token
 // that names it, so that a place is composed only when a fault is reported. It refuses a member name given twice in
@@ -33,8 +37,8 @@ public:
     bool end_array() { return Close(Base::end_array()); }
 
     bool key(std::string& name) {
-        Level& top = m_levels.back();
-        if (!top.names.insert(name).second && m_duplicatePlace.empty()) {
+        Level& top = Top();
+        if (top.SeenBefore(name) && m_duplicatePlace.empty()) {
             m_duplicatePlace = PlaceOf(name);
             m_duplicateName = name;
         }
@@ -64,46 +68,82 @@ public:
     const std::string& DuplicateName() const { return m_duplicateName; }
 
 private:
-    // One open object or array: the token of the member or element being read, and the names seen so far.
+    // An object with more members than this finds a name given twice through a hash set rather than a scan.
+    static constexpr std::size_t kScannedNames = 32;
+
+    // One open object or array: the token of the member or element being read, and the names seen so far. Levels
+    // are kept for the next object at the same depth, so that their texts keep their room.
     struct Level {
         bool isObject = false;
         std::string token;
         std::size_t index = 0;
-        std::unordered_set<std::string> names;
+        std::vector<std::string> names;  // the first nameCount are this object's
+        std::size_t nameCount = 0;
+        std::unordered_set<std::string> manyNames;  // every name, once the object has more than kScannedNames
+
+        void Reset(bool object) {
+            isObject = object;
+            token.assign(object ? "" : "0");
+            index = 0;
+            nameCount = 0;
+            manyNames.clear();
+        }
+
+        // Notes the member name; true when the object had it already.
+        bool SeenBefore(const std::string& name) {
+            if (nameCount >= kScannedNames) {
+                if (manyNames.empty()) {
+                    manyNames.insert(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(nameCount));
+                }
+                ++nameCount;
+                return !manyNames.insert(name).second;
+            }
+            for (std::size_t i = 0; i < nameCount; ++i) {
+                if (names[i] == name) return true;
+            }
+            if (nameCount == names.size()) {
+                names.push_back(name);
+            } else {
+                names[nameCount] = name;
+            }
+            ++nameCount;
+            return false;
+        }
     };
+
+    Level& Top() { return m_levels[m_depth - 1]; }
 
     std::string PlaceOf(const std::string& last) const {
         std::string place;
-        for (std::size_t i = 0; i + 1 < m_levels.size(); ++i) place = PointerJoin(place, m_levels[i].token);
-        return m_levels.empty() ? place : PointerJoin(place, last);
+        for (std::size_t i = 0; i + 1 < m_depth; ++i) place = PointerJoin(place, m_levels[i].token);
+        return m_depth == 0 ? place : PointerJoin(place, last);
     }
 
     bool Open(bool isObject) {
-        if (m_levels.size() >= kMaxJsonDepth) {
-            m_depthPlace = PlaceOf(m_levels.back().token);
+        if (m_depth >= kMaxJsonDepth) {
+            m_depthPlace = PlaceOf(Top().token);
             return false;
         }
-        Level level;
-        level.isObject = isObject;
-        if (!isObject) level.token = "0";
-        m_levels.push_back(std::move(level));
+        if (m_depth == m_levels.size()) m_levels.emplace_back();
+        m_levels[m_depth++].Reset(isObject);
         return true;
     }
 
     bool Close(bool ok) {
-        m_levels.pop_back();
+        --m_depth;
         return Value(ok);
     }
 
     // An element of an array is done: the next one has the next index.
     bool Value(bool ok) {
-        if (!m_levels.empty() && !m_levels.back().isObject) {
-            m_levels.back().token = std::to_string(++m_levels.back().index);
+        if (m_depth > 0 && !Top().isObject) {
+            Top().token = std::to_string(++Top().index);
         }
         return ok;
     }
 
-    std::vector<Level> m_levels;
+    std::vector<Level> m_levels;  // the open levels are the first m_depth
+    std::size_t m_depth = 0;
     std::string m_errorText;
     std::size_t m_errorByte = 0;
     std::string m_depthPlace;
@@ -150,7 +190,6 @@ std::string Describe(const Json& j) {
 }  // namespace
 
 std::string Echo(const std::string& name) {
-    constexpr std::size_t kEchoedBytes = 64;
     if (name.size() <= kEchoedBytes) return name;
     std::size_t cut = kEchoedBytes;
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
@@ -158,20 +197,35 @@ std::string Echo(const std::string& name) {
 }
 
 std::string PointerJoin(const std::string& parent, const std::string& token) {
-    std::string escaped;
-    for (const char c : Echo(token)) {
+    const std::string echoed = token.size() > kEchoedBytes ? Echo(token) : std::string();
+    const std::string& shown = token.size() > kEchoedBytes ? echoed : token;
+    // Places are composed for every value read, so the pointer is built in one piece.
+    std::string place;
+    place.reserve(parent.size() + 1 + shown.size() + 4);
+    place.append(parent);
+    place += '/';
+    for (const char c : shown) {
         if (c == '~') {
-            escaped += "~0";
+            place.append("~0");
         } else if (c == '/') {
-            escaped += "~1";
+            place.append("~1");
         } else {
-            escaped += c;
+            place += c;
         }
     }
-    return parent + "/" + escaped;
+    return place;
 }
 
-std::string PointerJoin(const std::string& parent, std::size_t index) { return parent + "/" + std::to_string(index); }
+std::string PointerJoin(const std::string& parent, std::size_t index) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, index);
+    std::string place;
+    place.reserve(parent.size() + 1 + static_cast<std::size_t>(end - digits));
+    place.append(parent);
+    place += '/';
+    place.append(digits, end);
+    return place;
+}
 
 Json ParseJsonStrict(const std::string& text) {
     const std::size_t nul = text.find('\0');
@@ -234,13 +288,16 @@ double ExpectNumber(const Json& j, const std::string& place) {
     return j.get<double>();
 }
 
-QvLong ExpectLong(const Json& j, const std::string& place) {
+bool IsHostLong(const Json& j) {
     constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<QvLong>::min());
     constexpr auto hi = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max());
-    const bool fits =
-        j.is_number_integer() && (j.is_number_unsigned() ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)
-                                                         : j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi);
-    if (!fits) Expected(j, place, "an integer from -2147483648 to 2147483647");
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    return j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+}
+
+QvLong ExpectLong(const Json& j, const std::string& place) {
+    if (!IsHostLong(j)) Expected(j, place, "an integer from -2147483648 to 2147483647");
     return static_cast<QvLong>(j.get<std::int64_t>());
 }
 

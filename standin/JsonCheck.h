@@ -45,6 +45,8 @@ const Json& RequiredMember(const Json& j, const std::string& place, const char* 
 std::string ExpectString(const Json& j, const std::string& place);
 double ExpectNumber(const Json& j, const std::string& place);
 QvLong ExpectLong(const Json& j, const std::string& place);
+// Whether ExpectLong accepts the value: an integer in the host long range.
+bool IsHostLong(const Json& j);
 // A text or a number, kept with its type: integers in the host long range as longs, other numbers as doubles.
 TaggedValue ExpectScalar(const Json& j, const std::string& place);
 // A text or a number, as table-cell text (numbers in their shortest decimal form).

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -171,7 +172,8 @@ struct CPO_QV_Data {
 
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
     // the line's state.
-    CGraphicObject drawing{self};
+    // Made at the first request: an empty drawing already holds a block for its texts, and most objects never draw.
+    std::unique_ptr<CGraphicObject> drawing;
     CPolyline outline;
     CGenLines genLines{self};
     CQvCollisionInfo collision{self};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     // The evaluated scene as JSON text (properties, features, keys, tables, children, hint codes); digest, when
     // given, receives what the text holds.
     std::string SceneToJson(ResultDigest* digest = nullptr) const;
+    // The same text handed to sink in pieces as it is written (about a megabyte each, the last one shorter), so
+    // that a large plan's result never stands whole in memory. Stops at the first piece the sink refuses (returns
+    // false) and gives false.
+    using ResultSink = std::function<bool(std::string_view piece)>;
+    bool WriteSceneJson(const ResultSink& sink, ResultDigest* digest = nullptr) const;
 
     // Plan data the host keeps with an object.
     // Run count stored with the object (plan "runCount" or its stored long 10541): added to this session's count.

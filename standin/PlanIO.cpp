@@ -46,15 +46,16 @@ bool ReadBool(const Json& v, const std::string& place) {
     return v.get<bool>();
 }
 
-// A property id or a numbered-table id written as a member name: a decimal integer in the host long range, in its
-// one plain spelling, so that two member names ("1" and "01", "0" and "-0") never name the same id.
-QvLong ReadId(const std::string& text, const std::string& place) {
+// A property id or a numbered-table id written as a member name of the object at parent: a decimal integer in the
+// host long range, in its one plain spelling, so that two member names ("1" and "01", "0" and "-0") never name the
+// same id.
+QvLong ReadId(const std::string& text, const std::string& parent) {
     std::int64_t v = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, v);
     const bool fits = v >= std::numeric_limits<QvLong>::min() && v <= std::numeric_limits<QvLong>::max();
     if (text.empty() || ec != std::errc() || ptr != end || !fits || std::to_string(v) != text) {
-        Fail(place,
+        Fail(PointerJoin(parent, text),
              "expected a numeric id (an integer from -2147483648 to 2147483647, written without leading zeros or "
              "a sign on 0) as member name");
     }
@@ -64,6 +65,9 @@ QvLong ReadId(const std::string& text, const std::string& place) {
 QvPoint3 ReadTriple(const Json& v, const std::string& place) {
     if (!v.is_array() || v.size() != 3) {
         Fail(place, "expected an array of three numbers");
+    }
+    if (v[0].is_number() && v[1].is_number() && v[2].is_number()) {
+        return QvPoint3(v[0].get<double>(), v[1].get<double>(), v[2].get<double>());
     }
     return QvPoint3(ExpectNumber(v[0], PointerJoin(place, 0)), ExpectNumber(v[1], PointerJoin(place, 1)),
                     ExpectNumber(v[2], PointerJoin(place, 2)));
@@ -146,34 +150,45 @@ void ApplyRot(CPO_QV* obj, const Json& v, const std::string& place) {
     obj->SetRot(r.x, r.y, r.z);
 }
 
+// The value sections read thousands of values a plan; the place of a value is composed only when it is at fault.
+// A member whose value and id are both at fault is reported for its value.
 void ApplyStrings(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const std::string at = PointerJoin(place, item.key());
-        obj->AddString(ReadId(item.key(), at), ExpectString(item.value(), at), true);
+        const Json& value = item.value();
+        if (!value.is_string()) ExpectString(value, PointerJoin(place, item.key()));
+        obj->AddString(ReadId(item.key(), place), value.get_ref<const std::string&>(), true);
     }
 }
 
 void ApplyLongs(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const std::string at = PointerJoin(place, item.key());
-        obj->AddLong(ReadId(item.key(), at), ExpectLong(item.value(), at), true);
+        const Json& value = item.value();
+        const QvLong number = detail::IsHostLong(value) ? static_cast<QvLong>(value.get<std::int64_t>())
+                                                        : ExpectLong(value, PointerJoin(place, item.key()));
+        obj->AddLong(ReadId(item.key(), place), number, true);
     }
 }
 
 void ApplyDoubles(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const std::string at = PointerJoin(place, item.key());
-        obj->AddDouble(ReadId(item.key(), at), ExpectNumber(item.value(), at), true);
+        const Json& value = item.value();
+        const double number =
+            value.is_number() ? value.get<double>() : ExpectNumber(value, PointerJoin(place, item.key()));
+        obj->AddDouble(ReadId(item.key(), place), number, true);
     }
 }
 
 void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const TaggedValue value = ReadTypedValue(item.value(), PointerJoin(place, item.key()));
+        // A text or a number is read as it stands and cannot be at fault, so its place is not needed.
+        const Json& written = item.value();
+        const TaggedValue value = written.is_string() || written.is_number()
+                                      ? detail::ExpectScalar(written, place)
+                                      : ReadTypedValue(written, PointerJoin(place, item.key()));
         if (const auto* text = std::get_if<std::string>(&value)) {
             obj->F_SS(item.key(), *text);
         } else if (const auto* number = std::get_if<QvLong>(&value)) {
@@ -187,7 +202,8 @@ void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
 void ApplyKeys(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectArray(v, place);
     for (std::size_t i = 0; i < v.size(); ++i) {
-        obj->AddKey(ExpectLong(v[i], PointerJoin(place, i)));
+        obj->AddKey(detail::IsHostLong(v[i]) ? static_cast<QvLong>(v[i].get<std::int64_t>())
+                                             : ExpectLong(v[i], PointerJoin(place, i)));
     }
 }
 
@@ -195,12 +211,17 @@ void ApplyKeys(CPO_QV* obj, const Json& v, const std::string& place) {
 void FillTable(QVTABLE::CQVTable& table, const Json& rows, const std::string& place) {
     ExpectArray(rows, place);
     table.Reset();
+    table.Rows().reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const std::string rowPlace = PointerJoin(place, r);
-        ExpectArray(rows[r], rowPlace);
+        const Json& cells = rows[r];
+        if (!cells.is_array()) ExpectArray(cells, PointerJoin(place, r));
         QVTABLE::CQVTableRow row;
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            row.m_cells.push_back(detail::ExpectCellText(rows[r][c], PointerJoin(rowPlace, c)));
+        row.m_cells.reserve(cells.size());
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const Json& cell = cells[c];
+            row.m_cells.push_back(cell.is_string()
+                                      ? cell.get<std::string>()
+                                      : detail::ExpectCellText(cell, PointerJoin(PointerJoin(place, r), c)));
         }
         table.Rows().push_back(std::move(row));
     }
@@ -218,7 +239,7 @@ void ApplyNumberedTables(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
         const std::string at = PointerJoin(place, item.key());
-        FillTable(*obj->GetTableContainerNumbered()->GetOrCreateTable(ReadId(item.key(), at)), item.value(), at);
+        FillTable(*obj->GetTableContainerNumbered()->GetOrCreateTable(ReadId(item.key(), place)), item.value(), at);
     }
 }
 
@@ -277,17 +298,23 @@ void AddNames(std::vector<std::string>& names, const Section (&sections)[N]) {
     }
 }
 
-std::vector<std::string> SceneMembers() {
-    std::vector<std::string> names;
-    AddNames(names, kValueSections);
+const std::vector<std::string>& SceneMembers() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        AddNames(list, kValueSections);
+        return list;
+    }();
     return names;
 }
 
-std::vector<std::string> ObjectMembers() {
-    std::vector<std::string> names = {"guid", "class", "host"};
-    AddNames(names, kObjectSections);
-    AddNames(names, kValueSections);
-    names.emplace_back("children");
+const std::vector<std::string>& ObjectMembers() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list = {"guid", "class", "host"};
+        AddNames(list, kObjectSections);
+        AddNames(list, kValueSections);
+        list.emplace_back("children");
+        return list;
+    }();
     return names;
 }
 
@@ -625,7 +652,7 @@ private:
         ExpectObject(node, place);
         for (const auto& item : node.items()) {
             const std::string at = PointerJoin(place, item.key());
-            FillTable(*GetVarGlobalTableContainer()->GetOrCreateTable(ReadId(item.key(), at)), item.value(), at);
+            FillTable(*GetVarGlobalTableContainer()->GetOrCreateTable(ReadId(item.key(), place)), item.value(), at);
         }
     }
 

@@ -22,13 +22,28 @@ using ordered_json = nlohmann::ordered_json;
 
 namespace {
 
-// Writes indented JSON into a text as it goes: containers open and close, members are a key then a value.
+// The sink refused a piece of the result.
+struct SinkRefused {};
+
+// Writes indented JSON into a text as it goes: containers open and close, members are a key then a value. With a
+// sink, the text is handed over in pieces between objects and emptied.
 class ResultWriter {
 public:
-    explicit ResultWriter(std::string& out)
+    explicit ResultWriter(std::string& out, const PlanDriver::ResultSink* sink = nullptr)
         : m_out(out),
           m_library(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
-                    ordered_json::error_handler_t::replace) {}
+                    ordered_json::error_handler_t::replace),
+          m_sink(sink) {}
+
+    // Bytes gathered before they are handed to the sink.
+    static constexpr std::size_t kPieceBytes = 1 << 20;
+
+    // Hands the text written so far to the sink once it has grown to a piece (or always when last is set).
+    void Flush(bool last = false) {
+        if (m_sink == nullptr || (!last && m_out.size() < kPieceBytes)) return;
+        if (!m_out.empty() && !(*m_sink)(m_out)) throw SinkRefused{};
+        m_out.clear();
+    }
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -87,13 +102,13 @@ private:
         }
         if (m_open.empty()) return;
         m_out += m_open.back() ? ",\n" : "\n";
-        m_open.back() = true;
+        m_open.back() = 1;
         m_out.append(2 * m_open.size(), ' ');
     }
     void Open(char bracket) {
         Prefix();
         m_out += bracket;
-        m_open.push_back(false);
+        m_open.push_back(0);
     }
     void Close(char bracket) {
         const bool hasItems = m_open.back();
@@ -120,8 +135,9 @@ private:
 
     std::string& m_out;
     nlohmann::detail::serializer<ordered_json> m_library;
-    std::vector<bool> m_open;  // per open container: whether it has items yet
+    std::vector<char> m_open;  // per open container: whether it has items yet
     bool m_afterKey = false;
+    const PlanDriver::ResultSink* m_sink;
 };
 
 template <typename T>
@@ -170,7 +186,7 @@ void TypedValue(ResultWriter& w, const detail::TaggedValue& value) {
 
 // The values every object and the scene root carry: ordinary properties (no temporaries) and own features
 // (no catalogue or inherited values).
-void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
+void WriteValues(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     const CPO_QV_Data& stored = detail::Data(obj);
     w.Key("strings");
     ById(w, stored.strings);
@@ -189,21 +205,32 @@ void WriteValues(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest
     NamedTables(w, obj);
     w.Key("numberedTables");
     NumberedTables(w, obj);
-    const std::vector<std::string> hints = host.Hints(obj);
-    w.Key("hints").Array(hints);
-    if (digest) {
-        for (const std::string& code : hints) ++digest->hintCodes[code];
+    // The outputs are read where the object keeps them (what Hints, ErpTexts and PercentSurcharges give), without
+    // a copy per object.
+    w.Key("hints").BeginArray();
+    for (const detail::HintEntry& hint : stored.hints) {
+        w.Value(hint.code);
+        if (digest) ++digest->hintCodes[hint.code];
     }
-    w.Key("erpTexts").Array(host.ErpTexts(obj));
-    const std::vector<double> surcharges = host.PercentSurcharges(obj);
-    if (!surcharges.empty()) w.Key("percentSurcharges").Array(surcharges);
+    w.EndArray();
+    w.Key("erpTexts").BeginArray();
+    for (const detail::ErpTextLine& line : stored.erpTexts) w.Value(line.text);
+    w.EndArray();
+    if (!stored.percentSurcharges.empty()) {
+        w.Key("percentSurcharges").BeginArray();
+        for (const detail::PercentSurcharge& surcharge : stored.percentSurcharges) w.Value(surcharge.percent);
+        w.EndArray();
+    }
 }
 
-void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest);
+void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest);
 
-void Children(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
+void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     w.BeginArray();
-    for (QvLong i = 0; i < obj->GetChildCount(); ++i) ObjectJson(w, host, obj->GetChild(i), digest);
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
+        ObjectJson(w, obj->GetChild(i), digest);
+        w.Flush();
+    }
     w.EndArray();
 }
 
@@ -241,7 +268,7 @@ void WriteOrderValues(ResultWriter& w, CPO_QV* obj) {
                              : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0)));
 }
 
-void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest* digest) {
+void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     if (digest) {
         const std::size_t features = detail::Data(obj).features.size();
         ++digest->objects;
@@ -250,18 +277,20 @@ void ObjectJson(ResultWriter& w, const StandIn& host, CPO_QV* obj, ResultDigest*
         digest->featureCarriers += features > 0 ? 1 : 0;
     }
     w.BeginObject();
-    w.Key("guid").Value(obj->GetGUID());
+    // Identity texts are read in place: the accessors return copies.
+    const CPO_QV_Data& stored = detail::Data(obj);
+    w.Key("guid").Value(stored.guid);
     w.Key("class").Value(obj->GetClassID());
     WriteOrderValues(w, obj);
-    w.Key("typeText").Value(obj->GetTypeText());
-    w.Key("manufacturer").Value(obj->GetManufacturerName());
+    w.Key("typeText").Value(stored.typeText);
+    w.Key("manufacturer").Value(stored.manufacturer);
     w.Key("dim").Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
     w.Key("pos").Triple(obj->GetPosX(), obj->GetPosY(), obj->GetPosZ());
     w.Key("rot").Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
-    WriteValues(w, host, obj, digest);
+    WriteValues(w, obj, digest);
     w.Key("runCount").Value(obj->RunCounterGetCount());
     w.Key("children");
-    Children(w, host, obj, digest);
+    Children(w, obj, digest);
     w.EndObject();
 }
 
@@ -365,6 +394,7 @@ void Genlines(ResultWriter& w, CPO_QV* container) {
         for (QvLong c = 0; c < line->GetChildCount(); ++c) GenlineChildJson(w, line->GetChild(c));
         w.EndArray();
         w.EndObject();
+        w.Flush();
     }
     w.EndArray();
 }
@@ -379,22 +409,21 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 
 }  // namespace
 
-std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
+namespace {
+
+// The whole result: the scene root's values, the objects, the management objects, the generated lines, the
+// warnings and the printed views.
+void WriteScene(ResultWriter& w, ResultDigest* digest) {
     // A read-only walk: the host accessors of the roots and tables are not const.
     StandIn& self = StandIn::Instance();
-    // About two kilobytes an object, so that the text is not copied over and over as it grows.
-    constexpr std::size_t kBytesPerObject = 2048;
-    std::string text;
-    text.reserve(kBytesPerObject * (detail::AppData().bySerial.size() + 1));
-    ResultWriter w(text);
     w.BeginObject();
     w.Key("scene").BeginObject();
-    WriteValues(w, self, self.Scene(), digest);
+    WriteValues(w, self.Scene(), digest);
     w.EndObject();
     w.Key("objects");
-    Children(w, self, self.Scene(), digest);
+    Children(w, self.Scene(), digest);
     w.Key("management");
-    Children(w, self, self.Management(), digest);
+    Children(w, self.Management(), digest);
     w.Key("genlines");
     Genlines(w, self.App()->PointerGetGenerierteileContainerPointer());
     w.Key("warnings");
@@ -404,8 +433,33 @@ std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
         Prints(w);
     }
     w.EndObject();
+}
+
+}  // namespace
+
+std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
+    // About two kilobytes an object, so that the text is not copied over and over as it grows.
+    constexpr std::size_t kBytesPerObject = 2048;
+    std::string text;
+    text.reserve(kBytesPerObject * (detail::AppData().bySerial.size() + 1));
+    ResultWriter w(text);
+    WriteScene(w, digest);
     text += '\n';
     return text;
+}
+
+bool PlanDriver::WriteSceneJson(const ResultSink& sink, ResultDigest* digest) const {
+    std::string piece;
+    piece.reserve(ResultWriter::kPieceBytes + ResultWriter::kPieceBytes / 4);
+    ResultWriter w(piece, &sink);
+    try {
+        WriteScene(w, digest);
+        piece += '\n';
+        w.Flush(true);
+    } catch (const SinkRefused&) {
+        return false;
+    }
+    return true;
 }
 
 std::vector<CPO_QV*> SceneDriver::AllObjects() const {

@@ -369,6 +369,29 @@ TEST_F(PlanLoadTest, SceneToJsonWritesTheEvaluatedPlan) {
     EXPECT_EQ(ordered.at("objects")[0].at("strings").begin().key(), "2000");
 }
 
+// A result of several megabytes comes in pieces that make up the same text; a sink that refuses a piece stops it.
+TEST_F(PlanLoadTest, WriteSceneJsonHandsTheResultOverInPieces) {
+    std::string objects;
+    for (int i = 0; i < 300; ++i) {
+        objects += std::string(objects.empty() ? "" : ",") + R"({"class": 30000, "strings": {"2000": ")" +
+                   std::string(10000, static_cast<char>('a' + i % 26)) + "\"}}";
+    }
+    Load(R"({"objects": [)" + objects + "]}");
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(Host().WriteSceneJson([&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    }));
+    EXPECT_GT(pieces.size(), 1u);
+    std::string whole;
+    for (const std::string& piece : pieces) whole += piece;
+    EXPECT_EQ(whole, Host().SceneToJson());
+
+    int offered = 0;
+    EXPECT_FALSE(Host().WriteSceneJson([&](std::string_view) { return ++offered < 2; }));
+    EXPECT_EQ(offered, 2);
+}
+
 // The result is written straight from the objects; it must read exactly as the JSON library's own indented form of
 // the same document, also for texts and numbers the library escapes or spells in its own way.
 TEST_F(PlanLoadTest, ResultTextIsTheLibrarysIndentedFormForAwkwardTextsAndNumbers) {

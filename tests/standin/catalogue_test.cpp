@@ -263,6 +263,14 @@ TEST_P(CatalogueRejectTest, NamesThePlaceAndWhatWasExpected) {
 }
 
 #define M R"("manufacturer": "z")"
+// Forty members of one object, so that a name given twice is found among many.
+#define K40 \
+    R"("k0": "v", "k1": "v", "k2": "v", "k3": "v", "k4": "v", "k5": "v", "k6": "v", "k7": "v",)" \
+    R"("k8": "v", "k9": "v", "k10": "v", "k11": "v", "k12": "v", "k13": "v", "k14": "v",)" \
+    R"("k15": "v", "k16": "v", "k17": "v", "k18": "v", "k19": "v", "k20": "v", "k21": "v",)" \
+    R"("k22": "v", "k23": "v", "k24": "v", "k25": "v", "k26": "v", "k27": "v", "k28": "v",)" \
+    R"("k29": "v", "k30": "v", "k31": "v", "k32": "v", "k33": "v", "k34": "v", "k35": "v",)" \
+    R"("k36": "v", "k37": "v", "k38": "v", "k39": "v")"
 INSTANTIATE_TEST_SUITE_P(
     Table, CatalogueRejectTest,
     ::testing::Values(
@@ -298,6 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TableNamesDifferInCase", "{" M R"(, "tables": {"grid": [], "GRID": []}})", "/tables/grid",
                 "given twice"},
         BadFile{"DuplicateMember", "{" M R"(, "texts": {"d": {"k": "1", "k": "2"}}})", "/texts/d/k", "given twice"},
+        BadFile{"DuplicateAmongManyMembers", "{" M R"(, "texts": {"d": {)" K40 R"(, "k3": "again"}}})",
+                "/texts/d/k3", "given twice"},
         BadFile{"DuplicateInLaterRow", "{" M R"(, "rangeTables": {"T": [{"ranges": [[0, 1], null], "value": "a"},
                                                  {"ranges": [null], "value": "a", "value": "b"}]}})",
                 "/rangeTables/T/1/value", "given twice"},
@@ -322,6 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "/articles/TARVO/A1/propertyKeys/0", "expected an integer"}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef M
+#undef K40
 
 }  // namespace
 }  // namespace atrivo::test
