@@ -529,6 +529,9 @@ inline constexpr QvLong PID_DUCT_INSERT_AUX_663 = 7900663;
 inline constexpr QvLong PID_POWER_STATION_TEXT = 7900664;
 // Long of any duct insert: > 0 when the power strip's place was chosen by hand.
 inline constexpr QvLong PID_POWER_STATION_FIXED = 7900678;
+// Temporary long on the scene root: how the rules have read the power-strip places of the scene's duct inserts in
+// the current cycle (1 searched once for one insert, 2 kept in a register of the inserts).
+inline constexpr QvLong PID_POWER_STRIP_PLACES_READ = 7900649;
 // Long, object key and contact box of the electrification option; long 1 on the topmost object when booked.
 inline constexpr QvLong PID_ELECTRIC = 7900860;
 // Object key of a position that books a part's sub-article (the power strip).

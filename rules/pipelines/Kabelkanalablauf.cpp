@@ -16,6 +16,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/media/Kabelkanaleinsatz.h"
+#include "rules/media/Steckdosenplaetze.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Kabelausstattung.h"
 
@@ -69,6 +70,7 @@ StepResult Schluesselliste(C_ZELVARO_CL& e, RunContext&) {
         const QvLong key = atol_QV(teile[i], 0, kMethode);
         if (key > 0) e.AddKey(key);
     }
+    zelvaro_rules::SteckdosenplatzGeaendert(&e);
     return StepResult::Weiter;
 }
 
@@ -126,25 +128,6 @@ StepResult Lage(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-struct Steckdosenplatz {
-    bool festgelegt = false;       // some insert of the scene has its power strip placed by hand
-    std::string letzterKandidat;  // GUID of the last insert that may carry the strip and holds nothing
-};
-
-Steckdosenplatz SteckdosenplatzDerSzene() {
-    Steckdosenplatz platz;
-    CSearchLOList einsaetze;
-    einsaetze.SearchKey(GetQvMc()->PointerGetScenePointer(), CLASS_EIGENSCH_KABELKANAL_INSERT, zelvaro_rules::kSuchtiefe);
-    for (QvLong i = 0; i < einsaetze.GetLOCount(); ++i) {
-        const CPO_QV* einsatz = einsaetze.GetLO(i);
-        if (einsatz->GetLongLocal(PID_POWER_STATION_FIXED, 0) > 0) platz.festgelegt = true;
-        if (einsatz->IfIsKey(PID_POWER_STATION_OPTION) && einsatz->GetStringLocal(PID_DUCT_INSERT_CODE, "").empty()) {
-            platz.letzterKandidat = einsatz->GetGUID();
-        }
-    }
-    return platz;
-}
-
 // The power strip goes to the last insert of the scene that may carry it and holds nothing, unless its place was
 // chosen by hand anywhere in the scene; inside a combination the marks stay as they are.
 StepResult Steckdosenwahl(C_ZELVARO_CL& e, RunContext& context) {
@@ -154,10 +137,7 @@ StepResult Steckdosenwahl(C_ZELVARO_CL& e, RunContext& context) {
         e.DelLong(PID_POWER_STATION);
         e.DelString(PID_POWER_STATION_TEXT);
     }
-    const Steckdosenplatz platz = SteckdosenplatzDerSzene();
-    if (!platz.festgelegt && !kombination && platz.letzterKandidat == e.GetGUID()) {
-        e.AddLong(PID_POWER_STATION, 1, true);
-    }
+    if (zelvaro_rules::TraegtAutomatischeLeiste(e) && !kombination) e.AddLong(PID_POWER_STATION, 1, true);
     return StepResult::Weiter;
 }
 

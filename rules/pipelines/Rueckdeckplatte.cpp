@@ -19,6 +19,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/media/Kabelkanaleinsatz.h"
+#include "rules/media/Steckdosenplaetze.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Kabelausstattung.h"
 #include "rules/pipelines/Linienteile.h"
@@ -343,6 +344,7 @@ void Teilstuecke(C_ZELVARO_CL& e, Plattenzustand& z, const CQxStringDataTable* t
                 einsatz->DelString(PID_DUCT_INSERT_CODE);
                 einsatz->DelString(PID_DUCT_INSERT_AUX_659);
                 einsatz->DelString(PID_DUCT_INSERT_AUX_663);
+                zelvaro_rules::SteckdosenplatzGeaendert(einsatz);
             }
         }
         if (std::abs(laenge) <= zelvaro_rules::kToleranz) continue;
