@@ -681,6 +681,16 @@ struct ExpansionWatch {
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last full expansion
 };
 
+// Empties a set of noted objects; a set that grew large in a full cycle lets go of its buckets, which clearing would
+// sweep at every later expansion.
+void Forget(std::unordered_set<const CPO_QV*>& objects) {
+    if (objects.bucket_count() > 4 * objects.size() + 64) {
+        objects = std::unordered_set<const CPO_QV*>();
+    } else {
+        objects.clear();
+    }
+}
+
 ExpansionWatch& Watch() {
     static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
     return *watch;
@@ -764,7 +774,7 @@ bool NothingChangedSinceLastExpansion(const CPO_QV* scene, const CPO_QV* contain
     for (const CPO_QV* top : watch.touchedBelow) {
         ForEachInTree(const_cast<CPO_QV*>(top), [&](CPO_QV* obj) { watch.touched.insert(obj); });
     }
-    watch.touchedBelow.clear();
+    Forget(watch.touchedBelow);
     // Past a share of the owners, comparing costs about what expanding does.
     if (watch.touched.size() > watch.inputs.size() / 4 + 16) return false;
     for (const CPO_QV* obj : watch.touched) {
@@ -863,8 +873,8 @@ namespace {
 bool ExpandAll() {
     ExpansionWatch& watch = Watch();
     watch.writing = true;
-    watch.touched.clear();
-    watch.touchedBelow.clear();
+    Forget(watch.touched);
+    Forget(watch.touchedBelow);
     g_reported = false;
     const std::uint64_t expansion = ++g_expansions;
     CQvMc_Data& app = AppData();
@@ -964,7 +974,7 @@ void ExpandGeneratedLines() {
             std::abort();
         }
 #endif
-        Watch().touched.clear();
+        Forget(Watch().touched);
         return;
     }
     ExpandAll();
