@@ -157,6 +157,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     NewParentForBindings(d);
     InsertChild(parent, obj);
     GeneratedPartsTreeChangedAt(parent);
+    GenlineTreeChanged(obj);
     if (d.children.empty()) {
         SpatialLeafJoined(obj);
     } else {
@@ -185,6 +186,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
     NewParentForBindings(d);
     InsertChild(parent, obj);
     GeneratedPartsTreeChangedAt(parent);
+    GenlineExpansionNeedsAll();
     SpatialTreeChanged();
     RefreshMatrices(obj);
 }
@@ -260,6 +262,7 @@ void ResetRootState(CPO_QV* root) {
     SpatialMarkMoved(root);
     SpatialTreeChanged();
     PieceOwnersChanged();
+    GenlineExpansionNeedsAll();
     RefreshMatrices(root);
 }
 

@@ -5,6 +5,7 @@
 // without regard to case. Programs, models, keys, row keys and values are compared exactly.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -149,6 +150,8 @@ bool IsCatalogueBindingId(QvLong id);
 // Every object's resolved catalogue, program and model is stale: a binding string changed somewhere, an object
 // with children moved to another parent (its descendants inherit from new parents) or the catalogues changed.
 void CatalogueBindingsChanged();
+// Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
+std::uint64_t CatalogueBindingEpoch();
 // The object's program and model as resolved from its inherited strings, and their catalogue entries; no catalogue,
 // program or model for no object.
 const CatalogueBinding& BindingOf(const CPO_QV* obj);

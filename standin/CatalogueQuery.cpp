@@ -53,6 +53,7 @@ const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::
 bool IsCatalogueBindingId(QvLong id) { return id == kIdManufacturer || id == kIdProgram || id == kIdModel; }
 
 void CatalogueBindingsChanged() { ++BindingEpoch(); }
+std::uint64_t CatalogueBindingEpoch() { return BindingEpoch(); }
 
 const CatalogueBinding& BindingOf(const CPO_QV* obj) {
     static const CatalogueBinding kNone;

@@ -40,7 +40,13 @@ void ClearCycleState() {
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
     }
-    Tracking().noted.clear();
+    // A full cycle notes many objects; the buckets it grew would be swept at every later cycle start.
+    std::unordered_set<CPO_QV*>& noted = Tracking().noted;
+    if (noted.bucket_count() > 4 * noted.size() + 64) {
+        noted = std::unordered_set<CPO_QV*>();
+    } else {
+        noted.clear();
+    }
 }
 
 void NoteFlaggedForDeletion(CPO_QV* obj, bool on) {

@@ -46,6 +46,7 @@ void RunOnce(CPO_QV* obj) {
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
     WithdrawAuthoredOutputs(obj);
     if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
+    GenlineInputsChanged(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
     RunningScope running(obj);
@@ -124,6 +125,7 @@ void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
     GeneratedPartsTreeChangedAt(parent);
+    GenlineTreeChanged(obj);
     CPO_QV_Data& pd = Data(parent);
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;
@@ -242,6 +244,7 @@ std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops) {
     for (CPO_QV* obj : order) {
         CPO_QV_Data& d = Data(obj);
         d.beingDeleted = true;
+        GenlineInputsChanged(obj);  // every object of the subtree is named, so the owners below are compared
         app.index.erase(d.guid);
         app.markedList.Remove(obj);
         app.moveRotSelection.Remove(obj);
@@ -265,6 +268,7 @@ void ReleaseChildren(CPO_QV* root) {
     for (CPO_QV* child : d.children) LeftTheTree(child);
     SpatialTreeChanged();  // their descendants leave the walk as well
     PieceOwnersChanged();
+    GenlineExpansionNeedsAll();
     d.children.clear();
     d.slots.clear();
     ++d.childRemovals;

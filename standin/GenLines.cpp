@@ -10,7 +10,8 @@
 //   per millimetre or 10000 counts as no limit, with warning 189). Several requests of one owner with the same key
 //   are several lines. CGenLines::Add keeps a point record as it is; CGenLines::Reset forgets both kinds.
 // - Expansion, once at the end of every cycle, before the flagged objects are deleted. Owners are the objects of
-//   the scene tree outside the generated parts (not flagged for deletion), visited depth first.
+//   the scene tree outside the generated parts (not flagged for deletion), visited depth first. An expansion with
+//   nothing changed since the last full one (see "what the expansion depends on" below) is left out.
 //   A key request's stretch runs along the owner's front top edge: from (start, 0, height) to (end, 0, height) in
 //   the owner's frame. Requests with the same key and value join into one line when one stretch's world end lies
 //   within 1 mm of the next one's world start and both run in the same world direction, so elements standing
@@ -46,6 +47,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <numbers>
@@ -80,6 +83,9 @@ constexpr QvLong kIdWorldStart = -6000;
 constexpr QvLong kIdWorldEnd = -6003;
 constexpr QvLong kIdProfileDepth = -6021;
 constexpr QvLong kIdProfileHeight = -6022;
+
+// The current expansion reported something (a trace line or a warning); a later one must report it again.
+bool g_reported = false;
 
 QvPoint3 Minus(const QvPoint3& a, const QvPoint3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(const QvPoint3& a, const QvPoint3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -207,6 +213,7 @@ std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners) {
     for (CPO_QV* owner : owners) {
         for (const CGenLines::KeyRequest& r : Data(owner).genLines.KeyRequests()) {
             if (r.stretchEnd - r.stretchStart < kShortestStretch) {
+                g_reported = true;
                 TraceReport("StandIn::GeneratedLines", "line \"" + r.key + "\" of " + Describe(owner) +
                                                            " has no length; no line made");
                 continue;
@@ -401,6 +408,7 @@ double PieceLimit(const WantedLine& w) {
     const double length = w.owners.back().end - w.owners.front().start;
     const double pieces = length / limit;
     if (pieces <= kMostPieces && pieces <= length) return limit;
+    g_reported = true;
     GetQvDaInfo()->InfoAddWarning(kWarningPiecesRefused, "StandIn::GenLines",
                                   "maximum length %g would cut line \"%s\" of %g mm into too many pieces: not cut",
                                   limit, w.key.c_str(), length);
@@ -554,6 +562,7 @@ std::unordered_map<std::string_view, CPO_QV*> LinesByIdentity(const CPO_QV* cont
 CPO_QV* MakeLine(CPO_QV* container, const WantedLine& w) {
     CPO_QV* line = MakeObject(w.lineClass, container, "");
     if (!line) {
+        g_reported = true;
         TraceReport("StandIn::GeneratedLines",
                     "no line object of class " + std::to_string(w.lineClass) + " for \"" + w.key + "\"");
         return nullptr;
@@ -633,9 +642,200 @@ const PieceOwnerLookUp& PieceOwners(CPO_QV* container) {
     return lookUp;
 }
 
+// ---- what the expansion depends on ------------------------------------------------------------------------------
+//
+// An expansion reads, of every owner, its matrix, its size, its GUID, its inherited manufacturer and program and
+// its requests; of the first owner of a key line also the catalogue line type and the depth and height features it
+// names. It writes only into the generated-parts container. So when none of that changed since an expansion that
+// itself changed nothing, made no report and ran no line, the next expansion would write every line and piece as
+// it is: it is left out. Everything that may change what an expansion reads is reported as it happens (moves,
+// feature writes, request writes, runs, tree changes, catalogue bindings); the objects named are compared with
+// what the last full expansion read of them.
+
+std::uint64_t Bits(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// What an expansion read of one owner, in reading order: numbers bit for bit, texts each after its length.
+struct OwnerInputs {
+    std::vector<std::uint64_t> numbers;
+    std::string texts;
+    std::vector<std::string> firstOf;  // the keys of the key lines that start on the owner, in line order
+    std::uint64_t expansion = 0;       // the full expansion that read them
+    bool operator==(const OwnerInputs& other) const {
+        return numbers == other.numbers && texts == other.texts && firstOf == other.firstOf;
+    }
+    void Clear() {
+        numbers.clear();
+        texts.clear();
+        firstOf.clear();
+    }
+    void Text(const std::string& text) {
+        numbers.push_back(text.size());
+        texts += text;
+    }
+};
+
+struct ExpansionWatch {
+    bool everything = true;  // the next expansion expands every owner
+    bool writing = false;    // the expansion writes its lines and pieces; their changes are its own
+    std::uint64_t bindingEpoch = 0;
+    std::unordered_set<const CPO_QV*> touched;       // objects whose own inputs may have changed
+    std::unordered_set<const CPO_QV*> touchedBelow;  // objects whose subtree's inherited inputs may have changed
+    std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last full expansion
+};
+
+// Empties a set of noted objects; a set that grew large in a full cycle lets go of its buckets, which clearing would
+// sweep at every later expansion.
+void Forget(std::unordered_set<const CPO_QV*>& objects) {
+    if (objects.bucket_count() > 4 * objects.size() + 64) {
+        objects = std::unordered_set<const CPO_QV*>();
+    } else {
+        objects.clear();
+    }
+}
+
+ExpansionWatch& Watch() {
+    static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
+    return *watch;
+}
+
+bool InsideGeneratedParts(const CPO_QV* obj) {
+    const CPO_QV* container = AppData().generatedParts;
+    if (container == nullptr) return false;
+    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
+        if (o == container) return true;
+    }
+    return false;
+}
+
+void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
+    const CGenLines& lines = Data(owner).genLines;
+    in.numbers.reserve(20 + 6 * lines.KeyRequests().size() + 13 * lines.Records().size());
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c) in.numbers.push_back(Bits(owner->m_Matrix[r][c]));
+    }
+    in.numbers.push_back(Bits(owner->GetDimY()));
+    in.numbers.push_back(Bits(owner->GetDimZ()));
+    in.Text(Data(owner).guid);
+    in.Text(owner->GetStringGlobal(kIdManufacturer, ""));
+    in.Text(owner->GetStringGlobal(kIdProgram, ""));
+    in.numbers.push_back(lines.KeyRequests().size());
+    for (const CGenLines::KeyRequest& r : lines.KeyRequests()) {
+        in.Text(r.key);
+        in.Text(r.value);
+        in.numbers.push_back(Bits(r.stretchStart));
+        in.numbers.push_back(Bits(r.stretchEnd));
+        in.numbers.push_back(Bits(r.maxLength));
+    }
+    in.numbers.push_back(lines.Records().size());
+    for (const CGenLine& record : lines.Records()) {
+        in.Text(record.GetPolyIdGuid());
+        in.Text(record.GetManufacturer());
+        in.numbers.push_back(static_cast<std::uint64_t>(record.m_lClassID));
+        for (const QvPoint3& p : {record.m_P[0], record.m_P[1]}) {
+            for (int axis = 0; axis < 3; ++axis) in.numbers.push_back(Bits(p[axis]));
+        }
+        in.numbers.push_back(Bits(record.m_dDepth));
+        in.numbers.push_back(Bits(record.m_dHeight));
+    }
+}
+
+// What the expansion reads of the first owner of a key line of that key.
+void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in) {
+    WantedLine w;
+    w.key = key;
+    ApplyDefinition(w, owner);
+    in.firstOf.push_back(key);
+    in.numbers.push_back(static_cast<std::uint64_t>(w.lineClass));
+    in.numbers.push_back(static_cast<std::uint64_t>(w.pieceClass));
+    in.numbers.push_back(static_cast<std::uint64_t>(w.cutInfoClass));
+    in.numbers.push_back(Bits(w.depth));
+    in.numbers.push_back(Bits(w.height));
+}
+
+// Remembers what this full expansion read; the key lines are the first keyLines of wanted. Entries are refilled in
+// place, so that a steady plan allocates nothing here.
+void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<WantedLine>& wanted, std::size_t keyLines,
+                    std::uint64_t expansion) {
+    ExpansionWatch& watch = Watch();
+    for (CPO_QV* owner : owners) {
+        OwnerInputs& in = watch.inputs[owner];
+        in.Clear();
+        in.expansion = expansion;
+        ReadOwnInputs(owner, in);
+    }
+    for (std::size_t i = 0; i < keyLines; ++i) {
+        ReadFirstOwnerInputs(wanted[i].firstOwner, wanted[i].key, watch.inputs[wanted[i].firstOwner]);
+    }
+    std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
+}
+
+// True when an expansion now would find what the last full one found, and that one changed nothing.
+bool NothingChangedSinceLastExpansion(const CPO_QV* scene, const CPO_QV* container) {
+    ExpansionWatch& watch = Watch();
+    if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return false;
+    for (const CPO_QV* top : watch.touchedBelow) {
+        ForEachInTree(const_cast<CPO_QV*>(top), [&](CPO_QV* obj) { watch.touched.insert(obj); });
+    }
+    Forget(watch.touchedBelow);
+    // Past a share of the owners, comparing costs about what expanding does.
+    if (watch.touched.size() > watch.inputs.size() / 4 + 16) return false;
+    for (const CPO_QV* obj : watch.touched) {
+        if (InsideGeneratedParts(obj)) return false;
+        auto* owner = const_cast<CPO_QV*>(obj);
+        const bool requesting = !Data(owner).genLines.Empty() && TakesPartInExpansion(owner, scene, container);
+        const auto found = watch.inputs.find(obj);
+        if (found == watch.inputs.end()) {
+            if (requesting) return false;
+            continue;
+        }
+        if (!requesting) return false;
+        OwnerInputs now;
+        ReadOwnInputs(owner, now);
+        for (const std::string& key : found->second.firstOf) ReadFirstOwnerInputs(owner, key, now);
+        if (!(now == found->second)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void PieceOwnersChanged() { ++g_pieceOwnerGeneration; }
+
+void GenlineInputsChanged(const CPO_QV* obj) {
+    ExpansionWatch& watch = Watch();
+    if (!watch.writing && !watch.everything) watch.touched.insert(obj);
+}
+
+void GenlineInheritedInputsChanged(const CPO_QV* obj) {
+    ExpansionWatch& watch = Watch();
+    if (watch.writing || watch.everything) return;
+    if (Data(obj).children.empty()) {
+        watch.touched.insert(obj);
+    } else {
+        watch.touchedBelow.insert(obj);
+    }
+}
+
+void GenlineTreeChanged(const CPO_QV* obj) {
+    ExpansionWatch& watch = Watch();
+    if (watch.writing || watch.everything) return;
+    // A leaf outside the generated parts that was no owner changes no owner's place in the walk; when it becomes
+    // one, its requests are compared.
+    if (!Data(obj).children.empty() || InsideGeneratedParts(obj) || watch.inputs.count(obj) != 0) {
+        watch.everything = true;
+    } else {
+        watch.touched.insert(obj);
+    }
+}
+
+void GenlineExpansionNeedsAll() {
+    ExpansionWatch& watch = Watch();
+    if (!watch.writing) watch.everything = true;
+}
 
 void GeneratedPartsTreeChangedAt(const CPO_QV* obj) {
     const CPO_QV* container = AppData().generatedParts;
@@ -672,17 +872,32 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
     }
 }
 
-void ExpandGeneratedLines() {
+namespace {
+
+// The full expansion: every owner's requests into lines and pieces. True when it changed anything (a line made,
+// changed, given up or run, a piece made or gone) or reported anything.
+bool ExpandAll() {
+    ExpansionWatch& watch = Watch();
+    watch.writing = true;
+    Forget(watch.touched);
+    Forget(watch.touchedBelow);
+    g_reported = false;
     const std::uint64_t expansion = ++g_expansions;
     CQvMc_Data& app = AppData();
     const std::vector<CPO_QV*> owners = CollectOwners(app.scene, app.generatedParts);
     std::vector<WantedLine> wanted;
     std::vector<Stretch> stretches = KeyStretches(owners);
     WantKeyLines(stretches, wanted);
+    const std::size_t keyLines = wanted.size();
     WantRecordLines(owners, wanted);
 
     CPO_QV* container = wanted.empty() ? app.generatedParts : EnsureGeneratedPartsContainer();
-    if (!container) return;
+    if (!container) {
+        watch.writing = false;
+        watch.everything = true;
+        return true;
+    }
+    bool changedAny = false;
     std::vector<CPO_QV*> toRun;
     const std::unordered_map<std::string_view, CPO_QV*> existing = LinesByIdentity(container);
     for (const WantedLine& w : wanted) {
@@ -690,6 +905,7 @@ void ExpandGeneratedLines() {
         CPO_QV* line = found == existing.end() ? nullptr : found->second;
         if (line && line->m_lClassID != w.lineClass) {
             line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            changedAny = true;
             line = nullptr;
         }
         const bool isNew = line == nullptr;
@@ -708,11 +924,66 @@ void ExpandGeneratedLines() {
         const CPO_QV_Data& d = Data(child);
         if (d.genline.isLine && d.genline.requestedIn != expansion) {
             child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            changedAny = true;
         }
     }
+    changedAny = changedAny || !toRun.empty() || g_reported;
+    RememberInputs(owners, wanted, keyLines, expansion);
+    watch.everything = changedAny;
+    watch.bindingEpoch = CatalogueBindingEpoch();
+    watch.writing = false;
     for (CPO_QV* line : toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
     }
+    return changedAny;
+}
+
+#ifndef NDEBUG
+// The state of the generated parts that an expansion writes, in container walk order.
+std::vector<std::string> GeneratedPartsState() {
+    std::vector<std::string> out;
+    CPO_QV* container = AppData().generatedParts;
+    if (container == nullptr) return out;
+    ForEachInTree(container, [&](CPO_QV* obj) {
+        const CPO_QV_Data& d = Data(obj);
+        std::string s = std::to_string(d.serial) + " " + std::to_string(obj->m_lClassID) + " " +
+                        std::to_string(d.flaggedForDeletion) + " " + std::to_string(d.children.size());
+        for (const double* v : {d.pos, d.dim, d.rot}) {
+            for (int i = 0; i < 3; ++i) s += " " + std::to_string(Bits(v[i]));
+        }
+        for (const auto& [id, v] : d.strings) s += " s" + std::to_string(id) + "=" + v;
+        for (const auto& [id, v] : d.doubles) s += " d" + std::to_string(id) + "=" + std::to_string(Bits(v));
+        for (const auto& [name, table] : d.tables.Tables()) {
+            s += " t" + name;
+            for (const auto& row : table->Rows()) {
+                for (const std::string& cell : row.m_cells) s += "|" + cell;
+                s += ";";
+            }
+        }
+        out.push_back(std::move(s));
+    });
+    return out;
+}
+#endif
+
+}  // namespace
+
+void ExpandGeneratedLines() {
+    CQvMc_Data& app = AppData();
+    if (NothingChangedSinceLastExpansion(app.scene, app.generatedParts)) {
+#ifndef NDEBUG
+        // Checked builds prove the shortcut: the full expansion must leave every line and piece as it is.
+        const std::vector<std::string> before = GeneratedPartsState();
+        const bool changed = ExpandAll();
+        if (changed || GeneratedPartsState() != before) {
+            std::fprintf(stderr, "generated lines: the expansion left out would have changed the lines\n");
+            std::abort();
+        }
+#endif
+        Forget(Watch().touched);
+        return;
+    }
+    ExpandAll();
 }
 
 }  // namespace atrivo::detail
@@ -734,19 +1005,32 @@ void CGenLine::Reset() {
 void CGenLines::Reset() {
     m_keyRequests.clear();
     m_records.clear();
+    if (m_owner != nullptr) GenlineInputsChanged(m_owner);
 }
 
 void CGenLines::Add(const CGenLine& line) {
     m_records.push_back(line);
-    if (m_owner != nullptr) RequestingOwners().insert(m_owner);
+    if (m_owner != nullptr) {
+        RequestingOwners().insert(m_owner);
+        GenlineInputsChanged(m_owner);
+    }
 }
 
 void CGenLines::AddKeyRequest(const KeyRequest& request) {
     m_keyRequests.push_back(request);
-    if (m_owner != nullptr) RequestingOwners().insert(m_owner);
+    if (m_owner != nullptr) {
+        RequestingOwners().insert(m_owner);
+        GenlineInputsChanged(m_owner);
+    }
 }
 
-void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) { RequestingOwners().erase(obj); }
+void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
+    RequestingOwners().erase(obj);
+    ExpansionWatch& watch = Watch();
+    watch.touched.erase(obj);
+    watch.touchedBelow.erase(obj);
+    if (watch.inputs.erase(obj) != 0) watch.everything = true;
+}
 
 void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {
     if (!owner) return;

@@ -78,6 +78,7 @@ namespace atrivo::detail {
 
 void RefreshMatrices(CPO_QV* obj) {
     ComputeWorldMatrix(obj, obj->m_Matrix);
+    GenlineInputsChanged(obj);
     if (!Data(obj).contactPolys.empty()) SpatialMarkMoved(obj);
     for (CPO_QV* child : Data(obj).children) RefreshMatrices(child);
 }

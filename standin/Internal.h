@@ -160,6 +160,15 @@ void WriteGenlinePieceOwners(CPO_QV* child);
 void GeneratedPartsTreeChangedAt(const CPO_QV* obj);
 // The piece-owner look-up is read afresh before its next use.
 void PieceOwnersChanged();
+// What the expansion reads may have changed since the last one (an expansion with nothing changed leaves the lines
+// as they are): the object's own matrix, size, features, line requests or run;
+void GenlineInputsChanged(const CPO_QV* obj);
+// the features the objects below it inherit;
+void GenlineInheritedInputsChanged(const CPO_QV* obj);
+// the tree at the object (it joined, left or changed its parent, or its deletion flag changed);
+void GenlineTreeChanged(const CPO_QV* obj);
+// anything: the next expansion looks at every owner and every line.
+void GenlineExpansionNeedsAll();
 
 // ---- pick and drop state (Drop.cpp) ---------------------------------------------------------------------------
 

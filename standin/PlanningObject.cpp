@@ -167,7 +167,12 @@ void CPO_QV::DelLongTemp(QvLong id) {
 
 // ---- double properties -----------------------------------------------------------------------------------------
 
-void CPO_QV::AddDouble(QvLong id, double v, bool) { m_pData->doubles[id] = v; }
+// The expansion of the generated lines writes the doubles and strings of a line; a write from elsewhere is for it
+// to mend.
+void CPO_QV::AddDouble(QvLong id, double v, bool) {
+    m_pData->doubles[id] = v;
+    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+}
 
 double CPO_QV::GetDoubleLocal(QvLong id, double def) const {
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::doubles, &CPO_QV_Data::doublesTemp, id), def);
@@ -181,7 +186,10 @@ bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
     return LocalValue(*m_pData, &CPO_QV_Data::doubles, &CPO_QV_Data::doublesTemp, id) != nullptr;
 }
 
-void CPO_QV::DelDouble(QvLong id) { m_pData->doubles.erase(id); }
+void CPO_QV::DelDouble(QvLong id) {
+    m_pData->doubles.erase(id);
+    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+}
 void CPO_QV::AddDoubleTemp(QvLong id, double v) {
     m_pData->doublesTemp[id] = v;
     NoteCycleState(this);
@@ -221,7 +229,9 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
     const auto it = store.find(id);
     if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
         if (d.children.empty()) {
+            // Only this object resolves again; the generated lines read its maker and program too.
             d.catalogueBinding.epoch = 0;
+            GenlineExpansionNeedsAll();
         } else {
             CatalogueBindingsChanged();
         }
@@ -238,7 +248,10 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 
 }  // namespace
 
-void CPO_QV::AddString(QvLong id, const std::string& v, bool) { ChangeString(*m_pData, m_pData->strings, id, &v); }
+void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
+    ChangeString(*m_pData, m_pData->strings, id, &v);
+    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+}
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
     return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
@@ -253,7 +266,10 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
     return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
 }
 
-void CPO_QV::DelString(QvLong id) { ChangeString(*m_pData, m_pData->strings, id, nullptr); }
+void CPO_QV::DelString(QvLong id) {
+    ChangeString(*m_pData, m_pData->strings, id, nullptr);
+    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+}
 
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
     ChangeString(*m_pData, m_pData->stringsTemp, id, &v);
@@ -284,10 +300,22 @@ double CPO_QV::F_GD(const std::string& key, double def, QvLong, bool, bool) cons
     return v ? ValueAsDouble(*v) : def;
 }
 
-void CPO_QV::F_SS(const std::string& key, const std::string& v) { m_pData->features[key] = v; }
-void CPO_QV::F_SL(const std::string& key, QvLong v) { m_pData->features[key] = v; }
-void CPO_QV::F_SD(const std::string& key, double v) { m_pData->features[key] = v; }
-void CPO_QV::FeatureDelFeature(const std::string& key) { m_pData->features.erase(key); }
+void CPO_QV::F_SS(const std::string& key, const std::string& v) {
+    m_pData->features[key] = v;
+    GenlineInheritedInputsChanged(this);
+}
+void CPO_QV::F_SL(const std::string& key, QvLong v) {
+    m_pData->features[key] = v;
+    GenlineInheritedInputsChanged(this);
+}
+void CPO_QV::F_SD(const std::string& key, double v) {
+    m_pData->features[key] = v;
+    GenlineInheritedInputsChanged(this);
+}
+void CPO_QV::FeatureDelFeature(const std::string& key) {
+    m_pData->features.erase(key);
+    GenlineInheritedInputsChanged(this);
+}
 bool CPO_QV::FeatureExistsFeatureLocal(const std::string& key) const { return m_pData->features.count(key) != 0; }
 CQvFeatureManagement* CPO_QV::FeatureGetFM() { return &m_pData->featureManager; }
 
@@ -324,6 +352,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
+    if (m_pData->flaggedForDeletion != on) GenlineTreeChanged(this);
     m_pData->flaggedForDeletion = on;
     NoteFlaggedForDeletion(this, on);
 }

@@ -286,14 +286,17 @@ void PlanDriver::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
     Data(obj).assemblyOverride[key] = value;
+    GenlineInheritedInputsChanged(obj);
 }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value) {
     Data(obj).assemblyOverride[key] = value;
+    GenlineInheritedInputsChanged(obj);
 }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, double value) {
     Data(obj).assemblyOverride[key] = value;
+    GenlineInheritedInputsChanged(obj);
 }
 
 std::vector<std::string> SceneDriver::Hints(const CPO_QV* obj) const {

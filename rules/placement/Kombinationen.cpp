@@ -76,7 +76,8 @@ public:
         const QvLong reads = management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0);
         const bool sameGroups = management == m_management && management->GetChildCount() == m_childCount;
         if (reads == 0 || !sameGroups) {
-            m_groups.clear();
+            // Let go of the buckets as well: a lookup of a large plan would be swept by every later first read.
+            m_groups = std::unordered_map<std::string, std::vector<CPO_QV*>>();
             m_management = management;
             m_childCount = management->GetChildCount();
             management->AddLongTemp(PID_PLANNING_GROUPS_READ, kWalkedOnce);

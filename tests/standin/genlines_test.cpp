@@ -268,6 +268,69 @@ TEST_F(GenlinesTest, CollisionNeedsAnOverlapBeyondTouchingWithAnUnrelatedObject)
     EXPECT_TRUE(touching->CollisionGetCollsionInfo()->HasCollision());
 }
 
+// Evaluation events of single objects: an event that changes nothing the lines are made from leaves them as they
+// are, and each kind of change is expanded at the end of the next event, whichever object that event runs. (Checked
+// builds also compare every event that leaves the expansion out with a full expansion.)
+TEST_F(GenlinesTest, EventsOfSingleObjectsExpandWhatChangedAndMendWhatOthersChanged) {
+    double height = 12.0;
+    ScriptedMaster* a = Owner(0, 1000, "DPL_T");
+    ScriptedMaster* b = Owner(1000, 800, "DPL_T");
+    ScriptedMaster* c = Owner(1800, 600, "DPL_T");
+    a->onRun = [&height](ScriptedMaster* self) {
+        self->GetGenLines()->Reset();
+        self->F_SD("FN_PLATE_DZ_D", height);
+        ClGenTools::AddGenlineByKey(self, "DPL_T", "");
+    };
+    Host().Recalculate();
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    CPO_QV* line = Container()->GetChild(0);
+    const std::string lineGuid = line->GetGUID();
+    ASSERT_EQ(line->GetChildCount(), 1);
+    const std::string pieceGuid = line->GetChild(0)->GetGUID();
+    const QvLong pieceRuns = line->GetChild(0)->RunCounterGetRunCounterThisSession();
+
+    Host().RunEvent(b);  // nothing changed: the line and its piece stay and do not run
+    ASSERT_EQ(Container()->GetChildCount(), 1);
+    EXPECT_EQ(Container()->GetChild(0)->GetGUID(), lineGuid);
+    EXPECT_EQ(line->GetChild(0)->GetGUID(), pieceGuid);
+    EXPECT_EQ(line->GetChild(0)->RunCounterGetRunCounterThisSession(), pieceRuns);
+
+    height = 18.0;  // the first owner's height feature, written by its own run
+    Host().RunEvent(a);
+    EXPECT_DOUBLE_EQ(line->GetDimZ(), 18.0);
+
+    line->GetChild(0)->SetPosX(50.0);  // a piece and a line value changed from outside the expansion are mended
+    line->AddString(-6024, "other");
+    Host().RunEvent(c);
+    EXPECT_DOUBLE_EQ(line->GetChild(0)->GetPosX(), 0.0);
+    EXPECT_EQ(line->GetStringLocal(-6024), "DPL_T");
+
+    c->SetPosX(2500.0);  // moved between two events: c leaves the line, which the next event of a shows
+    Host().RunEvent(a);
+    ASSERT_EQ(Container()->GetChildCount(), 2);
+    EXPECT_EQ(Column0(line, "QV_GENLINEOWNER"), (std::vector<std::string>{a->GetGUID(), b->GetGUID()}));
+
+    b->onRun = [](ScriptedMaster* self) { self->GetGenLines()->Reset(); };  // b asks for no line any more
+    Host().RunEvent(b);
+    EXPECT_EQ(Column0(line, "QV_GENLINEOWNER"), std::vector<std::string>{a->GetGUID()});
+
+    Scene()->F_SD("FN_PLATE_DZ_D", 30.0);  // inherited by b and c, whose own value wins; a's run keeps its own
+    CPO_QV* holder = PlaceBox({.classId = 30000, .dim = {500, 400, 500}, .pos = {5000, 0, 0}});
+    auto* child = Place(std::make_unique<ScriptedMaster>(), {.dim = {500, 400, 500}, .parent = holder});
+    child->AddString(10499, "zelvaro");
+    child->onRun = [](ScriptedMaster* self) {
+        self->GetGenLines()->Reset();
+        ClGenTools::AddGenlineByKey(self, "DPL_T", "");
+    };
+    Host().RunEvent(child);
+    ASSERT_EQ(Container()->GetChildCount(), 3);
+    EXPECT_DOUBLE_EQ(Container()->GetChild(2)->GetDimZ(), 30.0);
+    holder->F_SD("FN_PLATE_DZ_D", 40.0);  // a feature the child inherits from its parent
+    Host().RunEvent(a);
+    EXPECT_DOUBLE_EQ(Container()->GetChild(2)->GetDimZ(), 40.0);
+}
+
 TEST_F(GenlinesTest, CatalogueLineTypeWithAnUnknownMemberIsRejected) {
     atrivo::LoadError error;
     EXPECT_FALSE(Host().LoadCatalogueText(R"({"manufacturer": "zelvaro", "genlines": {"DPL": {"lineClass": 0,
