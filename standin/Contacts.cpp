@@ -56,6 +56,11 @@ void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
         if (givesWay) {
             ++replaced;
             samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
+            // Laid again where it was: its world corners are those of the polygon it replaces.
+            if (samePlace && p.worldCornersKnown) {
+                poly.worldCornersKnown = true;
+                poly.worldCorners = p.worldCorners;
+            }
         }
         return givesWay;
     });
@@ -75,7 +80,8 @@ ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, doubl
 
 }  // namespace
 
-std::array<QvPoint3, 8> atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
+const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
+    if (poly.worldCornersKnown) return poly.worldCorners;
     QvPoint3 lo, hi;
     if (poly.wholeObject || poly.points.size() < 2) {
         hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
@@ -93,7 +99,7 @@ std::array<QvPoint3, 8> atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj
             product[row][axis][1] = m[row][axis] * hi[axis];
         }
     }
-    std::array<QvPoint3, 8> corners;
+    std::array<QvPoint3, 8>& corners = poly.worldCorners;
     for (int i = 0; i < 8; ++i) {
         const int x = i & 1, y = (i >> 1) & 1, z = (i >> 2) & 1;
         QvPoint3& corner = corners[static_cast<std::size_t>(i)];
@@ -101,7 +107,12 @@ std::array<QvPoint3, 8> atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj
             corner[row] = product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
         }
     }
+    poly.worldCornersKnown = true;
     return corners;
+}
+
+void atrivo::detail::ForgetContactWorldCorners(CPO_QV* obj) {
+    for (const ContactPoly& poly : Data(obj).contactPolys) poly.worldCornersKnown = false;
 }
 
 namespace {
@@ -385,7 +396,7 @@ namespace {
 // Where the world ray from s along the unit direction d enters the box of the polygon, as distance; none when it
 // misses the box, enters it behind the start (beyond the tolerance) or starts inside it.
 std::optional<double> RayEntry(const QvPoint3& s, const QvPoint3& d, const CPO_QV* other, const ContactPoly& poly) {
-    const std::array<QvPoint3, 8> c = ContactBoxWorldCorners(other, poly);
+    const std::array<QvPoint3, 8>& c = ContactBoxWorldCorners(other, poly);
     double enter = -std::numeric_limits<double>::infinity();
     double leave = std::numeric_limits<double>::infinity();
     // The box's own axes: its edges from corner 0 along x (1), y (2) and z (4); a face polygon has no extent

@@ -79,7 +79,10 @@ namespace atrivo::detail {
 void RefreshMatrices(CPO_QV* obj) {
     ComputeWorldMatrix(obj, obj->m_Matrix);
     GenlineInputsChanged(obj);
-    if (!Data(obj).contactPolys.empty()) SpatialMarkMoved(obj);
+    if (!Data(obj).contactPolys.empty()) {
+        ForgetContactWorldCorners(obj);
+        SpatialMarkMoved(obj);
+    }
     for (CPO_QV* child : Data(obj).children) RefreshMatrices(child);
 }
 

@@ -2,6 +2,7 @@
 // sources include this header; the plug-in sees the host interface alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,7 +38,8 @@ struct PercentSurcharge {
 };
 
 // A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
-// corner; a box that follows the object's dimensions has wholeObject set and no points.
+// corner; a box that follows the object's dimensions has wholeObject set and no points. The box's eight world
+// corners are kept once computed, until the object's world matrix or dimensions change (Contacts.cpp).
 struct ContactPoly {
     QvLong id = 0;
     std::string kind;
@@ -45,6 +47,8 @@ struct ContactPoly {
     bool wholeObject = false;
     std::vector<QvLong> flags;
     std::uint64_t dispatchSerial = 0;
+    mutable bool worldCornersKnown = false;
+    mutable std::array<QvPoint3, 8> worldCorners;
 };
 
 // One contact of the last rectangle probe: the touching object and its extents along the probe's two edges,

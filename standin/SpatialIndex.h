@@ -15,8 +15,11 @@
 
 namespace atrivo::detail {
 
-// The eight corners of a contact box in world coordinates (Contacts.cpp).
-std::array<QvPoint3, 8> ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly);
+// The eight corners of a contact box in world coordinates (Contacts.cpp), kept on the polygon until the object's
+// world matrix is refreshed (ForgetContactWorldCorners).
+const std::array<QvPoint3, 8>& ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly);
+// The object's world matrix or dimensions changed: its polygons' world corners are computed again when next asked.
+void ForgetContactWorldCorners(CPO_QV* obj);
 
 // The object's world geometry or its contact polygons changed.
 void SpatialMarkMoved(CPO_QV* obj);

@@ -13,7 +13,16 @@ void ThrowIfMakerTextFails(const std::string& key) {
     }
 }
 
+namespace {
+
+// False until a trace line is first made to fail: every trace mark of a run without that switch passes without
+// looking up the application's list.
+bool traceLineSwitchUsed = false;
+
+}  // namespace
+
 void ThrowIfTraceLineFails(std::string_view name) {
+    if (!traceLineSwitchUsed) return;
     const std::vector<std::string>& names = AppData().traceLinesThrow;
     if (!names.empty() && std::find(names.begin(), names.end(), name) != names.end()) {
         throw std::runtime_error("tracing " + std::string(name) + " failed (test switch)");
@@ -39,7 +48,10 @@ void TestSwitches::SetChildSlotRefused(QvLong first, QvLong second, bool on) {
 void TestSwitches::SetTraceLineThrows(const std::string& name, bool on) {
     std::vector<std::string>& names = detail::AppData().traceLinesThrow;
     std::erase(names, name);
-    if (on) names.push_back(name);
+    if (on) {
+        names.push_back(name);
+        detail::traceLineSwitchUsed = true;
+    }
 }
 
 }  // namespace atrivo

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TestObjects.h"
@@ -272,6 +273,34 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
     Host().DeleteObject(carried);
     huge->SetDimX(100);
     EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
+}
+
+// A body measured by one probe is measured where it is now by the next: after its parent moved along the face,
+// after its polygon was laid again in the same place, after both, and after the parent turned.
+TEST_F(ContactsTest, ExtentsFollowTheParentsMovesBetweenProbesAndPolygonsLaidAgain) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* carrier = PlaceBox({.dim = {10, 10, 10}, .pos = {800, 0, 0}});
+    CPO_QV* neighbour = Body({300, 200, 500}, {0, 0, 0}, carrier);
+    const auto firstEdge = [&] {
+        const std::vector<Row> rows = ProbeRightFace(element);
+        EXPECT_EQ(Guids(rows), std::vector<std::string>{neighbour->GetGUID()});
+        return rows.empty() ? std::pair(-1.0, -1.0) : std::pair(rows[0].firstMin, rows[0].firstMax);
+    };
+    const auto layAgain = [&] {
+        CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 200, 500, kBodyType, 63, true, false);
+    };
+    EXPECT_EQ(firstEdge(), std::pair(0.0, 200.0));
+    carrier->SetPos(800, 100, 0);
+    EXPECT_EQ(firstEdge(), std::pair(100.0, 300.0));
+    layAgain();
+    EXPECT_EQ(firstEdge(), std::pair(100.0, 300.0));
+    carrier->SetPos(800, 150, 0);
+    layAgain();
+    EXPECT_EQ(firstEdge(), std::pair(150.0, 350.0));
+    carrier->SetRot(0, 0, 90);  // the neighbour's width now runs along the face
+    const auto [from, to] = firstEdge();
+    EXPECT_NEAR(from, 150.0, 1e-9);
+    EXPECT_NEAR(to, 450.0, 1e-9);
 }
 
 TEST_F(ContactsTest, BodiesBeyondTheGridOrAtNoNumberStayOutOfTheCellsAndOfFarProbes) {
