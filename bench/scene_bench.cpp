@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/PlanGenerator.h"
@@ -179,7 +181,20 @@ void BM_DeletePanelCarcass(benchmark::State& state) {
 
 void BM_WriteResult(benchmark::State& state) {
     LoadEvaluated(state);
-    for (auto _ : state) benchmark::DoNotOptimize(Host().SceneToJson());
+    for (auto _ : state) {
+        // As the runner writes it: the text in pieces handed to the output as they are made, with the digest the
+        // summary is built from; here the output only counts the bytes.
+        std::size_t bytes = 0;
+        atrivo::ResultDigest digest;
+        const bool written = Host().WriteSceneJson(
+            [&bytes](std::string_view piece) {
+                bytes += piece.size();
+                return true;
+            },
+            &digest);
+        if (!written || bytes == 0) state.SkipWithError("the result was not written");
+        benchmark::DoNotOptimize(bytes);
+    }
     Finish(state);
 }
 
