@@ -50,10 +50,6 @@ protected:
         const auto polys = Host().ContactPolygons(obj);
         return std::any_of(polys.begin(), polys.end(), [id](const auto& p) { return p.first == id; });
     }
-
-    static bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-        return std::find(liste.begin(), liste.end(), wert) != liste.end();
-    }
 };
 
 TEST_F(BlendenkorpusTest, OnlyTheTopPlateRowsOfItsOwnWidthStay) {

@@ -3,13 +3,13 @@
 // plinth height of its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "tests/pipeline/Stapelfall.h"
 #include "tests/support/Scene.h"
 
 namespace pipeline_test {
@@ -33,11 +33,7 @@ json Katalog() {
 })");
 }
 
-bool Hat(const std::vector<std::string>& liste, const std::string& wert) {
-    return std::find(liste.begin(), liste.end(), wert) != liste.end();
-}
-
-class GrentLowboardTest : public MakerSceneTest {
+class GrentLowboardTest : public StapelTest {
 protected:
     void SetUp() override {
         MakerSceneTest::SetUp();
@@ -51,16 +47,7 @@ protected:
 };
 
 TEST_F(GrentLowboardTest, TheElementBelowGivesTheStackingHintAndOneLiftWhileDroppedIn) {
-    struct Fall {
-        const char* name;
-        const char* eigen;
-        QvLong unten;  // class of the two elements below
-        const char* untenProgramm;
-        bool einlegen;
-        bool hinweis;
-        double hub;
-    };
-    const Fall faelle[] = {
+    const Stapelfall faelle[] = {
         {"GRENT on GRENT, stored plan", "GRENT", klasse::GRENT_LOWBOARD, "GRENT", false, false, 0.0},
         {"GRENT on GRENT, dropped in: one lift for two below", "GRENT", klasse::GRENT_LOWBOARD, "GRENT", true, false,
          10.0},
@@ -71,21 +58,10 @@ TEST_F(GrentLowboardTest, TheElementBelowGivesTheStackingHintAndOneLiftWhileDrop
         {"LUMB on LUMB, stored plan", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", false, true, 0.0},
         {"LUMB on LUM1", "LUMB", klasse::LUMBRA_LOWBOARD, "LUM1", false, false, 0.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Stapelfall& f : faelle) {
         Host().ResetScene();
         CPO_QV* e = Lowboard({0, 0, 450}, f.eigen);
-        for (int i = 0; i < 2; ++i) {
-            Place(f.unten).Dim({600, 400, 450}).At({600.0 * i, 0, 0}).Body().Program(f.untenProgramm);
-        }
-        if (f.einlegen) {
-            GetVarGlobalTemp()->SetDouble(HOST_VAR_DROP_IN_DOUBLE, 1.0);
-            GetVarGlobalTemp()->SetLong(HOST_VAR_DROP_IN_LONG, 1);
-        }
-        const double z = e->GetP1w().z;
-        Lauf(e);
-        EXPECT_EQ(Hat(HintsOf(e), "53"), f.hinweis) << f.name;
-        EXPECT_NEAR(e->GetP1w().z - z, f.hub, 0.001) << f.name;
-        GetVarGlobalTemp()->Clear();
+        PruefeStapelung(f, e);
     }
 }
 

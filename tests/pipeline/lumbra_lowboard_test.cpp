@@ -10,6 +10,7 @@
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "tests/pipeline/Stapelfall.h"
 #include "tests/support/Scene.h"
 
 namespace pipeline_test {
@@ -49,7 +50,7 @@ json Katalog() {
 })");
 }
 
-class LumbraLowboardTest : public MakerSceneTest {
+class LumbraLowboardTest : public StapelTest {
 protected:
     void SetUp() override {
         MakerSceneTest::SetUp();
@@ -230,38 +231,18 @@ TEST_F(LumbraLowboardTest, TheChargingKitCountsTheActiveChargers) {
 }
 
 TEST_F(LumbraLowboardTest, AnElementOnAnotherIsHintedAndLiftedOnlyWhileTheHostDropsItIn) {
-    struct Fall {
-        const char* name;
-        const char* eigen;
-        QvLong unten;  // class below
-        const char* untenProgramm;
-        bool einlegen;
-        bool hinweis;
-        double hub;
-    };
-    const Fall faelle[] = {
+    const Stapelfall faelle[] = {
         {"same program, stored plan", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", false, true, 0.0},
         {"same program, dropped in", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", true, true, 10.0},
         {"LUMB on LUM1", "LUMB", klasse::LUMBRA_LOWBOARD, "LUM1", true, false, 10.0},
         {"on a TARVO rack", "LUMB", klasse::TARVO_PO_GESTELL, "TARVO", true, false, 0.0},
         {"PRAV dropped in", "PRAV", klasse::LUMBRA_LOWBOARD, "PRAV", true, true, 0.0},
     };
-    for (const Fall& f : faelle) {
+    for (const Stapelfall& f : faelle) {
         Host().ResetScene();
         CPO_QV* e = Lowboard({0, 0, 450}, {1200, 482, 450}, f.eigen);
         e->F_SL(FN_ZELVARO_DORSK_L, 1);
-        for (int i = 0; i < 2; ++i) {
-            Place(f.unten).Dim({600, 482, 450}).At({600.0 * i, 0, 0}).Body().Program(f.untenProgramm);
-        }
-        if (f.einlegen) {
-            GetVarGlobalTemp()->SetDouble(HOST_VAR_DROP_IN_DOUBLE, 1.0);
-            GetVarGlobalTemp()->SetLong(HOST_VAR_DROP_IN_LONG, 1);
-        }
-        const double z = e->GetP1w().z;
-        Lauf(e);
-        EXPECT_EQ(Hat(HintsOf(e), "53"), f.hinweis) << f.name;
-        EXPECT_NEAR(e->GetP1w().z - z, f.hub, 0.001) << f.name;
-        GetVarGlobalTemp()->Clear();
+        PruefeStapelung(f, e);
     }
 }
 
