@@ -3,7 +3,7 @@
 #include <array>
 
 #include "plugin/ClassTable.h"
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 #include "zelvaro_generated/ProductHeaders.h"
 
 namespace {

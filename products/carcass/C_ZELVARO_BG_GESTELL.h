@@ -1,6 +1,6 @@
 // Frame assembly.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_BG_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_BG_GESTELL> {};

@@ -1,6 +1,6 @@
 // Frame part.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_CL_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_GESTELL> {};

@@ -1,7 +1,7 @@
 // Shelf insert.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_EINLEGEBODEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EINLEGEBODEN> {
 public:

@@ -1,7 +1,7 @@
 // Genline frame.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_GENLINE_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GENLINE_GESTELL> {
 public:

@@ -1,7 +1,7 @@
 // Frame (rack).
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_GESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GESTELL> {
 public:

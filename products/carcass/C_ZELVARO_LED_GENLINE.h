@@ -1,7 +1,7 @@
 // LED genline.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_LED_GENLINE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LED_GENLINE> {
 public:

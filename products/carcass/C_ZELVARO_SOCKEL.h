@@ -1,6 +1,6 @@
 // Plinth.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_SOCKEL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SOCKEL> {};

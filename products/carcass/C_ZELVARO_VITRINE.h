@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "products/carcass/GriffKorpus.h"
+#include "products/GriffKorpus.h"
 
 class C_ZELVARO_VITRINE : public GriffKorpus<C_ZELVARO_VITRINE> {
 public:

@@ -1,7 +1,7 @@
 // Electrification property.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_EIGENSCH_ELEKTRO : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_ELEKTRO> {
 public:

@@ -1,7 +1,7 @@
 // Cable-duct insert property.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_EIGENSCH_KABELKANAL_INSERT
     : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_KABELKANAL_INSERT> {

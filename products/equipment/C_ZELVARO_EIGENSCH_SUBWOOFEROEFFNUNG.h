@@ -1,7 +1,7 @@
 // Subwoofer-opening property.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG
     : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_SUBWOOFEROEFFNUNG> {

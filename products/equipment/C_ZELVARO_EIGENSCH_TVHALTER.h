@@ -1,7 +1,7 @@
 // TV-holder property.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_EIGENSCH_TVHALTER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_EIGENSCH_TVHALTER> {
 public:

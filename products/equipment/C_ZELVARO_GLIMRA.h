@@ -1,7 +1,7 @@
 // GLIMRA lighting.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_GLIMRA : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GLIMRA> {
 public:

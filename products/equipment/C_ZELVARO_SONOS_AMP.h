@@ -1,7 +1,7 @@
 // SONOS amplifier.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_SONOS_AMP : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_AMP> {
 public:

@@ -1,7 +1,7 @@
 // SONOS sound bar.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_SONOS_SOUNDBAR : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_SOUNDBAR> {
 public:

@@ -1,7 +1,7 @@
 // SONOS speaker.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_SONOS_SPEAKER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SONOS_SPEAKER> {
 public:

@@ -1,7 +1,7 @@
 // DORAN model KESMO table.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DORAN_KESMO_PO_TABLE
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_KESMO_PO_TABLE> {

@@ -1,7 +1,7 @@
 // DORAN TV lift.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DORAN_LIFTS_TV : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DORAN_LIFTS_TV> {
 public:

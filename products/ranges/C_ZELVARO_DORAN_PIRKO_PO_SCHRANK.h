@@ -1,7 +1,7 @@
 // DORAN model PIRKO cabinet.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DORAN_PIRKO_PO_SCHRANK
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_PIRKO_PO_SCHRANK> {

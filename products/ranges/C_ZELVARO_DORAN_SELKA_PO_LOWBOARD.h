@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DORAN_SELKA_PO_LOWBOARD
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_SELKA_PO_LOWBOARD> {

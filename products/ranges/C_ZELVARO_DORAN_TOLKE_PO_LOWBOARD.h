@@ -1,7 +1,7 @@
 // DORAN model TOLKE lowboard.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DORAN_TOLKE_PO_LOWBOARD> {

@@ -1,7 +1,7 @@
 // DROF desk top passage.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DROF_CL_PLATTE_DURCHLASS
     : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_PLATTE_DURCHLASS> {

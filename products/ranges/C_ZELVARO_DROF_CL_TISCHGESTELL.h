@@ -1,6 +1,6 @@
 // DROF desk frame.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DROF_CL_TISCHGESTELL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_TISCHGESTELL> {};

@@ -1,6 +1,6 @@
 // DROF desk top.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DROF_CL_TISCHPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DROF_CL_TISCHPLATTE> {};

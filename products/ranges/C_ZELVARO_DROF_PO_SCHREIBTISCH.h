@@ -1,7 +1,7 @@
 // DROF desk.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_DROF_PO_SCHREIBTISCH
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_DROF_PO_SCHREIBTISCH> {

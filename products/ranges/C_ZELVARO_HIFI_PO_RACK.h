@@ -1,7 +1,7 @@
 // Hi-fi rack.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_HIFI_PO_RACK : public zelvaro_pipelines::KettenMaster<C_ZELVARO_HIFI_PO_RACK> {
 public:

@@ -1,7 +1,7 @@
 // OEM model KESMO table.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_KESMO_OEM_PO_TABLE
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_KESMO_OEM_PO_TABLE> {

@@ -1,7 +1,7 @@
 // NIVRA floor stand.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_NIVRA_PO_STAND : public zelvaro_pipelines::KettenMaster<C_ZELVARO_NIVRA_PO_STAND> {
 public:

@@ -1,7 +1,7 @@
 // OEM top plate.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_OEMX_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_OEMX_DECKPLATTE> {
 public:

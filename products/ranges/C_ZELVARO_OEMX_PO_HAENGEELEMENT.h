@@ -1,7 +1,7 @@
 // OEM wall unit.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_OEMX_PO_HAENGEELEMENT
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_OEMX_PO_HAENGEELEMENT> {

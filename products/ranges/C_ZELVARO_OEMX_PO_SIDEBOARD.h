@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_OEMX_PO_SIDEBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_OEMX_PO_SIDEBOARD> {
 public:

@@ -1,7 +1,7 @@
 // OEM TV holder.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_OEMX_TVHALTER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_OEMX_TVHALTER> {
 public:

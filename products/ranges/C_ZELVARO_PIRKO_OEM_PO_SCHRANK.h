@@ -1,7 +1,7 @@
 // OEM model PIRKO cabinet.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_PIRKO_OEM_PO_SCHRANK
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_PIRKO_OEM_PO_SCHRANK> {

@@ -1,7 +1,7 @@
 // Project-range front.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_PROJECT_FRONT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_PROJECT_FRONT> {
 public:

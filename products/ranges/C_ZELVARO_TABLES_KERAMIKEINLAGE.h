@@ -1,7 +1,7 @@
 // Ceramic table inlay.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TABLES_KERAMIKEINLAGE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TABLES_KERAMIKEINLAGE> {
 public:

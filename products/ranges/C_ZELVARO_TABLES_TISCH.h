@@ -1,7 +1,7 @@
 // Table (tables range).
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TABLES_TISCH : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TABLES_TISCH> {
 public:

@@ -1,7 +1,7 @@
 // VOMP carcass.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_VOMP_PO_KORPUS : public zelvaro_pipelines::KettenMaster<C_ZELVARO_VOMP_PO_KORPUS> {
 public:

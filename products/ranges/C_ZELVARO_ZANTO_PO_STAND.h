@@ -1,7 +1,7 @@
 // ZANTO TV stand.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_ZANTO_PO_STAND : public zelvaro_pipelines::KettenMaster<C_ZELVARO_ZANTO_PO_STAND> {
 public:

@@ -1,7 +1,7 @@
 // TARVO shelf-insert assembly.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TARVO_BG_FITTING_INSERT
     : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_BG_FITTING_INSERT> {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TARVO_CL_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_CL_DECKPLATTE> {
 public:

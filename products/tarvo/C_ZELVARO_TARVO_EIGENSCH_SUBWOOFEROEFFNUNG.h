@@ -1,7 +1,7 @@
 // TARVO subwoofer-opening property.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG
     : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG> {

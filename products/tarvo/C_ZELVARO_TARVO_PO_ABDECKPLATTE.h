@@ -1,7 +1,7 @@
 // TARVO cover plate.
 #pragma once
 
-#include "rules/pipelines/Produktklasse.h"
+#include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TARVO_PO_ABDECKPLATTE
     : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TARVO_PO_ABDECKPLATTE> {

@@ -1,9 +1,0 @@
-// Rear top plate.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_CL_DECKPLATTE_HINTEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_DECKPLATTE_HINTEN> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,5 +1,0 @@
-#include "products/carcass/C_ZELVARO_KLAPPE.h"
-
-#include "frame/ZelvaroUtil.h"
-
-C_ZELVARO_KLAPPE::~C_ZELVARO_KLAPPE() { GetZelvaroUtil()->ResetFrontMessages(this); }

@@ -1,5 +1,0 @@
-#include "products/carcass/C_ZELVARO_SCHUBLADE.h"
-
-#include "frame/ZelvaroUtil.h"
-
-C_ZELVARO_SCHUBLADE::~C_ZELVARO_SCHUBLADE() { GetZelvaroUtil()->ResetFrontMessages(this); }

@@ -1,9 +1,0 @@
-// Drawer insert.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_SCHUBLADENEINSATZ : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_SCHUBLADENEINSATZ> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,5 +1,0 @@
-#include "products/carcass/C_ZELVARO_TUERCONTAINER.h"
-
-#include "frame/ZelvaroUtil.h"
-
-C_ZELVARO_TUERCONTAINER::~C_ZELVARO_TUERCONTAINER() { GetZelvaroUtil()->ResetFrontMessages(this); }

@@ -1,0 +1,17 @@
+// FALVE sideboard.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_FALVE_PO_SIDEBOARD
+    : public zelvaro_pipelines::KettenMaster<C_ZELVARO_FALVE_PO_SIDEBOARD> {
+public:
+    static constexpr ProductClassData kClass{
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_MOUNTING_TYPE, PID_ROOM_DIVIDER}
+    };
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::FalveSideboard;
+    // Lets the elements beside, above and below it evaluate again.
+    ~C_ZELVARO_FALVE_PO_SIDEBOARD() override;
+};

@@ -1,0 +1,10 @@
+// FYRON fireplace flap.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_KLAPPE_FYRON : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_KLAPPE_FYRON> {
+public:
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
+};

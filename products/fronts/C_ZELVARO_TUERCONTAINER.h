@@ -1,0 +1,15 @@
+// Door container.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_TUERCONTAINER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_TUERCONTAINER> {
+public:
+    static constexpr ProductClassData kClass{
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_OPENING_INFILL, PID_FRONT_PART, PID_FRONT_PLATE_PART}
+    };
+    // Lets its topmost planning object evaluate again.
+    ~C_ZELVARO_TUERCONTAINER() override;
+};

@@ -1,9 +1,0 @@
-// LUMBRA handle groove.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_LUMBRA_GRIFFFUGE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_LUMBRA_GRIFFFUGE> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

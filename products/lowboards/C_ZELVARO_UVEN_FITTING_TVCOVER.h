@@ -1,9 +1,0 @@
-// UVEN TV-cover fitting.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_UVEN_FITTING_TVCOVER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_FITTING_TVCOVER> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

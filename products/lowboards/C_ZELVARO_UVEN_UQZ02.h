@@ -1,9 +1,0 @@
-// UVEN accessory UQZ02.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_UVEN_UQZ02 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ02> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

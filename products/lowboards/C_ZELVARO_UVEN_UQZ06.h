@@ -1,9 +1,0 @@
-// UVEN accessory UQZ06.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_UVEN_UQZ06 : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_UVEN_UQZ06> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,0 +1,9 @@
+// Rear top plate.
+#pragma once
+
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_CL_DECKPLATTE_HINTEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_CL_DECKPLATTE_HINTEN> {
+public:
+    static constexpr ProductClassData kClass{.ownIdAsKey = true};
+};

@@ -1,0 +1,13 @@
+// Bottom plate (under-glazing).
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_DECKPLATTE_UNTEN : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_DECKPLATTE_UNTEN> {
+public:
+    static constexpr ProductClassData kClass{
+        .ownIdAsKey = true,
+        .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}
+    };
+};

@@ -1,0 +1,10 @@
+// Genline rear top plate.
+#pragma once
+
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_GENLINE_DECKPLATTE_HINTEN
+    : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GENLINE_DECKPLATTE_HINTEN> {
+public:
+    static constexpr ProductClassData kClass{.typeText = "ZELVARO_GENLINE_DECKPLATTE_HINTEN"};
+};

@@ -1,0 +1,10 @@
+// Genline top plate.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_GENLINE_DPL : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_GENLINE_DPL> {
+public:
+    static constexpr ProductClassData kClass{.ownIdAsKey = true, .furtherKeys = {PID_FRONT_PART, PID_FRONT_PLATE_PART}};
+};

@@ -1,0 +1,10 @@
+// Cover plate.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_PO_ABDECKPLATTE : public zelvaro_pipelines::KettenMaster<C_ZELVARO_PO_ABDECKPLATTE> {
+public:
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::Abdeckplatte;
+};

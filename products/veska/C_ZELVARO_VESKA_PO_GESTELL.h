@@ -1,0 +1,11 @@
+// VESKA rack.
+#pragma once
+
+#include "frame/ZelvaroPropertyIds.h"
+#include "rules/pipelines/Produktlinien.h"
+
+class C_ZELVARO_VESKA_PO_GESTELL : public zelvaro_pipelines::KettenMaster<C_ZELVARO_VESKA_PO_GESTELL> {
+public:
+    static constexpr ProductClassData kClass{.initialValues = kInitB};
+    static constexpr zelvaro_rules::Abwurfkette kAbwurfkette = zelvaro_rules::Abwurfkette::GestellAnElement;
+};

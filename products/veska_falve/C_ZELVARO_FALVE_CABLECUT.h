@@ -1,9 +1,0 @@
-// FALVE cable cut-out.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_FALVE_CABLECUT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_CABLECUT> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,9 +1,0 @@
-// FALVE top plate.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_FALVE_DECKPLATTE : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_DECKPLATTE> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,9 +1,0 @@
-// FALVE front.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_FALVE_FRONT : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_FRONT> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

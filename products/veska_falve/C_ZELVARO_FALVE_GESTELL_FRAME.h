@@ -1,9 +1,0 @@
-// FALVE frame and runner rack.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_FALVE_GESTELL_FRAME : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_GESTELL_FRAME> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

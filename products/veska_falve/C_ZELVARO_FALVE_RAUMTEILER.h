@@ -1,9 +1,0 @@
-// FALVE room-divider back.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_FALVE_RAUMTEILER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_FALVE_RAUMTEILER> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

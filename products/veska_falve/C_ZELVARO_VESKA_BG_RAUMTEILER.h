@@ -1,9 +1,0 @@
-// VESKA room divider.
-#pragma once
-
-#include "rules/pipelines/Produktklasse.h"
-
-class C_ZELVARO_VESKA_BG_RAUMTEILER : public zelvaro_pipelines::ZelvaroProdukt<C_ZELVARO_VESKA_BG_RAUMTEILER> {
-public:
-    static constexpr ProductClassData kClass{.ownIdAsKey = true};
-};

@@ -1,0 +1,28 @@
+// The frame assembly's table: base evaluation, its base-frame line laid anew, then the children.
+#include "rules/panels/GenlineLinien.h"
+#include "rules/pipelines/carcass/Korpusablaeufe.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+StepResult Gestelllinie(C_ZELVARO_CL& assembly, RunContext&) {
+    zelvaro_rules::BaueGestellLinie(&assembly);
+    return StepResult::Weiter;
+}
+
+constexpr RunStep<C_ZELVARO_CL> kGestellablauf[] = {
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
+    {"Gestelllinie", &Gestelllinie},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+
+}  // namespace
+
+template <>
+StepTable<C_ZELVARO_CL> Gestellablauf::Steps<C_ZELVARO_CL>() {
+    return kGestellablauf;
+}
+
+}  // namespace zelvaro_pipelines

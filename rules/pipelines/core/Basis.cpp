@@ -1,0 +1,98 @@
+// The base step of every table: the maker's base evaluation of a master (the host's base evaluation framed by the
+// shared rules every master needs: initial dimensions, dimension classes and rasters from the catalogue's range
+// tables, the scene's hint flag, pre-configured combinations, TV-holder options, planning-group dissolution, print
+// back view and automatic cable passages) and of a component (C_ZELVARO_CL::Run). The master's base evaluation
+// reports under its own trace guard: a failing rule ends the base step, not the pass.
+#include <string>
+
+#include "frame/TraceGuard.h"
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+
+namespace zelvaro_pipelines {
+
+std::string RunContext::Text(const std::string& key) const { return zelvaro_rules::MakerGlobalText(manufacturer, key); }
+
+namespace {
+
+// Suffixes of the catalogue's range tables that give, by the element's dimensions, its width class, depth class,
+// height raster and width raster. The catalogue puts the object's program in front.
+const std::string kWidthClassSuffix = "-dx_merkmal";
+const std::string kDepthClassSuffix = "-dy_merkmal";
+const std::string kHeightRasterSuffix = "-raster";
+const std::string kWidthRasterSuffix = "-rasterap";
+
+// The value of the object's range table with that suffix for the measure; "" when the table or a row is missing.
+std::string RangeTableValue(CPO_QV& obj, const std::string& suffix, double measure) {
+    return GetQvInfoCenter()->BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
+}
+
+// The scene shows whether the tree of this master holds a hint marker, so that the host can tell the planner.
+void WriteSceneHintFlag(CPO_QV& master) {
+    CPO_QV* top = ClTools::SearchHighestPo(&master, 1, 0, 0, false);
+    CSearchLOList markers;
+    markers.SearchKey(top, HOST_KIND_HINT_MARKER, zelvaro_rules::kSuchtiefe);
+    const QvLong shown = markers.GetLOCount() > 0 ? 1 : 0;
+    GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, shown, true);
+}
+
+// Width and depth class follow the current size on every pass, also to nothing; a raster the tables do not give
+// keeps the value of the previous pass.
+void WriteDimensionClasses(CPO_QV& master) {
+    master.F_SS(FN_ZELVARO_ELEMENTBREITE_S, RangeTableValue(master, kWidthClassSuffix, master.GetDimX()));
+    master.F_SS(FN_ZELVARO_ELEMENTTIEFE_S, RangeTableValue(master, kDepthClassSuffix, master.GetDimY()));
+    const std::string heightRaster = RangeTableValue(master, kHeightRasterSuffix, master.GetDimZ());
+    if (!heightRaster.empty()) master.F_SS(FN_ZELVARO_RASTERHOEHE_S, heightRaster);
+    const std::string widthRaster = RangeTableValue(master, kWidthRasterSuffix, master.GetDimX());
+    if (!widthRaster.empty()) master.F_SS(FN_ZELVARO_RASTERBREITE_S, widthRaster);
+}
+
+// The shared rules that follow the host's base evaluation, in their fixed order.
+void RunSharedRulesAfterBase(CPO_QV& master) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    util->SetzeKombinationsEigenschaften(&master);
+    util->SetzeTVHalterOptionen(&master);
+    util->AufloesungPlanungsgruppe(&master);
+    util->SetBackViewIfNecessary(&master);
+    util->SetVzRestoreInformation(&master);
+    util->VzRestoreInformation(&master);
+    util->KabeldurchlassAutomatikDurchfuehren(&master);
+}
+
+}  // namespace
+
+StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext&) {
+    ZELVARO_GUARD_BEGIN("C_ZELVARO_MASTERPO::Run")
+        // The host copies the catalogue's article values into the object's variables (5, 2, 1: the host's mode).
+        GetQvInfoCenter()->ApTable_WriteInfoValuesToVariableIndex(&master, 5, 2, 1);
+        GetZelvaroUtil()->SetDefaultInitValues(&master);
+        master.CPO_MASTERPO::Run();
+        WriteSceneHintFlag(master);
+        WriteDimensionClasses(master);
+        master.F_SD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, master.GetDimY());
+        RunSharedRulesAfterBase(master);
+    ZELVARO_GUARD_END
+    return StepResult::Weiter;
+}
+
+StepResult Basis(C_ZELVARO_CL& component, RunContext&) {
+    component.C_ZELVARO_CL::Run();
+    return StepResult::Weiter;
+}
+
+}  // namespace zelvaro_pipelines
+
+namespace zelvaro_pipelines {
+
+void PositionsnummerMerken(CPO_QV& master) {
+    std::string artikel = master.GetStringLocal(HOST_ID_ARTICLE, "");
+    const std::string nummer = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
+        master.GetGUID(), artikel, zelvaro_rules::ManufacturerOf(&master), zelvaro_rules::ProgramOf(&master));
+    if (!nummer.empty()) master.F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, nummer);
+}
+
+}  // namespace zelvaro_pipelines

@@ -1,0 +1,283 @@
+// The Sonos devices: each draws its symbol labelled with its device code, gives itself a contact box, and is booked
+// on request as an accessory position under the maker's accessory program. The speaker and the accessory decide
+// whether they are priced; the sound bar checks that a stand's sound adapter fits it, the subwoofer takes its
+// model from the subwoofer openings of its element, and the amplifier places the QOA3 sound system of a LUMBRA
+// lowboard.
+#include <string>
+#include <vector>
+
+#include "frame/HintCodes.h"
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/equipment/Geraete.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+// The maker's accessory program the devices are ordered under.
+const std::string kZubehoerprogramm = "ZQZU";
+// The device's symbol; the accessory keeps its symbol in a slot of its own.
+constexpr QvLong kSymbol[2] = {10, 100};
+constexpr QvLong kZubehoerSymbol[2] = {1, 100};
+constexpr QvLong kZubehoerposition[2] = {2, 0};
+
+// What one pass of a device reads once: its code and the element it stands in.
+struct Geraet {
+    std::string code;
+    CPO_QV* element = nullptr;
+};
+
+Geraet& GeraetOf(RunContext& context) { return PassZustand<Geraet>(context); }
+
+template <class Obj>
+StepResult Vorbereitung(Obj& geraet, RunContext& context) {
+    context.manufacturer = zelvaro_rules::ManufacturerOf(&geraet);
+    context.program = zelvaro_rules::ProgramOf(&geraet);
+    context.model = geraet.GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    Geraet& g = GeraetOf(context);
+    g.code = geraet.GetStringLocal(PID_SONOS_CODE, "");
+    g.element = ClTools::SearchHighestPo(&geraet, 1, false, false, false);
+    return StepResult::Weiter;
+}
+
+void Kontakt(CPO_QV& geraet, QvLong id) { zelvaro_rules::KontaktboxMitMassen(&geraet, id); }
+
+// Symbol and accessory position, each on its condition.
+void Symbol(CPO_QV& geraet, const std::string& code) {
+    if (!code.empty()) zelvaro_rules::GeometrieKindWieElement(&geraet, kSymbol[0], kSymbol[1], code);
+}
+void Zubehoerposition(CPO_QV& geraet, const std::string& code) {
+    CPO_QV* position = zelvaro_rules::AufpreisPosition(
+        &geraet, kZubehoerposition[0], kZubehoerposition[1],
+        {.artikel = code, .mitMassen = false, .leerBuchen = true, .mitGroesse = false});
+    if (position != nullptr) position->AddString(HOST_ID_PROGRAM, kZubehoerprogramm, true);
+}
+void ZubehoerAufWunsch(CPO_QV& geraet, const std::string& code) {
+    if (geraet.GetLongLocal(PID_SONOS_AS_ACCESSORY, 0) != 0) Zubehoerposition(geraet, code);
+}
+
+template <class Obj>
+StepResult SymbolUndZubehoer(Obj& geraet, RunContext& context) {
+    const std::string& code = GeraetOf(context).code;
+    Symbol(geraet, code);
+    ZubehoerAufWunsch(geraet, code);
+    return StepResult::Weiter;
+}
+
+// A speaker or accessory is priced when it is booked as an accessory or the catalogue marks it so.
+bool Bepreist(const CPO_QV& geraet) {
+    return geraet.GetLongLocal(PID_SONOS_AS_ACCESSORY, 0) != 0 ||
+           geraet.GetStringGlobal(HOST_ID_DEVICE_PRICED, "", 0) == "1";
+}
+
+// ----- Speaker -----------------------------------------------------------------------------------------------------
+
+// A speaker without a device code goes by its model; an unpriced one is marked so for the order.
+StepResult Lautsprecher(C_ZELVARO_MASTERPO& lautsprecher, RunContext& context) {
+    Geraet& g = GeraetOf(context);
+    if (g.code.empty()) g.code = context.model;
+    Kontakt(lautsprecher, CLASS_SONOS_SPEAKER);
+    Symbol(lautsprecher, g.code);
+    if (Bepreist(lautsprecher)) {
+        Zubehoerposition(lautsprecher, g.code);
+    } else {
+        lautsprecher.AddLong(HOST_ID_NOT_PRICED, 1, true);
+    }
+    return StepResult::Weiter;
+}
+
+// ----- Accessory ---------------------------------------------------------------------------------------------------
+
+// Contact polygon types of the accessory's two boxes through its corners.
+constexpr QvLong kZubehoerKontakte[] = {0, 99};
+constexpr QvLong kZubehoerKontaktTyp = 7;
+
+StepResult Zubehoer(C_ZELVARO_MASTERPO& zubehoer, RunContext& context) {
+    zubehoer.ResetContactPolys();
+    for (const QvLong id : kZubehoerKontakte) {
+        CClPolygonHelper::PPQuader02(&zubehoer, zubehoer.GetP1(), zubehoer.GetP2(), zubehoer.GetP3(), zubehoer.GetP4(),
+                                     zubehoer.GetP5(), zubehoer.GetP6(), zubehoer.GetP7(), zubehoer.GetP8(), id,
+                                     kZubehoerKontaktTyp);
+    }
+    zelvaro_rules::GeometrieKindWieElement(&zubehoer, kZubehoerSymbol[0], kZubehoerSymbol[1], context.model);
+    zubehoer.AddLong(HOST_ID_NOT_PRICED, Bepreist(zubehoer) ? 0 : 1, true);
+    // The accessory is sold without sales dimensions of its own.
+    zubehoer.AddDouble(HOST_ID_SALES_WIDTH, 0.0, true);
+    zubehoer.AddDouble(HOST_ID_SALES_DEPTH, 0.0, true);
+    zubehoer.AddDouble(HOST_ID_SALES_HEIGHT, 0.0, true);
+    return StepResult::Weiter;
+}
+
+// ----- Sound bar ---------------------------------------------------------------------------------------------------
+
+// The stand programs, whose sound bars sit on a sound adapter.
+const std::vector<std::string> kStaender = {"QELTA", "ZANTO", "KRELL", "PLOMI"};
+
+// Sound adapters and the sound bars that fit them.
+struct Adaptergruppe {
+    std::vector<std::string> adapter;
+    std::vector<std::string> soundbars;
+};
+const Adaptergruppe kAdaptergruppen[] = {
+    {{"ADSB1", "ADSB4", "VXSB2"}, {"ZU2235", "ZU2236"}},
+    {{"ADSB3", "ADSB5", "VXSB4"}, {"ZU2204", "ZU2205"}},
+    {{"ADSB7", "ADSB8", "VXSB5"}, {"ZU2267", "ZU2268", "ZU2235", "ZU2236"}},
+};
+
+bool Enthaelt(const std::vector<std::string>& liste, const std::string& text) {
+    for (const std::string& eintrag : liste) {
+        if (eintrag == text) return true;
+    }
+    return false;
+}
+
+// False only when the adapter belongs to a group and the sound bar is none of that group's.
+bool AdapterPasst(const std::string& adapter, const std::string& soundbar) {
+    for (const Adaptergruppe& gruppe : kAdaptergruppen) {
+        if (Enthaelt(gruppe.adapter, adapter)) return Enthaelt(gruppe.soundbars, soundbar);
+    }
+    return true;
+}
+
+// On a stand the sound bar meets the world only through the stand's sound adapters, one box per adapter; the last
+// adapter is the one it must fit.
+StepResult Soundbar(C_ZELVARO_CL& soundbar, RunContext& context) {
+    const Geraet& g = GeraetOf(context);
+    std::string adapter;
+    if (Enthaelt(kStaender, context.program)) {
+        for (CPO_QV* a : zelvaro_rules::SucheUnter(g.element, CLASS_QELTA_PO_SOUNDADAPTER)) {
+            const std::string code = a->GetStringLocal(PID_SOUND_ADAPTER, "");
+            if (code.empty()) continue;
+            adapter = code;
+            Kontakt(soundbar, CLASS_SONOS_SOUNDBAR);
+        }
+    } else {
+        Kontakt(soundbar, CLASS_SONOS_SOUNDBAR);
+    }
+    Symbol(soundbar, g.code);
+    ZubehoerAufWunsch(soundbar, g.code);
+    if (!g.code.empty() && !AdapterPasst(adapter, g.code)) soundbar.RedBoxAddEntry(zelvaro_hint::kSoundbarAdapter);
+    return StepResult::Weiter;
+}
+
+// ----- Subwoofer ---------------------------------------------------------------------------------------------------
+
+// The program whose elements also take the generic subwoofer openings.
+const std::string kProgrammVeld = "VELD";
+const std::string kOhneSubwoofer = "OhneSWO";
+
+void SubwooferKontakt(CPO_QV& subwoofer) {
+    CClPolygonHelper::PPQuader11(&subwoofer, subwoofer.GetPosX(), subwoofer.GetPosY(), subwoofer.GetPosZ(),
+                                 subwoofer.GetDimX(), subwoofer.GetDimY(), subwoofer.GetDimZ(), CLASS_SONOS_SUBWOOFER,
+                                 zelvaro_rules::kKontaktboxFlags, false, zelvaro_rules::kKontaktboxArt, 0);
+}
+
+// The subwoofer takes the model of the last set opening of its element (of every opening in a DORSK element). With
+// no such opening it keeps no model, so that a model of an earlier pass no longer takes a shelf's place.
+StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context) {
+    const Geraet& g = GeraetOf(context);
+    const bool dorsk = g.element != nullptr && g.element->F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
+    if (dorsk || subwoofer.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "") == kOhneSubwoofer) SubwooferKontakt(subwoofer);
+    std::vector<CPO_QV*> oeffnungen = zelvaro_rules::SucheUnter(g.element, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG);
+    if (context.program == kProgrammVeld) {
+        for (CPO_QV* o : zelvaro_rules::SucheUnter(g.element, CLASS_EIGENSCH_SUBWOOFEROEFFNUNG)) oeffnungen.push_back(o);
+    }
+    bool modell = false;
+    for (CPO_QV* oeffnung : oeffnungen) {
+        if (!dorsk && oeffnung->GetLongLocal(PID_SUBWOOFER_OPENING, 0) == 0) continue;
+        subwoofer.AddString(PID_SUBWOOFER_MODEL,
+                            CQvInfoCenter::BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0), true);
+        SubwooferKontakt(subwoofer);
+        modell = true;
+    }
+    if (!modell) subwoofer.DelString(PID_SUBWOOFER_MODEL);
+    return StepResult::Weiter;
+}
+
+// ----- Amplifier ---------------------------------------------------------------------------------------------------
+
+// Catalogue option of the element's sound system, and the height of the QOA3 sound system in a LUMBRA lowboard.
+constexpr QvLong kOptionSoundsystem = 541;
+const std::string kProgrammLumbra = "LUMB";
+const std::string kSoundsystemPraefix = "Soundsystem_";
+constexpr double kQoa3Hoehe = 205.0;
+
+StepResult Verstaerker(C_ZELVARO_CL& verstaerker, RunContext& context) {
+    CPO_QV* element = GeraetOf(context).element;
+    if (element != nullptr) {
+        QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, false, false);
+        const std::string sound =
+            ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, key, true, false, "", false);
+        const bool qoa3 = context.program == kProgrammLumbra && sound.find(kSoundsystemPraefix) != std::string::npos;
+        element->F_SD(FN_ZELVARO_QOA3_POS_Z_D, qoa3 ? kQoa3Hoehe : 0.0);
+    }
+    Kontakt(verstaerker, CLASS_SONOS_AMP);
+    return StepResult::Weiter;
+}
+
+using MasterSchritt = StepResult (*)(C_ZELVARO_MASTERPO&, RunContext&);
+using TeilSchritt = StepResult (*)(C_ZELVARO_CL&, RunContext&);
+
+constexpr RunStep<C_ZELVARO_MASTERPO> kLautsprecher[] = {
+    {"Basis", static_cast<MasterSchritt>(&Basis)},
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
+    {"Lautsprecher", &Lautsprecher},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+constexpr RunStep<C_ZELVARO_MASTERPO> kZubehoer[] = {
+    {"Basis", static_cast<MasterSchritt>(&Basis)},
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
+    {"Zubehoer", &Zubehoer},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+constexpr RunStep<C_ZELVARO_CL> kSoundbar[] = {
+    {"Basis", static_cast<TeilSchritt>(&Basis)},
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
+    {"Soundbar", &Soundbar},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+constexpr RunStep<C_ZELVARO_CL> kSubwoofer[] = {
+    {"Basis", static_cast<TeilSchritt>(&Basis)},
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
+    {"Subwoofer", &Subwoofer},
+    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+constexpr RunStep<C_ZELVARO_CL> kVerstaerker[] = {
+    {"Basis", static_cast<TeilSchritt>(&Basis)},
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
+    {"Verstaerker", &Verstaerker},
+    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+
+}  // namespace
+
+template <>
+StepTable<C_ZELVARO_MASTERPO> SonosLautsprecherablauf::Steps<C_ZELVARO_MASTERPO>() {
+    return kLautsprecher;
+}
+template <>
+StepTable<C_ZELVARO_MASTERPO> SonosZubehoerablauf::Steps<C_ZELVARO_MASTERPO>() {
+    return kZubehoer;
+}
+template <>
+StepTable<C_ZELVARO_CL> SonosSoundbarablauf::Steps<C_ZELVARO_CL>() {
+    return kSoundbar;
+}
+template <>
+StepTable<C_ZELVARO_CL> SonosSubwooferablauf::Steps<C_ZELVARO_CL>() {
+    return kSubwoofer;
+}
+template <>
+StepTable<C_ZELVARO_CL> SonosVerstaerkerablauf::Steps<C_ZELVARO_CL>() {
+    return kVerstaerker;
+}
+
+}  // namespace zelvaro_pipelines

@@ -1,0 +1,229 @@
+// The TARVO top-plate piece's pass. A piece belongs to the element named first in its owner table. Its finish is
+// the line's execution, unless the planner changed the finish of the whole scene since the piece's last pass. An
+// owner carrying the glass option turns the line into a 4 mm glass plate (its owners 8 mm lower) in the glass
+// execution; the first wood pass after it takes the glass back on the line's owners and evaluates the scene anew.
+#include "rules/pipelines/tarvo/TarvoDeckplatte.h"
+
+#include <string>
+#include <vector>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/commerce/Farbcode.h"
+#include "rules/panels/DeckplattenGenline.h"
+#include "rules/panels/GenlineAusfInfo.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/families/genline/Linienteile.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+constexpr QvLong kOptionFarbe = 630;
+constexpr QvLong kOptionAusfuehrung = 520;
+constexpr QvLong kOptionGlas = 531;
+
+// The host's genline parameter on a piece: the GUID of the object that owns the line.
+constexpr QvLong kLinienbesitzerGuid = -6012;
+
+// The feature in which a piece remembers that its last pass was a glass pass.
+const std::string kLetzterLaufGlas = "FN_ZELVARO_LASTRUN_GLASS_L";
+
+constexpr double kGlasplattenhoehe = 4.0;
+// How much lower the owners stand under a glass plate than under the wood plate.
+constexpr double kGlasdifferenz = 8.0;
+constexpr QvLong kSlotPlatte[] = {1, 0};
+
+const std::string kFamilieFenix = "FENIX";
+const std::string kGlasSuffix = "_Glas";
+
+struct Stueck {
+    CPO_QV* besitzer = nullptr;
+    QvLong k630 = 0;
+    QvLong k520 = 0;
+    QvLong k531 = 0;
+    std::string szene;  // the scene's finish in this pass
+    double breite = 0.0;
+    std::string dorskSuffix;
+    std::string glasSuffix;
+    std::string aufpreisSuffix;
+    bool glas = false;
+    QvLong letzterLaufGlas = 0;
+};
+
+Stueck& S(RunContext& c) { return PassZustand<Stueck>(c); }
+
+CPO_QV* Szene() { return GetQvMc()->PointerGetScenePointer(); }
+
+StepResult StueckBasis(Deckplattenstueck& e, RunContext& c) { return Basis(e, c); }
+
+StepResult Besitzer(Deckplattenstueck& e, RunContext& c) {
+    return BesitzerFinden(e, c, Besitzersuche::NurEigene, S(c).besitzer);
+}
+
+StepResult Kontakt(Deckplattenstueck& e, RunContext&) {
+    StueckKontakt(&e);
+    return StepResult::Weiter;
+}
+
+StepResult Schluessel(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    s.k630 = zelvaro_rules::OptionsId(&e, kOptionFarbe);
+    s.k520 = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
+    s.k531 = zelvaro_rules::OptionsKey(&e, kOptionGlas);
+    return StepResult::Weiter;
+}
+
+// The line's execution; a finish the planner changed for the whole scene since the last pass wins over it.
+StepResult Ausfuehrung(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    e.AddString(s.k520, Szenenausfuehrung(e, s.k520, &s.szene), true);
+    return StepResult::Weiter;
+}
+
+StepResult Fenix(Deckplattenstueck& e, RunContext& c) {
+    e.AddLong(PID_TOP_PLATE_FENIX, 0, true);
+    S(c).breite = e.GetDimX();
+    return StepResult::Weiter;
+}
+
+// A piece on a DORSK combination names the model's variant in its label (and the fixed glass article where the
+// catalogue has one for the owner); every other piece can take a glass plate.
+StepResult Linie(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    CPO_QV* linienbesitzer = zelvaro_rules::LebendesObjekt(e.GetStringLocal(kLinienbesitzerGuid, ""));
+    CPO_QV* oben = linienbesitzer != nullptr ? ClTools::SearchHighestPo(linienbesitzer, 1, false, false, false)
+                                             : nullptr;
+    if (oben != nullptr && oben->F_GL(FN_ZELVARO_DORSK_L, 0) != 0) {
+        const CQvVectorString teile = SplitString(oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0), "-");
+        s.dorskSuffix = "_DORSK_" + (teile.size() > 1 ? teile[1] : std::string());
+        const std::string modell = s.besitzer->GetStringGlobal(
+            HOST_ID_SPECIAL_SIZE_TEXT, s.besitzer->GetStringGlobal(HOST_ID_ARTICLE, "", 0), 0);
+        if (CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
+                                                "DECKPLATTE_GLAS_FESTARTIKEL", modell, true) != 0) {
+            s.dorskSuffix += kGlasSuffix;
+        }
+        return StepResult::Weiter;
+    }
+    e.AddKey(PID_GLASS_TOP_PLATE);
+    zelvaro_rules::KontaktboxMitMassen(&e, PID_GLASS_TOP_PLATE);
+    return StepResult::Weiter;
+}
+
+// The glass option chosen on the piece goes to its owner, which decides for the line.
+StepResult Glasuebergabe(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    if (e.ExistsLongLocal(PID_GLASS_TOP_PLATE)) {
+        s.besitzer->AddLong(PID_GLASS_TOP_PLATE, e.GetLongLocal(PID_GLASS_TOP_PLATE, 0), true);
+        e.DelLong(PID_GLASS_TOP_PLATE);
+    }
+    s.letzterLaufGlas = e.F_GL(kLetzterLaufGlas, 0);
+    s.glas = s.besitzer->GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0;
+    return StepResult::Weiter;
+}
+
+// The glass plate: put on once on every owner of the piece, 4 mm high in the glass execution, the owners 8 mm
+// lower, and the line's maximum length of the glass family recorded for each owner.
+StepResult Glas(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    if (!s.glas) return StepResult::Weiter;
+    s.glasSuffix = kGlasSuffix;
+    const std::vector<CPO_QV*> besitzer = BesitzerIn(&e);
+    if (!e.ExistsLongLocal(PID_GLASS_APPLIED)) {
+        for (CPO_QV* o : besitzer) {
+            e.AddLong(PID_GLASS_APPLIED, 1, true);
+            o->AddLong(PID_GLASS_TOP_PLATE, 1, true);
+            e.DelLong(PID_GLASS_REMOVED);
+            o->DelLong(PID_GLASS_REMOVED);
+        }
+    }
+    e.SetDimZ(kGlasplattenhoehe);
+    for (CPO_QV* o : besitzer) o->F_SD(FN_ZELVARO_GLASSDECKPLATTE_DIFFERENZ_D, kGlasdifferenz);
+    const std::string glas = e.GetAusfVonGenlineAusfInfo(&e, s.k531);
+    const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.k531, glas);
+    if (familie == kFamilieFenix) e.AddLong(PID_TOP_PLATE_FENIX, 1, true);
+    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
+        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, familie, "MAX_LENGTH", true);
+    s.aufpreisSuffix =
+        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", familie, "DECKPLATTE_SUFFIX", true);
+    e.AddString(s.k520, glas, true);
+    e.AddString(s.k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, glas), true);
+    MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());
+    e.F_SL(kLetzterLaufGlas, 1);
+    return StepResult::Weiter;
+}
+
+// The wood plate. Right after a glass pass the piece takes the scene's finish again; a line whose glass was put
+// on has it taken back on every owner of the line, their execution lists cleared and the scene evaluated anew.
+StepResult Holz(Deckplattenstueck& e, RunContext& c) {
+    Stueck& s = S(c);
+    if (s.glas) return StepResult::Weiter;
+    if (s.letzterLaufGlas == 1) e.AddString(s.k520, s.szene, true);
+    e.F_SL(kLetzterLaufGlas, 0);
+    const std::vector<CPO_QV*> linie = BesitzerIn(e.GetPOFromLO());
+    if (!e.ExistsLongLocal(PID_GLASS_REMOVED) && e.GetLongLocal(PID_GLASS_APPLIED, 0) != 0) {
+        for (CPO_QV* o : linie) {
+            for (CPO_QV* obj : {static_cast<CPO_QV*>(&e), o}) {
+                obj->AddLong(PID_GLASS_REMOVED, 1, true);
+                obj->DelLong(PID_GLASS_APPLIED);
+                obj->DelLong(PID_GLASS_TOP_PLATE);
+                obj->GetTableContainer()->ResetTable(zelvaro_rules::kGenlineAusfInfoTabelle);
+            }
+            Szene()->Run();
+        }
+    }
+    for (CPO_QV* o : linie) o->F_SD(FN_ZELVARO_GLASSDECKPLATTE_DIFFERENZ_D, 0.0);
+    e.DelString(s.k531);
+    s.besitzer->DelString(s.k531);
+    return StepResult::Weiter;
+}
+
+// The visible plate, turned to read from the front.
+StepResult Beschriftung(Deckplattenstueck& e, RunContext& c) {
+    const Stueck& s = S(c);
+    CPO_QV* platte = zelvaro_rules::GeometrieKind(&e, kSlotPlatte[0], kSlotPlatte[1],
+                                                  {s.breite, e.GetDimY(), e.GetDimZ()},
+                                                  {e.GetDimX(), 0.0, e.GetDimZ()},
+                                                  "Deckplatte" + s.glasSuffix + s.dorskSuffix);
+    if (platte != nullptr) platte->SetRot(180.0, 0.0, 180.0);
+    return StepResult::Weiter;
+}
+
+// The piece's article by its width, height and depth; the glass family's suffix names the glass row.
+StepResult Artikel(Deckplattenstueck& e, RunContext& c) {
+    e.AddString(HOST_ID_ARTICLE, zelvaro_rules::DreiBereicheArtikel(&e, "DECKPLATTE" + S(c).aufpreisSuffix), true);
+    return StepResult::Weiter;
+}
+
+#define SCHRITT(name) RunStep<Deckplattenstueck>{#name, &name}
+constexpr RunStep<Deckplattenstueck> kSchritte[] = {
+    RunStep<Deckplattenstueck>{"Basis", &StueckBasis},
+    SCHRITT(Besitzer),
+    SCHRITT(Kontakt),
+    SCHRITT(Schluessel),
+    SCHRITT(Ausfuehrung),
+    SCHRITT(Fenix),
+    SCHRITT(Linie),
+    SCHRITT(Glasuebergabe),
+    SCHRITT(Glas),
+    SCHRITT(Holz),
+    SCHRITT(Beschriftung),
+    SCHRITT(Artikel),
+    RunStep<Deckplattenstueck>{"Kinder", &Kinder<Deckplattenstueck>},
+};
+#undef SCHRITT
+
+}  // namespace
+
+template <>
+StepTable<Deckplattenstueck> TarvoDeckplattenablauf::Steps<Deckplattenstueck>() {
+    return kSchritte;
+}
+
+}  // namespace zelvaro_pipelines

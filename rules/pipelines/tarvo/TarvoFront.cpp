@@ -1,0 +1,219 @@
+// The TARVO front assembly. On a projector element the front is a flap, a fabric flap, a sound-prepared flap or a
+// drawer: switch requests toggle it, the top object gets the front's function and colour texts and ERP codes, and
+// drawer and fabric flap are priced. On a standard element the front is a flap or a fabric flap, without price or
+// colour.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/equipment/Ausstattung.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+const std::string kSchublade = "_SL";
+const std::string kStofffront = "_FF";
+const std::string kSchubladenArtikel = "AP-TQ-SL";
+const std::string kZeileStoffklappe = "Stoffklappe";
+
+// The catalogue options of the front colour and the fabric colour.
+constexpr QvLong kOptionFrontfarbe = 501;
+constexpr QvLong kOptionStofffarbe = 502;
+
+// What one pass of a front reads once and its later steps use.
+struct Front {
+    CPO_QV* oben = nullptr;
+    bool projektor = false;
+    std::string teilcode;
+    std::string frontfarbe;
+    std::string stofffarbe;
+    bool schubladeWechselbar = false;
+    bool stoffWechselbar = false;
+    bool stoffStandard = false;
+    QvLong idFunktion = 0;
+    QvLong idFarbe = 0;
+    QvLong idErpFunktion = 0;
+    QvLong idErpFarbe = 0;
+};
+
+Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
+
+using front::Baugruppenwert;
+using front::Suffix;
+using zelvaro_rules::Textplatz;
+using zelvaro_rules::TextUnterId;
+
+void Label(RunContext& context, CPO_QV& front) {
+    zelvaro_rules::GeometrieKindWieElement(&front, 100, 0, FrontOf(context).teilcode);
+}
+
+StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context) {
+    Front f;
+    f.oben = front::Herkunft(front, context);
+    f.teilcode = front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
+    f.projektor = f.oben != nullptr && f.oben->F_GL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 0) == 1;
+    context.zustand = f;
+    return StepResult::Weiter;
+}
+
+// ----- Projector element ---------------------------------------------------------------------------------------------
+
+StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
+    Front& f = FrontOf(context);
+    if (!f.projektor) return StepResult::Weiter;
+    GetZelvaroUtil()->UebertragbarkeitOstrelFront(&front);
+    const QvLong key501 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&front, kOptionFrontfarbe, false, false);
+    const QvLong key502 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&front, kOptionStofffarbe, false, false);
+    f.frontfarbe = f.oben->GetStringGlobal(key501, "", 0);
+    f.stofffarbe = f.oben->GetStringGlobal(key502, "", 0);
+    f.schubladeWechselbar = Baugruppenwert(front, FN_ZELVARO_SCHUBLADE_WECHSELBAR_KEY_L) == 1;
+    f.stoffWechselbar = Baugruppenwert(front, FN_ZELVARO_STOFFFRONT_WECHSELBAR_KEY_L) == 1;
+    f.stoffStandard = Baugruppenwert(front, FN_STOFFFRONT_STANDARD_RELEVANT_L) == 1;
+    f.idFunktion = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
+    f.idFarbe = Baugruppenwert(front, FN_ZELVARO_FRONT_FARBE_KEY_L);
+    f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
+    f.idErpFarbe = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FARBE_L);
+    for (const QvLong id : {f.idFunktion, f.idFarbe, f.idErpFunktion, f.idErpFarbe}) Textplatz(f.oben, id);
+    return StepResult::Weiter;
+}
+
+// Drawer request, then fabric request; a fabric-standard front stays a fabric front.
+StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext& context) {
+    const Front& f = FrontOf(context);
+    if (!f.projektor) return StepResult::Weiter;
+    front::Wechsel(front, PID_FRONT_FLAG_744, 1, kSchublade);
+    front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
+    if (f.stoffStandard) front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kStofffront);
+    if (f.idFunktion > 0) {
+        if (f.schubladeWechselbar) front::Wechselbar(front, PID_FRONT_FLAG_744);
+        if (f.stoffWechselbar) front::Wechselbar(front, PID_FRONT_FLAG_756);
+    }
+    return StepResult::Weiter;
+}
+
+// The function, its ERP code and the colours on the top object; drawer and fabric flap with their surcharge.
+void Funktion(const Front& f, const std::string& text, const std::string& erp, const std::string& farbe) {
+    TextUnterId(f.oben, f.idErpFunktion, erp);
+    TextUnterId(f.oben, f.idFunktion, text);
+    TextUnterId(f.oben, f.idFarbe, farbe);
+    TextUnterId(f.oben, f.idErpFarbe, farbe);
+}
+
+// The surcharge position for the top object and the article's price.
+double Aufpreis(C_ZELVARO_CL& front, const Front& f, QvLong erste, QvLong zweite, const std::string& artikel,
+                bool mitMassen) {
+    zelvaro_rules::AufpreisPosition(
+        &front, erste, zweite,
+        {.artikel = artikel, .mitMassen = mitMassen, .besitzerGuid = f.oben != nullptr ? f.oben->GetGUID() : "",
+         .leerBuchen = true});
+    return zelvaro_rules::ArtikelPreis(&front, artikel);
+}
+
+StepResult ProjektorFunktion(C_ZELVARO_CL& front, RunContext& context) {
+    const Front& f = FrontOf(context);
+    if (!f.projektor) return StepResult::Weiter;
+    const std::string suffix = Suffix(front);
+    if (suffix == kSchublade) {
+        const double preis = Aufpreis(front, f, 40, 70, kSchubladenArtikel, true);
+        Funktion(f, context.Text("txt_Schublade") + " (SL)" + zelvaro_rules::PreisText(preis), "SL", f.frontfarbe);
+        return StepResult::Weiter;
+    }
+    const std::string klappe = context.Text("txt_Klappe");
+    const std::string stoffklappe = context.Text("txt_Stoffklappe");
+    const std::string soundprepared = context.Text("txt_Soundprepared");
+    if (suffix == kStofffront && !f.stoffWechselbar) {
+        Funktion(f, soundprepared + " (KL-SP)", "KL-SP", f.stofffarbe);
+    } else if (suffix == kStofffront) {
+        const std::string artikel =
+            zelvaro_rules::ZweiBereicheArtikel(&front, kZeileStoffklappe, front.GetDimX(), front.GetDimZ());
+        const double preis = Aufpreis(front, f, 56413621, 13213, artikel, false);
+        Funktion(f, stoffklappe + " (KL)" + zelvaro_rules::PreisText(preis), "KL", f.stofffarbe);
+    } else {
+        Funktion(f, klappe + " (KL)", "KL", f.frontfarbe);
+    }
+    return StepResult::Weiter;
+}
+
+// The label; the element that owns the front learns its type.
+StepResult ProjektorLabel(C_ZELVARO_CL& front, RunContext& context) {
+    if (!FrontOf(context).projektor) return StepResult::Weiter;
+    Label(context, front);
+    CPO_QV* besitzer = front.GetPOFromLO();
+    if (besitzer != nullptr && besitzer != GetQvMc()->PointerGetScenePointer()) {
+        besitzer->F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front));
+    }
+    return StepResult::Weiter;
+}
+
+// ----- Standard element ------------------------------------------------------------------------------------------------
+
+StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
+    Front& f = FrontOf(context);
+    if (f.projektor) return StepResult::Weiter;
+    f.idFunktion = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
+    Textplatz(f.oben, f.idFunktion);
+    f.idErpFunktion = Baugruppenwert(front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
+    Textplatz(f.oben, f.idErpFunktion);
+    // Every front of a standard element can become a fabric flap.
+    if (f.idFunktion > 0) front::Wechselbar(front, PID_FRONT_FLAG_756);
+    Label(context, front);
+    front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
+    const bool stoff = Suffix(front) == kStofffront;
+    TextUnterId(f.oben, f.idFunktion, context.Text(stoff ? "txt_Stoffklappe" : "txt_Klappe"));
+    TextUnterId(f.oben, f.idErpFunktion, stoff ? "KLS" : "KL");
+    return StepResult::Weiter;
+}
+
+constexpr RunStep<C_ZELVARO_CL> kTarvoFront[] = {
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
+    {"Vorbereitung", &Vorbereitung},
+    {"ProjektorDaten", &ProjektorDaten},
+    {"ProjektorWechsel", &ProjektorWechsel},
+    {"ProjektorFunktion", &ProjektorFunktion},
+    {"ProjektorLabel", &ProjektorLabel},
+    {"Standardfront", &Standardfront},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+
+}  // namespace
+
+namespace front {
+
+CPO_QV* Herkunft(CPO_QV& front, RunContext& context) {
+    context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
+    context.program = zelvaro_rules::ProgramOf(&front);
+    return ClTools::SearchHighestPo(&front, 1, false, false, false);
+}
+
+QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
+    return CQvInfoCenter::BgApDataTableGetInfoValue(&front, key, QvLong{0}, 0);
+}
+
+std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
+
+void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art) {
+    if (front.GetLongLocal(anfrage, 0) != wert) return;
+    front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front).empty() ? art : "");
+    front.AddLong(anfrage, 0, true);
+}
+
+void Wechselbar(CPO_QV& front, QvLong id) {
+    front.AddKey(id);
+    zelvaro_rules::KontaktboxUeberElement(&front, id);
+}
+
+}  // namespace front
+
+template <>
+StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>() {
+    return kTarvoFront;
+}
+
+}  // namespace zelvaro_pipelines

@@ -1,0 +1,297 @@
+// The TARVO TV holder: the state rules shared with the holders of the other lines, and what the TARVO holder adds
+// for the elements of every line, the stands and the OEM models: the stand's size polygon, the LUMBRA drawer that
+// leaves no room for the holder, the holder polygons, the UVEN holder that places itself, the top deck, and for a
+// placed holder its machining id and passage, its holder and mount-model articles, colour surcharge, owners, the
+// wall-mount text and the position text, and the TV size.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/plinth/SockelProtokoll.h"
+
+namespace zelvaro_pipelines {
+
+using namespace tvhalter;
+
+namespace {
+
+// What the TARVO holder keeps for the pass beside the shared state.
+struct TarvoHalter {
+    std::string teilcode;  // the holder's part code (local string 14099)
+    QvLong key591 = 0;     // property id of the top-deck option
+    std::string wert591;   // its value
+    CPO_QV* halterKind = nullptr;  // the holder's surcharge position
+    CPO_QV* modellKind = nullptr;  // the mount model's surcharge position
+};
+
+TarvoHalter& TarvoOf(RunContext& context) { return std::any_cast<TarvoHalter&>(ZustandOf(context).linie); }
+
+// The catalogue option of the top deck and the holder's colour.
+constexpr QvLong kOptionDeck = 591;
+
+const std::string kBearbeitungHalter = "BEARB_1";
+const std::string kEmpfohlen = "#RECOMMENDED";
+const std::string kZeileHalter = "TvHalter";
+const std::string kZeileHalterBg = "TvHalter_BG";
+const std::string kZeileWunschfarbe = "TVHALTER_WUNSCHFARBE";
+const std::string kStaender = "QLMSTAND";
+const std::string kVesa400 = "VESA400";
+const std::string kStaenderArtikel = "K27M-600";
+
+// Children of a holder.
+constexpr QvLong kGroesseErste = 54;
+constexpr QvLong kGroesseZweite = 782;
+// The size label of a VESA400 holder on a ZANTO stand stands this far back.
+constexpr double kGroesseYZanto = 23.0;
+
+bool Ist(const std::string& wert, std::initializer_list<const char*> liste) {
+    for (const char* eintrag : liste) {
+        if (wert == eintrag) return true;
+    }
+    return false;
+}
+
+std::string SchalterText(CPO_QV* obj, const std::string& erste, const std::string& zweite) {
+    return CQvInfoCenter::CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", erste, zweite, true);
+}
+
+bool Gestapelt(C_ZELVARO_CL& halter) { return halter.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) != 0; }
+bool Dorsk(const CPO_QV* obj) { return obj->F_GL(FN_ZELVARO_DORSK_L, 0) != 0; }
+
+StepResult Vorbereitung(C_ZELVARO_CL& halter, RunContext& context) {
+    const StepResult weiter = Vorbereiten(halter, context);
+    TarvoHalter t;
+    t.teilcode = halter.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
+    context.model = halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0);
+    ZustandOf(context).linie = t;
+    return weiter;
+}
+
+// Stands show the TV size whatever the state.
+StepResult Staender(C_ZELVARO_CL& halter, RunContext& context) {
+    if (!Ist(ZustandOf(context).obenProgramm, {"QELTA", "KRELL"})) return StepResult::Weiter;
+    halter.AddKey(PID_TV_HOLDER);
+    zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
+    const std::string groesse = halter.GetStringLocal(PID_TV_HOLDER, "");
+    if (!groesse.empty()) zelvaro_rules::GeometrieKindWieElement(&halter, kGroesseErste, kGroesseZweite, groesse);
+    return StepResult::Weiter;
+}
+
+// A LUMBRA element with a drawer ("SL") leaves no room for the holder itself.
+StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext& context) {
+    Zustand& z = ZustandOf(context);
+    if (z.oben == nullptr || !Ist(z.obenProgramm, {"LUMB", "LUM1"})) return StepResult::Weiter;
+    if (HatSchubladenfront(z.oben)) z.schubladeDarunter = true;
+    return StepResult::Weiter;
+}
+
+StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context) {
+    const Zustand& z = ZustandOf(context);
+    if (z.blockiert || z.schubladeDarunter) return StepResult::Weiter;
+    if (CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TVHALTER_NUR_KABELOEFFNUNG_L, QvLong{0}, 0) == 0 &&
+        !Gestapelt(halter)) {
+        zelvaro_rules::KontaktboxMitMassen(&halter, context.classId);
+    }
+    zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER_POLY);
+    return StepResult::Weiter;
+}
+
+// A UVEN holder with a part code places itself; it is processed as placed from the next pass on.
+StepResult UvenHalter(C_ZELVARO_CL& halter, RunContext& context) {
+    const Zustand& z = ZustandOf(context);
+    if (z.zustand == kKeiner && z.obenProgramm == "UVNO" && !TarvoOf(context).teilcode.empty()) {
+        halter.AddLong(PID_TV_HOLDER_STATE, kPlatziert, true);
+    }
+    return StepResult::Weiter;
+}
+
+StepResult Deck(C_ZELVARO_CL& halter, RunContext& context) {
+    const Zustand& z = ZustandOf(context);
+    if (z.zustand <= kKeiner) return StepResult::Weiter;
+    TarvoHalter& t = TarvoOf(context);
+    t.key591 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, false, false);
+    if (t.key591 > 0) halter.AddKey(t.key591);
+    t.wert591 = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, t.key591, true, false, "", false);
+    halter.DelKey(t.key591);
+    GetZelvaroUtil()->SetQKTopDeckProperty(z.oben, t.wert591);
+    return StepResult::Weiter;
+}
+
+// The holder article: the holder's own, else the catalogue's by the element's width and height.
+std::string HalterArtikel(C_ZELVARO_CL& halter, const Zustand& z) {
+    const std::string eigener = halter.F_GS(FN_ZELVARO_TVHALTER_ARTNR_S, "");
+    if (!eigener.empty()) return eigener;
+    const std::string& zeile = Ist(z.obenProgramm, {"DRSE", "KDRS"}) ? kZeileHalterBg : kZeileHalter;
+    return zelvaro_rules::ZweiBereicheArtikel(&halter, zeile, z.oben->GetDimX(), z.oben->GetDimZ());
+}
+
+// DORSK holders name their mount model in the article: a stand "-600", VESA400 "-400"; a TARVO stand holder that
+// is not a fixed article becomes the stand holder itself.
+std::string ModellVariante(const std::string& artikel, const std::string& programm, const std::string& modell,
+                           QvLong fest) {
+    if (programm == "TARVO" && fest != 1) return modell == kStaender ? kStaenderArtikel : artikel;
+    if (modell == kStaender) return artikel + "-600";
+    if (modell == kVesa400) return artikel + "-400";
+    return artikel;
+}
+
+void Besitzer(CPO_QV* position, const std::string& guid) {
+    if (position != nullptr) position->AddString(HOST_ID_OWNER_GUID, guid, true);
+}
+
+// The custom colour of a TARVO holder: its text on the holder's position, with the surcharge's price unless the
+// colour costs nothing.
+void Wunschfarbe(C_ZELVARO_CL& halter, RunContext& context) {
+    TarvoHalter& t = TarvoOf(context);
+    if (t.key591 > 0) t.halterKind->AddKey(t.key591);
+    std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
+    if (zelvaro_rules::Schalterkonstante(&halter, t.wert591, "TVHALTER_KEIN_AUFPREIS") != 1) {
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileWunschfarbe, 0.0, 0.0);
+        zelvaro_rules::AufpreisPosition(
+            &halter, 456, 134,
+            {.artikel = artikel, .besitzerGuid = t.halterKind->GetGUID(), .leerBuchen = true});
+        text += zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&halter, artikel));
+    }
+    if (t.key591 > 0) t.halterKind->AddString(t.key591, text, true);
+}
+
+// The wall mount of a UVEN holder as an article text of the element, with its price when it has one.
+void Wandhalterung(C_ZELVARO_CL& halter, RunContext& context, CPO_QV* oben, const std::string& modell) {
+    const double preis = zelvaro_rules::ArtikelPreis(&halter, modell);
+    std::string text = context.Text("txttvwallmount") + " " + modell;
+    if (preis > 0.0) {
+        text += " (" + context.Text("tvhalterWallMountAP") + ": " +
+                Qv2String(preis) + ",-)";
+    }
+    ClTools::ErpPelmarPutAdditonalArticleText(oben, text, nullptr);
+}
+
+StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
+    const Zustand& z = ZustandOf(context);
+    if (z.zustand != kPlatziert || Gestapelt(halter) || z.schubladeDarunter || z.oben == nullptr) {
+        return StepResult::Weiter;
+    }
+    TarvoHalter& t = TarvoOf(context);
+    CPO_QV* oben = z.oben;
+    const std::string& programm = context.program;
+
+    halter.F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, kBearbeitungHalter);
+    halter.F_SD(FN_ZELVARO_DURCHLASSPOSITION_X_D, halter.GetPosX() + halter.GetDimX() * 0.5);
+    halter.F_SS(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, "");
+
+    std::string& modell = context.model;
+    std::string artikel = HalterArtikel(halter, z);
+    if (!t.teilcode.empty() && modell.empty()) modell = t.teilcode;
+    const std::string obenArtikel = oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    const QvLong suffixSchalter = zelvaro_rules::Schalterkonstante(&halter, "SUFFIX_TV_HALTER", obenArtikel);
+    const QvLong fest = zelvaro_rules::Schalterkonstante(&halter, "TV_HALTER_FESTARTIKEL", obenArtikel);
+
+    if ((Dorsk(&halter) || programm == "DRTO") && !Ist(programm, {"DROR", "DRSE", "KDRO", "KDRS"})) {
+        artikel = ModellVariante(artikel, programm, modell, fest);
+    }
+    if (!Ist(z.obenProgramm, {"ZANTO", "PLOMI"}) && !artikel.empty()) {
+        zelvaro_rules::GeometrieKindWieElement(&halter, 20, 11, artikel);
+    }
+    if (z.obenProgramm != "ZANTO" && oben->F_GL(FN_ZELVARO_DORSK_L, 0) == 1) {
+        modell = oben->F_GS(FN_ZELVARO_TVHALTER_ARTNR_S, "");
+    }
+    zelvaro_rules::GeometrieKindWieElement(&halter, 21, 12, modell);
+
+    if (suffixSchalter > 0) {
+        QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, suffixSchalter, false, false);
+        const std::string suffix = SchalterText(&halter, "SUFFIX_TV_HALTER_ID", oben->GetStringGlobal(key, "", 0));
+        if (!suffix.empty()) artikel += "-" + suffix;
+    }
+
+    const std::string halterArtikel =
+        programm == "DRSE" ? zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileHalter, oben->GetDimX(), oben->GetDimZ())
+                           : artikel;
+    t.halterKind = zelvaro_rules::AufpreisPosition(&halter, 102, 12131, {.artikel = halterArtikel, .leerBuchen = true});
+    if (t.halterKind == nullptr) return StepResult::Weiter;
+    t.halterKind->DelString(HOST_ID_OWNER_GUID);
+    halter.F_SS(FN_ZELVARO_AUSWERTOBJEKT_GUID, t.halterKind->GetGUID());
+    if (fest == 0) {
+        t.modellKind = zelvaro_rules::AufpreisPosition(&halter, 103, 12132, {.artikel = modell, .leerBuchen = true});
+    }
+
+    const std::string obenGuid = oben->GetGUID();
+    if (!Dorsk(&halter) && Ist(programm, {"VESK", "LUMB", "LUM1", "PRAV", "KDRO", "KDRS"})) {
+        Besitzer(t.modellKind, obenGuid);
+        Besitzer(t.halterKind, obenGuid);
+    }
+    if (Dorsk(&halter) || Ist(programm, {"TARVO", "DROR", "DRSE"})) Besitzer(t.modellKind, obenGuid);
+
+    if (programm == "TARVO") Wunschfarbe(halter, context);
+
+    if (zelvaro_rules::Schalterkonstante(&halter, "TVHALTER", "ADDPRICE") != 0) Besitzer(t.halterKind, obenGuid);
+    if (zelvaro_rules::Schalterkonstante(&halter, "WALLMOUNT", "ADDPRICE") != 0 && fest == 0) {
+        Besitzer(t.modellKind, obenGuid);
+    }
+
+    if (programm == "UVNO") {
+        Besitzer(t.modellKind, obenGuid);
+        Besitzer(t.halterKind, obenGuid);
+        Wandhalterung(halter, context, oben, modell);
+    }
+
+    const std::string position =
+        CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TV_HALTER_POSITION_S, "", 0);
+    if (!position.empty() && !Dorsk(&halter)) {
+        t.halterKind->AddString(HOST_ID_PRINT_TEXT,
+                                context.Text("txt_TVHALTERUNGPOS") + " " +
+                                    context.Text(position) + " (" +
+                                    halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0) + ")",
+                                true);
+    }
+    return StepResult::Weiter;
+}
+
+// The TV size of a placed holder, the recommended one where the planner asked for it.
+StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context) {
+    const Zustand& z = ZustandOf(context);
+    if (z.zustand != kPlatziert || Gestapelt(halter)) return StepResult::Weiter;
+    halter.AddKey(PID_TV_HOLDER);
+    zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
+    std::string groesse = halter.GetStringLocal(PID_TV_HOLDER, "");
+    if (groesse.empty()) return StepResult::Weiter;
+    const std::string empfohlen = GetZelvaroUtil()->GetRecommendedTVSize(z.oben);
+    if (!empfohlen.empty() && groesse == kEmpfohlen) groesse = empfohlen;
+    const double y = z.obenProgramm == "ZANTO" && context.model == kVesa400 ? kGroesseYZanto : 0.0;
+    zelvaro_rules::GeometrieKind(&halter, kGroesseErste, kGroesseZweite,
+                                 {halter.GetDimX(), halter.GetDimY(), halter.GetDimZ()}, {0.0, y, 0.0}, groesse);
+    return StepResult::Weiter;
+}
+
+constexpr RunStep<C_ZELVARO_CL> kTarvoTVHalter[] = {
+    {"Vorbereitung", &Vorbereitung},
+    {"StandardKabeloeffnung", &StandardKabeloeffnung},
+    {"Staender", &Staender},
+    {"SchubladeDarunter", &SchubladeDarunter},
+    {"Polygone", &Polygone},
+    {"Positionspruefung", &Positionspruefung},
+    {"Zustandsregeln", &Zustandsregeln},
+    {"UvenHalter", &UvenHalter},
+    {"Ladeausschluss", &Ladeausschluss},
+    {"Deck", &Deck},
+    {"PlatzierterHalter", &PlatzierterHalter},
+    {"TVGroesse", &TVGroesse},
+    {"Kabeloeffnung", &Kabeloeffnung},
+    {"Abschluss", &Abschluss},
+};
+
+}  // namespace
+
+template <>
+StepTable<C_ZELVARO_CL> TarvoTVHalterablauf::Steps<C_ZELVARO_CL>() {
+    return kTarvoTVHalter;
+}
+
+}  // namespace zelvaro_pipelines

@@ -1,0 +1,142 @@
+// The open VESKA wall unit: a carcass without fronts on the wall. It keeps its neighbour tables, prices a satin
+// finish and a special colour of its inner back wall, labels its body, hangs on its wall fitting, keeps its
+// minimum height and checks that a pre-configured combination is still the one delivered.
+#include <string>
+
+#include "frame/ZelvaroKeys.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
+#include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
+#include "rules/RuleSupport.h"
+#include "rules/commerce/Aufpreise.h"
+#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/veska/VeskaAblaeufe.h"
+
+namespace zelvaro_pipelines {
+
+namespace {
+
+constexpr QvLong kOptionRueckwand = 509;
+constexpr QvLong kOptionKombination = 510;
+constexpr QvLong kOptionSatintext = 547;
+// Left, right, top and bottom.
+constexpr QvLong kAlleSeiten = 15;
+constexpr QvLong kSlotKorpus[] = {10, 0};
+constexpr QvLong kSlotSatin[] = {102, 114355};
+constexpr QvLong kSlotSonderfarbe[] = {102, 1213452};
+constexpr char kArtikelSonderfarbe[] = "AP_RUECKWAND";
+constexpr char kTextSatin[] = "txt_Aufpreis";
+constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Innenrueckwand";
+// Contact box of the body: its type and flags.
+constexpr QvLong kKontaktTyp = 10;
+constexpr QvLong kKontaktFlags = 63;
+
+struct Zustand {
+    QvLong rueckwandKey = 0;
+    std::string rueckwand;
+    QvLong kombinationKey = 0;
+};
+
+Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+
+StepResult Weltposition(C_ZELVARO_MASTERPO& e, RunContext&) {
+    GetZelvaroUtil()->SaveCurrentWorldPosition(&e);
+    return StepResult::Weiter;
+}
+
+StepResult Basis(C_ZELVARO_MASTERPO& e, RunContext& c) { return zelvaro_pipelines::Basis(e, c); }
+
+StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
+    c.program = zelvaro_rules::ProgramOf(&e);
+    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, kAlleSeiten);
+    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    return StepResult::Weiter;
+}
+
+StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    Zustand& z = ZustandVon(c);
+    z.kombinationKey = zelvaro_rules::OptionsKey(&e, kOptionKombination);
+    ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionKombination, z.kombinationKey, true, false, "", false);
+    z.rueckwandKey = zelvaro_rules::OptionsKey(&e, kOptionRueckwand);
+    z.rueckwand = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionRueckwand, z.rueckwandKey, true, false, "", false);
+    const QvLong k547 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false);
+    e.AddKey(k547);
+    e.AddString(k547, "", true);
+    return StepResult::Weiter;
+}
+
+// A satin inner back wall costs the catalogue's satin article while the family of its colour is satin-relevant.
+StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    const Zustand& z = ZustandVon(c);
+    const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(&e, z.rueckwandKey, z.rueckwand);
+    if (familie.empty()) return StepResult::Weiter;
+    if (GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
+                                                true) == 0) {
+        return StepResult::Weiter;
+    }
+    const std::string artikel = e.F_GS(FN_ZELVARO_SATINIERT_AUFPREIS_ARTNR_S, "");
+    if (artikel.empty()) return StepResult::Weiter;
+    zelvaro_rules::AufpreisPosition(&e, kSlotSatin[0], kSlotSatin[1],
+                                    {.artikel = artikel, .besitzer = zelvaro_rules::Besitzer::Hoechstes,
+                                     .folge = zelvaro_rules::kArtikelMengeMasseFlag});
+    const std::string text = zelvaro_rules::MakerGlobalText(&e, kTextSatin);
+    const double preis = zelvaro_rules::ArtikelPreis(&e, artikel);
+    e.AddString(ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false),
+                zelvaro_rules::TextMitPreis(text, preis), true);
+    return StepResult::Weiter;
+}
+
+StepResult Korpus(C_ZELVARO_MASTERPO& e, RunContext&) {
+    zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ()),
+                                 QvPoint3(0.0, 0.0, 0.0), zelvaro_rules::KorpusBeschriftung(&e));
+    return StepResult::Weiter;
+}
+
+StepResult Haengebeschlag(C_ZELVARO_MASTERPO& e, RunContext&) {
+    GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
+    return StepResult::Weiter;
+}
+
+StepResult Mindesthoehe(C_ZELVARO_MASTERPO& e, RunContext&) {
+    zelvaro_rules::AufMindesthoehe(&e);
+    return StepResult::Weiter;
+}
+
+StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    const Zustand& z = ZustandVon(c);
+    VeskaSonderfarbe(e, c, z.rueckwandKey, z.rueckwand, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
+                     zelvaro_rules::Besitzer::Hoechstes);
+    return StepResult::Weiter;
+}
+
+StepResult Kontakt(C_ZELVARO_MASTERPO& e, RunContext&) {
+    CClPolygonHelper::MakeContactpolyQuader11(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ(), kKontaktTyp,
+                                              kKontaktFlags, true, false);
+    return StepResult::Weiter;
+}
+
+StepResult Kombination(C_ZELVARO_MASTERPO& e, RunContext& c) {
+    GetZelvaroUtil()->CheckIfVZGenuine(&e, ZustandVon(c).kombinationKey);
+    return StepResult::Weiter;
+}
+
+#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
+constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
+    SCHRITT(Weltposition), SCHRITT(Basis),       SCHRITT(Nachbarn), SCHRITT(Optionen),
+    SCHRITT(Satin),        SCHRITT(Korpus),      SCHRITT(Haengebeschlag), SCHRITT(Mindesthoehe),
+    SCHRITT(Sonderfarbe),  SCHRITT(Kontakt),     SCHRITT(Kombination),
+    RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+#undef SCHRITT
+
+}  // namespace
+
+template <>
+StepTable<C_ZELVARO_MASTERPO> VeskaHaengeablauf::Steps<C_ZELVARO_MASTERPO>() {
+    return kSchritte;
+}
+
+}  // namespace zelvaro_pipelines
