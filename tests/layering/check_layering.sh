@@ -7,6 +7,11 @@
 #   check_layering.sh <source dir> rules_themes
 #       No file in a theme folder of rules/ (anything but rules/pipelines/) includes rules/pipelines/: the
 #       product lines build on the themes, never the other way round.
+#   check_layering.sh <source dir> pipeline_lines
+#       The product lines of rules/pipelines/ are independent of each other: a file of a line's folder
+#       (rules/pipelines/<line>/) includes no other line's folder, a family (rules/pipelines/families/<family>/)
+#       includes no line, and the step machinery (rules/pipelines/core/) includes neither a family nor a line.
+#       Only the index of the lines, rules/pipelines/Produktlinien.h, includes every line.
 #
 # Every offending line is printed as <file>:<line>: <what>, and the check fails if there is one.
 set -euo pipefail
@@ -71,13 +76,50 @@ check_rules_themes() {
   return ${failed}
 }
 
+check_pipeline_lines() {
+  local failed=0 found file included owner target
+  while IFS= read -r found; do
+    [[ -n ${found} ]] || continue
+    file=${found%%:*}
+    included=${found#*\"rules/pipelines/}
+    included=${included%%\"*}
+    owner=${file#rules/pipelines/}
+    [[ ${owner} == */* ]] || continue  # the index of the lines
+    case ${owner} in
+      core/*) owner=core ;;
+      families/*) owner=families/$(cut -d/ -f2 <<<"${owner}") ;;
+      *) owner=${owner%%/*} ;;
+    esac
+    [[ ${included} == */* ]] || {
+      report "${found}" 'error: include of a file outside the folders of rules/pipelines/'
+      failed=1
+      continue
+    }
+    case ${included} in
+      core/*) target=core ;;
+      families/*) target=families/$(cut -d/ -f2 <<<"${included}") ;;
+      *) target=${included%%/*} ;;
+    esac
+    [[ ${target} == "${owner}" ]] && continue
+    case ${owner}:${target} in
+      core:*) report "${found}" 'error: the step machinery includes a product line or family'; failed=1 ;;
+      families/*:core | families/*:families/*) ;;
+      families/*:*) report "${found}" 'error: a family includes a product line'; failed=1 ;;
+      *:core | *:families/*) ;;
+      *) report "${found}" 'error: a product line includes another line'; failed=1 ;;
+    esac
+  done < <(find_includes 'rules/pipelines/' rules/pipelines)
+  return ${failed}
+}
+
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <source dir> relative_includes|rules_themes" >&2
+  echo "usage: $0 <source dir> relative_includes|rules_themes|pipeline_lines" >&2
   exit 2
 fi
 cd "$1"
 case $2 in
   relative_includes) check_relative_includes ;;
   rules_themes) check_rules_themes ;;
+  pipeline_lines) check_pipeline_lines ;;
   *) echo "$0: unknown check '$2'" >&2; exit 2 ;;
 esac
