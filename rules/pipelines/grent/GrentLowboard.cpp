@@ -6,7 +6,8 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "rules/RuleSupport.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
+#include "rules/pipelines/grent/GrentLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 

@@ -14,7 +14,8 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
+#include "rules/pipelines/lumbra/LumbraLowboardschritte.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -150,8 +151,8 @@ StepResult LumbraFussschiene(Lowboard& e, RunContext&) {
 
 // A hanging element ("WHSTW") gets the felt curtain in place of the room divider, and so does an element with
 // lighting; a settled element with neither loses it. A curtain the catalogue or host holds is left alone.
-StepResult LumbraFilzvorhang(Lowboard& e, RunContext& c) {
-    CPO_QV* filz = ErstesObjekt(ZustandVon(c).oben, CLASS_LUMBRA_EIGENSCH_FILZVORHANG);
+StepResult LumbraFilzvorhang(Lowboard& e, RunContext&, Zustand& z) {
+    CPO_QV* filz = ErstesObjekt(z.oben, CLASS_LUMBRA_EIGENSCH_FILZVORHANG);
     const bool abgelegt = Eingeschwungen(e) && !InAbwurf(e);
     if (e.GetStringLocal(PID_BASE_TYPE, "") == kWHSTW && abgelegt) {
         FilzvorhangEin(filz);
@@ -182,8 +183,8 @@ StepResult LumbraSoundsystemGewaehlt(Lowboard& e, RunContext&) {
 }
 
 // Special sizes and their info text, not for a DORSK element.
-StepResult LumbraSondermasse(Lowboard& e, RunContext& c) {
-    if (ZustandVon(c).dorskEigen) return StepResult::Weiter;
+StepResult LumbraSondermasse(Lowboard& e, RunContext&, Zustand& z) {
+    if (z.dorskEigen) return StepResult::Weiter;
     ZelvaroUtil* util = GetZelvaroUtil();
     util->SetzeSonderabmessungen(&e);
     util->KorpusFlexibelInfoText(&e);
@@ -192,8 +193,8 @@ StepResult LumbraSondermasse(Lowboard& e, RunContext& c) {
 
 // ----- Equipment --------------------------------------------------------------------------------------------------
 
-StepResult LumbraSubwoofer(Lowboard& e, RunContext& c) {
-    SubwooferDerGruppe(e, c, kSubwooferMindesttiefe);
+StepResult LumbraSubwoofer(Lowboard& e, RunContext&, Zustand& z) {
+    SubwooferDerGruppe(e, z, kSubwooferMindesttiefe);
     return StepResult::Weiter;
 }
 
@@ -222,7 +223,7 @@ void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterw
 
 // The TV holders of the group, TARVO holders first, then LUMBRA holders: a placed holder writes the holder text,
 // one at a cable passage the passage; the last one written wins.
-StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
+StepResult LumbraTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     Halterwerte w;
     w.k535 = OptionLeeren(e, kOptionTVHalterText);
     w.k536 = OptionLeeren(e, kOptionKabeldurchlass);
@@ -230,7 +231,7 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
     w.farbe = Aufgeloest(e, kOptionTVHalterFarbe, w.k591);
     e.DelKey(w.k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
-    CPO_QV* oben = ZustandVon(c).oben;
+    CPO_QV* oben = z.oben;
     JedesObjekt(oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
@@ -253,10 +254,10 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
 }
 
 // Wireless chargers of the group: "WLC" and the charging kit, one per active charger.
-StepResult LumbraLadrix(Lowboard& e, RunContext& c) {
+StepResult LumbraLadrix(Lowboard& e, RunContext&, Zustand& z) {
     const QvLong k537 = OptionLeeren(e, kOptionLadrix);
     QvLong aktive = 0;
-    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
+    JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
         if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) == 1) ++aktive;
     });
     if (aktive == 0) return StepResult::Weiter;
@@ -268,8 +269,8 @@ StepResult LumbraLadrix(Lowboard& e, RunContext& c) {
 
 // ----- Top plate and the last width ----------------------------------------------------------------------------------
 
-StepResult LumbraDeckplatte(Lowboard& e, RunContext& c) {
-    if (!ZustandVon(c).dorskEigen) GetZelvaroUtil()->SetzeVeskaDeckplatte(&e);
+StepResult LumbraDeckplatte(Lowboard& e, RunContext&, Zustand& z) {
+    if (!z.dorskEigen) GetZelvaroUtil()->SetzeVeskaDeckplatte(&e);
     return StepResult::Weiter;
 }
 

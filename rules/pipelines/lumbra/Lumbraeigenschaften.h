@@ -1,6 +1,6 @@
 // The step tables of the LUMBRA components: the TV holder and the inner drawer, the small property objects that
-// label and price a cable cut or the felt curtain (one table, a row per class), the grip groove, and the connecting
-// foot (one table, a row per line in Verbindungsfussablauf.def).
+// label and price a cable cut or the felt curtain (one table, a row per class) and the grip groove. The connecting
+// foot's table is the lowboard family's (families/lowboard/Verbindungsfussablauf.h).
 #pragma once
 
 #include "frame/ZelvaroBase.h"
@@ -12,6 +12,5 @@ ZELVARO_BAUTEIL_TABELLE(LumbraTVHalterablauf)
 ZELVARO_BAUTEIL_TABELLE(LumbraInnenschubablauf)
 ZELVARO_BAUTEIL_TABELLE(LumbraEigenschaftablauf)
 ZELVARO_BAUTEIL_TABELLE(LumbraGrifffugeablauf)
-ZELVARO_BAUTEIL_TABELLE(Verbindungsfussablauf)
 
 }  // namespace zelvaro_pipelines

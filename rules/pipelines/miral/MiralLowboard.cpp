@@ -15,7 +15,8 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/pipelines/equipment/Ausstattung.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
+#include "rules/pipelines/miral/MiralLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -46,8 +47,8 @@ constexpr QvLong kLaufZeile = 488;
 
 }  // namespace
 
-StepResult MiralBlenden(Lowboard& e, RunContext& c) {
-    BlendenUndGroesse(e, c, &ZelvaroUtil::SetzeSonderabmessungen);
+StepResult MiralBlenden(Lowboard& e, RunContext&, Zustand& z) {
+    BlendenUndGroesse(e, z, &ZelvaroUtil::SetzeSonderabmessungen);
     return StepResult::Weiter;
 }
 
@@ -70,8 +71,8 @@ StepResult MiralFronten(Lowboard& e, RunContext&) {
 // A DORSK element carries its article texts from the program's table of the planner's language: one text line for
 // every row, the row's text for the element's model and an empty line for the other models. Without a table there
 // is nothing to write.
-StepResult MiralDorskTexte(Lowboard& e, RunContext& c) {
-    if (!ZustandVon(c).dorskEigen) return StepResult::Weiter;
+StepResult MiralDorskTexte(Lowboard& e, RunContext& c, Zustand& z) {
+    if (!z.dorskEigen) return StepResult::Weiter;
     CQxStringDataTable* tabelle = CQvInfoCenter::ProgTableGet(
         c.program, c.manufacturer, kDorskTexte + CQvInfoCenter::GetCurrentLanguage(), kLaufName, kLaufZeile);
     if (tabelle == nullptr) return StepResult::Weiter;
@@ -86,14 +87,14 @@ StepResult MiralDorskTexte(Lowboard& e, RunContext& c) {
 
 // TV holders of the group: a placed holder is described with its model and price (no surface colour in this line)
 // and brings back the holder colour's key with its value; a holder at a cable passage books the passage.
-StepResult MiralTVHalter(Lowboard& e, RunContext& c) {
+StepResult MiralTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
     const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
-    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
+    JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == tvhalter::kPlatziert) {
             e.AddString(k535, TVHalterText(e, *halter), true);
@@ -106,13 +107,13 @@ StepResult MiralTVHalter(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult MiralLadrix(Lowboard& e, RunContext& c) {
-    Ladrix(e, c, {.praefix = "WLC-", .rechtsLinksAlsLinksRechts = false});
+StepResult MiralLadrix(Lowboard& e, RunContext&, Zustand& z) {
+    Ladrix(e, z, {.praefix = "WLC-", .rechtsLinksAlsLinksRechts = false});
     return StepResult::Weiter;
 }
 
-StepResult MiralDeckplatte(Lowboard& e, RunContext& c) {
-    if (!ZustandVon(c).dorskEigen) GetZelvaroUtil()->SetzeVeskaDeckplatte(&e);
+StepResult MiralDeckplatte(Lowboard& e, RunContext&, Zustand& z) {
+    if (!z.dorskEigen) GetZelvaroUtil()->SetzeVeskaDeckplatte(&e);
     return StepResult::Weiter;
 }
 

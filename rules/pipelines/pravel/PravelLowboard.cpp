@@ -17,7 +17,8 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/equipment/Ausstattung.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
+#include "rules/pipelines/pravel/PravelLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -127,9 +128,9 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult PravelSoundsystem(Lowboard& e, RunContext& c) {
+StepResult PravelSoundsystem(Lowboard& e, RunContext& c, Zustand& z) {
     zelvaro_rules::OptionsKey(&e, kOptionDekorfront);
-    return VeskaSoundsystem(e, c);
+    return SoundsystemDerGruppe(e, c, z);
 }
 
 // The body label covers the whole element at its origin; the plinth height counts only on the floor.
@@ -150,20 +151,12 @@ StepResult PravelUmriss(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-// The wall fitting and the two master longs, without a plinth height of the element (also the GRENT lowboard's).
-StepResult PravelSockelausgabe(Lowboard& e, RunContext&) {
-    GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
-    e.AddLong(HOST_ID_MASTER_13270, 1);
-    e.AddLong(HOST_ID_MASTER_13271, 1);
-    return StepResult::Weiter;
-}
-
 // The sound plinth an element without DORSK of its own may carry: its choice is offered to the host's touch tests,
 // and a chosen plinth is booked with its article's sizes (not priced here). Its article follows the sound system,
 // except the universal plinth's. A choice the price table does not know books nothing and leaves the position as
 // it was.
-StepResult PravelSoundsockel(Lowboard& e, RunContext& c) {
-    if (e.F_GL(FN_ZELVARO_SOUNDSOCKEL_ERLAUBT_L, 0) == 0 || ZustandVon(c).dorskEigen) return StepResult::Weiter;
+StepResult PravelSoundsockel(Lowboard& e, RunContext&, Zustand& z) {
+    if (e.F_GL(FN_ZELVARO_SOUNDSOCKEL_ERLAUBT_L, 0) == 0 || z.dorskEigen) return StepResult::Weiter;
     e.AddKey(zelvaro_rules::PID_PLINTH_CHOICE);
     zelvaro_rules::KontaktboxUeberElement(&e, zelvaro_rules::PID_PLINTH_CHOICE);
     const std::string wahl = e.GetStringLocal(zelvaro_rules::PID_PLINTH_CHOICE, "");
@@ -185,8 +178,8 @@ StepResult PravelSoundsockel(Lowboard& e, RunContext& c) {
 }
 
 // After the second transfer pass an element of a group without DORSK offers its lowboard box.
-StepResult PravelSockelbox(Lowboard& e, RunContext& c) {
-    if (ZustandVon(c).dorskOben) return StepResult::Weiter;
+StepResult PravelSockelbox(Lowboard& e, RunContext&, Zustand& z) {
+    if (z.dorskOben) return StepResult::Weiter;
     e.AddKey(PID_LOWBOARD_POLY_833);
     zelvaro_rules::KontaktboxUeberElement(&e, PID_LOWBOARD_POLY_833);
     return StepResult::Weiter;
@@ -195,8 +188,7 @@ StepResult PravelSockelbox(Lowboard& e, RunContext& c) {
 // TV holders of the group. Where the program's holders are no fixed article, a placed holder is described with its
 // price and colour, and its colour costs extra unless the colour is free or the element is DORSK; a holder at a
 // cable passage books the passage. The program's default colour fills an element without a colour of its own.
-StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
@@ -238,8 +230,8 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult PravelLadrix(Lowboard& e, RunContext& c) {
-    Ladrix(e, c, {.praefix = "WLC-", .rechtsLinksAlsLinksRechts = false});
+StepResult PravelLadrix(Lowboard& e, RunContext&, Zustand& z) {
+    Ladrix(e, z, {.praefix = "WLC-", .rechtsLinksAlsLinksRechts = false});
     return StepResult::Weiter;
 }
 
@@ -250,8 +242,8 @@ StepResult PravelAusgabe(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult PravelBeleuchtung(Lowboard& e, RunContext& c) {
-    if (c.program != kProgrammGrent && !ZustandVon(c).dorskEigen) GetZelvaroUtil()->SetPoGlimra(&e, nullptr);
+StepResult PravelBeleuchtung(Lowboard& e, RunContext& c, Zustand& z) {
+    if (c.program != kProgrammGrent && !z.dorskEigen) GetZelvaroUtil()->SetPoGlimra(&e, nullptr);
     return StepResult::Weiter;
 }
 

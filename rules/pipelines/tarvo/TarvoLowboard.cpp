@@ -21,7 +21,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/commerce/Aufpreise.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/tarvo/TarvoLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -154,8 +154,7 @@ std::string MitTrennern(std::string codes) {
 
 // ----- Sizes, checks, options and fronts ---------------------------------------------------------------------------
 
-StepResult TarvoSondermasse(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult TarvoSondermasse(Lowboard& e, RunContext&, TarvoZustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     if (Gewoehnlich(z)) {
         util->SetzeSonderabmessungen(&e);
@@ -165,8 +164,7 @@ StepResult TarvoSondermasse(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult TarvoFrontcodes(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoFrontcodes(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.f = e.GetStringLocal(PID_FRONT_TYPE_2, "");
     z.g = e.GetStringLocal(PID_FRONT_TYPE_3, "");
     z.h = e.GetStringLocal(PID_FRONT_TYPE_1, "");
@@ -175,8 +173,7 @@ StepResult TarvoFrontcodes(Lowboard& e, RunContext& c) {
 
 // The element's own GUID, then the options it keeps: the finish sets the drawer-frame colour and is checked
 // against the program once the set-up type is read; front 1 is held locally; option 522 names the element.
-StepResult TarvoOptionen(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoOptionen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
 
@@ -212,8 +209,7 @@ StepResult TarvoOptionen(Lowboard& e, RunContext& c) {
 
 // Which front option the order shows follows the front codes F, G and H: a fabric flap front drops front 1, a
 // flap or door front drops front 2.
-StepResult TarvoFrontregeln(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
     const bool ohneFG = z.f.empty() && z.g.empty();
     const bool alle = z.f == kKLS && z.g == kKLS && z.h == kKLS;
     const bool alleKL = z.f == kKL && z.g == kKL && z.h == kKL;
@@ -263,8 +259,7 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext& c) {
 
 // The program's default finish of option 591 for the model of the top object: the element keeps the option, the
 // top object gets the value unless it has its own.
-StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.k591 = OptionKey(e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
     const std::string wert = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
@@ -281,8 +276,7 @@ StepResult TarvoFronttyp(Lowboard& e, RunContext&) {
 }
 
 // Flaps in fabric on the left (F) and the right (G): one position each, one text with the sides and the sum.
-StepResult TarvoStoffklappen(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult TarvoStoffklappen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     if (z.f != kKLS && z.g != kKLS) return StepResult::Weiter;
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileStoffklappe, e.GetDimX(), e.GetDimZ());
     std::string seiten;
@@ -321,7 +315,7 @@ StepResult TarvoStofffront(Lowboard& e, RunContext& c) {
 }
 
 // The sound hint's text: the chosen sound system's article for a choice left to the planner, else the hint's own.
-StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c) {
+StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c, TarvoZustand& z) {
     const std::string hinweis = e.F_GS(FN_ZELVARO_HINWEIS_SOUND_S, "");
     if (hinweis.empty()) return StepResult::Weiter;
     if (hinweis != kNachWahl) {
@@ -329,7 +323,7 @@ StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c) {
         return StepResult::Weiter;
     }
     CSearchLOList systeme;
-    systeme.SearchKey(ZustandVon(c).oben, CLASS_EIGENSCH_SOUNDSYSTEM, kSuchtiefe);
+    systeme.SearchKey(z.oben, CLASS_EIGENSCH_SOUNDSYSTEM, kSuchtiefe);
     CPO_QV* system = systeme.GetLOCount() > 0 ? systeme.GetLO(0) : nullptr;
     if (system == nullptr) return StepResult::Weiter;
     std::string artikel = system->GetStringLocal(PID_SOUND_SYSTEM, "");
@@ -340,9 +334,9 @@ StepResult TarvoSoundhinweis(Lowboard& e, RunContext& c) {
 
 // The carcass suffix starts empty after the plinth transfer; a projector element with a sound model carries the
 // model's article in it, books the model and gives its body a contact box under its class id.
-StepResult TarvoSoundmodell(Lowboard& e, RunContext& c) {
+StepResult TarvoSoundmodell(Lowboard& e, RunContext&, TarvoZustand& z) {
     e.F_SS(FN_ZELVARO_KORPUSSUFFIX_S, "");
-    if (!ZustandVon(c).projektor || e.F_GL(FN_ZELVARO_SOUNDMODELL_L, 0) != 1) return StepResult::Weiter;
+    if (!z.projektor || e.F_GL(FN_ZELVARO_SOUNDMODELL_L, 0) != 1) return StepResult::Weiter;
     e.AddKey(PID_SOUND_MODEL_ARTICLE);
     zelvaro_rules::KontaktboxMitMassen(&e, CLASS_TARVO_LOWBOARD);
     const std::string artikel = e.GetStringLocal(PID_SOUND_MODEL_ARTICLE, "");
@@ -430,8 +424,8 @@ Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CP
 
 // A glass plate is ordered with its delivery time (a FENIX piece has none) and, from the program's length limit on,
 // as the large variant.
-void Glasplatte(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis) {
-    ZustandVon(c).glas = true;
+void Glasplatte(Lowboard& e, RunContext& c, TarvoZustand& z, CPO_QV* stueck, CPO_QV* preis) {
+    z.glas = true;
     if (stueck->GetLongLocal(PID_TOP_PLATE_FENIX, 0) == 0) Text(preis, c.Text("txtDeliveryTime_Glass"));
     zelvaro_rules::GrossmontageSchluessel(&e, preis, preis->GetDimX());
 }
@@ -457,8 +451,7 @@ void Bearbeitungsgrenze(Lowboard& e, CPO_QV* stueck, const Bearbeitungen& zaehle
 // and glass texts; a lowboard also writes the shortening text and its processings in the rows of
 // "BearbeitungInfo" (three rows per piece, in the order the pieces reach the table). Without a price position from
 // the host the pass ends.
-StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckpreise& art) {
-    Zustand& z = ZustandVon(c);
+StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z, const Stueckpreise& art) {
     CQvVectorString stuecke;
     ClTools::SearchIfIsGenlineOwnerQW(&e, stuecke, CLASS_TARVO_CL_DECKPLATTE);
     CQxStringDataTable* tabelle = art.lowboard ? zelvaro_rules::TableOf(&e, kBearbeitungInfo) : nullptr;
@@ -519,7 +512,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckprei
             if (tabelle != nullptr || !art.lowboard) {
                 zaehler = Bearbeitungsspalten(e, c, stueck, preis, tabelle, zeile, art.lowboard);
             }
-            if (e.GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0) Glasplatte(e, c, stueck, preis);
+            if (e.GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0) Glasplatte(e, c, z, stueck, preis);
         }
         if (art.lowboard) Bearbeitungsgrenze(e, stueck, zaehler);
     }
@@ -527,16 +520,14 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckprei
 }
 
 // The top plate the element lays, then the pieces of it the element owns.
-StepResult TarvoDeckplatte(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoDeckplatte(Lowboard& e, RunContext& c, TarvoZustand& z) {
     z.platte = !z.projektor && GetZelvaroUtil()->SetzeDeckplatteTarvo(&e);
-    return PreiseDeckplattenstuecke(e, c, {.lowboard = true, .toleranz = kBreitentoleranz});
+    return PreiseDeckplattenstuecke(e, c, z, {.lowboard = true, .toleranz = kBreitentoleranz});
 }
 
 // What the element tells the order about its top plate: mounted and glass, or the projector element's finish and
 // large variant.
-StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.AddString(PID_GLASS_TOP_PLATE_MARK, "", true);
     e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
     if (Gewoehnlich(z)) {
@@ -595,8 +586,8 @@ void EinzelnerSubwoofer(Lowboard& e, RunContext& c, QvLong anzahl, const std::st
 
 // Subwoofer openings under the element: an ordinary element takes one (with its model's text), more than one is a
 // hint; a projector element joins the side codes of its openings.
-StepResult TarvoSubwoofer(Lowboard& e, RunContext& c) {
-    const bool projektor = ZustandVon(c).projektor;
+StepResult TarvoSubwoofer(Lowboard& e, RunContext& c, TarvoZustand& z) {
+    const bool projektor = z.projektor;
     e.F_SS(FN_ZELVARO_TXL_SUBWOOFER_ELEMENT_LINKS_S, "");
     e.F_SS(FN_ZELVARO_TXL_SUBWOOFER_ELEMENT_RECHTS_S, "");
     QvLong n = 0;
@@ -635,8 +626,7 @@ StepResult TarvoSubwoofer(Lowboard& e, RunContext& c) {
 
 // TV holders of the group: a placed holder keeps the default-finish option, shows its position and needs depth; a
 // cable opening is priced by its position; without either the passage suffix follows the shortened depth.
-StepResult TarvoTVHalter(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "");
     e.DelKey(z.k591);
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
@@ -673,8 +663,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c) {
 
 // Chargers of the group: their positions, or a projector element's joined codes; a charger beside a placed TV
 // holder on a carcass shortened in width needs the program's consent.
-StepResult TarvoLadrix(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult TarvoLadrix(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.DelString(PID_LADRIX_POSITION_TEXT);
     std::string codes;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
@@ -709,15 +698,15 @@ void LirvanText(Lowboard& e, RunContext& c) {
     }
 }
 
-StepResult TarvoLirvan(Lowboard& e, RunContext& c) {
+StepResult TarvoLirvan(Lowboard& e, RunContext& c, TarvoZustand& z) {
     LirvanText(e, c);
-    if (!ZustandVon(c).projektor) e.DelKey(OptionKey(e, kOptionPlatte));
+    if (!z.projektor) e.DelKey(OptionKey(e, kOptionPlatte));
     return StepResult::Weiter;
 }
 
-StepResult TarvoKabelkanal(Lowboard& e, RunContext& c) {
+StepResult TarvoKabelkanal(Lowboard& e, RunContext& c, TarvoZustand& z) {
     CSearchLOList kanaele;
-    kanaele.SearchKey(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_KABELKANAL, kSuchtiefe);
+    kanaele.SearchKey(z.oben, CLASS_TARVO_EIGENSCH_KABELKANAL, kSuchtiefe);
     for (QvLong i = 0; i < kanaele.GetLOCount(); ++i) {
         if (kanaele.GetLO(i)->GetLongLocal(PID_CABLE_DUCT_PRESENT, 0) >= 1) {
             Text(&e, c.Text("html_Kabelkanal") + ": " + c.Text("txt_JA"));
@@ -728,8 +717,7 @@ StepResult TarvoKabelkanal(Lowboard& e, RunContext& c) {
 }
 
 // The optional cable passage of an element with a connectivity top unit, a cable opening or a charger.
-StepResult TarvoKabeldurchlass(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult TarvoKabeldurchlass(Lowboard& e, RunContext&, TarvoZustand& z) {
     e.FeatureDelFeature(FN_ZELVARO_TARVO_KD_OPTIONAL_BG_SUFFIX_S);
     std::string seiten;
     const bool lirvan = GetZelvaroUtil()->HatAufgesetztLirvan(&e, seiten);
@@ -807,8 +795,8 @@ StepResult TarvoAnimation(Lowboard& e, RunContext&) {
 }
 
 // The projector element's info text of the large variant, named by the program for its model.
-StepResult TarvoTxlInfo(Lowboard& e, RunContext& c) {
-    if (!ZustandVon(c).projektor) return StepResult::Weiter;
+StepResult TarvoTxlInfo(Lowboard& e, RunContext& c, TarvoZustand& z) {
+    if (!z.projektor) return StepResult::Weiter;
     const std::string key = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
                                                           e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL", true);
     Text(&e, GetQvInfoCenter()->GetText(key, 0, c.manufacturer, c.program));
@@ -865,8 +853,7 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
 
 // A carcass that takes a decor front keeps front option 501 unless its front is fabric; option 520 (the top
 // plate's finish) always.
-StepResult HaengeDekorfront(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult HaengeDekorfront(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.dekor = e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 &&
               e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoffFront;
     const QvLong k501 = OptionKey(e, kOptionFront1);
@@ -906,11 +893,6 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult AnschlagwechselKlappe(Lowboard& e, RunContext&) {
-    if (e.F_GL(FN_ZELVARO_KLAPPENKORPUS_WECHSELBAR_L, 0) != 0) GetZelvaroUtil()->Anschlagwechsel_Klappe(&e);
-    return StepResult::Weiter;
-}
-
 // The plinth transfer runs once, both passes at once, unless the element still lies in the drop buffer.
 StepResult HaengeSockel(Lowboard& e, RunContext&) {
     if (!GetQvMc()->IsLOinDropInBuffer(&e)) GetZelvaroUtil()->SockeluebertragungTarvo(&e, true, true);
@@ -923,8 +905,8 @@ StepResult HaengeMindesthoehe(Lowboard& e, RunContext&) {
 }
 
 // A carcass with a decor front carries the top-plate switch and its box.
-StepResult HaengeDeckplattenbox(Lowboard& e, RunContext& c) {
-    if (!ZustandVon(c).dekor) return StepResult::Weiter;
+StepResult HaengeDeckplattenbox(Lowboard& e, RunContext&, TarvoZustand& z) {
+    if (!z.dekor) return StepResult::Weiter;
     e.AddKey(PID_WALL_UNIT_HANGING);
     zelvaro_rules::KontaktboxUeberElement(&e, PID_WALL_UNIT_HANGING);
     return StepResult::Weiter;
@@ -934,8 +916,7 @@ StepResult HaengeDeckplattenbox(Lowboard& e, RunContext& c) {
 // automatic switch lays it while the element's top stays within the program's height limit (none without a
 // limit); a carcass that never takes one loses the switch. Only a decor carcass lays one. Then the pieces the
 // element owns are priced.
-StepResult HaengeDeckplatte(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult HaengeDeckplatte(Lowboard& e, RunContext& c, TarvoZustand& z) {
     if (e.F_GL(FN_ZELVARO_DECKPLATTE_NUR_MANUELL_L, 0) == 1 &&
         e.GetLongLocal(PID_WALL_UNIT_HANGING, kDeckplatteUngesetzt) == kDeckplatteUngesetzt) {
         e.AddLong(PID_WALL_UNIT_HANGING, kDeckplatteNie);
@@ -961,12 +942,12 @@ StepResult HaengeDeckplatte(Lowboard& e, RunContext& c) {
         e.GetGenLines()->Reset();
         z.platte = false;
     }
-    return PreiseDeckplattenstuecke(e, c, {.lowboard = false, .toleranz = kHaengeToleranz});
+    return PreiseDeckplattenstuecke(e, c, z, {.lowboard = false, .toleranz = kHaengeToleranz});
 }
 
 // Subwoofer openings in the group: one with a model is billed on the top object.
-StepResult HaengeSubwoofer(Lowboard& e, RunContext& c) {
-    CPO_QV* oben = ZustandVon(c).oben;
+StepResult HaengeSubwoofer(Lowboard& e, RunContext& c, TarvoZustand& z) {
+    CPO_QV* oben = z.oben;
     QvLong n = 0;
     std::string modell;
     JedesObjekt(oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
@@ -979,8 +960,8 @@ StepResult HaengeSubwoofer(Lowboard& e, RunContext& c) {
 }
 
 // TV holders in the group: a placed holder's position, a cable opening's position with its article.
-StepResult HaengeTVHalter(Lowboard& e, RunContext& c) {
-    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
+StepResult HaengeTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
+    JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand != kTVHalterPlatziert && zustand != kTVHalterKabeloeffnung) return;
         const std::string pos = Ap(halter, FN_ZELVARO_TV_HALTER_POSITION_S);
@@ -996,8 +977,8 @@ StepResult HaengeTVHalter(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult HaengeLadrix(Lowboard& e, RunContext& c) {
-    JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
+StepResult HaengeLadrix(Lowboard& e, RunContext& c, TarvoZustand& z) {
+    JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
         if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
         const std::string pos = Ap(ladrix, FN_ZELVARO_LADRIX_POSITION_S);
         if (!pos.empty()) Text(&e, c.Text("txt_LADRIX_POS") + " " + pos);

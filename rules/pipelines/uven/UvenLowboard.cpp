@@ -17,7 +17,8 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
+#include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
+#include "rules/pipelines/uven/UvenLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -103,21 +104,21 @@ StepResult UvenAusfuehrung(Lowboard& e, RunContext& c) {
 }
 
 // The chargers' positions behind "WLC-"; a charger without a position books nothing by itself.
-StepResult UvenLadrix(Lowboard& e, RunContext& c) {
-    Ladrix(e, c, {.praefix = "WLC-", .nurMitPosition = true});
+StepResult UvenLadrix(Lowboard& e, RunContext&, Zustand& z) {
+    Ladrix(e, z, {.praefix = "WLC-", .nurMitPosition = true});
     return StepResult::Weiter;
 }
 
 // Sound bars and sound systems of the group, by the side their property names: a sound bar marks its side with "1",
 // a sound system leaves its value there.
-StepResult UvenSoundpositionen(Lowboard& e, RunContext& c) {
+StepResult UvenSoundpositionen(Lowboard& e, RunContext&, Zustand& z) {
     const QvLong ids[] = {PID_UVEN_OPTION_1, PID_UVEN_OPTION_2, PID_UVEN_OPTION_3, PID_UVEN_OPTION_4};
     for (const QvLong id : ids) {
         if (!e.IfIsKey(id)) e.AddKey(id);
         e.AddString(id, "", true);
     }
     std::string werte[4];
-    JedesObjekt(ZustandVon(c).oben, CLASS_EIGENSCH_SOUNDSYSTEM, [&](CPO_QV* sound) {
+    JedesObjekt(z.oben, CLASS_EIGENSCH_SOUNDSYSTEM, [&](CPO_QV* sound) {
         const std::string s = sound->GetStringLocal(PID_SOUND_SYSTEM, "");
         if (s.empty()) return;
         const std::string seite = CQvInfoCenter::BgApDataTableGetInfoValue(sound, FN_ZELVARO_SOUNDSYSTEM_POSITION_S,

@@ -7,9 +7,8 @@
 // transfer pass follows it. The output values, the percentage surcharge of a colour-picker finish, the body's
 // contact box, the position number and the lighting come next; then placeholders, brushes, speakers and the
 // outline, and last the children.
-#include "rules/pipelines/families/lowboard/Lowboardablauf.h"
+#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
@@ -21,7 +20,6 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/families/lowboard/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -41,39 +39,6 @@ constexpr double kNcsAufschlagProzent = 10.0;
 constexpr QvLong kPlatzhalterModus = 256;
 // Switch of the program's fixed-price lighting evaluation.
 const std::string kGlimraFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
-
-constexpr Zeile kZeilen[] = {
-#define BOXEN(...) Boxen{{__VA_ARGS__}}
-#define UMRISS(glas, sonst) Umrisshoehe{glas, sonst}
-#define RAUMTEILER(...) zelvaro_rules::RaumteilerVariante{__VA_ARGS__}
-#define SCHRITT(name)
-#define ZELVARO_LOWBOARD(klasse, sockel, vorlauf, dorsk, projektor, farbaufpreis, nachbarn, boxen, dorskBoxen,    \
-                         breite, ncs, buersten, umriss, raumteiler, ...)                                         \
-    {CLASS_##klasse, Sockelroutine::sockel, Vorlauf::vorlauf, Dorskroutine::dorsk, projektor, farbaufpreis,      \
-     nachbarn, boxen, dorskBoxen, Ausgabebreite::breite, ncs, buersten, umriss, raumteiler},
-// The rows name the room-divider variants without their type.
-#define BasistypWH zelvaro_rules::RaumteilerAusschluss::BasistypWH
-#define AufstellartW zelvaro_rules::RaumteilerAusschluss::AufstellartW
-// The rows name the conditions of their boxes without their type.
-#define Immer Bedingung::Immer
-#define Rollen Bedingung::Rollen
-#define Fuesse Bedingung::Fuesse
-#define Fussgestell Bedingung::Fussgestell
-#define Soundsockel Bedingung::Soundsockel
-#include "rules/pipelines/families/lowboard/Lowboardablauf.def"
-#undef Immer
-#undef Rollen
-#undef Fuesse
-#undef Fussgestell
-#undef Soundsockel
-#undef BasistypWH
-#undef AufstellartW
-#undef ZELVARO_LOWBOARD
-#undef SCHRITT
-#undef RAUMTEILER
-#undef UMRISS
-#undef BOXEN
-};
 
 bool ErfuellteBedingung(CPO_QV& e, Bedingung bedingung) {
     switch (bedingung) {
@@ -108,23 +73,13 @@ void SockelPass(Lowboard& e, Sockelroutine routine, bool vorlauf, bool nachlauf)
 
 }  // namespace
 
-const Zeile& ZeileVon(const RunContext& context) {
-    for (const Zeile& zeile : kZeilen) {
-        if (zeile.klasse == context.classId) return zeile;
-    }
-    throw std::logic_error("lowboard master without a row in Lowboardablauf.def");
-}
-
-Zustand& ZustandVon(RunContext& context) { return PassZustand<Zustand>(context); }
-
 // The pass starts by reading the flags every later step branches on; the element's world corner is remembered so
 // that a move by the pre-phase shows.
-StepResult Weltposition(Lowboard& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Weltposition(Lowboard& e, RunContext&, Zustand& z) {
     z.oben = ClTools::SearchHighestPo(&e, 1, 0, 0, false);
     z.dorskOben = z.oben != nullptr && z.oben->F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
     z.dorskEigen = e.F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
-    z.projektor = ZeileVon(c).projektor && e.F_GL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 0) != 0;
+    z.projektor = z.zeile->projektor && e.F_GL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 0) != 0;
     GetZelvaroUtil()->SaveCurrentWorldPosition(&e);
     return StepResult::Weiter;
 }
@@ -134,9 +89,8 @@ StepResult SockelfarbeVomNachbarn(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult SockelVorlauf(Lowboard& e, RunContext& c) {
-    const Zeile& zeile = ZeileVon(c);
-    const Zustand& z = ZustandVon(c);
+StepResult SockelVorlauf(Lowboard& e, RunContext&, Zustand& z) {
+    const Zeile& zeile = *z.zeile;
     bool laeuft = false;
     switch (zeile.vorlauf) {
         case Vorlauf::OhneDorskOben: laeuft = !z.dorskOben; break;
@@ -194,8 +148,8 @@ StepResult Verschoben(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Nachbarn(Lowboard& e, RunContext& c) {
-    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, ZeileVon(c).nachbarn);
+StepResult Nachbarn(Lowboard& e, RunContext&, Zustand& z) {
+    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, z.zeile->nachbarn);
     return StepResult::Weiter;
 }
 
@@ -273,8 +227,8 @@ StepResult Mittelsteg(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Kontaktboxen(Lowboard& e, RunContext& c) {
-    LegeKontaktboxen(e, ZeileVon(c).boxen);
+StepResult Kontaktboxen(Lowboard& e, RunContext&, Zustand& z) {
+    LegeKontaktboxen(e, z.zeile->boxen);
     return StepResult::Weiter;
 }
 
@@ -287,13 +241,13 @@ namespace {
 
 // The carcass body stands on the plinth of an element on the floor; a stacked or hung element has none. The body
 // keeps the element's height, or ends at its top (the plinth taken off).
-void KorpusKind(Lowboard& e, RunContext& c, bool bisObenkante) {
+void KorpusKind(Lowboard& e, RunContext& c, Zustand& z, bool bisObenkante) {
     c.plinthHeight = zelvaro_rules::SockelhoeheAmBoden(&e);
     const std::string label = zelvaro_rules::KorpusBeschriftung(&e);
     const QvPoint3 masse(e.GetDimX(), e.GetDimY(), e.GetDimZ() - (bisObenkante ? c.plinthHeight : 0.0));
     const QvPoint3 ort(0.0, 0.0, c.plinthHeight);
     zelvaro_rules::GeometrieKind(&e, kSlotKorpus[0], kSlotKorpus[1], masse, ort, label);
-    switch (ZeileVon(c).breite) {
+    switch (z.zeile->breite) {
         case Ausgabebreite::Korpus: e.AddDouble(HOST_ID_SALES_WIDTH, e.GetDimX()); break;
         case Ausgabebreite::Seitenblende: e.DelDouble(HOST_ID_SALES_WIDTH); break;
         case Ausgabebreite::Keine: break;
@@ -302,21 +256,20 @@ void KorpusKind(Lowboard& e, RunContext& c, bool bisObenkante) {
 
 }  // namespace
 
-StepResult Korpus(Lowboard& e, RunContext& c) {
-    KorpusKind(e, c, false);
+StepResult Korpus(Lowboard& e, RunContext& c, Zustand& z) {
+    KorpusKind(e, c, z, false);
     return StepResult::Weiter;
 }
 
-StepResult KorpusUeberSockel(Lowboard& e, RunContext& c) {
-    KorpusKind(e, c, true);
+StepResult KorpusUeberSockel(Lowboard& e, RunContext& c, Zustand& z) {
+    KorpusKind(e, c, z, true);
     return StepResult::Weiter;
 }
 
 // The second transfer pass: under a DORSK top object the line's DORSK routine, a projector element its own,
 // otherwise the line's routine.
-StepResult SockelNachlauf(Lowboard& e, RunContext& c) {
-    const Zeile& zeile = ZeileVon(c);
-    const Zustand& z = ZustandVon(c);
+StepResult SockelNachlauf(Lowboard& e, RunContext& c, Zustand& z) {
+    const Zeile& zeile = *z.zeile;
     ZelvaroUtil* util = GetZelvaroUtil();
     if (z.dorskOben) {
         LegeKontaktboxen(e, zeile.dorskBoxen);
@@ -341,10 +294,24 @@ StepResult Sockelausgabe(Lowboard& e, RunContext& c) {
     return Sockelwerte(e, c);
 }
 
-StepResult Sockelwerte(Lowboard& e, RunContext& c) {
-    e.F_SD(FN_ZELVARO_SOCKEL_DZ_D, c.plinthHeight);
+namespace {
+
+void Masterwerte(Lowboard& e) {
     e.AddLong(HOST_ID_MASTER_13270, 1);
     e.AddLong(HOST_ID_MASTER_13271, 1);
+}
+
+}  // namespace
+
+StepResult Sockelwerte(Lowboard& e, RunContext& c) {
+    e.F_SD(FN_ZELVARO_SOCKEL_DZ_D, c.plinthHeight);
+    Masterwerte(e);
+    return StepResult::Weiter;
+}
+
+StepResult SockelausgabeOhneSockelhoehe(Lowboard& e, RunContext&) {
+    GetZelvaroUtil()->SetzeHaengebeschlagTarvo(&e);
+    Masterwerte(e);
     return StepResult::Weiter;
 }
 
@@ -368,12 +335,17 @@ StepResult Positionsnummer(Lowboard& e, RunContext& c) {
 
 // The percentage surcharges start afresh on every pass; a colour-picker finish costs one where the line prices it
 // so (the other lines price their colours with the plinth transfer).
-StepResult Prozentaufschlag(Lowboard& e, RunContext& c) {
+StepResult Prozentaufschlag(Lowboard& e, RunContext& c, Zustand& z) {
     QvLong key = zelvaro_rules::OptionsId(&e, kOptionFinish);
     c.finishKey = key;
     c.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionFinish, key, true, false, "", false);
-    const bool ncs = ZeileVon(c).ncsAufschlag && GetZelvaroUtil()->IstNCSFarbe(&e, c.finish);
+    const bool ncs = z.zeile->ncsAufschlag && GetZelvaroUtil()->IstNCSFarbe(&e, c.finish);
     zelvaro_rules::ProzentualerAufschlag(&e, ncs, kNcsAufschlagProzent);
+    return StepResult::Weiter;
+}
+
+StepResult Klappenwechsel(Lowboard& e, RunContext&) {
+    if (e.F_GL(FN_ZELVARO_KLAPPENKORPUS_WECHSELBAR_L, 0) != 0) GetZelvaroUtil()->Anschlagwechsel_Klappe(&e);
     return StepResult::Weiter;
 }
 
@@ -387,8 +359,7 @@ StepResult Kombination(Lowboard& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Beleuchtung(Lowboard& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Beleuchtung(Lowboard& e, RunContext&, Zustand& z) {
     if (!z.dorskEigen && !z.projektor) GetZelvaroUtil()->SetPoGlimra(&e, nullptr);
     return StepResult::Weiter;
 }
@@ -400,8 +371,8 @@ bool GlimraFixpreis(Lowboard& e, const Zustand& z) {
                 .empty();
 }
 
-StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext& c) {
-    if (GlimraFixpreis(e, ZustandVon(c))) GetZelvaroUtil()->SetPoGlimraFix(&e);
+StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext&, Zustand& z) {
+    if (GlimraFixpreis(e, z)) GetZelvaroUtil()->SetPoGlimraFix(&e);
     return StepResult::Weiter;
 }
 
@@ -419,8 +390,8 @@ StepResult Platzhalter(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Buersten(Lowboard& e, RunContext& c) {
-    GetZelvaroUtil()->SetCableCutWithBrush(&e, ZeileVon(c).buersten);
+StepResult Buersten(Lowboard& e, RunContext&, Zustand& z) {
+    GetZelvaroUtil()->SetCableCutWithBrush(&e, z.zeile->buersten);
     return StepResult::Weiter;
 }
 
@@ -430,16 +401,16 @@ StepResult Lautsprecher(Lowboard& e, RunContext&) {
 }
 
 // The outline is the element's box, its top raised by the top plate the line lays on it.
-StepResult Umriss(Lowboard& e, RunContext& c) {
-    const Umrisshoehe& umriss = ZeileVon(c).umriss;
+StepResult Umriss(Lowboard& e, RunContext&, Zustand& z) {
+    const Umrisshoehe& umriss = z.zeile->umriss;
     const double oben = e.GetLongLocal(PID_GLASS_TOP_PLATE, 0) != 0 ? umriss.glas : umriss.sonst;
     zelvaro_rules::Umriss(&e, QvPoint3(0.0, 0.0, 0.0), QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ() + oben));
     return StepResult::Weiter;
 }
 
 // The top object, for the blocks that look at the whole group without the pre-phase.
-StepResult Oberstes(Lowboard& e, RunContext& c) {
-    ZustandVon(c).oben = ClTools::SearchHighestPo(&e, 1, 0, 0, false);
+StepResult Oberstes(Lowboard& e, RunContext&, Zustand& z) {
+    z.oben = ClTools::SearchHighestPo(&e, 1, 0, 0, false);
     return StepResult::Weiter;
 }
 
@@ -449,26 +420,3 @@ StepResult Kinder(Lowboard& e, RunContext&) {
 }
 
 }  // namespace zelvaro_pipelines::lowboard
-
-namespace zelvaro_pipelines {
-
-#define SCHRITT(name) RunStep<Lowboard>{#name, &lowboard::name}
-#define BOXEN(...)
-#define UMRISS(glas, sonst)
-#define RAUMTEILER(...)
-#define ZELVARO_LOWBOARD(klasse, sockel, vorlauf, dorsk, projektor, farbaufpreis, nachbarn, boxen, dorskBoxen, \
-                         breite, ncs, buersten, umriss, raumteiler, ...)                                      \
-    template <>                                                                                               \
-    template <>                                                                                               \
-    StepTable<Lowboard> Lowboardablauf<CLASS_##klasse>::Steps<Lowboard>() {                                   \
-        static constexpr RunStep<Lowboard> kSchritte[] = {__VA_ARGS__};                                       \
-        return kSchritte;                                                                                     \
-    }
-#include "rules/pipelines/families/lowboard/Lowboardablauf.def"
-#undef ZELVARO_LOWBOARD
-#undef RAUMTEILER
-#undef UMRISS
-#undef BOXEN
-#undef SCHRITT
-
-}  // namespace zelvaro_pipelines

@@ -1,9 +1,10 @@
 // The lowboard masters of the product lines share one rule pipeline: pre-phase with the first plinth-transfer
 // pass, base evaluation, plinth finish, checks and neighbours, the line's own block, contact boxes, fabric front,
 // hinge side, carcass body and second transfer pass, output values, top plate, equipment, position number and
-// lighting, placeholders, brushes and speakers, outline, children. Each master's row in Lowboardablauf.def lists
-// the steps it walks in its own order and the parameters of its line (plinth routine, when the first pass runs,
-// neighbour faces, contact boxes, brush slots, outline corners).
+// lighting, placeholders, brushes and speakers, outline, children. Each master's table, in its line's folder
+// (Lowboardablauf<CLASS_TARVO_LOWBOARD> in tarvo/TarvoLowboardschritte.h, ...), lists the steps it walks in its own
+// order and holds the row of its line's parameters (plinth routine, when the first pass runs, neighbour faces,
+// contact boxes, brush slots, outline corners), which its pass state hands to the shared steps.
 #pragma once
 
 #include "frame/ProductClassIds.h"
@@ -26,28 +27,26 @@ public:
     virtual bool CheckNachbarnHoeheTiefe() { return true; }
 };
 
-// No neighbour of the element's class in its left and right neighbour tables is deeper or higher than it; equal
-// sizes pass, rows without a live object are skipped.
-bool NachbarnNichtGroesser(CPO_QV* element);
+namespace lowboard {
+struct Zustand;
+}  // namespace lowboard
 
-// The step table of one lowboard master: its row of Lowboardablauf.def, by its class id.
+// The pass state of a lowboard master's table: the family's (lowboard::Zustand, Lowboardschritte.h), or its
+// line's own, deriving from it, where the line specialises this for its masters.
+template <QvLong klasse>
+struct LowboardZustand {
+    using type = lowboard::Zustand;
+};
+
+// The step table of one lowboard master, by its class id. The master's line defines, next to the master's row,
+// the state a pass starts with (holding the row) and the steps the master walks, in its order.
 template <QvLong klasse>
 struct Lowboardablauf {
     using Objekt = Lowboard;
+    using Zustand = typename LowboardZustand<klasse>::type;
+    static Zustand Beginn();
     template <class Obj>
-    static StepTable<Obj> Steps();
+    static StepTable<Obj, Zustand> Steps();
 };
-
-}  // namespace zelvaro_pipelines
-
-namespace zelvaro_pipelines {
-
-// The table of each master with a row.
-#define ZELVARO_LOWBOARD(klasse, ...) \
-    template <>                       \
-    template <>                       \
-    StepTable<Lowboard> Lowboardablauf<CLASS_##klasse>::Steps<Lowboard>();
-#include "rules/pipelines/families/lowboard/Lowboardablauf.def"
-#undef ZELVARO_LOWBOARD
 
 }  // namespace zelvaro_pipelines

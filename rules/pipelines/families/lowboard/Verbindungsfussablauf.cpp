@@ -1,8 +1,8 @@
 // The connecting foot an element needs to its right neighbour: with feet and a right side panel, or with a foot
 // rail or edge feet beside a neighbour that is still there. The mark follows the situation of every pass: a foot
 // whose cause has gone no longer counts for the neighbour's plinth.
-#include <array>
-#include <stdexcept>
+#include "rules/pipelines/families/lowboard/Verbindungsfussablauf.h"
+
 #include <string>
 
 #include "frame/ProductClassIds.h"
@@ -11,43 +11,31 @@
 #include "host/ObjKitDll.h"
 #include "rules/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/lumbra/Lumbraeigenschaften.h"
 #include "rules/plinth/SockelProtokoll.h"
 
-namespace zelvaro_pipelines {
+namespace zelvaro_pipelines::verbindungsfuss {
 
 namespace {
 
-using Texte = std::array<const char*, 3>;
-
-struct Fusszeile {
-    QvLong klasse;
-    Texte seitenblende;
-    Texte seitenblendeBasistyp;
-    Texte nachbarAufstellung;
-    Texte nachbarBasistyp;
-    const char* nachbarProgramm;
-    const char* nachbarMontage;
-    bool box;
+// The LUMBRA lines: feet with a right side panel; a foot rail or edge feet beside a live neighbour.
+constexpr Zeile kLumbra{
+    .seitenblende = {"fuesse"},
+    .nachbarAufstellung = {"Edgefuss", "Fussschiene"},
+    .nachbarBasistyp = {"fussschiene", "edgefuss"},
+    .box = true,
 };
 
-constexpr Fusszeile kZeilen[] = {
-#define TEXTE(...) Texte{__VA_ARGS__}
-#define ZELVARO_VERBINDUNGSFUSS(klasse, seitenblende, seitenblendeBasistyp, nachbarAufstellung, nachbarBasistyp, \
-                                nachbarProgramm, nachbarMontage, box)                                          \
-    {CLASS_##klasse, seitenblende,    seitenblendeBasistyp, nachbarAufstellung, nachbarBasistyp,                \
-     nachbarProgramm, nachbarMontage, box},
-#include "rules/pipelines/families/lowboard/Verbindungsfussablauf.def"
-#undef ZELVARO_VERBINDUNGSFUSS
-#undef TEXTE
+// The VESKA lines: feet or a stick base with a right side panel; a foot rail or edge feet beside a live
+// neighbour, and a TARVO element on feet as well.
+constexpr Zeile kVeska{
+    .seitenblende = {"fuesse"},
+    .seitenblendeBasistyp = {"fuesse", "stick"},
+    .nachbarAufstellung = {"fussschiene", "edgefuss"},
+    .nachbarBasistyp = {"edgefuss"},
+    .nachbarProgramm = "TARVO",
+    .nachbarMontage = "fuesse",
+    .box = false,
 };
-
-const Fusszeile& ZeileVon(const RunContext& context) {
-    for (const Fusszeile& zeile : kZeilen) {
-        if (zeile.klasse == context.classId) return zeile;
-    }
-    throw std::logic_error("connecting foot without a row in Verbindungsfussablauf.def");
-}
 
 bool EinerVon(const Texte& texte, const std::string& wert) {
     for (const char* text : texte) {
@@ -57,7 +45,7 @@ bool EinerVon(const Texte& texte, const std::string& wert) {
 }
 
 // The program code and mounting base type of the row, both as the foot inherits them.
-bool ProgrammMitMontage(const C_ZELVARO_CL& fuss, const Fusszeile& zeile) {
+bool ProgrammMitMontage(const C_ZELVARO_CL& fuss, const Zeile& zeile) {
     if (zeile.nachbarProgramm == nullptr || zeile.nachbarMontage == nullptr) return false;
     return zelvaro_rules::ProgramOf(&fuss) == zeile.nachbarProgramm &&
            fuss.GetStringGlobal(PID_MOUNTING_BASE_TYPE, "", 0) == zeile.nachbarMontage;
@@ -70,8 +58,8 @@ bool LebenderNachbar(const CQxStringDataTable* rechts) {
     return false;
 }
 
-StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context) {
-    const Fusszeile& zeile = ZeileVon(context);
+StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context, Zustand& zustand) {
+    const Zeile& zeile = *zustand.zeile;
     QvLong k504 = zelvaro_rules::OptionsKey(&fuss, zelvaro_rules::kOptionAufstellart);
     ClTools::GetAusf_Von_VI_Mit_DaModellNr(&fuss, zelvaro_rules::kOptionAufstellart, k504, false, false, "", false);
     const std::string aufstellung = fuss.GetStringGlobal(k504, "", 0);
@@ -96,7 +84,7 @@ StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kVerbindungsfuss[] = {
+constexpr RunStep<C_ZELVARO_CL, Zustand> kVerbindungsfuss[] = {
     {"Verbindungsfuss", &Verbindungsfuss},
     {"Basis", &Basis},
     {"Kinder", &Kinder<C_ZELVARO_CL>},
@@ -104,9 +92,20 @@ constexpr RunStep<C_ZELVARO_CL> kVerbindungsfuss[] = {
 
 }  // namespace
 
+StepTable<C_ZELVARO_CL, Zustand> Schritte() { return kVerbindungsfuss; }
+
+}  // namespace zelvaro_pipelines::verbindungsfuss
+
+namespace zelvaro_pipelines {
+
 template <>
-StepTable<C_ZELVARO_CL> Verbindungsfussablauf::Steps<C_ZELVARO_CL>() {
-    return kVerbindungsfuss;
+verbindungsfuss::Zustand Verbindungsfussablauf<CLASS_LUMBRA_EIGENSCH_VERBINDUNGSFUSS>::Beginn() {
+    return {.zeile = &verbindungsfuss::kLumbra};
+}
+
+template <>
+verbindungsfuss::Zustand Verbindungsfussablauf<CLASS_VESKA_EIGENSCH_VERBINDUNGSFUSS>::Beginn() {
+    return {.zeile = &verbindungsfuss::kVeska};
 }
 
 }  // namespace zelvaro_pipelines
