@@ -1,10 +1,8 @@
-// The steps of the open carcass, the metal carcass and the display cabinet. Every class walks the one sequence
-// below; its row (Griffkorpusablauf.def) says which steps do something for it: the catalogue options the element
-// keeps as keys, the under-glazing before or after the base evaluation, the panels beside an open element, the
-// neighbour tables of the metal carcass, the hinge side of a hinged-door cabinet, the label child (turned with an
-// element that stands rotated, whose width and height then change places), the position number, the host longs
-// and the catalogue's hint for the model.
-#include <cstdint>
+// The steps of the open carcass, the metal carcass and the display cabinet, and each class's row: the steps it runs
+// in its own order. The steps: the catalogue options the element keeps as keys, the under-glazing before or after
+// the base evaluation, the panels beside an open element, the neighbour tables of the metal carcass, the hinge side
+// of a hinged-door cabinet, the label child (turned with an element that stands rotated, whose width and height then
+// change places), the position number, the host longs and the catalogue's hint for the model.
 #include <string>
 
 #include "frame/HintCodes.h"
@@ -50,35 +48,11 @@ constexpr char kTextViertel[] = "90";
 constexpr char kTextDreiviertel[] = "270";
 
 
-// The steps a row can ask for, one bit each.
-constexpr std::uint32_t kOptionen = 1u << 0;
-constexpr std::uint32_t kUnterverglasungVorBasis = 1u << 1;
-constexpr std::uint32_t kUnterverglasungNachBasis = 1u << 2;
-constexpr std::uint32_t kNachbarn = 1u << 3;
-constexpr std::uint32_t kBlenden = 1u << 4;
-constexpr std::uint32_t kAnschlagwechsel = 1u << 5;
-constexpr std::uint32_t kDrehung = 1u << 6;
-constexpr std::uint32_t kDrehlageMerken = 1u << 7;
-constexpr std::uint32_t kHinweisVorLongs = 1u << 8;
-constexpr std::uint32_t kHinweisNachLongs = 1u << 9;
-
+// How a class's label child follows a rotated element: turned with it, and the quarter turn noted in host long 13270.
 struct GriffkorpusZeile {
-    QvLong klasse = 0;
-    std::uint32_t schritte = 0;
+    bool drehung = false;
+    bool drehlageMerken = false;
 };
-
-constexpr GriffkorpusZeile kZeilen[] = {
-#define ZELVARO_GRIFFKORPUS(klasse, schritte) {CLASS_##klasse, schritte},
-#include "rules/pipelines/carcass/Griffkorpusablauf.def"
-#undef ZELVARO_GRIFFKORPUS
-};
-
-bool Laeuft(const RunContext& context, std::uint32_t schritt) {
-    for (const GriffkorpusZeile& zeile : kZeilen) {
-        if (zeile.klasse == context.classId) return (zeile.schritte & schritt) != 0;
-    }
-    return false;
-}
 
 StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     obj.AddString(HOST_ID_OWN_GUID, obj.GetGUID(), true);
@@ -87,8 +61,7 @@ StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (!Laeuft(context, kOptionen)) return StepResult::Weiter;
+StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext&) {
     for (const QvLong vi : kOptionsfolge) {
         const QvLong key = zelvaro_rules::OptionsKey(&obj, vi);
         if (vi == kOptionGuid) obj.AddString(key, obj.GetGUID(), true);
@@ -96,32 +69,30 @@ StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-template <std::uint32_t slot>
-StepResult Unterverglasung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (Laeuft(context, slot)) GetZelvaroUtil()->UnterverglasungSetzenAutomatik(&obj);
+StepResult Unterverglasung(C_ZELVARO_MASTERPO& obj, RunContext&) {
+    GetZelvaroUtil()->UnterverglasungSetzenAutomatik(&obj);
     return StepResult::Weiter;
 }
 
-StepResult Nachbarn(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (Laeuft(context, kNachbarn)) GetZelvaroUtil()->SetzeNachbarInformationen(&obj);
+StepResult Nachbarn(C_ZELVARO_MASTERPO& obj, RunContext&) {
+    GetZelvaroUtil()->SetzeNachbarInformationen(&obj);
     return StepResult::Weiter;
 }
 
-StepResult Blenden(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (Laeuft(context, kBlenden)) BlendenAnlegen(obj);
+StepResult Blenden(C_ZELVARO_MASTERPO& obj, RunContext&) {
+    BlendenAnlegen(obj);
     return StepResult::Weiter;
 }
 
-StepResult Anschlagwechsel(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (Laeuft(context, kAnschlagwechsel) && obj.F_GL(FN_ZELVARO_DREHTUERKORPUS_L, 0) != 0) {
-        GetZelvaroUtil()->Anschlagwechsel(&obj);
-    }
+StepResult Anschlagwechsel(C_ZELVARO_MASTERPO& obj, RunContext&) {
+    if (obj.F_GL(FN_ZELVARO_DREHTUERKORPUS_L, 0) != 0) GetZelvaroUtil()->Anschlagwechsel(&obj);
     return StepResult::Weiter;
 }
 
 // The label child over the element. An element standing a quarter turn rotated takes the article's height as its
 // width and its width as its height; the label child keeps the unrotated proportions and turns about the depth
 // axis, placed so that it covers the element.
+template <const GriffkorpusZeile& zeile>
 StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     std::string label = obj.GetStringLocal(HOST_ID_ARTICLE, "");
     const std::string konstruktion = obj.F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
@@ -132,9 +103,9 @@ StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     double x = 0.0;
     double z = 0.0;
     double winkel = 0.0;
-    if (Laeuft(context, kDrehung)) {
+    if (zeile.drehung) {
         const std::string drehung = obj.GetStringGlobal(kHostDrehung, "", 0);
-        if (Laeuft(context, kDrehlageMerken)) {
+        if (zeile.drehlageMerken) {
             if (drehung == kTextViertel || drehung == kTextDreiviertel) {
                 obj.AddLong(HOST_ID_MASTER_13270, 1, true);
             } else {
@@ -172,9 +143,7 @@ StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 // The catalogue's hint for the model and the option of VI 510.
-template <std::uint32_t slot>
-StepResult Hinweis(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (!Laeuft(context, slot)) return StepResult::Weiter;
+StepResult Hinweis(C_ZELVARO_MASTERPO& obj, RunContext&) {
     QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, false, false);
     const std::string option = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, key, true, false, "", false);
     const QvLong code = CQvInfoCenter::CtpTableGetInfoValue(&obj, FN_ZELVARO_REDBOXCODE_L, kKeinHinweis,
@@ -189,28 +158,74 @@ StepResult HostWerte(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_MASTERPO> kGriffkorpusablauf[] = {
+using Schritt = RunStep<C_ZELVARO_MASTERPO>;
+constexpr Schritt::Lauf kBasis = &Basis;
+
+// ----- The rows: each class's steps, in its order --------------------------------------------------------------
+
+// The open carcass sets its under-glazing before the base evaluation, lays its panels, turns its label child with
+// the element and notes a quarter turn in host long 13270; its hint comes after the host longs.
+constexpr GriffkorpusZeile kKorpusOffen{.drehung = true, .drehlageMerken = true};
+constexpr Schritt kKorpusOffenSchritte[] = {
     {"Guid", &Guid},
     {"Optionen", &Optionen},
-    {"UnterverglasungVorBasis", &Unterverglasung<kUnterverglasungVorBasis>},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_MASTERPO&, RunContext&)>(&Basis)},
-    {"UnterverglasungNachBasis", &Unterverglasung<kUnterverglasungNachBasis>},
+    {"UnterverglasungVorBasis", &Unterverglasung},
+    {"Basis", kBasis},
+    {"Blenden", &Blenden},
+    {"Beschriftung", &Beschriftung<kKorpusOffen>},
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
+    {"HostWerte", &HostWerte},
+    {"HinweisNachLongs", &Hinweis},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+
+// The metal carcass refreshes its neighbour tables and turns its label child with the element.
+constexpr GriffkorpusZeile kKorpusMetall{.drehung = true};
+constexpr Schritt kKorpusMetallSchritte[] = {
+    {"Guid", &Guid},
+    {"Basis", kBasis},
     {"Nachbarn", &Nachbarn},
+    {"Beschriftung", &Beschriftung<kKorpusMetall>},
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
+    {"HostWerte", &HostWerte},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+
+// The display cabinet sets its under-glazing after the base evaluation, lays its panels and changes its hinge
+// side; its label child is never turned, and its hint comes before the host longs.
+constexpr GriffkorpusZeile kVitrine{};
+constexpr Schritt kVitrineSchritte[] = {
+    {"Guid", &Guid},
+    {"Optionen", &Optionen},
+    {"Basis", kBasis},
+    {"UnterverglasungNachBasis", &Unterverglasung},
     {"Blenden", &Blenden},
     {"Anschlagwechsel", &Anschlagwechsel},
-    {"Beschriftung", &Beschriftung},
+    {"Beschriftung", &Beschriftung<kVitrine>},
     {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
-    {"HinweisVorLongs", &Hinweis<kHinweisVorLongs>},
+    {"HinweisVorLongs", &Hinweis},
     {"HostWerte", &HostWerte},
-    {"HinweisNachLongs", &Hinweis<kHinweisNachLongs>},
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
 
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> Griffkorpusablauf::Steps<C_ZELVARO_MASTERPO>() {
-    return kGriffkorpusablauf;
+template <>
+StepTable<C_ZELVARO_MASTERPO> Griffkorpusablauf<CLASS_KORPUS_OFFEN>::Steps<C_ZELVARO_MASTERPO>() {
+    return kKorpusOffenSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_MASTERPO> Griffkorpusablauf<CLASS_KORPUS_METALL>::Steps<C_ZELVARO_MASTERPO>() {
+    return kKorpusMetallSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_MASTERPO> Griffkorpusablauf<CLASS_VITRINE>::Steps<C_ZELVARO_MASTERPO>() {
+    return kVitrineSchritte;
 }
 
 }  // namespace zelvaro_pipelines

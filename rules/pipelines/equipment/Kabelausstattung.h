@@ -1,6 +1,7 @@
 // The step tables of the cable equipment of a carcass row: the TV holders (mounted and free-standing), the
-// cable-duct insert and the electrification option, the cable drillings and the subwoofer opening, and the rear
-// top plate with its line, its spine parts and the carcass's genline helper.
+// cable-duct insert and the electrification option, the cable drillings and the subwoofer opening. (The rear top
+// plate with its line, its spine parts and the carcass's genline helper are the plates line's:
+// rules/pipelines/plates/Plattenablaeufe.h.)
 #pragma once
 
 #include "frame/ZelvaroBase.h"
@@ -15,9 +16,5 @@ ZELVARO_BAUTEIL_TABELLE(Elektroablauf)
 ZELVARO_BAUTEIL_TABELLE(Kabelbohrungablauf)
 ZELVARO_BAUTEIL_TABELLE(Durchlassbohrungablauf)
 ZELVARO_BAUTEIL_TABELLE(Korpussubwooferablauf)
-ZELVARO_BAUTEIL_TABELLE(Rueckdeckplattenlinie)
-ZELVARO_BAUTEIL_TABELLE(Rueckdeckplattenablauf)
-ZELVARO_BAUTEIL_TABELLE(Rueckgratteilablauf)
-ZELVARO_BAUTEIL_TABELLE(GenlineHelferablauf)
 
 }  // namespace zelvaro_pipelines

@@ -1,9 +1,8 @@
-// The infill table: the steps drawers, door containers, flaps and sound systems share, each doing what the class's
-// row in Fuellungen.def asks. Tops and bottoms of infills are their master inserts' heights in the fitting and are
+// The infill tables: the steps drawers, door containers, flaps and sound systems share, and each class's row: the
+// steps it runs in its order, with its parameters. Tops and bottoms of infills are their master inserts' heights in the fitting and are
 // compared exactly: an infill meets the top of its fitting, or another infill, only where both heights are equal.
 #include "rules/pipelines/fronts/Fuellungen.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "frame/HintCodes.h"
@@ -27,54 +26,29 @@ using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
 
 enum class Art { Schublade, Tuercontainer, Klappe, KlappeSP, Kaminklappe, Soundsystem };
-// Separator shelves: none; "ZWISCHENBODEN" above and below; the drawer's "TRAVERSE" above when a drawer sits on
-// it; the sound system's shelf moved 19 down into itself when a drawer sits on it.
-enum class Fachboeden { Keine, Zwischenboden, MitTraverse, UeberSchublade };
-// The label child: none; written before or after the front position suffix of the pass; the part's own article
-// code at the origin (the fireplace flaps).
-enum class Beschriftung { Keine, VorKennung, NachKennung, Artikel };
+// Separator shelves: "ZWISCHENBODEN" above and below; the drawer's "TRAVERSE" above when a drawer sits on it; the
+// sound system's shelf moved 19 down into itself when a drawer sits on it.
+enum class Fachboeden { Zwischenboden, MitTraverse, UeberSchublade };
 // Front position suffix and height code, in the order the class sets them.
-enum class Kennung { Keine, SuffixDannHoehe, HoeheDannSuffix };
+enum class Kennung { SuffixDannHoehe, HoeheDannSuffix };
 // What follows the graphic id of the graphic child.
 enum class GrafikSuffix { Ohne, Anschlag, Funktion };
 // Row of the infill surcharge: article code and colour ident; the same with the article code less its last three
 // characters; the sound cover's article; the fireplace flap's fixed row; the Swiss fireplace article.
 enum class Aufpreisart { Artikelcode, ArtikelcodeGekuerzt, Abdeckung, Kaminzeile, RegionCH };
-// Where the infill writes its inner-depth id: after the shelf above (sound system), before the graphic child
-// (flap), before the surcharge (drawer, door container, SP flap); the fireplace flaps write none.
-enum class Innentiefe { Keine, NachFachbodenOben, VorGrafik, VorAufpreis };
 
-struct Zeile {
-    QvLong klasse;
+// What an infill's steps read from its row.
+struct FuellungsZeile {
     Art art;
-    QvLong farboption;
-    Fachboeden fachboeden;
-    Beschriftung beschriftung;
-    Kennung kennung;
-    QvLong grafikSlot;  // first of the graphic child's slot pair; 0: no graphic child
-    GrafikSuffix grafikSuffix;
-    Aufpreisart aufpreis;
-    QvLong aufpreisSlot;     // second of the surcharge position's slot pair
-    const char* zusatzzeile;  // "-aufpreise" row of the second position; "" for none
-    Innentiefe innentiefe;
+    QvLong farboption = 500;
+    Fachboeden fachboeden = Fachboeden::Zwischenboden;
+    Kennung kennung = Kennung::SuffixDannHoehe;
+    QvLong grafikSlot = 10;  // first of the graphic child's slot pair
+    GrafikSuffix grafikSuffix = GrafikSuffix::Ohne;
+    Aufpreisart aufpreis = Aufpreisart::Artikelcode;
+    QvLong aufpreisSlot = 12131;  // second of the surcharge position's slot pair
+    const char* zusatzzeile = "";  // "-aufpreise" row of the second position; "" for none
 };
-
-constexpr Zeile kZeilen[] = {
-#define ZELVARO_FUELLUNG(klasse, art, farboption, fachboeden, beschriftung, kennung, grafikSlot, grafikSuffix,   \
-                         aufpreis, aufpreisSlot, zusatzzeile, innentiefe)                                       \
-    {klasse,           Art::art,           farboption,          Fachboeden::fachboeden, Beschriftung::beschriftung, \
-     Kennung::kennung, grafikSlot,         GrafikSuffix::grafikSuffix, Aufpreisart::aufpreis, aufpreisSlot,        \
-     zusatzzeile,      Innentiefe::innentiefe},
-#include "rules/pipelines/fronts/Fuellungen.def"
-#undef ZELVARO_FUELLUNG
-};
-
-const Zeile& ZeileVon(const RunContext& context) {
-    for (const Zeile& z : kZeilen) {
-        if (z.klasse == context.classId) return z;
-    }
-    throw std::logic_error("front infill without a row in Fuellungen.def");
-}
 
 constexpr double kBodenstaerke = 19.0;
 constexpr QvLong kSlotFachbodenOben = 5;
@@ -149,8 +123,8 @@ StepResult Grundlauf(Fuellung& f, RunContext& context) { return Basis(static_cas
 
 // The colour option's key becomes an object key; an ST flap takes the front option, loses its front keys and says
 // so in its flap info.
-StepResult Farbe(Fuellung& f, RunContext& context) {
-    const Zeile& z = ZeileVon(context);
+template <const FuellungsZeile& z>
+StepResult Farbe(Fuellung& f, RunContext&) {
     f.artikelcode = f.GetStringGlobal(HOST_ID_ARTICLE_CODE, "", 0);
     f.grafikId = f.GetStringGlobal(HOST_ID_LABEL, "", 0);
     f.farbIdent.clear();
@@ -182,19 +156,24 @@ void Beschriften(Fuellung& f) {
                                  {0.0, f.GetDimY(), 0.0}, text);
 }
 
-StepResult BeschriftungVorher(Fuellung& f, RunContext& context) {
-    const Zeile& z = ZeileVon(context);
-    if (z.beschriftung == Beschriftung::VorKennung) Beschriften(f);
-    if (z.beschriftung == Beschriftung::Artikel) {
-        zelvaro_rules::GeometrieKind(&f, kSlotBeschriftung, 0, {f.GetDimX(), f.korpus->GetDimY(), f.GetDimZ()},
-                                     {0.0, 0.0, 0.0}, f.GetStringGlobal(HOST_ID_PART_ARTICLE, "", 0));
-    }
+// The label child, written before or after the front position suffix of the pass as the class's row places the
+// step.
+StepResult Beschriftung(Fuellung& f, RunContext&) {
+    Beschriften(f);
     return StepResult::Weiter;
 }
 
-StepResult FachbodenOben(Fuellung& f, RunContext& context) {
-    const Fachboeden art = ZeileVon(context).fachboeden;
-    if (art == Fachboeden::Keine || ObenImFitting(f)) return StepResult::Weiter;
+// The fireplace flaps' label child: the part's own article code at the origin.
+StepResult Artikelbeschriftung(Fuellung& f, RunContext&) {
+    zelvaro_rules::GeometrieKind(&f, kSlotBeschriftung, 0, {f.GetDimX(), f.korpus->GetDimY(), f.GetDimZ()},
+                                 {0.0, 0.0, 0.0}, f.GetStringGlobal(HOST_ID_PART_ARTICLE, "", 0));
+    return StepResult::Weiter;
+}
+
+template <const FuellungsZeile& z>
+StepResult FachbodenOben(Fuellung& f, RunContext&) {
+    const Fachboeden art = z.fachboeden;
+    if (ObenImFitting(f)) return StepResult::Weiter;
     if (art == Fachboeden::UeberSchublade && SchubladeDarueber(f)) {
         Fachboden(f, kSlotFachbodenOben, 1, f.GetDimZ() - kBodenstaerke, kZwischenboden);
         return StepResult::Weiter;
@@ -205,8 +184,7 @@ StepResult FachbodenOben(Fuellung& f, RunContext& context) {
 }
 
 // The flap's centre-web spine: "_Rueckgrat" at the top of a fitting with the cable duct, none below the top.
-StepResult Rueckgrat(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).art != Art::Klappe) return StepResult::Weiter;
+StepResult Rueckgrat(Fuellung& f, RunContext&) {
     if (!ObenImFitting(f)) {
         f.F_SS(FN_ZELVARO_VELDO_MITTELSTEG_RUECKGRAT_S, "");
     } else if (f.GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) == 1) {
@@ -215,17 +193,17 @@ StepResult Rueckgrat(Fuellung& f, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult FachbodenUnten(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).fachboeden == Fachboeden::Keine) return StepResult::Weiter;
+StepResult FachbodenUnten(Fuellung& f, RunContext&) {
     if (f.einsatz->GetPosZ() > kToleranz && !FuellungDarunter(f)) {
         Fachboden(f, kSlotFachbodenUnten, 0, 0.0, kZwischenboden);
     }
     return StepResult::Weiter;
 }
 
-StepResult Frontkennung(Fuellung& f, RunContext& context) {
+template <const FuellungsZeile& z>
+StepResult Frontkennung(Fuellung& f, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
-    switch (ZeileVon(context).kennung) {
+    switch (z.kennung) {
         case Kennung::SuffixDannHoehe:
             util->SetPosSuffixFront(&f);
             util->SetFrontHE(&f);
@@ -234,23 +212,17 @@ StepResult Frontkennung(Fuellung& f, RunContext& context) {
             util->SetFrontHE(&f);
             util->SetPosSuffixFront(&f);
             break;
-        case Kennung::Keine:
-            break;
     }
-    return StepResult::Weiter;
-}
-
-StepResult BeschriftungNachher(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).beschriftung == Beschriftung::NachKennung) Beschriften(f);
     return StepResult::Weiter;
 }
 
 // The function id is taken from the catalogue's function code once and kept from then on: the drawer's as the code
 // is, the flap's behind "_" (the flap draws "_U" as no suffix).
-StepResult Funktionskennung(Fuellung& f, RunContext& context) {
-    const Art art = ZeileVon(context).art;
+template <const FuellungsZeile& z>
+StepResult Funktionskennung(Fuellung& f, RunContext&) {
+    static_assert(z.art == Art::Schublade || z.art == Art::Klappe, "only drawers and flaps keep a function id");
+    const Art art = z.art;
     f.funktionsId.clear();
-    if (art != Art::Schublade && art != Art::Klappe) return StepResult::Weiter;
     const QvLong id = art == Art::Schublade ? PID_DRAWER_FUNCTION_ID : PID_FLAP_FUNCTION_ID;
     if (f.GetStringLocal(id, "").empty()) {
         const std::string code = f.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
@@ -261,9 +233,8 @@ StepResult Funktionskennung(Fuellung& f, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Grafik(Fuellung& f, RunContext& context) {
-    const Zeile& z = ZeileVon(context);
-    if (z.grafikSlot == 0) return StepResult::Weiter;
+template <const FuellungsZeile& z>
+StepResult Grafik(Fuellung& f, RunContext&) {
     std::string suffix;
     if (z.grafikSuffix == GrafikSuffix::Funktion) suffix = f.funktionsId;
     if (z.grafikSuffix == GrafikSuffix::Anschlag) {
@@ -278,8 +249,7 @@ bool IstTiefeSchublade(const std::string& code) { return code == "SL-105" || cod
 
 // The drawer's depth: in a 497 carcass it reaches 100 further back, except the deep drawers at the top of a fitting
 // over a cable duct, which keep to the 356 depth. Any other carcass depth takes the additional depth back to 0.
-StepResult Schubladentiefe(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).art != Art::Schublade) return StepResult::Weiter;
+StepResult Schubladentiefe(Fuellung& f, RunContext&) {
     const double erfasst = f.F_GD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, 0.0);
     const bool kabelkanal = f.korpus->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 0;
     const bool tiefeSchubladeOben = IstTiefeSchublade(f.artikelcode) && ObenImFitting(f) && kabelkanal;
@@ -306,8 +276,8 @@ std::string Abdeckung(Fuellung& f) {
 
 // The infill surcharge: the article of its "-aufpreise" row, else the graphic id; the fireplace flaps book their
 // own articles.
-StepResult Aufpreis(Fuellung& f, RunContext& context) {
-    const Zeile& z = ZeileVon(context);
+template <const FuellungsZeile& z>
+StepResult Aufpreis(Fuellung& f, RunContext&) {
     switch (z.aufpreis) {
         case Aufpreisart::Artikelcode:
         case Aufpreisart::ArtikelcodeGekuerzt:
@@ -341,9 +311,8 @@ StepResult Aufpreis(Fuellung& f, RunContext& context) {
 }
 
 // The second position of the drawer with function "J" and of the SP flap, booked also without an article.
-StepResult Zusatzposition(Fuellung& f, RunContext& context) {
-    const Zeile& z = ZeileVon(context);
-    if (z.zusatzzeile[0] == '\0') return StepResult::Weiter;
+template <const FuellungsZeile& z>
+StepResult Zusatzposition(Fuellung& f, RunContext&) {
     if (z.art == Art::Schublade && f.funktionsId != "J") return StepResult::Weiter;
     Position(f, kZusatzSlot, Aufpreisartikel(f, z.zusatzzeile));
     return StepResult::Weiter;
@@ -374,8 +343,9 @@ void TuercontainerHinweise(Fuellung& f) {
     }
 }
 
-StepResult Hinweise(Fuellung& f, RunContext& context) {
-    switch (ZeileVon(context).art) {
+template <const FuellungsZeile& z>
+StepResult Hinweise(Fuellung& f, RunContext&) {
+    switch (z.art) {
         case Art::Tuercontainer:
             TuercontainerHinweise(f);
             break;
@@ -402,8 +372,7 @@ StepResult Hinweise(Fuellung& f, RunContext& context) {
 
 // A part of a split sound system takes its side from its master insert once and shows the maker's error text while
 // its other half is missing; the left part (or a whole system) books the chosen sound system.
-StepResult Soundsystem(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).art != Art::Soundsystem) return StepResult::Weiter;
+StepResult Soundsystem(Fuellung& f, RunContext&) {
     const std::string gewaehlt = f.F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "");
     f.FeatureDelFeature(FN_ZELVARO_QOA2_VARIANTE_SUFFIX_S);
     if (zelvaro_rules::IstGeteiltesSoundsystem(f.artikelcode)) {
@@ -424,32 +393,139 @@ StepResult Soundsystem(Fuellung& f, RunContext& context) {
     return StepResult::Weiter;
 }
 
-// The inner-depth id at the place the row names for it.
-template <Innentiefe Stelle>
-StepResult InnentiefeId(Fuellung& f, RunContext& context) {
-    if (ZeileVon(context).innentiefe == Stelle) GetZelvaroUtil()->SetzeInnentiefeID(&f);
+// The inner-depth id: after the shelf above (sound system), before the graphic child (flap), before the surcharge
+// (drawer, door container, SP flap); the fireplace flaps write none.
+StepResult InnentiefeId(Fuellung& f, RunContext&) {
+    GetZelvaroUtil()->SetzeInnentiefeID(&f);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<Fuellung> kFuellungsablauf[] = {
+using Schritt = RunStep<Fuellung>;
+
+// ----- The rows: each infill class's parameters and the steps it runs, in its order -----------------------------
+
+// The drawer: its label after the front position suffix, "TRAVERSE" above when a drawer sits on it, its function
+// id, its depth, and its second position "APES" with function "J".
+constexpr FuellungsZeile kSchublade{.art = Art::Schublade, .fachboeden = Fachboeden::MitTraverse, .zusatzzeile = "APES"};
+constexpr Schritt kSchubladeSchritte[] = {
     {"Basis", &Grundlauf},
-    {"Farbe", &Farbe},
+    {"Farbe", &Farbe<kSchublade>},
     {"Koerper", &Koerper},
-    {"BeschriftungVorher", &BeschriftungVorher},
-    {"FachbodenOben", &FachbodenOben},
-    {"InnentiefeNachFachboden", &InnentiefeId<Innentiefe::NachFachbodenOben>},
+    {"FachbodenOben", &FachbodenOben<kSchublade>},
+    {"FachbodenUnten", &FachbodenUnten},
+    {"Frontkennung", &Frontkennung<kSchublade>},
+    {"Beschriftung", &Beschriftung},
+    {"Funktionskennung", &Funktionskennung<kSchublade>},
+    {"Grafik", &Grafik<kSchublade>},
+    {"Schubladentiefe", &Schubladentiefe},
+    {"InnentiefeVorAufpreis", &InnentiefeId},
+    {"Aufpreis", &Aufpreis<kSchublade>},
+    {"Zusatzposition", &Zusatzposition<kSchublade>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+
+// The door container: its label before the front position suffix, its graphic with the carcass's hinge side, its
+// hints.
+constexpr FuellungsZeile kTuercontainer{.art = Art::Tuercontainer, .grafikSuffix = GrafikSuffix::Anschlag};
+constexpr Schritt kTuercontainerSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kTuercontainer>},
+    {"Koerper", &Koerper},
+    {"BeschriftungVorher", &Beschriftung},
+    {"FachbodenOben", &FachbodenOben<kTuercontainer>},
+    {"FachbodenUnten", &FachbodenUnten},
+    {"Frontkennung", &Frontkennung<kTuercontainer>},
+    {"Grafik", &Grafik<kTuercontainer>},
+    {"InnentiefeVorAufpreis", &InnentiefeId},
+    {"Aufpreis", &Aufpreis<kTuercontainer>},
+    {"Hinweise", &Hinweise<kTuercontainer>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+
+// The flap: its centre-web spine, its label after the front position suffix, its graphic with its function id, its
+// hint; an ST flap takes option 502 in place of 500.
+constexpr FuellungsZeile kKlappe{.art = Art::Klappe, .grafikSuffix = GrafikSuffix::Funktion};
+constexpr Schritt kKlappeSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kKlappe>},
+    {"Koerper", &Koerper},
+    {"FachbodenOben", &FachbodenOben<kKlappe>},
     {"Rueckgrat", &Rueckgrat},
     {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung},
-    {"Beschriftung", &BeschriftungNachher},
-    {"Funktionskennung", &Funktionskennung},
-    {"InnentiefeVorGrafik", &InnentiefeId<Innentiefe::VorGrafik>},
-    {"Grafik", &Grafik},
-    {"Schubladentiefe", &Schubladentiefe},
-    {"InnentiefeVorAufpreis", &InnentiefeId<Innentiefe::VorAufpreis>},
-    {"Aufpreis", &Aufpreis},
-    {"Zusatzposition", &Zusatzposition},
-    {"Hinweise", &Hinweise},
+    {"Frontkennung", &Frontkennung<kKlappe>},
+    {"Beschriftung", &Beschriftung},
+    {"Funktionskennung", &Funktionskennung<kKlappe>},
+    {"InnentiefeVorGrafik", &InnentiefeId},
+    {"Grafik", &Grafik<kKlappe>},
+    {"Aufpreis", &Aufpreis<kKlappe>},
+    {"Hinweise", &Hinweise<kKlappe>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+
+// The SP flap: option 502, height code before the suffix, the surcharge by the shortened article code and its
+// second position "APSP".
+constexpr FuellungsZeile kKlappeSP{.art = Art::KlappeSP,
+                                   .farboption = 502,
+                                   .kennung = Kennung::HoeheDannSuffix,
+                                   .aufpreis = Aufpreisart::ArtikelcodeGekuerzt,
+                                   .zusatzzeile = "APSP"};
+constexpr Schritt kKlappeSPSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kKlappeSP>},
+    {"Koerper", &Koerper},
+    {"BeschriftungVorher", &Beschriftung},
+    {"FachbodenOben", &FachbodenOben<kKlappeSP>},
+    {"FachbodenUnten", &FachbodenUnten},
+    {"Frontkennung", &Frontkennung<kKlappeSP>},
+    {"Grafik", &Grafik<kKlappeSP>},
+    {"InnentiefeVorAufpreis", &InnentiefeId},
+    {"Aufpreis", &Aufpreis<kKlappeSP>},
+    {"Zusatzposition", &Zusatzposition<kKlappeSP>},
+    {"Hinweise", &Hinweise<kKlappeSP>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+
+// The fireplace flaps: no shelves, no front codes, no graphic child; the label shows the part's article and the
+// surcharge is the Swiss article (FYRON) or the fixed fireplace row (EMBRIX).
+constexpr FuellungsZeile kKaminklappeFyron{.art = Art::Kaminklappe, .aufpreis = Aufpreisart::RegionCH};
+constexpr Schritt kKaminklappeFyronSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kKaminklappeFyron>},
+    {"Koerper", &Koerper},
+    {"BeschriftungVorher", &Artikelbeschriftung},
+    {"Aufpreis", &Aufpreis<kKaminklappeFyron>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+constexpr FuellungsZeile kKaminklappeEmbrix{.art = Art::Kaminklappe, .aufpreis = Aufpreisart::Kaminzeile};
+constexpr Schritt kKaminklappeEmbrixSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kKaminklappeEmbrix>},
+    {"Koerper", &Koerper},
+    {"BeschriftungVorher", &Artikelbeschriftung},
+    {"Aufpreis", &Aufpreis<kKaminklappeEmbrix>},
+    {"Kinder", &Kinder<Fuellung>},
+};
+
+// The sound system: option 502, its shelf above moved into itself over a drawer, the inner-depth id right after
+// it, its graphic in slot 50, the cover as its surcharge, its hint and the chosen sound system.
+constexpr FuellungsZeile kSoundsystem{.art = Art::Soundsystem,
+                                      .farboption = 502,
+                                      .fachboeden = Fachboeden::UeberSchublade,
+                                      .grafikSlot = 50,
+                                      .aufpreis = Aufpreisart::Abdeckung,
+                                      .aufpreisSlot = 12151};
+constexpr Schritt kSoundsystemSchritte[] = {
+    {"Basis", &Grundlauf},
+    {"Farbe", &Farbe<kSoundsystem>},
+    {"Koerper", &Koerper},
+    {"BeschriftungVorher", &Beschriftung},
+    {"FachbodenOben", &FachbodenOben<kSoundsystem>},
+    {"InnentiefeNachFachboden", &InnentiefeId},
+    {"FachbodenUnten", &FachbodenUnten},
+    {"Frontkennung", &Frontkennung<kSoundsystem>},
+    {"Grafik", &Grafik<kSoundsystem>},
+    {"Aufpreis", &Aufpreis<kSoundsystem>},
+    {"Hinweise", &Hinweise<kSoundsystem>},
     {"Soundsystem", &Soundsystem},
     {"Kinder", &Kinder<Fuellung>},
 };
@@ -462,8 +538,45 @@ CPO_QV* KorpusVon(CPO_QV* teil) {
 }
 
 template <>
-StepTable<Fuellung> Fuellungsablauf::Steps<Fuellung>() {
-    return kFuellungsablauf;
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_SCHUBLADE>::Steps<Fuellung>() {
+    return kSchubladeSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_TUERCONTAINER>::Steps<Fuellung>() {
+    return kTuercontainerSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE>::Steps<Fuellung>() {
+    return kKlappeSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_SP>::Steps<Fuellung>() {
+    return kKlappeSPSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_FYRON>::Steps<Fuellung>() {
+    return kKaminklappeFyronSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_EMBRIX>::Steps<Fuellung>() {
+    return kKaminklappeEmbrixSchritte;
+}
+
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_SOUNDSYSTEM>::Steps<Fuellung>() {
+    return kSoundsystemSchritte;
 }
 
 }  // namespace zelvaro_pipelines

@@ -1,12 +1,14 @@
-// The front infills of a carcass's fittings (drawers, door containers, flaps and sound systems) share one step
-// table: separator shelves above and below, the label and the graphic child, the infill surcharge, and the steps of
-// their own kinds. Each class reads what it does from its row in Fuellungen.def. The drawer insert, placed inside a
-// drawer, has a table of its own.
+// The front infills of a carcass's fittings (drawers, door containers, flaps and sound systems) share their
+// steps: separator shelves above and below, the label and the graphic child, the infill surcharge, and the steps of
+// their own kinds. Each class's row in Fuellungen.cpp lists the steps it runs, with its parameters. The drawer
+// insert, placed inside a drawer, has a table of its own.
 #pragma once
 
 #include <string>
 
+#include "frame/ProductClassIds.h"
 #include "frame/ZelvaroBase.h"
+#include "host/QvBase.h"
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {
@@ -28,21 +30,47 @@ public:
     CPO_QV* einsatz = nullptr;  // the infill's master insert
 };
 
+// The table of one infill class: its row in Fuellungen.cpp, by its class id.
+template <QvLong klasse>
 struct Fuellungsablauf {
     using Objekt = Fuellung;
     template <class Obj>
     static StepTable<Obj> Steps();
 };
 template <>
-StepTable<Fuellung> Fuellungsablauf::Steps<Fuellung>();
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_SCHUBLADE>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_TUERCONTAINER>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_SP>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_FYRON>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_EMBRIX>::Steps<Fuellung>();
+template <>
+template <>
+StepTable<Fuellung> Fuellungsablauf<CLASS_SOUNDSYSTEM>::Steps<Fuellung>();
 
-// The drawer insert: its article, its position and the carcass data of its table "SLEGroup".
+// The drawer insert: its article, its position and the carcass data of its table "SLEGroup". Its pass keeps whether
+// the insert is booked: one that is not books nothing and writes no carcass data.
+struct SchubladeneinsatzZustand {
+    bool nichtGebucht = false;
+};
 struct Schubladeneinsatzablauf {
+    using Zustand = SchubladeneinsatzZustand;
     template <class Obj>
-    static StepTable<Obj> Steps();
+    static StepTable<Obj, SchubladeneinsatzZustand> Steps();
 };
 template <>
-StepTable<C_ZELVARO_CL> Schubladeneinsatzablauf::Steps<C_ZELVARO_CL>();
+StepTable<C_ZELVARO_CL, SchubladeneinsatzZustand> Schubladeneinsatzablauf::Steps<C_ZELVARO_CL>();
 
 }  // namespace zelvaro_pipelines
 

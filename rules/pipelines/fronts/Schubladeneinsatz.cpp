@@ -22,8 +22,6 @@ constexpr QvLong kOptionSeitenverglasung = 533;
 constexpr QvLong kOptionFronthoehe = 513;
 constexpr char kTabelle[] = "SLEGroup";
 constexpr char kSchubladeTyp[] = "C_ZELVARO_SCHUBLADE";
-// Pass flag: the insert is not booked this pass.
-constexpr std::uint32_t kNichtGebucht = 0x1;
 
 CPO_QV* Korpus(C_ZELVARO_CL& teil) { return KorpusVon(&teil); }
 
@@ -39,16 +37,16 @@ StepResult Kontaktbox(C_ZELVARO_CL& einsatz, RunContext& context) {
 }
 
 // Any value but 1 means not booked and is written back as 0.
-StepResult Gebucht(C_ZELVARO_CL& einsatz, RunContext& context) {
+StepResult Gebucht(C_ZELVARO_CL& einsatz, RunContext&, SchubladeneinsatzZustand& buchung) {
     if (einsatz.GetLongLocal(PID_DRAWER_INSERT_ACTIVE, 0) != 1) {
         einsatz.AddLong(PID_DRAWER_INSERT_ACTIVE, 0, true);
-        context.flags |= kNichtGebucht;
+        buchung.nichtGebucht = true;
     }
     return StepResult::Weiter;
 }
 
-StepResult Artikel(C_ZELVARO_CL& einsatz, RunContext& context) {
-    if ((context.flags & kNichtGebucht) != 0) return StepResult::Weiter;
+StepResult Artikel(C_ZELVARO_CL& einsatz, RunContext& context, SchubladeneinsatzZustand& buchung) {
+    if (buchung.nichtGebucht) return StepResult::Weiter;
     const double breite = einsatz.GetDimX();
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&einsatz, "SLE01", breite, einsatz.GetDimZ());
     LogCLFStamp2(0, 34, "C_ZELVARO_SCHUBLADENEINSATZ::Run", "GetDimX(): [%f]", breite);
@@ -79,8 +77,8 @@ CPO_QV* Fronthoehentraeger(C_ZELVARO_CL& einsatz, const std::string& programm) {
     return &einsatz;
 }
 
-StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context) {
-    if ((context.flags & kNichtGebucht) != 0) return StepResult::Weiter;
+StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context, SchubladeneinsatzZustand& buchung) {
+    if (buchung.nichtGebucht) return StepResult::Weiter;
     CPO_QV* korpus = Korpus(einsatz);
     CQxStringDataTable* tabelle = zelvaro_rules::TableOf(&einsatz, kTabelle);
     if (tabelle == nullptr) return StepResult::Weiter;
@@ -100,7 +98,7 @@ StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSchubladeneinsatz[] = {
+constexpr RunStep<C_ZELVARO_CL, SchubladeneinsatzZustand> kSchubladeneinsatz[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Kontaktbox", &Kontaktbox},
     {"Gebucht", &Gebucht},
@@ -112,7 +110,7 @@ constexpr RunStep<C_ZELVARO_CL> kSchubladeneinsatz[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> Schubladeneinsatzablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, SchubladeneinsatzZustand> Schubladeneinsatzablauf::Steps<C_ZELVARO_CL>() {
     return kSchubladeneinsatz;
 }
 

@@ -22,8 +22,6 @@
 
 namespace zelvaro_pipelines {
 
-using blendenkorpus::Zustand;
-using blendenkorpus::ZustandOf;
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
 
@@ -96,8 +94,7 @@ bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 // ----- Steps ------------------------------------------------------------------------------------------------------
 
-StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    context.zustand = Zustand{};
+StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext&) {
     obj.AddString(zelvaro_rules::HOST_ID_OWN_GUID, obj.GetGUID(), true);
     return StepResult::Weiter;
 }
@@ -122,8 +119,7 @@ StepResult Passwerte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     z.k507 = zelvaro_rules::OptionsKey(&obj, kOptionKabelkanal);
     z.k508 = zelvaro_rules::OptionsKey(&obj, kOptionRaumteiler);
     obj.AddString(zelvaro_rules::OptionsKey(&obj, kOptionGuid), obj.GetGUID(), true);
@@ -141,10 +137,10 @@ StepResult Tiefe356(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult FinishOptionen(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+StepResult FinishOptionen(C_ZELVARO_MASTERPO& obj, RunContext& context, BlendenkorpusZustand& z) {
     zelvaro_rules::OptionsKey(&obj, kOption514);
     context.finishKey = zelvaro_rules::OptionsKey(&obj, kOptionFinish);
-    ZustandOf(context).k516 = zelvaro_rules::OptionsKey(&obj, kOption516);
+    z.k516 = zelvaro_rules::OptionsKey(&obj, kOption516);
     return StepResult::Weiter;
 }
 
@@ -192,8 +188,7 @@ StepResult Unterverglasung(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Konstruktion(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Konstruktion(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     z.konstruktion = obj.F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
     z.fyron = IstEinerVon(z.konstruktion, kFyron);
     z.embrix = IstEinerVon(z.konstruktion, kEmbrix);
@@ -217,8 +212,7 @@ void Soundteile() {
 
 // A front-planning carcass shows on the drawing when its fronts do not fill its height; a FYRON carcass takes its
 // accent colour from its flaps; any other but an EMBRIX carcass keeps its front option as key.
-StepResult Frontenpruefung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Frontenpruefung(C_ZELVARO_MASTERPO& obj, RunContext& context, BlendenkorpusZustand& z) {
     if (z.frontenPlanbar) {
         zelvaro_rules::FehlertextZuruecksetzen(&obj);
         if (!GetZelvaroUtil()->CheckRTBlendFull(&obj)) zelvaro_rules::FehlertextZeigen(&obj, kFehlerFronten);
@@ -236,8 +230,8 @@ StepResult Blenden(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult NiedrigPolygon(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (obj.GetDimZ() <= kNiedrigHoehe + kToleranz && !ZustandOf(context).embrix) {
+StepResult NiedrigPolygon(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
+    if (obj.GetDimZ() <= kNiedrigHoehe + kToleranz && !z.embrix) {
         zelvaro_rules::KontaktboxUeberElement(&obj, PID_LOW_PANEL_POLY);
     }
     return StepResult::Weiter;
@@ -254,9 +248,9 @@ StepResult Rueckwand(C_ZELVARO_MASTERPO& obj, RunContext&) {
 }
 
 // The label child carries the construction type, empty when there is none.
-StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     zelvaro_rules::GeometrieKindWieElement(&obj, kSlotBeschriftung[0], kSlotBeschriftung[1],
-                                           ZustandOf(context).konstruktion);
+                                           z.konstruktion);
     return StepResult::Weiter;
 }
 
@@ -279,10 +273,10 @@ StepResult Umriss(C_ZELVARO_MASTERPO& obj, RunContext&) {
 }
 
 // A QOA3 sound system (as the sound option of the last pass chose it) sits lower in the fixed-front carcasses.
-StepResult Soundhoehe(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+StepResult Soundhoehe(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionSoundsystem, false, false);
     obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, 0.0);
-    const std::string& k = ZustandOf(context).konstruktion;
+    const std::string& k = z.konstruktion;
     if (obj.GetStringLocal(key, "").find("QOA3") != std::string::npos && (k == kFronten126 || k == kFronten157)) {
         obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, kQoa3Absenkung);
     }
@@ -334,7 +328,7 @@ StepResult KabelschnittUndSonos(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-using Schritt = RunStep<C_ZELVARO_MASTERPO>;
+using Schritt = RunStep<C_ZELVARO_MASTERPO, BlendenkorpusZustand>;
 
 constexpr Schritt kBlendenkorpusablauf[] = {
     {"Guid", &Guid},                                              // 1
@@ -387,7 +381,7 @@ constexpr Schritt kBlendenkorpusablauf[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> Blendenkorpusablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, BlendenkorpusZustand> Blendenkorpusablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kBlendenkorpusablauf;
 }
 

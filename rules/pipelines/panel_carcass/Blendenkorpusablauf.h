@@ -9,19 +9,9 @@
 
 namespace zelvaro_pipelines {
 
-// The panel carcass: its 45 steps, traced.
-struct Blendenkorpusablauf {
-    template <class Obj>
-    static StepTable<Obj> Steps();
-};
-template <>
-StepTable<C_ZELVARO_MASTERPO> Blendenkorpusablauf::Steps<C_ZELVARO_MASTERPO>();
-
-namespace blendenkorpus {
-
 // What one pass of the panel carcass reads once and later steps use; program, manufacturer, model and the finish
 // key are in the run context itself.
-struct Zustand {
+struct BlendenkorpusZustand {
     std::string sockelausfuehrung;  // plinth execution: the value of option 506
     QvLong k506 = 0;                // its property id
     QvLong k507 = 0;                // property id of option 507: cable-duct execution
@@ -39,31 +29,40 @@ struct Zustand {
     QvLong ladrixKits = 0;             // charging kits booked so far in this pass
 };
 
-inline Zustand& ZustandOf(RunContext& context) { return std::any_cast<Zustand&>(context.zustand); }
+// The panel carcass: its 45 steps, traced.
+struct Blendenkorpusablauf {
+    using Zustand = BlendenkorpusZustand;
+    template <class Obj>
+    static StepTable<Obj, BlendenkorpusZustand> Steps();
+};
+template <>
+StepTable<C_ZELVARO_MASTERPO, BlendenkorpusZustand> Blendenkorpusablauf::Steps<C_ZELVARO_MASTERPO>();
+
+namespace blendenkorpus {
 
 // Feet and plinth: the plinth execution (option 506), the foot table, the feet or plinth child with its surcharge
 // positions and the bridge or blade run, and the contact box with the lift onto the feet.
-StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Fusstabelle(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult FuesseUndSockel(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult FusskontaktUndHub(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult Fusstabelle(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult FuesseUndSockel(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult FusskontaktUndHub(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 
 // Fireplace variants, cable duct, room divider, wall hanger and free TV holders.
 StepResult FyronFarbe(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Kabelkanal(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Raumteiler(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Wandhaenger(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Kabelkanal(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult Raumteiler(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult Wandhaenger(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 StepResult TVHalterWerte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult TVHalterTexte(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult TVHalterTexte(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 
 // Order positions: top-plate pieces with "CA-TAB", spine parts and charging kits, sound option, chargers, front.
-StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
+StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 StepResult Soundoption(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext& context);
-StepResult Frontaufpreis(C_ZELVARO_MASTERPO& carcass, RunContext& context);
+StepResult Frontaufpreis(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 
 }  // namespace blendenkorpus
 

@@ -97,8 +97,7 @@ StepResult FyronFarbe(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const std::string ausfuehrung = Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_AUSF_S, z.kabelkanalVariante);
     obj.F_SS(CTP_ZELVARO_KABELKANAL_SUFFIX_S, Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante));
     GetZelvaroUtil()->SetzeTVHalterInfo(&obj);
@@ -112,8 +111,7 @@ StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 // A room divider may reach 1279 high; a wall-hung one needs a valid position below.
-StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const QvLong rd = obj.GetLongGlobal(PID_ROOM_DIVIDER, 0, 0);
     const bool ok = z.aufFuessen || GetZelvaroUtil()->PruefeRaumteilerPositionUnten(&obj);
     obj.AddString(z.k508, Schaltertext(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd), true);
@@ -129,8 +127,7 @@ StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 // The wall hanger of a carcass that does not stand on its feet, sized by the catalogue's carcass widths and heights.
-StepResult Wandhaenger(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Wandhaenger(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     if (z.aufFuessen) return StepResult::Weiter;
     double wx = obj.GetDimX();
     double wy = obj.GetDimY();
@@ -202,19 +199,19 @@ StepResult TVHalterWerte(C_ZELVARO_MASTERPO& obj, RunContext&) {
 }
 
 // The placeholder of a free TV holder, where the catalogue has one and the carcass takes one without cable duct.
-StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const std::string artikel =
         zelvaro_rules::DreiBereicheArtikel(&obj, kZeileTVHalter, obj.GetDimZ(), obj.GetDimY(), obj.GetDimX());
     if (!artikel.empty() && GetZelvaroUtil()->PruefeTVHalterFreiPlatzierbarkeit(&obj) &&
-        ZustandOf(context).kabelkanalVariante == 0) {
+        z.kabelkanalVariante == 0) {
         zelvaro_rules::GeometrieKindWieElement(&obj, kSlotTVHalter[0], kSlotTVHalter[1], kZeileTVHalter);
     }
     return StepResult::Weiter;
 }
 
 // An EMBRIX insert needs free space above, and below unless a foot frame carries it.
-StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    if (!ZustandOf(context).embrix) return StepResult::Weiter;
+StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
+    if (!z.embrix) return StepResult::Weiter;
     const bool unten = GetZelvaroUtil()->PruefeAbstandEmbrixUnten(&obj);
     const bool oben = GetZelvaroUtil()->PruefeAbstandEmbrixOben(&obj);
     const std::string aufstellart = obj.F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "");
@@ -225,7 +222,7 @@ StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 
 // The order texts of the free TV holders and cable openings; a holder in the middle of a carcass whose top plate is
 // joined there (its "DPL" row at half the width marked 1) says so.
-StepResult TVHalterTexte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+StepResult TVHalterTexte(C_ZELVARO_MASTERPO& obj, RunContext& context, BlendenkorpusZustand& z) {
     CSearchLOList halter;
     halter.SearchKey(ClTools::SearchHighestPo(&obj, 1, false, false, false), CLASS_EIGENSCH_TVHALTER_FREI, kSuchtiefe);
     for (QvLong i = 0; i < halter.GetLOCount(); ++i) {
@@ -240,7 +237,7 @@ StepResult TVHalterTexte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
                 zelvaro_rules::ZweiBereicheArtikel(&obj, kZeileTVHalterArtikel, obj.GetDimX(), obj.GetDimZ()), "");
             ClTools::ErpPelmarPutAdditonalArticleText(&obj, titel + pos, nullptr);
             const std::string endung =
-                Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, ZustandOf(context).kabelkanalVariante);
+                Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante);
             const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&obj, kDeckplattentabelle + endung);
             for (QvLong r = 0; r < zelvaro_rules::RowsOf(tabelle); ++r) {
                 const bool mitte =

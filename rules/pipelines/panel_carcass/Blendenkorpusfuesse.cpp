@@ -41,8 +41,7 @@ constexpr QvLong kSlotReihe[] = {694, 143};
 
 }  // namespace
 
-StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     z.k506 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, zelvaro_rules::kOptionSockelausfuehrung, false, false);
     z.sockelausfuehrung = zelvaro_rules::Sockelausfuehrung(&obj, z.k506);
     obj.AddKey(z.k506);
@@ -50,8 +49,7 @@ StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Fusstabelle(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Fusstabelle(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const zelvaro_rules::Fuesse& fuesse = zelvaro_rules::FuesseVon(&obj);
     z.fussname = fuesse.name;
     z.fusshoehe = fuesse.hoehe;
@@ -64,7 +62,7 @@ namespace {
 
 // Feet and edge feet: connecting feet to a neighbour replace the feet article; the surcharge is booked whatever
 // the article.
-void Fuesse(C_ZELVARO_MASTERPO& obj, const Zustand& z, double f) {
+void Fuesse(C_ZELVARO_MASTERPO& obj, const BlendenkorpusZustand& z, double f) {
     const bool alu = z.fussname == kAlufuss;
     bool rechts = false;
     bool links = false;
@@ -87,7 +85,7 @@ void Fuesse(C_ZELVARO_MASTERPO& obj, const Zustand& z, double f) {
 }
 
 // Bridge and blade: the start element of a run carries the whole run's child and surcharge.
-void Reihe(C_ZELVARO_MASTERPO& obj, const Zustand& z) {
+void Reihe(C_ZELVARO_MASTERPO& obj, const BlendenkorpusZustand& z) {
     const QvLong option = z.fussname == zelvaro_rules::kBridge ? PID_PLINTH_OPTION_803 : PID_PLINTH_OPTION_893;
     if (!zelvaro_rules::IstReihenanfangMitOption(&obj, option)) return;
     const double breite = zelvaro_rules::ReihenlaengeMitOption(&obj, option);
@@ -116,8 +114,7 @@ void Sockel(C_ZELVARO_MASTERPO& obj) {
 
 }  // namespace
 
-StepResult FuesseUndSockel(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult FuesseUndSockel(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     if (!z.aufFuessen) return StepResult::Weiter;
     if (z.fussname != kAlufuss && z.fussname != kSockel && z.sockelausfuehrung == zelvaro_rules::kAusfuehrungAlu) {
         obj.RedBoxAddEntry(zelvaro_hint::kAluMitSonderfuss);
@@ -133,8 +130,7 @@ StepResult FuesseUndSockel(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 // A box from the floor under the feet to the top; a carcass on its feet outside a combination stands on them.
-StepResult FusskontaktUndHub(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult FusskontaktUndHub(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const double f = z.aufFuessen ? z.fusshoehe : 0.0;
     CClPolygonHelper::MOQuader02(&obj, 0.0, 0.0, -f, obj.GetDimX(), obj.GetDimY(), obj.GetDimZ() + f, true);
     const CPO_QV* po = obj.GetPOFromLO();

@@ -209,8 +209,7 @@ std::string RueckgratBesitzer(C_ZELVARO_MASTERPO& carcass, CPO_QV* platte, CPO_Q
 
 }  // namespace
 
-StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, BlendenkorpusZustand& z) {
     z.ladrixKits = 0;
     z.teilBesitzerGesehen = false;
     carcass.AddLong(PID_TOP_PLATE_POSITION_SET, 0, true);
@@ -259,8 +258,7 @@ StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& contex
     return StepResult::Weiter;
 }
 
-StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, BlendenkorpusZustand& z) {
     CQvVectorString platten;
     ClTools::SearchIfIsGenlineOwnerQW(&carcass, platten, CLASS_CL_DECKPLATTE_HINTEN);
     const QvLong key = zelvaro_rules::OptionsKey(&carcass, kOptionFinish);
@@ -356,8 +354,7 @@ StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Frontaufpreis(C_ZELVARO_MASTERPO& carcass, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Frontaufpreis(C_ZELVARO_MASTERPO& carcass, RunContext&, BlendenkorpusZustand& z) {
     if (z.frontenPlanbar || z.embrix || z.fyron) return StepResult::Weiter;
     const QvLong key = zelvaro_rules::OptionsKey(&carcass, kOptionFront);
     const std::string ident = GetZelvaroUtil()->CalculateColorIdent(&carcass, key, kOptionFront);

@@ -92,23 +92,16 @@ constexpr RunStep<C_ZELVARO_CL> kGestelllinie[] = {
 
 // ----- The frame part --------------------------------------------------------------------------------------------
 
-struct Teilzustand {
-    CPO_QV* besitzer = nullptr;
-    CQvVectorString artikel;
-};
-
-Teilzustand& Zustand(RunContext& context) { return PassZustand<Teilzustand>(context); }
-
-StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext& context) {
+StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext&, GestellteilZustand& teil) {
     CPO_QV* besitzer = GetQvMc()->SearchLObyGuid(e.GetStringLocal(PID_GENLINE_OWNER_GUID, ""), -1);
     if (besitzer == nullptr) return StepResult::Passende;
-    Zustand(context).besitzer = besitzer;
+    teil.besitzer = besitzer;
     return StepResult::Weiter;
 }
 
 // The part shows its owner's plinth execution; inside a pre-configured combination it keeps it as its own.
-StepResult Sockelausfuehrung(C_ZELVARO_CL& e, RunContext& context) {
-    CPO_QV* besitzer = Zustand(context).besitzer;
+StepResult Sockelausfuehrung(C_ZELVARO_CL& e, RunContext& context, GestellteilZustand& teil) {
+    CPO_QV* besitzer = teil.besitzer;
     QvLong k = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(besitzer, kOptionSockelausfuehrung, false, false);
     if (k > 0) e.AddKey(k);
     context.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(besitzer, kOptionSockelausfuehrung, k, true, false, "",
@@ -141,7 +134,7 @@ StepResult Variante(C_ZELVARO_CL& e, RunContext&) {
 
 // The variant's articles; a variant the catalogue does not list falls back to the base variant, which the part
 // then shows from its variant number on.
-StepResult Gestellartikel(C_ZELVARO_CL& e, RunContext& context) {
+StepResult Gestellartikel(C_ZELVARO_CL& e, RunContext&, GestellteilZustand& teil) {
     const QvLong n = e.GetLongLocal(PID_FRAME_PART_STATE_612, 0);
     const std::string zeile = n <= 0 ? std::string(kGestellZeile) : std::string(kGestellZeile) + "_" + Qv2String(n);
     std::string text = zelvaro_rules::ZweiBereicheArtikel(&e, zeile, e.GetDimX(), e.GetDimY());
@@ -154,14 +147,14 @@ StepResult Gestellartikel(C_ZELVARO_CL& e, RunContext& context) {
         return StepResult::Weiter;
     }
     e.AddLong(HOST_ID_MASTER_13270, 1, true);
-    Zustand(context).artikel = SplitString(text, "#");
+    teil.artikel = SplitString(text, "#");
     return StepResult::Weiter;
 }
 
 // The articles side by side, centred on the part's width: each a position carrying the NCS surcharge of a picker
 // finish, and a drawing of its own length.
-StepResult Gestellstuecke(C_ZELVARO_CL& e, RunContext& context) {
-    const CQvVectorString& artikel = Zustand(context).artikel;
+StepResult Gestellstuecke(C_ZELVARO_CL& e, RunContext& context, GestellteilZustand& teil) {
+    const CQvVectorString& artikel = teil.artikel;
     std::vector<double> laengen;
     double summe = 0.0;
     for (QvLong j = 0; j < artikel.size(); ++j) {
@@ -192,7 +185,7 @@ StepResult Gestellstuecke(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kGestellteil[] = {
+constexpr RunStep<C_ZELVARO_CL, GestellteilZustand> kGestellteil[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Besitzer", &TeilBesitzer},
     {"Sockelausfuehrung", &Sockelausfuehrung},
@@ -211,7 +204,7 @@ StepTable<C_ZELVARO_CL> Gestelllinienablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Gestellteilablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, GestellteilZustand> Gestellteilablauf::Steps<C_ZELVARO_CL>() {
     return kGestellteil;
 }
 

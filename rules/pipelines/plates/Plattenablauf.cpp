@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,31 +108,27 @@ constexpr RunStep<C_ZELVARO_CL> kDeckplatte[] = {
 
 // ----- The fireplace top plate -----------------------------------------------------------------------------------
 
-struct Embrixzustand {
-    std::string farbIdent;
-};
-
-StepResult EmbrixAusfuehrung(C_ZELVARO_CL& e, RunContext& context) {
+StepResult EmbrixAusfuehrung(C_ZELVARO_CL& e, RunContext& context, EmbrixZustand& platte) {
     context.finishKey = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     context.finish = e.GetStringGlobal(context.finishKey, "", 0);
-    PassZustand<Embrixzustand>(context).farbIdent =
+    platte.farbIdent =
         GetZelvaroUtil()->CalculateColorIdent(&e, context.finishKey, kOptionAusfuehrung);
     return StepResult::Weiter;
 }
 
 // The plate's part article in the price group of its colour, with the raster slot it starts in; the pass ends
 // when the host makes no position for it.
-StepResult EmbrixAufpreis(C_ZELVARO_CL& e, RunContext& context) {
+StepResult EmbrixAufpreis(C_ZELVARO_CL& e, RunContext&, EmbrixZustand& platte) {
     const std::string raster = Rastercode(&e);
     const std::string artikel = ZweiBereicheArtikel(&e, "DECKPLATTE_EMBRIX", e.GetDimX(), e.GetDimY());
     const std::string preisgruppe = CQvInfoCenter::QueryTableGetInfoValue(
-        &e, kPreisgruppenTabelle, true, true, 0, artikel, PassZustand<Embrixzustand>(context).farbIdent,
+        &e, kPreisgruppenTabelle, true, true, 0, artikel, platte.farbIdent,
         kPreisgruppeStandard);
     if (artikel.empty()) return StepResult::Weiter;
-    const Aufpreis platte{.artikel = artikel,
-                          .masse = {e.GetDimX(), e.GetDimY(), e.GetDimZ()},
-                          .folge = zelvaro_rules::kArtikelMengeMasseFlag};
-    CPO_QV* position = AufpreisPosition(&e, kSlotEmbrix[0], kSlotEmbrix[1], platte);
+    const Aufpreis aufpreis{.artikel = artikel,
+                            .masse = {e.GetDimX(), e.GetDimY(), e.GetDimZ()},
+                            .folge = zelvaro_rules::kArtikelMengeMasseFlag};
+    CPO_QV* position = AufpreisPosition(&e, kSlotEmbrix[0], kSlotEmbrix[1], aufpreis);
     if (position == nullptr) return StepResult::Passende;
     position->SetPos(e.GetDimX() - kEmbrixEinzug, 0.0, 0.0);
     position->AddLong(HOST_ID_PRICE_GROUP, atol_QV(preisgruppe), true);
@@ -159,7 +154,7 @@ StepResult EmbrixRegion(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kEmbrixDeckplatte[] = {
+constexpr RunStep<C_ZELVARO_CL, EmbrixZustand> kEmbrixDeckplatte[] = {
     {"Ausfuehrung", &EmbrixAusfuehrung},
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Koerper", &Koerper<C_ZELVARO_CL>},
@@ -219,18 +214,12 @@ constexpr RunStep<C_ZELVARO_CL> kBodenplatte[] = {
 
 // ----- The top-plate line ----------------------------------------------------------------------------------------
 
-struct Linienzustand {
-    CPO_QV* besitzer = nullptr;
-    QvLong k500 = 0;
-    QvLong k520 = 0;
-};
-
 StepResult LinienBasisDpl(DeckplattenLinie& e, RunContext& context) { return Basis(e, context); }
 
-StepResult LinienBesitzer(DeckplattenLinie& e, RunContext& context) {
+StepResult LinienBesitzer(DeckplattenLinie& e, RunContext& context, DeckplattenlinienZustand& linie) {
     CPO_QV* besitzer = ErsterBesitzer(&e);
     if (besitzer == nullptr) return StepResult::Passende;
-    PassZustand<Linienzustand>(context).besitzer = besitzer;
+    linie.besitzer = besitzer;
     context.manufacturer = besitzer->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0);
     context.program = besitzer->GetStringGlobal(HOST_ID_PROGRAM, "", 0);
     return StepResult::Weiter;
@@ -238,8 +227,7 @@ StepResult LinienBesitzer(DeckplattenLinie& e, RunContext& context) {
 
 // The line's finish: what the owners' execution memory records for it, the owner's finish when it came newly by
 // inheritance, and the owner's design option in the run right after it changed.
-StepResult LinienAusfuehrung(DeckplattenLinie& e, RunContext& context) {
-    Linienzustand& z = PassZustand<Linienzustand>(context);
+StepResult LinienAusfuehrung(DeckplattenLinie& e, RunContext&, DeckplattenlinienZustand& z) {
     z.k500 = zelvaro_rules::OptionsId(&e, kOptionAusfuehrung);
     const QvLong k630 = zelvaro_rules::OptionsId(&e, kOptionFarbe);
     z.k520 = zelvaro_rules::OptionsId(&e, kOptionDesign);
@@ -264,8 +252,7 @@ StepResult LinienBeschriftung(DeckplattenLinie& e, RunContext&) {
 }
 
 // The article of the line's size for the material family of its finish.
-StepResult LinienArtikel(DeckplattenLinie& e, RunContext& context) {
-    const Linienzustand& z = PassZustand<Linienzustand>(context);
+StepResult LinienArtikel(DeckplattenLinie& e, RunContext& context, DeckplattenlinienZustand& z) {
     const std::string wert = e.GetStringLocal(z.k500, z.besitzer->GetStringGlobal(z.k500, "", 0));
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(context.manufacturer, context.program, z.k520, wert);
     const std::string suffix = CQvInfoCenter::CtpTableGetInfoValue(
@@ -280,7 +267,7 @@ StepResult LinienOberflaeche(DeckplattenLinie& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<DeckplattenLinie> kDeckplattenlinie[] = {
+constexpr RunStep<DeckplattenLinie, DeckplattenlinienZustand> kDeckplattenlinie[] = {
     {"Basis", &LinienBasisDpl},
     {"Besitzer", &LinienBesitzer},
     {"Ausfuehrung", &LinienAusfuehrung},
@@ -305,29 +292,11 @@ constexpr double kNcsAufschlag = 10.0;
 // TARVO lowboards and wall units. The TV holders below are always those of the plain carcasses.
 enum class Traegerart { Korpusse, TarvoElemente };
 
+// What a cover plate's steps read from its row: which elements below must carry it, and whether its finish goes
+// to the debug log.
 struct Abdeckzeile {
-    QvLong klasse;
-    Traegerart traeger;
-    bool farbprotokoll;  // the finish is written to the debug log
-    bool ncsAufschlag;   // an NCS colour costs the percentage surcharge
-};
-
-constexpr Abdeckzeile kAbdeckzeilen[] = {
-#define ZELVARO_ABDECKPLATTE(klasse, traeger, farbprotokoll, ncsAufschlag) \
-    {klasse, Traegerart::traeger, farbprotokoll, ncsAufschlag},
-#include "rules/pipelines/plates/Abdeckplatten.def"
-#undef ZELVARO_ABDECKPLATTE
-};
-
-const Abdeckzeile& AbdeckzeileVon(const RunContext& context) {
-    for (const Abdeckzeile& z : kAbdeckzeilen) {
-        if (z.klasse == context.classId) return z;
-    }
-    throw std::logic_error("cover plate without a row in Abdeckplatten.def");
-}
-
-struct Abdeckzustand {
-    CQxStringDataTable* unten = nullptr;  // the contacts below, null when the host keeps none
+    Traegerart traeger = Traegerart::Korpusse;
+    bool farbprotokoll = false;
 };
 
 bool IstTraeger(const CPO_QV* obj, Traegerart traeger) {
@@ -365,11 +334,12 @@ std::optional<Auflagekontakt> KontaktVon(const CQxStringDataTable* unten, QvLong
     return Auflagekontakt{*c, *d, *a, *b};
 }
 
+template <const Abdeckzeile& zeile>
 StepResult AbdeckFarbe(C_ZELVARO_MASTERPO& e, RunContext& context) {
     context.finishKey = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     context.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionAusfuehrung, context.finishKey, true, false,
                                                             "", false);
-    if (AbdeckzeileVon(context).farbprotokoll) {
+    if (zeile.farbprotokoll) {
         LogCLFStamp2(0, 0, "C_ZELVARO_PO_ABDECKPLATTE::Run", "Farbe DPL:%s", context.finish.c_str());
     }
     return StepResult::Weiter;
@@ -385,16 +355,17 @@ StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
 // The elements below the plate as the host's contact query finds them; the plate must lie on its carriers over its
 // whole width (the union of their contacts), no deeper than they are and flush with their front. While the plate
 // is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted.
-StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
+template <const Abdeckzeile& zeile>
+StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
     CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, kNachbarnUnten);
-    PassZustand<Abdeckzustand>(context).unten = unten;
+    platte.unten = unten;
     if (unten == nullptr) return StepResult::Weiter;
     unten->Reset();
     CQvMc* mc = GetQvMc();
     mc->TouchInfoSetFilter(kKontaktKoerper, 0);
     mc->TouchInfoGetRectangleInfo(&e, e.GetP1(), e.GetP4(), e.GetP2(), kRechteckModus, nullptr, "");
     mc->TouchInfoGetRectangleContactdataToTable(unten);
-    const Traegerart traeger = AbdeckzeileVon(context).traeger;
+    const Traegerart traeger = zeile.traeger;
     const double breite = e.GetDimX();
     bool zuTief = false;
     bool nichtBuendig = false;
@@ -421,8 +392,8 @@ StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
 
 // The TV holders standing in the plain carcasses below, by their centre along the plate's width, written to the
 // plate's "TOP_PROPERTIES" (state, centre) in the order found; holders beyond the plate's ends are not the plate's.
-StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
-    const CQxStringDataTable* unten = PassZustand<Abdeckzustand>(context).unten;
+StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
+    const CQxStringDataTable* unten = platte.unten;
     if (unten == nullptr) return StepResult::Weiter;
     CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
     if (top == nullptr) return StepResult::Weiter;
@@ -452,8 +423,8 @@ StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
 }
 
 // Each TV holder below is a processing of the plate: a note in the order and a mark on the drawing at its place.
-StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext& context) {
-    if (PassZustand<Abdeckzustand>(context).unten == nullptr) return StepResult::Weiter;
+StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
+    if (platte.unten == nullptr) return StepResult::Weiter;
     const CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
     const std::string hersteller = e.GetManufacturerName();
     for (QvLong row = 0; row < RowsOf(top); ++row) {
@@ -468,19 +439,36 @@ StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext& context) {
 }
 
 StepResult NcsAufschlag(C_ZELVARO_MASTERPO& e, RunContext& context) {
-    if (!AbdeckzeileVon(context).ncsAufschlag) return StepResult::Weiter;
     zelvaro_rules::ProzentualerAufschlag(&e, GetZelvaroUtil()->IstNCSFarbe(&e, context.finish), kNcsAufschlag);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_MASTERPO> kAbdeckplatte[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_MASTERPO&, RunContext&)>(&Basis)},
-    {"Farbe", &AbdeckFarbe},
+using Abdeckschritt = RunStep<C_ZELVARO_MASTERPO, AbdeckplattenZustand>;
+constexpr Abdeckschritt::Lauf kMasterBasis = &Basis;
+
+// The plain cover plate lies on the plain carcasses, writes its finish to the debug log and costs the NCS
+// surcharge for a colour-picker finish.
+constexpr Abdeckzeile kAbdeckplatte{.traeger = Traegerart::Korpusse, .farbprotokoll = true};
+constexpr Abdeckschritt kAbdeckplatteSchritte[] = {
+    {"Basis", kMasterBasis},
+    {"Farbe", &AbdeckFarbe<kAbdeckplatte>},
     {"Beschriftung", &AbdeckBeschriftung},
-    {"Auflage", &Auflage},
+    {"Auflage", &Auflage<kAbdeckplatte>},
     {"TVHalter", &TVHalterDarunter},
     {"Bearbeitungen", &Bearbeitungen},
     {"NcsAufschlag", &NcsAufschlag},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+};
+
+// The TARVO cover plate lies on the TARVO lowboards and wall units; it costs no NCS surcharge.
+constexpr Abdeckzeile kTarvoAbdeckplatte{.traeger = Traegerart::TarvoElemente};
+constexpr Abdeckschritt kTarvoAbdeckplatteSchritte[] = {
+    {"Basis", kMasterBasis},
+    {"Farbe", &AbdeckFarbe<kTarvoAbdeckplatte>},
+    {"Beschriftung", &AbdeckBeschriftung},
+    {"Auflage", &Auflage<kTarvoAbdeckplatte>},
+    {"TVHalter", &TVHalterDarunter},
+    {"Bearbeitungen", &Bearbeitungen},
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
 
@@ -492,7 +480,7 @@ StepTable<C_ZELVARO_CL> Deckplattenablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> EmbrixDeckplattenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, EmbrixZustand> EmbrixDeckplattenablauf::Steps<C_ZELVARO_CL>() {
     return kEmbrixDeckplatte;
 }
 
@@ -502,13 +490,22 @@ StepTable<C_ZELVARO_CL> Bodenplattenablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<DeckplattenLinie> Deckplattenlinienablauf::Steps<DeckplattenLinie>() {
+StepTable<DeckplattenLinie, DeckplattenlinienZustand> Deckplattenlinienablauf::Steps<DeckplattenLinie>() {
     return kDeckplattenlinie;
 }
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> Abdeckplattenablauf::Steps<C_ZELVARO_MASTERPO>() {
-    return kAbdeckplatte;
+template <>
+StepTable<C_ZELVARO_MASTERPO, AbdeckplattenZustand>
+Abdeckplattenablauf<CLASS_PO_ABDECKPLATTE>::Steps<C_ZELVARO_MASTERPO>() {
+    return kAbdeckplatteSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_MASTERPO, AbdeckplattenZustand>
+Abdeckplattenablauf<CLASS_TARVO_PO_ABDECKPLATTE>::Steps<C_ZELVARO_MASTERPO>() {
+    return kTarvoAbdeckplatteSchritte;
 }
 
 }  // namespace zelvaro_pipelines

@@ -21,8 +21,8 @@
 #include "rules/media/Kabelkanaleinsatz.h"
 #include "rules/media/Steckdosenplaetze.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Kabelausstattung.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
+#include "rules/pipelines/plates/Plattenablaeufe.h"
 
 namespace zelvaro_pipelines {
 
@@ -90,16 +90,7 @@ constexpr RunStep<C_ZELVARO_CL> kLinie[] = {
 
 // ----- The plate -----------------------------------------------------------------------------------------------
 
-struct Plattenzustand {
-    CPO_QV* besitzer = nullptr;
-    CPO_QV* schnittinfo = nullptr;
-    QvLong teilNummer = 0;
-};
-
-Plattenzustand& Zustand(RunContext& context) { return PassZustand<Plattenzustand>(context); }
-
-StepResult PlattenBesitzer(C_ZELVARO_CL& e, RunContext& context) {
-    Plattenzustand& z = Zustand(context);
+StepResult PlattenBesitzer(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
     z.besitzer = ErsterBesitzer(&e);
     if (z.besitzer == nullptr) return StepResult::Passende;
     z.schnittinfo = GetZelvaroUtil()->GetCutInfoMain(&e, z.besitzer);
@@ -108,8 +99,8 @@ StepResult PlattenBesitzer(C_ZELVARO_CL& e, RunContext& context) {
 
 // The plate follows the owner's finish only when it changed since the plate's last run; a finish chosen on the
 // plate survives otherwise.
-StepResult PlattenAusfuehrung(C_ZELVARO_CL& e, RunContext& context) {
-    CPO_QV* besitzer = Zustand(context).besitzer;
+StepResult PlattenAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
+    CPO_QV* besitzer = z.besitzer;
     const QvLong k = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     const std::string eigen = e.GetStringGlobal(k, "", 0);
     e.AddString(k, zelvaro_rules::WertNachAenderung(&e, besitzer->GetStringLocal(k, ""), eigen), true);
@@ -143,7 +134,7 @@ void SichereRueckgrat(C_ZELVARO_CL& e, CPO_QV* eigner) {
 }
 
 // The inserts of one owner that lie under the plate, in the order found; none after one at the owner's end.
-void EinsaetzeDesEigners(const Plattenzustand& z, CPO_QV* eigner, double segment, double versatz,
+void EinsaetzeDesEigners(const RueckdeckplattenZustand& z, CPO_QV* eigner, double segment, double versatz,
                          CQxStringDataTable* info) {
     CSearchLOList einsaetze;
     einsaetze.SearchKey(eigner, CLASS_EIGENSCH_KABELKANAL_INSERT, zelvaro_rules::kSuchtiefe);
@@ -164,8 +155,7 @@ void EinsaetzeDesEigners(const Plattenzustand& z, CPO_QV* eigner, double segment
     }
 }
 
-StepResult Einsaetze(C_ZELVARO_CL& e, RunContext& context) {
-    const Plattenzustand& z = Zustand(context);
+StepResult Einsaetze(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
     CQxStringDataTable* info = TableOf(&e, kEinsatzInfo);
     info->Reset();
     CPO_QV* linie = e.GetPOFromLO();
@@ -331,7 +321,7 @@ void TeileOhneDocking(CPO_QV* platte, CQxStringDataTable* teilung, double start,
 
 // A docking piece without its own article takes the plain one, and its insert loses its code so that it neither
 // docks nor cuts any more.
-void Teilstuecke(C_ZELVARO_CL& e, Plattenzustand& z, const CQxStringDataTable* teilung, const std::string& hersteller) {
+void Teilstuecke(C_ZELVARO_CL& e, RueckdeckplattenZustand& z, const CQxStringDataTable* teilung, const std::string& hersteller) {
     for (QvLong row = 0; row < RowsOf(teilung); ++row) {
         const double start = teilung->GetDouble(0, row, 0.0);
         const double laenge = teilung->GetDouble(1, row, 0.0) - start;
@@ -361,8 +351,7 @@ std::vector<double> Zahlen(const std::string& text) {
     return zahlen;
 }
 
-StepResult Rueckgrat(C_ZELVARO_CL& e, RunContext& context) {
-    Plattenzustand& z = Zustand(context);
+StepResult Rueckgrat(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
     const std::string hersteller = Herstellername(&e);
     const CQxStringDataTable* abschnitte = TableOf(&e, kAbschnitte);
     CQxStringDataTable* teilung = TableOf(&e, kAbschnittTeilung);
@@ -395,7 +384,7 @@ StepResult Rueckgrat(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kPlatte[] = {
+constexpr RunStep<C_ZELVARO_CL, RueckdeckplattenZustand> kPlatte[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Besitzer", &PlattenBesitzer},
     {"Ausfuehrung", &PlattenAusfuehrung},
@@ -407,21 +396,16 @@ constexpr RunStep<C_ZELVARO_CL> kPlatte[] = {
 
 // ----- The spine part ------------------------------------------------------------------------------------------
 
-struct Teilzustand {
-    CPO_QV* besitzer = nullptr;
-};
-
-StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext& context) {
-    CPO_QV* besitzer = ErsterBesitzer(e.GetPOFromLO());
-    if (besitzer == nullptr) return StepResult::Passende;
-    context.zustand = Teilzustand{besitzer};
+StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z) {
+    z.besitzer = ErsterBesitzer(e.GetPOFromLO());
+    if (z.besitzer == nullptr) return StepResult::Passende;
     return StepResult::Weiter;
 }
 
 // The part follows the owner's design finish when it changed, else keeps its inherited one; while the scene is
 // loading (and inside a combination) the finish the plate backed up for the part's place wins.
-StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext& context) {
-    CPO_QV* besitzer = std::any_cast<Teilzustand&>(context.zustand).besitzer;
+StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z) {
+    CPO_QV* besitzer = z.besitzer;
     e.AddString(HOST_ID_PROGRAM, "VELD", true);
     const QvLong k500 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionAusfuehrung, false, false);
     const QvLong k630 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, false, false);
@@ -460,7 +444,7 @@ StepResult TeilDarstellung(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kTeil[] = {
+constexpr RunStep<C_ZELVARO_CL, RueckgratteilZustand> kTeil[] = {
     {"Besitzer", &TeilBesitzer},
     {"Ausfuehrung", &TeilAusfuehrung},
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
@@ -515,12 +499,12 @@ StepTable<C_ZELVARO_CL> Rueckdeckplattenlinie::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Rueckdeckplattenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, RueckdeckplattenZustand> Rueckdeckplattenablauf::Steps<C_ZELVARO_CL>() {
     return kPlatte;
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Rueckgratteilablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, RueckgratteilZustand> Rueckgratteilablauf::Steps<C_ZELVARO_CL>() {
     return kTeil;
 }
 

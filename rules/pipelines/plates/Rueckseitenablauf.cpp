@@ -225,21 +225,7 @@ constexpr double kHoeheneinheit = 105.0;
 constexpr double kPositionLinks = 10.0;
 constexpr double kPositionRechts = 11.0;
 
-struct Blendenzustand {
-    QvLong k522 = 0;
-    QvLong k511 = 0;
-    std::string seite;
-    double oben = 0.0;     // l: the part above the top-plate cut
-    double unten = 0.0;    // e: how far the panel reaches down onto an open carcass below
-    double abzug = 0.0;    // t: the part above a bottom plate
-    CPO_QV* position = nullptr;
-    CPO_QV* hoechstes = nullptr;
-};
-
-Blendenzustand& Zustand(RunContext& context) { return PassZustand<Blendenzustand>(context); }
-
-StepResult BlendenOptionen(C_ZELVARO_CL& e, RunContext& context) {
-    Blendenzustand& z = Zustand(context);
+StepResult BlendenOptionen(C_ZELVARO_CL& e, RunContext& context, SeitenblendenZustand& z) {
     context.finishKey = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     z.k522 = zelvaro_rules::OptionsKey(&e, kOptionZuordnung);
     z.k511 = zelvaro_rules::OptionsKey(&e, kOptionRueckwand);
@@ -267,8 +253,7 @@ double Verlaengerung(double g) {
 
 // Three vertical probes fit the panel: down from its top onto a top-plate cut, else onto an open carcass below;
 // up from its bottom onto a bottom plate.
-StepResult Sonden(C_ZELVARO_CL& e, RunContext& context) {
-    Blendenzustand& z = Zustand(context);
+StepResult Sonden(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     const bool links = z.seite == kLinks;
     const double h = e.GetDimZ();
     const QvPoint3 s = links ? CQvMath3D::VecGoVector(e.GetP8(), {0, -1, 0}, e.GetDimY() * 0.5)
@@ -291,8 +276,7 @@ StepResult Sonden(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult BlendenBeschriftung(C_ZELVARO_CL& e, RunContext& context) {
-    const Blendenzustand& z = Zustand(context);
+StepResult BlendenBeschriftung(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     zelvaro_rules::GeometrieKind(&e, kSlotBeschriftung[0], kSlotBeschriftung[1],
                                  {e.GetDimX(), e.GetDimY(), e.GetDimZ() - z.oben + z.unten - z.abzug},
                                  {0.0, 0.0, z.oben - z.unten}, e.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, ""));
@@ -301,8 +285,7 @@ StepResult BlendenBeschriftung(C_ZELVARO_CL& e, RunContext& context) {
 
 // The panel priced by its height below the cut; without an article the planner gets a hint and the pass ends
 // after the children.
-StepResult BlendenAufpreis(C_ZELVARO_CL& e, RunContext& context) {
-    Blendenzustand& z = Zustand(context);
+StepResult BlendenAufpreis(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     const double preishoehe = e.GetDimZ() - z.oben + z.unten;
     const std::string artikel = ZweiBereicheArtikel(&e, "SEITENBLENDE", preishoehe, e.GetDimY());
     if (artikel.empty()) {
@@ -325,8 +308,7 @@ StepResult BlendenAufpreis(C_ZELVARO_CL& e, RunContext& context) {
 }
 
 // The height unit the catalogue gives the visible panel, written two-digit under the panel's option.
-StepResult BlendenHoeheneinheit(C_ZELVARO_CL& e, RunContext& context) {
-    const Blendenzustand& z = Zustand(context);
+StepResult BlendenHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     std::string einheit =
         ZweiBereicheArtikel(&e, "HE", e.GetDimZ() - z.oben + z.unten - z.abzug, e.GetDimY());
     if (einheit.empty()) {
@@ -342,8 +324,7 @@ StepResult BlendenHoeheneinheit(C_ZELVARO_CL& e, RunContext& context) {
 }
 
 // The ERP height unit of the panel: the element's height in units, less the units below the panel's base.
-StepResult BlendenErpHoeheneinheit(C_ZELVARO_CL& e, RunContext& context) {
-    const Blendenzustand& z = Zustand(context);
+StepResult BlendenErpHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     const double hoehe = z.hoechstes != nullptr ? z.hoechstes->GetDimZ() : 0.0;
     if (hoehe <= 0.0) return StepResult::Weiter;
     const auto n = static_cast<QvLong>(hoehe / kHoeheneinheit);
@@ -356,7 +337,7 @@ StepResult BlendenErpHoeheneinheit(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSeitenblende[] = {
+constexpr RunStep<C_ZELVARO_CL, SeitenblendenZustand> kSeitenblende[] = {
     {"Optionen", &BlendenOptionen},
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Koerper", &Koerper<C_ZELVARO_CL>},
@@ -424,7 +405,7 @@ StepTable<C_ZELVARO_CL> Rueckwandcontainerablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Seitenblendenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, SeitenblendenZustand> Seitenblendenablauf::Steps<C_ZELVARO_CL>() {
     return kSeitenblende;
 }
 
