@@ -488,21 +488,14 @@ constexpr Schritt kKlappeSPSchritte[] = {
 // The fireplace flaps: no shelves, no front codes, no graphic child; the label shows the part's article and the
 // surcharge is the Swiss article (FYRON) or the fixed fireplace row (EMBRIX).
 constexpr FuellungsZeile kKaminklappeFyron{.art = Art::Kaminklappe, .aufpreis = Aufpreisart::RegionCH};
-constexpr Schritt kKaminklappeFyronSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kKaminklappeFyron>},
-    {"Koerper", &Koerper},
-    {"BeschriftungVorher", &Artikelbeschriftung},
-    {"Aufpreis", &Aufpreis<kKaminklappeFyron>},
-    {"Kinder", &Kinder<Fuellung>},
-};
 constexpr FuellungsZeile kKaminklappeEmbrix{.art = Art::Kaminklappe, .aufpreis = Aufpreisart::Kaminzeile};
-constexpr Schritt kKaminklappeEmbrixSchritte[] = {
+template <const FuellungsZeile& kaminklappe>
+constexpr Schritt kKaminklappeSchritte[] = {
     {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kKaminklappeEmbrix>},
+    {"Farbe", &Farbe<kaminklappe>},
     {"Koerper", &Koerper},
     {"BeschriftungVorher", &Artikelbeschriftung},
-    {"Aufpreis", &Aufpreis<kKaminklappeEmbrix>},
+    {"Aufpreis", &Aufpreis<kaminklappe>},
     {"Kinder", &Kinder<Fuellung>},
 };
 
@@ -564,13 +557,13 @@ StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_SP>::Steps<Fuellung>() {
 template <>
 template <>
 StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_FYRON>::Steps<Fuellung>() {
-    return kKaminklappeFyronSchritte;
+    return kKaminklappeSchritte<kKaminklappeFyron>;
 }
 
 template <>
 template <>
 StepTable<Fuellung> Fuellungsablauf<CLASS_KLAPPE_EMBRIX>::Steps<Fuellung>() {
-    return kKaminklappeEmbrixSchritte;
+    return kKaminklappeSchritte<kKaminklappeEmbrix>;
 }
 
 template <>
