@@ -32,33 +32,21 @@ constexpr QvLong kKitZweite = 12132;
 // What the three pieces of equipment differ in: the long that says they are present and the "-aufpreise" row that
 // prices them.
 struct Ausstattungsart {
-    QvLong klasse;
     QvLong praesenz;
     const char* zeile;
 };
-constexpr Ausstattungsart kArten[] = {
-    {CLASS_TARVO_EIGENSCH_KABELKANAL, PID_CABLE_DUCT_PRESENT, "Kabelkanal"},
-    {CLASS_TARVO_EIGENSCH_LADRIX, PID_LADRIX_PRESENT, "Ladrix"},
-    {CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, PID_SUBWOOFER_OPENING, "Subwoofer"},
-};
-
-const Ausstattungsart& ArtVon(const RunContext& context) {
-    for (const Ausstattungsart& art : kArten) {
-        if (art.klasse == context.classId) return art;
-    }
-    return kArten[0];
-}
+constexpr Ausstattungsart kArtKabelkanal{.praesenz = PID_CABLE_DUCT_PRESENT, .zeile = "Kabelkanal"};
+constexpr Ausstattungsart kArtLadrix{.praesenz = PID_LADRIX_PRESENT, .zeile = "Ladrix"};
+constexpr Ausstattungsart kArtSubwoofer{.praesenz = PID_SUBWOOFER_OPENING, .zeile = "Subwoofer"};
 
 // The element the equipment belongs to.
 CPO_QV* Oben(CPO_QV* teil) { return ClTools::SearchHighestPo(teil, 1, false, false, false); }
 
 // ----- Steps and helpers the three share ---------------------------------------------------------------------------
 
-bool Vorhanden(const CPO_QV& teil, const RunContext& context) {
-    return teil.GetLongLocal(ArtVon(context).praesenz, 0) != 0;
-}
+bool Vorhanden(const CPO_QV& teil, const Ausstattungsart& art) { return teil.GetLongLocal(art.praesenz, 0) != 0; }
 
-void Entfernen(CPO_QV& teil, const RunContext& context) { teil.DelLong(ArtVon(context).praesenz); }
+void Entfernen(CPO_QV& teil, const Ausstattungsart& art) { teil.DelLong(art.praesenz); }
 
 // The box over the equipment under its own class id, which the host's touch tests find, while it is allowed.
 void Anbieten(CPO_QV& teil, const RunContext& context, bool erlaubt) {
@@ -66,8 +54,8 @@ void Anbieten(CPO_QV& teil, const RunContext& context, bool erlaubt) {
 }
 
 // The equipment's article of its "-aufpreise" row by the measures.
-std::string Artikel(CPO_QV& teil, const RunContext& context, double erste, double zweite) {
-    return zelvaro_rules::ZweiBereicheArtikel(&teil, ArtVon(context).zeile, erste, zweite);
+std::string Artikel(CPO_QV& teil, const Ausstattungsart& art, double erste, double zweite) {
+    return zelvaro_rules::ZweiBereicheArtikel(&teil, art.zeile, erste, zweite);
 }
 
 void Label(CPO_QV& teil, const std::string& text) {
@@ -90,7 +78,7 @@ StepResult KanalAngebot(C_ZELVARO_CL& kanal, RunContext& context) {
         CQvInfoCenter::BgApDataTableGetInfoValue(&kanal, FN_ZELVARO_KABELKANAL_ENTF_BEI_KUERZUNG_L, QvLong{0}, 0) != 0 &&
         !CQvMath3D::Equal(oben->GetDimX(), oben->GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), zelvaro_rules::kToleranz);
     Anbieten(kanal, context, !gekuerzt);
-    if (gekuerzt) Entfernen(kanal, context);
+    if (gekuerzt) Entfernen(kanal, kArtKabelkanal);
     return StepResult::Weiter;
 }
 
@@ -98,14 +86,16 @@ StepResult KanalAngebot(C_ZELVARO_CL& kanal, RunContext& context) {
 StepResult KanalMitte(C_ZELVARO_CL& kanal, RunContext& context) {
     const std::string position = CQvInfoCenter::BgApDataTableGetInfoValue(&kanal, FN_ZELVARO_KABELKANAL_POSITION_S, "", 0);
     context.model = position;
-    if (Vorhanden(kanal, context) && position == "M" && GetZelvaroUtil()->HatTVHalter(&kanal)) Entfernen(kanal, context);
+    if (Vorhanden(kanal, kArtKabelkanal) && position == "M" && GetZelvaroUtil()->HatTVHalter(&kanal)) {
+        Entfernen(kanal, kArtKabelkanal);
+    }
     return StepResult::Weiter;
 }
 
 StepResult KanalPreis(C_ZELVARO_CL& kanal, RunContext& context) {
-    if (!Vorhanden(kanal, context)) return StepResult::Weiter;
+    if (!Vorhanden(kanal, kArtKabelkanal)) return StepResult::Weiter;
     CPO_QV* oben = Oben(&kanal);
-    std::string artikel = oben != nullptr ? Artikel(kanal, context, oben->GetDimX(), oben->GetDimZ()) : "";
+    std::string artikel = oben != nullptr ? Artikel(kanal, kArtKabelkanal, oben->GetDimX(), oben->GetDimZ()) : "";
     const std::string eigener = CQvInfoCenter::BgApDataTableGetInfoValue(&kanal, PID_CABLE_DUCT_ARTICLE, "", 0);
     if (!eigener.empty()) {
         artikel = eigener;
@@ -134,13 +124,13 @@ StepResult LadrixAngebot(C_ZELVARO_CL& ladrix, RunContext& context) {
     Anbieten(ladrix, context, erlaubt && !blockiert);
     ladrix.FeatureDelFeature(FN_ZELVARO_DURCHLASSPOSITION_X_D);
     ladrix.FeatureDelFeature(FN_ZELVARO_BEARBEITUNG_ID_S);
-    if (blockiert) Entfernen(ladrix, context);
+    if (blockiert) Entfernen(ladrix, kArtLadrix);
     return StepResult::Weiter;
 }
 
 // In the pass that activates it the pad removes the element's docking ports, and its TV holders where the element
 // does not combine them; then its passage, machining id, label, surcharge and kit.
-StepResult LadrixAktiv(C_ZELVARO_CL& ladrix, RunContext& context) {
+StepResult LadrixAktiv(C_ZELVARO_CL& ladrix, RunContext&) {
     if (!GetZelvaroUtil()->LadrixAktiv(&ladrix)) return StepResult::Weiter;
     CPO_QV* oben = Oben(&ladrix);
     if (oben != nullptr && ladrix.GetLongLocal(PID_DOCK_STATE_PREV, 0) == 0) {
@@ -153,7 +143,7 @@ StepResult LadrixAktiv(C_ZELVARO_CL& ladrix, RunContext& context) {
     ladrix.F_SD(FN_ZELVARO_DURCHLASSPOSITION_X_D, ladrix.GetPosX() + ladrix.GetDimX() * 0.5);
     ladrix.F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, "BEARB_3");
     Label(ladrix, "Ladrix");
-    const std::string artikel = Artikel(ladrix, context, ladrix.GetDimX(), ladrix.GetDimZ());
+    const std::string artikel = Artikel(ladrix, kArtLadrix, ladrix.GetDimX(), ladrix.GetDimZ());
     if (CQvInfoCenter::CtpTableGetInfoValue(&ladrix, CTP_ZELVARO_LADRIX_VERRECHNET_L, QvLong{0}, "SYSTEM", "", true) != 0) {
         Aufpreis(ladrix, kAufpreisZweite, artikel);
     }
@@ -240,18 +230,18 @@ StepResult OeffnungAngebot(C_ZELVARO_CL& oeffnung, RunContext& context) {
     CPO_QV* oben = Oben(&oeffnung);
     const bool erlaubt = OeffnungErlaubt(oeffnung, oben);
     Anbieten(oeffnung, context, erlaubt);
-    if (!erlaubt) Entfernen(oeffnung, context);
+    if (!erlaubt) Entfernen(oeffnung, kArtSubwoofer);
     if (oben != nullptr && oben->F_GL(FN_ZELVARO_DORSK_L, 0) != 0) Label(oeffnung, "Subwooferoeffnung");
     return StepResult::Weiter;
 }
 
 // A present opening is labelled and priced for the element; where the element checks it against placed TV
 // holders, a hint marker over the element says that they collide. Without the marker the pass ends.
-StepResult OeffnungPreis(C_ZELVARO_CL& oeffnung, RunContext& context) {
-    if (!Vorhanden(oeffnung, context)) return StepResult::Weiter;
+StepResult OeffnungPreis(C_ZELVARO_CL& oeffnung, RunContext&) {
+    if (!Vorhanden(oeffnung, kArtSubwoofer)) return StepResult::Weiter;
     CPO_QV* oben = Oben(&oeffnung);
     Label(oeffnung, "Subwooferoeffnung");
-    Aufpreis(oeffnung, kAufpreisZweite, Artikel(oeffnung, context, oeffnung.GetDimX(), oeffnung.GetDimZ()),
+    Aufpreis(oeffnung, kAufpreisZweite, Artikel(oeffnung, kArtSubwoofer, oeffnung.GetDimX(), oeffnung.GetDimZ()),
              oben != nullptr ? oben->GetGUID() : "");
     if (oben == nullptr ||
         CQvInfoCenter::BgApDataTableGetInfoValue(&oeffnung, FN_ZELVARO_TVHALTER_KOLLISION_PRUEFEN_L, QvLong{0}, 0) == 0) {

@@ -31,12 +31,7 @@ constexpr QvLong kAusschnitt[2] = {657631, 2038};
 constexpr QvLong kAufpreis[2] = {312495, 876551};
 const std::string kBearbeitung = "BEARB_4";
 
-struct Oeffnung {
-    CPO_QV* element = nullptr;
-    bool erlaubt = true;
-};
-
-Oeffnung& OeffnungOf(RunContext& context) { return PassZustand<Oeffnung>(context); }
+using Oeffnung = Buerstenoeffnungablauf::Zustand;
 
 // A TV holder of the element in any mode, or a free-standing holder placed under it.
 bool TVHalterBelegt(CPO_QV& oeffnung, CPO_QV* element) {
@@ -72,8 +67,7 @@ bool PaneelkorpusBuendigDarueber(CPO_QV* element) {
 }
 
 // The lock id is registered and the machining handed over afresh; then the checks of the opening's mode.
-StepResult Pruefung(C_ZELVARO_CL& oeffnung, RunContext& context) {
-    Oeffnung& o = OeffnungOf(context);
+StepResult Pruefung(C_ZELVARO_CL& oeffnung, RunContext&, Oeffnung& o) {
     o.element = ClTools::SearchHighestPo(&oeffnung, 1, false, false, false);
     const QvLong sperre = CQvInfoCenter::BgApDataTableGetInfoValue(&oeffnung, PID_BRUSH_CUT, QvLong{0}, 0);
     const QvLong modus =
@@ -90,8 +84,7 @@ StepResult Pruefung(C_ZELVARO_CL& oeffnung, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Ausschnitt(C_ZELVARO_CL& oeffnung, RunContext& context) {
-    const Oeffnung& o = OeffnungOf(context);
+StepResult Ausschnitt(C_ZELVARO_CL& oeffnung, RunContext&, Oeffnung& o) {
     if (!o.erlaubt) return StepResult::Weiter;
     zelvaro_rules::KontaktboxMitMassen(&oeffnung, CLASS_KABELOEFFNUNG_BUERSTE);
     if (oeffnung.GetLongLocal(PID_BRUSH_CUT_DONE, 0) != 1) return StepResult::Weiter;
@@ -108,7 +101,7 @@ StepResult Ausschnitt(C_ZELVARO_CL& oeffnung, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kBuerstenoeffnung[] = {
+constexpr RunStep<C_ZELVARO_CL, Oeffnung> kBuerstenoeffnung[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Pruefung", &Pruefung},
     {"Ausschnitt", &Ausschnitt},
@@ -118,7 +111,7 @@ constexpr RunStep<C_ZELVARO_CL> kBuerstenoeffnung[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> Buerstenoeffnungablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Oeffnung> Buerstenoeffnungablauf::Steps<C_ZELVARO_CL>() {
     return kBuerstenoeffnung;
 }
 

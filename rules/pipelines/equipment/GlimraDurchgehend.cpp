@@ -221,8 +221,8 @@ CQvVectorString LinienStuecke(CPO_QV* element) {
 
 // Every piece runs with the same strip and position slots: when the element owns several, the last one found
 // determines the strips and positions.
-StepResult DurchgehendesLicht(C_ZELVARO_CL& light, RunContext& context) {
-    Lauf lauf{light, ZustandOf(context), context, {}};
+StepResult DurchgehendesLicht(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
+    Lauf lauf{light, z, context, {}};
     const CQvVectorString stuecke = LinienStuecke(lauf.z.element);
     for (QvLong i = 0; i < stuecke.size(); ++i) {
         CPO_QV* stueck = GetQvMc()->SearchLObyGuid(stuecke[i], -1);

@@ -277,15 +277,13 @@ void SchreibeErpWerte(const Zustand& z, C_ZELVARO_CL& light, bool leisten) {
 namespace glimra {
 
 // The profile is priced per cm from the catalogue's price of 100 cm.
-StepResult Profilpreis(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Profilpreis(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     if (FallOf(z) != Fall::Leisten) return StepResult::Weiter;
     z.profilPreis = zelvaro_rules::LedPreis(zelvaro_rules::ArtikelPreis(&light, z.ledArtikel), z.gesamt);
     return StepResult::Weiter;
 }
 
-StepResult Anschlusssets(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Anschlusssets(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     bool weiter = true;
     switch (FallOf(z)) {
         case Fall::Leisten: weiter = LeistenAnschluss(light, z); break;
@@ -295,8 +293,7 @@ StepResult Anschlusssets(C_ZELVARO_CL& light, RunContext& context) {
     return weiter ? StepResult::Weiter : StepResult::Passende;
 }
 
-StepResult Profilwerte(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Profilwerte(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     CPO_QV* profil = z.profil;
     const Fall fall = FallOf(z);
     if (fall == Fall::Gesperrt || profil == nullptr) return StepResult::Weiter;
@@ -334,16 +331,14 @@ StepResult Profilwerte(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult ErpWerte(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult ErpWerte(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     const Fall fall = FallOf(z);
     if (fall != Fall::Gesperrt && z.profil != nullptr) SchreibeErpWerte(z, light, fall == Fall::Leisten);
     return StepResult::Weiter;
 }
 
 // The spacer plate follows the element's catalogue width, its wall mounting and the mount position.
-StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
     CPO_QV* element = z.element;
     const double breite = element->F_GD(FN_ZELVARO_INIT_DX_D, element->GetDimX());
     const std::string dx = zelvaro_rules::ZweiBereicheArtikel(&light, kZeileDxId, breite, light.GetDimZ());

@@ -84,16 +84,14 @@ std::string Innenlichtposition(CPO_QV* element) {
 
 // ----- Steps 1 to 13 ---------------------------------------------------------------------------------------------
 
-StepResult Distanzplattenvorgabe(C_ZELVARO_CL& light, RunContext& context) {
-    context.zustand.emplace<Zustand>();
+StepResult Distanzplattenvorgabe(C_ZELVARO_CL& light, RunContext&) {
     if (light.F_GS(FN_ZELVARO_DISTANZPLATTE_ID_S, "").empty()) {
         light.F_SS(FN_ZELVARO_DISTANZPLATTE_ID_S, kDistanzplatteStandard);
     }
     return StepResult::Weiter;
 }
 
-StepResult Profilposition(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Profilposition(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
     z.profil = zelvaro_rules::Kind(&light, kProfilErste, kProfilZweite, HOST_KIND_SURCHARGE_POSITION);
     z.element = Element(&light);
     if (z.element == nullptr) z.element = &light;
@@ -102,32 +100,28 @@ StepResult Profilposition(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Durchgehend(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Durchgehend(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.durchgehendArtikel = zelvaro_rules::DreiBereicheArtikel(&light, kZeileDurchgehend, 0.0, 0.0, 0.0);
     z.durchgehend = CQvInfoCenter::CtpTableGetInfoValue(z.element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
                                                         kZeileSystem, kSchalterDurchgehend, true) == 1;
     return StepResult::Weiter;
 }
 
-StepResult Arbeitsbreite(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Arbeitsbreite(C_ZELVARO_CL&, RunContext& context, Zustand& z) {
     const QvLong setting = GetQvInfoCenter()->ProgInfoGetInfoValue(
         context.manufacturer, context.program, PROGINFO_ZELVARO_USE_ADDITIONAL_DX_FOR_LED_L, 0, 1);
     z.breite = setting == 1 ? z.element->GetDoubleLocal(kArbeitsbreite, 0.0) : z.element->GetDimX();
     return StepResult::Weiter;
 }
 
-StepResult Optionsschluessel(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Optionsschluessel(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     for (std::size_t i = 0; i < kOptionsVariablen.size(); ++i) {
         z.optionsKeys[i] = ClTools::GetAusfKey_With_DaModellNr(&light, kOptionsVariablen[i]);
     }
     return StepResult::Weiter;
 }
 
-StepResult Leistenoptionen(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Leistenoptionen(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.optionen = {light.GetLongLocal(PID_GLIMRA_OPTION_1, 0), light.GetLongLocal(PID_GLIMRA_OPTION_2, 0),
                   light.GetLongLocal(PID_GLIMRA_OPTION_3, 0), light.GetLongLocal(PID_GLIMRA_OPTION_4, 0)};
     z.ledArtikel = zelvaro_rules::ZweiBereicheArtikel(&light, kZeileLedArtikel, light.GetDimX(), light.GetDimZ());
@@ -136,8 +130,7 @@ StepResult Leistenoptionen(C_ZELVARO_CL& light, RunContext& context) {
 }
 
 // Interior lighting in the middle or at the top of the element leaves no room for a bottom strip.
-StepResult Untensperre(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Untensperre(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.untenSperre =
         CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_UNTEN_GESPERRT_L, QvLong{0}, kZeileGlobal, "", true);
     const std::string position = Innenlichtposition(z.element);
@@ -145,36 +138,31 @@ StepResult Untensperre(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Elementsperren(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Elementsperren(C_ZELVARO_CL&, RunContext&, Zustand& z) {
     z.deckplattenSperre = z.element->F_GL(FN_ZELVARO_LED_DPL_GESPERRT_L, 0);
     const QvLong variante = z.element->F_GL(FN_ZELVARO_LED_AUSF_L, 0);
     if (variante != 0) z.symbolBasis += "-S" + std::to_string(variante);
     return StepResult::Weiter;
 }
 
-StepResult Seitenfreigabe(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Seitenfreigabe(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.seitenErlaubt = z.symbolBasis != kSymbolOhneSeiten && light.F_GL(FN_ZELVARO_LED_SEITEN_GESPERRT_L, 0) != 1;
     return StepResult::Weiter;
 }
 
 // A light standing on the floor runs its side strips above the plinth only.
-StepResult Sockelhoehe(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Sockelhoehe(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.sockel = zelvaro_rules::SockelhoeheAmBoden(&light);
     return StepResult::Weiter;
 }
 
-StepResult Optionscode(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Optionscode(C_ZELVARO_CL&, RunContext&, Zustand& z) {
     z.optionsCode = std::to_string(z.optionen[kLinks]) + "_" + std::to_string(z.optionen[kRechts]);
     if (!z.durchgehend) z.optionsCode += "_" + std::to_string(z.optionen[kOben]);
     return StepResult::Weiter;
 }
 
-StepResult Einzuege(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Einzuege(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.einzugUnten = CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_EINZUG_UNTEN_D, 0.0, kZeileSystem, "",
                                                         true);
     z.einzugOben =
@@ -185,8 +173,7 @@ StepResult Einzuege(C_ZELVARO_CL& light, RunContext& context) {
 }
 
 // A strip the planner switched off leaves its side unlit.
-StepResult Abschaltungen(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Abschaltungen(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     CSearchLOList leisten;
     leisten.SearchKey(&light, CLASS_GLIMRA_LEISTE, zelvaro_rules::kSuchtiefe);
     for (QvLong i = 0; i < leisten.GetLOCount(); ++i) {
@@ -202,16 +189,14 @@ StepResult Abschaltungen(C_ZELVARO_CL& light, RunContext& context) {
 
 // In continuous mode an element without a top-plate line of its own lights top and bottom only while the owner
 // of the line it stands under has marked its light.
-StepResult Linienabschaltung(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Linienabschaltung(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     if (!z.durchgehend || LinienStuecke(z.element).size() > 0) return StepResult::Weiter;
     if (light.GetLongLocal(PID_GLIMRA_TOP_CONTINUOUS, 0) != 1) z.aus[kOben] = true;
     if (light.GetLongLocal(PID_GLIMRA_BOTTOM_CONTINUOUS, 0) != 1) z.aus[kUnten] = true;
     return StepResult::Weiter;
 }
 
-StepResult Texte(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Texte(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.txtJa = zelvaro_rules::MakerGlobalText(&light, "txt_JA");
     z.txtNein = zelvaro_rules::MakerGlobalText(&light, "txt_NEIN");
     z.txtWandhaengend = zelvaro_rules::MakerGlobalText(&light, "txt_wandhaengend");
@@ -223,8 +208,7 @@ StepResult Texte(C_ZELVARO_CL& light, RunContext& context) {
 
 // ----- Steps 16 to 22 --------------------------------------------------------------------------------------------
 
-StepResult Rohlaengen(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Rohlaengen(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     auto gewaehlt = [&](Seite seite) { return z.optionen[seite] > 0 && !z.aus[seite]; };
     z.roh[kUnten] = gewaehlt(kUnten) && z.untenSperre != 1 ? z.breite : 0.0;
     z.roh[kLinks] = gewaehlt(kLinks) && z.seitenErlaubt ? light.GetDimZ() : 0.0;
@@ -233,8 +217,7 @@ StepResult Rohlaengen(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Ueberstaende(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Ueberstaende(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
     double links = 0.0;
     double rechts = 0.0;
     if (context.program == kProgrammUvno) {
@@ -255,8 +238,7 @@ StepResult Ueberstaende(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Zentimeter(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Zentimeter(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.hoeheCm = Positiv((light.GetDimZ() - z.sockel) * kCmJeMm);
     z.breiteCm = Positiv(z.breite * kCmJeMm);
     z.cm[kLinks] = Positiv((z.roh[kLinks] - z.sockel) * kCmJeMm);
@@ -267,8 +249,7 @@ StepResult Zentimeter(C_ZELVARO_CL& light, RunContext& context) {
 }
 
 // The catalogue's additions: whole numbers only switch them on (0.9 counts as 0).
-StepResult Zugaben(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Zugaben(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     auto zugabe = [](double& wert, double plus) {
         if (wert > 0.0) wert += plus;
     };
@@ -291,8 +272,7 @@ StepResult Zugaben(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Innenlaenge(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Innenlaenge(C_ZELVARO_CL&, RunContext&, Zustand& z) {
     const QvLong klasse = z.element->GetClassID();
     if (klasse == CLASS_FALVE_PO_OFFENES_ELEMENT && z.element->GetLongLocal(PID_OPEN_ELEMENT, 0) == 1) {
         z.innen = z.element->GetDimX() * kCmJeMm * 2.0;
@@ -302,8 +282,7 @@ StepResult Innenlaenge(C_ZELVARO_CL&, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Gesamtlaenge(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Gesamtlaenge(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.gesamt = z.cm[kLinks] + z.cm[kOben] + z.cm[kRechts] + z.cm[kUnten];
     light.AddDouble(PID_LED_TOTAL_LENGTH, z.gesamt, true);
     light.AddDouble(PID_LED_LENGTH, z.innen, true);
@@ -316,8 +295,7 @@ CPO_QV* Symbol(C_ZELVARO_CL& light, const Zustand& z, const std::string& label) 
                                         label);
 }
 
-StepResult Symbolgeometrie(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Symbolgeometrie(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     Symbol(light, z, z.symbolBasis + "_" + z.optionsCode);
     return StepResult::Weiter;
 }
@@ -346,8 +324,7 @@ void FalveLeiste(C_ZELVARO_CL& light, const Zustand& z, const Leistenplatz& plat
     position->AddKey(PID_LED_PROFILE);
 }
 
-StepResult FalveLeisten(C_ZELVARO_CL& light, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult FalveLeisten(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     const std::string position = Innenlichtposition(z.element);
     if (z.element->GetClassID() != CLASS_FALVE_PO_SIDEBOARD || position.empty()) {
         light.DelLong(PID_GLIMRA_INTERIOR_1);
@@ -365,14 +342,14 @@ StepResult FalveLeisten(C_ZELVARO_CL& light, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult DurchgehendOderAus(C_ZELVARO_CL& light, RunContext& context) {
-    if (ZustandOf(context).durchgehend) return DurchgehendesLicht(light, context);
+StepResult DurchgehendOderAus(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
+    if (z.durchgehend) return DurchgehendesLicht(light, context, z);
     light.AddLong(PID_GLIMRA_TOP_CONTINUOUS, 0, true);
     light.AddLong(PID_GLIMRA_BOTTOM_CONTINUOUS, 0, true);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kGlimraablauf[] = {
+constexpr RunStep<C_ZELVARO_CL, Zustand> kGlimraablauf[] = {
     {"Distanzplattenvorgabe", &Distanzplattenvorgabe},
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Profilposition", &Profilposition},
@@ -472,7 +449,7 @@ QvLong OptionsKey(const Zustand& zustand, QvLong variable) {
 }  // namespace glimra
 
 template <>
-StepTable<C_ZELVARO_CL> Glimraablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Zustand> Glimraablauf::Steps<C_ZELVARO_CL>() {
     return kGlimraablauf;
 }
 

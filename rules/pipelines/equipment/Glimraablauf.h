@@ -4,7 +4,6 @@
 // LED-profile ERP values; a strip decides whether it is switched off and draws itself.
 #pragma once
 
-#include <any>
 #include <array>
 #include <string>
 
@@ -14,14 +13,6 @@
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {
-
-// The lighting component's pass, in the order its steps run.
-struct Glimraablauf {
-    template <class Obj>
-    static StepTable<Obj> Steps();
-};
-template <>
-StepTable<C_ZELVARO_CL> Glimraablauf::Steps<C_ZELVARO_CL>();
 
 // A strip: base evaluation, switched off or not, contact box, its geometry, its children.
 struct Leistenablauf {
@@ -121,15 +112,22 @@ void EinzelnachbarKette(CPO_QV* start, const std::string& tabelle, int schritte,
 }
 
 // Steps of the continuous light and of the pricing, defined in their own source files.
-StepResult DurchgehendesLicht(C_ZELVARO_CL& light, RunContext& context);
-StepResult Profilpreis(C_ZELVARO_CL& light, RunContext& context);
-StepResult Anschlusssets(C_ZELVARO_CL& light, RunContext& context);
-StepResult Profilwerte(C_ZELVARO_CL& light, RunContext& context);
-StepResult ErpWerte(C_ZELVARO_CL& light, RunContext& context);
-StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context);
-
-inline Zustand& ZustandOf(RunContext& context) { return std::any_cast<Zustand&>(context.zustand); }
+StepResult DurchgehendesLicht(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
+StepResult Profilpreis(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
+StepResult Anschlusssets(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
+StepResult Profilwerte(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
+StepResult ErpWerte(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
+StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context, Zustand& zustand);
 
 }  // namespace glimra
+
+// The lighting component's pass, in the order its steps run.
+struct Glimraablauf {
+    using Zustand = glimra::Zustand;
+    template <class Obj>
+    static StepTable<Obj, Zustand> Steps();
+};
+template <>
+StepTable<C_ZELVARO_CL, glimra::Zustand> Glimraablauf::Steps<C_ZELVARO_CL>();
 
 }  // namespace zelvaro_pipelines

@@ -35,22 +35,12 @@ constexpr char kMethode[] = "C_ZELVARO_EIGENSCH_KABELKANAL_INSERT::Run";
 constexpr double kHalbeEinsatzbreite = 25.0;
 constexpr char kTVHalterCode[] = "TVHALTER";
 
-// What one pass of an insert decides before it books.
-struct Einsatzzustand {
-    CPO_QV* oben = nullptr;
-    double c = 0.0;
-    // A cable duct to the left or a unit above the insert: its equipment does not show while this lasts.
-    bool verdeckt = false;
-    bool kombination = false;
-};
-
-Einsatzzustand& Zustand(RunContext& context) { return PassZustand<Einsatzzustand>(context); }
+using Einsatzzustand = KabelkanalEinsatzablauf::Zustand;
 
 bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, zelvaro_rules::kToleranz); }
 
-StepResult EinsatzBasis(C_ZELVARO_CL& e, RunContext& context) {
+StepResult EinsatzBasis(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     e.C_ZELVARO_CL::Run();
-    Einsatzzustand& z = Zustand(context);
     z.oben = ClTools::SearchHighestPo(&e, 1, false, false, false);
     z.c = e.GetPosX() + kHalbeEinsatzbreite;
     z.kombination = zelvaro_rules::IsCombinationMaster(e.GetPOFromLO());
@@ -74,11 +64,10 @@ StepResult Schluesselliste(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Pruefungen(C_ZELVARO_CL& e, RunContext& context) {
+StepResult Pruefungen(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->PruefeDockingPortsInElement(&e);
     util->PruefeDockingPortTV945(&e);
-    const Einsatzzustand& z = Zustand(context);
     if (z.oben != nullptr && Gleich(z.c, z.oben->GetDimX())) util->PruefeTVHalterMitHalter(&e);
     return StepResult::Weiter;
 }
@@ -115,8 +104,7 @@ bool Ueberdeckt(C_ZELVARO_CL& e, const Einsatzzustand& z) {
 
 // Beside a left duct or under a unit the insert shows no contact box, mark or ports; its code stays, so that
 // they come back as soon as the duct or the unit is gone. Inside a combination the insert keeps all.
-StepResult Lage(C_ZELVARO_CL& e, RunContext& context) {
-    Einsatzzustand& z = Zustand(context);
+StepResult Lage(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     if (z.oben == nullptr) return StepResult::Weiter;
     const bool links = LinkerKabelkanal(z);
     const bool ueberdeckt = Ueberdeckt(e, z);
@@ -130,9 +118,9 @@ StepResult Lage(C_ZELVARO_CL& e, RunContext& context) {
 
 // The power strip goes to the last insert of the scene that may carry it and holds nothing, unless its place was
 // chosen by hand anywhere in the scene; inside a combination the marks stay as they are.
-StepResult Steckdosenwahl(C_ZELVARO_CL& e, RunContext& context) {
+StepResult Steckdosenwahl(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     if (!e.IfIsKey(PID_POWER_STATION_OPTION)) return StepResult::Weiter;
-    const bool kombination = Zustand(context).kombination;
+    const bool kombination = z.kombination;
     if (e.GetLongLocal(PID_POWER_STATION_FIXED, 0) == 0 && !kombination) {
         e.DelLong(PID_POWER_STATION);
         e.DelString(PID_POWER_STATION_TEXT);
@@ -169,8 +157,7 @@ StepResult Steckdosenleiste(C_ZELVARO_CL& e, RunContext&) {
 
 // The TV-holder passage shows its mark where a holder can stand: at the start, the middle or the end of the top
 // object.
-StepResult TVHalterMarke(C_ZELVARO_CL& e, RunContext& context) {
-    const Einsatzzustand& z = Zustand(context);
+StepResult TVHalterMarke(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     if (z.oben == nullptr || Gewaehlt(e, z).code != kTVHalterCode) return StepResult::Weiter;
     ZelvaroUtil* util = GetZelvaroUtil();
     const double breite = z.oben->GetDimX();
@@ -192,8 +179,7 @@ void BucheAnschluss(C_ZELVARO_CL& e, QvLong id, QvLong zweite) {
     if (!artikel.empty()) AufpreisPosition(&e, 103, zweite, Aufpreis{.artikel = artikel});
 }
 
-StepResult Anschluesse(C_ZELVARO_CL& e, RunContext& context) {
-    const Einsatzzustand& z = Zustand(context);
+StepResult Anschluesse(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     if (z.verdeckt) return StepResult::Weiter;
     const Ausstattung a = Gewaehlt(e, z);
     if (zelvaro_rules::IstDockingCode(a.code)) {
@@ -208,8 +194,7 @@ StepResult Anschluesse(C_ZELVARO_CL& e, RunContext& context) {
 }
 
 // A power strip beside the passage of the one placed TV holder of the insert: the hint marker over the top object.
-StepResult TVHalterMitLeiste(C_ZELVARO_CL& e, RunContext& context) {
-    const Einsatzzustand& z = Zustand(context);
+StepResult TVHalterMitLeiste(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     const Ausstattung a = Gewaehlt(e, z);
     if (a.code != kTVHalterCode || a.strom <= 0 || z.oben == nullptr) return StepResult::Weiter;
     CSearchLOList halter;
@@ -224,7 +209,7 @@ StepResult TVHalterMitLeiste(C_ZELVARO_CL& e, RunContext& context) {
     return marker != nullptr ? StepResult::Weiter : StepResult::Passende;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kEinsatz[] = {
+constexpr RunStep<C_ZELVARO_CL, Einsatzzustand> kEinsatz[] = {
     {"Basis", &EinsatzBasis},
     {"Schluesselliste", &Schluesselliste},
     {"Pruefungen", &Pruefungen},
@@ -262,7 +247,7 @@ constexpr RunStep<C_ZELVARO_CL> kElektro[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> KabelkanalEinsatzablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Einsatzzustand> KabelkanalEinsatzablauf::Steps<C_ZELVARO_CL>() {
     return kEinsatz;
 }
 

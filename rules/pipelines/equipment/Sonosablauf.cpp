@@ -27,20 +27,13 @@ constexpr QvLong kSymbol[2] = {10, 100};
 constexpr QvLong kZubehoerSymbol[2] = {1, 100};
 constexpr QvLong kZubehoerposition[2] = {2, 0};
 
-// What one pass of a device reads once: its code and the element it stands in.
-struct Geraet {
-    std::string code;
-    CPO_QV* element = nullptr;
-};
-
-Geraet& GeraetOf(RunContext& context) { return PassZustand<Geraet>(context); }
+using sonos::Geraet;
 
 template <class Obj>
-StepResult Vorbereitung(Obj& geraet, RunContext& context) {
+StepResult Vorbereitung(Obj& geraet, RunContext& context, Geraet& g) {
     context.manufacturer = zelvaro_rules::ManufacturerOf(&geraet);
     context.program = zelvaro_rules::ProgramOf(&geraet);
     context.model = geraet.GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    Geraet& g = GeraetOf(context);
     g.code = geraet.GetStringLocal(PID_SONOS_CODE, "");
     g.element = ClTools::SearchHighestPo(&geraet, 1, false, false, false);
     return StepResult::Weiter;
@@ -63,8 +56,8 @@ void ZubehoerAufWunsch(CPO_QV& geraet, const std::string& code) {
 }
 
 template <class Obj>
-StepResult SymbolUndZubehoer(Obj& geraet, RunContext& context) {
-    const std::string& code = GeraetOf(context).code;
+StepResult SymbolUndZubehoer(Obj& geraet, RunContext&, Geraet& g) {
+    const std::string& code = g.code;
     Symbol(geraet, code);
     ZubehoerAufWunsch(geraet, code);
     return StepResult::Weiter;
@@ -79,8 +72,7 @@ bool Bepreist(const CPO_QV& geraet) {
 // ----- Speaker -----------------------------------------------------------------------------------------------------
 
 // A speaker without a device code goes by its model; an unpriced one is marked so for the order.
-StepResult Lautsprecher(C_ZELVARO_MASTERPO& lautsprecher, RunContext& context) {
-    Geraet& g = GeraetOf(context);
+StepResult Lautsprecher(C_ZELVARO_MASTERPO& lautsprecher, RunContext& context, Geraet& g) {
     if (g.code.empty()) g.code = context.model;
     Kontakt(lautsprecher, CLASS_SONOS_SPEAKER);
     Symbol(lautsprecher, g.code);
@@ -147,8 +139,7 @@ bool AdapterPasst(const std::string& adapter, const std::string& soundbar) {
 
 // On a stand the sound bar meets the world only through the stand's sound adapters, one box per adapter; the last
 // adapter is the one it must fit.
-StepResult Soundbar(C_ZELVARO_CL& soundbar, RunContext& context) {
-    const Geraet& g = GeraetOf(context);
+StepResult Soundbar(C_ZELVARO_CL& soundbar, RunContext& context, Geraet& g) {
     std::string adapter;
     if (Enthaelt(kStaender, context.program)) {
         for (CPO_QV* a : zelvaro_rules::SucheUnter(g.element, CLASS_QELTA_PO_SOUNDADAPTER)) {
@@ -180,8 +171,7 @@ void SubwooferKontakt(CPO_QV& subwoofer) {
 
 // The subwoofer takes the model of the last set opening of its element (of every opening in a DORSK element). With
 // no such opening it keeps no model, so that a model of an earlier pass no longer takes a shelf's place.
-StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context) {
-    const Geraet& g = GeraetOf(context);
+StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context, Geraet& g) {
     const bool dorsk = g.element != nullptr && g.element->F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
     if (dorsk || subwoofer.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "") == kOhneSubwoofer) SubwooferKontakt(subwoofer);
     std::vector<CPO_QV*> oeffnungen = zelvaro_rules::SucheUnter(g.element, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG);
@@ -208,8 +198,8 @@ const std::string kProgrammLumbra = "LUMB";
 const std::string kSoundsystemPraefix = "Soundsystem_";
 constexpr double kQoa3Hoehe = 205.0;
 
-StepResult Verstaerker(C_ZELVARO_CL& verstaerker, RunContext& context) {
-    CPO_QV* element = GeraetOf(context).element;
+StepResult Verstaerker(C_ZELVARO_CL& verstaerker, RunContext& context, Geraet& g) {
+    CPO_QV* element = g.element;
     if (element != nullptr) {
         QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, false, false);
         const std::string sound =
@@ -224,32 +214,32 @@ StepResult Verstaerker(C_ZELVARO_CL& verstaerker, RunContext& context) {
 using MasterSchritt = StepResult (*)(C_ZELVARO_MASTERPO&, RunContext&);
 using TeilSchritt = StepResult (*)(C_ZELVARO_CL&, RunContext&);
 
-constexpr RunStep<C_ZELVARO_MASTERPO> kLautsprecher[] = {
+constexpr RunStep<C_ZELVARO_MASTERPO, Geraet> kLautsprecher[] = {
     {"Basis", static_cast<MasterSchritt>(&Basis)},
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
     {"Lautsprecher", &Lautsprecher},
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
-constexpr RunStep<C_ZELVARO_MASTERPO> kZubehoer[] = {
+constexpr RunStep<C_ZELVARO_MASTERPO, Geraet> kZubehoer[] = {
     {"Basis", static_cast<MasterSchritt>(&Basis)},
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
     {"Zubehoer", &Zubehoer},
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
-constexpr RunStep<C_ZELVARO_CL> kSoundbar[] = {
+constexpr RunStep<C_ZELVARO_CL, Geraet> kSoundbar[] = {
     {"Basis", static_cast<TeilSchritt>(&Basis)},
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
     {"Soundbar", &Soundbar},
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
-constexpr RunStep<C_ZELVARO_CL> kSubwoofer[] = {
+constexpr RunStep<C_ZELVARO_CL, Geraet> kSubwoofer[] = {
     {"Basis", static_cast<TeilSchritt>(&Basis)},
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
     {"Subwoofer", &Subwoofer},
     {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
-constexpr RunStep<C_ZELVARO_CL> kVerstaerker[] = {
+constexpr RunStep<C_ZELVARO_CL, Geraet> kVerstaerker[] = {
     {"Basis", static_cast<TeilSchritt>(&Basis)},
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
     {"Verstaerker", &Verstaerker},
@@ -260,23 +250,23 @@ constexpr RunStep<C_ZELVARO_CL> kVerstaerker[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> SonosLautsprecherablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, Geraet> SonosLautsprecherablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kLautsprecher;
 }
 template <>
-StepTable<C_ZELVARO_MASTERPO> SonosZubehoerablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, Geraet> SonosZubehoerablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kZubehoer;
 }
 template <>
-StepTable<C_ZELVARO_CL> SonosSoundbarablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Geraet> SonosSoundbarablauf::Steps<C_ZELVARO_CL>() {
     return kSoundbar;
 }
 template <>
-StepTable<C_ZELVARO_CL> SonosSubwooferablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Geraet> SonosSubwooferablauf::Steps<C_ZELVARO_CL>() {
     return kSubwoofer;
 }
 template <>
-StepTable<C_ZELVARO_CL> SonosVerstaerkerablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Geraet> SonosVerstaerkerablauf::Steps<C_ZELVARO_CL>() {
     return kVerstaerker;
 }
 

@@ -13,8 +13,8 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
 #include "rules/pipelines/equipment/Kabelausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 
 namespace zelvaro_pipelines {
 
@@ -40,16 +40,7 @@ constexpr QvLong kEinsatzSuchtiefe = 8;
 // Only this program prices a custom holder colour.
 constexpr char kFarbProgramm[] = "VELD";
 
-struct Halterzustand {
-    QvLong farbKey = 0;
-    std::string farbe;
-    QvLong key535 = 0;
-    bool kontaktOben = false;
-    bool schubladenfront = false;
-    bool bewegt = false;
-};
-
-Halterzustand& Zustand(RunContext& context) { return PassZustand<Halterzustand>(context); }
+using Halterzustand = TVHalterablauf::Zustand;
 
 CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, false, false); }
 
@@ -115,8 +106,7 @@ StepResult Modellanfrage(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Farboption(C_ZELVARO_CL& e, RunContext& context) {
-    Halterzustand& z = Zustand(context);
+StepResult Farboption(C_ZELVARO_CL& e, RunContext&, Halterzustand& z) {
     z.farbe = FluechtigeOption(&e, kOptionFarbe, z.farbKey);
     return StepResult::Weiter;
 }
@@ -139,8 +129,7 @@ void Wunschfarbe(C_ZELVARO_CL& e, CPO_QV* halterposition, const Halterzustand& z
     ClTools::ErpPelmarPutAdditonalArticleText(halterposition, zeile, nullptr);
 }
 
-void MontierterHalter(C_ZELVARO_CL& e, RunContext& context) {
-    const Halterzustand& z = Zustand(context);
+void MontierterHalter(C_ZELVARO_CL& e, const RunContext& context, const Halterzustand& z) {
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, "TvHalter", e.GetDimX(), e.GetDimZ());
     const std::string modell = e.GetStringLocal(PID_TV_HOLDER_MODEL, "");
     GeometrieKindWieElement(&e, 20, 11, artikel);
@@ -180,14 +169,14 @@ void MontierteKabeloeffnung(C_ZELVARO_CL& e) {
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);
 }
 
-StepResult MontierterZustand(C_ZELVARO_CL& e, RunContext& context) {
+StepResult MontierterZustand(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
     const QvLong zustand = e.GetLongLocal(PID_TV_HOLDER_STATE, 0);
-    if (zustand == kHalter) MontierterHalter(e, context);
+    if (zustand == kHalter) MontierterHalter(e, context, z);
     if (zustand == kKabeloeffnung) MontierteKabeloeffnung(e);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kMontiert[] = {
+constexpr RunStep<C_ZELVARO_CL, Halterzustand> kMontiert[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Herkunft", &Herkunft},
     {"Kontaktbox", &KontaktboxHalter},
@@ -205,10 +194,10 @@ StepResult WeltpunktMerken(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult FreiBasis(C_ZELVARO_CL& e, RunContext& context) {
+StepResult FreiBasis(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
     e.C_ZELVARO_CL::Run();
     Herkunft(e, context);
-    Zustand(context).bewegt = GetZelvaroUtil()->IsObjectMoved(&e);
+    z.bewegt = GetZelvaroUtil()->IsObjectMoved(&e);
     e.FeatureDelFeature(FN_ZELVARO_DURCHLASSPOSITION_X_D);
     return StepResult::Weiter;
 }
@@ -223,8 +212,7 @@ bool LumbraSchubladenfront(CPO_QV* oben) {
 
 bool Gestapelt(C_ZELVARO_CL& e) { return e.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0, 0) != 0; }
 
-StepResult Umgebung(C_ZELVARO_CL& e, RunContext& context) {
-    Halterzustand& z = Zustand(context);
+StepResult Umgebung(C_ZELVARO_CL& e, RunContext&, Halterzustand& z) {
     z.kontaktOben = GetZelvaroUtil()->DurchlassHatKontaktNachOben(&e);
     if (e.F_GL(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, 0, 0) != 0) GeometrieKindWieElement(&e, 23, 17, "AP-LQ-CA");
     z.schubladenfront = LumbraSchubladenfront(Hoechstes(&e));
@@ -239,8 +227,8 @@ StepResult Umgebung(C_ZELVARO_CL& e, RunContext& context) {
 
 // The unit above carries a placed holder: the free holder becomes the cable opening for its cables and marks
 // that it did so by itself; it gives the state up again only once the unit above no longer holds one.
-StepResult HalterDarueber(C_ZELVARO_CL& e, RunContext& context) {
-    if (Zustand(context).kontaktOben && !Zustand(context).bewegt) e.DelLong(PID_TV_HOLDER_STATE);
+StepResult HalterDarueber(C_ZELVARO_CL& e, RunContext&, Halterzustand& z) {
+    if (z.kontaktOben && !z.bewegt) e.DelLong(PID_TV_HOLDER_STATE);
     const CQxStringDataTable* oben = zelvaro_rules::TableOf(Hoechstes(&e), Nachbarn_oben);
     CPO_QV* darueber = zelvaro_rules::RowsOf(oben) > 0 ? GetQvMc()->SearchLObyGuid(oben->GetString(0, 0, ""), -1)
                                                       : nullptr;
@@ -259,8 +247,7 @@ StepResult HalterDarueber(C_ZELVARO_CL& e, RunContext& context) {
     return StepResult::Weiter;
 }
 
-void FreierHalter(C_ZELVARO_CL& e, RunContext& context) {
-    Halterzustand& z = Zustand(context);
+void FreierHalter(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
     CPO_QV* oben = Hoechstes(&e);
     z.farbe = FluechtigeOption(&e, kOptionFarbe, z.farbKey);
     FluechtigeOption(&e, kOptionFreiPosition, z.key535);
@@ -313,19 +300,19 @@ void FreieKabeloeffnung(C_ZELVARO_CL& e) {
     GeometrieKindWieElement(&e, 20, 11, automatisch ? artikel + "_TV" : artikel);
 }
 
-StepResult FreierZustand(C_ZELVARO_CL& e, RunContext& context) {
+StepResult FreierZustand(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
     const QvLong zustand = e.GetLongLocal(PID_TV_HOLDER_STATE, 0);
     if (e.ExistsLongLocal(PID_TV_HOLDER_STATE) && zustand == 0) e.F_SL(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, 0);
     e.FeatureDelFeature(FN_ZELVARO_BEARBEITUNG_ID_S);
     e.FeatureDelFeature(FN_ZELVARO_DURCHLASSPOSITION_X_D);
     if (const CPO_QV* oben = Hoechstes(&e)) e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, oben->GetDimZ());
-    if (zustand == kHalter) FreierHalter(e, context);
+    if (zustand == kHalter) FreierHalter(e, context, z);
     if (zustand == kKabeloeffnung) FreieKabeloeffnung(e);
     e.AddLong(PID_PROPERTY_POSITION, zustand, true);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kFrei[] = {
+constexpr RunStep<C_ZELVARO_CL, Halterzustand> kFrei[] = {
     {"Weltpunkt", &WeltpunktMerken},
     {"Basis", &FreiBasis},
     {"Umgebung", &Umgebung},
@@ -338,12 +325,12 @@ constexpr RunStep<C_ZELVARO_CL> kFrei[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> TVHalterablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Halterzustand> TVHalterablauf::Steps<C_ZELVARO_CL>() {
     return kMontiert;
 }
 
 template <>
-StepTable<C_ZELVARO_CL> TVHalterFreiablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Halterzustand> TVHalterFreiablauf::Steps<C_ZELVARO_CL>() {
     return kFrei;
 }
 

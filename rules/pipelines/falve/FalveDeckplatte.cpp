@@ -19,7 +19,7 @@
 #include "rules/commerce/Farbcode.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/families/topplates/Deckplattenablaeufe.h"
+#include "rules/pipelines/falve/Falveteile.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
 
 namespace zelvaro_pipelines {
@@ -46,19 +46,11 @@ std::string GanzeMillimeter(double quer) { return Qv2String(static_cast<QvLong>(
 
 // ----- The piece of the top-plate line -------------------------------------------------------------------------------
 
-struct Stueck {
-    CPO_QV* besitzer = nullptr;
-    std::string konstruktion;
-    QvLong kFarbe = 0;
-    std::string ausfuehrung;
-};
-
-Stueck& S(RunContext& c) { return PassZustand<Stueck>(c); }
+using Stueck = FalveDeckplattenablauf::Zustand;
 
 StepResult StueckBasis(Deckplattenstueck& e, RunContext& c) { return Basis(e, c); }
 
-StepResult StueckBesitzer(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult StueckBesitzer(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const StepResult r = BesitzerFinden(e, c, Besitzersuche::AuchHalter, s.besitzer);
     if (r == StepResult::Weiter) s.konstruktion = s.besitzer->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
     return r;
@@ -66,8 +58,7 @@ StepResult StueckBesitzer(Deckplattenstueck& e, RunContext& c) {
 
 // An FQ1 plate has a colour option of its own; the line's execution wins unless the scene's colour changed since the
 // piece's last pass. The piece and its texture carry the execution.
-StepResult StueckAusfuehrung(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult StueckAusfuehrung(Deckplattenstueck& e, RunContext&, Stueck& s) {
     s.kFarbe = zelvaro_rules::OptionsKey(&e, s.konstruktion == kKonstruktionFQ1 ? kOptionFarbeFQ1 : kOptionFarbe);
     const QvLong k520 = zelvaro_rules::OptionsKey(&e, kOptionTextur);
     s.ausfuehrung = Szenenausfuehrung(e, s.kFarbe);
@@ -84,8 +75,7 @@ StepResult StueckKontaktboxen(Deckplattenstueck& e, RunContext&) {
 
 // The plate's thickness by its surface family, and the line's maximum length by family and construction type,
 // recorded for each owner with the thickness.
-StepResult StueckMasse(Deckplattenstueck& e, RunContext& c) {
-    const Stueck& s = S(c);
+StepResult StueckMasse(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.kFarbe, s.ausfuehrung);
     const double dicke = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStandardDicke,
                                                              familie, "MATSTAERKE", true);
@@ -96,10 +86,10 @@ StepResult StueckMasse(Deckplattenstueck& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult StueckPlatte(Deckplattenstueck& e, RunContext& c) {
+StepResult StueckPlatte(Deckplattenstueck& e, RunContext&, Stueck& s) {
     CPO_QV* platte = zelvaro_rules::GeometrieKind(&e, kSlotPlatte[0], kSlotPlatte[1],
                                                   {e.GetDimX(), e.GetDimY(), e.GetDimZ()},
-                                                  {e.GetDimX(), 0.0, e.GetDimZ()}, "Deckplatte_" + S(c).konstruktion);
+                                                  {e.GetDimX(), 0.0, e.GetDimZ()}, "Deckplatte_" + s.konstruktion);
     if (platte != nullptr) platte->SetRot(180.0, 0.0, 180.0);
     return StepResult::Weiter;
 }
@@ -120,8 +110,7 @@ StepResult StueckKabelschnitte(Deckplattenstueck& e, RunContext&) {
 // On one carcass the piece books its group's surcharge (an empty article too) and the carcass shows its colour
 // text; over several carcasses, or in the group without surcharge, it is ordered as a whole plate carrying the
 // colour text, the large mounting and its machinings.
-StepResult StueckPreis(Deckplattenstueck& e, RunContext& c) {
-    const Stueck& s = S(c);
+StepResult StueckPreis(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const Gruppenpreis gp = PreisNachGruppe(&e, c, s.kFarbe, s.ausfuehrung, e.GetDimX());
     const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, kLinienbesitzer));
     if (besitzerZeilen <= 1 && gp.gruppe != kPreisgruppeGanzePlatte) {
@@ -152,20 +141,18 @@ StepResult StueckMarken(Deckplattenstueck& e, RunContext&) {
 
 StepResult StueckKinder(Deckplattenstueck& e, RunContext& c) { return Kinder(e, c); }
 
-#define SCHRITT(name, funktion) RunStep<Deckplattenstueck>{name, &funktion}
-constexpr RunStep<Deckplattenstueck> kStueck[] = {
-    SCHRITT("Basis", StueckBasis),
-    SCHRITT("Besitzer", StueckBesitzer),
-    SCHRITT("Ausfuehrung", StueckAusfuehrung),
-    SCHRITT("Kontakt", StueckKontaktboxen),
-    SCHRITT("Masse", StueckMasse),
-    SCHRITT("Platte", StueckPlatte),
-    SCHRITT("Kabelschnitte", StueckKabelschnitte),
-    SCHRITT("Preis", StueckPreis),
-    SCHRITT("Marken", StueckMarken),
-    SCHRITT("Kinder", StueckKinder),
+constexpr RunStep<Deckplattenstueck, Stueck> kStueck[] = {
+    {"Basis", &StueckBasis},
+    {"Besitzer", &StueckBesitzer},
+    {"Ausfuehrung", &StueckAusfuehrung},
+    {"Kontakt", &StueckKontaktboxen},
+    {"Masse", &StueckMasse},
+    {"Platte", &StueckPlatte},
+    {"Kabelschnitte", &StueckKabelschnitte},
+    {"Preis", &StueckPreis},
+    {"Marken", &StueckMarken},
+    {"Kinder", &StueckKinder},
 };
-#undef SCHRITT
 
 // ----- The cable cut-out ---------------------------------------------------------------------------------------------
 
@@ -176,12 +163,7 @@ constexpr char kVitrinenTabelle[] = "-kabeldurchlass_vitrine";
 const std::string kVitrine = "VT";
 const std::string kOhneLicht = "O";
 
-struct Schnitt {
-    QvLong lage = 0;
-    bool beleuchtet = false;
-};
-
-Schnitt& Z(RunContext& c) { return PassZustand<Schnitt>(c); }
+using Schnitt = FalveKabelschnittablauf::Zustand;
 
 // Whether the cut-out lies in a lit compartment of a display cabinet: a row of the program's table for its
 // position and its element's width code (the last three characters of its article) names a compartment whose
@@ -203,8 +185,7 @@ bool InBeleuchtetemFach(CPO_QV* top, const CQxStringDataTable* tabelle, QvLong l
     return beleuchtet;
 }
 
-StepResult SchnittLage(C_ZELVARO_CL& e, RunContext& c) {
-    Schnitt& z = Z(c);
+StepResult SchnittLage(C_ZELVARO_CL& e, RunContext& c, Schnitt& z) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
     c.model = e.GetStringGlobal(HOST_ID_ARTICLE, "", 0);
@@ -217,8 +198,7 @@ StepResult SchnittLage(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // In a lit compartment the LED cable needs no cut; at position 1 elsewhere the lighting rule decides.
-StepResult SchnittLed(C_ZELVARO_CL& e, RunContext& c) {
-    const Schnitt& z = Z(c);
+StepResult SchnittLed(C_ZELVARO_CL& e, RunContext&, Schnitt& z) {
     e.AddKey(PID_CABLE_CUT_KEY);
     e.AddLong(PID_BRUSH_CUT, z.lage, true);
     if (z.beleuchtet) {
@@ -252,7 +232,7 @@ StepResult SchnittGeometrie(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSchnitt[] = {
+constexpr RunStep<C_ZELVARO_CL, Schnitt> kSchnitt[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Lage", &SchnittLage},
     {"Led", &SchnittLed},
@@ -264,12 +244,12 @@ constexpr RunStep<C_ZELVARO_CL> kSchnitt[] = {
 }  // namespace
 
 template <>
-StepTable<Deckplattenstueck> FalveDeckplattenablauf::Steps<Deckplattenstueck>() {
+StepTable<Deckplattenstueck, Stueck> FalveDeckplattenablauf::Steps<Deckplattenstueck>() {
     return kStueck;
 }
 
 template <>
-StepTable<C_ZELVARO_CL> FalveKabelschnittablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Schnitt> FalveKabelschnittablauf::Steps<C_ZELVARO_CL>() {
     return kSchnitt;
 }
 

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,43 +90,6 @@ constexpr char kHinweisSchubkastenflaeche[] = "92";
 // Compartment positions of the fitting-shelf code.
 constexpr int kFaecher = 6;
 
-// The row of a master in Falveablauf.def.
-struct Zeile {
-    QvLong klasse;
-    double zugabe;
-};
-
-constexpr Zeile kZeilen[] = {
-#define SCHRITT(name)
-#define ZELVARO_FALVE(klasse, zugabe, ...) {CLASS_##klasse, zugabe},
-#include "rules/pipelines/falve/Falveablauf.def"
-#undef ZELVARO_FALVE
-#undef SCHRITT
-};
-
-const Zeile& ZeileVon(const RunContext& context) {
-    for (const Zeile& zeile : kZeilen) {
-        if (zeile.klasse == context.classId) return zeile;
-    }
-    throw std::logic_error("FALVE master without a row in Falveablauf.def");
-}
-
-// What the pass reads once: model stem and suffix, construction type, the side-panel option and colour, the
-// side-panel price and the room-divider depth limit.
-struct Zustand {
-    std::string stamm;
-    std::string suffix;
-    std::string konstruktion;
-    bool fq1 = false;
-    QvLong blendenKey = 0;
-    std::string blendenfarbe;
-    double blendenpreis = 0.0;
-    double minDyRaumteiler = 0.0;
-    double korpusOffset = 0.0;
-};
-
-Zustand& ZustandVon(RunContext& context) { return PassZustand<Zustand>(context); }
-
 // A double switch constant of the program (0.0 when missing).
 double Schalter(CPO_QV& e, const std::string& a, const std::string& b) {
     return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, a, b, true);
@@ -173,8 +135,7 @@ StepResult Modelltyp(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 // Maker, program and model; the model stem is the model less its last three characters, the suffix those three.
-StepResult Kennung(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Kennung(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
     c.model = e.GetStringGlobal(HOST_ID_ARTICLE, "", 0);
@@ -232,8 +193,7 @@ StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Identitaet(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Identitaet(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     e.AddLong(kIdPreisgruppe, 1, true);
     e.AddString(kIdModellstamm, z.stamm, true);
     e.AddString(kIdModellsuffix, z.suffix, true);
@@ -257,17 +217,16 @@ StepResult Zuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The finish and the plinth finish (held locally) are the element's options; the option a construction type
 // does not offer is removed.
-StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFinish);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
-    OptionEntfernen(e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    OptionEntfernen(e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     return StepResult::Weiter;
 }
 
 // A deep and low enough element may be a room divider; every FALVE master lays its own contact box.
-StepResult Raumteilerkontakt(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Raumteilerkontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     z.minDyRaumteiler = Schalter(e, "SYSTEM", "MIN_DY_RAUMTEILER");
     const double maxDz = Schalter(e, "SYSTEM", "MAX_DZ_RAUMTEILER");
     if (e.GetDimY() >= z.minDyRaumteiler && e.GetDimZ() <= maxDz) zelvaro_rules::KontaktboxMitMassen(&e, PID_ROOM_DIVIDER);
@@ -282,8 +241,7 @@ StepResult Aufstellart(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 // Side-panel colour and, unless a continuous side panel is set, the panel thickness of its family.
-StepResult Seitenblendenmaterial(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Seitenblendenmaterial(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     z.blendenKey = OptionsId(&e, z.fq1 ? kOptionBlendeFq1 : kOptionBlende);
     z.blendenfarbe = LokalOderGeerbt(e, z.blendenKey);
     if (e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0) {
@@ -312,22 +270,19 @@ double SeitenblendenPreis(C_ZELVARO_MASTERPO& e, const RunContext& c, const std:
 }  // namespace
 
 // The sideboard prices its side panels only while no continuous side panel stands in for them.
-StepResult Seitenblendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Seitenblendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     z.blendenpreis = e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0 ? SeitenblendenPreis(e, c, z.blendenfarbe) : 0.0;
     return StepResult::Weiter;
 }
 
-StepResult OffenBlendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult OffenBlendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     z.blendenpreis = SeitenblendenPreis(e, c, z.blendenfarbe);
     return StepResult::Weiter;
 }
 
 // A room divider takes its back's thickness and the carcass's depth offset from the family of its colour; one on
 // a shallower element than the program allows is hinted.
-StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     if (!GetZelvaroUtil()->GetRaumteilerStatus(&e)) {
         e.FeatureDelFeature(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D);
         e.FeatureDelFeature(FN_ZELVARO_KORPUS_OFFSET_DY_D);
@@ -341,16 +296,15 @@ StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Versaetze(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Versaetze(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     z.korpusOffset = Schalter(e, "KORPUS_OFFSET", z.konstruktion);
     e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DZ_D, z.korpusOffset);
     e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, e.GetDimZ());
     return StepResult::Weiter;
 }
 
-StepResult Fachbodenversatz(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D, Schalter(e, "FACHBODEN_OFFSET", ZustandVon(c).konstruktion));
+StepResult Fachbodenversatz(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D, Schalter(e, "FACHBODEN_OFFSET", z.konstruktion));
     return StepResult::Weiter;
 }
 
@@ -363,8 +317,8 @@ StepResult Zusatztiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Korpusquader(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    CClPolygonHelper::MOQuader02(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ() - ZustandVon(c).korpusOffset,
+StepResult Korpusquader(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    CClPolygonHelper::MOQuader02(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ() - z.korpusOffset,
                                  true);
     return StepResult::Weiter;
 }
@@ -410,8 +364,7 @@ struct Seitenblenden {
     std::string farbtext;
 };
 
-Seitenblenden Umrissvorbereitung(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+Seitenblenden Umrissvorbereitung(C_ZELVARO_MASTERPO& e, const Zustand& z) {
     Seitenblenden s;
     s.key533 = OptionsId(&e, kOptionSeiten);
     s.seiten = e.GetStringGlobal(s.key533, "", 0);
@@ -422,9 +375,9 @@ Seitenblenden Umrissvorbereitung(C_ZELVARO_MASTERPO& e, RunContext& c) {
 }
 
 // Widens the corners and writes sales width and allowance for the sides value.
-void Seitenzugabe(C_ZELVARO_MASTERPO& e, RunContext& c, Seitenblenden& s) {
-    const double t = FeatureDouble(e, FN_ZELVARO_BLENDE_MATERIALSTAERKE_D) + ZeileVon(c).zugabe;
-    if (ZustandVon(c).fq1) s.ecke2[2] += FeatureDouble(e, FN_ZELVARO_DPL_MATERIALSTAERKE_D);
+void Seitenzugabe(C_ZELVARO_MASTERPO& e, const Zeile& zeile, const Zustand& z, Seitenblenden& s) {
+    const double t = FeatureDouble(e, FN_ZELVARO_BLENDE_MATERIALSTAERKE_D) + zeile.zugabe;
+    if (z.fq1) s.ecke2[2] += FeatureDouble(e, FN_ZELVARO_DPL_MATERIALSTAERKE_D);
     e.DelDouble(HOST_ID_SALES_WIDTH);
     e.AddLong(kIdVerkaufsbreiteStatus, 0, true);
     double links = 0.0;
@@ -470,9 +423,9 @@ void UmrissZeichnen(C_ZELVARO_MASTERPO& e, const Seitenblenden& s) {
 
 // The sideboard's outline. While no continuous side panel is in force the panel colour text carries the panels'
 // price and option 657 repeats the sides; a continuous panel takes both away.
-StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
-    Seitenblenden s = Umrissvorbereitung(e, c);
+template <const Zeile& zeile>
+StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    Seitenblenden s = Umrissvorbereitung(e, z);
     const bool einzeln =
         e.GetLongGlobal(PID_CONTINUOUS_PANEL, 0) == 0 && e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0;
     if (einzeln) {
@@ -482,7 +435,7 @@ StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext& c) {
     } else {
         OptionEntfernen(e, kOptionSeitenKopie);
     }
-    Seitenzugabe(e, c, s);
+    Seitenzugabe(e, zeile, z, s);
     if (s.mitBlende) {
         if (einzeln) {
             BlendenKeysSetzen(e, z, s);
@@ -497,8 +450,7 @@ StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext& c) {
 }
 
 // Fixed labels of the sideboard: the cable passage of its compartments, its front picture and its closed carcass.
-StepResult Beschriftungen(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Beschriftungen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     zelvaro_rules::GeometrieKindWieElement(
         &e, kSlotKabeldurchlass[0], kSlotKabeldurchlass[1],
         zelvaro_rules::ZweiBereicheArtikel(&e, "FACH_KABELDURCHLASS", e.GetDimX(), e.GetDimZ()));
@@ -656,8 +608,7 @@ std::string FrontKey(QvLong i, const char* suffix) { return "FN_ZELVARO_FRONT_" 
 
 // The function of every front for the carcass's compartments (display fronts with the wooden shelf offset of their
 // picture), and the cable passages of lit display compartments the program lists for the model.
-StepResult Frontmerkmale(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Frontmerkmale(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
     const CQxStringDataTable* durchlaesse =
         CQvInfoCenter::ProgTableGet(c.program, c.manufacturer, "-kabeldurchlass_vitrine", "C_ZELVARO_FALVE_PO_SIDEBOARD::Run", 652);
@@ -709,9 +660,9 @@ StepResult OffenZuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 // The veneer option and the plinth finish (held locally); the option a construction type does not offer is removed.
-StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFurnier);
-    OptionEntfernen(e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    OptionEntfernen(e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
     return StepResult::Weiter;
@@ -724,19 +675,19 @@ StepResult OffenKontakt(C_ZELVARO_MASTERPO& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Modellsuffix(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    e.AddString(OptionsKey(&e, kOptionModellsuffix), ZustandVon(c).suffix, true);
+StepResult Modellsuffix(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    e.AddString(OptionsKey(&e, kOptionModellsuffix), z.suffix, true);
     return StepResult::Weiter;
 }
 
 // The open element's outline. Side panels on both sides are hinted (not while the element is being dropped);
 // a panel on one side of an element at the end of its row is hinted too, drawn as text in the viewer.
-StepResult OffenUmriss(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
-    Seitenblenden s = Umrissvorbereitung(e, c);
+template <const Zeile& zeile>
+StepResult OffenUmriss(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
+    Seitenblenden s = Umrissvorbereitung(e, z);
     if (z.blendenpreis > 0.0) s.farbtext += zelvaro_rules::PreisText(z.blendenpreis);
     const bool viewer = zelvaro_rules::IstViewerModus();
-    Seitenzugabe(e, c, s);
+    Seitenzugabe(e, zeile, z, s);
     if (viewer) {
         e.GetGraphicObject()->Reset();
         GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 0, true);
@@ -778,8 +729,7 @@ StepResult OffeneNachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 // The veneer direction: the last character of a veneer value "FU_...", else "V"; the carcass and division labels.
-StepResult Furnier(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Furnier(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     const std::string furnier = e.GetStringGlobal(OptionsId(&e, kOptionFurnier), "", 0);
     const std::string richtung = QvStringStartsWith(furnier, "FU_", false) ? QVSubstr(furnier, -1, 0, "") : "V";
     const std::string korpus = c.flags != 0 ? "KorpusOffenLED_" : "KorpusOffen_";
@@ -885,20 +835,110 @@ StepResult Position(C_ZELVARO_MASTERPO& e, RunContext& c) {
 
 StepResult Kinder(C_ZELVARO_MASTERPO& e, RunContext& c) { return zelvaro_pipelines::Kinder(e, c); }
 
+namespace {
+
+// The masters, one row each with the steps it walks in its own order (a step left out is not run).
+template <QvLong klasse>
+struct Falvezeile;
+
+template <>
+struct Falvezeile<CLASS_FALVE_PO_SIDEBOARD> {
+    static constexpr Zeile kZeile{.zugabe = 1.0};
+    static constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
+        {"Vorphase", &Vorphase},
+        {"Basis", &Basis},
+        {"Modelltyp", &Modelltyp},
+        {"Kennung", &Kennung},
+        {"Uebertragung", &Uebertragung},
+        {"Lochreihen", &Lochreihen},
+        {"Identitaet", &Identitaet},
+        {"Zuruecksetzen", &Zuruecksetzen},
+        {"Optionen", &Optionen},
+        {"Raumteilerkontakt", &Raumteilerkontakt},
+        {"Aufstellart", &Aufstellart},
+        {"Seitenblendenmaterial", &Seitenblendenmaterial},
+        {"Seitenblendenpreis", &Seitenblendenpreis},
+        {"Raumteiler", &Raumteiler},
+        {"Versaetze", &Versaetze},
+        {"Fachbodenversatz", &Fachbodenversatz},
+        {"Zusatztiefe", &Zusatztiefe},
+        {"Korpusquader", &Korpusquader},
+        {"Nachbarn", &Nachbarn},
+        {"Montageart", &Montageart},
+        {"Beleuchtung", &Beleuchtung},
+        {"Umriss", &Umriss<kZeile>},
+        {"Beschriftungen", &Beschriftungen},
+        {"Kabeldurchlaesse", &Kabeldurchlaesse},
+        {"Fachboeden", &Fachboeden},
+        {"Schubkastenflaeche", &Schubkastenflaeche},
+        {"Schubkastentiefe", &Schubkastentiefe},
+        {"Frontmerkmale", &Frontmerkmale},
+        {"Sondermass", &Sondermass},
+        {"Deckplattendaten", &Deckplattendaten},
+        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},
+        {"Innenbeleuchtung", &Innenbeleuchtung},
+        {"Anschlussset", &Anschlussset},
+        {"DurchgehendeBlenden", &DurchgehendeBlenden},
+        {"LochreiheMerken", &LochreiheMerken},
+        {"Position", &Position},
+        {"Kinder", &Kinder},
+    };
+};
+
+template <>
+struct Falvezeile<CLASS_FALVE_PO_OFFENES_ELEMENT> {
+    static constexpr Zeile kZeile{.zugabe = 1.5};
+    static constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
+        {"Vorphase", &Vorphase},
+        {"Basis", &Basis},
+        {"Modelltyp", &Modelltyp},
+        {"Kennung", &Kennung},
+        {"OffenZuruecksetzen", &OffenZuruecksetzen},
+        {"OffenUebertragung", &OffenUebertragung},
+        {"Identitaet", &Identitaet},
+        {"OffenOptionen", &OffenOptionen},
+        {"Raumteilerkontakt", &Raumteilerkontakt},
+        {"Raumteiler", &Raumteiler},
+        {"OffenKontakt", &OffenKontakt},
+        {"Aufstellart", &Aufstellart},
+        {"Modellsuffix", &Modellsuffix},
+        {"Seitenblendenmaterial", &Seitenblendenmaterial},
+        {"OffenBlendenpreis", &OffenBlendenpreis},
+        {"Versaetze", &Versaetze},
+        {"Korpusquader", &Korpusquader},
+        {"Nachbarn", &Nachbarn},
+        {"Montageart", &Montageart},
+        {"Beleuchtung", &Beleuchtung},
+        {"OffenUmriss", &OffenUmriss<kZeile>},
+        {"OffeneNachbarn", &OffeneNachbarn},
+        {"Furnier", &Furnier},
+        {"Furnieraufpreis", &Furnieraufpreis},
+        {"OffenLed", &OffenLed},
+        {"Sondermass", &Sondermass},
+        {"Deckplattendaten", &Deckplattendaten},
+        {"Anschlussset", &Anschlussset},
+        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},
+        {"Position", &Position},
+        {"Kinder", &Kinder},
+    };
+};
+
+}  // namespace
+
 }  // namespace zelvaro_pipelines::falve
 
 namespace zelvaro_pipelines {
 
-#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &falve::name}
-#define ZELVARO_FALVE(klasse, zugabe, ...)                                                              \
-    template <>                                                                                         \
-    template <>                                                                                         \
-    StepTable<C_ZELVARO_MASTERPO> Falveablauf<CLASS_##klasse>::Steps<C_ZELVARO_MASTERPO>() {            \
-        static constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {__VA_ARGS__};                       \
-        return kSchritte;                                                                               \
-    }
-#include "rules/pipelines/falve/Falveablauf.def"
-#undef ZELVARO_FALVE
-#undef SCHRITT
+template <>
+template <>
+StepTable<C_ZELVARO_MASTERPO, falve::Zustand> Falveablauf<CLASS_FALVE_PO_SIDEBOARD>::Steps<C_ZELVARO_MASTERPO>() {
+    return falve::Falvezeile<CLASS_FALVE_PO_SIDEBOARD>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_MASTERPO, falve::Zustand> Falveablauf<CLASS_FALVE_PO_OFFENES_ELEMENT>::Steps<C_ZELVARO_MASTERPO>() {
+    return falve::Falvezeile<CLASS_FALVE_PO_OFFENES_ELEMENT>::kSchritte;
+}
 
 }  // namespace zelvaro_pipelines

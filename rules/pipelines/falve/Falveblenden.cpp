@@ -37,8 +37,7 @@ constexpr QvLong kOptionAusfuehrungsgruppe = 510;
 constexpr char kFq1[] = "FQ1";
 constexpr char kUnten[] = "U";
 
-// A continuous panel longer than this (or than its family's length) cannot be made in one piece.
-constexpr double kStandardMaxLaenge = 2500.0;
+using falve::kStandardMaxLaenge;
 // The continuous panel covers at most this many elements above its own.
 constexpr int kMeisteStufen = 10;
 // Panels and backs are priced by their grid size, 3 mm more than the part.
@@ -57,16 +56,7 @@ constexpr QvLong kSlotRaumteiler[] = {4, 8};
 constexpr char kHinweisZuLang[] = "107";
 constexpr char kNachbarnOben[] = "Nachbarn_oben";
 
-// What a panel reads of its carcass and keeps for the pass.
-struct Paneel {
-    CPO_QV* korpus = nullptr;
-    std::string konstruktion;
-    std::string artikelcode;
-    QvLong key = 0;
-    std::string farbe;
-    QvLong preisgruppe = 1;
-    bool nachlauf = false;  // the carcass is evaluated once more after the children
-};
+using falve::Paneel;
 
 // The carcass, its construction type and the part's own article code, read before the base evaluation.
 void PaneelVorlauf(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
@@ -106,23 +96,11 @@ StepResult Grundlauf(C_ZELVARO_CL& e, RunContext& c) { return Basis(e, c); }
 
 // ----- Side panel ------------------------------------------------------------------------------------------------
 
-struct Blende : Paneel {
-    std::string seite;
-    bool gezeichnet = false;
-    bool aktiv = false;     // drawn and not covered from below: colour, drawing and prices are its own
-    bool durchgehend = false;
-    double maxLaenge = kStandardMaxLaenge;
-    double staerke = 0.0;
-    double hoehe = 0.0;
-    std::vector<std::string> bedeckt;  // the carcass, then the elements the continuous panel covers
-};
-
-Blende& B(RunContext& c) { return PassZustand<Blende>(c); }
+using Blende = Falveseitenblende::Zustand;
 
 // The side the panel covers: right when its corner lies beyond the middle of the carcass. It is drawn unless the
 // carcass's rules gave that side a panel suffix of their own.
-StepResult BlendeVorlauf(C_ZELVARO_CL& e, RunContext& c) {
-    Blende& b = B(c);
+StepResult BlendeVorlauf(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     PaneelVorlauf(e, c, b);
     if (b.korpus == nullptr) return StepResult::Weiter;
     const QvPoint3 p = CQvMath3D::MatMulPunktInverse(b.korpus->GetMatrix(), e.GetP1w());
@@ -134,8 +112,7 @@ StepResult BlendeVorlauf(C_ZELVARO_CL& e, RunContext& c) {
 
 // Colour, the length its family allows and the thickness it gives the elements it covers; a panel covered by the
 // continuous panel of the element below does none of its own.
-StepResult BlendeFarbe(C_ZELVARO_CL& e, RunContext& c) {
-    Blende& b = B(c);
+StepResult BlendeFarbe(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     b.aktiv = b.korpus != nullptr && b.gezeichnet && b.korpus->GetLongLocal(PID_CONTINUOUS_PANEL_SET, 0) == 0;
     if (!b.aktiv) return StepResult::Weiter;
     b.key = OptionsId(&e, b.konstruktion == kFq1 ? kOptionBlendeFq1 : kOptionBlende);
@@ -152,8 +129,7 @@ StepResult BlendeFarbe(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The panel's box reaches as high as its last pass made it.
-StepResult BlendeKoerper(C_ZELVARO_CL& e, RunContext& c) {
-    Blende& b = B(c);
+StepResult BlendeKoerper(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
     const double hoehe = e.GetDoubleLocal(PID_CONTINUOUS_PANEL_HEIGHT, e.GetDimZ());
     CClPolygonHelper::PPQuader12(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), hoehe, 1, true);
@@ -167,8 +143,7 @@ StepResult BlendeKoerper(C_ZELVARO_CL& e, RunContext& c) {
 // most kMeisteStufen, ending where an element has no single live element above it). A continuous panel grows by
 // each and marks it covered, with its thickness and colour; otherwise the marks go. The other side panels of the
 // element follow the panel's continuous mark; a changed mark evaluates the carcass once more.
-StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext& c) {
-    Blende& b = B(c);
+StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
     if (b.korpus->GetStringLocal(OptionsId(b.korpus, kOptionStapelposition), "") != kUnten) return StepResult::Weiter;
     const double hoehe = e.GetDoubleLocal(PID_CONTINUOUS_PANEL_HEIGHT, e.GetDimZ());
@@ -207,16 +182,14 @@ StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult BlendeHinweis(C_ZELVARO_CL& e, RunContext& c) {
-    const Blende& b = B(c);
+StepResult BlendeHinweis(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv || !b.durchgehend || !CQvMath3D::Greater(b.hoehe, b.maxLaenge, 0.0)) return StepResult::Weiter;
     zelvaro_rules::Hinweismarker(&e, kSlotHinweis[0], kSlotHinweis[1], QvPoint3(e.GetDimX(), e.GetDimY(), b.hoehe),
                                  QvPoint3(0.0, 0.0, 0.0), kHinweisZuLang);
     return StepResult::Weiter;
 }
 
-StepResult BlendeZeichnung(C_ZELVARO_CL& e, RunContext& c) {
-    const Blende& b = B(c);
+StepResult BlendeZeichnung(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
     zelvaro_rules::GeometrieKind(&e, kSlotBlende[0], kSlotBlende[1], QvPoint3(e.GetDimX(), e.GetDimY(), b.hoehe),
                                  QvPoint3(0.0, 0.0, 0.0), b.artikelcode);
@@ -268,8 +241,7 @@ void DurchgehenderAufpreis(C_ZELVARO_CL& e, const Blende& b, const std::string& 
 }
 
 // A continuous panel is priced as such; a single panel carries its execution surcharge outside price group 1.
-StepResult BlendeAufpreise(C_ZELVARO_CL& e, RunContext& c) {
-    Blende& b = B(c);
+StepResult BlendeAufpreise(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
     b.preisgruppe = CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", b.farbe);
     const std::string blende = zelvaro_rules::DreiBereicheArtikel(&e, "SEITENBLENDE", 0.0, 0.0, 0.0);
@@ -284,8 +256,7 @@ StepResult BlendeAufpreise(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The continuous mark as this pass leaves it, and on the carcass in every pass.
-StepResult BlendeMerken(C_ZELVARO_CL& e, RunContext& c) {
-    const Blende& b = B(c);
+StepResult BlendeMerken(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (b.korpus == nullptr) return StepResult::Weiter;
     const QvLong mark = e.GetLongLocal(PID_CONTINUOUS_PANEL, 0);
     if (b.aktiv) e.AddLong(PID_CONTINUOUS_PANEL_PREV, mark, true);
@@ -295,12 +266,12 @@ StepResult BlendeMerken(C_ZELVARO_CL& e, RunContext& c) {
 
 StepResult Kinderlauf(C_ZELVARO_CL& e, RunContext& c) { return Kinder(e, c); }
 
-StepResult BlendeKorpuslauf(C_ZELVARO_CL&, RunContext& c) {
-    KorpusNachlauf(B(c));
+StepResult BlendeKorpuslauf(C_ZELVARO_CL&, RunContext&, Blende& b) {
+    KorpusNachlauf(b);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSeitenblende[] = {
+constexpr RunStep<C_ZELVARO_CL, Blende> kSeitenblende[] = {
     {"Vorlauf", &BlendeVorlauf},
     {"Basis", &Grundlauf},
     {"Farbe", &BlendeFarbe},
@@ -316,17 +287,14 @@ constexpr RunStep<C_ZELVARO_CL> kSeitenblende[] = {
 
 // ----- Room-divider back -----------------------------------------------------------------------------------------
 
-Paneel& R(RunContext& c) { return PassZustand<Paneel>(c); }
-
-StepResult RueckwandVorlauf(C_ZELVARO_CL& e, RunContext& c) {
-    PaneelVorlauf(e, c, R(c));
+StepResult RueckwandVorlauf(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
+    PaneelVorlauf(e, c, p);
     return StepResult::Weiter;
 }
 
 // While the carcass is a room divider the back carries its colour option (with the carcass), its drawing and its
 // surcharge, made even without an article; otherwise the option goes from both.
-StepResult Raumteilerrueckwand(C_ZELVARO_CL& e, RunContext& c) {
-    Paneel& p = R(c);
+StepResult Raumteilerrueckwand(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
     p.key = OptionsId(&e, p.konstruktion == kFq1 ? kOptionRaumteilerFq1 : kOptionRaumteiler);
     if (p.korpus == nullptr || p.korpus->GetLongGlobal(PID_ROOM_DIVIDER, 0) == 0) {
         e.DelKey(p.key);
@@ -355,12 +323,12 @@ StepResult Raumteilerrueckwand(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult RueckwandKorpuslauf(C_ZELVARO_CL&, RunContext& c) {
-    KorpusNachlauf(R(c));
+StepResult RueckwandKorpuslauf(C_ZELVARO_CL&, RunContext&, Paneel& p) {
+    KorpusNachlauf(p);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kRaumteiler[] = {
+constexpr RunStep<C_ZELVARO_CL, Paneel> kRaumteiler[] = {
     {"Vorlauf", &RueckwandVorlauf},
     {"Basis", &Grundlauf},
     {"Raumteiler", &Raumteilerrueckwand},
@@ -371,12 +339,12 @@ constexpr RunStep<C_ZELVARO_CL> kRaumteiler[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> Falveseitenblende::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Blende> Falveseitenblende::Steps<C_ZELVARO_CL>() {
     return kSeitenblende;
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Falveraumteiler::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Paneel> Falveraumteiler::Steps<C_ZELVARO_CL>() {
     return kRaumteiler;
 }
 

@@ -69,30 +69,7 @@ constexpr char kFq1[] = "FQ1";
 constexpr char kFq2[] = "FQ2";
 constexpr char kTop[] = "-TOP";
 
-struct Front {
-    CPO_QV* oben = nullptr;
-    std::string planTyp;
-    bool fq1 = false;
-    std::string funktionen;
-    std::string hoehencode;
-    QvLong pos = 0;
-    QvLong baugruppe = 0;
-    bool tuer = false;
-    bool topvariante = false;
-    bool glas = false;
-    QvLong keyF = 0;
-    QvLong key629 = 0;
-    std::array<QvLong, 4> infoKeys{};
-    std::string szene;
-    std::string aktuell;
-    std::string materialsuffix;
-    std::string code;
-    std::string grafik;
-    double funktionspreis = 0.0;
-    double ausfuehrungspreis = 0.0;
-};
-
-Front& F(RunContext& c) { return PassZustand<Front>(c); }
+using Front = Falvefrontablauf::Zustand;
 
 bool Tuerartig(const std::string& code) {
     return QvStringStartsWith(code, "DT", false) || QvStringStartsWith(code, "VT", false);
@@ -100,8 +77,7 @@ bool Tuerartig(const std::string& code) {
 
 StepResult Grundlauf(C_ZELVARO_CL& e, RunContext& c) { return Basis(e, c); }
 
-StepResult Frontdaten(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Frontdaten(C_ZELVARO_CL& e, RunContext& c, Front& f) {
     e.AddDouble(kIdFrontflaeche, 0.0, true);
     f.oben = ClTools::SearchHighestPo(&e, 1, false, false, false);
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
@@ -118,8 +94,7 @@ StepResult Frontdaten(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // A front of a display cabinet's height carries the glass-case box; a glass front has its light switched on once.
-StepResult Glasfall(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Glasfall(C_ZELVARO_CL& e, RunContext&, Front& f) {
     f.glas = e.GetLongGlobal(PID_FALVE_FRONT_LIGHT, 0) == 1;
     const double minDz =
         CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "VITRINE_MIN_DZ", "", true);
@@ -138,8 +113,7 @@ StepResult Glasfall(C_ZELVARO_CL& e, RunContext& c) {
 
 // The property ids under which the sideboard keeps the texts of the front's position: function and execution
 // text (row "0") and their codes (row "1"), for the position and the one after it.
-StepResult Frontinfo(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Frontinfo(C_ZELVARO_CL& e, RunContext&, Front& f) {
     const std::string pos = Qv2String(f.pos);
     const std::string naechste = Qv2String(f.pos + 1);
     const std::array<std::pair<const std::string*, const char*>, 4> abfragen = {
@@ -157,8 +131,7 @@ StepResult Frontinfo(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Funktionswert(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Funktionswert(C_ZELVARO_CL& e, RunContext& c, Front& f) {
     f.szene = GetQvMc()->PointerGetScenePointer()->GetStringGlobal(f.keyF, "", 0);
     const std::string eigen = e.GetStringLocal(f.keyF, e.GetStringGlobal(f.keyF, "", 0));
     f.aktuell = zelvaro_rules::WertNachAenderung(&e, f.szene, eigen);
@@ -174,8 +147,7 @@ StepResult Funktionswert(C_ZELVARO_CL& e, RunContext& c) {
 
 // The front code: the chosen function of a switchable front (a drawer until chosen), a door's with its hinge side,
 // else the front's one function; glass turns a door into a display door "VT1".
-StepResult Frontcode(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Frontcode(C_ZELVARO_CL& e, RunContext&, Front& f) {
     const CQvVectorString teile = SplitString(f.funktionen, "#");
     if (teile.size() > 1) {
         e.AddKey(PID_XFER_FLAP);
@@ -199,8 +171,7 @@ StepResult Frontcode(C_ZELVARO_CL& e, RunContext& c) {
 
 // A flap shows the shelves the program lists for its compartment on the sideboard; a drawer keeps its area for
 // the sideboard's room-divider check.
-StepResult KlappeOderSchublade(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult KlappeOderSchublade(C_ZELVARO_CL& e, RunContext&, Front& f) {
     if (f.code == kKlappe && f.oben != nullptr) {
         CQvVectorString boeden;
         CQvInfoCenter::QueryTableGetInfoList(&e, "-fachboeden", boeden, true, true, 0, Qv2String(f.baugruppe),
@@ -215,8 +186,7 @@ StepResult KlappeOderSchublade(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The front's row of "FrontbildData" on the sideboard, by its position.
-StepResult Frontbild(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Frontbild(C_ZELVARO_CL& e, RunContext&, Front& f) {
     CQxStringDataTable* tabelle = zelvaro_rules::TableOf(f.oben, "FrontbildData");
     if (tabelle == nullptr) return StepResult::Weiter;
     QvLong zeile = -1;
@@ -239,8 +209,7 @@ StepResult Frontbild(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // Drawer runner offsets of the program by assembly and position, looked up until the front has them.
-StepResult Laufschienen(C_ZELVARO_CL& e, RunContext& c) {
-    const Front& f = F(c);
+StepResult Laufschienen(C_ZELVARO_CL& e, RunContext& c, Front& f) {
     if (e.FeatureExistsFeatureLocal(FN_ZELVARO_SCHUBKASTEN_OFFSET_LI_PX_D) ||
         e.FeatureExistsFeatureLocal(FN_ZELVARO_SCHUBKASTEN_OFFSET_RE_PX_D)) {
         return StepResult::Weiter;
@@ -269,8 +238,7 @@ CPO_QV* Frontaufpreis(C_ZELVARO_CL& e, const Front& f, const QvLong (&slot)[2], 
 
 // Function and execution surcharges of the front's code by its grid size; the execution surcharge only outside
 // price group 1.
-StepResult Aufpreise(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Aufpreise(C_ZELVARO_CL& e, RunContext& c, Front& f) {
     const QvLong gruppe = CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", f.aktuell);
     const double x = e.GetDimX() + kFuge;
     const double z = e.GetDimZ() + kFuge;
@@ -289,8 +257,7 @@ StepResult Aufpreise(C_ZELVARO_CL& e, RunContext& c) {
 
 // The push-to-open latch of a door or display front: chosen by hand, or the position (of the two or three the
 // program offers for the front's height) whose height is nearest the reach height; a tie goes to the upper one.
-StepResult Verschluss(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Verschluss(C_ZELVARO_CL& e, RunContext&, Front& f) {
     if (!Tuerartig(f.code)) return StepResult::Weiter;
     if (f.glas) {
         if (e.GetStringLocal(kIdVerschluss, "") == "PM") e.DelString(kIdVerschluss);
@@ -329,8 +296,7 @@ StepResult Verschluss(C_ZELVARO_CL& e, RunContext& c) {
 
 // A wide drawer above a door, flap or display front of the same column, or a wide drawer of a top variant, is
 // held by a strut.
-StepResult Strebe(C_ZELVARO_CL& e, RunContext& c) {
-    const Front& f = F(c);
+StepResult Strebe(C_ZELVARO_CL& e, RunContext&, Front& f) {
     if (f.code != kSchublade || e.GetDimX() + kFuge < kStrebenbreite) return StepResult::Weiter;
     bool noetig = f.topvariante;
     const std::vector<CPO_QV*> fronten = zelvaro_rules::SucheUnter(f.oben, CLASS_FALVE_FRONT);
@@ -348,8 +314,7 @@ StepResult Strebe(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The front's texts under the sideboard's front-info keys; a priced display door names its glass shelves.
-StepResult Texte(C_ZELVARO_CL& e, RunContext& c) {
-    Front& f = F(c);
+StepResult Texte(C_ZELVARO_CL& e, RunContext&, Front& f) {
     ZelvaroUtil* util = GetZelvaroUtil();
     std::string funktion = util->GetColorCodeText4Print(f.code, -1);
     std::string ausfuehrung = util->GetColorCodeText4Print(f.aktuell, f.keyF);
@@ -373,8 +338,8 @@ StepResult Texte(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // Every geometry child of a front other than a drawer is marked as such.
-StepResult Kindschluessel(C_ZELVARO_CL& e, RunContext& c) {
-    if (F(c).code == kSchublade) return StepResult::Weiter;
+StepResult Kindschluessel(C_ZELVARO_CL& e, RunContext&, Front& f) {
+    if (f.code == kSchublade) return StepResult::Weiter;
     for (QvLong i = 0; i < e.GetChildCount(); ++i) {
         CPO_QV* kind = e.GetChild(i);
         if (kind != nullptr && kind->GetClassID() == HOST_KIND_GEOMETRY_CHILD) kind->AddKey(HOST_KEY_10006);
@@ -382,7 +347,7 @@ StepResult Kindschluessel(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kFalvefront[] = {
+constexpr RunStep<C_ZELVARO_CL, Front> kFalvefront[] = {
     {"Basis", &Grundlauf},
     {"Frontdaten", &Frontdaten},
     {"Glasfall", &Glasfall},
@@ -403,7 +368,7 @@ constexpr RunStep<C_ZELVARO_CL> kFalvefront[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> Falvefrontablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Front> Falvefrontablauf::Steps<C_ZELVARO_CL>() {
     return kFalvefront;
 }
 

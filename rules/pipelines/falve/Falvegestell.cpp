@@ -46,20 +46,11 @@ constexpr QvLong kSlotRahmenpreis[] = {900, 400};
 constexpr QvLong kSlotOhneArtikel[] = {500, 900};
 constexpr char kHinweisOhneArtikel[] = "75";
 
-struct Rahmen {
-    bool links = true;
-    bool rechts = true;
-    CPO_QV* besitzer = nullptr;
-    QvLong key = 0;
-    std::string farbe;
-};
-
-Rahmen& G(RunContext& c) { return PassZustand<Rahmen>(c); }
+using Rahmen = Falvegestellrahmen::Zustand;
 
 // The piece lies at the left (right) end of its line when its first (last) owner is the line's first (last) one;
 // without the owners of both it counts as both ends. A piece whose first owner cannot be found ends its pass.
-StepResult Linienenden(C_ZELVARO_CL& e, RunContext& c) {
-    Rahmen& r = G(c);
+StepResult Linienenden(C_ZELVARO_CL& e, RunContext&, Rahmen& r) {
     const CQxStringDataTable* linie = zelvaro_rules::VorhandeneTabelle(e.GetParentLO(), kLinienbesitzer);
     std::string erster;
     if (zelvaro_rules::RowsOf(linie) > 0) {
@@ -77,8 +68,7 @@ StepResult Linienenden(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The piece takes its owner's plinth colour.
-StepResult Rahmenfarbe(C_ZELVARO_CL& e, RunContext& c) {
-    Rahmen& r = G(c);
+StepResult Rahmenfarbe(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(r.besitzer);
     c.program = zelvaro_rules::ProgramOf(r.besitzer);
     r.key = zelvaro_rules::OptionsId(r.besitzer, kOptionSockelfarbe);
@@ -87,8 +77,7 @@ StepResult Rahmenfarbe(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Kufen(C_ZELVARO_CL& e, RunContext& c) {
-    const Rahmen& r = G(c);
+StepResult Kufen(C_ZELVARO_CL& e, RunContext&, Rahmen& r) {
     const double x = e.GetDimX();
     const double y = e.GetDimY();
     const double z = e.GetDimZ();
@@ -115,8 +104,7 @@ StepResult Kufen(C_ZELVARO_CL& e, RunContext& c) {
 // The first piece prices the frame by the summed length and runner count of all pieces of the line. Without an
 // article the frame is hinted once the piece has settled. The text names the plinth colour; a colour the frame
 // does not include adds its surcharge to the price.
-StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c) {
-    const Rahmen& r = G(c);
+StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
     if (!r.links) return StepResult::Weiter;
     CPO_QV* linie = e.GetParentLO();
     QvLong kufen = 0;
@@ -164,7 +152,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kGestellrahmen[] = {
+constexpr RunStep<C_ZELVARO_CL, Rahmen> kGestellrahmen[] = {
     {"Basis", &Grundlauf},
     {"Linienenden", &Linienenden},
     {"Rahmenfarbe", &Rahmenfarbe},
@@ -230,15 +218,7 @@ constexpr QvLong kSlotLicht[] = {1, 0};
 constexpr char kVitrinenfront[] = "VT";
 constexpr char kInnenbeleuchtung[] = "INNENBELEUCHTUNG";
 
-struct Lichtposition {
-    CPO_QV* halter = nullptr;
-    CPO_QV* oben = nullptr;
-    std::string funktion;
-    std::string versatz;
-    std::string suffix;
-};
-
-Lichtposition& L(RunContext& c) { return PassZustand<Lichtposition>(c); }
+using Lichtposition = Falvelichtposition::Zustand;
 
 // The compartment's lighting features on the carcass: no light, no shortening.
 void LichtZuruecksetzen(CPO_QV* oben, const Lichtposition& l) {
@@ -253,8 +233,7 @@ StepResult LichtBasis(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The compartment the position belongs to, by its holder's assembly data.
-StepResult Fach(C_ZELVARO_CL& e, RunContext& c) {
-    Lichtposition& l = L(c);
+StepResult Fach(C_ZELVARO_CL& e, RunContext&, Lichtposition& l) {
     l.halter = e.GetParentLO();
     l.oben = ClTools::SearchHighestPo(&e, 1, false, false, false);
     const QvLong fach =
@@ -267,8 +246,7 @@ StepResult Fach(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // Behind a display door the light position is offered unless it is blocked; any other compartment has no light.
-StepResult Lichtangebot(C_ZELVARO_CL& e, RunContext& c) {
-    const Lichtposition& l = L(c);
+StepResult Lichtangebot(C_ZELVARO_CL& e, RunContext&, Lichtposition& l) {
     if (l.oben == nullptr) return StepResult::Weiter;
     if (l.oben->F_GS(l.funktion, "") == kVitrinenfront) {
         if (e.GetLongLocal(PID_VITRINE_LIGHT_BLOCKED, 0) != 1) {
@@ -285,8 +263,7 @@ StepResult Lichtangebot(C_ZELVARO_CL& e, RunContext& c) {
 
 // A lit position is drawn and shortens its compartment by the program's offset; an unlit one clears the
 // compartment's lighting when a further position of the compartment is unlit as well.
-StepResult Licht(C_ZELVARO_CL& e, RunContext& c) {
-    const Lichtposition& l = L(c);
+StepResult Licht(C_ZELVARO_CL& e, RunContext&, Lichtposition& l) {
     ZelvaroUtil* util = GetZelvaroUtil();
     if (util->IsFalveVitrineInnenbeleuchtungAktiv(&e)) {
         zelvaro_rules::GeometrieKindWieElement(&e, kSlotLicht[0], kSlotLicht[1],
@@ -310,7 +287,7 @@ StepResult Licht(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kLichtposition[] = {
+constexpr RunStep<C_ZELVARO_CL, Lichtposition> kLichtposition[] = {
     {"Basis", &LichtBasis},
     {"Fach", &Fach},
     {"Lichtangebot", &Lichtangebot},
@@ -321,7 +298,7 @@ constexpr RunStep<C_ZELVARO_CL> kLichtposition[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> Falvegestellrahmen::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Rahmen> Falvegestellrahmen::Steps<C_ZELVARO_CL>() {
     return kGestellrahmen;
 }
 
@@ -331,7 +308,7 @@ StepTable<C_ZELVARO_CL> Falvefachboden::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> Falvelichtposition::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Lichtposition> Falvelichtposition::Steps<C_ZELVARO_CL>() {
     return kLichtposition;
 }
 

@@ -6,7 +6,6 @@
 // groove writes its element's groove finish and hands its setting to the rest of the planning group.
 #include "rules/pipelines/lumbra/Lumbraeigenschaften.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "frame/ProductClassIds.h"
@@ -18,7 +17,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 
 namespace zelvaro_pipelines {
 
@@ -44,8 +43,8 @@ constexpr QvLong kSlotGroesse[] = {20, 12};
 
 // A passage blocked from above makes no boxes; otherwise the holder's own box (unless it is a cable opening only)
 // and its polygon.
-StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context) {
-    if (ZustandOf(context).blockiert) return StepResult::Weiter;
+StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context, Zustand& z) {
+    if (z.blockiert) return StepResult::Weiter;
     if (CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TVHALTER_NUR_KABELOEFFNUNG_L, QvLong{0}, 0) == 0) {
         zelvaro_rules::KontaktboxMitMassen(&halter, context.classId);
     }
@@ -53,16 +52,14 @@ StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext&, Zustand& z) {
     if (z.zustand > kKeiner) z.schubladeDarunter = HatSchubladenfront(z.oben);
     return StepResult::Weiter;
 }
 
 // A placed holder above no drawer front: its machining id and passage, the holder article by its own size for the
 // element, with its mounting position; in any case the TV key, box and size label.
-StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, Zustand& z) {
     if (z.zustand != kPlatziert) return StepResult::Weiter;
     if (!z.schubladeDarunter) {
         halter.F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, kBearbeitungHalter);
@@ -87,7 +84,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kTVHalter[] = {
+constexpr RunStep<C_ZELVARO_CL, Zustand> kTVHalter[] = {
     {"Vorbereiten", &Vorbereiten},
     {"StandardKabeloeffnung", &StandardKabeloeffnung},
     {"Polygone", &Polygone},
@@ -176,32 +173,17 @@ constexpr RunStep<C_ZELVARO_CL> kInnenschub[] = {
 // What switches a property on: its long being 1 (absent counts as -1), or being anything but 0.
 enum class Schalter { Eins, NichtNull };
 
-// A property's row: its class, its switch, the article (a fixed one, or the "-aufpreise" row priced by the
-// element's width and the property's height, which holds only at the element's initial width), the label's width
-// (the element's or its own) and its surcharge slot (none when first is 0), owned by the element or by nobody.
+// A property's row: its switch, the article (a fixed one, or the "-aufpreise" row priced by the element's width and
+// the property's height, which holds only at the element's initial width; the label is then as wide as the element,
+// else as the property), and its surcharge slot (none when first is 0), owned by the element or by nobody.
 struct Eigenschaft {
-    QvLong klasse;
-    QvLong schalterId;
-    Schalter schalter;
-    const char* artikel;
-    const char* zeile;
-    QvLong aufpreis[2];
-    bool besitztElement;
+    QvLong schalterId = 0;
+    Schalter schalter = Schalter::NichtNull;
+    const char* artikel = "";
+    const char* zeile = "";
+    QvLong aufpreis[2] = {0, 0};
+    bool besitztElement = false;
 };
-
-constexpr Eigenschaft kEigenschaften[] = {
-    {CLASS_LUMBRA_EIGENSCH_FILZVORHANG, PID_FELT_CURTAIN, Schalter::Eins, "", "Filzvorhang", {92, 0}, false},
-    {CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, PID_LED_CABLE_CUT, Schalter::NichtNull, "AP-LQ-KB", "", {0, 0}, false},
-    {CLASS_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE, PID_LED_CABLE_CUT, Schalter::NichtNull, "AP-LQ-KB", "", {102, 12131},
-     true},
-};
-
-const Eigenschaft& EigenschaftVon(const RunContext& context) {
-    for (const Eigenschaft& e : kEigenschaften) {
-        if (e.klasse == context.classId) return e;
-    }
-    throw std::logic_error("LUMBRA property without a row");
-}
 
 bool Eingeschaltet(CPO_QV& teil, const Eigenschaft& art) {
     if (art.schalter == Schalter::Eins) return teil.GetLongLocal(art.schalterId, -1) == 1;
@@ -214,8 +196,8 @@ StepResult EigenschaftBasis(C_ZELVARO_CL& teil, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Eigenschaftsartikel(C_ZELVARO_CL& teil, RunContext& context) {
-    const Eigenschaft& art = EigenschaftVon(context);
+template <const Eigenschaft& art>
+StepResult Eigenschaftsartikel(C_ZELVARO_CL& teil, RunContext&) {
     if (!Eingeschaltet(teil, art)) return StepResult::Weiter;
     CPO_QV* oben = Hoechstes(teil);
     const bool nachBreite = art.zeile[0] != '\0';
@@ -235,10 +217,43 @@ StepResult Eigenschaftsartikel(C_ZELVARO_CL& teil, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kEigenschaft[] = {
+// The steps of every property, by its row.
+template <const Eigenschaft& art>
+constexpr RunStep<C_ZELVARO_CL> kEigenschaftSchritte[] = {
     {"Basis", &EigenschaftBasis},
-    {"Artikel", &Eigenschaftsartikel},
+    {"Artikel", &Eigenschaftsartikel<art>},
     {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+
+// The properties, one row per class.
+template <QvLong klasse>
+struct Eigenschaftszeile;
+
+template <>
+struct Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_FILZVORHANG> {
+    static constexpr Eigenschaft kZeile{.schalterId = PID_FELT_CURTAIN,
+                                        .schalter = Schalter::Eins,
+                                        .zeile = "Filzvorhang",
+                                        .aufpreis = {92, 0}};
+    static constexpr StepTable<C_ZELVARO_CL> kSchritte = kEigenschaftSchritte<kZeile>;
+};
+
+template <>
+struct Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN> {
+    static constexpr Eigenschaft kZeile{.schalterId = PID_LED_CABLE_CUT,
+                                        .schalter = Schalter::NichtNull,
+                                        .artikel = "AP-LQ-KB"};
+    static constexpr StepTable<C_ZELVARO_CL> kSchritte = kEigenschaftSchritte<kZeile>;
+};
+
+template <>
+struct Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE> {
+    static constexpr Eigenschaft kZeile{.schalterId = PID_LED_CABLE_CUT,
+                                        .schalter = Schalter::NichtNull,
+                                        .artikel = "AP-LQ-KB",
+                                        .aufpreis = {102, 12131},
+                                        .besitztElement = true};
+    static constexpr StepTable<C_ZELVARO_CL> kSchritte = kEigenschaftSchritte<kZeile>;
 };
 
 // ----- Grip groove ----------------------------------------------------------------------------------------------------
@@ -283,7 +298,7 @@ constexpr RunStep<C_ZELVARO_CL> kGrifffuge[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> LumbraTVHalterablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, tvhalter::Zustand> LumbraTVHalterablauf::Steps<C_ZELVARO_CL>() {
     return kTVHalter;
 }
 
@@ -293,8 +308,21 @@ StepTable<C_ZELVARO_CL> LumbraInnenschubablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> LumbraEigenschaftablauf::Steps<C_ZELVARO_CL>() {
-    return kEigenschaft;
+template <>
+StepTable<C_ZELVARO_CL> LumbraEigenschaftablauf<CLASS_LUMBRA_EIGENSCH_FILZVORHANG>::Steps<C_ZELVARO_CL>() {
+    return Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_FILZVORHANG>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_CL> LumbraEigenschaftablauf<CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN>::Steps<C_ZELVARO_CL>() {
+    return Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_CL> LumbraEigenschaftablauf<CLASS_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE>::Steps<C_ZELVARO_CL>() {
+    return Eigenschaftszeile<CLASS_LUMBRA_EIGENSCH_KLAPPE_SCHUBLADE>::kSchritte;
 }
 
 template <>

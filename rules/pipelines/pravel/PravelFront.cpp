@@ -13,7 +13,8 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/fronts/Frontbaugruppe.h"
+#include "rules/pipelines/pravel/PravelAblaeufe.h"
 
 namespace zelvaro_pipelines {
 
@@ -37,23 +38,12 @@ constexpr QvLong kSlotSchublade[] = {134, 12345};
 constexpr QvLong kSlotStoff[] = {2376, 2734};
 constexpr QvLong kSlotLabel[] = {100, 0};
 
-// What one pass of a front reads once and its later steps use.
-struct Front {
-    CPO_QV* oben = nullptr;
-    std::string teilcode;
-    // Ids the assembly data names: function text F, relevant fabric front R, standard text S, ERP code E.
-    QvLong f = 0;
-    QvLong r = 0;
-    QvLong s = 0;
-    QvLong e = 0;
-};
+using Front = PravelFrontablauf::Zustand;
 
 using front::Baugruppenwert;
 using front::Suffix;
 using zelvaro_rules::Textplatz;
 using zelvaro_rules::TextUnterId;
-
-Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
 
 // A surcharge position of the front, owned by the top object; an empty article is booked as well.
 void Aufpreis(C_ZELVARO_CL& front, const Front& f, const QvLong (&slot)[2], const std::string& artikel) {
@@ -65,31 +55,29 @@ void Aufpreis(C_ZELVARO_CL& front, const Front& f, const QvLong (&slot)[2], cons
          .leerBuchen = true});
 }
 
-StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context) {
-    Front f;
+StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context, Front& f) {
     f.oben = front::Herkunft(front, context);
     f.teilcode = front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
-    context.zustand = f;
     GetZelvaroUtil()->UebertragbarkeitOstrelFront(&front);
     return StepResult::Weiter;
 }
 
 // A front of type "S" asks once to become a drawer; its element's centre web is then not shortened.
-StepResult Standardschublade(C_ZELVARO_CL& front, RunContext& context) {
+StepResult Standardschublade(C_ZELVARO_CL& front, RunContext&, Front& f) {
     if (front.ExistsLongLocal(PID_FRONT_FLAG_744)) return StepResult::Weiter;
     if (front.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kFronttypSchublade) return StepResult::Weiter;
     front.AddLong(PID_FRONT_FLAG_744, kAnfrage, true);
-    CPO_QV* oben = FrontOf(context).oben;
+    CPO_QV* oben = f.oben;
     if (oben != nullptr) oben->F_SD(FN_ZELVARO_MITTELSTEG_KUERZUNGSMASS_D, 0.0);
     return StepResult::Weiter;
 }
 
 // The requests of this pass, then the group's lock of sound-prepared fronts.
-StepResult Wechsel(C_ZELVARO_CL& front, RunContext& context) {
+StepResult Wechsel(C_ZELVARO_CL& front, RunContext&, Front& f) {
     front::Wechsel(front, PID_FRONT_FLAG_756, kAnfrage, kStoffklappe);
     front::Wechsel(front, PID_FRONT_FLAG_756, kAnfrageSoundprepared, kSoundprepared);
     front::Wechsel(front, PID_FRONT_FLAG_744, kAnfrage, kSchublade);
-    const CPO_QV* oben = FrontOf(context).oben;
+    const CPO_QV* oben = f.oben;
     if (oben != nullptr && oben->F_GL(FN_ZELVARO_SOUND_PREPARED_GESPERRT_L, 0) != 0 && Suffix(front) == kSoundprepared) {
         front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kStoffklappe);
     }
@@ -98,8 +86,7 @@ StepResult Wechsel(C_ZELVARO_CL& front, RunContext& context) {
 
 // The ids of the texts start empty; a front with a function text can switch to a drawer, one with a relevant
 // fabric front to fabric.
-StepResult Kennungen(C_ZELVARO_CL& front, RunContext& context) {
-    Front& f = FrontOf(context);
+StepResult Kennungen(C_ZELVARO_CL& front, RunContext&, Front& f) {
     f.f = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
     f.r = Baugruppenwert(front, FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L);
     f.s = Baugruppenwert(front, FN_ZELVARO_STANDARD_FRONT_KEY_L);
@@ -115,8 +102,7 @@ StepResult Kennungen(C_ZELVARO_CL& front, RunContext& context) {
 }
 
 // The function text and ERP code of the kind; the drawer is priced, the fabric flaps are booked without a price.
-StepResult Funktion(C_ZELVARO_CL& front, RunContext& context) {
-    const Front& f = FrontOf(context);
+StepResult Funktion(C_ZELVARO_CL& front, RunContext& context, Front& f) {
     const std::string suffix = Suffix(front);
     std::string text;
     std::string erp;
@@ -145,8 +131,7 @@ StepResult Funktion(C_ZELVARO_CL& front, RunContext& context) {
 }
 
 // The finish's key, the relevant front ids as features, the body box and the side panels of the element.
-StepResult Abschluss(C_ZELVARO_CL& front, RunContext& context) {
-    const Front& f = FrontOf(context);
+StepResult Abschluss(C_ZELVARO_CL& front, RunContext&, Front& f) {
     const QvLong k500 = zelvaro_rules::OptionsKey(&front, kOptionFinish);
     const QvLong relevant = Baugruppenwert(front, FN_ZELVARO_RELEVANTER_FRONT_KEY_L);
     if (relevant > 0) front.F_SL(FN_ZELVARO_RELEVANTER_FRONT_KEY_L, relevant);
@@ -159,7 +144,7 @@ StepResult Abschluss(C_ZELVARO_CL& front, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kPravelFront[] = {
+constexpr RunStep<C_ZELVARO_CL, Front> kPravelFront[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Vorbereitung", &Vorbereitung},
     {"Standardschublade", &Standardschublade},
@@ -173,7 +158,7 @@ constexpr RunStep<C_ZELVARO_CL> kPravelFront[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> PravelFrontablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Front> PravelFrontablauf::Steps<C_ZELVARO_CL>() {
     return kPravelFront;
 }
 

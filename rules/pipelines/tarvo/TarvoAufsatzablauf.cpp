@@ -34,13 +34,7 @@ const std::string kUntereNachbarn = "Nachbarn_unten";
 // Faces of the neighbour tables: left, right and below.
 constexpr QvLong kNachbarseiten = 11;
 
-struct Zustand {
-    QvLong farbKey = 0;
-    std::string farbe;
-    bool slotsGesetzt = false;
-};
-
-Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+using Zustand = TarvoAufsatzablauf::Zustand;
 
 const std::array<std::string, 3> kModulKeys = {FN_ZELVARO_MODUL1_ID_S, FN_ZELVARO_MODUL2_ID_S,
                                                FN_ZELVARO_MODUL3_ID_S};
@@ -68,8 +62,7 @@ StepResult ModuleLoeschen(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     z.farbKey = zelvaro_rules::OptionsKey(&e, kOptionFarbe);
     z.farbe = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, z.farbKey, true, false, "", false);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, z.farbe);
@@ -87,7 +80,7 @@ StepResult Unterlage(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // A top unit with connectivity carries its slot switch and box; its slots are evaluated while the switch is on or
 // in the viewer, else it loses its special-size text.
-StepResult Slots(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult Slots(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     if (!Verbindung(e)) return StepResult::Weiter;
     e.AddKey(PID_LIRVAN_SLOT_SWITCH);
     zelvaro_rules::KontaktboxUeberElement(&e, PID_LIRVAN_SLOT_SWITCH);
@@ -99,7 +92,7 @@ StepResult Slots(C_ZELVARO_MASTERPO& e, RunContext& c) {
                                                                      "DEFAULT_CONNECTIVITY_SLOTS", "", true);
     const CQvVectorString module = SplitString(e.GetStringLocal(PID_LIRVAN_SLOTS, vorgabe), "#");
     if (static_cast<std::size_t>(module.size()) != kModulKeys.size()) return StepResult::Weiter;
-    ZustandVon(c).slotsGesetzt = true;
+    z.slotsGesetzt = true;
     for (std::size_t i = 0; i < kModulKeys.size(); ++i) {
         SetzeZusatzartikel(e, kModulKeys[i], module[static_cast<QvLong>(i)], kSlotModulErster + static_cast<QvLong>(i));
     }
@@ -128,24 +121,24 @@ StepResult Mindesthoehe(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Aufschlag(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    zelvaro_rules::ProzentualerAufschlag(&e, GetZelvaroUtil()->IstNCSFarbe(&e, ZustandVon(c).farbe),
+StepResult Aufschlag(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    zelvaro_rules::ProzentualerAufschlag(&e, GetZelvaroUtil()->IstNCSFarbe(&e, z.farbe),
                                          kNcsAufschlagProzent);
     return StepResult::Weiter;
 }
 
-StepResult Kontakt(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult Kontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     zelvaro_rules::KorpusKontaktbox(&e);
-    GetZelvaroUtil()->CheckIfVZGenuine(&e, ZustandVon(c).farbKey);
+    GetZelvaroUtil()->CheckIfVZGenuine(&e, z.farbKey);
     return StepResult::Weiter;
 }
 
 // The hint of missing slots, drawn from the middle of the top unit's upper front edge whenever its slots were not
 // set, also when they were not evaluated.
-StepResult Slothinweis(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult Slothinweis(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     if (!Verbindung(e)) return StepResult::Weiter;
     zelvaro_rules::FehlertextZuruecksetzen(&e);
-    if (!ZustandVon(c).slotsGesetzt) {
+    if (!z.slotsGesetzt) {
         zelvaro_rules::FehlertextZeigen(&e, zelvaro_rules::MakerGlobalText(&e, kHinweisSlots),
                                         CQvMath3D::PMitte(e.GetP5(), e.GetP6()));
     }
@@ -163,14 +156,23 @@ StepResult Beleuchtung(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
-constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
-    SCHRITT(Basis),     SCHRITT(Sondermasse), SCHRITT(Platzierung),  SCHRITT(ModuleLoeschen),
-    SCHRITT(Farbe),     SCHRITT(Unterlage),   SCHRITT(Slots),        SCHRITT(Korpus),
-    SCHRITT(Mindesthoehe), SCHRITT(Aufschlag), SCHRITT(Kontakt),     SCHRITT(Slothinweis),
-    SCHRITT(Ausgabe),   SCHRITT(Beleuchtung), RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
+    {"Basis", &Basis},
+    {"Sondermasse", &Sondermasse},
+    {"Platzierung", &Platzierung},
+    {"ModuleLoeschen", &ModuleLoeschen},
+    {"Farbe", &Farbe},
+    {"Unterlage", &Unterlage},
+    {"Slots", &Slots},
+    {"Korpus", &Korpus},
+    {"Mindesthoehe", &Mindesthoehe},
+    {"Aufschlag", &Aufschlag},
+    {"Kontakt", &Kontakt},
+    {"Slothinweis", &Slothinweis},
+    {"Ausgabe", &Ausgabe},
+    {"Beleuchtung", &Beleuchtung},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
-#undef SCHRITT
 
 }  // namespace
 
@@ -181,7 +183,7 @@ void SetzeZusatzartikel(CPO_QV& aufsatz, const std::string& key, const std::stri
 }
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> TarvoAufsatzablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, Zustand> TarvoAufsatzablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kSchritte;
 }
 

@@ -11,11 +11,17 @@
 namespace zelvaro_pipelines {
 
 struct TarvoAufsatzablauf {
+    // What one pass keeps: the colour option and its value, and whether the connectivity slots were set.
+    struct Zustand {
+        QvLong farbKey = 0;
+        std::string farbe;
+        bool slotsGesetzt = false;
+    };
     template <class Obj>
-    static StepTable<Obj> Steps();
+    static StepTable<Obj, Zustand> Steps();
 };
 template <>
-StepTable<C_ZELVARO_MASTERPO> TarvoAufsatzablauf::Steps<C_ZELVARO_MASTERPO>();
+StepTable<C_ZELVARO_MASTERPO, TarvoAufsatzablauf::Zustand> TarvoAufsatzablauf::Steps<C_ZELVARO_MASTERPO>();
 
 // One connectivity slot's module as an additional article of the top unit: the module feature and its surcharge
 // position (102, second). An empty slot ("_") leaves both as they are.

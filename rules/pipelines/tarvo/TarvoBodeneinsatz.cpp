@@ -47,23 +47,7 @@ constexpr char kSystem[] = "SYSTEM";
 constexpr char kVerrechnungMitKorpus[] = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
 constexpr char kTextKuerzung[] = "txt_KUERZUNG_TARVO";
 
-struct Einsatz {
-    QvLong kuerzungKey = 0;
-    CPO_QV* oberstes = nullptr;
-    CPO_QV* fach = nullptr;
-    std::string artikel;
-    std::string label;
-    bool gezeigt = true;
-    QvLong enthalten = 0;
-    double ruecksprung = 0.0;
-    double originalTiefe = 0.0;
-    double kanalKuerzung = 0.0;
-    double breitenDifferenz = 0.0;
-    bool gekuerzt = false;
-    double kuerzung = 0.0;
-};
-
-Einsatz& Zustand(RunContext& c) { return PassZustand<Einsatz>(c); }
+using Einsatz = TarvoBodeneinsatzablauf::Zustand;
 
 // A value of the compartment's assembly data; the default without a compartment.
 template <class T>
@@ -91,18 +75,17 @@ QvLong LetzteStelle(const std::vector<CPO_QV*>& liste, const CPO_QV* objekt) {
 // A length in centimetres as the shortening text writes it: one decimal, with a decimal comma.
 std::string Zentimeter(double mm) { return QXReplaceString(Qv2String(mm * 0.1, 1), ".", ","); }
 
-StepResult Optionen(C_ZELVARO_CL& e, RunContext& c) {
+StepResult Optionen(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
     zelvaro_rules::OptionsKey(&e, kOptionFarbe);
-    Zustand(c).kuerzungKey = zelvaro_rules::OptionsKey(&e, kOptionKuerzung);
+    z.kuerzungKey = zelvaro_rules::OptionsKey(&e, kOptionKuerzung);
     return StepResult::Weiter;
 }
 
 StepResult EinsatzBasis(C_ZELVARO_CL& e, RunContext& c) { return Basis(e, c); }
 
-StepResult Fach(C_ZELVARO_CL& e, RunContext& c) {
-    Einsatz& z = Zustand(c);
+StepResult Fach(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
     z.oberstes = ClTools::SearchHighestPo(&e, 1, false, false, false);
     z.fach = ClTools::GetFittingPointer(&e);
     z.artikel = e.GetStringGlobal(HOST_ID_ASSEMBLY_ARTICLE, "", 0);
@@ -129,8 +112,7 @@ bool Gezeigt(CPO_QV* oberstes, CPO_QV* fach, const RunContext& c) {
 }
 
 // A shown shelf carries its label and its own class key, by which the other shelves of the compartment count it.
-StepResult Sichtbar(C_ZELVARO_CL& e, RunContext& c) {
-    Einsatz& z = Zustand(c);
+StepResult Sichtbar(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
     z.gezeigt = Gezeigt(z.oberstes, z.fach, c);
     if (z.gezeigt) {
         zelvaro_rules::GeometrieKindWieElement(&e, kSlotLabel[0], kSlotLabel[1], z.label);
@@ -141,8 +123,7 @@ StepResult Sichtbar(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Fachdaten(C_ZELVARO_CL& e, RunContext& c) {
-    Einsatz& z = Zustand(c);
+StepResult Fachdaten(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
     z.enthalten = EnthalteneBoeden(z.fach);
     z.ruecksprung = Fachwert(z.fach, FN_ZELVARO_BODEN_RUECKSPRUNG_D, 0.0);
     z.originalTiefe = Fachwert(z.fach, FN_ZELVARO_BODEN_ORIGINALMASS_DY_D, 0.0);
@@ -155,8 +136,7 @@ StepResult Fachdaten(C_ZELVARO_CL& e, RunContext& c) {
 // A shelf on the top-most raster position collides with the cable duct of its compartment (the duct at the
 // compartment's place among the compartments of the element) while that duct is present. Without the marker the
 // pass ends.
-StepResult Kabelkanal(C_ZELVARO_CL& e, RunContext& c) {
-    Einsatz& z = Zustand(c);
+StepResult Kabelkanal(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
     if (z.fach == nullptr || z.oberstes == nullptr) return StepResult::Weiter;
     if (!GetZelvaroUtil()->CheckIfBodenAufObersterRasterPos(&e) ||
         Fachwert(z.fach, FN_ZELVARO_KABELKANAL_KOLLISION_FUER_FACH_PRUEFEN_L, QvLong{0}) == 0) {
@@ -175,8 +155,7 @@ StepResult Kabelkanal(C_ZELVARO_CL& e, RunContext& c) {
 }
 
 // The shelf's recess and uncut depth, and its shortening where a cable duct makes room behind it.
-StepResult Kuerzung(C_ZELVARO_CL& e, RunContext& c) {
-    Einsatz& z = Zustand(c);
+StepResult Kuerzung(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
     e.FeatureDelFeature(FN_ZELVARO_BODEN_KUERZUNG_KK_DY_D);
     z.gekuerzt = GetZelvaroUtil()->CheckEinkuerzungBodenDurchKK(&e);
     z.kuerzung = z.gekuerzt ? z.kanalKuerzung : 0.0;
@@ -206,8 +185,7 @@ std::string Kuerzungstext(const C_ZELVARO_CL& e, const Einsatz& z, const RunCont
 
 // A shown shelf beyond the compartment's included count is billed as an extra shelf. Without its position the
 // pass ends.
-StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c) {
-    const Einsatz& z = Zustand(c);
+StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
     if (z.fach == nullptr || z.oberstes == nullptr || !z.gezeigt) return StepResult::Weiter;
     if (LetzteStelle(zelvaro_rules::SucheUnter(z.fach, CLASS_TARVO_BG_FITTING_INSERT), &e) < z.enthalten) {
         return StepResult::Weiter;
@@ -235,7 +213,7 @@ StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSchritte[] = {
+constexpr RunStep<C_ZELVARO_CL, Einsatz> kSchritte[] = {
     {"Optionen", &Optionen},
     {"Basis", &EinsatzBasis},
     {"Fach", &Fach},
@@ -250,7 +228,7 @@ constexpr RunStep<C_ZELVARO_CL> kSchritte[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> TarvoBodeneinsatzablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Einsatz> TarvoBodeneinsatzablauf::Steps<C_ZELVARO_CL>() {
     return kSchritte;
 }
 

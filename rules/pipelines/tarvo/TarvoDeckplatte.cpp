@@ -43,28 +43,14 @@ constexpr QvLong kSlotPlatte[] = {1, 0};
 const std::string kFamilieFenix = "FENIX";
 const std::string kGlasSuffix = "_Glas";
 
-struct Stueck {
-    CPO_QV* besitzer = nullptr;
-    QvLong k630 = 0;
-    QvLong k520 = 0;
-    QvLong k531 = 0;
-    std::string szene;  // the scene's finish in this pass
-    double breite = 0.0;
-    std::string dorskSuffix;
-    std::string glasSuffix;
-    std::string aufpreisSuffix;
-    bool glas = false;
-    QvLong letzterLaufGlas = 0;
-};
-
-Stueck& S(RunContext& c) { return PassZustand<Stueck>(c); }
+using Stueck = TarvoDeckplattenablauf::Zustand;
 
 CPO_QV* Szene() { return GetQvMc()->PointerGetScenePointer(); }
 
 StepResult StueckBasis(Deckplattenstueck& e, RunContext& c) { return Basis(e, c); }
 
-StepResult Besitzer(Deckplattenstueck& e, RunContext& c) {
-    return BesitzerFinden(e, c, Besitzersuche::NurEigene, S(c).besitzer);
+StepResult Besitzer(Deckplattenstueck& e, RunContext& c, Stueck& s) {
+    return BesitzerFinden(e, c, Besitzersuche::NurEigene, s.besitzer);
 }
 
 StepResult Kontakt(Deckplattenstueck& e, RunContext&) {
@@ -72,8 +58,7 @@ StepResult Kontakt(Deckplattenstueck& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Schluessel(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Schluessel(Deckplattenstueck& e, RunContext&, Stueck& s) {
     s.k630 = zelvaro_rules::OptionsId(&e, kOptionFarbe);
     s.k520 = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     s.k531 = zelvaro_rules::OptionsKey(&e, kOptionGlas);
@@ -81,22 +66,20 @@ StepResult Schluessel(Deckplattenstueck& e, RunContext& c) {
 }
 
 // The line's execution; a finish the planner changed for the whole scene since the last pass wins over it.
-StepResult Ausfuehrung(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Ausfuehrung(Deckplattenstueck& e, RunContext&, Stueck& s) {
     e.AddString(s.k520, Szenenausfuehrung(e, s.k520, &s.szene), true);
     return StepResult::Weiter;
 }
 
-StepResult Fenix(Deckplattenstueck& e, RunContext& c) {
+StepResult Fenix(Deckplattenstueck& e, RunContext&, Stueck& s) {
     e.AddLong(PID_TOP_PLATE_FENIX, 0, true);
-    S(c).breite = e.GetDimX();
+    s.breite = e.GetDimX();
     return StepResult::Weiter;
 }
 
 // A piece on a DORSK combination names the model's variant in its label (and the fixed glass article where the
 // catalogue has one for the owner); every other piece can take a glass plate.
-StepResult Linie(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Linie(Deckplattenstueck& e, RunContext&, Stueck& s) {
     CPO_QV* linienbesitzer = zelvaro_rules::LebendesObjekt(e.GetStringLocal(kLinienbesitzerGuid, ""));
     CPO_QV* oben = linienbesitzer != nullptr ? ClTools::SearchHighestPo(linienbesitzer, 1, false, false, false)
                                              : nullptr;
@@ -117,8 +100,7 @@ StepResult Linie(Deckplattenstueck& e, RunContext& c) {
 }
 
 // The glass option chosen on the piece goes to its owner, which decides for the line.
-StepResult Glasuebergabe(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Glasuebergabe(Deckplattenstueck& e, RunContext&, Stueck& s) {
     if (e.ExistsLongLocal(PID_GLASS_TOP_PLATE)) {
         s.besitzer->AddLong(PID_GLASS_TOP_PLATE, e.GetLongLocal(PID_GLASS_TOP_PLATE, 0), true);
         e.DelLong(PID_GLASS_TOP_PLATE);
@@ -130,8 +112,7 @@ StepResult Glasuebergabe(Deckplattenstueck& e, RunContext& c) {
 
 // The glass plate: put on once on every owner of the piece, 4 mm high in the glass execution, the owners 8 mm
 // lower, and the line's maximum length of the glass family recorded for each owner.
-StepResult Glas(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Glas(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     if (!s.glas) return StepResult::Weiter;
     s.glasSuffix = kGlasSuffix;
     const std::vector<CPO_QV*> besitzer = BesitzerIn(&e);
@@ -161,8 +142,7 @@ StepResult Glas(Deckplattenstueck& e, RunContext& c) {
 
 // The wood plate. Right after a glass pass the piece takes the scene's finish again; a line whose glass was put
 // on has it taken back on every owner of the line, their execution lists cleared and the scene evaluated anew.
-StepResult Holz(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult Holz(Deckplattenstueck& e, RunContext&, Stueck& s) {
     if (s.glas) return StepResult::Weiter;
     if (s.letzterLaufGlas == 1) e.AddString(s.k520, s.szene, true);
     e.F_SL(kLetzterLaufGlas, 0);
@@ -185,8 +165,7 @@ StepResult Holz(Deckplattenstueck& e, RunContext& c) {
 }
 
 // The visible plate, turned to read from the front.
-StepResult Beschriftung(Deckplattenstueck& e, RunContext& c) {
-    const Stueck& s = S(c);
+StepResult Beschriftung(Deckplattenstueck& e, RunContext&, Stueck& s) {
     CPO_QV* platte = zelvaro_rules::GeometrieKind(&e, kSlotPlatte[0], kSlotPlatte[1],
                                                   {s.breite, e.GetDimY(), e.GetDimZ()},
                                                   {e.GetDimX(), 0.0, e.GetDimZ()},
@@ -196,33 +175,31 @@ StepResult Beschriftung(Deckplattenstueck& e, RunContext& c) {
 }
 
 // The piece's article by its width, height and depth; the glass family's suffix names the glass row.
-StepResult Artikel(Deckplattenstueck& e, RunContext& c) {
-    e.AddString(HOST_ID_ARTICLE, zelvaro_rules::DreiBereicheArtikel(&e, "DECKPLATTE" + S(c).aufpreisSuffix), true);
+StepResult Artikel(Deckplattenstueck& e, RunContext&, Stueck& s) {
+    e.AddString(HOST_ID_ARTICLE, zelvaro_rules::DreiBereicheArtikel(&e, "DECKPLATTE" + s.aufpreisSuffix), true);
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name) RunStep<Deckplattenstueck>{#name, &name}
-constexpr RunStep<Deckplattenstueck> kSchritte[] = {
-    RunStep<Deckplattenstueck>{"Basis", &StueckBasis},
-    SCHRITT(Besitzer),
-    SCHRITT(Kontakt),
-    SCHRITT(Schluessel),
-    SCHRITT(Ausfuehrung),
-    SCHRITT(Fenix),
-    SCHRITT(Linie),
-    SCHRITT(Glasuebergabe),
-    SCHRITT(Glas),
-    SCHRITT(Holz),
-    SCHRITT(Beschriftung),
-    SCHRITT(Artikel),
-    RunStep<Deckplattenstueck>{"Kinder", &Kinder<Deckplattenstueck>},
+constexpr RunStep<Deckplattenstueck, Stueck> kSchritte[] = {
+    {"Basis", &StueckBasis},
+    {"Besitzer", &Besitzer},
+    {"Kontakt", &Kontakt},
+    {"Schluessel", &Schluessel},
+    {"Ausfuehrung", &Ausfuehrung},
+    {"Fenix", &Fenix},
+    {"Linie", &Linie},
+    {"Glasuebergabe", &Glasuebergabe},
+    {"Glas", &Glas},
+    {"Holz", &Holz},
+    {"Beschriftung", &Beschriftung},
+    {"Artikel", &Artikel},
+    {"Kinder", &Kinder<Deckplattenstueck>},
 };
-#undef SCHRITT
 
 }  // namespace
 
 template <>
-StepTable<Deckplattenstueck> TarvoDeckplattenablauf::Steps<Deckplattenstueck>() {
+StepTable<Deckplattenstueck, Stueck> TarvoDeckplattenablauf::Steps<Deckplattenstueck>() {
     return kSchritte;
 }
 

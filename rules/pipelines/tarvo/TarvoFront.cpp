@@ -12,7 +12,8 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/fronts/Frontbaugruppe.h"
+#include "rules/pipelines/tarvo/TarvoAblaeufe.h"
 
 namespace zelvaro_pipelines {
 
@@ -27,46 +28,27 @@ const std::string kZeileStoffklappe = "Stoffklappe";
 constexpr QvLong kOptionFrontfarbe = 501;
 constexpr QvLong kOptionStofffarbe = 502;
 
-// What one pass of a front reads once and its later steps use.
-struct Front {
-    CPO_QV* oben = nullptr;
-    bool projektor = false;
-    std::string teilcode;
-    std::string frontfarbe;
-    std::string stofffarbe;
-    bool schubladeWechselbar = false;
-    bool stoffWechselbar = false;
-    bool stoffStandard = false;
-    QvLong idFunktion = 0;
-    QvLong idFarbe = 0;
-    QvLong idErpFunktion = 0;
-    QvLong idErpFarbe = 0;
-};
-
-Front& FrontOf(RunContext& context) { return std::any_cast<Front&>(context.zustand); }
+using Front = TarvoFrontablauf::Zustand;
 
 using front::Baugruppenwert;
 using front::Suffix;
 using zelvaro_rules::Textplatz;
 using zelvaro_rules::TextUnterId;
 
-void Label(RunContext& context, CPO_QV& front) {
-    zelvaro_rules::GeometrieKindWieElement(&front, 100, 0, FrontOf(context).teilcode);
+void Label(const Front& f, CPO_QV& front) {
+    zelvaro_rules::GeometrieKindWieElement(&front, 100, 0, f.teilcode);
 }
 
-StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context) {
-    Front f;
+StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& context, Front& f) {
     f.oben = front::Herkunft(front, context);
     f.teilcode = front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
     f.projektor = f.oben != nullptr && f.oben->F_GL(FN_ZELVARO_PROJEKTOR_ELEMENT_L, 0) == 1;
-    context.zustand = f;
     return StepResult::Weiter;
 }
 
 // ----- Projector element ---------------------------------------------------------------------------------------------
 
-StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
-    Front& f = FrontOf(context);
+StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext&, Front& f) {
     if (!f.projektor) return StepResult::Weiter;
     GetZelvaroUtil()->UebertragbarkeitOstrelFront(&front);
     const QvLong key501 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&front, kOptionFrontfarbe, false, false);
@@ -85,8 +67,7 @@ StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext& context) {
 }
 
 // Drawer request, then fabric request; a fabric-standard front stays a fabric front.
-StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext& context) {
-    const Front& f = FrontOf(context);
+StepResult ProjektorWechsel(C_ZELVARO_CL& front, RunContext&, Front& f) {
     if (!f.projektor) return StepResult::Weiter;
     front::Wechsel(front, PID_FRONT_FLAG_744, 1, kSchublade);
     front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
@@ -116,8 +97,7 @@ double Aufpreis(C_ZELVARO_CL& front, const Front& f, QvLong erste, QvLong zweite
     return zelvaro_rules::ArtikelPreis(&front, artikel);
 }
 
-StepResult ProjektorFunktion(C_ZELVARO_CL& front, RunContext& context) {
-    const Front& f = FrontOf(context);
+StepResult ProjektorFunktion(C_ZELVARO_CL& front, RunContext& context, Front& f) {
     if (!f.projektor) return StepResult::Weiter;
     const std::string suffix = Suffix(front);
     if (suffix == kSchublade) {
@@ -142,9 +122,9 @@ StepResult ProjektorFunktion(C_ZELVARO_CL& front, RunContext& context) {
 }
 
 // The label; the element that owns the front learns its type.
-StepResult ProjektorLabel(C_ZELVARO_CL& front, RunContext& context) {
-    if (!FrontOf(context).projektor) return StepResult::Weiter;
-    Label(context, front);
+StepResult ProjektorLabel(C_ZELVARO_CL& front, RunContext&, Front& f) {
+    if (!f.projektor) return StepResult::Weiter;
+    Label(f, front);
     CPO_QV* besitzer = front.GetPOFromLO();
     if (besitzer != nullptr && besitzer != GetQvMc()->PointerGetScenePointer()) {
         besitzer->F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front));
@@ -154,8 +134,7 @@ StepResult ProjektorLabel(C_ZELVARO_CL& front, RunContext& context) {
 
 // ----- Standard element ------------------------------------------------------------------------------------------------
 
-StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
-    Front& f = FrontOf(context);
+StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context, Front& f) {
     if (f.projektor) return StepResult::Weiter;
     f.idFunktion = Baugruppenwert(front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
     Textplatz(f.oben, f.idFunktion);
@@ -163,7 +142,7 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     Textplatz(f.oben, f.idErpFunktion);
     // Every front of a standard element can become a fabric flap.
     if (f.idFunktion > 0) front::Wechselbar(front, PID_FRONT_FLAG_756);
-    Label(context, front);
+    Label(f, front);
     front::Wechsel(front, PID_FRONT_FLAG_756, 1, kStofffront);
     const bool stoff = Suffix(front) == kStofffront;
     TextUnterId(f.oben, f.idFunktion, context.Text(stoff ? "txt_Stoffklappe" : "txt_Klappe"));
@@ -171,7 +150,7 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kTarvoFront[] = {
+constexpr RunStep<C_ZELVARO_CL, Front> kTarvoFront[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Vorbereitung", &Vorbereitung},
     {"ProjektorDaten", &ProjektorDaten},
@@ -184,35 +163,8 @@ constexpr RunStep<C_ZELVARO_CL> kTarvoFront[] = {
 
 }  // namespace
 
-namespace front {
-
-CPO_QV* Herkunft(CPO_QV& front, RunContext& context) {
-    context.manufacturer = zelvaro_rules::ManufacturerOf(&front);
-    context.program = zelvaro_rules::ProgramOf(&front);
-    return ClTools::SearchHighestPo(&front, 1, false, false, false);
-}
-
-QvLong Baugruppenwert(CPO_QV& front, const std::string& key) {
-    return CQvInfoCenter::BgApDataTableGetInfoValue(&front, key, QvLong{0}, 0);
-}
-
-std::string Suffix(const CPO_QV& front) { return front.F_GS(FN_ZELVARO_FRONTSUFFIX_S, ""); }
-
-void Wechsel(CPO_QV& front, QvLong anfrage, QvLong wert, const std::string& art) {
-    if (front.GetLongLocal(anfrage, 0) != wert) return;
-    front.F_SS(FN_ZELVARO_FRONTSUFFIX_S, Suffix(front).empty() ? art : "");
-    front.AddLong(anfrage, 0, true);
-}
-
-void Wechselbar(CPO_QV& front, QvLong id) {
-    front.AddKey(id);
-    zelvaro_rules::KontaktboxUeberElement(&front, id);
-}
-
-}  // namespace front
-
 template <>
-StepTable<C_ZELVARO_CL> TarvoFrontablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Front> TarvoFrontablauf::Steps<C_ZELVARO_CL>() {
     return kTarvoFront;
 }
 

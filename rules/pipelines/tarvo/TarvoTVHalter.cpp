@@ -14,7 +14,8 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
+#include "rules/pipelines/tarvo/TarvoAblaeufe.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines {
@@ -23,16 +24,8 @@ using namespace tvhalter;
 
 namespace {
 
-// What the TARVO holder keeps for the pass beside the shared state.
-struct TarvoHalter {
-    std::string teilcode;  // the holder's part code (local string 14099)
-    QvLong key591 = 0;     // property id of the top-deck option
-    std::string wert591;   // its value
-    CPO_QV* halterKind = nullptr;  // the holder's surcharge position
-    CPO_QV* modellKind = nullptr;  // the mount model's surcharge position
-};
-
-TarvoHalter& TarvoOf(RunContext& context) { return std::any_cast<TarvoHalter&>(ZustandOf(context).linie); }
+// The shared holder state with what the TARVO holder keeps beside it.
+using TarvoHalter = TarvoTVHalterablauf::Zustand;
 
 // The catalogue option of the top deck and the holder's colour.
 constexpr QvLong kOptionDeck = 591;
@@ -66,18 +59,16 @@ std::string SchalterText(CPO_QV* obj, const std::string& erste, const std::strin
 bool Gestapelt(C_ZELVARO_CL& halter) { return halter.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) != 0; }
 bool Dorsk(const CPO_QV* obj) { return obj->F_GL(FN_ZELVARO_DORSK_L, 0) != 0; }
 
-StepResult Vorbereitung(C_ZELVARO_CL& halter, RunContext& context) {
-    const StepResult weiter = Vorbereiten(halter, context);
-    TarvoHalter t;
+StepResult Vorbereitung(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& t) {
+    const StepResult weiter = Vorbereiten(halter, context, t);
     t.teilcode = halter.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
     context.model = halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0);
-    ZustandOf(context).linie = t;
     return weiter;
 }
 
 // Stands show the TV size whatever the state.
-StepResult Staender(C_ZELVARO_CL& halter, RunContext& context) {
-    if (!Ist(ZustandOf(context).obenProgramm, {"QELTA", "KRELL"})) return StepResult::Weiter;
+StepResult Staender(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
+    if (!Ist(z.obenProgramm, {"QELTA", "KRELL"})) return StepResult::Weiter;
     halter.AddKey(PID_TV_HOLDER);
     zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
     const std::string groesse = halter.GetStringLocal(PID_TV_HOLDER, "");
@@ -86,15 +77,13 @@ StepResult Staender(C_ZELVARO_CL& halter, RunContext& context) {
 }
 
 // A LUMBRA element with a drawer ("SL") leaves no room for the holder itself.
-StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext&, TarvoHalter& z) {
     if (z.oben == nullptr || !Ist(z.obenProgramm, {"LUMB", "LUM1"})) return StepResult::Weiter;
     if (HatSchubladenfront(z.oben)) z.schubladeDarunter = true;
     return StepResult::Weiter;
 }
 
-StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
     if (z.blockiert || z.schubladeDarunter) return StepResult::Weiter;
     if (CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TVHALTER_NUR_KABELOEFFNUNG_L, QvLong{0}, 0) == 0 &&
         !Gestapelt(halter)) {
@@ -105,23 +94,20 @@ StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context) {
 }
 
 // A UVEN holder with a part code places itself; it is processed as placed from the next pass on.
-StepResult UvenHalter(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
-    if (z.zustand == kKeiner && z.obenProgramm == "UVNO" && !TarvoOf(context).teilcode.empty()) {
+StepResult UvenHalter(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
+    if (z.zustand == kKeiner && z.obenProgramm == "UVNO" && !z.teilcode.empty()) {
         halter.AddLong(PID_TV_HOLDER_STATE, kPlatziert, true);
     }
     return StepResult::Weiter;
 }
 
-StepResult Deck(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Deck(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
     if (z.zustand <= kKeiner) return StepResult::Weiter;
-    TarvoHalter& t = TarvoOf(context);
-    t.key591 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, false, false);
-    if (t.key591 > 0) halter.AddKey(t.key591);
-    t.wert591 = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, t.key591, true, false, "", false);
-    halter.DelKey(t.key591);
-    GetZelvaroUtil()->SetQKTopDeckProperty(z.oben, t.wert591);
+    z.key591 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, false, false);
+    if (z.key591 > 0) halter.AddKey(z.key591);
+    z.wert591 = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, z.key591, true, false, "", false);
+    halter.DelKey(z.key591);
+    GetZelvaroUtil()->SetQKTopDeckProperty(z.oben, z.wert591);
     return StepResult::Weiter;
 }
 
@@ -149,8 +135,7 @@ void Besitzer(CPO_QV* position, const std::string& guid) {
 
 // The custom colour of a TARVO holder: its text on the holder's position, with the surcharge's price unless the
 // colour costs nothing.
-void Wunschfarbe(C_ZELVARO_CL& halter, RunContext& context) {
-    TarvoHalter& t = TarvoOf(context);
+void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
     if (t.key591 > 0) t.halterKind->AddKey(t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
     if (zelvaro_rules::Schalterkonstante(&halter, t.wert591, "TVHALTER_KEIN_AUFPREIS") != 1) {
@@ -174,12 +159,10 @@ void Wandhalterung(C_ZELVARO_CL& halter, RunContext& context, CPO_QV* oben, cons
     ClTools::ErpPelmarPutAdditonalArticleText(oben, text, nullptr);
 }
 
-StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
     if (z.zustand != kPlatziert || Gestapelt(halter) || z.schubladeDarunter || z.oben == nullptr) {
         return StepResult::Weiter;
     }
-    TarvoHalter& t = TarvoOf(context);
     CPO_QV* oben = z.oben;
     const std::string& programm = context.program;
 
@@ -189,7 +172,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
 
     std::string& modell = context.model;
     std::string artikel = HalterArtikel(halter, z);
-    if (!t.teilcode.empty() && modell.empty()) modell = t.teilcode;
+    if (!z.teilcode.empty() && modell.empty()) modell = z.teilcode;
     const std::string obenArtikel = oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     const QvLong suffixSchalter = zelvaro_rules::Schalterkonstante(&halter, "SUFFIX_TV_HALTER", obenArtikel);
     const QvLong fest = zelvaro_rules::Schalterkonstante(&halter, "TV_HALTER_FESTARTIKEL", obenArtikel);
@@ -214,38 +197,38 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
     const std::string halterArtikel =
         programm == "DRSE" ? zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileHalter, oben->GetDimX(), oben->GetDimZ())
                            : artikel;
-    t.halterKind = zelvaro_rules::AufpreisPosition(&halter, 102, 12131, {.artikel = halterArtikel, .leerBuchen = true});
-    if (t.halterKind == nullptr) return StepResult::Weiter;
-    t.halterKind->DelString(HOST_ID_OWNER_GUID);
-    halter.F_SS(FN_ZELVARO_AUSWERTOBJEKT_GUID, t.halterKind->GetGUID());
+    z.halterKind = zelvaro_rules::AufpreisPosition(&halter, 102, 12131, {.artikel = halterArtikel, .leerBuchen = true});
+    if (z.halterKind == nullptr) return StepResult::Weiter;
+    z.halterKind->DelString(HOST_ID_OWNER_GUID);
+    halter.F_SS(FN_ZELVARO_AUSWERTOBJEKT_GUID, z.halterKind->GetGUID());
     if (fest == 0) {
-        t.modellKind = zelvaro_rules::AufpreisPosition(&halter, 103, 12132, {.artikel = modell, .leerBuchen = true});
+        z.modellKind = zelvaro_rules::AufpreisPosition(&halter, 103, 12132, {.artikel = modell, .leerBuchen = true});
     }
 
     const std::string obenGuid = oben->GetGUID();
     if (!Dorsk(&halter) && Ist(programm, {"VESK", "LUMB", "LUM1", "PRAV", "KDRO", "KDRS"})) {
-        Besitzer(t.modellKind, obenGuid);
-        Besitzer(t.halterKind, obenGuid);
+        Besitzer(z.modellKind, obenGuid);
+        Besitzer(z.halterKind, obenGuid);
     }
-    if (Dorsk(&halter) || Ist(programm, {"TARVO", "DROR", "DRSE"})) Besitzer(t.modellKind, obenGuid);
+    if (Dorsk(&halter) || Ist(programm, {"TARVO", "DROR", "DRSE"})) Besitzer(z.modellKind, obenGuid);
 
-    if (programm == "TARVO") Wunschfarbe(halter, context);
+    if (programm == "TARVO") Wunschfarbe(halter, z);
 
-    if (zelvaro_rules::Schalterkonstante(&halter, "TVHALTER", "ADDPRICE") != 0) Besitzer(t.halterKind, obenGuid);
+    if (zelvaro_rules::Schalterkonstante(&halter, "TVHALTER", "ADDPRICE") != 0) Besitzer(z.halterKind, obenGuid);
     if (zelvaro_rules::Schalterkonstante(&halter, "WALLMOUNT", "ADDPRICE") != 0 && fest == 0) {
-        Besitzer(t.modellKind, obenGuid);
+        Besitzer(z.modellKind, obenGuid);
     }
 
     if (programm == "UVNO") {
-        Besitzer(t.modellKind, obenGuid);
-        Besitzer(t.halterKind, obenGuid);
+        Besitzer(z.modellKind, obenGuid);
+        Besitzer(z.halterKind, obenGuid);
         Wandhalterung(halter, context, oben, modell);
     }
 
     const std::string position =
         CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TV_HALTER_POSITION_S, "", 0);
     if (!position.empty() && !Dorsk(&halter)) {
-        t.halterKind->AddString(HOST_ID_PRINT_TEXT,
+        z.halterKind->AddString(HOST_ID_PRINT_TEXT,
                                 context.Text("txt_TVHALTERUNGPOS") + " " +
                                     context.Text(position) + " (" +
                                     halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0) + ")",
@@ -255,8 +238,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context) {
 }
 
 // The TV size of a placed holder, the recommended one where the planner asked for it.
-StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
     if (z.zustand != kPlatziert || Gestapelt(halter)) return StepResult::Weiter;
     halter.AddKey(PID_TV_HOLDER);
     zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
@@ -270,27 +252,31 @@ StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kTarvoTVHalter[] = {
+// A step of the shared holder state rules in the TARVO holder's table.
+template <auto schritt>
+constexpr auto Geteilt = &Teilschritt<schritt, C_ZELVARO_CL, TarvoHalter>;
+
+constexpr RunStep<C_ZELVARO_CL, TarvoHalter> kTarvoTVHalter[] = {
     {"Vorbereitung", &Vorbereitung},
     {"StandardKabeloeffnung", &StandardKabeloeffnung},
     {"Staender", &Staender},
     {"SchubladeDarunter", &SchubladeDarunter},
     {"Polygone", &Polygone},
     {"Positionspruefung", &Positionspruefung},
-    {"Zustandsregeln", &Zustandsregeln},
+    {"Zustandsregeln", Geteilt<&Zustandsregeln>},
     {"UvenHalter", &UvenHalter},
-    {"Ladeausschluss", &Ladeausschluss},
+    {"Ladeausschluss", Geteilt<&Ladeausschluss>},
     {"Deck", &Deck},
     {"PlatzierterHalter", &PlatzierterHalter},
     {"TVGroesse", &TVGroesse},
-    {"Kabeloeffnung", &Kabeloeffnung},
-    {"Abschluss", &Abschluss},
+    {"Kabeloeffnung", Geteilt<&Kabeloeffnung>},
+    {"Abschluss", Geteilt<&Abschluss>},
 };
 
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> TarvoTVHalterablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, TarvoHalter> TarvoTVHalterablauf::Steps<C_ZELVARO_CL>() {
     return kTarvoTVHalter;
 }
 

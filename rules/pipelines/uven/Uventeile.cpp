@@ -1,12 +1,11 @@
 // The UVEN components. The cover panel draws its label as wide as the abutment situation of its lowboard asks: beside
 // a board at one side it reaches 150 past the panel on that side and stops 25 short of the other; otherwise it
 // spans the lowboard. An accessory lays its box and, while it is booked, its label and its surcharge position; the
-// finish, the article and the price of the code come from its row in Uvenzubehoer.def. The TV-cover fitting shows
+// finish, the article and the price of the code come from its class's row. The TV-cover fitting shows
 // its article as its label.
 #include "rules/pipelines/uven/Uventeile.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "frame/ProductClassIds.h"
@@ -24,9 +23,6 @@ namespace {
 
 constexpr QvLong kSlotBeschriftung[] = {1, 0};
 constexpr QvLong kSlotAufpreis[] = {92, 0};
-
-#define SCHRITT(name) RunStep<C_ZELVARO_CL>{#name, &name}
-#define KINDER RunStep<C_ZELVARO_CL>{"Kinder", &Kinder<C_ZELVARO_CL>}
 
 StepResult Basis(C_ZELVARO_CL& teil, RunContext& c) { return zelvaro_pipelines::Basis(teil, c); }
 
@@ -55,7 +51,11 @@ StepResult AbdeckungBeschriftung(C_ZELVARO_CL& abdeckung, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kAbdeckungSchritte[] = {SCHRITT(Basis), SCHRITT(AbdeckungBeschriftung), KINDER};
+constexpr RunStep<C_ZELVARO_CL> kAbdeckungSchritte[] = {
+    {"Basis", &Basis},
+    {"AbdeckungBeschriftung", &AbdeckungBeschriftung},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
 
 // ----- TV-cover fitting -------------------------------------------------------------------------------------------
 
@@ -65,40 +65,36 @@ StepResult TVCoverBeschriftung(C_ZELVARO_CL& fitting, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kTVCoverSchritte[] = {SCHRITT(Basis), SCHRITT(TVCoverBeschriftung), KINDER};
+constexpr RunStep<C_ZELVARO_CL> kTVCoverSchritte[] = {
+    {"Basis", &Basis},
+    {"TVCoverBeschriftung", &TVCoverBeschriftung},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
 
 // ----- Accessories ------------------------------------------------------------------------------------------------
 
+// When an accessory counts as booked: its booking long is not 0, or it is 1 or its code is not empty and the long
+// is not -1.
 enum class Gebucht { NichtNull, EinsOderCode };
-enum class Wann { Immer, Gebucht, Nie };
+// The article it books: its code followed by "-BG", its code, "-" and the finish part, or a fixed text (also its
+// label).
 enum class Artikelform { CodeBG, CodeAusfuehrung, Fest };
+// What is registered before the price is read: the formed article or the code.
 enum class Registriert { Artikel, Code };
 
+// An accessory's row: when it is booked and what it books. The finish option (0 for none) is written on the
+// accessory and the article registered and priced by the code in the step ZubehoerVorab, before the booking test,
+// or, with artikelBeimBuchen, only while booked in the step ZubehoerBuchung; an accessory that runs neither books
+// its fixed article.
 struct Zeile {
-    QvLong klasse;
-    QvLong buchung;
-    Gebucht gebucht;
-    QvLong ausfuehrung;
-    Wann wann;
-    Artikelform artikel;
-    Registriert registriert;
-    const char* fest;
+    QvLong buchung = 0;
+    Gebucht gebucht = Gebucht::NichtNull;
+    QvLong ausfuehrung = 0;
+    bool artikelBeimBuchen = false;
+    Artikelform artikel = Artikelform::Fest;
+    Registriert registriert = Registriert::Artikel;
+    const char* fest = "";
 };
-
-constexpr Zeile kZeilen[] = {
-#define ZELVARO_UVEN_ZUBEHOER(klasse, buchung, gebucht, ausfuehrung, wann, artikel, registriert, fest)              \
-    {CLASS_##klasse, buchung, Gebucht::gebucht, ausfuehrung, Wann::wann, Artikelform::artikel,                      \
-     Registriert::registriert, fest},
-#include "rules/pipelines/uven/Uvenzubehoer.def"
-#undef ZELVARO_UVEN_ZUBEHOER
-};
-
-const Zeile& ZeileVon(const RunContext& c) {
-    for (const Zeile& z : kZeilen) {
-        if (z.klasse == c.classId) return z;
-    }
-    throw std::logic_error("UVEN accessory without a row in Uvenzubehoer.def");
-}
 
 // An UQZ06 the planner switched off explicitly.
 constexpr QvLong kAbgewaehlt = -1;
@@ -106,13 +102,7 @@ constexpr QvLong kEingeschlossen = 1;
 const std::string kBG = "-BG";
 const std::string kTrenner = "-";
 
-struct Zustand {
-    std::string code;     // the part's article code (local string 14099)
-    std::string artikel;  // the article it books
-    std::optional<double> preis;
-};
-
-Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+using Zustand = UvenZubehoerzustand;
 
 // The part of a finish value an article names: the text between its first and its second "_", all after the first
 // when there is no second, the whole value when there is none.
@@ -123,10 +113,10 @@ std::string Ausfuehrungsteil(const std::string& wert) {
     return wert.substr(erster + 1, zweiter == std::string::npos ? std::string::npos : zweiter - erster - 1);
 }
 
-StepResult ZubehoerHerkunft(C_ZELVARO_CL& teil, RunContext& c) {
+StepResult ZubehoerHerkunft(C_ZELVARO_CL& teil, RunContext& c, Zustand& z) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&teil);
     c.program = zelvaro_rules::ProgramOf(&teil);
-    ZustandVon(c).code = teil.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
+    z.code = teil.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
     return StepResult::Weiter;
 }
 
@@ -136,9 +126,7 @@ StepResult ZubehoerBox(C_ZELVARO_CL& teil, RunContext& c) {
 }
 
 // The finish written on the part, the article formed, registered and priced by the code.
-void Artikelbildung(C_ZELVARO_CL& teil, RunContext& c) {
-    const Zeile& zeile = ZeileVon(c);
-    Zustand& z = ZustandVon(c);
+void Artikelbildung(C_ZELVARO_CL& teil, const Zeile& zeile, Zustand& z) {
     std::string teilwert;
     if (zeile.ausfuehrung > 0) {
         QvLong key = zelvaro_rules::OptionsKey(&teil, zeile.ausfuehrung);
@@ -156,8 +144,10 @@ void Artikelbildung(C_ZELVARO_CL& teil, RunContext& c) {
     z.preis = zelvaro_rules::ArtikelPreis(z.code);
 }
 
-StepResult ZubehoerVorab(C_ZELVARO_CL& teil, RunContext& c) {
-    if (ZeileVon(c).wann == Wann::Immer) Artikelbildung(teil, c);
+template <const Zeile& zeile>
+StepResult ZubehoerVorab(C_ZELVARO_CL& teil, RunContext&, Zustand& z) {
+    static_assert(!zeile.artikelBeimBuchen, "an accessory forms its article once: before or while booked");
+    Artikelbildung(teil, zeile, z);
     return StepResult::Weiter;
 }
 
@@ -169,11 +159,10 @@ bool IstGebucht(const C_ZELVARO_CL& teil, const Zeile& zeile, const Zustand& z) 
 
 // A booked accessory is labelled and books its article; an unbooked one writes neither, so that its position
 // leaves the order.
-StepResult ZubehoerBuchung(C_ZELVARO_CL& teil, RunContext& c) {
-    const Zeile& zeile = ZeileVon(c);
-    Zustand& z = ZustandVon(c);
+template <const Zeile& zeile>
+StepResult ZubehoerBuchung(C_ZELVARO_CL& teil, RunContext&, Zustand& z) {
     if (!IstGebucht(teil, zeile, z)) return StepResult::Weiter;
-    if (zeile.wann == Wann::Gebucht) Artikelbildung(teil, c);
+    if (zeile.artikelBeimBuchen) Artikelbildung(teil, zeile, z);
     if (zeile.artikel == Artikelform::Fest) z.artikel = zeile.fest;
     const std::string beschriftung = zeile.artikel == Artikelform::Fest ? zeile.fest : z.code;
     zelvaro_rules::GeometrieKindWieElement(&teil, kSlotBeschriftung[0], kSlotBeschriftung[1], beschriftung);
@@ -184,12 +173,68 @@ StepResult ZubehoerBuchung(C_ZELVARO_CL& teil, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kZubehoerSchritte[] = {SCHRITT(Basis),         SCHRITT(ZubehoerHerkunft),
-                                                       SCHRITT(ZubehoerBox),   SCHRITT(ZubehoerVorab),
-                                                       SCHRITT(ZubehoerBuchung), KINDER};
+// The steps of an accessory that forms its article before the booking test, and of one that does not.
+template <const Zeile& zeile>
+constexpr RunStep<C_ZELVARO_CL, Zustand> kArtikelVorabSchritte[] = {
+    {"Basis", &Basis},
+    {"ZubehoerHerkunft", &ZubehoerHerkunft},
+    {"ZubehoerBox", &ZubehoerBox},
+    {"ZubehoerVorab", &ZubehoerVorab<zeile>},
+    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
+template <const Zeile& zeile>
+constexpr RunStep<C_ZELVARO_CL, Zustand> kBuchungSchritte[] = {
+    {"Basis", &Basis},
+    {"ZubehoerHerkunft", &ZubehoerHerkunft},
+    {"ZubehoerBox", &ZubehoerBox},
+    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},
+    {"Kinder", &Kinder<C_ZELVARO_CL>},
+};
 
-#undef KINDER
-#undef SCHRITT
+// The accessories, one row per class with the steps it walks.
+template <QvLong klasse>
+struct Zubehoer;
+
+template <>
+struct Zubehoer<CLASS_UVEN_UQZ02> {
+    static constexpr Zeile kZeile{.buchung = PID_UVEN_UQZ02_BOOKED,
+                                  .gebucht = Gebucht::NichtNull,
+                                  .artikel = Artikelform::CodeBG,
+                                  .registriert = Registriert::Artikel};
+    static constexpr StepTable<C_ZELVARO_CL, Zustand> kSchritte = kArtikelVorabSchritte<kZeile>;
+};
+
+template <>
+struct Zubehoer<CLASS_UVEN_UQZ03> {
+    static constexpr Zeile kZeile{.buchung = PID_UVEN_UQZ03_BOOKED,
+                                  .gebucht = Gebucht::NichtNull,
+                                  .ausfuehrung = 577,
+                                  .artikel = Artikelform::CodeAusfuehrung,
+                                  .registriert = Registriert::Code};
+    static constexpr StepTable<C_ZELVARO_CL, Zustand> kSchritte = kArtikelVorabSchritte<kZeile>;
+};
+
+template <>
+struct Zubehoer<CLASS_UVEN_UQZ04> {
+    static constexpr Zeile kZeile{.buchung = PID_UVEN_UQZ04_BOOKED,
+                                  .gebucht = Gebucht::NichtNull,
+                                  .ausfuehrung = 576,
+                                  .artikelBeimBuchen = true,
+                                  .artikel = Artikelform::CodeAusfuehrung,
+                                  .registriert = Registriert::Code};
+    static constexpr StepTable<C_ZELVARO_CL, Zustand> kSchritte = kBuchungSchritte<kZeile>;
+};
+
+template <>
+struct Zubehoer<CLASS_UVEN_UQZ06> {
+    static constexpr Zeile kZeile{.buchung = PID_UVEN_UQZ06_BOOKED,
+                                  .gebucht = Gebucht::EinsOderCode,
+                                  .artikel = Artikelform::Fest,
+                                  .registriert = Registriert::Artikel,
+                                  .fest = "UQZ06"};
+    static constexpr StepTable<C_ZELVARO_CL, Zustand> kSchritte = kBuchungSchritte<kZeile>;
+};
 
 }  // namespace
 
@@ -199,8 +244,27 @@ StepTable<C_ZELVARO_CL> UvenAbdeckungablauf::Steps<C_ZELVARO_CL>() {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> UvenZubehoerablauf::Steps<C_ZELVARO_CL>() {
-    return kZubehoerSchritte;
+template <>
+StepTable<C_ZELVARO_CL, UvenZubehoerzustand> UvenZubehoerablauf<CLASS_UVEN_UQZ02>::Steps<C_ZELVARO_CL>() {
+    return Zubehoer<CLASS_UVEN_UQZ02>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_CL, UvenZubehoerzustand> UvenZubehoerablauf<CLASS_UVEN_UQZ03>::Steps<C_ZELVARO_CL>() {
+    return Zubehoer<CLASS_UVEN_UQZ03>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_CL, UvenZubehoerzustand> UvenZubehoerablauf<CLASS_UVEN_UQZ04>::Steps<C_ZELVARO_CL>() {
+    return Zubehoer<CLASS_UVEN_UQZ04>::kSchritte;
+}
+
+template <>
+template <>
+StepTable<C_ZELVARO_CL, UvenZubehoerzustand> UvenZubehoerablauf<CLASS_UVEN_UQZ06>::Steps<C_ZELVARO_CL>() {
+    return Zubehoer<CLASS_UVEN_UQZ06>::kSchritte;
 }
 
 template <>

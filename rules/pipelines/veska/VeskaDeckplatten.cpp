@@ -19,7 +19,6 @@
 #include "rules/commerce/Farbcode.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/families/topplates/Deckplattenablaeufe.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
 
@@ -87,16 +86,12 @@ QvLong BesitzerZeilen(CPO_QV* platte) {
 
 // ----- The top-plate assembly of an element -----------------------------------------------------------------------
 
-struct Baugruppe {
-    QvLong k500 = 0;
-};
-
-Baugruppe& B(RunContext& c) { return PassZustand<Baugruppe>(c); }
+using Baugruppe = VeskaBgDeckplattenablauf::Zustand;
 
 // With the global fascia finish switched on, the assembly takes no part in the group's colour.
-StepResult Gruppenfarbe(C_ZELVARO_CL& e, RunContext& c) {
-    B(c).k500 = zelvaro_rules::OptionsId(&e, kOptionAusfuehrung);
-    VeskaGruppenfarbe(e, B(c).k500, PID_BG_PANEL);
+StepResult Gruppenfarbe(C_ZELVARO_CL& e, RunContext&, Baugruppe& b) {
+    b.k500 = zelvaro_rules::OptionsId(&e, kOptionAusfuehrung);
+    VeskaGruppenfarbe(e, b.k500, PID_BG_PANEL);
     return StepResult::Weiter;
 }
 
@@ -106,12 +101,12 @@ StepResult Platte(C_ZELVARO_CL& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult FinishMerken(C_ZELVARO_CL& e, RunContext& c) {
-    VeskaFarbeMerken(e, B(c).k500);
+StepResult FinishMerken(C_ZELVARO_CL& e, RunContext&, Baugruppe& b) {
+    VeskaFarbeMerken(e, b.k500);
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kBaugruppe[] = {
+constexpr RunStep<C_ZELVARO_CL, Baugruppe> kBaugruppe[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Gruppenfarbe", &Gruppenfarbe},
     {"Platte", &Platte},
@@ -121,15 +116,10 @@ constexpr RunStep<C_ZELVARO_CL> kBaugruppe[] = {
 
 // ----- The top-plate assembly on a generated line ------------------------------------------------------------------
 
-struct Linienbaugruppe {
-    CPO_QV* besitzer = nullptr;
-    std::string finish;
-};
+using Linienbaugruppe = VeskaBgGenlineDeckplattenablauf::Zustand;
 
-Linienbaugruppe& L(RunContext& c) { return PassZustand<Linienbaugruppe>(c); }
-
-StepResult LinienBesitzer(C_ZELVARO_CL& e, RunContext& c) {
-    const StepResult r = BesitzerFinden(e, c, Besitzersuche::AuchHalter, L(c).besitzer);
+StepResult LinienBesitzer(C_ZELVARO_CL& e, RunContext& c, Linienbaugruppe& l) {
+    const StepResult r = BesitzerFinden(e, c, Besitzersuche::AuchHalter, l.besitzer);
     if (r == StepResult::Passende) {
         LogCLFStamp2(0, 0, "C_ZELVARO_VESKA_BG_GENLINE_DECKPLATTE::Run", "return");
     }
@@ -142,8 +132,7 @@ StepResult LinienKoerper(C_ZELVARO_CL& e, RunContext&) {
 }
 
 // The finish of the carcass that owns the line, as the assembly's finish and design.
-StepResult LinienFinish(C_ZELVARO_CL& e, RunContext& c) {
-    Linienbaugruppe& l = L(c);
+StepResult LinienFinish(C_ZELVARO_CL& e, RunContext&, Linienbaugruppe& l) {
     l.finish = l.besitzer->GetStringGlobal(zelvaro_rules::OptionsId(l.besitzer, kOptionAusfuehrung), "", 0);
     zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsId(&e, kOptionAusfuehrung), l.finish);
     zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsId(&e, kOptionDesign), l.finish);
@@ -175,8 +164,7 @@ StepResult LinienBearbeitungen(C_ZELVARO_CL& e, RunContext&) {
 
 // On a single carcass the finish goes back to the carcass's design; over several carcasses the assembly is ordered
 // as one plate with its delivery time and its machinings.
-StepResult LinienPreis(C_ZELVARO_CL& e, RunContext& c) {
-    const Linienbaugruppe& l = L(c);
+StepResult LinienPreis(C_ZELVARO_CL& e, RunContext&, Linienbaugruppe& l) {
     if (BesitzerZeilen(&e) <= 1) {
         zelvaro_rules::TextUnterId(l.besitzer, zelvaro_rules::OptionsId(l.besitzer, kOptionDesign), l.finish);
         return StepResult::Weiter;
@@ -192,7 +180,7 @@ StepResult LinienPreis(C_ZELVARO_CL& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kLinienbaugruppe[] = {
+constexpr RunStep<C_ZELVARO_CL, Linienbaugruppe> kLinienbaugruppe[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Besitzer", &LinienBesitzer},
     {"Koerper", &LinienKoerper},
@@ -206,28 +194,17 @@ constexpr RunStep<C_ZELVARO_CL> kLinienbaugruppe[] = {
 
 // ----- The piece of the VESKA lowboard's generated top plate --------------------------------------------------------
 
-struct Stueck {
-    CPO_QV* besitzer = nullptr;
-    QvLong k520 = 0;
-    QvLong k531 = 0;
-    QvLong k630 = 0;
-    std::string ausfuehrung;
-    std::string familie;
-    bool besitzerNeu = false;  // the owner's maximum length is not the family's: it lays its line again
-};
-
-Stueck& S(RunContext& c) { return PassZustand<Stueck>(c); }
+using Stueck = VeskaGenlineDeckplattenablauf::Zustand;
 
 StepResult StueckBasis(Deckplattenstueck& e, RunContext& c) { return Basis(e, c); }
 
-StepResult StueckBesitzer(Deckplattenstueck& e, RunContext& c) {
-    return BesitzerFinden(e, c, Besitzersuche::AuchHalter, S(c).besitzer);
+StepResult StueckBesitzer(Deckplattenstueck& e, RunContext& c, Stueck& s) {
+    return BesitzerFinden(e, c, Besitzersuche::AuchHalter, s.besitzer);
 }
 
 // The line's execution under the colour option, unless the scene's colour changed since the last pass; the
 // design-glass texture follows it.
-StepResult StueckAusfuehrung(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult StueckAusfuehrung(Deckplattenstueck& e, RunContext&, Stueck& s) {
     s.k520 = zelvaro_rules::OptionsId(&e, kOptionTextur);
     s.k531 = zelvaro_rules::OptionsId(&e, kOptionDesign);
     s.k630 = zelvaro_rules::OptionsKey(&e, kOptionFarbe);
@@ -245,8 +222,7 @@ StepResult StueckKontaktbox(Deckplattenstueck& e, RunContext&) {
 // The maximum piece length of the surface family, recorded for each owner. An owner that records the length it
 // lays its line with (only the VESKA lowboard does) and recorded another one lays its line again after this pass;
 // an owner that records none is never asked, so that the evaluation ends.
-StepResult StueckMaxLaenge(Deckplattenstueck& e, RunContext& c) {
-    Stueck& s = S(c);
+StepResult StueckMaxLaenge(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     s.familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.k630, s.ausfuehrung);
     const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
         &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, s.familie, "MAX_LENGTH", true);
@@ -273,8 +249,7 @@ StepResult StueckBearbeitungen(Deckplattenstueck& e, RunContext&) {
 // Over several carcasses the piece is ordered as one plate at the price of price group 1 plus its group's
 // surcharge, with its colour text, delivery time (none for FENIX) and machinings. On one carcass it books its
 // group's surcharge unless the group has none, and the carcass shows the execution of its plate.
-StepResult StueckPreis(Deckplattenstueck& e, RunContext& c) {
-    const Stueck& s = S(c);
+StepResult StueckPreis(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const double laenge = e.GetDimX() - kLinienabzug;
     const Gruppenpreis gp = PreisNachGruppe(&e, c, s.k630, s.ausfuehrung, laenge);
     if (BesitzerZeilen(&e) >= 2) {
@@ -308,41 +283,38 @@ StepResult StueckPreis(Deckplattenstueck& e, RunContext& c) {
 
 StepResult StueckKinder(Deckplattenstueck& e, RunContext& c) { return Kinder(e, c); }
 
-StepResult BesitzerNeuLaufen(Deckplattenstueck&, RunContext& c) {
-    const Stueck& s = S(c);
+StepResult BesitzerNeuLaufen(Deckplattenstueck&, RunContext&, Stueck& s) {
     if (s.besitzerNeu) s.besitzer->Run();
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name, funktion) RunStep<Deckplattenstueck>{name, &funktion}
-constexpr RunStep<Deckplattenstueck> kStueck[] = {
-    SCHRITT("Basis", StueckBasis),
-    SCHRITT("Besitzer", StueckBesitzer),
-    SCHRITT("Ausfuehrung", StueckAusfuehrung),
-    SCHRITT("Kontakt", StueckKontaktbox),
-    SCHRITT("MaxLaenge", StueckMaxLaenge),
-    SCHRITT("Platte", StueckPlatte),
-    SCHRITT("Bearbeitungen", StueckBearbeitungen),
-    SCHRITT("Preis", StueckPreis),
-    SCHRITT("Kinder", StueckKinder),
-    SCHRITT("BesitzerNeu", BesitzerNeuLaufen),
+constexpr RunStep<Deckplattenstueck, Stueck> kStueck[] = {
+    {"Basis", &StueckBasis},
+    {"Besitzer", &StueckBesitzer},
+    {"Ausfuehrung", &StueckAusfuehrung},
+    {"Kontakt", &StueckKontaktbox},
+    {"MaxLaenge", &StueckMaxLaenge},
+    {"Platte", &StueckPlatte},
+    {"Bearbeitungen", &StueckBearbeitungen},
+    {"Preis", &StueckPreis},
+    {"Kinder", &StueckKinder},
+    {"BesitzerNeu", &BesitzerNeuLaufen},
 };
-#undef SCHRITT
 
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> VeskaBgDeckplattenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Baugruppe> VeskaBgDeckplattenablauf::Steps<C_ZELVARO_CL>() {
     return kBaugruppe;
 }
 
 template <>
-StepTable<C_ZELVARO_CL> VeskaBgGenlineDeckplattenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Linienbaugruppe> VeskaBgGenlineDeckplattenablauf::Steps<C_ZELVARO_CL>() {
     return kLinienbaugruppe;
 }
 
 template <>
-StepTable<Deckplattenstueck> VeskaGenlineDeckplattenablauf::Steps<Deckplattenstueck>() {
+StepTable<Deckplattenstueck, Stueck> VeskaGenlineDeckplattenablauf::Steps<Deckplattenstueck>() {
     return kStueck;
 }
 

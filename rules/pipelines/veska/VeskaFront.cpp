@@ -14,7 +14,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/fronts/Frontbaugruppe.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -54,18 +54,7 @@ constexpr QvLong kSlotLabel[] = {100, 0};
 constexpr QvLong kSlotFrontaufpreis[] = {95, 546};
 constexpr QvLong kSlotSchublade[] = {134, 12345};
 
-// What one pass of a front reads once and its later steps use.
-struct Front {
-    CPO_QV* oben = nullptr;
-    QvLong k500 = 0;
-    std::string farbe;  // the carcass colour as the front inherits it
-    QvLong funktion = 0;  // id of the front's function text
-    QvLong erp = 0;       // id of the ERP front-function code on the top object
-    bool links = false;
-    bool rechts = false;
-};
-
-Front& FrontOf(RunContext& context) { return PassZustand<Front>(context); }
+using Front = VeskaFrontablauf::Zustand;
 
 QvLong Datenwert(CPO_QV* obj, const std::string& key) { return obj != nullptr ? front::Baugruppenwert(*obj, key) : 0; }
 std::string Datentext(CPO_QV& front, const std::string& key) {
@@ -91,8 +80,7 @@ std::string StoffklappenText(CPO_QV& front) {
     return alternativ.empty() ? kTextKlappe : alternativ;
 }
 
-StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& c) {
-    Front& f = FrontOf(c);
+StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& c, Front& f) {
     f.oben = front::Herkunft(front, c);
     f.k500 = zelvaro_rules::OptionsId(&front, kOptionFinish);
     f.farbe = front.GetStringGlobal(f.k500, "", 0);
@@ -100,8 +88,7 @@ StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& c) {
 }
 
 // The relevant front keys go onto the assembly; a fabric-standard planning object tells the top object.
-StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext& c) {
-    const Front& f = FrontOf(c);
+StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext&, Front& f) {
     const std::string keys[] = {FN_ZELVARO_RELEVANTER_FRONT_KEY_L, FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L,
                                 FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L};
     QvLong werte[std::size(keys)] = {};
@@ -117,8 +104,7 @@ StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext& c) {
 
 // A colour chosen per element is the front's own and passes to the element's other fronts; a global colour shows
 // through. Without the colour option there is no colour of its own to keep or delete.
-StepResult Farbe(C_ZELVARO_CL& front, RunContext& c) {
-    const Front& f = FrontOf(c);
+StepResult Farbe(C_ZELVARO_CL& front, RunContext&, Front& f) {
     if (!VeskaGruppenfarbe(front, f.k500, kFamilieFronten) && f.k500 > 0) front.DelString(f.k500);
     return StepResult::Weiter;
 }
@@ -130,8 +116,8 @@ StepResult Label(C_ZELVARO_CL& front, RunContext&) {
 }
 
 // The colour the front holds after the switch is remembered, so that the next change of it is seen.
-StepResult Farbmerker(C_ZELVARO_CL& front, RunContext& c) {
-    VeskaFarbeMerken(front, FrontOf(c).k500);
+StepResult Farbmerker(C_ZELVARO_CL& front, RunContext&, Front& f) {
+    VeskaFarbeMerken(front, f.k500);
     return StepResult::Weiter;
 }
 
@@ -152,8 +138,7 @@ StepResult Schubladenwechsel(C_ZELVARO_CL& front, RunContext&) {
 // A front at a position the top object chose for fabric, or a fabric front of the catalogue, asks to become a
 // fabric front; once the element's ERP code reads "KLS" the position no longer asks. A pending request toggles
 // plain and fabric front, the fabric front sized by the top object's width and height.
-StepResult Stoffwechsel(C_ZELVARO_CL& front, RunContext& c) {
-    Front& f = FrontOf(c);
+StepResult Stoffwechsel(C_ZELVARO_CL& front, RunContext&, Front& f) {
     f.funktion = Datenwert(&front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
     f.erp = Datenwert(&front, FN_ZELVARO_ERP_FRONT_FUNKTION_L);
     f.links = (ObenText(f, kLinksGewaehlt) == "1" || !ObenText(f, kLinksText).empty()) && f.funktion == kPositionLinks;
@@ -179,8 +164,7 @@ StepResult Stoffwechsel(C_ZELVARO_CL& front, RunContext& c) {
 }
 
 // The text slots of the front and of the top object's ERP code; the two switches while the front has a function.
-StepResult Textplaetze(C_ZELVARO_CL& front, RunContext& c) {
-    const Front& f = FrontOf(c);
+StepResult Textplaetze(C_ZELVARO_CL& front, RunContext&, Front& f) {
     Textplatz(&front, f.funktion);
     Textplatz(&front, Datenwert(&front, FN_ZELVARO_STANDARD_FRONT_KEY_L));
     Textplatz(f.oben, f.erp);
@@ -191,8 +175,7 @@ StepResult Textplaetze(C_ZELVARO_CL& front, RunContext& c) {
 }
 
 // A plain front of a colour outside price group 1 costs the front surcharge; a fabric front has its own price.
-StepResult Frontaufpreis(C_ZELVARO_CL& front, RunContext& c) {
-    const Front& f = FrontOf(c);
+StepResult Frontaufpreis(C_ZELVARO_CL& front, RunContext& c, Front& f) {
     const bool stoff = QvStringStartsWith(Suffix(front), kStoff, false) ||
                        front.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "").find(kStoff) != std::string::npos;
     if (stoff) return StepResult::Weiter;
@@ -210,8 +193,7 @@ StepResult Frontaufpreis(C_ZELVARO_CL& front, RunContext& c) {
 
 // The function text and the ERP front-function code: a drawer with its surcharge and price, else a flap, "KLS"
 // for any fabric front.
-StepResult Funktion(C_ZELVARO_CL& front, RunContext& c) {
-    const Front& f = FrontOf(c);
+StepResult Funktion(C_ZELVARO_CL& front, RunContext&, Front& f) {
     const std::string suffix = Suffix(front);
     if (suffix == kSchublade) {
         const std::string artikel = front.F_GS(FN_ZELVARO_SCHUBLADE_AUFPREIS_ARTNR_S, "");
@@ -246,7 +228,7 @@ StepResult Stofftexte(C_ZELVARO_CL& front, RunContext&) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kVeskaFront[] = {
+constexpr RunStep<C_ZELVARO_CL, Front> kVeskaFront[] = {
     {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
     {"Vorbereitung", &Vorbereitung},
     {"RelevanteSchluessel", &RelevanteSchluessel},
@@ -281,7 +263,7 @@ void VeskaFarbeMerken(CPO_QV& teil, QvLong k500) {
 }
 
 template <>
-StepTable<C_ZELVARO_CL> VeskaFrontablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Front> VeskaFrontablauf::Steps<C_ZELVARO_CL>() {
     return kVeskaFront;
 }
 

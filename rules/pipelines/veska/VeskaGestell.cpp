@@ -27,44 +27,35 @@ constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Gestell";
 // Search depth of the family in the program's properties.
 constexpr QvLong kFamilientiefe = 6;
 
-struct Zustand {
-    QvLong farbKey = 0;
-    std::string farbe;
-};
-
-Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+using Zustand = VeskaGestellablauf::Zustand;
 
 StepResult Basis(C_ZELVARO_MASTERPO& e, RunContext& c) { return zelvaro_pipelines::Basis(e, c); }
 
-StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
+StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
-    Zustand& z = ZustandVon(c);
     z.farbKey = zelvaro_rules::OptionsKey(&e, kOptionFarbe);
     z.farbe = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, z.farbKey, true, false, "", false);
     zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsKey(&e, kOptionFarbeWeiter), z.farbe);
     return StepResult::Weiter;
 }
 
-StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     VeskaSonderfarbe(e, c, z.farbKey, z.farbe, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
                      zelvaro_rules::Besitzer::Eigenes);
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
-constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
-    SCHRITT(Basis),
-    RunStep<C_ZELVARO_MASTERPO>{"Nachbarn", &NachbarnOben},
-    SCHRITT(Farbe),
-    SCHRITT(AmBoden),
-    RunStep<C_ZELVARO_MASTERPO>{"Korpus", &RegalKorpus},
-    SCHRITT(Sonderfarbe),
-    RunStep<C_ZELVARO_MASTERPO>{"Zentrieren", &UnterKorpussenZentrieren},
-    RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
+    {"Basis", &Basis},
+    {"Nachbarn", &NachbarnOben},
+    {"Farbe", &Farbe},
+    {"AmBoden", &AmBoden},
+    {"Korpus", &RegalKorpus},
+    {"Sonderfarbe", &Sonderfarbe},
+    {"Zentrieren", &UnterKorpussenZentrieren},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
-#undef SCHRITT
 
 }  // namespace
 
@@ -88,7 +79,7 @@ void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std:
 }
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> VeskaGestellablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, Zustand> VeskaGestellablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kSchritte;
 }
 

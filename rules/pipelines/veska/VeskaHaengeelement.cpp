@@ -33,13 +33,7 @@ constexpr char kTextSonderfarbe[] = "txt_AP_Sonderfarbe_Innenrueckwand";
 constexpr QvLong kKontaktTyp = 10;
 constexpr QvLong kKontaktFlags = 63;
 
-struct Zustand {
-    QvLong rueckwandKey = 0;
-    std::string rueckwand;
-    QvLong kombinationKey = 0;
-};
-
-Zustand& ZustandVon(RunContext& c) { return PassZustand<Zustand>(c); }
+using Zustand = VeskaHaengeablauf::Zustand;
 
 StepResult Weltposition(C_ZELVARO_MASTERPO& e, RunContext&) {
     GetZelvaroUtil()->SaveCurrentWorldPosition(&e);
@@ -56,8 +50,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    Zustand& z = ZustandVon(c);
+StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     z.kombinationKey = zelvaro_rules::OptionsKey(&e, kOptionKombination);
     ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionKombination, z.kombinationKey, true, false, "", false);
     z.rueckwandKey = zelvaro_rules::OptionsKey(&e, kOptionRueckwand);
@@ -69,8 +62,7 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
 }
 
 // A satin inner back wall costs the catalogue's satin article while the family of its colour is satin-relevant.
-StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(&e, z.rueckwandKey, z.rueckwand);
     if (familie.empty()) return StepResult::Weiter;
     if (GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
@@ -105,8 +97,7 @@ StepResult Mindesthoehe(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const Zustand& z = ZustandVon(c);
+StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     VeskaSonderfarbe(e, c, z.rueckwandKey, z.rueckwand, kSlotSonderfarbe, kArtikelSonderfarbe, kTextSonderfarbe,
                      zelvaro_rules::Besitzer::Hoechstes);
     return StepResult::Weiter;
@@ -118,24 +109,30 @@ StepResult Kontakt(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Kombination(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    GetZelvaroUtil()->CheckIfVZGenuine(&e, ZustandVon(c).kombinationKey);
+StepResult Kombination(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    GetZelvaroUtil()->CheckIfVZGenuine(&e, z.kombinationKey);
     return StepResult::Weiter;
 }
 
-#define SCHRITT(name) RunStep<C_ZELVARO_MASTERPO>{#name, &name}
-constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
-    SCHRITT(Weltposition), SCHRITT(Basis),       SCHRITT(Nachbarn), SCHRITT(Optionen),
-    SCHRITT(Satin),        SCHRITT(Korpus),      SCHRITT(Haengebeschlag), SCHRITT(Mindesthoehe),
-    SCHRITT(Sonderfarbe),  SCHRITT(Kontakt),     SCHRITT(Kombination),
-    RunStep<C_ZELVARO_MASTERPO>{"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
+    {"Weltposition", &Weltposition},
+    {"Basis", &Basis},
+    {"Nachbarn", &Nachbarn},
+    {"Optionen", &Optionen},
+    {"Satin", &Satin},
+    {"Korpus", &Korpus},
+    {"Haengebeschlag", &Haengebeschlag},
+    {"Mindesthoehe", &Mindesthoehe},
+    {"Sonderfarbe", &Sonderfarbe},
+    {"Kontakt", &Kontakt},
+    {"Kombination", &Kombination},
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
 };
-#undef SCHRITT
 
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_MASTERPO> VeskaHaengeablauf::Steps<C_ZELVARO_MASTERPO>() {
+StepTable<C_ZELVARO_MASTERPO, Zustand> VeskaHaengeablauf::Steps<C_ZELVARO_MASTERPO>() {
     return kSchritte;
 }
 

@@ -18,7 +18,7 @@
 #include "rules/commerce/Aufpreise.h"
 #include "rules/media/Durchlass.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -91,17 +91,9 @@ const std::string kMengentrenner = "#";
 // The special-surface amount of the element when it has none.
 constexpr double kKeinBetrag = -1.0;
 
-struct Raumteiler {
-    CPO_QV* oben = nullptr;
-    bool gewuenscht = false;  // the element wants the divider (its FN_ZELVARO_RAUMTEILER_S is empty)
-    std::string artikel;
-    std::string farbe;
-};
+using Raumteiler = VeskaRaumteilerablauf::Zustand;
 
-Raumteiler& RaumteilerOf(RunContext& c) { return PassZustand<Raumteiler>(c); }
-
-StepResult RaumteilerLesen(C_ZELVARO_CL& teil, RunContext& c) {
-    Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerLesen(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&teil);
     c.program = zelvaro_rules::ProgramOf(&teil);
     r.oben = Oben(teil);
@@ -112,8 +104,7 @@ StepResult RaumteilerLesen(C_ZELVARO_CL& teil, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult RaumteilerKoerper(C_ZELVARO_CL& teil, RunContext& c) {
-    Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerKoerper(C_ZELVARO_CL& teil, RunContext&, Raumteiler& r) {
     if (!r.gewuenscht) return StepResult::Weiter;
     if (!BlendenGlobal(teil)) zelvaro_rules::Koerperbox(&teil, false);
     r.farbe = teil.GetStringGlobal(zelvaro_rules::OptionsId(&teil, kOptionFinish), "", 0);
@@ -123,8 +114,7 @@ StepResult RaumteilerKoerper(C_ZELVARO_CL& teil, RunContext& c) {
 
 // A VESKA divider takes its article by the element's width, whatever its feature says; the divider is booked even
 // without an article, and its price is written to the order text.
-StepResult RaumteilerArtikel(C_ZELVARO_CL& teil, RunContext& c) {
-    Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerArtikel(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
     if (!r.gewuenscht) return StepResult::Weiter;
     if (c.program == kVeska) {
         r.artikel =
@@ -145,8 +135,7 @@ StepResult RaumteilerArtikel(C_ZELVARO_CL& teil, RunContext& c) {
 
 // The element's front surcharge, in the divider's colour group and quantity, while that group costs extra. A
 // quantity that is no whole number of at least 1 books nothing.
-StepResult RaumteilerFrontaufpreis(C_ZELVARO_CL& teil, RunContext& c) {
-    const Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerFrontaufpreis(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
     if (!r.gewuenscht || r.oben == nullptr) return StepResult::Weiter;
     const QvLong gruppe = CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", r.farbe);
     const std::string front = r.oben->F_GS(FN_ZELVARO_RAUMTEILERAUFPREIS_ARTNR_S, "");
@@ -170,14 +159,13 @@ StepResult RaumteilerFrontaufpreis(C_ZELVARO_CL& teil, RunContext& c) {
 }
 
 // The flag the element reads; the element itself takes it away when it switches the divider off.
-StepResult RaumteilerKennung(C_ZELVARO_CL& teil, RunContext& c) {
-    if (RaumteilerOf(c).gewuenscht) teil.AddLong(PID_ROOM_DIVIDER, 1, true);
+StepResult RaumteilerKennung(C_ZELVARO_CL& teil, RunContext&, Raumteiler& r) {
+    if (r.gewuenscht) teil.AddLong(PID_ROOM_DIVIDER, 1, true);
     return StepResult::Weiter;
 }
 
 // The special-surface amount the element carries is booked at its price, with the element's text for it.
-StepResult RaumteilerSonderoberflaeche(C_ZELVARO_CL& teil, RunContext& c) {
-    const Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerSonderoberflaeche(C_ZELVARO_CL& teil, RunContext&, Raumteiler& r) {
     if (!r.gewuenscht || r.oben == nullptr) return StepResult::Weiter;
     const double betrag = r.oben->GetDoubleGlobal(PID_COLOUR_SURCHARGE_PRICE, kKeinBetrag, 0);
     if (!(betrag > 0.0)) return StepResult::Weiter;
@@ -192,8 +180,7 @@ StepResult RaumteilerSonderoberflaeche(C_ZELVARO_CL& teil, RunContext& c) {
 }
 
 // A LUMBRA divider comes with the bottom cable opening: its surcharge, and "yes" in the element's option 550.
-StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c) {
-    const Raumteiler& r = RaumteilerOf(c);
+StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
     if (!r.gewuenscht || !IstLumbra(c.program)) return StepResult::Weiter;
     CPO_QV* position = Standardaufpreis(teil, kSlotKabeloeffnungBoden, kArtikelKabeloeffnungBoden, Besitzer::Hoechstes);
     if (position != nullptr) position->AddLong(HOST_ID_PRICE_GROUP, kOhneAufpreis, true);
@@ -204,7 +191,7 @@ StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kRaumteiler[] = {
+constexpr RunStep<C_ZELVARO_CL, Raumteiler> kRaumteiler[] = {
     {"Basis", &BasisSchritt},
     {"Lesen", &RaumteilerLesen},
     {"Koerper", &RaumteilerKoerper},
@@ -224,20 +211,11 @@ constexpr QvLong kSlotAusfuehrung[] = {18, 11};
 const std::string kZeileSet = "Seitenblende_Set";
 const std::string kZeileAusfuehrung = "SEITENBLENDE_AUSF_AUFPREIS";
 
-struct Seitenblende {
-    CPO_QV* oben = nullptr;
-    bool setRegel = false;  // the catalogue books the set surcharge
-    std::string seite;      // the end of the row the set stands at: "L" or "R"
-    bool aktiv = false;
-    QvLong k500 = 0;
-};
-
-Seitenblende& SeitenblendeOf(RunContext& c) { return PassZustand<Seitenblende>(c); }
+using Seitenblende = VeskaSeitenblendenablauf::Zustand;
 
 // The set stands at the right end when its corner lies beyond the middle of the element, else at the left; it is
 // off where the element has no panel on that side or has switched its sets off.
-StepResult SeitenblendeLesen(C_ZELVARO_CL& teil, RunContext& c) {
-    Seitenblende& s = SeitenblendeOf(c);
+StepResult SeitenblendeLesen(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&teil);
     c.program = zelvaro_rules::ProgramOf(&teil);
     s.setRegel = CQvInfoCenter::CtpTableGetInfoValue(&teil, CTP_ZELVARO_SEITENBLENDE_AUSWERTEN_SET_L, QvLong{0},
@@ -259,8 +237,7 @@ std::string ElementFarbe(const Seitenblende& s) {
 }
 
 // An active set takes the element's colour as its own, where the colours are the parts' own.
-StepResult SeitenblendeFarbe(C_ZELVARO_CL& teil, RunContext& c) {
-    Seitenblende& s = SeitenblendeOf(c);
+StepResult SeitenblendeFarbe(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     s.k500 = zelvaro_rules::OptionsId(&teil, kOptionFinish);
     if (!s.aktiv || BlendenGlobal(teil) || c.program == kPosx) return StepResult::Weiter;
     zelvaro_rules::Koerperbox(&teil, false);
@@ -269,16 +246,15 @@ StepResult SeitenblendeFarbe(C_ZELVARO_CL& teil, RunContext& c) {
     return StepResult::Weiter;
 }
 
-StepResult SeitenblendeLabel(C_ZELVARO_CL& teil, RunContext& c) {
-    if (!SeitenblendeOf(c).aktiv) return StepResult::Weiter;
+StepResult SeitenblendeLabel(C_ZELVARO_CL& teil, RunContext&, Seitenblende& s) {
+    if (!s.aktiv) return StepResult::Weiter;
     Label(teil, kSlotBlendenLabel[0], kSlotBlendenLabel[1], teil.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, ""));
     return StepResult::Weiter;
 }
 
 // The set surcharge is booked once per row, by the left set, by the element's maximum height and the set's
 // height; it is booked even without an article.
-StepResult SeitenblendeSet(C_ZELVARO_CL& teil, RunContext& c) {
-    const Seitenblende& s = SeitenblendeOf(c);
+StepResult SeitenblendeSet(C_ZELVARO_CL& teil, RunContext&, Seitenblende& s) {
     if (!s.aktiv || !s.setRegel || s.seite != kSeiteLinks) return StepResult::Weiter;
     const double hoeheMax = s.oben != nullptr ? s.oben->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0) : 0.0;
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&teil, kZeileSet, hoeheMax, teil.GetDimZ());
@@ -291,8 +267,7 @@ StepResult SeitenblendeSet(C_ZELVARO_CL& teil, RunContext& c) {
 
 // A VESKA set in a colour outside the surcharge-free group costs the execution surcharge; the element's option 657
 // shows the colour, with the price of all the element's sets when they cost extra.
-StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c) {
-    const Seitenblende& s = SeitenblendeOf(c);
+StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     if (!s.aktiv || c.program != kVeska) return StepResult::Weiter;
     const double hoehe = s.oben != nullptr ? s.oben->GetDimZ() : 0.0;
     const std::string artikel = zelvaro_rules::DreiBereicheArtikel(&teil, kZeileAusfuehrung, 0.0, hoehe, 0.0);
@@ -319,8 +294,7 @@ StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c) {
 }
 
 // A VESKA element whose side panels are chosen per element keeps no panel colour text while its set is off.
-StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c) {
-    const Seitenblende& s = SeitenblendeOf(c);
+StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     if (s.aktiv || c.program != kVeska || s.oben == nullptr) return StepResult::Weiter;
     if (s.oben->GetStringGlobal(zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden), "", 0) == kBlendenJeElement) {
         s.oben->DelString(zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe));
@@ -328,7 +302,7 @@ StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c) {
     return StepResult::Weiter;
 }
 
-constexpr RunStep<C_ZELVARO_CL> kSeitenblende[] = {
+constexpr RunStep<C_ZELVARO_CL, Seitenblende> kSeitenblende[] = {
     {"Lesen", &SeitenblendeLesen},
     {"Farbe", &SeitenblendeFarbe},
     {"Basis", &BasisSchritt},
@@ -432,11 +406,11 @@ constexpr RunStep<C_ZELVARO_CL> kPelunaSchritte[] = {
 }  // namespace
 
 template <>
-StepTable<C_ZELVARO_CL> VeskaRaumteilerablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Raumteiler> VeskaRaumteilerablauf::Steps<C_ZELVARO_CL>() {
     return kRaumteiler;
 }
 template <>
-StepTable<C_ZELVARO_CL> VeskaSeitenblendenablauf::Steps<C_ZELVARO_CL>() {
+StepTable<C_ZELVARO_CL, Seitenblende> VeskaSeitenblendenablauf::Steps<C_ZELVARO_CL>() {
     return kSeitenblende;
 }
 template <>

@@ -13,7 +13,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 
 namespace zelvaro_pipelines {
 
@@ -56,14 +56,13 @@ CPO_QV* ElementDarueber(CPO_QV* oben) {
 
 }  // namespace
 
-StepResult Vorbereiten(C_ZELVARO_CL& halter, RunContext& context) {
+StepResult Vorbereiten(C_ZELVARO_CL& halter, RunContext& context, Zustand& z) {
     const QvPoint3 ecke = halter.GetP1w();
     halter.AddDouble(PID_SAVED_WORLD_X, ecke.x, true);
     halter.AddDouble(PID_SAVED_WORLD_Y, ecke.y, true);
     halter.AddDouble(PID_SAVED_WORLD_Z, ecke.z, true);
     Basis(halter, context);
 
-    Zustand z;
     context.manufacturer = zelvaro_rules::ManufacturerOf(&halter);
     context.program = zelvaro_rules::ProgramOf(&halter);
     z.oben = ClTools::SearchHighestPo(&halter, 1, false, false, false);
@@ -72,7 +71,6 @@ StepResult Vorbereiten(C_ZELVARO_CL& halter, RunContext& context) {
     z.verschoben = util->IsObjectMoved(&halter);
     halter.FeatureDelFeature(FN_ZELVARO_DURCHLASSPOSITION_X_D);
     z.blockiert = util->DurchlassHatKontaktNachOben(&halter);
-    context.zustand = z;
     return StepResult::Weiter;
 }
 
@@ -91,8 +89,7 @@ StepResult Positionspruefung(C_ZELVARO_CL& halter, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Zustandsregeln(C_ZELVARO_CL& halter, RunContext& context) {
-    Zustand& z = ZustandOf(context);
+StepResult Zustandsregeln(C_ZELVARO_CL& halter, RunContext&, Zustand& z) {
     if (z.blockiert && !z.verschoben) halter.DelLong(PID_TV_HOLDER_STATE);
 
     // A placed holder in the element above keeps this one a cable opening for as long as it is there; the mark
@@ -116,8 +113,7 @@ StepResult Zustandsregeln(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Ladeausschluss(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Ladeausschluss(C_ZELVARO_CL& halter, RunContext&, Zustand& z) {
     if (z.zustand <= kKeiner || z.oben == nullptr) return StepResult::Weiter;
     if (halter.GetLongLocal(PID_PROPERTY_POSITION, 0) != 0) return StepResult::Weiter;
     if (z.oben->F_GL(FN_ZELVARO_WLC_TVHALTER_NICHT_KOMBINIERBAR_L, 0) == 0) return StepResult::Weiter;
@@ -126,8 +122,7 @@ StepResult Ladeausschluss(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Kabeloeffnung(C_ZELVARO_CL& halter, RunContext& context) {
-    const Zustand& z = ZustandOf(context);
+StepResult Kabeloeffnung(C_ZELVARO_CL& halter, RunContext&, Zustand& z) {
     if (z.zustand != kKabeloeffnung) return StepResult::Weiter;
     halter.F_SS(FN_ZELVARO_KABELOEFFNUNG_STANDARD_L, "");
     halter.F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, kBearbeitungKabeloeffnung);
@@ -144,8 +139,8 @@ StepResult Kabeloeffnung(C_ZELVARO_CL& halter, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Abschluss(C_ZELVARO_CL& halter, RunContext& context) {
-    halter.AddLong(PID_PROPERTY_POSITION, ZustandOf(context).zustand, true);
+StepResult Abschluss(C_ZELVARO_CL& halter, RunContext&, Zustand& z) {
+    halter.AddLong(PID_PROPERTY_POSITION, z.zustand, true);
     halter.ChildRun(0);
     return StepResult::Weiter;
 }
