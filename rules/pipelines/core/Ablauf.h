@@ -8,7 +8,6 @@
 // (Table::Zustand) is made at the start of every pass and handed to each step typed.
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,18 +39,10 @@ struct RunContext {
     double bodyHeight = 0.0;    // body height above the plinth in this pass
     bool moved = false;        // the pass's pre-phase moved the element
     std::uint32_t flags = 0;   // a table's own pass flags
-    std::any zustand;          // the pass state of a table not yet given a typed one (Table::Zustand)
 
     // A text of the maker's "-global" directory.
     std::string Text(const std::string& key) const;
 };
-
-// The pass state of a table not yet given a typed one, made by the first step that asks for it.
-template <class Zustand>
-Zustand& PassZustand(RunContext& context) {
-    if (!context.zustand.has_value()) context.zustand.emplace<Zustand>();
-    return std::any_cast<Zustand&>(context.zustand);
-}
 
 // The pass state of a table that keeps none.
 struct OhneZustand {};

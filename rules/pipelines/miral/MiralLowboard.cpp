@@ -14,7 +14,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/miral/MiralLowboardschritte.h"
 

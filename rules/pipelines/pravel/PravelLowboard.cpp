@@ -16,7 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
-#include "rules/pipelines/equipment/Ausstattung.h"
+#include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/pravel/PravelLowboardschritte.h"
 
