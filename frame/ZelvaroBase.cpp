@@ -1,6 +1,6 @@
 // The two base classes: their constructors (the manufacturer name and the host's manufacturer string on every
 // object of the maker, and on masters the two host longs 13270 and 13271) and the component's base Run. The
-// master's base evaluation is the base step of the product tables (rules/pipelines/Basis.cpp).
+// master's base evaluation is the base step of the product tables (rules/pipelines/core/Basis.cpp).
 #include "frame/ZelvaroBase.h"
 
 #include "frame/TraceGuard.h"

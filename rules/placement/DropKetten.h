@@ -4,7 +4,7 @@
 // element, no docking block); the first step that places the element ends the chain, and after some dockings the
 // element takes over set-up flags, depth and height from the element it was dropped on (and is evaluated once more
 // when that changed it). Several classes share one chain; each drop handler keeps its own trace guard and names
-// its chain (the drop handler of a product class is in rules/pipelines/Produktklasse.h). The chains are listed in
+// its chain (the drop handler of a product class is in rules/pipelines/core/Produktklasse.h). The chains are listed in
 // DropKetten.def: a new chain is its steps in DropKetten.cpp and one row there.
 #pragma once
 

@@ -4,11 +4,10 @@
 // several classes that reads each class's parameters from the class's row, found at compile time.
 //
 // The run context lives for one pass: what a step reads once and a later step uses (program, maker, model,
-// finish key, heights, flags) is kept there and never written to the object or the plan. A table's own pass state
+// finish key, heights) is kept there and never written to the object or the plan. A table's own pass state
 // (Table::Zustand) is made at the start of every pass and handed to each step typed.
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -38,7 +37,6 @@ struct RunContext {
     double plinthHeight = 0.0;  // plinth height under the body in this pass
     double bodyHeight = 0.0;    // body height above the plinth in this pass
     bool moved = false;        // the pass's pre-phase moved the element
-    std::uint32_t flags = 0;   // a table's own pass flags
 
     // A text of the maker's "-global" directory.
     std::string Text(const std::string& key) const;

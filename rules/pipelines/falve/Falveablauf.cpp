@@ -668,10 +668,10 @@ StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     return StepResult::Weiter;
 }
 
-// The open carcass's LED box; whether it has LED lighting is read once for the pass (its run flags: 1 = LED).
-StepResult OffenKontakt(C_ZELVARO_MASTERPO& e, RunContext& c) {
+// The open carcass's LED box; whether it has LED lighting is read once for the pass.
+StepResult OffenKontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     zelvaro_rules::KontaktboxMitMassen(&e, PID_OPEN_ELEMENT);
-    c.flags = e.GetLongGlobal(PID_OPEN_ELEMENT, 0) == 1 ? 1u : 0u;
+    z.offenLed = e.GetLongGlobal(PID_OPEN_ELEMENT, 0) == 1;
     return StepResult::Weiter;
 }
 
@@ -729,10 +729,10 @@ StepResult OffeneNachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 // The veneer direction: the last character of a veneer value "FU_...", else "V"; the carcass and division labels.
-StepResult Furnier(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
+StepResult Furnier(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     const std::string furnier = e.GetStringGlobal(OptionsId(&e, kOptionFurnier), "", 0);
     const std::string richtung = QvStringStartsWith(furnier, "FU_", false) ? QVSubstr(furnier, -1, 0, "") : "V";
-    const std::string korpus = c.flags != 0 ? "KorpusOffenLED_" : "KorpusOffen_";
+    const std::string korpus = z.offenLed ? "KorpusOffenLED_" : "KorpusOffen_";
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotKorpus[0], kSlotKorpus[1], korpus + z.konstruktion + "-" + richtung);
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotEinteilung[0], kSlotEinteilung[1], "EinteilungOffen_" + z.stamm);
     e.F_SS(FN_ZELVARO_FURNIER_RICHTUNG_S, richtung);
@@ -767,8 +767,8 @@ StepResult Furnieraufpreis(C_ZELVARO_MASTERPO& e, RunContext& c) {
 
 // The LED of the open carcass: its surcharge by height, its ERP text and, without smart light, the LED length of
 // two vertical strips in cm.
-StepResult OffenLed(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    if (c.flags == 0) {
+StepResult OffenLed(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
+    if (!z.offenLed) {
         e.DelDouble(PID_LED_LENGTH);
         return StepResult::Weiter;
     }

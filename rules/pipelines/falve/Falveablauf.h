@@ -35,6 +35,7 @@ struct Zustand {
     double blendenpreis = 0.0;
     double minDyRaumteiler = 0.0;
     double korpusOffset = 0.0;
+    bool offenLed = false;  // the open carcass has LED lighting (read with its LED box)
 };
 
 }  // namespace falve
