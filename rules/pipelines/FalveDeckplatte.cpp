@@ -123,7 +123,7 @@ StepResult StueckKabelschnitte(Deckplattenstueck& e, RunContext&) {
 StepResult StueckPreis(Deckplattenstueck& e, RunContext& c) {
     const Stueck& s = S(c);
     const Gruppenpreis gp = PreisNachGruppe(&e, c, s.kFarbe, s.ausfuehrung, e.GetDimX());
-    const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, kLinienbesitzer));
+    const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, QV_GENLINEOWNER));
     if (besitzerZeilen <= 1 && gp.gruppe != kPreisgruppeGanzePlatte) {
         EinzelcarcassPosition(&e, gp, s.besitzer, true);
         if (s.kFarbe > 0) s.besitzer->AddKey(s.kFarbe);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -41,9 +42,6 @@ constexpr QvLong kNachbarnObenUnten = 12;
 
 // The surcharge of a colour-picker finish, in percent.
 constexpr double kNcsAufschlagProzent = 10.0;
-
-// Hint: a clearance below the board is required and the space there is taken.
-constexpr char kHinweisAbstandUnten[] = "31";
 
 // Set-up type of a hanging element placed on a frame.
 constexpr char kAufstellartGestell[] = "gestell";
@@ -179,7 +177,7 @@ template <class Obj>
 StepResult Abstandshinweis(Obj& obj, RunContext& context) {
     if (Laeuft(context, kAbstandshinweis) && obj.F_GD(FN_ZELVARO_ABSTAND_ERFORDERLICH_UNTEN_D, 0.0) > 0.0 &&
         !GetZelvaroUtil()->PruefeAbstandEmbrixUnten(&obj)) {
-        obj.RedBoxAddEntry(kHinweisAbstandUnten);
+        obj.RedBoxAddEntry(zelvaro_hint::kAbstandUntenBelegt);
     }
     return StepResult::Weiter;
 }

@@ -293,8 +293,6 @@ constexpr RunStep<DeckplattenLinie> kDeckplattenlinie[] = {
 
 // ----- The cover plates ------------------------------------------------------------------------------------------
 
-constexpr char kNachbarnUnten[] = "Nachbarn_Unten";
-constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
 constexpr QvLong kKontaktKoerper = 10;
 constexpr QvLong kRechteckModus = 3;
 // A contact this far behind the plate's front edge still counts as flush.
@@ -386,7 +384,7 @@ StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
 // whole width (the union of their contacts), no deeper than they are and flush with their front. While the plate
 // is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted.
 StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
-    CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, kNachbarnUnten);
+    CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, Nachbarn_Unten);
     PassZustand<Abdeckzustand>(context).unten = unten;
     if (unten == nullptr) return StepResult::Weiter;
     unten->Reset();
@@ -424,7 +422,7 @@ StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext& context) {
 StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
     const CQxStringDataTable* unten = PassZustand<Abdeckzustand>(context).unten;
     if (unten == nullptr) return StepResult::Weiter;
-    CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
+    CQxStringDataTable* top = zelvaro_rules::TableOf(&e, zelvaro_rules::kTopEigenschaften);
     if (top == nullptr) return StepResult::Weiter;
     top->Reset();
     ZelvaroUtil* util = GetZelvaroUtil();
@@ -454,7 +452,7 @@ StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext& context) {
 // Each TV holder below is a processing of the plate: a note in the order and a mark on the drawing at its place.
 StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext& context) {
     if (PassZustand<Abdeckzustand>(context).unten == nullptr) return StepResult::Weiter;
-    const CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
+    const CQxStringDataTable* top = zelvaro_rules::TableOf(&e, zelvaro_rules::kTopEigenschaften);
     const std::string hersteller = e.GetManufacturerName();
     for (QvLong row = 0; row < RowsOf(top); ++row) {
         const std::string zustand = top->GetString(0, row, "");

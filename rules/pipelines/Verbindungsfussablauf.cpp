@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"

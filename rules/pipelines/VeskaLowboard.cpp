@@ -6,6 +6,7 @@
 // the neighbours' sizes and the shelf material.
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -78,14 +79,6 @@ const std::string kZeileGriffleisteFarbe = "GRIFFLEISTE_WUNSCHFARBE";
 constexpr QvLong kSlotTVHalterFarbe[] = {1463, 713};
 constexpr QvLong kSlotLadrix[] = {1232, 127621};
 constexpr QvLong kSlotGriffleisteFarbe[] = {872, 156};
-
-// Hints.
-const std::string kHinweisTiefeSchublade = "55";
-const std::string kHinweisTiefeRaumteiler = "56";
-const std::string kHinweisTiefenkuerzung = "78";
-const std::string kHinweisSubwoofer = "27";
-const std::string kHinweisSubwooferTiefe = "57";
-const std::string kHinweisNachbarn = "97";
 
 // Whether a neighbour in the table of the element's own class is deeper or higher than the element.
 bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
@@ -185,16 +178,16 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
     const double tiefe = e.GetDimY();
     const double initTiefe = e.F_GD(FN_ZELVARO_INIT_DY_D, 0.0);
     if (util->HatSchublade(&e) && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeSchublade);
+        e.RedBoxAddEntry(zelvaro_hint::kSchubladeTiefeGekuerzt);
     }
     if (util->GetRaumteilerStatus(&e) && util->HatTVHalter(&e) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeRaumteiler);
+        e.RedBoxAddEntry(zelvaro_hint::kRaumteilerTiefeGekuerzt);
     }
     if (!tiefenkuerzungBegrenzt) return;
     if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
         const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
                                                                    "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
-        if (minimum > tiefe) e.RedBoxAddEntry(kHinweisTiefenkuerzung);
+        if (minimum > tiefe) e.RedBoxAddEntry(zelvaro_hint::kTiefenkuerzungSchublade);
     }
 }
 
@@ -295,8 +288,8 @@ void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
 namespace zelvaro_pipelines {
 
 bool NachbarnNichtGroesser(CPO_QV* element) {
-    return !lowboard::GroessererNachbar(element, "Nachbarn_links") &&
-           !lowboard::GroessererNachbar(element, "Nachbarn_rechts");
+    return !lowboard::GroessererNachbar(element, Nachbarn_links) &&
+           !lowboard::GroessererNachbar(element, Nachbarn_rechts);
 }
 
 }  // namespace zelvaro_pipelines
@@ -440,10 +433,10 @@ void linie::SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe) 
         modell = CQvInfoCenter::BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0);
     });
     if (anzahl > 1) {
-        e.RedBoxAddEntry(kHinweisSubwoofer);
+        e.RedBoxAddEntry(zelvaro_hint::kMehrereSubwooferOeffnungen);
     } else if (anzahl == 1) {
         if (e.GetDimY() < mindesttiefe) {
-            e.RedBoxAddEntry(kHinweisSubwooferTiefe);
+            e.RedBoxAddEntry(zelvaro_hint::kSubwooferZuFlach);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
             e.AddString(k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)), true);
@@ -549,7 +542,7 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
 // ----- Neighbours and shelves -------------------------------------------------------------------------------------
 
 StepResult VeskaNachbarngroesse(Lowboard& e, RunContext&) {
-    if (!e.CheckNachbarnHoeheTiefe()) e.RedBoxAddEntry(kHinweisNachbarn);
+    if (!e.CheckNachbarnHoeheTiefe()) e.RedBoxAddEntry(zelvaro_hint::kNachbarGroesser);
     return StepResult::Weiter;
 }
 
