@@ -1,7 +1,12 @@
 // The hint codes the rules raise on a planning object (RedBoxAddEntry). The code is the text the host shows the
 // planner through the catalogue's hint texts, and stored plans carry it, so a code never changes its meaning.
-// One name per code: a code that several rules raise for the same finding is named once here.
+// One name per code: a code that several rules raise for the same finding is named once here, and a code that
+// rules raise for different findings keeps its one name with a comment naming each finding. Rules pass these names
+// to the hint functions (RedBoxAddEntry, the hint markers of rules/RuleSupport.h); a new code is one constant here
+// and one entry of kAlle at the end.
 #pragma once
+
+#include "frame/TextLists.h"
 
 namespace zelvaro_hint {
 
@@ -16,7 +21,8 @@ inline constexpr const char kSteckdosenleisteMitPort[] = "11";
 inline constexpr const char kRueckgratOhneTeilung[] = "16";
 // Power strips: a power station beside a placed TV holder left of 920 mm in a 945 mm carcass.
 inline constexpr const char kPowerStationNebenTVHalter[] = "21";
-// Subwoofer openings: more than one active opening.
+// Subwoofer openings: more than one active opening (the carcass's subwoofer areas; the VESKA, LUMBRA and TARVO
+// lowboards for the openings of their group).
 inline constexpr const char kMehrereSubwooferOeffnungen[] = "27";
 // A cable-duct insert with a code carries the only TV holder and has no complete neighbour to its right (on the
 // insert's hint marker).
@@ -50,7 +56,8 @@ inline constexpr const char kMusicboardXtaAufObjekt[] = "52";
 inline constexpr const char kGlimraGestapelt[] = "69";
 // Two TARVO lowboards are stacked.
 inline constexpr const char kTarvoGestapelt[] = "73";
-// The plinth geometry got no article.
+// The plinth geometry got no article; also a FALVE frame whose length, depth and runners have no article (on the
+// frame's hint marker).
 inline constexpr const char kSockelOhneArtikel[] = "75";
 // Speaker rules: the carcass is too small for the audio device, or a cable duct lies where the subwoofer goes.
 inline constexpr const char kSonosPlatzFehlt[] = "76";
@@ -142,5 +149,81 @@ inline constexpr const char kEmbrixDeckplatteGesperrt2[] = "79";
 
 // A shelf insert on the top-most raster position of a compartment whose cable duct is present: they collide.
 inline constexpr const char kBodenKabelkanalKollision[] = "38";
+
+// A board that needs a clearance below it has something standing there.
+inline constexpr const char kAbstandUntenBelegt[] = "31";
+
+// Lowboards: a lowboard stands on one of its own program (LUMBRA and PRAVEL lines).
+inline constexpr const char kLowboardGestapelt[] = "53";
+// Drawers with a room divider: a PRAVEL lowboard with drawers and a room divider; also an element with drawers and
+// a room divider whose neighbours on both sides have drawers (the room-divider choice).
+inline constexpr const char kSchubladeMitRaumteiler[] = "48";
+// VESKA and MIRAL lowboards: drawers with a TV holder or a cable opening in an element shallower than its initial
+// depth.
+inline constexpr const char kSchubladeTiefeGekuerzt[] = "55";
+// VESKA and MIRAL lowboards: a room divider with a TV holder in an element shallower than its initial depth.
+inline constexpr const char kRaumteilerTiefeGekuerzt[] = "56";
+// VESKA lowboards: an element with drawers shortened below the minimum depth the catalogue allows.
+inline constexpr const char kTiefenkuerzungSchublade[] = "78";
+// VESKA and LUMBRA lowboards: the one active subwoofer opening of the group in an element too shallow for it.
+inline constexpr const char kSubwooferZuFlach[] = "57";
+// VESKA lowboards: a side neighbour is deeper or higher than the element.
+inline constexpr const char kNachbarGroesser[] = "97";
+// TARVO lowboards: a placed TV holder in an element shallower than the catalogue's depth with a TV holder.
+inline constexpr const char kTVHalterZuFlach[] = "54";
+// TARVO lowboards: a charger beside a placed TV holder in an element shortened in width, where the catalogue
+// forbids it.
+inline constexpr const char kLadrixGekuerzt[] = "64";
+// TARVO lowboards: a top-plate piece with more processings of TV holders or chargers than the catalogue allows (on
+// the piece's hint marker).
+inline constexpr const char kBearbeitungenDeckplatte[] = "40";
+// UVEN lowboards: a lowboard the catalogue sells only combined with boards stands alone or between two boards.
+inline constexpr const char kNurKombination[] = "58";
+// UVEN boards: a board of the same class stands to the right, once for each such board.
+inline constexpr const char kBoardNebenBoard[] = "102";
+// LUMBRA lowboards: drawers and a TV holder in one element.
+inline constexpr const char kSchubladeMitTVHalter[] = "61";
+
+// FALVE sideboards: a room divider in an element shallower than the room divider needs.
+inline constexpr const char kRaumteilerZuFlach[] = "85";
+// FALVE sideboards: drawer fronts in an element shallower than the program's drawer depth (one hint however many).
+inline constexpr const char kSchubkastenZuFlach[] = "84";
+// FALVE room-divider rows: the drawer fronts of the group cover more than a third of the row's front face (on the
+// start element's hint marker).
+inline constexpr const char kSchubkastenflaeche[] = "92";
+// FALVE open elements: side panels on both sides (not while the element is being dropped).
+inline constexpr const char kBlendenBeidseitig[] = "89";
+// FALVE open elements: a side panel on one side of an element at the end of its row (in the viewer the maker's
+// "redbox" text of the code, drawn on the element).
+inline constexpr const char kBlendeEinseitigAmEnde[] = "91";
+// FALVE open elements: an open element beside another open one, once for each neighbour row naming one.
+inline constexpr const char kOffenNebenOffen[] = "83";
+// FALVE side panels: a continuous panel higher than its maximum length (on the panel's hint marker).
+inline constexpr const char kBlendeZuLang[] = "107";
+
+// Every code above, each once. The compile-time check below refuses two names for one code; the hint-code check of
+// the layering tests (tests/layering/check_layering.sh hint_codes) refuses a name above that is missing here.
+inline constexpr const char* kAlle[] = {
+    kMehrereDockingPorts, kDockingPortNebenTVHalter, kSteckdosenleisteMitPort, kRueckgratOhneTeilung,
+    kPowerStationNebenTVHalter, kMehrereSubwooferOeffnungen, kTVHalterOhnePartner, kAufsatzOhneAufstand,
+    kOhneAuflage, kGestelltiefe, kGestellueberstand, kLirvanUnterbau, kZweiPowerStations,
+    kWandhaengerTeilweiseGetragen, kSchmalerWandhaengerTeilweiseGetragen, kRollenStapelZuHoch, kRollenMitSchublade,
+    kMusicboardAufGestapeltem, kMusicboardXtaAufObjekt, kGlimraGestapelt, kTarvoGestapelt, kSockelOhneArtikel,
+    kSonosPlatzFehlt, kSonosUngeeignet, kFrameZuFlach, kWandmontageMitRaumteiler, kKonstruktionsart, kStapelhoehe,
+    kAluMitSonderfuss, kAluMitEdgefuss, kOffenAufOffen, kStapelposition, kSchubladeMitKabelkanal,
+    kTuercontainerSchmal, kTuercontainerHoch, kTuercontainerEinzeln, kSoundsystemMitKabelkanal, kKlappeSPSchmal,
+    kEinbaurahmenSchmal, kKlappeObenBreit, kFarbtonGesperrt, kFarbtonFreistehendGesperrt, kKorpushinweisSchalter0,
+    kKorpushinweisSchalter1, kTVHalterUeberSPKlappe, kEmbrixAbstand, kRaumteilerZuHoch, kRaumteilerPositionUnten,
+    kTVHalterUeberStoss, kLadegeraetMitTVHalter, kSubwooferTVHalter, kLadrixSchubladeGesperrt,
+    kFlacheDeckplatteOhneArtikel, kRueckgratFenixUngueltig, kSoundbarAdapter, kGestellOhneArtikel,
+    kSeitenblendeOhneArtikel, kDeckplatteOhneArtikel, kBodenplatteOhneArtikel, kAbdeckplatteNichtGetragen,
+    kAbdeckplatteZuTief, kAbdeckplatteNichtBuendig, kEmbrixDeckplatteGesperrt, kEmbrixDeckplatteGesperrt2,
+    kBodenKabelkanalKollision, kAbstandUntenBelegt, kLowboardGestapelt, kSchubladeMitRaumteiler,
+    kSchubladeTiefeGekuerzt, kRaumteilerTiefeGekuerzt, kTiefenkuerzungSchublade, kSubwooferZuFlach,
+    kNachbarGroesser, kTVHalterZuFlach, kLadrixGekuerzt, kBearbeitungenDeckplatte, kNurKombination,
+    kBoardNebenBoard, kSchubladeMitTVHalter, kRaumteilerZuFlach, kSchubkastenZuFlach, kSchubkastenflaeche,
+    kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang};
+
+static_assert(ZelvaroTexteVerschieden(kAlle), "a hint code has two names in frame/HintCodes.h");
 
 }  // namespace zelvaro_hint

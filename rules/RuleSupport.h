@@ -1,9 +1,9 @@
 // The rule kit every theme shares: an object's manufacturer and program, a program setting of its catalogue,
 // whether an object is the master of a pre-configured combination, the tolerance of length comparisons, the depth
-// of object searches, the runs an element waits before it is settled, the per-object tables (planning group and
-// neighbour tables) and the live object a row names, catalogue options and maker texts, the contact box over an
-// element, and the children the rules lay: geometry children and hint markers. Surcharge articles, prices and
-// surcharge positions are in rules/commerce/Aufpreise.h.
+// of object searches, the runs an element waits before it is settled, the per-object tables (planning group,
+// neighbour tables and the other tables several rules share) and the live object a row names, catalogue options
+// and maker texts, the contact box over an element, and the children the rules lay: geometry children and hint
+// markers. Surcharge articles, prices and surcharge positions are in rules/commerce/Aufpreise.h.
 #pragma once
 
 #include <string>
@@ -29,6 +29,20 @@ inline constexpr QvLong kKurzeAnlauflaeufe = 3;
 
 // The element's planning-group table as the planning-group rules fill it (member GUID in column 0).
 inline constexpr char kPlanungsgruppe[] = "POGroup";
+// The per-object tables the rules share besides the planning group; the neighbour tables and the generated lines'
+// owner tables are keys of the catalogue (frame/ZelvaroKeys.def: Nachbarn_links, Nachbarn_Unten, QV_GENLINEOWNER,
+// QV_GENLINE_PART_OWNER, ...).
+// The contacts above and below an element with their stretches, as the rules probe them.
+inline constexpr char kNachbarnObenDistanz[] = "NachbarnOben_Distanz";
+inline constexpr char kNachbarnUntenDistanz[] = "NachbarnUnten_Distanz";
+// The cuts of a generated line, on its cut-info child: a row per owner start and per cut (owner GUID in column 3).
+inline constexpr char kLinienschnitte[] = "QV_GL_CUTPOS";
+// A FALVE sideboard's fronts, a row per front as the fronts register themselves (function in column 1).
+inline constexpr char kFrontbild[] = "FrontbildData";
+// The carcass data of a lit element and the elements standing on it, kept on the lighting component.
+inline constexpr char kLedKorpusdaten[] = "LED_KP_DATA";
+// A top-plate piece's machining positions of the equipment below it, rebuilt in every pass.
+inline constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
 
 // Flags and kind of a contact box as the host's polygon helper takes them.
 inline constexpr QvLong kKontaktboxFlags = 63;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -43,8 +44,6 @@ constexpr double kSteckdosenleisteVorne = 50.0;
 constexpr double kMasslinieTiefe = 100.0;
 const QvPoint3 kMasslinie(0.0, -500.0, 50.0);
 
-const std::string kProgrammGrent = "GRENT";
-const std::string kProgrammZorl = "ZORL";
 
 QvPoint3 Plus(const QvPoint3& p, double x, double y, double z) { return {p.x + x, p.y + y, p.z + z}; }
 
@@ -140,7 +139,10 @@ std::string Zentimeter(double mm) { return Qv2StringFormat("%.1f", mm * 0.1); }
 // The holder's distances to the left and right end of the element it hangs on, then its surcharge article.
 void TVHalter(const Druck& d, bool mitMassen) {
     CPO_QV* halter = d.obj;
-    if (halter->GetLongLocal(PID_TV_HOLDER_STATE, 0) <= 0 || ProgramOf(halter) != kProgrammZorl) return;
+    if (halter->GetLongLocal(PID_TV_HOLDER_STATE, 0) <= 0 ||
+        !zelvaro_lines::IsProgramOf(zelvaro_lines::kZorell, ProgramOf(halter))) {
+        return;
+    }
     if (mitMassen) {
         const QvPoint3 a = Plus(halter->GetP1(), 0.0, kMasslinieTiefe, 0.0);
         const QvPoint3 b = Plus(a, -halter->GetPosX(), 0.0, 0.0);
@@ -179,7 +181,7 @@ void DruckTexte(CPO_QV* obj, CQvExportViewData* view, PrintBody body) {
         case PrintBody::FalvePosition: Positionsnummer(d, obj->GetDimX() - kRandRechtsPosition); break;
         case PrintBody::PravelFront: Fronttext(d, OhneAnmerkung(TextUnterBaugruppenId(obj, FN_ZELVARO_FRONT_FUNKTION_KEY_L))); break;
         case PrintBody::VeskaFront:
-            if (ProgramOf(obj) != kProgrammGrent) {
+            if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kGrent, ProgramOf(obj))) {
                 Fronttext(d, OhneAnmerkung(TextUnterBaugruppenId(obj, FN_ZELVARO_FRONT_FUNKTION_KEY_L)));
             }
             break;

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "rules/RuleSupport.h"
@@ -15,7 +16,6 @@ namespace {
 // The element's notes: one row per watched option, its property id in column 0 and its value in column 1.
 constexpr char kNotizen[] = "VZGENUINECHECK";
 // The neighbours standing on the element, the last row the one the stack continues with.
-constexpr char kNachbarnOben[] = "Nachbarn_oben";
 
 }  // namespace
 
@@ -50,8 +50,8 @@ std::string ZelvaroUtil::GetItemNoFromHighestPO(CPO_QV* object) {
     std::set<std::string> besucht = {object->GetGUID()};
     for (CPO_QV* element = object;;) {
         CTableContainerString* tabellen = element->GetTableContainer();
-        if (tabellen == nullptr || !tabellen->ExistsTable(kNachbarnOben)) return artikel;
-        const CQxStringDataTable* oben = tabellen->GetTablePointer(kNachbarnOben);
+        if (tabellen == nullptr || !tabellen->ExistsTable(Nachbarn_oben)) return artikel;
+        const CQxStringDataTable* oben = tabellen->GetTablePointer(Nachbarn_oben);
         if (RowsOf(oben) == 0) return artikel;
         CPO_QV* darueber = LebendesObjekt(oben, RowsOf(oben) - 1);
         if (darueber == nullptr || !besucht.insert(darueber->GetGUID()).second) return artikel;

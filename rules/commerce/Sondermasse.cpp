@@ -90,7 +90,6 @@ constexpr QvLong kReferenztiefe = 10508;
 const std::string kKonstruktionFQ1 = "FQ1";
 const std::string kSchalterFlexGlas = "FLEX_GLAS_RELEVANT";
 const std::string kSchalterFlexAusschluss = "FLEX_EXCLUDE";
-const std::string kTeilBesitzer = "QV_GENLINE_PART_OWNER";
 constexpr QvLong kOptionVeskaPlattenfarbe = 630;
 constexpr QvLong kOptionKorpusfarbe = 500;
 
@@ -296,7 +295,7 @@ void PlattenPruefen(CPO_QV* owner, const PlattenLinie& linie) {
     ClTools::SearchIfIsGenlineOwnerQW(owner, platten, linie.klasse);
     for (QvLong i = 0; i < platten.size(); ++i) {
         CPO_QV* platte = GetQvMc()->SearchLObyGuid(platten[i], -1);
-        const CQxStringDataTable* teile = VorhandeneTabelle(platte, kTeilBesitzer);
+        const CQxStringDataTable* teile = VorhandeneTabelle(platte, QV_GENLINE_PART_OWNER);
         for (QvLong row = 0; row < RowsOf(teile); ++row) {
             CPO_QV* element = LebendesObjekt(teile, row);
             if (element == nullptr || !linie.abweichend(element)) continue;

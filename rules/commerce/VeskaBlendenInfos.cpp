@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -37,8 +38,6 @@ const std::string kSeitenblendeOhneKorpus = "M";
 // Front suffixes of fabric fronts, and the planning code of a fabric-front lowboard.
 const std::string kStofffrontSuffixe[] = {"_FFS", "_FFM", "_FFL", "_FFXL"};
 const std::string kStofffrontPlanung = "FF";
-// LUMBRA programs copy the finish of fabric fronts as well.
-const std::string kLumbraProgramme[] = {"LUMB", "LUM1"};
 // Range-table row of the fabric-flap surcharge.
 const std::string kZeileStoffklappe = "Stoffklappe";
 // A finish in this price group costs no front surcharge.
@@ -179,7 +178,8 @@ void Front(Blenden& b, CPO_QV* front, bool stoffPlanung) {
         stofffront = true;
         OptionSetzen(b.po, fk, FrontOption(front, kOptionFront));
     }
-    if (!stofffront || EinerVon(kLumbraProgramme, b.program)) Frontfinish(b, front);
+    // The LUMBRA line copies the finish of fabric fronts as well.
+    if (!stofffront || zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, b.program)) Frontfinish(b, front);
 }
 
 // The satin surcharge text: the lowboard's satin article for a satin finish, the room divider's for a satin

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -29,8 +30,6 @@ namespace {
 
 // The lit element keeps this distance from the wall behind it, so that the light falls on the wall.
 constexpr double kWandabstand = 20.0;
-// The program whose lit elements keep no wall distance.
-constexpr const char* kProgrammOhneWandabstand = "UVNO";
 const std::string kWandTabelle = "Nachbarn_hinten_WAND";
 constexpr QvLong kWandKontakt = 20;
 constexpr QvLong kRechteckAbfrage = 3;
@@ -262,7 +261,8 @@ void ZelvaroUtil::SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted) {
     QvLong licht = 0;
     bool an = false;
     if (Licht(po) > 0) {
-        if (po->GetStringLocal(HOST_ID_PROGRAM, "") != kProgrammOhneWandabstand) {
+        // The UVEN line's lit elements keep no wall distance.
+        if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, po->GetStringLocal(HOST_ID_PROGRAM, ""))) {
             po->AddDouble(HOST_ID_WALL_DISTANCE, kWandabstand, true);
             VerschiebeVonWand(po, wand);
         }

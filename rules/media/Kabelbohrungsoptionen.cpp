@@ -27,7 +27,6 @@ const std::string kBohrOptionenLinks = "BOHR_OPTIONEN_LINKS";
 const std::string kBohrOptionenRechts = "BOHR_OPTIONEN_RECHTS";
 const std::string kBohrOptionenOben = "BOHR_OPTIONEN_OBEN";
 const std::string kBohrOptionenUnten = "BOHR_OPTIONEN_UNTEN";
-const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
 const std::string kKabelkanalInsert = "-kabelkanal_insert";
 
 // Passage property objects: slots (30 left, 31 right, 32 top, 33 bottom; the raster index second), wall thickness

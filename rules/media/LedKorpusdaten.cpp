@@ -16,11 +16,11 @@
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kLedKorpusdaten;
 using zelvaro_rules::kToleranz;
 
 namespace {
 
-const std::string kTabelleKorpusdaten = "LED_KP_DATA";
 // Catalogue option of the cable box; "KB_mit" = with cable box.
 constexpr QvLong kOptionKabelbox = 507;
 constexpr const char* kMitKabelbox = "KB_mit";
@@ -79,7 +79,7 @@ void SchreibeStapel(CPO_QV* element, CQxStringDataTable* table, CQvVectorString&
 void ZelvaroUtil::LED_GetKorpusDatas(CPO_QV* lighting) {
     if (lighting == nullptr) return;
     CPO_QV* element = ClTools::SearchHighestPo(lighting, 1, false, false, false);
-    CQxStringDataTable* table = TableOf(lighting, kTabelleKorpusdaten);
+    CQxStringDataTable* table = TableOf(lighting, kLedKorpusdaten);
     if (element == nullptr || table == nullptr) return;
     table->Reset();
     HaengeKorpuszeileAn(table, element, true);

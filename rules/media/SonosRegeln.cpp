@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -90,8 +91,8 @@ struct Korpus {
     double tiefe = 0.0;
     double hoehe = 0.0;
 
-    bool IstVeld() const { return programm == "VELD"; }
-    bool IstTarvo() const { return programm == "TARVO"; }
+    bool IstVeld() const { return zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, programm); }
+    bool IstTarvo() const { return zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, programm); }
 };
 
 // The numbers of one rule row as the checks use them.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -106,8 +107,8 @@ constexpr QvLong kOptionSidePanels = 533;
 
 // Line key of a LUMBRA-family lowboard by its own program code ("" for other programs).
 std::string LumbraSchluessel(const std::string& program) {
-    if (program == "VESK") return kKeyVeska;
-    if (program == "LUM1" || program == "LUMB") return kKeyLumbra;
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, program)) return kKeyVeska;
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, program)) return kKeyLumbra;
     return "";
 }
 
@@ -188,7 +189,7 @@ bool ZelvaroUtil::HatMontierteDeckplatte(CPO_QV* element, QvLong classId) {
     ClTools::SearchIfIsGenlineOwnerQW(element, pieces, classId);
     for (QvLong i = 0; i < pieces.size(); ++i) {
         CPO_QV* piece = GetQvMc()->SearchLObyGuid(pieces[i], -1);
-        CQxStringDataTable* owners = TableOf(piece, "QV_GENLINE_PART_OWNER");
+        CQxStringDataTable* owners = TableOf(piece, QV_GENLINE_PART_OWNER);
         if (owners != nullptr) return owners->GetRowCount() == 1;
     }
     return false;
@@ -279,7 +280,7 @@ void ZelvaroUtil::CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId) 
     ClTools::SearchIfIsGenlineOwnerQW(element, pieces, classId);
     for (QvLong i = 0; i < pieces.size(); ++i) {
         CPO_QV* piece = GetQvMc()->SearchLObyGuid(pieces[i], -1);
-        CQxStringDataTable* owners = TableOf(piece, "QV_GENLINE_PART_OWNER");
+        CQxStringDataTable* owners = TableOf(piece, QV_GENLINE_PART_OWNER);
         const QvLong rows = RowsOf(owners);
         for (QvLong row = 0; row < rows; ++row) {
             CPO_QV* owner = LebendesObjekt(owners, row);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/TraceGuard.h"
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
@@ -20,7 +21,6 @@ constexpr double kEps = 0.001;
 constexpr const char kLeer[] = "#C#LEER#C#";
 // Nothing found yet while a piece records; never stored.
 constexpr const char kNochNichts[] = "##*LEER*##";
-constexpr const char kOwnerTable[] = "QV_GENLINEOWNER";
 constexpr const char* kAusfInfoTable = kGenlineAusfInfoTabelle;
 constexpr QvLong kIdGenlineText = -6024;
 // A piece records only after its first runs; before that it always reads.
@@ -141,7 +141,7 @@ std::string AusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key, const GenlineAus
     if (segment == nullptr) return "";
     std::string own = segment->GetStringLocal(key, "");
     ZELVARO_GUARD_BEGIN(caller.traceName)
-        CQxStringDataTable* owners = TableOf(segment, kOwnerTable);
+        CQxStringDataTable* owners = TableOf(segment, QV_GENLINEOWNER);
         if (owners == nullptr) return AlsAusfuehrung(own);
         CPO_QV* first = LebendesObjekt(owners, 0);
         if (first == nullptr) return AlsAusfuehrung(own);

@@ -83,7 +83,7 @@ CPO_QV* ZelvaroUtil::GetCutInfoMain(CPO_QV* /*part*/, CPO_QV* owner) {
         if (holder == nullptr || holder->GetClassID() != CLASS_CL_DECKPLATTE_HINTEN_CUTINFO) continue;
         CPO_QV* main = holder->GetPOFromLO();
         if (main == nullptr) continue;
-        const CQxStringDataTable* owners = main->GetTableContainer()->GetTablePointer("QV_GENLINEOWNER");
+        const CQxStringDataTable* owners = main->GetTableContainer()->GetTablePointer(QV_GENLINEOWNER);
         if (owners == nullptr) continue;
         for (QvLong row = 0; row < owners->GetRowCount(); ++row) {
             if (owners->GetString(0, row, "") == guid) return main;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -27,7 +28,6 @@ constexpr QvLong kOhneInnenschub = 2;
 const std::string kOhne = "_OHNE";
 const std::string kWandhaengend = "WH";
 const std::string kAufstellartWand = "_W";
-const std::string kHinweisSchubladen = "48";
 
 // The admission value of the first neighbour in the table, or "no neighbour".
 QvLong ErsterNachbarWert(CPO_QV* element, const std::string& tabelle) {
@@ -68,8 +68,8 @@ bool Nimmt(CPO_QV* element) {
     ZelvaroUtil* util = GetZelvaroUtil();
     if (util->KorpusGekuerztDim("Y", element)) return false;
     const QvLong eigen = element->F_GL(FN_ZELVARO_RAUMTEILER_MIT_NACHBAR_ERLAUBT_L, 0);
-    const QvLong links = ErsterNachbarWert(element, "Nachbarn_links");
-    const QvLong rechts = ErsterNachbarWert(element, "Nachbarn_rechts");
+    const QvLong links = ErsterNachbarWert(element, Nachbarn_links);
+    const QvLong rechts = ErsterNachbarWert(element, Nachbarn_rechts);
     if (eigen == kErlaubt || links == kErlaubt || rechts == kErlaubt) return true;
     if (eigen != kOhneInnenschub) return false;
     return !util->HatInnenschub(element);
@@ -91,8 +91,8 @@ void Nehmen(CPO_QV* element, const RaumteilerVariante& variante) {
     }
     if (!variante.nachbarnEntscheiden) return;
     if (GetZelvaroUtil()->HatSchublade(element) && element->GetLongLocal(PID_ROOM_DIVIDER, 0) != 0 &&
-        SeiteMitSchubladen(element, "Nachbarn_links") && SeiteMitSchubladen(element, "Nachbarn_rechts")) {
-        element->RedBoxAddEntry(kHinweisSchubladen);
+        SeiteMitSchubladen(element, Nachbarn_links) && SeiteMitSchubladen(element, Nachbarn_rechts)) {
+        element->RedBoxAddEntry(zelvaro_hint::kSchubladeMitRaumteiler);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -26,8 +27,7 @@ const std::string kTabelleStapel = "POGroupUP";
 constexpr const char* kRichtungSelbst = "SELF";
 // Column 3 of "POGroup" and column 2 of "POGroupUP" for a member whose topmost object carries a placed TV holder.
 constexpr const char* kMitTVHalter = "JA";
-// The program whose members carry free-standing TV holders; a holder counts as placed in this machining.
-constexpr const char* kProgrammVeld = "VELD";
+// A free-standing TV holder counts as placed in this machining.
 constexpr const char* kBearbeitungPlatziert = "BEARB_1";
 
 // The classes GeneratePOGroup accepts, in the order they are added.
@@ -77,11 +77,12 @@ bool HatFreienTVHalterPlatziert(CPO_QV* member) {
     return false;
 }
 
-// "JA" when the member's topmost object carries a placed TV holder: a free-standing one for the program "VELD",
-// the TARVO holder for every other program.
+// "JA" when the member's topmost object carries a placed TV holder: a free-standing one for the panel carcasses
+// (VELD), the TARVO holder for every other program.
 std::string TVHalterMarke(CPO_QV* member) {
-    const bool platziert = ProgramOf(member) == kProgrammVeld ? HatFreienTVHalterPlatziert(member)
-                                                              : GetZelvaroUtil()->HatTVHalter(member);
+    const bool platziert = zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, ProgramOf(member))
+                               ? HatFreienTVHalterPlatziert(member)
+                               : GetZelvaroUtil()->HatTVHalter(member);
     return platziert ? kMitTVHalter : "";
 }
 

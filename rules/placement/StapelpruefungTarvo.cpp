@@ -22,13 +22,13 @@ using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::kNachbarnObenDistanz;
+using zelvaro_rules::kNachbarnUntenDistanz;
 using zelvaro_rules::kToleranz;
 
 namespace {
 
 // Tables the support probes fill, one row per master found 12 mm below and above the element.
-const std::string kNachbarnUntenDistanz = "NachbarnUnten_Distanz";
-const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
 
 // Contact polygon type of the element bodies.
 constexpr QvLong kKontaktTypKorpus = 10;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -30,7 +31,6 @@ constexpr QvLong kBasisspalteY = 13;
 constexpr QvLong kBasisspalteZ = 11;
 
 constexpr const char kWandhaengend[] = "wandhaengend";
-constexpr const char kProgrammPravel[] = "PRAV";
 constexpr const char kZeilenendung[] = "_dorsk";
 constexpr const char kSchalterOptional[] = "AUFSTELLART_OPTIONAL_WANDHAENGEND";
 constexpr const char kSchalterOhneAufpreis[] = "SOCKELAUFPREIS_UNTERBINDEN";
@@ -134,7 +134,7 @@ void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
         element->AddLong(PID_PLINTH_OPTION_758, 0, true);
         element->AddString(PID_PLINTH_CHOICE, "", true);
     }
-    if (element->GetStringGlobal(kHostProgramm, "", 0) == kProgrammPravel) {
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kPravel, element->GetStringGlobal(kHostProgramm, "", 0))) {
         element->AddDouble(kHostHoeheMin, ph, true);
         if (optional == 0) element->AddDouble(kHostHoeheMax, ph, true);
     }

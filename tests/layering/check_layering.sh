@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Include rules of the layers that the include roots of the build cannot enforce on their own.
+# Include rules of the layers that the include roots of the build cannot enforce on their own, and the rule that
+# hint codes are named once.
 #
 #   check_layering.sh <source dir> relative_includes
 #       No include in a layer folder names a path with "..": a layer reaches other folders only through its
@@ -12,6 +13,12 @@
 #       (rules/pipelines/<line>/) includes no other line's folder, a family (rules/pipelines/families/<family>/)
 #       includes no line, and the step machinery (rules/pipelines/core/) includes neither a family nor a line.
 #       Only the index of the lines, rules/pipelines/Produktlinien.h, includes every line.
+#   check_layering.sh <source dir> hint_codes
+#       Hint codes are named once, in frame/HintCodes.h: no file of frame/, rules/, products/ or plugin/ passes a
+#       string literal to a hint function (RedBoxAddEntry, the hint markers and the wrappers listed below, the hint
+#       code feature FN_ZELVARO_REDBOXCODE_L) or keeps a hint constant of its own (a name with "Hinweis" holding a
+#       text of digits); and every code named in frame/HintCodes.h stands in its list zelvaro_hint::kAlle, whose
+#       codes the header itself checks for doubles at compile time.
 #
 # Every offending line is printed as <file>:<line>: <what>, and the check fails if there is one.
 set -euo pipefail
@@ -112,8 +119,78 @@ check_pipeline_lines() {
   return ${failed}
 }
 
+# The folders whose hint codes are checked, and the one file that names the codes.
+hint_layers=(frame rules products plugin)
+hint_header=frame/HintCodes.h
+# The functions that raise a hint code or lay a hint marker, with the rules' own wrappers around them.
+hint_functions=(RedBoxAddEntry Hinweismarker HinweismarkerUeber Hinweis Marker)
+
+# Reads the files named after the list of hint functions and prints every hint code written outside the header:
+# a string literal in a call of a hint function or into the hint-code feature, or a hint constant of the file's own.
+# Comments are blanked first (their line breaks kept), so that only code is read.
+read -r -d '' hint_literal_scan <<'PERL' || true
+my $functions = join "|", split / /, shift @ARGV;
+my $failed = 0;
+for my $file (@ARGV) {
+  open my $in, "<", $file or die "$file: $!";
+  my $text = do { local $/; <$in> };
+  close $in;
+  $text =~ s{//[^\n]*|/\*.*?\*/|("(?:[^"\\\n]|\\.)*"|'(?:[^'\\\n]|\\.)*')}{
+    defined $1 ? $1 : ($& =~ s/[^\n]/ /gr) }gse;
+  my $report = sub {
+    my ($at, $what) = @_;
+    my $n = 1 + (substr($text, 0, $at) =~ tr/\n//);
+    my $shown = (split /\n/, $text, $n + 1)[$n - 1];
+    $shown =~ s/^\s+//;
+    print "$file:$n: error: $what: $shown\n";
+    $failed = 1;
+  };
+  while ($text =~ /\b($functions)\s*\(/g) {
+    my ($name, $at, $depth) = ($1, pos $text, 1);
+    while ($depth > 0 && $at < length $text) {
+      my $c = substr $text, $at, 1;
+      if ($c eq "'") {
+        $at += length($1) if substr($text, $at) =~ /^('(?:[^'\\\n]|\\.)*')/;
+        next;
+      }
+      if ($c eq '"') {
+        $report->($at, "hint code written as a literal in a call of $name (name it in frame/HintCodes.h)");
+        last;
+      }
+      $depth++ if $c eq "(";
+      $depth-- if $c eq ")";
+      $at++;
+    }
+  }
+  while ($text =~ /\bF_SS\s*\(\s*FN_ZELVARO_REDBOXCODE_L\s*,\s*"/g) {
+    $report->($-[0], "hint code written as a literal into FN_ZELVARO_REDBOXCODE_L (name it in frame/HintCodes.h)");
+  }
+  while ($text =~ /\b(\w*Hinweis\w*)\s*(?:\[\s*\])?\s*(?:=|\{)\s*"\d+"/g) {
+    $report->($-[0], "hint constant $1 of its own (name the code in frame/HintCodes.h)");
+  }
+}
+exit $failed;
+PERL
+
+check_hint_codes() {
+  local failed=0 name list
+  find "${hint_layers[@]}" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.inc' -o -name '*.def' \) \
+    ! -path "${hint_header}" -print0 | sort -z |
+    xargs -0 perl -e "${hint_literal_scan}" "${hint_functions[*]}" || failed=1
+  # Every constant of the header stands in its list.
+  list=$(sed -n '/kAlle\[\] = {/,/};/p' "${hint_header}")
+  while IFS= read -r name; do
+    [[ -n ${name} ]] || continue
+    if ! grep -qw -- "${name}" <<<"${list}"; then
+      echo "${hint_header}: error: ${name} is missing from zelvaro_hint::kAlle"
+      failed=1
+    fi
+  done < <(sed -nE 's/^inline constexpr const char (k[A-Za-z0-9_]+)\[\] = ".*/\1/p' "${hint_header}")
+  return ${failed}
+}
+
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <source dir> relative_includes|rules_themes|pipeline_lines" >&2
+  echo "usage: $0 <source dir> relative_includes|rules_themes|pipeline_lines|hint_codes" >&2
   exit 2
 fi
 cd "$1"
@@ -121,5 +198,6 @@ case $2 in
   relative_includes) check_relative_includes ;;
   rules_themes) check_rules_themes ;;
   pipeline_lines) check_pipeline_lines ;;
+  hint_codes) check_hint_codes ;;
   *) echo "$0: unknown check '$2'" >&2; exit 2 ;;
 esac

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -41,9 +42,6 @@ constexpr QvLong kNachbarnObenUnten = 12;
 
 // The surcharge of a colour-picker finish, in percent.
 constexpr double kNcsAufschlagProzent = 10.0;
-
-// Hint: a clearance below the board is required and the space there is taken.
-constexpr char kHinweisAbstandUnten[] = "31";
 
 // Set-up type of a hanging element placed on a frame.
 constexpr char kAufstellartGestell[] = "gestell";
@@ -137,7 +135,7 @@ template <class Obj>
 StepResult Abstandshinweis(Obj& obj, RunContext&) {
     if (obj.F_GD(FN_ZELVARO_ABSTAND_ERFORDERLICH_UNTEN_D, 0.0) > 0.0 &&
         !GetZelvaroUtil()->PruefeAbstandEmbrixUnten(&obj)) {
-        obj.RedBoxAddEntry(kHinweisAbstandUnten);
+        obj.RedBoxAddEntry(zelvaro_hint::kAbstandUntenBelegt);
     }
     return StepResult::Weiter;
 }

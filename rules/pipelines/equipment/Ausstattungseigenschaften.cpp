@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -161,7 +162,8 @@ StepResult LadrixAktiv(C_ZELVARO_CL& ladrix, RunContext&) {
 // A UVEN element whose drawer locks the pad says so.
 StepResult LadrixSchublade(C_ZELVARO_CL& ladrix, RunContext&) {
     CPO_QV* oben = Oben(&ladrix);
-    if (oben != nullptr && zelvaro_rules::ProgramOf(&ladrix) == "UVNO" && GetZelvaroUtil()->HatSchublade(&ladrix) &&
+    if (oben != nullptr && zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, zelvaro_rules::ProgramOf(&ladrix)) &&
+        GetZelvaroUtil()->HatSchublade(&ladrix) &&
         GetZelvaroUtil()->LadrixAktiv(&ladrix) && oben->F_GL(FN_ZELVARO_SCHUBLADE_WLC_GESPERRT_L, 0) != 0) {
         ladrix.RedBoxAddEntry(zelvaro_hint::kLadrixSchubladeGesperrt);
     }

@@ -3,6 +3,7 @@
 // bottom lengths still count for pricing. UVEN elements under a line cut beyond 3500 mm keep their "LED" table.
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
@@ -22,10 +23,7 @@ namespace {
 
 const std::string kSchalterLinienklasse = "DPL_CLASS_ID";
 const std::string kZeileNichtMontiert = "LED_NICHT_MONTIERT_MODELLE";
-const std::string kTeilBesitzer = "QV_GENLINE_PART_OWNER";
-const std::string kSchnitte = "QV_GL_CUTPOS";
 const std::string kLedTabelle = "LED";
-const std::string kProgrammVeld = "VELD";
 
 // A UVEN line cut beyond this length keeps the "LED" tables of its elements.
 constexpr double kUvenSchnittGrenze = 3500.0;
@@ -96,7 +94,7 @@ void SetzeLedTabelle(CPO_QV* element) {
 
 // UVEN elements at the cuts of a line of several elements keep their "LED" table.
 void UvenSchnitteMarkieren(CPO_QV* besitzer) {
-    const CQxStringDataTable* schnitte = VorhandeneTabelle(besitzer, kSchnitte);
+    const CQxStringDataTable* schnitte = VorhandeneTabelle(besitzer, zelvaro_rules::kLinienschnitte);
     for (QvLong i = 0; i < RowsOf(schnitte); ++i) {
         CPO_QV* element = LebendesObjekt(schnitte->GetString(3, i, ""));
         if (element == nullptr || RowsOf(schnitte) <= 1 || schnitte->GetLong(2, i, 0) != 0 ||
@@ -109,7 +107,7 @@ void UvenSchnitteMarkieren(CPO_QV* besitzer) {
 
 // A UVEN line not cut beyond 3500 mm empties the "LED" tables of its elements.
 void UvenTabellenLeeren(CPO_QV* besitzer) {
-    const CQxStringDataTable* schnitte = VorhandeneTabelle(besitzer, kSchnitte);
+    const CQxStringDataTable* schnitte = VorhandeneTabelle(besitzer, zelvaro_rules::kLinienschnitte);
     const QvLong rows = RowsOf(schnitte);
     const double letzte = rows > 0 ? schnitte->GetDouble(0, rows - 1, 0.0) : 0.0;
     if (letzte > kUvenSchnittGrenze) return;
@@ -147,8 +145,8 @@ void Stueck(CPO_QV* stueck, Lauf& lauf) {
     Zustand& z = lauf.z;
     CPO_QV* element = z.element;
     const std::string& program = lauf.context.program;
-    const bool uvno = program == kProgrammUvno;
-    const bool veld = program == kProgrammVeld;
+    const bool uvno = zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, program);
+    const bool veld = zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, program);
     const bool nichtMontiert =
         CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, kZeileNichtMontiert,
                                             element->GetStringGlobal(HOST_ID_ARTICLE, "", 0), true) == 1;
@@ -158,7 +156,7 @@ void Stueck(CPO_QV* stueck, Lauf& lauf) {
     QvPoint3 p{};
     CQvMath3D::MatMulPunktInverse(light.GetMatrix(), stueck->GetP1w(), p, true);
 
-    const CQxStringDataTable* besitzer = VorhandeneTabelle(stueck, kTeilBesitzer);
+    const CQxStringDataTable* besitzer = VorhandeneTabelle(stueck, QV_GENLINE_PART_OWNER);
     CPO_QV* linie = stueck->GetPOFromLO();
     lauf.gezaehlt.clear();
     if (RowsOf(besitzer) > 1) {

@@ -3,6 +3,7 @@
 // LED-profile ERP values the order export finds on the profile position, and the spacer-plate id.
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -26,7 +27,6 @@ const std::string kZeileAnschluss = "LED_Anschluss";
 const std::string kZeileDistanzplatte = "Distanzplatte";
 const std::string kZeileDxId = "DX_ID";
 const std::string kSchalterDistanzplatte = "GLIMRA_DISTANZPLATTE_ID";
-const std::string kTabelleKorpusdaten = "LED_KP_DATA";
 // Connection-set articles a planner's choice does not replace the catalogue's with.
 const std::string kAnschlussAn1 = "LED-AN1";
 const std::string kAnschlussAn2 = "LED-AN2";
@@ -35,7 +35,6 @@ const std::string kAnschlussInnen = "LED-AN3";
 const std::string kAdapterArtikel = "ZU2123";
 const std::string kRegionGb = "REGION_GB";
 const std::string kRegionUk = "REGION_UK";
-const std::string kProgrammTarvo = "TARVO";
 const std::string kAufstellartWand = "_W";
 const std::string kWand = "WH";
 const std::string kWandStandfuss = "WHSTW";
@@ -193,9 +192,9 @@ std::string ElementOption(CPO_QV* element, QvLong option) {
 
 // The carcass data of the stack: the cable box and item of its last row.
 void Korpusdaten(CPO_QV* profil) {
-    zelvaro_rules::TableOf(profil, kTabelleKorpusdaten);
+    zelvaro_rules::TableOf(profil, zelvaro_rules::kLedKorpusdaten);
     GetZelvaroUtil()->LED_GetKorpusDatas(profil);
-    const CQxStringDataTable* daten = zelvaro_rules::TableOf(profil, kTabelleKorpusdaten);
+    const CQxStringDataTable* daten = zelvaro_rules::TableOf(profil, zelvaro_rules::kLedKorpusdaten);
     const QvLong rows = RowsOf(daten);
     std::string kabelbox = "0";
     std::string artikel;
@@ -345,7 +344,7 @@ StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context, Zustand& z
     std::string code = "STD";
     const std::string aufstellart = ElementOption(element, kOptionAufstellart);
     if (aufstellart == kWand || aufstellart == kWandStandfuss) code = aufstellart;
-    if (context.program == kProgrammTarvo) {
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, context.program)) {
         if (aufstellart.find("(WH)") != std::string::npos) {
             code = kWand;
         } else if (aufstellart.find("(WHSTW)") != std::string::npos) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -220,7 +221,7 @@ StepResult Rohlaengen(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
 StepResult Ueberstaende(C_ZELVARO_CL& light, RunContext& context, Zustand& z) {
     double links = 0.0;
     double rechts = 0.0;
-    if (context.program == kProgrammUvno) {
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, context.program)) {
         z.yVersatz = kYVersatzUvno;
         ZelvaroUtil* util = GetZelvaroUtil();
         if (z.element->GetClassID() == CLASS_UVEN_UVENBOARD && util->IsStartElement(z.element) &&
@@ -387,7 +388,6 @@ constexpr RunStep<C_ZELVARO_CL, Zustand> kGlimraablauf[] = {
 
 const std::string kLeisteUnten = "LED_U";
 const std::string kLeisteUntenS = "LED_U-S";
-const std::string kProgrammVesk = "VESK";
 const std::string kMontageWhstw = "WHSTW";
 const std::string kAufstellartWand = "WH";
 constexpr QvLong kOptionAufstellart = 504;
@@ -400,7 +400,7 @@ StepResult Leistenabschaltung(C_ZELVARO_CL& leiste, RunContext&) {
     const std::string name = leiste.GetStringLocal(kLeistenname, "");
     CPO_QV* element = Element(&leiste);
     if (element == nullptr) element = &leiste;
-    const bool vesk = ProgramOf(element) == kProgrammVesk;
+    const bool vesk = zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, ProgramOf(element));
     const std::string montage =
         element->GetStringLocal(vesk ? zelvaro_rules::PID_BASE_TYPE : zelvaro_rules::PID_LED_MOUNTING_INFO, "");
     if (IstUntereLeiste(name) && !leiste.ExistsLongLocal(PID_GLIMRA_STRIP_OFF)) {

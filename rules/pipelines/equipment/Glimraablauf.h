@@ -24,10 +24,8 @@ StepTable<C_ZELVARO_CL> Leistenablauf::Steps<C_ZELVARO_CL>();
 
 namespace glimra {
 
-// What the pass's source files share: the program that mounts its strips further in and has no side overhangs,
-// the switch row of the system settings, the spacer plate without a catalogue row, and the host string of a
-// strip's name.
-inline const std::string kProgrammUvno = "UVNO";
+// What the pass's source files share: the switch row of the system settings, the spacer plate without a catalogue
+// row, and the host string of a strip's name. The UVEN line mounts its strips further in and has no side overhangs.
 inline const std::string kZeileSystem = "SYSTEM";
 inline const std::string kDistanzplatteStandard = "Distanzplatte_Default";
 inline constexpr QvLong kLeistenname = 14099;

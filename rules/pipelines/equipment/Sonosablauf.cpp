@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
@@ -20,8 +21,6 @@ namespace zelvaro_pipelines {
 
 namespace {
 
-// The maker's accessory program the devices are ordered under.
-const std::string kZubehoerprogramm = "ZQZU";
 // The device's symbol; the accessory keeps its symbol in a slot of its own.
 constexpr QvLong kSymbol[2] = {10, 100};
 constexpr QvLong kZubehoerSymbol[2] = {1, 100};
@@ -49,7 +48,7 @@ void Zubehoerposition(CPO_QV& geraet, const std::string& code) {
     CPO_QV* position = zelvaro_rules::AufpreisPosition(
         &geraet, kZubehoerposition[0], kZubehoerposition[1],
         {.artikel = code, .mitMassen = false, .leerBuchen = true, .mitGroesse = false});
-    if (position != nullptr) position->AddString(HOST_ID_PROGRAM, kZubehoerprogramm, true);
+    if (position != nullptr) position->AddString(HOST_ID_PROGRAM, zelvaro_lines::kProgrammZQZU, true);
 }
 void ZubehoerAufWunsch(CPO_QV& geraet, const std::string& code) {
     if (geraet.GetLongLocal(PID_SONOS_AS_ACCESSORY, 0) != 0) Zubehoerposition(geraet, code);
@@ -109,7 +108,8 @@ StepResult Zubehoer(C_ZELVARO_MASTERPO& zubehoer, RunContext& context) {
 // ----- Sound bar ---------------------------------------------------------------------------------------------------
 
 // The stand programs, whose sound bars sit on a sound adapter.
-const std::vector<std::string> kStaender = {"QELTA", "ZANTO", "KRELL", "PLOMI"};
+const std::vector<std::string> kStaender = {zelvaro_lines::kProgrammQELTA, zelvaro_lines::kProgrammZANTO,
+                                             zelvaro_lines::kProgrammKRELL, zelvaro_lines::kProgrammPLOMI};
 
 // Sound adapters and the sound bars that fit them.
 struct Adaptergruppe {
@@ -159,8 +159,6 @@ StepResult Soundbar(C_ZELVARO_CL& soundbar, RunContext& context, Geraet& g) {
 
 // ----- Subwoofer ---------------------------------------------------------------------------------------------------
 
-// The program whose elements also take the generic subwoofer openings.
-const std::string kProgrammVeld = "VELD";
 const std::string kOhneSubwoofer = "OhneSWO";
 
 void SubwooferKontakt(CPO_QV& subwoofer) {
@@ -175,7 +173,8 @@ StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context, Geraet& g) {
     const bool dorsk = g.element != nullptr && g.element->F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
     if (dorsk || subwoofer.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "") == kOhneSubwoofer) SubwooferKontakt(subwoofer);
     std::vector<CPO_QV*> oeffnungen = zelvaro_rules::SucheUnter(g.element, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG);
-    if (context.program == kProgrammVeld) {
+    // The panel carcasses also take the generic subwoofer openings.
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, context.program)) {
         for (CPO_QV* o : zelvaro_rules::SucheUnter(g.element, CLASS_EIGENSCH_SUBWOOFEROEFFNUNG)) oeffnungen.push_back(o);
     }
     bool modell = false;
@@ -194,7 +193,6 @@ StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context, Geraet& g) {
 
 // Catalogue option of the element's sound system, and the height of the QOA3 sound system in a LUMBRA lowboard.
 constexpr QvLong kOptionSoundsystem = 541;
-const std::string kProgrammLumbra = "LUMB";
 const std::string kSoundsystemPraefix = "Soundsystem_";
 constexpr double kQoa3Hoehe = 205.0;
 
@@ -204,7 +202,8 @@ StepResult Verstaerker(C_ZELVARO_CL& verstaerker, RunContext& context, Geraet& g
         QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, false, false);
         const std::string sound =
             ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, key, true, false, "", false);
-        const bool qoa3 = context.program == kProgrammLumbra && sound.find(kSoundsystemPraefix) != std::string::npos;
+        const bool qoa3 =
+            context.program == zelvaro_lines::kProgrammLUMB && sound.find(kSoundsystemPraefix) != std::string::npos;
         element->F_SD(FN_ZELVARO_QOA3_POS_Z_D, qoa3 ? kQoa3Hoehe : 0.0);
     }
     Kontakt(verstaerker, CLASS_SONOS_AMP);

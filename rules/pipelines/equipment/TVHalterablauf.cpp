@@ -4,6 +4,7 @@
 // texts. Neither Run is traced: an exception reaches the host.
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -37,8 +38,6 @@ constexpr QvLong kOptionFreiPosition = 535;
 // Search depth for the duct inserts under the highest planning object.
 constexpr QvLong kEinsatzSuchtiefe = 8;
 
-// Only this program prices a custom holder colour.
-constexpr char kFarbProgramm[] = "VELD";
 
 using Halterzustand = TVHalterablauf::Zustand;
 
@@ -148,7 +147,8 @@ void MontierterHalter(C_ZELVARO_CL& e, const RunContext& context, const Halterzu
                                 MakerGlobalText(&e, stelle),
                             true);
     }
-    if (context.program == kFarbProgramm) Wunschfarbe(e, position, z, 782, 212);
+    // Only the panel carcasses price a custom holder colour.
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, context.program)) Wunschfarbe(e, position, z, 782, 212);
     e.AddKey(PID_TV_HOLDER);
     zelvaro_rules::KontaktboxMitMassen(&e, PID_TV_HOLDER);
     const std::string groesse = e.GetStringLocal(PID_TV_HOLDER, "");
@@ -205,8 +205,7 @@ StepResult FreiBasis(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
 // A LUMBRA lowboard with a drawer front leaves no room for the holder's passage.
 bool LumbraSchubladenfront(CPO_QV* oben) {
     if (oben == nullptr) return false;
-    const std::string programm = zelvaro_rules::ProgramOf(oben);
-    if (programm != "LUMB" && programm != "LUM1") return false;
+    if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, zelvaro_rules::ProgramOf(oben))) return false;
     return HatSchubladenfront(oben);
 }
 
@@ -266,7 +265,7 @@ void FreierHalter(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
             position->DelString(HOST_ID_OWNER_GUID);
             position->AddKey(z.key535);
             position->AddString(z.key535, modell, true);
-            if (context.program == kFarbProgramm) {
+            if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, context.program)) {
                 if (oben != nullptr) GetZelvaroUtil()->SetQKTopDeckProperty(oben, z.farbe);
                 Wunschfarbe(e, position, z, 7912, 4567);
             }

@@ -112,7 +112,7 @@ StepResult StueckKabelschnitte(Deckplattenstueck& e, RunContext&) {
 // colour text, the large mounting and its machinings.
 StepResult StueckPreis(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const Gruppenpreis gp = PreisNachGruppe(&e, c, s.kFarbe, s.ausfuehrung, e.GetDimX());
-    const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, kLinienbesitzer));
+    const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, QV_GENLINEOWNER));
     if (besitzerZeilen <= 1 && gp.gruppe != kPreisgruppeGanzePlatte) {
         EinzelcarcassPosition(&e, gp, s.besitzer, true);
         if (s.kFarbe > 0) s.besitzer->AddKey(s.kFarbe);

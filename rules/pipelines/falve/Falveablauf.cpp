@@ -82,11 +82,6 @@ constexpr QvLong kSlotKorpus[] = {146, 891};
 constexpr QvLong kSlotFlaechenmarker[] = {500, 987};
 constexpr QvLong kSlotDurchlass[] = {9977, 4651};
 
-// Hints of the sideboard.
-constexpr char kHinweisRaumteilerFlach[] = "85";
-constexpr char kHinweisSchubkastenFlach[] = "84";
-constexpr char kHinweisSchubkastenflaeche[] = "92";
-
 // Compartment positions of the fitting-shelf code.
 constexpr int kFaecher = 6;
 
@@ -166,7 +161,7 @@ StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
     if (e.GetDimZ() < Schalter(e, "VITRINE_MIN_DZ", "") - kToleranz) return StepResult::Weiter;
     ClTools::SetElementRelevantToPropTransfer(&e, PID_OPEN_ELEMENT, PID_OPEN_ELEMENT);
     ClTools::SetElementRelevantToPropTransfer(&e, kIdLochreihe, kIdLochreihe);
-    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
+    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
     bool glasfront = false;
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(fronten) && !glasfront; ++r) {
         glasfront = QvStringStartsWith(fronten->GetString(1, r, ""), "VT", false);
@@ -292,7 +287,7 @@ StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     const std::string familie = Familie(c, key, LokalOderGeerbt(e, key));
     e.F_SD(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D, Schalter(e, familie, "MATSTAERKE_RT"));
     e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DY_D, Schalter(e, familie, "RAUMTEILER"));
-    if (z.minDyRaumteiler > e.GetDimY()) e.RedBoxAddEntry(kHinweisRaumteilerFlach);
+    if (z.minDyRaumteiler > e.GetDimY()) e.RedBoxAddEntry(zelvaro_hint::kRaumteilerZuFlach);
     return StepResult::Weiter;
 }
 
@@ -330,7 +325,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
     util->CheckNeighboursAndWriteToTable(&e, kAlleSeiten);
     util->GeneratePOGroup(&e);
     util->SetzeSeitenblendenVeska(&e);
-    const CQxStringDataTable* oben = zelvaro_rules::VorhandeneTabelle(&e, "Nachbarn_oben");
+    const CQxStringDataTable* oben = zelvaro_rules::VorhandeneTabelle(&e, Nachbarn_oben);
     if (oben != nullptr && oben->GetRowCount() == 0) util->CreateFalveGenlineDeckplatte(&e);
     return StepResult::Weiter;
 }
@@ -557,7 +552,7 @@ StepResult Schubkastenflaeche(C_ZELVARO_MASTERPO& e, RunContext&) {
     }
     e.AddDouble(kIdFrontflaeche, flaeche, true);
     if (!GetZelvaroUtil()->IsStartElement(&e)) return StepResult::Weiter;
-    const CQxStringDataTable* gruppe = zelvaro_rules::VorhandeneTabelle(&e, "POGroup");
+    const CQxStringDataTable* gruppe = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kPlanungsgruppe);
     double breite = 0.0;
     double gruppenflaeche = 0.0;
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(gruppe); ++r) {
@@ -569,7 +564,7 @@ StepResult Schubkastenflaeche(C_ZELVARO_MASTERPO& e, RunContext&) {
     if (gruppenflaeche > e.GetDimZ() * breite / 3.0) {
         zelvaro_rules::Hinweismarker(&e, kSlotFlaechenmarker[0], kSlotFlaechenmarker[1],
                                      QvPoint3(breite, e.GetDimY(), e.GetDimZ()), QvPoint3(0.0, 0.0, 0.0),
-                                     kHinweisSchubkastenflaeche);
+                                     zelvaro_hint::kSchubkastenflaeche);
     }
     return StepResult::Weiter;
 }
@@ -579,10 +574,10 @@ StepResult Schubkastentiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
     const double minDy =
         CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, "SYSTEM", "MIN_DY", true);
     if (minDy <= e.GetDimY()) return StepResult::Weiter;
-    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
+    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(fronten); ++r) {
         if (fronten->GetString(1, r, "") == "SL") {
-            e.RedBoxAddEntry(kHinweisSchubkastenFlach);
+            e.RedBoxAddEntry(zelvaro_hint::kSchubkastenZuFlach);
             break;
         }
     }
@@ -609,7 +604,7 @@ std::string FrontKey(QvLong i, const char* suffix) { return "FN_ZELVARO_FRONT_" 
 // The function of every front for the carcass's compartments (display fronts with the wooden shelf offset of their
 // picture), and the cable passages of lit display compartments the program lists for the model.
 StepResult Frontmerkmale(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
-    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
+    const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
     const CQxStringDataTable* durchlaesse =
         CQvInfoCenter::ProgTableGet(c.program, c.manufacturer, "-kabeldurchlass_vitrine", "C_ZELVARO_FALVE_PO_SIDEBOARD::Run", 652);
     const std::optional<QvLong> suffix = Ganzzahl(z.suffix);
@@ -645,9 +640,6 @@ constexpr QvLong kSlotEinteilung[] = {134, 91};
 constexpr QvLong kSlotFurnieraufpreis[] = {84, 12};
 constexpr QvLong kSlotLedaufpreis[] = {82, 14};
 constexpr QvLong kFurnierPreisgruppe = 3;
-constexpr char kHinweisBeidseitig[] = "89";
-constexpr char kHinweisEinseitigAmEnde[] = "91";
-constexpr char kHinweisOffenNebenOffen[] = "83";
 
 }  // namespace
 
@@ -695,15 +687,16 @@ StepResult OffenUmriss(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     if (s.mitBlende) {
         BlendenKeysSetzen(e, z, s);
         if (s.seiten == "LR") {
-            if (!GetQvMc()->IsLOinDropInBuffer(&e)) e.RedBoxAddEntry(kHinweisBeidseitig);
+            if (!GetQvMc()->IsLOinDropInBuffer(&e)) e.RedBoxAddEntry(zelvaro_hint::kBlendenBeidseitig);
         } else {
             ZelvaroUtil* util = GetZelvaroUtil();
             if ((util->IsStartElement(&e) || util->IsEndElement(&e)) && !z.fq1) {
                 if (viewer) {
-                    const std::string text = zelvaro_rules::MakerText(kHinweisEinseitigAmEnde, "redbox", c.manufacturer);
+                    const std::string text =
+                        zelvaro_rules::MakerText(zelvaro_hint::kBlendeEinseitigAmEnde, "redbox", c.manufacturer);
                     zelvaro_rules::FehlertextZeigen(&e, text, CQvMath3D::PMitte(e.GetP5(), e.GetP6()));
                 } else {
-                    e.RedBoxAddEntry(kHinweisEinseitigAmEnde);
+                    e.RedBoxAddEntry(zelvaro_hint::kBlendeEinseitigAmEnde);
                 }
             }
         }
@@ -716,12 +709,12 @@ StepResult OffenUmriss(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
 
 // Two open elements may not stand side by side: each neighbour row naming one is hinted.
 StepResult OffeneNachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
-    for (const char* seite : {"Nachbarn_links", "Nachbarn_rechts"}) {
-        const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&e, seite);
+    for (const std::string* seite : {&Nachbarn_links, &Nachbarn_rechts}) {
+        const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&e, *seite);
         for (QvLong r = 0; r < zelvaro_rules::RowsOf(tabelle); ++r) {
             const CPO_QV* nachbar = GetQvMc()->SearchLObyGuid(tabelle->GetString(0, r, ""), -1);
             if (nachbar != nullptr && nachbar->GetClassID() == CLASS_FALVE_PO_OFFENES_ELEMENT) {
-                e.RedBoxAddEntry(kHinweisOffenNebenOffen);
+                e.RedBoxAddEntry(zelvaro_hint::kOffenNebenOffen);
             }
         }
     }

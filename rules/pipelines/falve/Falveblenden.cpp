@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -53,8 +54,6 @@ constexpr QvLong kSlotEinzeln[] = {18, 11};
 constexpr QvLong kSlotRueckwand[] = {1, 0};
 constexpr QvLong kSlotRaumteiler[] = {4, 8};
 
-constexpr char kHinweisZuLang[] = "107";
-constexpr char kNachbarnOben[] = "Nachbarn_oben";
 
 using falve::Paneel;
 
@@ -154,7 +153,7 @@ StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     std::vector<std::string> besucht = {b.korpus->GetGUID()};
     CPO_QV* element = b.korpus;
     for (int stufe = 0; stufe < kMeisteStufen; ++stufe) {
-        const CQxStringDataTable* oben = zelvaro_rules::VorhandeneTabelle(element, kNachbarnOben);
+        const CQxStringDataTable* oben = zelvaro_rules::VorhandeneTabelle(element, Nachbarn_oben);
         if (zelvaro_rules::RowsOf(oben) != 1) break;
         CPO_QV* darueber = zelvaro_rules::LebendesObjekt(oben, 0);
         if (darueber == nullptr || std::find(besucht.begin(), besucht.end(), darueber->GetGUID()) != besucht.end()) {
@@ -185,7 +184,7 @@ StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext&, Blende& b) {
 StepResult BlendeHinweis(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv || !b.durchgehend || !CQvMath3D::Greater(b.hoehe, b.maxLaenge, 0.0)) return StepResult::Weiter;
     zelvaro_rules::Hinweismarker(&e, kSlotHinweis[0], kSlotHinweis[1], QvPoint3(e.GetDimX(), e.GetDimY(), b.hoehe),
-                                 QvPoint3(0.0, 0.0, 0.0), kHinweisZuLang);
+                                 QvPoint3(0.0, 0.0, 0.0), zelvaro_hint::kBlendeZuLang);
     return StepResult::Weiter;
 }
 

@@ -187,7 +187,7 @@ StepResult KlappeOderSchublade(C_ZELVARO_CL& e, RunContext&, Front& f) {
 
 // The front's row of "FrontbildData" on the sideboard, by its position.
 StepResult Frontbild(C_ZELVARO_CL& e, RunContext&, Front& f) {
-    CQxStringDataTable* tabelle = zelvaro_rules::TableOf(f.oben, "FrontbildData");
+    CQxStringDataTable* tabelle = zelvaro_rules::TableOf(f.oben, zelvaro_rules::kFrontbild);
     if (tabelle == nullptr) return StepResult::Weiter;
     QvLong zeile = -1;
     for (QvLong r = 0; r < tabelle->GetRowCount() && zeile < 0; ++r) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/HintCodes.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -44,19 +45,18 @@ constexpr QvLong kSlotKufeMitte[] = {3, 0};
 constexpr QvLong kSlotTraeger[] = {4, 0};
 constexpr QvLong kSlotRahmenpreis[] = {900, 400};
 constexpr QvLong kSlotOhneArtikel[] = {500, 900};
-constexpr char kHinweisOhneArtikel[] = "75";
 
 using Rahmen = Falvegestellrahmen::Zustand;
 
 // The piece lies at the left (right) end of its line when its first (last) owner is the line's first (last) one;
 // without the owners of both it counts as both ends. A piece whose first owner cannot be found ends its pass.
 StepResult Linienenden(C_ZELVARO_CL& e, RunContext&, Rahmen& r) {
-    const CQxStringDataTable* linie = zelvaro_rules::VorhandeneTabelle(e.GetParentLO(), kLinienbesitzer);
+    const CQxStringDataTable* linie = zelvaro_rules::VorhandeneTabelle(e.GetParentLO(), QV_GENLINEOWNER);
     std::string erster;
     if (zelvaro_rules::RowsOf(linie) > 0) {
         const std::string anfang = linie->GetString(0, 0, "");
         const std::string ende = linie->GetString(0, linie->GetRowCount() - 1, "");
-        const CQxStringDataTable* eigene = zelvaro_rules::VorhandeneTabelle(&e, kLinienbesitzer);
+        const CQxStringDataTable* eigene = zelvaro_rules::VorhandeneTabelle(&e, QV_GENLINEOWNER);
         if (!anfang.empty() && !ende.empty() && zelvaro_rules::RowsOf(eigene) > 0) {
             erster = eigene->GetString(0, 0, "");
             r.links = erster == anfang;
@@ -121,7 +121,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
         if (e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kKurzeAnlauflaeufe) {
             zelvaro_rules::Hinweismarker(&e, kSlotOhneArtikel[0], kSlotOhneArtikel[1],
                                          QvPoint3(laenge, e.GetDimY(), e.GetDimZ()), QvPoint3(0.0, 0.0, 0.0),
-                                         kHinweisOhneArtikel);
+                                         zelvaro_hint::kSockelOhneArtikel);
         }
         return StepResult::Weiter;
     }

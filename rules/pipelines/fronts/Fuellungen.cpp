@@ -7,6 +7,7 @@
 
 #include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -388,7 +389,7 @@ StepResult Soundsystem(Fuellung& f, RunContext&) {
     position->AddString(PID_SOUND_SYSTEM, gewaehlt, true);
     if (f.GetStringGlobal(PID_SOUND_OPTION, "", 0) == "QMP") {
         position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-        position->AddString(HOST_ID_PROGRAM, "ZQZU", true);
+        position->AddString(HOST_ID_PROGRAM, zelvaro_lines::kProgrammZQZU, true);
     }
     return StepResult::Weiter;
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/LogTrail.h"
@@ -51,7 +52,8 @@ StepResult Artikel(C_ZELVARO_CL& einsatz, RunContext& context, Schubladeneinsatz
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&einsatz, "SLE01", breite, einsatz.GetDimZ());
     LogCLFStamp2(0, 34, "C_ZELVARO_SCHUBLADENEINSATZ::Run", "GetDimX(): [%f]", breite);
     zelvaro_rules::GeometrieKindWieElement(&einsatz, 20, 11, artikel);
-    zelvaro_rules::Aufpreis aufpreis{.artikel = context.program == "DRTO" ? "DRSLE01" : "SLE01", .mitMassen = false};
+    zelvaro_rules::Aufpreis aufpreis{
+        .artikel = context.program == zelvaro_lines::kProgrammDRTO ? "DRSLE01" : "SLE01", .mitMassen = false};
     CPO_QV* position = zelvaro_rules::AufpreisPosition(&einsatz, 1, 0, aufpreis);
     if (position != nullptr) {
         position->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, breite);
@@ -68,7 +70,7 @@ std::string OptionOhneKey(CPO_QV* obj, QvLong option) {
 
 // The drawer that holds a VELD insert, up its owner chain; the insert itself when the chain ends without one.
 CPO_QV* Fronthoehentraeger(C_ZELVARO_CL& einsatz, const std::string& programm) {
-    if (programm != "VELD") return &einsatz;
+    if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, programm)) return &einsatz;
     std::set<const CPO_QV*> besucht;
     for (CPO_QV* besitzer = einsatz.GetPOFromLO(); besitzer != nullptr && besucht.insert(besitzer).second;
          besitzer = besitzer->GetPOFromLO()) {
@@ -83,7 +85,7 @@ StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context, Schubladenein
     CQxStringDataTable* tabelle = zelvaro_rules::TableOf(&einsatz, kTabelle);
     if (tabelle == nullptr) return StepResult::Weiter;
     tabelle->Reset();
-    const bool klappenfront = (context.program == "LUMB" || context.program == "LUM1") &&
+    const bool klappenfront = zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, context.program) &&
                               korpus->GetStringLocal(PID_FRONT_TYPE_1, "") == "KL";
     const std::string modell = klappenfront ? "LQZ1" : korpus->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     const std::string seitenverglasung = OptionOhneKey(korpus, kOptionSeitenverglasung);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -131,7 +132,7 @@ StepResult Positionen(C_ZELVARO_CL& e, RunContext& context) {
     position->AddString(PID_SOUND_SYSTEM, sound, true);
     if (artikel != "ADX02" && e.GetStringGlobal(PID_SOUND_OPTION, "", 0) == "QMP") {
         position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);
-        position->AddString(HOST_ID_PROGRAM, "ZQZU", true);
+        position->AddString(HOST_ID_PROGRAM, zelvaro_lines::kProgrammZQZU, true);
     }
     if (e.F_GL(FN_ZELVARO_EINBAURAHMEN_ERLAUBT_L, 0) != 0 && MitEinbaurahmen(sound)) {
         if (Einbaurahmen(e, oben) == StepResult::Passende) return StepResult::Passende;

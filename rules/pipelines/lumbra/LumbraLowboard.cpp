@@ -6,6 +6,7 @@
 // genline top plate and the width the last pass saw.
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -59,9 +60,6 @@ constexpr QvLong kSlotLadrix[] = {1232, 127621};
 
 // An element with one subwoofer opening must be this deep for the subwoofer.
 constexpr double kSubwooferMindesttiefe = 482.0;
-
-// Hints.
-const std::string kHinweisSchubladeTV = "61";
 
 bool Eingeschwungen(CPO_QV& e) { return e.RunCounterGetRunCounterThisSession() > kAnlauflaeufe; }
 
@@ -125,7 +123,7 @@ StepResult LumbraInfos(Lowboard& e, RunContext&) {
 
 StepResult LumbraSchubladeTV(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
-    if (util->HatSchublade(&e) && util->HatTVHalter(&e)) e.RedBoxAddEntry(kHinweisSchubladeTV);
+    if (util->HatSchublade(&e) && util->HatTVHalter(&e)) e.RedBoxAddEntry(zelvaro_hint::kSchubladeMitTVHalter);
     return StepResult::Weiter;
 }
 

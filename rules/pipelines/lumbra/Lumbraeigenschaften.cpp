@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -149,7 +150,7 @@ StepResult Innenschub(C_ZELVARO_CL& teil, RunContext& context) {
         CPO_QV* position = zelvaro_rules::AufpreisPosition(&teil, kSlotInnenschubKL[0], kSlotInnenschubKL[1],
                                                            {.artikel = artikel, .leerBuchen = true});
         if (position != nullptr && oben != nullptr && GetZelvaroUtil()->KorpusSonderDim("X", oben) &&
-            context.program == "VESK") {
+            zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, context.program)) {
             ClTools::ErpPelmarPutAdditonalArticleText(position, context.Text("txtDeliveryTime_" + context.program),
                                                       nullptr);
         }

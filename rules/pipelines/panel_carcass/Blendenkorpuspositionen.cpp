@@ -25,7 +25,6 @@ namespace {
 
 using zelvaro_rules::kSuchtiefe;
 
-constexpr char kLinienbesitzer[] = "QV_GENLINEOWNER";
 constexpr char kBearbeitungstabelle[] = "CA-TAB";
 constexpr char kDeckplattenPreisgruppe[] = "-deckplatte-pricegroup";
 
@@ -113,7 +112,7 @@ CPO_QV* Marker(C_ZELVARO_MASTERPO& carcass, QvLong first, QvLong second, CPO_QV*
 // a number: "".
 std::string Besitzertext(C_ZELVARO_MASTERPO& carcass, CPO_QV* stueck) {
     std::string nummern;
-    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(stueck, kLinienbesitzer);
+    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(stueck, QV_GENLINEOWNER);
     for (QvLong row = 0; row < zelvaro_rules::RowsOf(besitzer); ++row) {
         CPO_QV* eigner = GetQvMc()->SearchLObyGuid(besitzer->GetString(0, row, ""), -1);
         if (eigner == nullptr) continue;
@@ -140,7 +139,7 @@ std::string Bearbeitungslage(double x, double eignerX, double stueckX, double st
 // on the position. False when the position has no "CA-TAB" to fill.
 bool Bearbeitungen(C_ZELVARO_MASTERPO& carcass, CPO_QV* position, CPO_QV* stueck) {
     CPO_QV* linie = stueck->GetPOFromLO();
-    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(linie, kLinienbesitzer);
+    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(linie, QV_GENLINEOWNER);
     if (besitzer == nullptr) return true;
     CQxStringDataTable* tabelle = zelvaro_rules::TableOf(position, kBearbeitungstabelle);
     if (tabelle == nullptr) return false;
@@ -196,7 +195,7 @@ std::string Markercode(const C_ZELVARO_MASTERPO& carcass, const CPO_QV* stueck) 
 // The first owner of the rear plate's line that holds the spine part; the carcass's own GUID when none does.
 std::string RueckgratBesitzer(C_ZELVARO_MASTERPO& carcass, CPO_QV* platte, CPO_QV* teil, bool suchen) {
     if (!suchen) return carcass.GetGUID();
-    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(platte->GetPOFromLO(), kLinienbesitzer);
+    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(platte->GetPOFromLO(), QV_GENLINEOWNER);
     for (QvLong row = 0; row < zelvaro_rules::RowsOf(besitzer); ++row) {
         const std::string guid = besitzer->GetString(0, row, "");
         CPO_QV* eigner = GetQvMc()->SearchLObyGuid(guid, -1);

@@ -51,8 +51,8 @@ StepResult Gestellteile(C_ZELVARO_CL& e, RunContext&) {
     e.AddString(HOST_ID_MANUFACTURER, hersteller, true);
     const double drehung = CQvMath3D::Angle(start, ende) * CQvMath3D::Rad2Deg;
     const QvPoint3 richtung = CQvMath3D::VecGetVector(besitzer->GetP1w(), besitzer->GetP2w());
-    if (!HatTabelle(&e, kLinienbesitzer)) return StepResult::Weiter;
-    const CQxStringDataTable* zeilen = zelvaro_rules::TableOf(&e, kLinienbesitzer);
+    if (!HatTabelle(&e, QV_GENLINEOWNER)) return StepResult::Weiter;
+    const CQxStringDataTable* zeilen = zelvaro_rules::TableOf(&e, QV_GENLINEOWNER);
     double gesamt = 0.0;
     for (QvLong r = 0; r < RowsOf(zeilen); ++r) {
         if (ZeilenObjekt(zeilen, r) != nullptr) gesamt += zeilen->GetDouble(3, r, 0.0) - zeilen->GetDouble(2, r, 0.0);

@@ -280,8 +280,6 @@ constexpr RunStep<DeckplattenLinie, DeckplattenlinienZustand> kDeckplattenlinie[
 
 // ----- The cover plates ------------------------------------------------------------------------------------------
 
-constexpr char kNachbarnUnten[] = "Nachbarn_Unten";
-constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
 constexpr QvLong kKontaktKoerper = 10;
 constexpr QvLong kRechteckModus = 3;
 // A contact this far behind the plate's front edge still counts as flush.
@@ -357,7 +355,7 @@ StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
 // is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted.
 template <const Abdeckzeile& zeile>
 StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
-    CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, kNachbarnUnten);
+    CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, Nachbarn_Unten);
     platte.unten = unten;
     if (unten == nullptr) return StepResult::Weiter;
     unten->Reset();
@@ -395,7 +393,7 @@ StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& pla
 StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
     const CQxStringDataTable* unten = platte.unten;
     if (unten == nullptr) return StepResult::Weiter;
-    CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
+    CQxStringDataTable* top = zelvaro_rules::TableOf(&e, zelvaro_rules::kTopEigenschaften);
     if (top == nullptr) return StepResult::Weiter;
     top->Reset();
     ZelvaroUtil* util = GetZelvaroUtil();
@@ -425,7 +423,7 @@ StepResult TVHalterDarunter(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZus
 // Each TV holder below is a processing of the plate: a note in the order and a mark on the drawing at its place.
 StepResult Bearbeitungen(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
     if (platte.unten == nullptr) return StepResult::Weiter;
-    const CQxStringDataTable* top = zelvaro_rules::TableOf(&e, kTopEigenschaften);
+    const CQxStringDataTable* top = zelvaro_rules::TableOf(&e, zelvaro_rules::kTopEigenschaften);
     const std::string hersteller = e.GetManufacturerName();
     for (QvLong row = 0; row < RowsOf(top); ++row) {
         const std::string zustand = top->GetString(0, row, "");

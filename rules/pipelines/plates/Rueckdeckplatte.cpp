@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -31,7 +32,6 @@ namespace {
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 
-constexpr char kSchnitte[] = "QV_GL_CUTPOS";
 constexpr char kEinsatzInfo[] = "KABELKANAL_INFO";
 constexpr char kAbschnitte[] = "KABELKANAL_ABSCHNITTE";
 constexpr char kAbschnittTeilung[] = "KABELKANAL_ABSCHNITT_SPLIT";
@@ -62,8 +62,8 @@ StepResult Platten(C_ZELVARO_CL& e, RunContext&) {
     e.AddString(HOST_ID_MANUFACTURER, hersteller, true);
     const double drehung = CQvMath3D::Angle(start, ende) * CQvMath3D::Rad2Deg;
     const QvPoint3 richtung = CQvMath3D::VecGetVector(besitzer->GetP1w(), besitzer->GetP2w());
-    if (!HatTabelle(&e, kLinienbesitzer)) return StepResult::Weiter;
-    const CQxStringDataTable* zeilen = TableOf(&e, kLinienbesitzer);
+    if (!HatTabelle(&e, QV_GENLINEOWNER)) return StepResult::Weiter;
+    const CQxStringDataTable* zeilen = TableOf(&e, QV_GENLINEOWNER);
     const QvLong letzte = LetzteVorhandeneZeile(zeilen);
     double laenge = 0.0;
     QvPoint3 lage = start;
@@ -109,8 +109,8 @@ StepResult PlattenAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZust
 
 // An insert at its owner's right end cuts the plate unless the cut-info line has a flagged cut there.
 bool AufSchnitt(CPO_QV* schnittinfo, double lage) {
-    if (!HatTabelle(schnittinfo, kSchnitte)) return false;
-    const CQxStringDataTable* schnitte = TableOf(schnittinfo, kSchnitte);
+    if (!HatTabelle(schnittinfo, zelvaro_rules::kLinienschnitte)) return false;
+    const CQxStringDataTable* schnitte = TableOf(schnittinfo, zelvaro_rules::kLinienschnitte);
     for (QvLong row = 0; row < RowsOf(schnitte); ++row) {
         if (CQvMath3D::Equal(schnitte->GetDouble(0, row, -1.0), lage, zelvaro_rules::kToleranz) &&
             schnitte->GetLong(2, row, 0) == 1) {
@@ -159,8 +159,8 @@ StepResult Einsaetze(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
     CQxStringDataTable* info = TableOf(&e, kEinsatzInfo);
     info->Reset();
     CPO_QV* linie = e.GetPOFromLO();
-    if (!HatTabelle(linie, kLinienbesitzer)) return StepResult::Weiter;
-    const CQxStringDataTable* zeilen = TableOf(linie, kLinienbesitzer);
+    if (!HatTabelle(linie, QV_GENLINEOWNER)) return StepResult::Weiter;
+    const CQxStringDataTable* zeilen = TableOf(linie, QV_GENLINEOWNER);
     const bool sichern = e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kKurzeAnlauflaeufe &&
                          !zelvaro_rules::IsCombinationMaster(z.besitzer->GetPOFromLO());
     double versatz = 0.0;
@@ -406,7 +406,7 @@ StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z) {
 // loading (and inside a combination) the finish the plate backed up for the part's place wins.
 StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z) {
     CPO_QV* besitzer = z.besitzer;
-    e.AddString(HOST_ID_PROGRAM, "VELD", true);
+    e.AddString(HOST_ID_PROGRAM, zelvaro_lines::kProgrammVELD, true);
     const QvLong k500 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionAusfuehrung, false, false);
     const QvLong k630 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, false, false);
     const QvLong k520 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionDesign, false, false);

@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -82,14 +84,6 @@ const std::string kZeileTVHalterFarbe = "TVHALTER_WUNSCHFARBE";
 // The program's TV holders are a fixed article: a placed holder carries no text and no colour.
 constexpr QvLong kTVHalterFest = 1;
 
-// Program codes: the lighting is not the GRENT line's; the stacking hint is PRAVEL's on PRAVEL.
-const std::string kProgrammGrent = "GRENT";
-const std::string kProgrammPravel = "PRAV";
-
-// Hints.
-const std::string kHinweisSchubladeRaumteiler = "48";
-const std::string kHinweisGestapelt = "53";
-
 }  // namespace
 
 StepResult PravelUebertragung(Lowboard& e, RunContext&) {
@@ -101,7 +95,7 @@ StepResult PravelUebertragung(Lowboard& e, RunContext&) {
 StepResult PravelBlenden(Lowboard& e, RunContext&) {
     Seitenblendeninfos(e);
     if (GetZelvaroUtil()->HatSchublade(&e) && e.GetLongLocal(PID_ROOM_DIVIDER, 0) != 0) {
-        e.RedBoxAddEntry(kHinweisSchubladeRaumteiler);
+        e.RedBoxAddEntry(zelvaro_hint::kSchubladeMitRaumteiler);
     }
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     return StepResult::Weiter;
@@ -242,20 +236,25 @@ StepResult PravelAusgabe(Lowboard& e, RunContext&) {
     return StepResult::Weiter;
 }
 
+// The lighting is not the GRENT line's.
 StepResult PravelBeleuchtung(Lowboard& e, RunContext& c, Zustand& z) {
-    if (c.program != kProgrammGrent && !z.dorskEigen) GetZelvaroUtil()->SetPoGlimra(&e, nullptr);
+    if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kGrent, c.program) && !z.dorskEigen) {
+        GetZelvaroUtil()->SetPoGlimra(&e, nullptr);
+    }
     return StepResult::Weiter;
 }
 
 // A PRAVEL element standing on another PRAVEL element is a hint, once for each element below.
 StepResult PravelStapelhinweis(Lowboard& e, RunContext& c) {
-    if (c.program != kProgrammPravel) return StepResult::Weiter;
-    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, "Nachbarn_unten");
+    if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kPravel, c.program)) return StepResult::Weiter;
+    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, Nachbarn_unten);
     std::set<const CPO_QV*> gesehen;
     for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(unten); ++zeile) {
         const CPO_QV* darunter = zelvaro_rules::LebendesObjekt(unten, zeile);
         if (darunter == nullptr || !gesehen.insert(darunter).second) continue;
-        if (zelvaro_rules::ProgramOf(darunter) == kProgrammPravel) e.RedBoxAddEntry(kHinweisGestapelt);
+        if (zelvaro_lines::IsProgramOf(zelvaro_lines::kPravel, zelvaro_rules::ProgramOf(darunter))) {
+            e.RedBoxAddEntry(zelvaro_hint::kLowboardGestapelt);
+        }
     }
     return StepResult::Weiter;
 }

@@ -30,7 +30,6 @@ constexpr QvLong kSlotModul = 102;
 constexpr QvLong kSlotModulErster = 12131;
 const std::string kLeererSlot = "_";
 const std::string kHinweisSlots = "HINWEIS_CONNECTIVITY";
-const std::string kUntereNachbarn = "Nachbarn_unten";
 // Faces of the neighbour tables: left, right and below.
 constexpr QvLong kNachbarseiten = 11;
 
@@ -71,7 +70,7 @@ StepResult Farbe(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 
 // The element the top unit stands on: the first row of its lower neighbours.
 StepResult Unterlage(C_ZELVARO_MASTERPO& e, RunContext&) {
-    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, kUntereNachbarn);
+    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, Nachbarn_unten);
     const std::string guid = zelvaro_rules::RowsOf(unten) > 0 ? unten->GetString(0, 0, "") : "";
     e.DelString(HOST_ID_PART_OWNER_GUID);
     if (!guid.empty()) e.AddString(HOST_ID_PART_OWNER_GUID, guid, true);

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -69,16 +70,8 @@ constexpr QvLong kSlotPlattenpreis = 1685;
 constexpr QvLong kPlattenpreisErste = 100;
 constexpr QvLong kSlotHinweis[] = {999999, 99};
 
-// Hints.
-const std::string kHinweisSubwoofer = "27";
-const std::string kHinweisTiefeTVHalter = "54";
-const std::string kHinweisLadrixGekuerzt = "64";
-const std::string kHinweisBearbeitungen = "40";
-
 // Tables and switches.
 const std::string kBearbeitungInfo = "BearbeitungInfo";
-const std::string kTeilBesitzer = "QV_GENLINE_PART_OWNER";
-const std::string kLinienbesitzer = "QV_GENLINEOWNER";
 const std::string kSystem = "SYSTEM";
 const std::string kNachWahl = "NACH_WAHL";
 const std::string kJa = "JA";
@@ -392,7 +385,7 @@ struct Bearbeitungen {
 Bearbeitungen Bearbeitungsspalten(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis,
                                   CQxStringDataTable* tabelle, QvLong zeile, bool vomBesitzer) {
     Bearbeitungen zaehler;
-    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(stueck->GetPOFromLO(), kLinienbesitzer);
+    const CQxStringDataTable* besitzer = zelvaro_rules::VorhandeneTabelle(stueck->GetPOFromLO(), QV_GENLINEOWNER);
     std::set<const CPO_QV*> gesehen;
     QvLong spalte = 0;
     for (QvLong row = 0; row < zelvaro_rules::RowsOf(besitzer); ++row) {
@@ -442,7 +435,7 @@ void Bearbeitungsgrenze(Lowboard& e, CPO_QV* stueck, const Bearbeitungen& zaehle
     if (!zuVieleTV && !zuVieleLadrix) return;
     const QvPoint3 masse(stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ());
     zelvaro_rules::Hinweismarker(&e, kSlotHinweis[0], kSlotHinweis[1], masse, ImElement(e, stueck->GetP1w()),
-                                 kHinweisBearbeitungen);
+                                 zelvaro_hint::kBearbeitungenDeckplatte);
 }
 
 }  // namespace
@@ -466,7 +459,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
         const std::string artikel = stueck->GetStringLocal(HOST_ID_ARTICLE, "");
         if (Gewoehnlich(z) && !artikel.empty()) {
             const bool montiert =
-                zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, kTeilBesitzer)) <= 1 &&
+                zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, QV_GENLINE_PART_OWNER)) <= 1 &&
                 CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), art.toleranz);
             const QvLong k520 = OptionKey(*stueck, kOptionPlatte);
             const std::string ausfuehrung = stueck->GetStringGlobal(k520, "", 0);
@@ -576,7 +569,7 @@ void SubwooferSeite(Lowboard& e, RunContext& c, const std::string& key, const st
 // More than one subwoofer opening is a hint on the element; a single one with a model gets the model's text and
 // price on the target object.
 void EinzelnerSubwoofer(Lowboard& e, RunContext& c, QvLong anzahl, const std::string& modell, CPO_QV* ziel) {
-    if (anzahl > 1) e.RedBoxAddEntry(kHinweisSubwoofer);
+    if (anzahl > 1) e.RedBoxAddEntry(zelvaro_hint::kMehrereSubwooferOeffnungen);
     if (anzahl == 1 && !modell.empty() && ziel != nullptr) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
         Text(ziel, zelvaro_rules::TextMitPreis(c.Text("SubwooferInfo") + " " + modell,
@@ -643,7 +636,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
             const double tiefe =
                 CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TIEFE_MIT_TVHALTER_D, 0.0, kSystem, "", true);
             if (e.F_GL(FN_ZELVARO_TVHALTER_TIEFENPRUEFUNG_L, 0) != 0 && tiefe > 0.0 && e.GetDimY() < tiefe) {
-                e.RedBoxAddEntry(kHinweisTiefeTVHalter);
+                e.RedBoxAddEntry(zelvaro_hint::kTVHalterZuFlach);
             }
         } else if (zustand == kTVHalterKabeloeffnung) {
             z.kabeloeffnung = true;
@@ -683,7 +676,7 @@ StepResult TarvoLadrix(Lowboard& e, RunContext& c, TarvoZustand& z) {
     }
     if (z.ladrix && z.tvHalter && GetZelvaroUtil()->KorpusGekuerztDim("X", &e) &&
         e.F_GL(FN_ZELVARO_LADRIX_GEKUERZT_L, 0) != 0 && !z.projektor) {
-        e.RedBoxAddEntry(kHinweisLadrixGekuerzt);
+        e.RedBoxAddEntry(zelvaro_hint::kLadrixGekuerzt);
     }
     return StepResult::Weiter;
 }

@@ -5,6 +5,7 @@
 // wall-mount text and the position text, and the TV size.
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -68,7 +69,7 @@ StepResult Vorbereitung(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& 
 
 // Stands show the TV size whatever the state.
 StepResult Staender(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
-    if (!Ist(z.obenProgramm, {"QELTA", "KRELL"})) return StepResult::Weiter;
+    if (!Ist(z.obenProgramm, {zelvaro_lines::kProgrammQELTA, zelvaro_lines::kProgrammKRELL})) return StepResult::Weiter;
     halter.AddKey(PID_TV_HOLDER);
     zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
     const std::string groesse = halter.GetStringLocal(PID_TV_HOLDER, "");
@@ -78,7 +79,9 @@ StepResult Staender(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
 
 // A LUMBRA element with a drawer ("SL") leaves no room for the holder itself.
 StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext&, TarvoHalter& z) {
-    if (z.oben == nullptr || !Ist(z.obenProgramm, {"LUMB", "LUM1"})) return StepResult::Weiter;
+    if (z.oben == nullptr || !zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, z.obenProgramm)) {
+        return StepResult::Weiter;
+    }
     if (HatSchubladenfront(z.oben)) z.schubladeDarunter = true;
     return StepResult::Weiter;
 }
@@ -95,7 +98,8 @@ StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
 
 // A UVEN holder with a part code places itself; it is processed as placed from the next pass on.
 StepResult UvenHalter(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
-    if (z.zustand == kKeiner && z.obenProgramm == "UVNO" && !z.teilcode.empty()) {
+    if (z.zustand == kKeiner && zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, z.obenProgramm) &&
+        !z.teilcode.empty()) {
         halter.AddLong(PID_TV_HOLDER_STATE, kPlatziert, true);
     }
     return StepResult::Weiter;
@@ -115,7 +119,8 @@ StepResult Deck(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
 std::string HalterArtikel(C_ZELVARO_CL& halter, const Zustand& z) {
     const std::string eigener = halter.F_GS(FN_ZELVARO_TVHALTER_ARTNR_S, "");
     if (!eigener.empty()) return eigener;
-    const std::string& zeile = Ist(z.obenProgramm, {"DRSE", "KDRS"}) ? kZeileHalterBg : kZeileHalter;
+    const bool mitBg = Ist(z.obenProgramm, {zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRS});
+    const std::string& zeile = mitBg ? kZeileHalterBg : kZeileHalter;
     return zelvaro_rules::ZweiBereicheArtikel(&halter, zeile, z.oben->GetDimX(), z.oben->GetDimZ());
 }
 
@@ -123,7 +128,9 @@ std::string HalterArtikel(C_ZELVARO_CL& halter, const Zustand& z) {
 // is not a fixed article becomes the stand holder itself.
 std::string ModellVariante(const std::string& artikel, const std::string& programm, const std::string& modell,
                            QvLong fest) {
-    if (programm == "TARVO" && fest != 1) return modell == kStaender ? kStaenderArtikel : artikel;
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, programm) && fest != 1) {
+        return modell == kStaender ? kStaenderArtikel : artikel;
+    }
     if (modell == kStaender) return artikel + "-600";
     if (modell == kVesa400) return artikel + "-400";
     return artikel;
@@ -177,13 +184,15 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     const QvLong suffixSchalter = zelvaro_rules::Schalterkonstante(&halter, "SUFFIX_TV_HALTER", obenArtikel);
     const QvLong fest = zelvaro_rules::Schalterkonstante(&halter, "TV_HALTER_FESTARTIKEL", obenArtikel);
 
-    if ((Dorsk(&halter) || programm == "DRTO") && !Ist(programm, {"DROR", "DRSE", "KDRO", "KDRS"})) {
+    if ((Dorsk(&halter) || programm == zelvaro_lines::kProgrammDRTO) &&
+        !Ist(programm, {zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRO,
+                        zelvaro_lines::kProgrammKDRS})) {
         artikel = ModellVariante(artikel, programm, modell, fest);
     }
-    if (!Ist(z.obenProgramm, {"ZANTO", "PLOMI"}) && !artikel.empty()) {
+    if (!Ist(z.obenProgramm, {zelvaro_lines::kProgrammZANTO, zelvaro_lines::kProgrammPLOMI}) && !artikel.empty()) {
         zelvaro_rules::GeometrieKindWieElement(&halter, 20, 11, artikel);
     }
-    if (z.obenProgramm != "ZANTO" && oben->F_GL(FN_ZELVARO_DORSK_L, 0) == 1) {
+    if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kZanto, z.obenProgramm) && oben->F_GL(FN_ZELVARO_DORSK_L, 0) == 1) {
         modell = oben->F_GS(FN_ZELVARO_TVHALTER_ARTNR_S, "");
     }
     zelvaro_rules::GeometrieKindWieElement(&halter, 21, 12, modell);
@@ -195,8 +204,9 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     }
 
     const std::string halterArtikel =
-        programm == "DRSE" ? zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileHalter, oben->GetDimX(), oben->GetDimZ())
-                           : artikel;
+        programm == zelvaro_lines::kProgrammDRSE
+            ? zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileHalter, oben->GetDimX(), oben->GetDimZ())
+            : artikel;
     z.halterKind = zelvaro_rules::AufpreisPosition(&halter, 102, 12131, {.artikel = halterArtikel, .leerBuchen = true});
     if (z.halterKind == nullptr) return StepResult::Weiter;
     z.halterKind->DelString(HOST_ID_OWNER_GUID);
@@ -206,20 +216,25 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     }
 
     const std::string obenGuid = oben->GetGUID();
-    if (!Dorsk(&halter) && Ist(programm, {"VESK", "LUMB", "LUM1", "PRAV", "KDRO", "KDRS"})) {
+    if (!Dorsk(&halter) && Ist(programm, {zelvaro_lines::kProgrammVESK, zelvaro_lines::kProgrammLUMB,
+                                          zelvaro_lines::kProgrammLUM1, zelvaro_lines::kProgrammPRAV,
+                                          zelvaro_lines::kProgrammKDRO, zelvaro_lines::kProgrammKDRS})) {
         Besitzer(z.modellKind, obenGuid);
         Besitzer(z.halterKind, obenGuid);
     }
-    if (Dorsk(&halter) || Ist(programm, {"TARVO", "DROR", "DRSE"})) Besitzer(z.modellKind, obenGuid);
+    if (Dorsk(&halter) ||
+        Ist(programm, {zelvaro_lines::kProgrammTARVO, zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE})) {
+        Besitzer(z.modellKind, obenGuid);
+    }
 
-    if (programm == "TARVO") Wunschfarbe(halter, z);
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, programm)) Wunschfarbe(halter, z);
 
     if (zelvaro_rules::Schalterkonstante(&halter, "TVHALTER", "ADDPRICE") != 0) Besitzer(z.halterKind, obenGuid);
     if (zelvaro_rules::Schalterkonstante(&halter, "WALLMOUNT", "ADDPRICE") != 0 && fest == 0) {
         Besitzer(z.modellKind, obenGuid);
     }
 
-    if (programm == "UVNO") {
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, programm)) {
         Besitzer(z.modellKind, obenGuid);
         Besitzer(z.halterKind, obenGuid);
         Wandhalterung(halter, context, oben, modell);
@@ -246,7 +261,9 @@ StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) 
     if (groesse.empty()) return StepResult::Weiter;
     const std::string empfohlen = GetZelvaroUtil()->GetRecommendedTVSize(z.oben);
     if (!empfohlen.empty() && groesse == kEmpfohlen) groesse = empfohlen;
-    const double y = z.obenProgramm == "ZANTO" && context.model == kVesa400 ? kGroesseYZanto : 0.0;
+    const double y =
+        zelvaro_lines::IsProgramOf(zelvaro_lines::kZanto, z.obenProgramm) && context.model == kVesa400 ? kGroesseYZanto
+                                                                                                        : 0.0;
     zelvaro_rules::GeometrieKind(&halter, kGroesseErste, kGroesseZweite,
                                  {halter.GetDimX(), halter.GetDimY(), halter.GetDimZ()}, {0.0, y, 0.0}, groesse);
     return StepResult::Weiter;

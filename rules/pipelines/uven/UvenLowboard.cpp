@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -45,13 +46,7 @@ const std::string kGewaehlt = "1";
 const std::string kTextSoundintegration = "Soundintegration";
 const std::string kPos = " Pos. ";
 
-const std::string kNachbarnLinks = "Nachbarn_links";
-const std::string kNachbarnRechts = "Nachbarn_rechts";
 
-// The lowboard stands free while the catalogue allows it only in a combination with boards.
-const std::string kHinweisNurKombination = "58";
-// A board stands left of another board.
-const std::string kHinweisBoardNebenBoard = "102";
 
 // What the wall distance adds to the sales depth of an element without a minimum height.
 constexpr double kWandabstand = 30.0;
@@ -168,16 +163,16 @@ StepResult UvenSoundtexte(Lowboard& e, RunContext& c) {
 StepResult UvenAnstellsituation(Lowboard& e, RunContext&) {
     std::string a;
     e.F_SS(FN_ZELVARO_ANSTELLSITUATION_S, a);
-    if (!zelvaro_rules::NachbarnDerKlasse(&e, kNachbarnLinks, CLASS_UVEN_UVENBOARD).empty()) {
+    if (!zelvaro_rules::NachbarnDerKlasse(&e, Nachbarn_links, CLASS_UVEN_UVENBOARD).empty()) {
         a = kLinks;
         e.F_SS(FN_ZELVARO_ANSTELLSITUATION_S, a);
     }
-    if (!zelvaro_rules::NachbarnDerKlasse(&e, kNachbarnRechts, CLASS_UVEN_UVENBOARD).empty()) {
+    if (!zelvaro_rules::NachbarnDerKlasse(&e, Nachbarn_rechts, CLASS_UVEN_UVENBOARD).empty()) {
         a += kRechts;
         e.F_SS(FN_ZELVARO_ANSTELLSITUATION_S, a);
     }
     if ((a.empty() || a == kLinks + kRechts) && e.F_GD(FN_ZELVARO_KOMBINATION_ONLY_L, 0.0) != 0.0) {
-        e.RedBoxAddEntry(kHinweisNurKombination);
+        e.RedBoxAddEntry(zelvaro_hint::kNurKombination);
     }
     return StepResult::Weiter;
 }
@@ -271,8 +266,8 @@ StepResult UvenBoardUmriss(Lowboard& e, RunContext&) {
 
 // Each board of the same class to the right is a hint of its own.
 StepResult UvenBoardNachbarhinweis(Lowboard& e, RunContext&) {
-    for ([[maybe_unused]] CPO_QV* board : zelvaro_rules::NachbarnDerKlasse(&e, kNachbarnRechts, e.GetClassID())) {
-        e.RedBoxAddEntry(kHinweisBoardNebenBoard);
+    for ([[maybe_unused]] CPO_QV* board : zelvaro_rules::NachbarnDerKlasse(&e, Nachbarn_rechts, e.GetClassID())) {
+        e.RedBoxAddEntry(zelvaro_hint::kBoardNebenBoard);
     }
     return StepResult::Weiter;
 }

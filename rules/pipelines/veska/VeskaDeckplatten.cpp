@@ -81,7 +81,7 @@ std::vector<Bearbeitung> VeskaBearbeitungen(CPO_QV& platte, Zaehlung zaehlung) {
 }
 
 QvLong BesitzerZeilen(CPO_QV* platte) {
-    return zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(platte, kLinienbesitzer));
+    return zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(platte, QV_GENLINEOWNER));
 }
 
 // ----- The top-plate assembly of an element -----------------------------------------------------------------------
@@ -154,7 +154,7 @@ StepResult LinienPlatte(C_ZELVARO_CL& e, RunContext&) {
 }
 
 StepResult LinienBesitzertabelle(C_ZELVARO_CL& e, RunContext&) {
-    return HatTabelle(&e, kLinienbesitzer) ? StepResult::Weiter : StepResult::Passende;
+    return HatTabelle(&e, QV_GENLINEOWNER) ? StepResult::Weiter : StepResult::Passende;
 }
 
 StepResult LinienBearbeitungen(C_ZELVARO_CL& e, RunContext&) {

@@ -6,6 +6,7 @@
 // system, side-panel set, subwoofer, bottom cable opening) is in families/veska/VeskaLowboardfamilie.cpp.
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -55,9 +56,6 @@ const std::string kZeileGriffleisteFarbe = "GRIFFLEISTE_WUNSCHFARBE";
 constexpr QvLong kSlotTVHalterFarbe[] = {1463, 713};
 constexpr QvLong kSlotGriffleisteFarbe[] = {872, 156};
 
-// Hints.
-const std::string kHinweisNachbarn = "97";
-
 // Whether a neighbour in the table of the element's own class is deeper or higher than the element.
 bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
     const CQxStringDataTable* table = zelvaro_rules::VorhandeneTabelle(e, tabelle);
@@ -79,8 +77,8 @@ bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
 namespace zelvaro_pipelines {
 
 bool NachbarnNichtGroesser(CPO_QV* element) {
-    return !lowboard::GroessererNachbar(element, "Nachbarn_links") &&
-           !lowboard::GroessererNachbar(element, "Nachbarn_rechts");
+    return !lowboard::GroessererNachbar(element, Nachbarn_links) &&
+           !lowboard::GroessererNachbar(element, Nachbarn_rechts);
 }
 
 }  // namespace zelvaro_pipelines
@@ -242,7 +240,7 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
 // ----- Neighbours and shelves -------------------------------------------------------------------------------------
 
 StepResult VeskaNachbarngroesse(Lowboard& e, RunContext&) {
-    if (!e.CheckNachbarnHoeheTiefe()) e.RedBoxAddEntry(kHinweisNachbarn);
+    if (!e.CheckNachbarnHoeheTiefe()) e.RedBoxAddEntry(zelvaro_hint::kNachbarGroesser);
     return StepResult::Weiter;
 }
 

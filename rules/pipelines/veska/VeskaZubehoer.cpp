@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -35,10 +36,6 @@ constexpr QvLong kOptionBlendenfarbe = 657;
 // Object key of the execution surcharge of a side-panel set; the sets of one element are counted by it.
 constexpr QvLong kKeyBlendenausfuehrung = 657;
 
-const std::string kVeska = "VESK";
-const std::string kLumbra[] = {"LUMB", "LUM1"};
-// Sets of this program take no body box and no colour of their own.
-const std::string kPosx = "POSX";
 const std::string kSeiteRechts = "R";
 const std::string kSeiteLinks = "L";
 // Option 533 of an element whose side panels are chosen per element ("M"): no colour text without a set.
@@ -49,8 +46,6 @@ constexpr QvLong kOhneAufpreis = 1;
 
 // The element the part belongs to: its topmost planning object; null for a part outside any element.
 CPO_QV* Oben(CPO_QV& teil) { return zelvaro_rules::HoechstesObjekt(&teil); }
-
-bool IstLumbra(const std::string& program) { return program == kLumbra[0] || program == kLumbra[1]; }
 
 // The catalogue leaves the colours of the fronts and panels to the element as a whole ("GLOBAL" not 0) or to each
 // part.
@@ -116,7 +111,7 @@ StepResult RaumteilerKoerper(C_ZELVARO_CL& teil, RunContext&, Raumteiler& r) {
 // without an article, and its price is written to the order text.
 StepResult RaumteilerArtikel(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
     if (!r.gewuenscht) return StepResult::Weiter;
-    if (c.program == kVeska) {
+    if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program)) {
         r.artikel =
             r.oben != nullptr ? zelvaro_rules::DreiBereicheArtikel(&teil, kZeileRaumteiler, r.oben->GetDimX(), 0.0, 0.0)
                               : "";
@@ -181,7 +176,7 @@ StepResult RaumteilerSonderoberflaeche(C_ZELVARO_CL& teil, RunContext&, Raumteil
 
 // A LUMBRA divider comes with the bottom cable opening: its surcharge, and "yes" in the element's option 550.
 StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
-    if (!r.gewuenscht || !IstLumbra(c.program)) return StepResult::Weiter;
+    if (!r.gewuenscht || !zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, c.program)) return StepResult::Weiter;
     CPO_QV* position = Standardaufpreis(teil, kSlotKabeloeffnungBoden, kArtikelKabeloeffnungBoden, Besitzer::Hoechstes);
     if (position != nullptr) position->AddLong(HOST_ID_PRICE_GROUP, kOhneAufpreis, true);
     if (r.oben != nullptr) {
@@ -236,10 +231,13 @@ std::string ElementFarbe(const Seitenblende& s) {
     return s.oben != nullptr ? s.oben->GetStringGlobal(s.k500, "", 0) : "";
 }
 
-// An active set takes the element's colour as its own, where the colours are the parts' own.
+// An active set takes the element's colour as its own, where the colours are the parts' own; sets of the POS
+// elements take no body box and no colour of their own.
 StepResult SeitenblendeFarbe(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     s.k500 = zelvaro_rules::OptionsId(&teil, kOptionFinish);
-    if (!s.aktiv || BlendenGlobal(teil) || c.program == kPosx) return StepResult::Weiter;
+    if (!s.aktiv || BlendenGlobal(teil) || zelvaro_lines::IsProgramOf(zelvaro_lines::kPos, c.program)) {
+        return StepResult::Weiter;
+    }
     zelvaro_rules::Koerperbox(&teil, false);
     if (s.k500 > 0) teil.AddKey(s.k500);
     zelvaro_rules::TextUnterId(&teil, s.k500, ElementFarbe(s));
@@ -268,7 +266,7 @@ StepResult SeitenblendeSet(C_ZELVARO_CL& teil, RunContext&, Seitenblende& s) {
 // A VESKA set in a colour outside the surcharge-free group costs the execution surcharge; the element's option 657
 // shows the colour, with the price of all the element's sets when they cost extra.
 StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
-    if (!s.aktiv || c.program != kVeska) return StepResult::Weiter;
+    if (!s.aktiv || !zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program)) return StepResult::Weiter;
     const double hoehe = s.oben != nullptr ? s.oben->GetDimZ() : 0.0;
     const std::string artikel = zelvaro_rules::DreiBereicheArtikel(&teil, kZeileAusfuehrung, 0.0, hoehe, 0.0);
     const std::string farbe = ElementFarbe(s);
@@ -295,7 +293,9 @@ StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c, Seitenblen
 
 // A VESKA element whose side panels are chosen per element keeps no panel colour text while its set is off.
 StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
-    if (s.aktiv || c.program != kVeska || s.oben == nullptr) return StepResult::Weiter;
+    if (s.aktiv || !zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program) || s.oben == nullptr) {
+        return StepResult::Weiter;
+    }
     if (s.oben->GetStringGlobal(zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden), "", 0) == kBlendenJeElement) {
         s.oben->DelString(zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe));
     }

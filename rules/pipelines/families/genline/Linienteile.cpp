@@ -1,5 +1,6 @@
 #include "rules/pipelines/families/genline/Linienteile.h"
 
+#include "frame/ZelvaroKeys.h"
 #include "rules/RuleSupport.h"
 
 namespace zelvaro_pipelines {
@@ -38,13 +39,13 @@ CPO_QV* Linienbesitzer(const CPO_QV& line) {
     return GetQvMc()->SearchLObyGuid(line.GetStringLocal(kBesitzerGuid, ""), -1);
 }
 
-bool HatTabelle(CPO_QV* obj, const char* name) {
+bool HatTabelle(CPO_QV* obj, const std::string& name) {
     return obj != nullptr && obj->GetTableContainer()->ExistsTable(name);
 }
 
 CPO_QV* ErsterBesitzer(CPO_QV* obj) {
     if (obj == nullptr) return nullptr;
-    const std::string guid = obj->GetTableContainer()->GetTableString(kLinienbesitzer, 0, 0, "");
+    const std::string guid = obj->GetTableContainer()->GetTableString(QV_GENLINEOWNER, 0, 0, "");
     return GetQvMc()->SearchLObyGuid(guid, -1);
 }
 

@@ -1,5 +1,6 @@
 // What the generated lines of the maker share: the parameters the host keeps on a line, the owners its table
-// "QV_GENLINEOWNER" names, and the parts a line lays along itself.
+// QV_GENLINEOWNER (the key catalogue's owner table of a generated line or of a piece cut from one) names, and the
+// parts a line lays along itself.
 #pragma once
 
 #include <string>
@@ -9,9 +10,6 @@
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {
-
-// The owner table of a generated line or of a piece cut from one.
-inline constexpr char kLinienbesitzer[] = "QV_GENLINEOWNER";
 
 // The parameters the host keeps on a generated line: world start and end point, the depth and height of its parts.
 struct Linienparameter {
@@ -29,7 +27,7 @@ StepResult LinienBasis(C_ZELVARO_CL& line, RunContext& context);
 CPO_QV* Linienbesitzer(const CPO_QV& line);
 
 // Whether the object has a table of that name.
-bool HatTabelle(CPO_QV* obj, const char* name);
+bool HatTabelle(CPO_QV* obj, const std::string& name);
 
 // The object of the GUID in column 0, row 0 of the object's owner table; null when none.
 CPO_QV* ErsterBesitzer(CPO_QV* obj);

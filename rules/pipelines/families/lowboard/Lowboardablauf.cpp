@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "frame/HintCodes.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -172,10 +174,9 @@ constexpr double kAnhebung = 10.0;
 constexpr double kEinlageDoubleVorgabe = 10000.0;
 constexpr QvLong kEinlageLongVorgabe = -1;
 constexpr QvLong kEinlageLongAktiv = 1;
-const std::string kHinweisGestapelt = "53";
 // Programs whose elements stacked on one of the same program raise the hint; PRAVEL elements are never lifted.
-const std::string kGestapelteProgramme[] = {"LUMB", "LUM1", "PRAV"};
-const std::string kProgrammPravel = "PRAV";
+constexpr const char* kGestapelteProgramme[] = {zelvaro_lines::kProgrammLUMB, zelvaro_lines::kProgrammLUM1,
+                                                zelvaro_lines::kProgrammPRAV};
 
 // The host is dropping an element in: its double 1000 is not 0 and its long 10003 is 1.
 bool HostLegtEin() {
@@ -187,7 +188,7 @@ bool HostLegtEin() {
 
 bool GleichesGestapeltesProgramm(const std::string& eigen, const std::string& unten) {
     if (eigen != unten) return false;
-    for (const std::string& programm : kGestapelteProgramme) {
+    for (const char* programm : kGestapelteProgramme) {
         if (eigen == programm) return true;
     }
     return false;
@@ -205,18 +206,19 @@ bool Traeger(const CPO_QV* unten) {
 // it in, it is lifted once however many elements stand below (not a PRAVEL element, nor one on a rack or wall unit),
 // so that a stored plan never moves.
 StepResult Unterbau(Lowboard& e, RunContext& c) {
-    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, "Nachbarn_unten");
+    const CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, Nachbarn_unten);
     const bool legtEin = HostLegtEin();
     bool angehoben = false;
     for (QvLong zeile = 0; zeile < zelvaro_rules::RowsOf(unten); ++zeile) {
         const CPO_QV* darunter = zelvaro_rules::LebendesObjekt(unten, zeile);
         if (darunter == nullptr) continue;
-        if (legtEin && !angehoben && !Traeger(darunter) && c.program != kProgrammPravel) {
+        if (legtEin && !angehoben && !Traeger(darunter) &&
+            !zelvaro_lines::IsProgramOf(zelvaro_lines::kPravel, c.program)) {
             e.MovePOTopDown(kAnhebung);
             angehoben = true;
         }
         if (GleichesGestapeltesProgramm(c.program, zelvaro_rules::ProgramOf(darunter))) {
-            e.RedBoxAddEntry(kHinweisGestapelt);
+            e.RedBoxAddEntry(zelvaro_hint::kLowboardGestapelt);
         }
     }
     return StepResult::Weiter;

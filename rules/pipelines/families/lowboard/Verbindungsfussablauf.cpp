@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/ProductClassIds.h"
+#include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
@@ -32,7 +33,7 @@ constexpr Zeile kVeska{
     .seitenblendeBasistyp = {"fuesse", "stick"},
     .nachbarAufstellung = {"fussschiene", "edgefuss"},
     .nachbarBasistyp = {"edgefuss"},
-    .nachbarProgramm = "TARVO",
+    .nachbarProgramm = zelvaro_lines::kProgrammTARVO,
     .nachbarMontage = "fuesse",
     .box = false,
 };

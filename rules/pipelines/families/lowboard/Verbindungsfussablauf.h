@@ -22,8 +22,8 @@ struct Zeile {
     Texte seitenblendeBasistyp{};  // base types with which a right side panel alone needs the foot
     Texte nachbarAufstellung{};    // set-up texts with which a live right neighbour needs it
     Texte nachbarBasistyp{};       // base types with which a live right neighbour needs it
-    // A program code and the element's mounting base type (inherited 7900880) that together also let a live right
-    // neighbour need it; nullptr for none.
+    // A program code (frame/ProductLines.h) and the element's mounting base type (inherited 7900880) that together
+    // also let a live right neighbour need it; nullptr for none.
     const char* nachbarProgramm = nullptr;
     const char* nachbarMontage = nullptr;
     bool box = false;  // the foot's contact box is laid while the top object has a right neighbour row

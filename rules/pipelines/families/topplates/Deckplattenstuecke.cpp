@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
@@ -19,10 +20,10 @@ std::string Deckplattenstueck::GetAusfVonGenlineAusfInfo(CPO_QV* segment, QvLong
 }
 
 CPO_QV* StueckBesitzer(CPO_QV* piece, Besitzersuche suche) {
-    const CQxStringDataTable* eigene = zelvaro_rules::VorhandeneTabelle(piece, kLinienbesitzer);
+    const CQxStringDataTable* eigene = zelvaro_rules::VorhandeneTabelle(piece, QV_GENLINEOWNER);
     if (suche == Besitzersuche::AuchHalter &&
         (eigene == nullptr || eigene->GetString(0, 0, "").empty())) {
-        eigene = zelvaro_rules::VorhandeneTabelle(piece->GetPOFromLO(), kLinienbesitzer);
+        eigene = zelvaro_rules::VorhandeneTabelle(piece->GetPOFromLO(), QV_GENLINEOWNER);
     }
     return zelvaro_rules::LebendesObjekt(eigene, 0);
 }
@@ -37,7 +38,7 @@ StepResult BesitzerFinden(CPO_QV& piece, RunContext& context, Besitzersuche such
 
 std::vector<CPO_QV*> BesitzerIn(CPO_QV* obj) {
     std::vector<CPO_QV*> besitzer;
-    const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(obj, kLinienbesitzer);
+    const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(obj, QV_GENLINEOWNER);
     std::unordered_set<const CPO_QV*> gesehen;
     for (QvLong row = 0; row < zelvaro_rules::RowsOf(tabelle); ++row) {
         CPO_QV* o = zelvaro_rules::LebendesObjekt(tabelle, row);
@@ -110,7 +111,7 @@ QvPoint3 MitteUnterStueck(const CPO_QV& piece, const CPO_QV& item) {
 }
 
 void BearbeitungenSchreiben(CPO_QV* piece, const std::vector<Bearbeitung>& bearbeitungen) {
-    CQxStringDataTable* top = zelvaro_rules::TableOf(piece, kTopEigenschaften);
+    CQxStringDataTable* top = zelvaro_rules::TableOf(piece, zelvaro_rules::kTopEigenschaften);
     if (top == nullptr) return;
     top->Reset();
     QvLong row = 0;
@@ -124,7 +125,7 @@ void BearbeitungenSchreiben(CPO_QV* piece, const std::vector<Bearbeitung>& bearb
 
 std::vector<Bearbeitung> BearbeitungenVon(CPO_QV* piece) {
     std::vector<Bearbeitung> zeilen;
-    const CQxStringDataTable* top = zelvaro_rules::VorhandeneTabelle(piece, kTopEigenschaften);
+    const CQxStringDataTable* top = zelvaro_rules::VorhandeneTabelle(piece, zelvaro_rules::kTopEigenschaften);
     for (QvLong row = 0; row < zelvaro_rules::RowsOf(top); ++row) {
         zeilen.push_back({top->GetString(0, row, ""), top->GetDouble(1, row, 0.0), std::nullopt});
     }

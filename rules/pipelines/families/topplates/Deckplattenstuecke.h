@@ -74,9 +74,6 @@ CPO_QV* Plattenposition(CPO_QV* piece, const std::string& artikel, double breite
 
 // ----- Machining positions ------------------------------------------------------------------------------------
 
-// The piece's own table of the machining positions of the equipment below it, rebuilt in every pass.
-inline constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
-
 // One machining position: its kind (column 0), where it lies across the plate (column 1) and, when given, in its
 // depth (column 2), in millimetres of the piece's frame.
 struct Bearbeitung {

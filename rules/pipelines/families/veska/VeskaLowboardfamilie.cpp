@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "frame/HintCodes.h"
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -58,13 +59,6 @@ const std::string kZeileKabeldurchlass = "Kabeldurchlass";
 
 // Surcharge positions.
 constexpr QvLong kSlotLadrix[] = {1232, 127621};
-
-// Hints.
-const std::string kHinweisTiefeSchublade = "55";
-const std::string kHinweisTiefeRaumteiler = "56";
-const std::string kHinweisTiefenkuerzung = "78";
-const std::string kHinweisSubwoofer = "27";
-const std::string kHinweisSubwooferTiefe = "57";
 
 }  // namespace
 
@@ -147,16 +141,16 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
     const double tiefe = e.GetDimY();
     const double initTiefe = e.F_GD(FN_ZELVARO_INIT_DY_D, 0.0);
     if (util->HatSchublade(&e) && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeSchublade);
+        e.RedBoxAddEntry(zelvaro_hint::kSchubladeTiefeGekuerzt);
     }
     if (util->GetRaumteilerStatus(&e) && util->HatTVHalter(&e) && initTiefe > tiefe) {
-        e.RedBoxAddEntry(kHinweisTiefeRaumteiler);
+        e.RedBoxAddEntry(zelvaro_hint::kRaumteilerTiefeGekuerzt);
     }
     if (!tiefenkuerzungBegrenzt) return;
     if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
         const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
                                                                    "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
-        if (minimum > tiefe) e.RedBoxAddEntry(kHinweisTiefenkuerzung);
+        if (minimum > tiefe) e.RedBoxAddEntry(zelvaro_hint::kTiefenkuerzungSchublade);
     }
 }
 
@@ -262,10 +256,10 @@ void SubwooferDerGruppe(Lowboard& e, const Zustand& z, double mindesttiefe) {
         modell = CQvInfoCenter::BgApDataTableGetInfoValue(oeffnung, PID_SUBWOOFER_MODEL, "", 0);
     });
     if (anzahl > 1) {
-        e.RedBoxAddEntry(kHinweisSubwoofer);
+        e.RedBoxAddEntry(zelvaro_hint::kMehrereSubwooferOeffnungen);
     } else if (anzahl == 1) {
         if (e.GetDimY() < mindesttiefe) {
-            e.RedBoxAddEntry(kHinweisSubwooferTiefe);
+            e.RedBoxAddEntry(zelvaro_hint::kSubwooferZuFlach);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
             e.AddString(k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)), true);
