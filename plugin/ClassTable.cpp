@@ -45,6 +45,8 @@ constexpr std::array<const ProductClassRow*, kProductClassIdCount> kIndexByClass
 
 }  // namespace
 
+std::span<const ProductClassRow> ProductClassRows() { return kProductClasses; }
+
 const ProductClassRow* FindProductClass(QvLong classId) {
     const std::uint32_t index = static_cast<std::uint32_t>(classId) - static_cast<std::uint32_t>(kFirstProductClassId);
     if (index >= kIndexByClassId.size()) return nullptr;

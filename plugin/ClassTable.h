@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <new>
+#include <span>
 #include <type_traits>
 
 #include "frame/ProductClass.h"
@@ -34,6 +35,9 @@ struct ProductClassRow {
     // count of all is returned.
     std::size_t (*stepNames)(const char** names, std::size_t capacity);
 };
+
+// Every row of the table, in rising id order.
+std::span<const ProductClassRow> ProductClassRows();
 
 // The row bound to the class id, or null when the id lies outside the maker's range or its place is empty.
 // The id is turned into a table index as an unsigned number, so ids below the range wrap to large indices.

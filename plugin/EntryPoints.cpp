@@ -1,5 +1,6 @@
 // The entry points of the product library: the object factory over the product class table, its counterpart
-// that destroys product objects, and the hand-over of the host's application object. None of them is traced:
+// that destroys product objects, the hand-over of the host's application object, and what a validator host reads
+// of the class table (the classes, the step names of each). None of them is traced:
 // whatever a constructor or destructor raises reaches the host.
 #include "plugin/EntryPoints.h"
 
@@ -75,6 +76,17 @@ QvLong ZelvaroRunStepNames(QvLong classId, const char** names, QvLong capacity) 
     if (row == nullptr) return -1;
     const std::size_t room = names != nullptr && capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
     return static_cast<QvLong>(row->stepNames(names, room));
+}
+
+QvLong ZelvaroClassTable(ZelvaroClassEntry* entries, QvLong capacity) {
+    const std::span<const ProductClassRow> rows = ProductClassRows();
+    const std::size_t room = entries != nullptr && capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
+    for (std::size_t i = 0; i < rows.size() && i < room; ++i) {
+        const ProductClassInfo& info = *rows[i].info;
+        entries[i] = ZelvaroClassEntry{info.classId, info.className, info.kind == ProductKind::Master ? 1 : 0,
+                                       info.traced ? 1 : 0};
+    }
+    return static_cast<QvLong>(rows.size());
 }
 
 void SetQvMcPointer(CQvMc* application) {

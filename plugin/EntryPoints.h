@@ -21,4 +21,16 @@ ZELVARO_EXPORT void SetQvMcPointer(CQvMc* application);
 // allows are written to names; the result is the number of steps, or -1 when no class is bound to the id.
 ZELVARO_EXPORT QvLong ZelvaroRunStepNames(QvLong classId, const char** names, QvLong capacity);
 
+// A product class as the class table gives it to a validator host.
+struct ZelvaroClassEntry {
+    QvLong classId;
+    const char* className;  // "C_ZELVARO_<name>", valid while the library stays loaded
+    QvLong master;          // 1: planning object (master), 0: component
+    QvLong traced;          // 1: its Run runs under the trace and catch guard "<class name>::Run"
+};
+
+// The product classes the factory binds, in rising id order, for a validator host: as many as capacity allows
+// are written to entries; the result is the number of classes.
+ZELVARO_EXPORT QvLong ZelvaroClassTable(ZelvaroClassEntry* entries, QvLong capacity);
+
 }

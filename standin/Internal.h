@@ -79,6 +79,9 @@ struct HostState {
     double dragRotationStep = 0.0;
     std::vector<RecordedCall> recordedCalls;
     std::size_t recordedCallLimit = 0;  // the driver's bound; 0 = nothing is recorded
+    std::vector<TraceRecordLine> traceRecord;  // the trace record (SceneDriver::RecordTrace)
+    std::size_t traceRecordLimit = 0;          // the driver's bound; 0 = nothing is recorded
+    std::size_t traceLinesLeftOut = 0;         // lines pushed while the record was full
     CVars globalVars;  // GetVarGlobalTemp
     CTableContainer globalTables;  // GetVarGlobalTableContainer (table 20002)
     CTableContainer erpCollect;    // the collected order (CQvInfoCenter::GetErpCollectTableContainer)

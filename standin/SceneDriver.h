@@ -31,6 +31,16 @@ struct RecordedCall {
     std::vector<std::string> args;
 };
 
+// A line pushed onto the host's line tracer, as the trace record keeps it (SceneDriver::RecordTrace): the tracer's
+// line, name and level, and the Run it was pushed in.
+struct TraceRecordLine {
+    QvLong line = 0;
+    std::string name;
+    short level = 0;
+    std::string guid;     // the object whose Run (or animation call) was innermost, "" outside any Run
+    QvLong dispatch = 0;  // the serial of that object's last dispatch (RII of its Run), 0 outside any Run
+};
+
 class ATRIVO_API SceneDriver {
 public:
     // Forget the scene, the catalogue, the warning list, the trace state and every driver state; loaded
@@ -93,6 +103,14 @@ public:
     // Keeps the first `limit` such calls from now on and after each reset of the scene; 0 (the default) keeps none,
     // so that long sessions do not grow.
     void RecordCalls(std::size_t limit);
+    // The trace record: beside the line tracer's ring of its last 64 lines, the first `limit` lines pushed onto the
+    // tracer from now on, each with the Run it was pushed in, so that the whole trace of an event can be read
+    // however long it is. Starting a record empties the old one; the tracer's Clear and every reset of the scene
+    // empty it too and keep the limit. 0 (the default) keeps none.
+    void RecordTrace(std::size_t limit);
+    const std::vector<TraceRecordLine>& RecordedTrace() const;
+    // The lines pushed since the record was last emptied that the limit left out of it (0: the record is whole).
+    std::size_t TraceLinesLeftOut() const;
     // ERP additional article text lines of the object, in the order added (ClTools::ErpPelmarPutAdditonalArticleText).
     std::vector<std::string> ErpTexts(const CPO_QV* obj) const;
     // The texts drawn on the object's own drawing (CGraphicObject::AddText) since its last Reset, in order.

@@ -310,6 +310,15 @@ bool SceneDriver::IsFlaggedForDeletion(const CPO_QV* obj) const { return Data(ob
 const std::vector<RecordedCall>& SceneDriver::RecordedCalls() const { return State().recordedCalls; }
 void SceneDriver::RecordCalls(std::size_t limit) { State().recordedCallLimit = limit; }
 
+void SceneDriver::RecordTrace(std::size_t limit) {
+    HostState& st = State();
+    st.traceRecordLimit = limit;
+    st.traceRecord.clear();
+    st.traceLinesLeftOut = 0;
+}
+const std::vector<TraceRecordLine>& SceneDriver::RecordedTrace() const { return State().traceRecord; }
+std::size_t SceneDriver::TraceLinesLeftOut() const { return State().traceLinesLeftOut; }
+
 void SceneDriver::SetEditionMode(QvLong mode) { State().environment.editionMode = mode; }
 const HostEnvironment& SceneDriver::Environment() const { return State().environment; }
 void SceneDriver::SetEnvironment(const HostEnvironment& env) { State().environment = env; }

@@ -24,6 +24,25 @@ std::vector<LogStamp>& Stamps() {
     return *stamps;
 }
 
+// Keeps a pushed line in the driver's trace record, with the Run it was pushed in, while the driver asks for it.
+void RecordTraceLine(QvLong line, std::string_view name, short level) {
+    atrivo::detail::HostState& st = atrivo::detail::State();
+    if (st.traceRecordLimit == 0) return;
+    if (st.traceRecord.size() >= st.traceRecordLimit) {
+        ++st.traceLinesLeftOut;
+        return;
+    }
+    atrivo::TraceRecordLine& kept = st.traceRecord.emplace_back();
+    kept.line = line;
+    kept.name.assign(name);
+    kept.level = level;
+    if (!st.dispatchStack.empty()) {
+        const CPO_QV* running = st.dispatchStack.back();
+        kept.guid = running->GetGUID();
+        kept.dispatch = static_cast<QvLong>(atrivo::detail::Data(running).currentDispatch);
+    }
+}
+
 }  // namespace
 
 // ---- CGrivet ---------------------------------------------------------------------------------------------------
@@ -63,6 +82,7 @@ void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
         slot.level = level;
     }
     m_next = (m_next + 1) % kCapacity;
+    RecordTraceLine(line, text, level);
 }
 
 void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line, const char* name) {
@@ -100,6 +120,8 @@ void CQvLineTracer::Clear() {
     m_ring.clear();
     m_next = 0;
     m_catches.clear();
+    atrivo::detail::State().traceRecord.clear();
+    atrivo::detail::State().traceLinesLeftOut = 0;
 }
 
 // ---- line-number file and trace log ----------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 // The validator battery every product class passes, in the manner of a plug-in validator. The classes come from
-// the class list, and the factory must bind exactly those; each class is then created through the exported
-// factory, evaluated alone and inside a carcass, evaluated twice without a change to what it wrote, walked through
-// its step table in the table's order, made to fail inside its pass (the failure ends the pass before the
-// children and the next pass is normal; a traced class catches it, an untraced one leaves it to the host),
-// dropped onto each kind of master from each side, dragged by every handle when it is a master, and deleted. A
-// class or product line added later is swept without new test code; under the sanitizers a fault in any class
-// shows at once.
+// the library's exported class table, and the factory must bind exactly those (the table is checked against the
+// frame's class list as well); each class is then created through the exported factory, evaluated alone and
+// inside a carcass, evaluated twice without a change to what it wrote, walked through its step table in the
+// table's order, made to fail inside its pass (the failure ends the pass before the children and the next pass is
+// normal; a traced class catches it, an untraced one leaves it to the host), dropped onto each kind of master from
+// each side, dragged by every handle when it is a master, and deleted. A class or product line added later is
+// swept without new test code; under the sanitizers a fault in any class shows at once. The walks are read from
+// the stand-in's trace record, which keeps the whole trace of an event, not from the tracer's ring of its last 64
+// lines. CTest runs the battery as one entry per class (tests/CMakeLists.txt).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +18,7 @@
 
 #include "frame/ProductClass.h"
 #include "host/GrivetDLL.h"
+#include "plugin/EntryPoints.h"
 #include "tests/support/PluginAccess.h"
 #include "tests/support/Scene.h"
 
@@ -23,6 +26,7 @@ namespace conformance_test {
 namespace {
 
 using atrivo::test::SceneTest;
+using frame_test::ExportedClass;
 
 const QvPoint3 kMasse{600.0, 400.0, 700.0};
 const QvPoint3 kOrt{2000.0, 1000.0, 0.0};
@@ -47,11 +51,13 @@ const std::vector<QvLong> kPickcodes = {3000, 3001, 3002, 3003, 3021, 3004, 3022
 const std::vector<QvLong> kZweiLaeufe = {klasse::BLENDENKORPUS, klasse::FALVE_PO_OFFENES_ELEMENT,
                                          klasse::LUMBRA_LOWBOARD};
 
-// The classes of the class list; masters only when asked.
-std::vector<const ProductClassInfo*> ListedClasses(bool mastersOnly) {
-    std::vector<const ProductClassInfo*> classes;
-    for (const ProductClassInfo& info : kProductClassInfos) {
-        if (!mastersOnly || info.kind == ProductKind::Master) classes.push_back(&info);
+// The classes of the library's exported class table; masters only when asked. The parameter lists are built from
+// it before any test runs: a table that cannot be read leaves them empty, which GoogleTest reports as suites
+// without instances, and ProductClassTable says why.
+std::vector<ExportedClass> TableClasses(bool mastersOnly) {
+    std::vector<ExportedClass> classes;
+    for (const ExportedClass& exported : frame_test::ExportedClasses().classes) {
+        if (!mastersOnly || exported.master) classes.push_back(exported);
     }
     return classes;
 }
@@ -91,10 +97,9 @@ nlohmann::json WrittenState() {
     return scene;
 }
 
-class ProductClassConformance : public SceneTest, public ::testing::WithParamInterface<const ProductClassInfo*> {
+class ProductClassConformance : public SceneTest, public ::testing::WithParamInterface<ExportedClass> {
 protected:
-    const ProductClassInfo& Info() const { return *GetParam(); }
-    QvLong ClassId() const { return Info().classId; }
+    QvLong ClassId() const { return GetParam().classId; }
 
     // An element of the class under test, standing in the scene or under parent.
     CPO_QV* Make(CPO_QV* parent = nullptr) const { return Place(ClassId(), parent).Dim(kMasse).At(kOrt).Body(); }
@@ -108,34 +113,104 @@ protected:
 
 using MasterConformance = ProductClassConformance;
 
-// The steps of the table the last pass walked, as the line tracer shows them. The pass's own steps come first;
-// objects it evaluates on its way (its children) walk theirs behind them. A step may end the pass where its rule
-// says so (in a scene without what it needs): the walk is then the table's first steps, in their order.
-std::vector<std::string> Walked(const std::vector<std::string>& steps) {
-    std::vector<std::string> walked;
-    for (const CQvLineTracer::Line& line : _QVLineTracer.LastLines()) {
-        if (walked.size() == steps.size()) break;
-        if (std::find(steps.begin(), steps.end(), line.name) != steps.end()) walked.push_back(line.name);
+// While it lives, the stand-in keeps the whole trace of what runs in its trace record; the bound only keeps a
+// runaway pass from growing without end (the longest pass of the battery, its child included, pushes under a
+// hundred lines, more than the tracer's ring of 64 holds).
+class WholeTrace {
+public:
+    static constexpr std::size_t kLimit = 10000;
+
+    WholeTrace() { atrivo::StandIn::Instance().RecordTrace(kLimit); }
+    ~WholeTrace() { atrivo::StandIn::Instance().RecordTrace(0); }
+    WholeTrace(const WholeTrace&) = delete;
+    WholeTrace& operator=(const WholeTrace&) = delete;
+
+    // Nothing was left out of the record since it was last emptied.
+    static ::testing::AssertionResult Kept() {
+        const std::size_t leftOut = atrivo::StandIn::Instance().TraceLinesLeftOut();
+        if (leftOut == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the trace record kept the first " << kLimit << " lines and left "
+                                             << leftOut << " out: the walk cannot be seen whole";
     }
-    return walked;
+
+    // The steps of the table the object's first pass in the record walked, in their order: the lines of the
+    // table's step names pushed while its own Run was the innermost one. Its children and the other objects it
+    // evaluates on its way walk their tables in Runs of their own and are not part of it.
+    static std::vector<std::string> Walk(const CPO_QV* obj, const std::vector<std::string>& steps) {
+        const std::string guid = obj->GetGUID();
+        std::vector<std::string> walked;
+        QvLong pass = 0;
+        for (const atrivo::TraceRecordLine& line : atrivo::StandIn::Instance().RecordedTrace()) {
+            if (line.guid != guid) continue;
+            if (pass == 0) pass = line.dispatch;
+            if (line.dispatch != pass) break;
+            if (std::find(steps.begin(), steps.end(), line.name) != steps.end()) walked.push_back(line.name);
+        }
+        return walked;
+    }
+};
+
+// The first count steps of the table.
+std::vector<std::string> FirstSteps(const std::vector<std::string>& steps, std::size_t count) {
+    return std::vector<std::string>(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 TEST(ProductClassTable, FactoryBindsExactlyTheListedClasses) {
+    const frame_test::ExportedClassTable& table = frame_test::ExportedClasses();
+    ASSERT_TRUE(table.error.empty()) << table.error;
+    auto exported = [&table](QvLong id) -> const ExportedClass* {
+        for (const ExportedClass& entry : table.classes) {
+            if (entry.classId == id) return &entry;
+        }
+        return nullptr;
+    };
     const frame_test::PluginEntryPoints& plugin = frame_test::Plugin();
     ASSERT_NE(plugin.createInstance, nullptr);
     std::size_t bound = 0;
     for (QvLong id = kFirstProductClassId - 1; id <= kLastProductClassId + 1; ++id) {
         CPO_QV* obj = nullptr;
         const bool made = plugin.createInstance(&obj, "zelvaro", id, "") == 1;
-        EXPECT_EQ(made, FindProductClassInfo(id) != nullptr) << "class id " << id;
+        EXPECT_EQ(made, exported(id) != nullptr) << "class id " << id;
         if (!made) continue;
         ++bound;
         EXPECT_EQ(obj->GetClassID(), id);
-        EXPECT_EQ(dynamic_cast<CPO_MASTERPO*>(obj) != nullptr, FindProductClassInfo(id)->kind == ProductKind::Master)
-            << "class id " << id << " is not of its listed kind";
+        if (exported(id) != nullptr) {
+            EXPECT_EQ(dynamic_cast<CPO_MASTERPO*>(obj) != nullptr, exported(id)->master)
+                << "class id " << id << " is not of its exported kind";
+        }
         plugin.deleteInstance(obj);
     }
+    EXPECT_EQ(bound, table.classes.size());
     EXPECT_EQ(bound, 160u);
+
+    // The exported table is the frame's class list, row by row.
+    ASSERT_EQ(table.classes.size(), kProductClassCount);
+    for (std::size_t i = 0; i < kProductClassCount; ++i) {
+        const ProductClassInfo& listed = kProductClassInfos[i];
+        const ExportedClass& entry = table.classes[i];
+        EXPECT_EQ(entry.classId, listed.classId) << "row " << i;
+        EXPECT_EQ(entry.className, listed.className) << "row " << i;
+        EXPECT_EQ(entry.master, listed.kind == ProductKind::Master) << listed.className;
+        EXPECT_EQ(entry.traced, listed.traced) << listed.className;
+    }
+}
+
+TEST(ProductClassTable, ExportedTableFillsOnlyTheRoomItIsGiven) {
+    using ClassTableFn = QvLong (*)(ZelvaroClassEntry* entries, QvLong capacity);
+    void* library = dlopen(ZELVARO_DA_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto classTable = reinterpret_cast<ClassTableFn>(dlsym(library, "ZelvaroClassTable"));
+    ASSERT_NE(classTable, nullptr);
+    const ZelvaroClassEntry untouched{-7, "untouched", 7, 7};
+    std::vector<ZelvaroClassEntry> entries(4, untouched);
+    EXPECT_EQ(classTable(entries.data(), 2), 160);
+    EXPECT_EQ(entries[0].classId, kFirstProductClassId);
+    EXPECT_NE(entries[1].classId, -7);
+    EXPECT_EQ(entries[2].classId, -7) << "a row beyond the given room was written";
+    EXPECT_EQ(classTable(entries.data(), -1), 160);
+    EXPECT_EQ(classTable(nullptr, 5), 160);
+    EXPECT_EQ(entries[2].classId, -7);
+    dlclose(library);
 }
 
 TEST_P(ProductClassConformance, EvaluatesAloneAndInsideACarcass) {
@@ -172,42 +247,48 @@ TEST_P(ProductClassConformance, WalksTheStepsOfItsTableInTheirOrder) {
     ASSERT_FALSE(steps.empty());
     CPO_QV* obj = Make();
     ASSERT_NE(obj, nullptr);
-    _QVLineTracer.Clear();
+    const WholeTrace trace;
     Host().RunEvent(obj);
+    ASSERT_TRUE(WholeTrace::Kept());
 
-    std::vector<std::string> walked = Walked(steps);
-    ASSERT_FALSE(walked.empty());
-    // The tracer keeps its last 64 lines: a long table's first steps may have left it before the pass ended, and
-    // the walk then starts later in the table, but only then.
-    std::size_t first = 0;
-    if (_QVLineTracer.LastLines().size() == CQvLineTracer::kCapacity) {
-        first = static_cast<std::size_t>(std::find(steps.begin(), steps.end(), walked.front()) - steps.begin());
-    }
-    ASSERT_LT(first, steps.size());
-    // What the children walked after the table's last step is theirs.
-    walked.resize(std::min(walked.size(), steps.size() - first));
-    EXPECT_EQ(walked, std::vector<std::string>(steps.begin() + static_cast<std::ptrdiff_t>(first),
-                                               steps.begin() + static_cast<std::ptrdiff_t>(first + walked.size())));
+    // A step may end the pass where its rule says so (in a scene without what it needs): the walk is then the
+    // table's first steps, in their order.
+    const std::vector<std::string> walked = WholeTrace::Walk(obj, steps);
+    ASSERT_FALSE(walked.empty()) << "the pass walked none of its steps";
+    ASSERT_LE(walked.size(), steps.size()) << ::testing::PrintToString(walked);
+    EXPECT_EQ(walked, FirstSteps(steps, walked.size()));
 }
 
 TEST_P(ProductClassConformance, AFailureInItsPassEndsThePassBeforeItsChildrenAndTheNextPassIsNormal) {
     const std::vector<std::string> steps = StepNames(ClassId());
     ASSERT_FALSE(steps.empty());
+    const WholeTrace trace;
+
+    // A pass that follows no failure, in the same scene: how far it comes and how often its child runs.
     CPO_QV* obj = Make();
     ASSERT_NE(obj, nullptr);
     CPO_QV* child = Place(klasse::SCHUBLADE, obj).Dim({500, 350, 200});
     ASSERT_NE(child, nullptr);
+    Host().RunEvent(obj);
+    ASSERT_TRUE(WholeTrace::Kept());
+    const std::vector<std::string> normalWalk = WholeTrace::Walk(obj, steps);
+    const QvLong normalChildRuns = Runs(child);
+    ExpectNothingCaught("a pass before any failure");
+
+    Host().ResetScene();
+    obj = Make();
+    child = Place(klasse::SCHUBLADE, obj).Dim({500, 350, 200});
     const QvLong childRuns = Runs(child);
 
     Host().SetTraceLineThrows(steps.front(), true);
     Host().RunEvent(obj);
     Host().SetTraceLineThrows(steps.front(), false);
     EXPECT_EQ(Runs(child), childRuns) << "the failed pass went on to the children";
-    if (Info().traced) {
+    if (GetParam().traced) {
         ASSERT_EQ(_QVLineTracer.CatchInfos().size(), 1u);
-        EXPECT_EQ(_QVLineTracer.CatchInfos().front().name, std::string(Info().className) + "::Run");
+        EXPECT_EQ(_QVLineTracer.CatchInfos().front().name, GetParam().className + "::Run");
         ASSERT_EQ(Grivet_TraceLog().size(), 1u) << "a traced class reports the failure itself, not the host";
-        EXPECT_EQ(Grivet_TraceLog().front().name, std::string(Info().className) + "::Run");
+        EXPECT_EQ(Grivet_TraceLog().front().name, GetParam().className + "::Run");
     } else {
         EXPECT_TRUE(_QVLineTracer.CatchInfos().empty()) << "an untraced class installs no guard";
         ASSERT_FALSE(Grivet_TraceLog().empty());
@@ -219,9 +300,19 @@ TEST_P(ProductClassConformance, AFailureInItsPassEndsThePassBeforeItsChildrenAnd
     child = Place(klasse::SCHUBLADE, obj).Dim({500, 350, 200});
     _QVLineTracer.Clear();
     Host().RunEvent(obj);
-    if (Walked(steps).size() == steps.size()) {
+    ASSERT_TRUE(WholeTrace::Kept());
+    const std::vector<std::string> walked = WholeTrace::Walk(obj, steps);
+    ASSERT_FALSE(walked.empty()) << "the next pass walked none of its steps";
+    ASSERT_LE(walked.size(), steps.size()) << ::testing::PrintToString(walked);
+    EXPECT_EQ(walked, FirstSteps(steps, walked.size())) << "the next pass walks its table in order";
+    if (walked.size() == steps.size()) {
         EXPECT_EQ(Runs(child), 1) << "the next pass reaches the children";
     }
+    // Where a step ends the pass by its rule (this scene lacks what the step needs), the pass ends at that same
+    // step as the pass that followed no failure, and runs the child as often as it did.
+    EXPECT_EQ(walked, normalWalk) << "the pass that followed no failure ended elsewhere";
+    EXPECT_EQ(Runs(child), normalChildRuns)
+        << "the next pass walked " << walked.size() << " of " << steps.size() << " steps, up to " << walked.back();
     ExpectNothingCaught("the pass after the failure");
 }
 
@@ -267,13 +358,11 @@ TEST_P(ProductClassConformance, IsDeletedWithItsChildren) {
     ExpectNothingCaught("delete");
 }
 
-std::string ClassName(const ::testing::TestParamInfo<const ProductClassInfo*>& info) {
-    return info.param->className;
-}
+std::string ClassName(const ::testing::TestParamInfo<ExportedClass>& info) { return info.param.className; }
 
-INSTANTIATE_TEST_SUITE_P(EveryProductClass, ProductClassConformance, ::testing::ValuesIn(ListedClasses(false)),
+INSTANTIATE_TEST_SUITE_P(EveryProductClass, ProductClassConformance, ::testing::ValuesIn(TableClasses(false)),
                          ClassName);
-INSTANTIATE_TEST_SUITE_P(EveryMaster, MasterConformance, ::testing::ValuesIn(ListedClasses(true)), ClassName);
+INSTANTIATE_TEST_SUITE_P(EveryMaster, MasterConformance, ::testing::ValuesIn(TableClasses(true)), ClassName);
 
 }  // namespace
 }  // namespace conformance_test

@@ -5,6 +5,7 @@
 #include "host/LogTrail.h"
 #include "host/QvMcInterfaces.h"
 #include "support/StandInFixture.h"
+#include "support/TestObjects.h"
 
 namespace atrivo::test {
 namespace {
@@ -24,6 +25,53 @@ TEST_F(TraceTest, LineTracerKeepsTheLast64LinesNewestFirst) {
     const std::string text = _QVLineTracer.GetLastLinesAsString("\n");
     EXPECT_EQ(text.substr(0, text.find('\n')), "70|B::Run|3");
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), "7|A::Run|1");
+}
+
+TEST_F(TraceTest, TraceRecordKeepsWhatTheRingDropsWithTheRunEachLineWasPushedIn) {
+    auto* outer = Place(std::make_unique<ScriptedMaster>());
+    auto* inner = Place(std::make_unique<ScriptedMaster>(), {.parent = outer});
+    ASSERT_NE(inner, nullptr);
+    outer->onRun = [](ScriptedMaster*) {
+        for (QvLong i = 1; i <= 70; ++i) _QVLineTracer.PushBuffer(i, "Outer", 3);
+    };
+    inner->onRun = [](ScriptedMaster*) { _QVLineTracer.PushBuffer(100, "Inner", 3); };
+    _QVLineTracer.PushBuffer(1, "Driver", 1);  // before the record: not kept
+    Host().RecordTrace(1000);
+    _QVLineTracer.PushBuffer(2, "Driver", 1);
+    Host().RunEvent(outer);
+
+    EXPECT_EQ(_QVLineTracer.LastLines().size(), 64u) << "the ring keeps its 64";
+    const std::vector<TraceRecordLine>& record = Host().RecordedTrace();
+    ASSERT_EQ(record.size(), 72u);
+    EXPECT_EQ(record[0].name, "Driver");
+    EXPECT_EQ(record[0].guid, "") << "outside any Run";
+    EXPECT_EQ(record[0].dispatch, 0);
+    EXPECT_EQ(record[1].name, "Outer");
+    EXPECT_EQ(record[1].line, 1);
+    EXPECT_EQ(record[1].level, 3);
+    EXPECT_EQ(record[1].guid, outer->GetGUID());
+    EXPECT_EQ(record[71].name, "Inner") << "the child runs after its parent's lines";
+    EXPECT_EQ(record[71].guid, inner->GetGUID());
+    EXPECT_EQ(record[70].dispatch, record[1].dispatch);
+    EXPECT_EQ(record[71].dispatch, record[1].dispatch + 1) << "each Run its own dispatch";
+    EXPECT_EQ(Host().TraceLinesLeftOut(), 0u);
+
+    Host().RunEvent(outer);
+    ASSERT_EQ(record.size(), 143u);
+    EXPECT_EQ(record[72].dispatch, record[1].dispatch + 2) << "the next pass of the same object";
+
+    _QVLineTracer.Clear();
+    EXPECT_TRUE(Host().RecordedTrace().empty()) << "cleared with the tracer";
+    Host().RecordTrace(10);
+    Host().RunEvent(outer);
+    EXPECT_EQ(Host().RecordedTrace().size(), 10u);
+    EXPECT_EQ(Host().TraceLinesLeftOut(), 61u);
+    Host().ResetScene();
+    EXPECT_TRUE(Host().RecordedTrace().empty());
+    EXPECT_EQ(Host().TraceLinesLeftOut(), 0u);
+    Host().RecordTrace(0);
+    _QVLineTracer.PushBuffer(3, "Driver", 1);
+    EXPECT_TRUE(Host().RecordedTrace().empty()) << "no record unless asked";
 }
 
 TEST_F(TraceTest, CatchReportsCountersAndTraceLogAreRecorded) {

@@ -13,6 +13,7 @@ void StandInTest::SetUp() {
 void StandInTest::TearDown() {
     Host().Reset();
     Host().RecordCalls(0);
+    Host().RecordTrace(0);
 }
 
 CPO_QV* StandInTest::PlaceBox(const BoxSpec& box) {
