@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/Values.h"
 
@@ -149,12 +148,14 @@ CQVTableRow& CQVTable::GetRow(QvLong row) {
 }
 
 bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, const std::string& rowSep) {
-    std::ifstream in(QXReplaceString(path, "\\", "/"), std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    std::string why;
+    if (!atrivo::detail::PluginMayReadFile(path, CQvEnviromentInfo::PathApplicationGet()) ||
+        !atrivo::detail::ReadInputFile(QXReplaceString(path, "\\", "/"), text, why)) {
+        return false;
+    }
     CQvVectorString lines;
-    SplitString(text.str(), rowSep, lines);
+    SplitString(text, rowSep, lines);
     std::vector<CQVTableRow> rows;
     for (const std::string& raw : lines.Items()) {
         std::string line = raw;
@@ -175,6 +176,7 @@ bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, cons
 std::string CQvEnviromentInfo::PathApplicationGet() { return atrivo::detail::State().environment.applicationPath; }
 
 bool CQvOsUtils::FileExists2(const std::string& path, bool) {
+    if (!atrivo::detail::PluginMayReadFile(path, CQvEnviromentInfo::PathApplicationGet())) return false;
     std::error_code error;
     return std::filesystem::is_regular_file(QXReplaceString(path, "\\", "/"), error);
 }
