@@ -113,8 +113,9 @@ void CQVTable::Set(QvLong col, QvLong row, QvLong v) { Set(col, row, Qv2String(v
 
 QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
     if (!m_textIndex || m_textIndex->column != col) {
-        m_textIndex.emplace();
-        m_textIndex->column = col;
+        // Assigned whole rather than emplaced: the optional is instantiated inside the table's class, before the
+        // index's member initialisers are parsed, and clang then takes the index as not default-constructible.
+        m_textIndex = TextIndex{col, {}};
         for (QvLong r = 0; r < GetRowCount(); ++r) {
             const std::string* cell = Cell(col, r);
             if (cell) m_textIndex->firstRow.emplace(*cell, r);
