@@ -149,7 +149,7 @@ Options:
   -h, --help             show this text and exit
 
 Exit status: 0 success; 1 a file could not be read, is malformed or the result could not be written (nothing
-is written then), or the summary could not be written; 2 wrong command line.
+is written then), or standard output refused the summary or this text; 2 wrong command line.
 
 Formats: docs/plan-format.md, docs/catalogue-format.md; running: docs/running.md.
 )";

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
@@ -146,6 +147,15 @@ bool WriteToStandardOutput(const std::string& text, const char* what) {
     return StandardOutputTookIt(what);
 }
 
+// Flushes what is still buffered for standard output, so that a run counts as a success only once the device took
+// everything; false with a message when it refused.
+bool StandardOutputFlushed() {
+    errno = 0;
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) std::cout.setstate(std::ios::badbit);
+    return StandardOutputTookIt("output");
+}
+
 // Writes the result as it is made, a piece at a time, to standard output or into the temporary file of out; the
 // clock's "result text" lap ends when the text is written, its "write" lap when the file is in place.
 bool WriteResult(StandIn& host, ResultDigest* digest, const std::string& out, PhaseClock& clock) {
@@ -263,16 +273,15 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (parsed.options.help) {
-        std::cout << HelpText();
-        return kExitSuccess;
+        return WriteToStandardOutput(HelpText(), "help text") ? kExitSuccess : kExitFailure;
     }
+    int status = kExitFailure;
     try {
-        return Run(parsed.options);
+        status = Run(parsed.options);
     } catch (const std::bad_alloc&) {
         Error("the run failed: out of memory");
-        return kExitFailure;
     } catch (const std::exception& e) {
         Error(std::string("the run failed: ") + e.what());
-        return kExitFailure;
     }
+    return status == kExitSuccess && !StandardOutputFlushed() ? kExitFailure : status;
 }

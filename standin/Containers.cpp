@@ -2,10 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/Values.h"
 
@@ -114,8 +113,9 @@ void CQVTable::Set(QvLong col, QvLong row, QvLong v) { Set(col, row, Qv2String(v
 
 QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
     if (!m_textIndex || m_textIndex->column != col) {
-        m_textIndex.emplace();
-        m_textIndex->column = col;
+        // Assigned whole rather than emplaced: the optional is instantiated inside the table's class, before the
+        // index's member initialisers are parsed, and clang then takes the index as not default-constructible.
+        m_textIndex = TextIndex{col, {}};
         for (QvLong r = 0; r < GetRowCount(); ++r) {
             const std::string* cell = Cell(col, r);
             if (cell) m_textIndex->firstRow.emplace(*cell, r);
@@ -149,12 +149,14 @@ CQVTableRow& CQVTable::GetRow(QvLong row) {
 }
 
 bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, const std::string& rowSep) {
-    std::ifstream in(QXReplaceString(path, "\\", "/"), std::ios::binary);
-    if (!in) return false;
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
+    std::string why;
+    if (!atrivo::detail::PluginMayReadFile(path, CQvEnviromentInfo::PathApplicationGet()) ||
+        !atrivo::detail::ReadInputFile(QXReplaceString(path, "\\", "/"), text, why)) {
+        return false;
+    }
     CQvVectorString lines;
-    SplitString(text.str(), rowSep, lines);
+    SplitString(text, rowSep, lines);
     std::vector<CQVTableRow> rows;
     for (const std::string& raw : lines.Items()) {
         std::string line = raw;
@@ -175,6 +177,7 @@ bool CQVTable::ReadFile(const std::string& path, const std::string& colSep, cons
 std::string CQvEnviromentInfo::PathApplicationGet() { return atrivo::detail::State().environment.applicationPath; }
 
 bool CQvOsUtils::FileExists2(const std::string& path, bool) {
+    if (!atrivo::detail::PluginMayReadFile(path, CQvEnviromentInfo::PathApplicationGet())) return false;
     std::error_code error;
     return std::filesystem::is_regular_file(QXReplaceString(path, "\\", "/"), error);
 }

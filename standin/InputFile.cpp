@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace atrivo::detail {
 
@@ -26,7 +29,45 @@ private:
     int m_fd;
 };
 
+// The folder names of a path, "\\" and "/" both separating them; empty names (doubled separators) are left out.
+std::vector<std::string_view> PathParts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/' && path[i] != '\\') continue;
+        if (i > start) parts.push_back(path.substr(start, i - start));
+        start = i + 1;
+    }
+    return parts;
+}
+
+bool IsRooted(std::string_view path) { return !path.empty() && (path.front() == '/' || path.front() == '\\'); }
+
+constexpr std::string_view kSalesDimensionsSuffix = "_sales_dimensions.qvt";
+
+// A sales-dimension file below the application folder: manufacturer/<M>/<P>/tables/_catalog/<P>_sales_dimensions.qvt.
+bool AtTheSalesDimensionsPlace(const std::vector<std::string_view>& below) {
+    if (below.size() != 6 || below[0] != "manufacturer" || below[3] != "tables" || below[4] != "_catalog") return false;
+    const std::string_view file = below[5];
+    return file.size() == below[2].size() + kSalesDimensionsSuffix.size() && file.substr(0, below[2].size()) == below[2];
+}
+
 }  // namespace
+
+bool PluginMayReadFile(const std::string& path, const std::string& applicationPath) {
+    if (applicationPath.empty() || IsRooted(path) != IsRooted(applicationPath)) return false;
+    const std::vector<std::string_view> folder = PathParts(applicationPath);
+    const std::vector<std::string_view> parts = PathParts(path);
+    if (parts.size() <= folder.size() || !std::equal(folder.begin(), folder.end(), parts.begin())) return false;
+    const std::vector<std::string_view> below(parts.begin() + static_cast<std::ptrdiff_t>(folder.size()), parts.end());
+    for (const std::string_view part : below) {
+        if (part == "." || part == "..") return false;
+    }
+    const std::string_view file = below.back();
+    const bool salesDimensions = file.size() >= kSalesDimensionsSuffix.size() &&
+                                 file.substr(file.size() - kSalesDimensionsSuffix.size()) == kSalesDimensionsSuffix;
+    return !salesDimensions || AtTheSalesDimensionsPlace(below);
+}
 
 bool ReadInputFile(const std::string& path, std::string& text, std::string& why) {
     // O_NONBLOCK: opening a FIFO without a writer must not wait; the type is checked before anything is read.

@@ -1,6 +1,8 @@
 #include "standin/KeyIndex.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -22,12 +24,14 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
-// The scene tree in walk order for searches by a key most objects hold: entry i is the object of walk position i
-// with its level below the scene root (the root itself is entry 0, level 0) and whether it holds the list's key
-// (the common key searched last). It follows the scene-walk numbering: kept while the numbering stays (the tree
-// only lost objects since), made again by one walk when it changed. An object that leaves the tree or is destroyed
-// leaves a hole (null), and key changes are noted at once, so that a search reads no object and deleting objects
-// from a plan costs no walk.
+// The scene tree in walk order for searches by a key most objects hold: entry i is the object of the i-th step of
+// the walk that made the list, with its level below the scene root (the root itself is entry 0, level 0) and whether
+// it holds the list's key (the common key searched last). The list is made again by one walk whenever the scene-walk
+// numbering changed (an object joined or the tree was reordered since); while it stays, the tree only lost objects,
+// which keeps the order of the rest. Every listed object knows its entry (keyWalkEntry), so that an object that
+// leaves the tree or is destroyed leaves a hole (null) however the numbering went meanwhile: the list never holds an
+// object that is gone. Key changes are noted at once, so that a search reads no object and deleting objects from a
+// plan costs no walk.
 struct WalkList {
     std::uint64_t stamp = 0;
     QvLong key = 0;  // none yet
@@ -42,6 +46,7 @@ WalkList& TheWalkList() {
 }
 
 void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
+    Data(obj).keyWalkEntry = list.objects.size();
     list.objects.push_back(obj);
     list.levels.push_back(level);
     list.holdsKey.push_back(obj->IfIsKey(list.key) ? 1 : 0);
@@ -53,6 +58,10 @@ const WalkList& CurrentWalkList(QvLong key) {
     WalkList& list = TheWalkList();
     const std::uint64_t stamp = SceneWalkNumbering();
     if (list.stamp != stamp || list.objects.empty()) {
+        // The objects still listed are live (a destroyed one left a hole): they give up their entries.
+        for (CPO_QV* obj : list.objects) {
+            if (obj) Data(obj).keyWalkEntry = kNoWalkListEntry;
+        }
         list.stamp = stamp;
         list.key = key;
         list.objects.clear();
@@ -72,11 +81,40 @@ const WalkList& CurrentWalkList(QvLong key) {
     return list;
 }
 
-// The object's entry in the walk list, or none: its walk position points at it while the list follows the
-// numbering that gave the position.
+#ifndef NDEBUG
+[[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
+    std::fprintf(stderr, "key search: the walk list differs from the scene walk at entry %zu: %s\n", entry, what);
+    std::abort();
+}
+
+// Checked builds prove the list at every read: its entries, holes left out, are the objects of a walk of the scene
+// tree as it is now, in walk order, each at its level, holding the list's key as noted and knowing its entry. Only
+// pointers are compared until an entry is known to be a live object of the walk.
+void CheckAgainstWalk(const WalkList& list) {
+    std::vector<std::pair<const CPO_QV*, QvLong>> walk;
+    const auto visit = [&walk](const auto& self, const CPO_QV* obj, QvLong level) -> void {
+        walk.emplace_back(obj, level);
+        for (const CPO_QV* child : Data(obj).children) self(self, child, level + 1);
+    };
+    visit(visit, AppData().scene, 0);
+    std::size_t step = 0;
+    for (std::size_t pos = 0; pos < list.objects.size(); ++pos) {
+        const CPO_QV* obj = list.objects[pos];
+        if (obj == nullptr) continue;
+        if (step == walk.size() || walk[step].first != obj) WalkListBroken("an object the walk does not give there", pos);
+        if (walk[step].second != list.levels[pos]) WalkListBroken("another level", pos);
+        if ((obj->IfIsKey(list.key) ? 1 : 0) != list.holdsKey[pos]) WalkListBroken("another key state", pos);
+        if (Data(obj).keyWalkEntry != pos) WalkListBroken("the object names another entry", pos);
+        ++step;
+    }
+    if (step != walk.size()) WalkListBroken("an object of the walk is missing", list.objects.size());
+}
+#endif
+
+// The object's entry in the walk list, or none.
 CPO_QV** ListEntry(const CPO_QV* obj, std::size_t& pos) {
     WalkList& list = TheWalkList();
-    pos = Data(obj).walkPos;
+    pos = Data(obj).keyWalkEntry;
     return pos < list.objects.size() && list.objects[pos] == obj ? &list.objects[pos] : nullptr;
 }
 
@@ -120,6 +158,7 @@ void ForgetKeys(const CPO_QV* obj) {
 void LeftTheScene(const CPO_QV* obj) {
     std::size_t pos = 0;
     if (CPO_QV** entry = ListEntry(obj, pos)) *entry = nullptr;
+    Data(obj).keyWalkEntry = kNoWalkListEntry;
 }
 
 void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
@@ -131,6 +170,9 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     // A key a good part of all objects hold is read off the walk list: sorting its holders would cost more.
     if (it->second.size() * kHoldersPerWalk > AppData().bySerial.size()) {
         const WalkList& list = CurrentWalkList(key);
+#ifndef NDEBUG
+        CheckAgainstWalk(list);
+#endif
         out.reserve(it->second.size());
         for (std::size_t pos = 1; pos < list.objects.size(); ++pos) {
             if (list.objects[pos] && list.holdsKey[pos] && list.levels[pos] <= depth) out.push_back(list.objects[pos]);

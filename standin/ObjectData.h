@@ -106,6 +106,9 @@ struct CatalogueBinding {
     const ModelDef* modelDef = nullptr;
 };
 
+// No entry in the key search's walk list.
+inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
+
 }  // namespace atrivo::detail
 
 struct CPO_QV_Data {
@@ -192,6 +195,8 @@ struct CPO_QV_Data {
     // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering.
     std::uint64_t walkStamp = 0;
     std::size_t walkPos = 0;
+    // The object's entry in the key search's walk list (KeyIndex.cpp), kNoWalkListEntry when it has none.
+    std::size_t keyWalkEntry = atrivo::detail::kNoWalkListEntry;
 };
 
 struct CQvMc_Data {

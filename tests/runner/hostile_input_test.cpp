@@ -128,6 +128,18 @@ TEST_F(HostileInputTest, ASummaryStandardOutputRefusesFailsTheRun) {
     EXPECT_NE(run.err.find("cannot write the summary to standard output"), std::string::npos) << run.err;
 }
 
+TEST_F(HostileInputTest, AHelpTextStandardOutputRefusesFailsTheRun) {
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        const std::string command = std::string("'") + ATRIVO_RUN_PATH + "' " + option + " > /dev/full";
+        const ProcessResult run = RunProcess("/bin/sh", {"-c", command}, WorkDir(), Scratch());
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("cannot write the help text to standard output: No space left on device"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
 TEST_F(HostileInputTest, NumberBeyondADoubleIsReportedWithItsPlace) {
     const fs::path plan = Input("p.json", "{\"objects\": [\n  {\"class\": 7900141, \"dim\": [1e400, 1, 1]}]}");
     const ProcessResult run = Run({"-q", plan.string()});

@@ -296,6 +296,26 @@ TEST_F(PlanLoadTest, EventsReplayInOrderAndAPartialLastCycleIsFollowedByAFullOne
     EXPECT_EQ(Find(kWallB)->RunCounterGetRunCounterThisSession(), 1);  // the closing cycle only
 }
 
+TEST_F(PlanLoadTest, DeletingTwoPanelCarcassesAfterAWidthDragReplays) {
+    // The destructor of a panel carcass searches the scene and reads every object found: the second one's search
+    // comes after the first deletion, its generated line's removal and the second carcass's parts are gone.
+    Load(R"({"objects": [
+        {"guid": "{00000000-0000-0000-0000-0000000000C1}", "class": 7900112, "dim": [630, 450, 400],
+         "strings": {"10500": "KORP", "7900654": "ZU0001"}},
+        {"guid": "{00000000-0000-0000-0000-0000000000C2}", "class": 7900112, "dim": [630, 450, 400], "pos": [1000, 0, 0],
+         "strings": {"10500": "KORP", "7900654": "ZU0001"}}],
+      "events": [
+        {"do": "recalculate"},
+        {"do": "drag", "object": "{00000000-0000-0000-0000-0000000000C1}", "pickCode": 3004, "gear": [100, 1],
+         "steps": [[0, 0, 0], [0, 0, 0]]},
+        {"do": "delete", "object": "{00000000-0000-0000-0000-0000000000C1}"},
+        {"do": "delete", "object": "{00000000-0000-0000-0000-0000000000C2}"}]})");
+    LoadError error;
+    ASSERT_TRUE(Host().ReplayPlanEvents(&error)) << error.ToString();
+    const std::vector<CPO_QV*> left = Host().AllObjects();
+    EXPECT_TRUE(std::none_of(left.begin(), left.end(), [](const CPO_QV* o) { return o->GetClassID() == klasse::BLENDENKORPUS; }));
+}
+
 TEST_F(PlanLoadTest, SetEventSetsALongBetweenCyclesWithoutEvaluating) {
     Load(std::string("{") + kThreeObjects + R"(, "events": [
         {"do": "run", "object": "{00000000-0000-0000-0000-0000000000F1}"},
