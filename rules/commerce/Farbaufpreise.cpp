@@ -14,6 +14,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::LebendesObjekt;
@@ -90,7 +91,7 @@ double SonderfarbProzent(CPO_QV* obj, const std::string& manufacturer, const std
                          const std::string& farbe) {
     const std::string familie = zelvaro_rules::FarbOderPalettenfamilie(manufacturer, program, key, farbe);
     if (familie.empty()) return 0.0;
-    return GetQvInfoCenter()->CtpTableGetInfoValue(obj, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    return zelvaro_rules::TabellenschalterZahl(obj, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, familie);
 }
 
 // Books the special-colour surcharge at the percentage of the object's own price and hands its article text line

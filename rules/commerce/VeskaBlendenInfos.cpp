@@ -13,6 +13,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::MakerGlobalText;
@@ -82,8 +83,7 @@ CPO_QV* ErstesUnter(CPO_QV* hoechstes, QvLong klasse) {
 bool Satiniert(CPO_QV* po, QvLong k500, const std::string& finish) {
     const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(po, k500, finish);
     if (familie.empty()) return false;
-    return GetQvInfoCenter()->CtpTableGetInfoValue(po, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
-                                                   true) != 0;
+    return zelvaro_rules::TabellenschalterLong(po, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, familie) != 0;
 }
 
 // The front's own text of one of its options.

@@ -16,6 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/GruppenAbgleich.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::AblagePartner;
 using zelvaro_rules::IsCombinationMaster;
@@ -34,7 +35,6 @@ constexpr const char* kProgrammOhneWandabstand = "UVNO";
 const std::string kWandTabelle = "Nachbarn_hinten_WAND";
 constexpr QvLong kWandKontakt = 20;
 constexpr QvLong kRechteckAbfrage = 3;
-const std::string kZeileSystem = "SYSTEM";
 const std::string kSchalterStapelbarkeit = "GLIMRA_STAPELBARKEIT_SPERREN";
 const std::string kSchalterFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
 // Option whose execution text each lighting check clears.
@@ -149,8 +149,7 @@ bool HatGleichesLichtelement(const CPO_QV* element, CQxStringDataTable* table) {
 
 // Lit elements of one class must not stand on one another when the catalogue forbids it.
 void PruefeGestapeltesLicht(CPO_QV* element) {
-    const QvLong gesperrt = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                kSchalterStapelbarkeit, "", true);
+    const QvLong gesperrt = zelvaro_rules::SchalterLong(element, kSchalterStapelbarkeit);
     if (gesperrt == 0) return;
     if (HatGleichesLichtelement(element, TableOf(element, Nachbarn_oben)) ||
         HatGleichesLichtelement(element, TableOf(element, Nachbarn_unten))) {
@@ -206,8 +205,7 @@ bool HatAlleNachbartabellen(CPO_QV* element) {
 
 // How far the strips stay in from a side the light runs along.
 double Seiteneinzug(CPO_QV* element) {
-    const double einzug =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_LED_EINZUG_SEITE_D, 0.0, kZeileSystem, "", true);
+    const double einzug = zelvaro_rules::SystemZahl(element, CTP_ZELVARO_LED_EINZUG_SEITE_D);
     return einzug == 0.0 ? element->F_GD(FN_ZELVARO_LED_EINZUG_DX_D, 0.0) : einzug;
 }
 
@@ -222,8 +220,7 @@ void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visite
         double reduction = 0.0;
         CPO_QV* top = ClTools::SearchHighestPo(upper, 1, false, false, false);
         if (top != nullptr && top->IfIsKey(CLASS_TARVO_AUFSATZELEMENT)) {
-            reduction = CQvInfoCenter::CtpTableGetInfoValue(upper, CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D, 0.0,
-                                                            kZeileSystem, "", true);
+            reduction = zelvaro_rules::SystemZahl(upper, CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D);
         }
         if (Gleich(oben->GetDouble(2, row, 0.0, -1, 0), 0.0) &&
             Gleich(oben->GetDouble(3, row, 0.0, -1, 0), element->GetDimX())) {
@@ -243,8 +240,7 @@ void ZelvaroUtil::SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted) {
     double top = 0.0;
     CQvVectorString visited;
     GetHighestPosZ(po, top, visited);
-    const double limit =
-        CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_LED_MAX_HOEHE_D, 0.0, kZeileSystem, "", true);
+    const double limit = zelvaro_rules::SystemZahl(po, CTP_ZELVARO_LED_MAX_HOEHE_D);
     po->AddLong(PID_GLIMRA_FLAG_800, 0, true);
     const QvLong option = ClTools::GetAusfKey_With_DaModellNr(po, kOptionBeleuchtung);
     if (option > 0) po->AddString(option, "", true);
@@ -284,8 +280,7 @@ void ZelvaroUtil::SetPoGlimraFix(CPO_QV* po) {
     if (Licht(po) == 1) {
         CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
         const std::string model = top != nullptr ? top->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-        const std::string article = CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SCHALTERKONSTANTE_S,
-                                                                        std::string(), kSchalterFixpreis, model, true);
+        const std::string article = zelvaro_rules::SchalterText(po, kSchalterFixpreis, model);
         if (CPO_QV* position = CQVBasicTools::ErzeugeAufpreis(po, article, kFixpreisGruppe, kFixpreisArt, 0.0,
                                                                kFixpreisMenge, true, "", false)) {
             position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);

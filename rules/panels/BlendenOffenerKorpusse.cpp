@@ -16,6 +16,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/BlendenNachbarn.h"
 
 using namespace zelvaro_rules;
@@ -56,7 +57,6 @@ constexpr const char* kLinieHintenWert = "HINTEN";
 constexpr const char* kLinieHintenSchnitt = "DPL_Hinten_Cutinfo";
 // The cable duct that runs behind the top plate.
 constexpr QvLong kKabelkanalHinten = 1;
-constexpr const char* kZeileGlobal = "GLOBAL";
 
 // Construction types whose top is not built here: these carcasses get no top line, no cover-board helper and no
 // rear lines.
@@ -382,8 +382,8 @@ void GenlineHelfer(const Korpus& k, QvLong i) {
 
 // The cable-duct suffix of the top line's type, by the chosen duct.
 std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
-    return CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, "", kZeileGlobal,
-                                               Qv2String(static_cast<double>(kabelkanal), 0), true);
+    return zelvaro_rules::TabellenschalterText(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, zelvaro_rules::kSchalterzeileGlobal,
+                                               Qv2String(static_cast<double>(kabelkanal), 0));
 }
 
 // Each open top stretch gets its top line: on a panel carcass the top plate, on an open carcass the cover-board

@@ -13,6 +13,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 
 using namespace zelvaro_rules;
@@ -220,11 +221,9 @@ void ZelvaroUtil::SetzeVeskaDeckplatte(CPO_QV* element) {
 
     std::string key = LumbraSchluessel(element->GetStringLocal(HOST_ID_PROGRAM, ""));
     const std::string switched =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "SYSTEM", "DECKPLATTE_ID",
-                                            true);
+        zelvaro_rules::SchalterText(element, zelvaro_rules::kSchalterzeileSystem, "DECKPLATTE_ID");
     if (!switched.empty()) key = switched;
-    const QvLong noSeeding = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                 "DPL_VERBUND_INITIAL_L", "", true);
+    const QvLong noSeeding = zelvaro_rules::SchalterLong(element, "DPL_VERBUND_INITIAL_L");
     // An element of no plate program without a switched key seeds no composite table; its earlier lines are
     // still replaced by the request with the empty key, whose yield is the host's, so no old plate stays behind.
     const CQxStringDataTable* genlineData = GenlineData(element);
@@ -253,8 +252,7 @@ void ZelvaroUtil::CreateFalveGenlineDeckplatte(CPO_QV* element) {
     SchreibeDeckplattenVersatz(element, -left, element->GetDimX() + right);
 
     const CQxStringDataTable* genlineData = GenlineData(element);
-    const QvLong noSeeding = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                 "DPL_VERBUND_INITIAL_L", "GENLINE", true);
+    const QvLong noSeeding = zelvaro_rules::SchalterLong(element, "DPL_VERBUND_INITIAL_L", "GENLINE");
     if (genlineData != nullptr && noSeeding != 1) SeedeVerbundTabelle(element, genlineData, key);
     FordereDeckplattenLinieAn(element, key, "");
 }

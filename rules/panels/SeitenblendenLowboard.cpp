@@ -11,6 +11,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/BlendenNachbarn.h"
 
 using namespace zelvaro_rules;
@@ -105,8 +106,7 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
         return;
     }
 
-    const double dicke =
-        CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
+    const double dicke = zelvaro_rules::SystemZahl(po, CTP_ZELVARO_SEITENBLENDE_DX_D);
     bool links = !DirektAbgedeckt(po, kLinks);
     bool rechts = !DirektAbgedeckt(po, kRechts);
     if (links && AussenAbgedeckt(po, kLinks, dicke)) links = false;

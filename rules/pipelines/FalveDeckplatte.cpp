@@ -17,6 +17,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Deckplattenablaeufe.h"
@@ -87,10 +88,10 @@ StepResult StueckKontaktboxen(Deckplattenstueck& e, RunContext&) {
 StepResult StueckMasse(Deckplattenstueck& e, RunContext& c) {
     const Stueck& s = S(c);
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.kFarbe, s.ausfuehrung);
-    const double dicke = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStandardDicke,
-                                                             familie, "MATSTAERKE", true);
-    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, familie, s.konstruktion, true);
+    const double dicke =
+        zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke, kStandardDicke);
+    const double maxLaenge =
+        zelvaro_rules::SchalterZahl(&e, familie, s.konstruktion, zelvaro_rules::kDefaultGenlineMaxLength);
     if (dicke != e.GetDimZ()) e.SetDimZ(dicke);
     MaxLaengeFuerBesitzer(&e, maxLaenge, dicke);
     return StepResult::Weiter;

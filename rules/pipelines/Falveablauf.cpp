@@ -22,6 +22,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 
 namespace zelvaro_pipelines::falve {
@@ -128,11 +129,6 @@ struct Zustand {
 
 Zustand& ZustandVon(RunContext& context) { return PassZustand<Zustand>(context); }
 
-// A double switch constant of the program (0.0 when missing).
-double Schalter(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, a, b, true);
-}
-
 // Removes a catalogue option from the element: its object key and its string.
 void OptionEntfernen(CPO_QV& e, QvLong option) {
     const QvLong key = OptionsId(&e, option);
@@ -202,7 +198,9 @@ StepResult OffenUebertragung(C_ZELVARO_MASTERPO& e, RunContext&) {
 // glass front: grouped or continuous by the planner's choice; a changed choice reloads the default fittings and
 // evaluates the element once more.
 StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
-    if (e.GetDimZ() < Schalter(e, "VITRINE_MIN_DZ", "") - kToleranz) return StepResult::Weiter;
+    if (e.GetDimZ() < zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterVitrineMinDz, "") - kToleranz) {
+        return StepResult::Weiter;
+    }
     ClTools::SetElementRelevantToPropTransfer(&e, PID_OPEN_ELEMENT, PID_OPEN_ELEMENT);
     ClTools::SetElementRelevantToPropTransfer(&e, kIdLochreihe, kIdLochreihe);
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
@@ -268,8 +266,8 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
 // A deep and low enough element may be a room divider; every FALVE master lays its own contact box.
 StepResult Raumteilerkontakt(C_ZELVARO_MASTERPO& e, RunContext& c) {
     Zustand& z = ZustandVon(c);
-    z.minDyRaumteiler = Schalter(e, "SYSTEM", "MIN_DY_RAUMTEILER");
-    const double maxDz = Schalter(e, "SYSTEM", "MAX_DZ_RAUMTEILER");
+    z.minDyRaumteiler = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MIN_DY_RAUMTEILER");
+    const double maxDz = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MAX_DZ_RAUMTEILER");
     if (e.GetDimY() >= z.minDyRaumteiler && e.GetDimZ() <= maxDz) zelvaro_rules::KontaktboxMitMassen(&e, PID_ROOM_DIVIDER);
     zelvaro_rules::KontaktboxMitMassen(&e, kIdFalveKontakt);
     return StepResult::Weiter;
@@ -288,7 +286,8 @@ StepResult Seitenblendenmaterial(C_ZELVARO_MASTERPO& e, RunContext& c) {
     z.blendenfarbe = LokalOderGeerbt(e, z.blendenKey);
     if (e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0) {
         const std::string familie = Familie(c, z.blendenKey, z.blendenfarbe);
-        e.F_SD(FN_ZELVARO_BLENDE_MATERIALSTAERKE_D, Schalter(e, familie, "MATSTAERKE"));
+        e.F_SD(FN_ZELVARO_BLENDE_MATERIALSTAERKE_D,
+               zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke));
     }
     return StepResult::Weiter;
 }
@@ -335,30 +334,30 @@ StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c) {
     }
     const QvLong key = OptionsId(&e, z.fq1 ? kOptionRaumteilerFq1 : kOptionRaumteiler);
     const std::string familie = Familie(c, key, LokalOderGeerbt(e, key));
-    e.F_SD(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D, Schalter(e, familie, "MATSTAERKE_RT"));
-    e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DY_D, Schalter(e, familie, "RAUMTEILER"));
+    e.F_SD(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D, zelvaro_rules::SchalterZahl(&e, familie, "MATSTAERKE_RT"));
+    e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DY_D, zelvaro_rules::SchalterZahl(&e, familie, "RAUMTEILER"));
     if (z.minDyRaumteiler > e.GetDimY()) e.RedBoxAddEntry(kHinweisRaumteilerFlach);
     return StepResult::Weiter;
 }
 
 StepResult Versaetze(C_ZELVARO_MASTERPO& e, RunContext& c) {
     Zustand& z = ZustandVon(c);
-    z.korpusOffset = Schalter(e, "KORPUS_OFFSET", z.konstruktion);
+    z.korpusOffset = zelvaro_rules::SchalterZahl(&e, "KORPUS_OFFSET", z.konstruktion);
     e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DZ_D, z.korpusOffset);
     e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, e.GetDimZ());
     return StepResult::Weiter;
 }
 
 StepResult Fachbodenversatz(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D, Schalter(e, "FACHBODEN_OFFSET", ZustandVon(c).konstruktion));
+    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D,
+           zelvaro_rules::SchalterZahl(&e, "FACHBODEN_OFFSET", ZustandVon(c).konstruktion));
     return StepResult::Weiter;
 }
 
 // A deep element has room for deeper drawers.
 StepResult Zusatztiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
     constexpr double kZusatztiefe = 100.0;
-    const double flexibel =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, "SYSTEM", "", true);
+    const double flexibel = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, e.GetDimY() >= flexibel ? kZusatztiefe : 0.0);
     return StepResult::Weiter;
 }
@@ -383,7 +382,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&) {
     const std::string art = e.GetStringGlobal(PID_MOUNTING_TYPE, "", 0);
-    GetZelvaroUtil()->CreateFalveMountingMethod(&e, art, Schalter(e, art, "AUFSTELLART"));
+    GetZelvaroUtil()->CreateFalveMountingMethod(&e, art, zelvaro_rules::SchalterZahl(&e, art, "AUFSTELLART"));
     return StepResult::Weiter;
 }
 
@@ -624,8 +623,8 @@ StepResult Schubkastenflaeche(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // Drawer fronts need the program's drawer depth: one hint however many drawers.
 StepResult Schubkastentiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
-    const double minDy =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, "SYSTEM", "MIN_DY", true);
+    const double minDy = zelvaro_rules::TabellenschalterZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D,
+                                                             zelvaro_rules::kSchalterzeileSystem, "MIN_DY");
     if (minDy <= e.GetDimY()) return StepResult::Weiter;
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, "FrontbildData");
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(fronten); ++r) {
@@ -668,7 +667,8 @@ StepResult Frontmerkmale(C_ZELVARO_MASTERPO& e, RunContext& c) {
         const std::string funktion = FrontKey(i, "_FUNKTION_S");
         if (QvStringStartsWith(code, "VT", false)) {
             e.F_SS(funktion, "VT");
-            e.F_SD(FrontKey(i, "_BODEN_OFFSET_D"), Schalter(e, "VITRINE_HOLZBODEN_OFFSET", fronten->GetString(2, r, "")));
+            e.F_SD(FrontKey(i, "_BODEN_OFFSET_D"),
+                   zelvaro_rules::SchalterZahl(&e, "VITRINE_HOLZBODEN_OFFSET", fronten->GetString(2, r, "")));
         } else {
             e.F_SS(funktion, QvStringStartsWith(code, "DT", false) ? "DT" : code);
         }

@@ -18,6 +18,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Falveteile.h"
 
@@ -143,10 +144,8 @@ StepResult BlendeFarbe(C_ZELVARO_CL& e, RunContext& c) {
     PaneelFarbe(e, b, b.korpus, PID_PANEL_VARIANT_TEXT);
     const std::string familie =
         ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, b.key, b.farbe, true, 6);
-    b.maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStandardMaxLaenge, familie,
-                                                      b.konstruktion, true);
-    b.staerke = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, familie, "MATSTAERKE",
-                                                    true);
+    b.maxLaenge = zelvaro_rules::SchalterZahl(&e, familie, b.konstruktion, kStandardMaxLaenge);
+    b.staerke = zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke);
     FarbeAnKorpus(e, b);
     return StepResult::Weiter;
 }

@@ -11,6 +11,7 @@
 #include "rules/GruppenAbgleich.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/Glimraablauf.h"
 
@@ -359,8 +360,7 @@ StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context) {
     }
     const std::string key = (dx.empty() ? "" : dx + "_") + code + "_" + z.montage;
     light.F_SS(FN_ZELVARO_DISTANZPLATTE_ID_S,
-               CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_SCHALTERKONSTANTE_S, kDistanzplatteStandard,
-                                                   kSchalterDistanzplatte, key, true));
+               zelvaro_rules::SchalterText(&light, kSchalterDistanzplatte, key, kDistanzplatteStandard));
     return StepResult::Weiter;
 }
 

@@ -37,7 +37,6 @@ namespace glimra {
 // the switch row of the system settings, the spacer plate without a catalogue row, and the host string of a
 // strip's name.
 inline const std::string kProgrammUvno = "UVNO";
-inline const std::string kZeileSystem = "SYSTEM";
 inline const std::string kDistanzplatteStandard = "Distanzplatte_Default";
 inline constexpr QvLong kLeistenname = 14099;
 

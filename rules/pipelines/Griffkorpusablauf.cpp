@@ -16,6 +16,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Korpusschritte.h"
 
@@ -176,8 +177,8 @@ StepResult Hinweis(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     if (!Laeuft(context, slot)) return StepResult::Weiter;
     QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, false, false);
     const std::string option = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, key, true, false, "", false);
-    const QvLong code = CQvInfoCenter::CtpTableGetInfoValue(&obj, FN_ZELVARO_REDBOXCODE_L, kKeinHinweis,
-                                                            obj.GetStringGlobal(HOST_ID_ARTICLE, "", 0), option, true);
+    const QvLong code = zelvaro_rules::TabellenschalterLong(
+        &obj, FN_ZELVARO_REDBOXCODE_L, obj.GetStringGlobal(HOST_ID_ARTICLE, "", 0), option, kKeinHinweis);
     if (code == kSchalterHinweis0) obj.RedBoxAddEntry(zelvaro_hint::kKorpushinweisSchalter0);
     if (code == kSchalterHinweis1) obj.RedBoxAddEntry(zelvaro_hint::kKorpushinweisSchalter1);
     return StepResult::Weiter;

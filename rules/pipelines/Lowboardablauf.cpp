@@ -20,6 +20,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
@@ -395,9 +396,7 @@ StepResult Beleuchtung(Lowboard& e, RunContext& c) {
 
 bool GlimraFixpreis(Lowboard& e, const Zustand& z) {
     const std::string oberesModell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    return !CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kGlimraFixpreis, oberesModell,
-                                                true)
-                .empty();
+    return !zelvaro_rules::SchalterText(&e, kGlimraFixpreis, oberesModell).empty();
 }
 
 StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext& c) {

@@ -244,10 +244,6 @@ void Entfernen(CPO_QV& e, QvLong option);
 QvLong OptionLeeren(CPO_QV& e, QvLong option);
 // The element's model (inherited string 10501).
 std::string Artikel(const CPO_QV& e);
-// Switch constants by their two keys, and a constant of the "SYSTEM" row.
-std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b);
-QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b);
-double Systemwert(CPO_QV& e, const std::string& key);
 // A colour surcharge of the element (row by width and height 0.0) owned by the element, booked even for an empty
 // article; returns the price text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile);

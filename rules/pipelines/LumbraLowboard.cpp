@@ -14,6 +14,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Lowboardschritte.h"
 #include "rules/plinth/SockelProtokoll.h"
 
@@ -211,7 +212,7 @@ struct Halterwerte {
 void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterwerte& w) {
     std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(w.farbe, w.k591);
-    if (zelvaro_rules::Schalterkonstante(&e, w.farbe, "TVHALTER_KEIN_AUFPREIS") != 1) {
+    if (zelvaro_rules::SchalterLong(&e, w.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
         text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
     }
     e.AddString(w.k535, text, true);

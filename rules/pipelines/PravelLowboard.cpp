@@ -16,6 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
@@ -121,7 +122,7 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     }
     const std::string modell = Artikel(e);
     for (const QvLong option : kFesteAusfuehrungen) {
-        const std::string fest = SchalterText(e, modell, std::to_string(option));
+        const std::string fest = zelvaro_rules::SchalterText(&e, modell, std::to_string(option));
         if (!fest.empty()) e.AddString(zelvaro_rules::OptionsId(&e, option), fest, true);
     }
     return StepResult::Weiter;
@@ -205,8 +206,9 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
 
     const std::string oberesModell = z.oben != nullptr ? Artikel(*z.oben) : "";
-    const QvLong fest = SchalterLong(e, "TV_HALTER_FESTARTIKEL", oberesModell);
-    const std::string vorgabe = SchalterText(e, "DEFAULT_AUSF_" + std::to_string(kOptionTVHalterFarbe), oberesModell);
+    const QvLong fest = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterTVHalterFestartikel, oberesModell);
+    const std::string vorgabe = zelvaro_rules::SchalterText(
+        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + std::to_string(kOptionTVHalterFarbe), oberesModell);
     if (!vorgabe.empty() && !e.ExistsStringLocal(k591)) e.AddString(k591, vorgabe, true);
 
     bool platziert = false;
@@ -215,7 +217,8 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
         if (zustand == tvhalter::kPlatziert && fest == 0) {
             std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
-            if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
+            if (zelvaro_rules::SchalterLong(&e, farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1 &&
+                !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
             e.AddString(k535, text, true);

@@ -19,6 +19,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Lowboardschritte.h"
@@ -79,7 +80,6 @@ const std::string kHinweisBearbeitungen = "40";
 const std::string kBearbeitungInfo = "BearbeitungInfo";
 const std::string kTeilBesitzer = "QV_GENLINE_PART_OWNER";
 const std::string kLinienbesitzer = "QV_GENLINEOWNER";
-const std::string kSystem = "SYSTEM";
 const std::string kNachWahl = "NACH_WAHL";
 const std::string kJa = "JA";
 // Rows of a piece in "BearbeitungInfo": text, processing id, position.
@@ -267,8 +267,8 @@ StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext& c) {
     Zustand& z = ZustandVon(c);
     z.k591 = OptionKey(e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string wert = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                           "DEFAULT_AUSF_" + Qv2String(kOptionStandard), modell, true);
+    const std::string wert = zelvaro_rules::SchalterText(
+        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
     if (wert.empty()) return StepResult::Weiter;
     e.AddKey(z.k591);
     if (z.oben != nullptr && !z.oben->ExistsStringLocal(z.k591)) z.oben->AddString(z.k591, wert, true);
@@ -368,10 +368,8 @@ std::string Kuerzungstext(Lowboard& e, RunContext& c, CPO_QV* stueck, const std:
     GetQvInfoCenter()->SetArtikel(c.manufacturer, c.program, artikel, "");
     double dx0 = GetQvInfoCenter()->ArtikelInfoBaseTabelGetDouble(kSpalteOriginalDx, 0.0);
     double dy0 = GetQvInfoCenter()->ArtikelInfoBaseTabelGetDouble(kSpalteOriginalDy, 0.0);
-    const double schalterDx =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_ORIGINAL_DX", artikel, true);
-    const double schalterDy =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_ORIGINAL_DY", artikel, true);
+    const double schalterDx = zelvaro_rules::SchalterZahl(&e, "DECKPLATTE_ORIGINAL_DX", artikel);
+    const double schalterDy = zelvaro_rules::SchalterZahl(&e, "DECKPLATTE_ORIGINAL_DY", artikel);
     if (schalterDx != 0.0) dx0 = schalterDx;
     if (schalterDy != 0.0) dy0 = schalterDy;
     const bool kurzX = std::fabs(stueck->GetDimX() - dx0) > kBreitentoleranz;
@@ -439,10 +437,12 @@ void Glasplatte(Lowboard& e, RunContext& c, CPO_QV* stueck, CPO_QV* preis) {
 // A piece with more processings of TV holders or chargers than the program allows gets the hint marker; a device
 // without a limit in the catalogue is not checked.
 void Bearbeitungsgrenze(Lowboard& e, CPO_QV* stueck, const Bearbeitungen& zaehler) {
-    const QvLong maxTV = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L, QvLong{0}, kSystem,
-                                                       Qv2String(CLASS_TARVO_EIGENSCH_TVHALTER), true);
-    const QvLong maxLadrix = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L, QvLong{0},
-                                                           kSystem, Qv2String(CLASS_TARVO_EIGENSCH_LADRIX), true);
+    const QvLong maxTV = zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L,
+                                                             zelvaro_rules::kSchalterzeileSystem,
+                                                             Qv2String(CLASS_TARVO_EIGENSCH_TVHALTER));
+    const QvLong maxLadrix = zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L,
+                                                                 zelvaro_rules::kSchalterzeileSystem,
+                                                                 Qv2String(CLASS_TARVO_EIGENSCH_LADRIX));
     const bool zuVieleTV = maxTV > 0 && zaehler.tv > maxTV;
     const bool zuVieleLadrix = maxLadrix > 0 && zaehler.ladrix > maxLadrix;
     if (!zuVieleTV && !zuVieleLadrix) return;
@@ -650,8 +650,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c) {
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, "_TV");
             e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "_KK");
             z.tvHalter = true;
-            const double tiefe =
-                CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TIEFE_MIT_TVHALTER_D, 0.0, kSystem, "", true);
+            const double tiefe = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_TIEFE_MIT_TVHALTER_D);
             if (e.F_GL(FN_ZELVARO_TVHALTER_TIEFENPRUEFUNG_L, 0) != 0 && tiefe > 0.0 && e.GetDimY() < tiefe) {
                 e.RedBoxAddEntry(kHinweisTiefeTVHalter);
             }
@@ -743,7 +742,7 @@ StepResult TarvoKabeldurchlass(Lowboard& e, RunContext& c) {
 // that depth adds none).
 StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
     GetZelvaroUtil()->PosPruefenSondermass(&e);
-    const double tiefe = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, kSystem, "", true);
+    const double tiefe = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, tiefe > 0.0 && e.GetDimY() >= tiefe ? kZusatztiefe : 0.0);
     return StepResult::Weiter;
 }
@@ -751,8 +750,7 @@ StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
 // Shelf inserts in the element's compartments, where the program bills them with the carcass: counted by
 // compartment for the order note (for example "2L-1M"), and priced except those without their own position.
 StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c) {
-    const QvLong verrechnung = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                             "EINLEGEBOEDEN_KORPUS_VERRECHNUNG", "", true);
+    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, "EINLEGEBOEDEN_KORPUS_VERRECHNUNG");
     if (verrechnung == 0) return StepResult::Weiter;
     QvLong anzahl[std::size(kFaecher)] = {};
     QvLong ohne = 0;
@@ -809,8 +807,7 @@ StepResult TarvoAnimation(Lowboard& e, RunContext&) {
 // The projector element's info text of the large variant, named by the program for its model.
 StepResult TarvoTxlInfo(Lowboard& e, RunContext& c) {
     if (!ZustandVon(c).projektor) return StepResult::Weiter;
-    const std::string key = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                          e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL", true);
+    const std::string key = zelvaro_rules::SchalterText(&e, e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL");
     Text(&e, GetQvInfoCenter()->GetText(key, 0, c.manufacturer, c.program));
     return StepResult::Weiter;
 }
@@ -945,8 +942,7 @@ StepResult HaengeDeckplatte(Lowboard& e, RunContext& c) {
     if (schalter == kDeckplatteNie) {
         erlaubt = false;
     } else if (schalter != kDeckplatteImmer) {
-        const double grenze = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TARVO_MAXHOEHE_DP_AUTOMATIK_D, 0.0,
-                                                                  kSystem, "", true);
+        const double grenze = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_TARVO_MAXHOEHE_DP_AUTOMATIK_D);
         if (e.GetP5w()[2] > grenze) erlaubt = false;
     }
     if (e.F_GL(FN_ZELVARO_DECKPLATTE_NICHT_SETZEN_L, 0) != 0) {

@@ -17,6 +17,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Deckplattenablaeufe.h"
@@ -152,8 +153,7 @@ StepResult LinienFinish(C_ZELVARO_CL& e, RunContext& c) {
 
 // The plate: labelled by the system's plate id, or 2 mm narrower as the generic genline plate when there is none.
 StepResult LinienPlatte(C_ZELVARO_CL& e, RunContext&) {
-    const std::string id = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "SYSTEM",
-                                                               "DECKPLATTE_BG_ID", true);
+    const std::string id = zelvaro_rules::SchalterText(&e, zelvaro_rules::kSchalterzeileSystem, "DECKPLATTE_BG_ID");
     if (id.empty()) {
         zelvaro_rules::GeometrieKind(&e, kSlotLinienplatte[0], kSlotLinienplatte[1],
                                      {e.GetDimX() - kLinienabzug, e.GetDimY(), e.GetDimZ()}, {kRandabzug, 0.0, 0.0},
@@ -248,8 +248,8 @@ StepResult StueckKontaktbox(Deckplattenstueck& e, RunContext&) {
 StepResult StueckMaxLaenge(Deckplattenstueck& e, RunContext& c) {
     Stueck& s = S(c);
     s.familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.k630, s.ausfuehrung);
-    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, s.familie, "MAX_LENGTH", true);
+    const double maxLaenge = zelvaro_rules::SchalterZahl(&e, s.familie, zelvaro_rules::kSchalterMaxLaenge,
+                                                         zelvaro_rules::kDefaultGenlineMaxLength);
     s.besitzerNeu = s.besitzer->FeatureExistsFeatureLocal(FN_ZELVARO_DPL_MAXLENGTH_D) &&
                     s.besitzer->F_GD(FN_ZELVARO_DPL_MAXLENGTH_D, zelvaro_rules::kDefaultGenlineMaxLength) != maxLaenge;
     MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());

@@ -11,6 +11,7 @@
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Regalschritte.h"
 #include "rules/pipelines/VeskaAblaeufe.h"
@@ -76,8 +77,7 @@ void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std:
     const std::string erste = picker.size() > 0 ? picker[0] : "";
     const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
         c.manufacturer, c.program, farbKey, erste.empty() ? farbe : erste, true, kFamilientiefe);
-    const double prozent =
-        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    const double prozent = zelvaro_rules::TabellenschalterZahl(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, familie);
     if (!(prozent > 0.0)) return;
     const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
     zelvaro_rules::AufpreisPosition(&e, slot[0], slot[1],

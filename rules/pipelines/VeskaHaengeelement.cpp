@@ -11,6 +11,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/VeskaAblaeufe.h"
 
@@ -73,8 +74,7 @@ StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
     const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(&e, z.rueckwandKey, z.rueckwand);
     if (familie.empty()) return StepResult::Weiter;
-    if (GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
-                                                true) == 0) {
+    if (zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, familie) == 0) {
         return StepResult::Weiter;
     }
     const std::string artikel = e.F_GS(FN_ZELVARO_SATINIERT_AUFPREIS_ARTNR_S, "");

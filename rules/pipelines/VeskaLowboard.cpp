@@ -16,6 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
 #include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/Lowboardschritte.h"
@@ -125,18 +126,6 @@ QvLong OptionLeeren(CPO_QV& e, QvLong option) {
 
 std::string Artikel(const CPO_QV& e) { return e.GetStringGlobal(HOST_ID_ARTICLE, "", 0); }
 
-std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", a, b, true);
-}
-
-QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, a, b, true);
-}
-
-double Systemwert(CPO_QV& e, const std::string& key) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, "SYSTEM", "", true);
-}
-
 // A colour surcharge of the element at its size, owned by the element; its price follows the article text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile) {
     const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, zeile, 0.0, 0.0);
@@ -174,7 +163,7 @@ void BlendenUndGroesse(Lowboard& e, RunContext& c, void (ZelvaroUtil::*sondergro
 // depth (the threshold is read only with drawers).
 void FlexibleTiefe(CPO_QV& e) {
     const bool flexibel = GetZelvaroUtil()->HatSchublade(&e) &&
-                          e.GetDimY() >= Systemwert(e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
+                          e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, flexibel ? kZusatztiefe : 0.0);
 }
 
@@ -191,9 +180,8 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
         e.RedBoxAddEntry(kHinweisTiefeRaumteiler);
     }
     if (!tiefenkuerzungBegrenzt) return;
-    if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
-        const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                   "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
+    if (zelvaro_rules::SchalterLong(&e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
+        const double minimum = zelvaro_rules::SchalterZahl(&e, "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e));
         if (minimum > tiefe) e.RedBoxAddEntry(kHinweisTiefenkuerzung);
     }
 }
@@ -201,7 +189,9 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
 // The wall-hung depth suffix from the program's threshold on (inclusive).
 void WhstwSuffix(CPO_QV& e) {
     e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
-    if (e.GetDimY() >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+    if (e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) {
+        e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+    }
 }
 
 void Zargenfarbe(CPO_QV& e, const std::string& finish) {
@@ -366,8 +356,8 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c) {
         e.AddKey(k593);
         e.AddString(k593, Aufgeloest(e, kOptionFussausfuehrung, k593), true);
         const CPO_QV* oben = ZustandVon(c).oben;
-        const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung),
-                                             oben != nullptr ? Artikel(*oben) : "");
+        const std::string fix = zelvaro_rules::SchalterText(
+            &e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung), oben != nullptr ? Artikel(*oben) : "");
         if (!fix.empty()) e.AddString(k593, fix, true);
     } else {
         e.DelKey(k593);
@@ -426,7 +416,7 @@ StepResult VeskaSeitenblendenset(Lowboard& e, RunContext&) {
 
 // One subwoofer opening in the group is priced with its model; a shallow element or a second opening is a hint.
 StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
-    SubwooferDerGruppe(e, c, Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
+    SubwooferDerGruppe(e, c, zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
     return StepResult::Weiter;
 }
 
@@ -460,7 +450,8 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
-    const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
+    const std::string fix =
+        zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
     if (!fix.empty()) {
         e.AddKey(k591);
         if (!e.ExistsStringLocal(k591)) e.AddString(k591, fix, true);
@@ -473,7 +464,8 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
             util->SetQKTopDeckProperty(&e, farbe);
             std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
-            if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
+            if (zelvaro_rules::SchalterLong(&e, farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1 &&
+                !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
             e.AddString(k535, text, true);
@@ -519,7 +511,7 @@ StepResult VeskaDeckplatte(Lowboard& e, RunContext& c) {
 // Fixed-price lighting names the spacer plate of the element's article.
 StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext& c) {
     if (!GlimraFixpreis(e, ZustandVon(c))) return StepResult::Weiter;
-    const std::string distanzplatte = SchalterText(e, "DISTANZPLATTE_ID_FIX", Artikel(e));
+    const std::string distanzplatte = zelvaro_rules::SchalterText(&e, "DISTANZPLATTE_ID_FIX", Artikel(e));
     if (!distanzplatte.empty()) e.F_SS(FN_ZELVARO_DISTANZPLATTE_ID_S, distanzplatte);
     GetZelvaroUtil()->SetPoGlimraFix(&e);
     return StepResult::Weiter;
@@ -531,7 +523,8 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     const QvLong k592 = zelvaro_rules::OptionsId(&e, kOptionGriffleiste);
     const std::string farbe = Aufgeloest(e, kOptionGriffleiste, k592);
     e.AddKey(k592);
-    const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));
+    const std::string fix =
+        zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));
     if (!fix.empty()) {
         e.AddString(k592, fix, true);
         return StepResult::Weiter;
@@ -539,7 +532,7 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     std::string text = zelvaro_rules::MakerText(std::to_string(k592), "finish-groups") + ": " +
                        util->GetColorCodeText4Print(farbe, k592);
-    if (util->IsStartElement(&e) && SchalterLong(e, farbe, "GRIFFLEISTE_KEIN_AUFPREIS") != 1) {
+    if (util->IsStartElement(&e) && zelvaro_rules::SchalterLong(&e, farbe, "GRIFFLEISTE_KEIN_AUFPREIS") != 1) {
         text += Farbaufpreis(e, kSlotGriffleisteFarbe, kZeileGriffleisteFarbe);
     }
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);

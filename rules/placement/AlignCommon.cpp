@@ -7,6 +7,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 namespace zelvaro_rules {
 
@@ -241,8 +242,6 @@ double VeskaSeitenabstand(const CPO_QV* modul, const CPO_QV* treffer, double s, 
     return 0.0;
 }
 
-double VeskaSeitenblende(CPO_QV* modul) {
-    return CQvInfoCenter::CtpTableGetInfoValue(modul, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
-}
+double VeskaSeitenblende(CPO_QV* modul) { return zelvaro_rules::SystemZahl(modul, CTP_ZELVARO_SEITENBLENDE_DX_D); }
 
 }  // namespace zelvaro_rules

@@ -20,6 +20,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/placement/TarvoHoehengruppe.h"
 
 using zelvaro_rules::LebendesObjekt;
@@ -52,12 +53,9 @@ struct Deckplatten {
     double glas = 0.0;
 };
 
-double Schalter(CPO_QV* lowboard, const char* name) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(lowboard, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, name, "", true);
-}
-
 Deckplatten LiesDeckplatten(CPO_QV* lowboard) {
-    return {Schalter(lowboard, "DECKPLATTE_STD_DZ"), Schalter(lowboard, "DECKPLATTE_GLAS_DZ")};
+    return {zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_STD_DZ"),
+            zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_GLAS_DZ")};
 }
 
 // How much lower an element with a glass top plate stands than one with the standard plate; 0 without glass.

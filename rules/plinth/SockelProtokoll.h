@@ -131,8 +131,6 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 double Sockelhoehe(CPO_QV* element, const std::string& base);
 // The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
 std::string StandardAufstellart(CPO_QV* element);
-// A long switch constant (CTP_ZELVARO_SCHALTERKONSTANTE_L) by its two row keys, 0 when none.
-QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second);
 // The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
 // one, "" with none.
 std::string VerbindungsfussEndung(CPO_QV* element);
