@@ -11,11 +11,9 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
+#include "rules/kit/Toleranz.h"
 
 namespace zelvaro_rules {
-
-// Lengths and heights within this many millimetres count as equal (a length "is 0" below it).
-inline constexpr double kToleranz = 0.001;
 
 // Depth of a key search under a planning object or the scene: deep enough for every object tree of the maker.
 inline constexpr QvLong kSuchtiefe = 16;

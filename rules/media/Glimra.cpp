@@ -19,6 +19,7 @@
 #include "rules/kit/Schalter.h"
 
 using zelvaro_rules::AblagePartner;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
@@ -69,8 +70,6 @@ constexpr std::array<QvLong, 5> kLichtSchluessel = {PID_GLIMRA, PID_GLIMRA_OPTIO
 // The four strips every group member wants once a member's lighting check ran.
 constexpr std::array<QvLong, 4> kLeisten = {PID_GLIMRA_OPTION_4, PID_GLIMRA_OPTION_3, PID_GLIMRA_OPTION_1,
                                             PID_GLIMRA_OPTION_2};
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 bool IstFalve(const CPO_QV* element) {
     const QvLong id = element->GetClassID();

@@ -14,6 +14,7 @@
 #include "rules/RuleSupport.h"
 
 using zelvaro_rules::LebendesObjekt;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kToleranz;
@@ -25,8 +26,6 @@ const std::string kTabelleKorpusdaten = "LED_KP_DATA";
 constexpr QvLong kOptionKabelbox = 507;
 constexpr const char* kMitKabelbox = "KB_mit";
 constexpr const char* kKabelboxJa = "JA";
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 bool IstFalve(const CPO_QV* element) {
     const QvLong id = element->GetClassID();

@@ -17,8 +17,6 @@ inline constexpr QvLong kZweiteKanteBis = 5;
 // Lengths are equal within this tolerance.
 inline constexpr double kBlendenToleranz = 0.001;
 
-inline bool GleichLang(double a, double b) { return CQvMath3D::Equal(a, b, kBlendenToleranz); }
-
 // A contact value of the row.
 inline double Kontakt(const CQxStringDataTable* table, QvLong row, QvLong column) {
     return table->GetDouble(column, row, 0.0, -1, 0);

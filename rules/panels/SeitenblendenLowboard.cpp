@@ -78,7 +78,7 @@ bool AussenAbgedeckt(CPO_QV* lowboard, const Ende& ende, double dicke) {
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
         const CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || !GleichLang(Kontakt(table, row, ende.aussenVon), 0.0)) continue;
+        if (nachbar == nullptr || !HostGleich(Kontakt(table, row, ende.aussenVon), 0.0, kBlendenToleranz)) continue;
         if (DecktAb(lowboard, nachbar, Kontakt(table, row, ende.aussenOben))) abgedeckt = true;
     }
     return abgedeckt;

@@ -25,6 +25,7 @@ namespace zelvaro_pipelines {
 using blendenkorpus::Zustand;
 using blendenkorpus::ZustandOf;
 using zelvaro_rules::kSuchtiefe;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::kToleranz;
 
 namespace {
@@ -91,8 +92,6 @@ bool IstEinerVon(const std::string& text, const std::array<const char*, n>& list
     }
     return false;
 }
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 // ----- Steps ------------------------------------------------------------------------------------------------------
 

@@ -46,8 +46,6 @@ struct Einsatzzustand {
 
 Einsatzzustand& Zustand(RunContext& context) { return PassZustand<Einsatzzustand>(context); }
 
-bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, zelvaro_rules::kToleranz); }
-
 StepResult EinsatzBasis(C_ZELVARO_CL& e, RunContext& context) {
     e.C_ZELVARO_CL::Run();
     Einsatzzustand& z = Zustand(context);
@@ -79,25 +77,25 @@ StepResult Pruefungen(C_ZELVARO_CL& e, RunContext& context) {
     util->PruefeDockingPortsInElement(&e);
     util->PruefeDockingPortTV945(&e);
     const Einsatzzustand& z = Zustand(context);
-    if (z.oben != nullptr && Gleich(z.c, z.oben->GetDimX())) util->PruefeTVHalterMitHalter(&e);
+    if (z.oben != nullptr && zelvaro_rules::HostGleich(z.c, z.oben->GetDimX())) util->PruefeTVHalterMitHalter(&e);
     return StepResult::Weiter;
 }
 
 // At the start of the top object a full-height left neighbour with a selected cable duct runs its duct on into
 // this one, unless a unit stands over that neighbour's whole width.
 bool LinkerKabelkanal(const Einsatzzustand& z) {
-    if (!Gleich(z.c, 0.0)) return false;
+    if (!zelvaro_rules::HostGleich(z.c, 0.0)) return false;
     bool links = false;
     const CQxStringDataTable* nachbarn = TableOf(z.oben, Nachbarn_links);
     for (QvLong row = 0; row < RowsOf(nachbarn); ++row) {
         CPO_QV* nachbar = zelvaro_rules::LebendesObjekt(nachbarn, row);
         if (nachbar == nullptr) continue;
-        if (!Gleich(nachbarn->GetDouble(3, row, 0.0), z.oben->GetDimZ())) continue;
+        if (!zelvaro_rules::HostGleich(nachbarn->GetDouble(3, row, 0.0), z.oben->GetDimZ())) continue;
         if (nachbar->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 1) continue;
         links = true;
         const CQxStringDataTable* darueber = TableOf(nachbar, Nachbarn_oben);
         for (QvLong o = 0; o < RowsOf(darueber); ++o) {
-            if (Gleich(darueber->GetDouble(3, o, 0.0), nachbar->GetDimX())) links = false;
+            if (zelvaro_rules::HostGleich(darueber->GetDouble(3, o, 0.0), nachbar->GetDimX())) links = false;
         }
     }
     return links;

@@ -28,8 +28,6 @@ bool SetztHoehe(Hoehenreset reset) { return reset == Hoehenreset::AusInitDz || r
 
 }  // namespace
 
-bool AlignGleich(double a, double b) { return CQvMath3D::Equal(a, b, kAlignToleranz); }
-
 // ---- Pieces of the drop ---------------------------------------------------------------------------------------
 
 CPO_QV* AbwurfTreffer(CPO_QV* modul) { return GetClAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(modul); }
@@ -228,8 +226,8 @@ bool IstPaar(const CPO_QV* a, const CPO_QV* b, QvLong erste, QvLong zweite) {
 }  // namespace
 
 double VeskaSeitenabstand(const CPO_QV* modul, const CPO_QV* treffer, double s, bool mitOffenemHaengeelement) {
-    const bool gleicheTiefe = AlignGleich(modul->GetDimY(), treffer->GetDimY());
-    const bool gleicheHoehe = AlignGleich(modul->GetDimZ(), treffer->GetDimZ());
+    const bool gleicheTiefe = HostGleich(modul->GetDimY(), treffer->GetDimY(), kAlignToleranz);
+    const bool gleicheHoehe = HostGleich(modul->GetDimZ(), treffer->GetDimZ(), kAlignToleranz);
     if (IstPaar(modul, treffer, CLASS_VESKA_LOWBOARD, CLASS_VESKA_LOWBOARD)) {
         if (gleicheHoehe && gleicheTiefe) {
             return (HatFesteSeitenblende(modul) ? s : 0.0) + (HatFesteSeitenblende(treffer) ? s : 0.0);

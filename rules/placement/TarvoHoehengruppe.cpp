@@ -23,6 +23,7 @@
 #include "rules/kit/Schalter.h"
 #include "rules/placement/TarvoHoehengruppe.h"
 
+using zelvaro_rules::HostGleich;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
@@ -40,8 +41,6 @@ constexpr double kKeineHoehe = -9999.0;
 // Values of the group mark on a member whose height the group changed.
 constexpr QvLong kMarkeGeaendert = 1;
 constexpr QvLong kMarkeEinmalGeprueft = 2;
-
-bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, CQvMath3D::EpsilonMed); }
 
 bool IstKlasse(const CPO_QV* object, QvLong classId) { return object != nullptr && object->GetClassID() == classId; }
 
@@ -86,7 +85,7 @@ void FolgeDeckplattenwechsel(CPO_QV* lowboard, const CQxStringDataTable* gruppe,
     const QvLong glas = lowboard->GetLongLocal(PID_GLASS_TOP_PLATE, 0);
     if (lowboard->F_GL(kVorwertGlasdeckplatte, 0) == glas) return;
     const double d = glas == 1 ? platten.standard - platten.glas : platten.glas - platten.standard;
-    if (Gleich(d, 0.0)) return;
+    if (HostGleich(d, 0.0, CQvMath3D::EpsilonMed)) return;
     AendereHoehe(lowboard, d);
     lowboard->AddLong(PID_TARVO_GROUP_MARK, kMarkeGeaendert, true);
 }
@@ -206,7 +205,7 @@ void GibHoehenaenderungWeiter(CPO_QV* lowboard, const CQxStringDataTable* gruppe
     const double delta = lowboard->GetDimZ() - vorher;
     const std::string modus = gruppe->GetString(1, 0, "");
     const QvLong zeilen = RowsOf(gruppe);
-    if (Gleich(delta, 0.0) || (zeilen != 3 && zeilen != 5)) return;
+    if (HostGleich(delta, 0.0, CQvMath3D::EpsilonMed) || (zeilen != 3 && zeilen != 5)) return;
     for (QvLong erste = 1; erste < zeilen; erste += 2) {
         CPO_QV* unten = LebendesObjekt(gruppe, erste);
         CPO_QV* oben = LebendesObjekt(gruppe, erste + 1);
@@ -248,7 +247,7 @@ void SucheNiedrigenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const 
         }
     }
     if (niedrig == nullptr || aufsatz == nullptr) return;
-    if (!Gleich(summe, lowboard->GetDimZ() - Glaskorrektur(lowboard, platten))) return;
+    if (!HostGleich(summe, lowboard->GetDimZ() - Glaskorrektur(lowboard, platten), CQvMath3D::EpsilonMed)) return;
     TrageEin(gruppe, lowboard, kRolleHoch, niedrig, kRolleNiedrig, aufsatz);
 }
 
@@ -266,7 +265,7 @@ void SucheHohenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const CQxS
     }
     const CPO_QV* hoch = LebendesObjekt(seite, 0);
     if (!IstKlasse(hoch, CLASS_TARVO_LOWBOARD) || aufsatz == nullptr) return;
-    if (!Gleich(summe, hoch->GetDimZ() - Glaskorrektur(hoch, platten))) return;
+    if (!HostGleich(summe, hoch->GetDimZ() - Glaskorrektur(hoch, platten), CQvMath3D::EpsilonMed)) return;
     TrageEin(gruppe, lowboard, kRolleNiedrig, hoch, kRolleHoch, aufsatz);
 }
 
@@ -289,7 +288,8 @@ void BaueGruppeNeu(CQxStringDataTable* gruppe, CPO_QV* lowboard, const Deckplatt
 void ZelvaroUtil::CheckTarvoPlanungsgruppeMitAufsatz(CPO_QV* lowboard, double previousWidth) {
     if (lowboard == nullptr) return;
     const bool tarvoLowboard = IstKlasse(lowboard, CLASS_TARVO_LOWBOARD);
-    if (tarvoLowboard && !Gleich(previousWidth, 0.0) && !Gleich(previousWidth, lowboard->GetDimX())) {
+    if (tarvoLowboard && !HostGleich(previousWidth, 0.0, CQvMath3D::EpsilonMed) &&
+        !HostGleich(previousWidth, lowboard->GetDimX(), CQvMath3D::EpsilonMed)) {
         VerbreitereAufsaetze(lowboard);
     }
     CQxStringDataTable* gruppe = TableOf(lowboard, kTabelleTarvoAufsatzGruppe);
