@@ -22,10 +22,6 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 
 // ----- The object and its catalogue ------------------------------------------------------------------------------
 
-QvLong OptionsId(CPO_QV* element, QvLong option) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-}
-
 std::string KorpusBeschriftung(const CPO_QV* element) {
     const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
     return konstruktion.empty() ? element->GetStringLocal(HOST_ID_ARTICLE, "") : konstruktion;
@@ -53,16 +49,6 @@ void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi) {
 bool IstViewerModus() {
     constexpr QvLong kViewerEdition = 1;
     return GetQvMc()->GetEditionMode() == kViewerEdition;
-}
-
-QvLong OptionsKey(CPO_QV* element, QvLong option) {
-    const QvLong key = OptionsId(element, option);
-    if (key > 0) element->AddKey(key);
-    return key;
-}
-
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
 }
 
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {

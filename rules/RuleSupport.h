@@ -11,6 +11,7 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
+#include "rules/kit/Optionen.h"
 #include "rules/kit/Toleranz.h"
 
 namespace zelvaro_rules {
@@ -55,13 +56,6 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
 
 // The host runs as its viewer edition.
 bool IstViewerModus();
-
-// Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
-QvLong OptionsId(CPO_QV* element, QvLong option);
-// Property id of a catalogue option of the element; made an object key of the element when above 0.
-QvLong OptionsKey(CPO_QV* element, QvLong option);
-// The option's current value (own or inherited string under the key, else the catalogue default).
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
 
 // Maker text directories: the finish texts and the texts of the finish groups.
 inline constexpr char kTexteFinish[] = "finish";
@@ -118,20 +112,6 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
 
 // The element's outline polyline: emptied, then its lower and its upper corner in its own frame.
 void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi);
-
-// ----- Texts under ids the catalogue names ------------------------------------------------------------------------
-
-// A text under an id the catalogue names for the object; an id not above 0 names nothing, and a missing object has
-// nowhere to write.
-inline void TextUnterId(CPO_QV* obj, QvLong id, const std::string& text) {
-    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
-}
-// A text slot: the id made an object key of the object and its text emptied, under the same conditions.
-inline void Textplatz(CPO_QV* obj, QvLong id) {
-    if (obj == nullptr || id <= 0) return;
-    obj->AddKey(id);
-    obj->AddString(id, "", true);
-}
 
 // ----- Generated parts -----------------------------------------------------------------------------------------
 

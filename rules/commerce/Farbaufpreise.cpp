@@ -110,15 +110,6 @@ void SonderfarbeBuchen(CPO_QV* obj, const std::string& manufacturer, const std::
         nullptr);
 }
 
-std::string Optionswert(CPO_QV* obj, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(obj, option, key, true, false, "", false);
-}
-
-// The object key of an option, when the option has one.
-void SchluesselSetzen(CPO_QV* obj, QvLong key) {
-    if (key > 0) obj->AddKey(key);
-}
-
 }  // namespace
 
 void ZelvaroUtil::PruefeFarbtonAufGueltigkeit(CPO_QV* object, std::string colour) {
@@ -155,10 +146,10 @@ void ZelvaroUtil::SetzeTablesFarbInfos(CPO_QV* object) {
     QvLong k560 = OptionsId(object, kOptionKeramikeinlage);
     QvLong k561 = OptionsId(object, kOptionGlasfarbe);
     QvLong k500 = zelvaro_rules::OptionsKey(object, kOptionKorpusfarbe);
-    object->F_SS(FN_ZELVARO_TB_KORPUSFARBE_S, Optionswert(object, kOptionKorpusfarbe, k500));
+    object->F_SS(FN_ZELVARO_TB_KORPUSFARBE_S, zelvaro_rules::OptionsWertMitVorgabe(object, kOptionKorpusfarbe, k500));
     if (object->F_GL(FN_ZELVARO_GLASFARBE_RELEVANT_L, 0, 0, false, false) != 0) {
-        SchluesselSetzen(object, k561);
-        object->F_SS(FN_ZELVARO_TB_GLASFARBE_S, Optionswert(object, kOptionGlasfarbe, k561));
+        zelvaro_rules::KeySetzen(object, k561);
+        object->F_SS(FN_ZELVARO_TB_GLASFARBE_S, zelvaro_rules::OptionsWertMitVorgabe(object, kOptionGlasfarbe, k561));
     }
 
     // Chosen ceramic inlays of the table bring the inlay option.
@@ -167,8 +158,8 @@ void ZelvaroUtil::SetzeTablesFarbInfos(CPO_QV* object) {
                      kSuchtiefe);
     for (QvLong i = 0; i < inlays.GetLOCount(); ++i) {
         if (inlays.GetLO(i)->GetLongLocal(PID_CERAMIC_INSERT, 0) == 0) continue;
-        SchluesselSetzen(object, k560);
-        Optionswert(object, kOptionKeramikeinlage, k560);
+        zelvaro_rules::KeySetzen(object, k560);
+        zelvaro_rules::OptionsWertMitVorgabe(object, kOptionKeramikeinlage, k560);
     }
 
     const std::string korpusfarbe = object->F_GS(FN_ZELVARO_TB_KORPUSFARBE_S, "", 0, false, false);

@@ -129,13 +129,6 @@ struct Zustand {
 
 Zustand& ZustandVon(RunContext& context) { return PassZustand<Zustand>(context); }
 
-// Removes a catalogue option from the element: its object key and its string.
-void OptionEntfernen(CPO_QV& e, QvLong option) {
-    const QvLong key = OptionsId(&e, option);
-    e.DelKey(key);
-    e.DelString(key);
-}
-
 // The family of an option value in the program's properties.
 std::string Familie(const RunContext& c, QvLong key, const std::string& wert) {
     return ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, key, wert, true, 6);
@@ -259,7 +252,7 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
     OptionsKey(&e, kOptionFinish);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
-    OptionEntfernen(e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    zelvaro_rules::OptionEntfernen(&e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     return StepResult::Weiter;
 }
 
@@ -458,7 +451,7 @@ void BlendenKeysSetzen(C_ZELVARO_MASTERPO& e, const Zustand& z, const Seitenblen
 void BlendenKeysEntfernen(C_ZELVARO_MASTERPO& e, const Zustand& z) {
     e.DelKey(z.blendenKey);
     e.DelString(z.blendenKey);
-    OptionEntfernen(e, kOptionBlendentext);
+    zelvaro_rules::OptionEntfernen(&e, kOptionBlendentext);
 }
 
 void UmrissZeichnen(C_ZELVARO_MASTERPO& e, const Seitenblenden& s) {
@@ -479,14 +472,14 @@ StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext& c) {
         const QvLong kopie = OptionsKey(&e, kOptionSeitenKopie);
         e.AddString(kopie, s.seiten, true);
     } else {
-        OptionEntfernen(e, kOptionSeitenKopie);
+        zelvaro_rules::OptionEntfernen(&e, kOptionSeitenKopie);
     }
     Seitenzugabe(e, c, s);
     if (s.mitBlende) {
         if (einzeln) {
             BlendenKeysSetzen(e, z, s);
         } else {
-            OptionEntfernen(e, kOptionBlendentext);
+            zelvaro_rules::OptionEntfernen(&e, kOptionBlendentext);
         }
     } else if (s.ohneBlende) {
         BlendenKeysEntfernen(e, z);
@@ -546,13 +539,13 @@ StepResult Kabeldurchlaesse(C_ZELVARO_MASTERPO& e, RunContext&) {
         Schnittoption(e, kOptionLedtext, led, "");
         e.AddString(kIdLedschnittCode, led, true);
     } else {
-        OptionEntfernen(e, kOptionLedtext);
+        zelvaro_rules::OptionEntfernen(&e, kOptionLedtext);
     }
     if (buersteDa) {
         Schnittoption(e, kOptionBuerstentext, buerste, " (" + Qv2String(buerstensumme) + ",-)");
         e.AddString(PID_BRUSH_CUT_TEXT, buerste, true);
     } else {
-        OptionEntfernen(e, kOptionBuerstentext);
+        zelvaro_rules::OptionEntfernen(&e, kOptionBuerstentext);
     }
     return StepResult::Weiter;
 }
@@ -711,7 +704,7 @@ StepResult OffenZuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
 // The veneer option and the plinth finish (held locally); the option a construction type does not offer is removed.
 StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext& c) {
     OptionsKey(&e, kOptionFurnier);
-    OptionEntfernen(e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    zelvaro_rules::OptionEntfernen(&e, ZustandVon(c).fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
     return StepResult::Weiter;

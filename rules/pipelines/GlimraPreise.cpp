@@ -187,11 +187,6 @@ bool InnenAnschluss(C_ZELVARO_CL& light, Zustand& z) {
     return BucheAnschlusssets(light, z, position, kAnschlussInnen, Gruppenlaenge(gruppe));
 }
 
-std::string ElementOption(CPO_QV* element, QvLong option) {
-    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
-}
-
 // The carcass data of the stack: the cable box and item of its last row.
 void Korpusdaten(CPO_QV* profil) {
     zelvaro_rules::TableOf(profil, kTabelleKorpusdaten);
@@ -349,7 +344,7 @@ StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context) {
     const double breite = element->F_GD(FN_ZELVARO_INIT_DX_D, element->GetDimX());
     const std::string dx = zelvaro_rules::ZweiBereicheArtikel(&light, kZeileDxId, breite, light.GetDimZ());
     std::string code = "STD";
-    const std::string aufstellart = ElementOption(element, kOptionAufstellart);
+    const std::string aufstellart = zelvaro_rules::OptionsWert(element, kOptionAufstellart);
     if (aufstellart == kWand || aufstellart == kWandStandfuss) code = aufstellart;
     if (context.program == kProgrammTarvo) {
         if (aufstellart.find("(WH)") != std::string::npos) {

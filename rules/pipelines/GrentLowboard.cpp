@@ -34,7 +34,7 @@ StepResult GrentOptionen(Lowboard& e, RunContext& c) {
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
     Zargenfarbe(e, c.finish);
     return StepResult::Weiter;
 }

@@ -234,14 +234,6 @@ StepResult VeskaEinlegeboeden(Lowboard& e, RunContext& c);
 
 namespace linie {
 
-// A catalogue option's value under its key.
-std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key);
-// An option kept: its key added when above 0 and its value resolved.
-std::string Behalten(CPO_QV& e, QvLong option);
-// An option removed from the element: its key deleted (its string stays).
-void Entfernen(CPO_QV& e, QvLong option);
-// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
-QvLong OptionLeeren(CPO_QV& e, QvLong option);
 // The element's model (inherited string 10501).
 std::string Artikel(const CPO_QV& e);
 // A colour surcharge of the element (row by width and height 0.0) owned by the element, booked even for an empty
@@ -271,8 +263,6 @@ struct Ladeform {
     bool nurMitPosition = false;              // nothing is written while no charger names its position
 };
 void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form);
-// An option kept with its resolved value stored under its key; returns the key.
-QvLong Gespeichert(CPO_QV& e, QvLong option);
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp);
 // One subwoofer opening in the group is priced with its model in option 538; an element shallower than the
 // minimum depth or a second opening is a hint.

@@ -134,10 +134,10 @@ StepResult LumbraSchubladeTV(Lowboard& e, RunContext&) {
 StepResult LumbraOptionen(Lowboard& e, RunContext& c) {
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
-    c.setupType = Behalten(e, kOptionAufstellart);
-    Behalten(e, kOptionGrifffuge);
-    Behalten(e, kOptionFussschiene);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
+    c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);
+    zelvaro_rules::OptionBehalten(&e, kOptionGrifffuge);
+    zelvaro_rules::OptionBehalten(&e, kOptionFussschiene);
     return StepResult::Weiter;
 }
 
@@ -225,10 +225,10 @@ void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterw
 // one at a cable passage the passage; the last one written wins.
 StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
     Halterwerte w;
-    w.k535 = OptionLeeren(e, kOptionTVHalterText);
-    w.k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    w.k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    w.k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     w.k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    w.farbe = Aufgeloest(e, kOptionTVHalterFarbe, w.k591);
+    w.farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, w.k591);
     e.DelKey(w.k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     CPO_QV* oben = ZustandVon(c).oben;
@@ -245,7 +245,7 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
             PlatzierterHalter(e, c, halter, w);
-            Behalten(e, kOptionTVHalterFarbe);
+            zelvaro_rules::OptionBehalten(&e, kOptionTVHalterFarbe);
         } else if (zustand == kTVHalterKabeldurchlass) {
             TVHalterKabeldurchlass(e, c, w.k536);
         }
@@ -255,7 +255,7 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c) {
 
 // Wireless chargers of the group: "WLC" and the charging kit, one per active charger.
 StepResult LumbraLadrix(Lowboard& e, RunContext& c) {
-    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
+    const QvLong k537 = zelvaro_rules::OptionLeeren(&e, kOptionLadrix);
     QvLong aktive = 0;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
         if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) == 1) ++aktive;

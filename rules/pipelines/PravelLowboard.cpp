@@ -113,12 +113,12 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     const QvLong k500 = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    Zargenfarbe(e, Aufgeloest(e, kOptionFinish, k500));
+    Zargenfarbe(e, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, k500));
     if (util->HatStofffront(&e)) {
         const QvLong k502 = zelvaro_rules::OptionsKey(&e, kOptionStofffront);
-        e.AddString(k502, Aufgeloest(e, kOptionStofffront, k502), true);
+        e.AddString(k502, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionStofffront, k502), true);
     } else {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
     const std::string modell = Artikel(e);
     for (const QvLong option : kFesteAusfuehrungen) {
@@ -200,10 +200,10 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
     ZelvaroUtil* util = GetZelvaroUtil();
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
-    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
-    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
 
     const std::string oberesModell = z.oben != nullptr ? Artikel(*z.oben) : "";
     const QvLong fest = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterTVHalterFestartikel, oberesModell);

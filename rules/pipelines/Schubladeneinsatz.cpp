@@ -63,11 +63,6 @@ StepResult Artikel(C_ZELVARO_CL& einsatz, RunContext& context) {
     return StepResult::Weiter;
 }
 
-std::string OptionOhneKey(CPO_QV* obj, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(obj, option, false, false);
-    return zelvaro_rules::OptionsWert(obj, option, key);
-}
-
 // The drawer that holds a VELD insert, up its owner chain; the insert itself when the chain ends without one.
 CPO_QV* Fronthoehentraeger(C_ZELVARO_CL& einsatz, const std::string& programm) {
     if (programm != "VELD") return &einsatz;
@@ -88,8 +83,9 @@ StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context) {
     const bool klappenfront = (context.program == "LUMB" || context.program == "LUM1") &&
                               korpus->GetStringLocal(PID_FRONT_TYPE_1, "") == "KL";
     const std::string modell = klappenfront ? "LQZ1" : korpus->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    const std::string seitenverglasung = OptionOhneKey(korpus, kOptionSeitenverglasung);
-    const std::string fronthoehe = OptionOhneKey(Fronthoehentraeger(einsatz, context.program), kOptionFronthoehe);
+    const std::string seitenverglasung = zelvaro_rules::OptionsWert(korpus, kOptionSeitenverglasung);
+    const std::string fronthoehe =
+        zelvaro_rules::OptionsWert(Fronthoehentraeger(einsatz, context.program), kOptionFronthoehe);
     tabelle->SetString(0, 0, modell);
     tabelle->SetDouble(0, 1, korpus->GetDimX());
     tabelle->SetDouble(0, 2, korpus->GetDimY());

@@ -105,16 +105,6 @@ const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
 
 void Text(CPO_QV* obj, const std::string& text) { ClTools::ErpPelmarPutAdditonalArticleText(obj, text, nullptr); }
 
-QvLong OptionKey(CPO_QV& e, QvLong option) { return zelvaro_rules::OptionsId(&e, option); }
-
-std::string OptionWert(CPO_QV& e, QvLong option, QvLong key, bool mitVorgabe) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, mitVorgabe, false, "", false);
-}
-
-void AddKeyWennPositiv(CPO_QV& e, QvLong key) {
-    if (key > 0) e.AddKey(key);
-}
-
 void Leeren(CPO_QV& e, QvLong key) { e.AddString(key, "", true); }
 
 // An empty own string under the key goes, so that the option shows its inherited value again.
@@ -180,32 +170,27 @@ StepResult TarvoOptionen(Lowboard& e, RunContext& c) {
     ZelvaroUtil* util = GetZelvaroUtil();
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
 
-    const QvLong k568 = OptionKey(e, kOptionLeer568);
-    AddKeyWennPositiv(e, k568);
+    const QvLong k568 = zelvaro_rules::OptionsKey(&e, kOptionLeer568);
     Leeren(e, k568);
 
-    const QvLong kFinish = OptionKey(e, kOptionFinish);
-    AddKeyWennPositiv(e, kFinish);
-    const std::string finish = OptionWert(e, kOptionFinish, kFinish, true);
+    const QvLong kFinish = zelvaro_rules::OptionsKey(&e, kOptionFinish);
+    const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, kFinish);
     util->SetzeZargenfarbe(&e, finish);
 
-    const QvLong kAufstellart = OptionKey(e, kOptionAufstellart);
-    AddKeyWennPositiv(e, kAufstellart);
-    c.setupType = OptionWert(e, kOptionAufstellart, kAufstellart, true);
+    const QvLong kAufstellart = zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
+    c.setupType = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, kAufstellart);
     util->PruefeFarbtonAufGueltigkeit(&e, finish);
 
-    z.k2 = OptionKey(e, kOptionFront2);
+    z.k2 = zelvaro_rules::OptionsId(&e, kOptionFront2);
     c.frontKey = z.k2;
-    OptionWert(e, kOptionFront2, z.k2, true);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
 
-    z.k1 = OptionKey(e, kOptionFront1);
-    AddKeyWennPositiv(e, z.k1);
-    e.AddString(z.k1, OptionWert(e, kOptionFront1, z.k1, true), true);
+    z.k1 = zelvaro_rules::OptionsKey(&e, kOptionFront1);
+    e.AddString(z.k1, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, z.k1), true);
 
-    z.option520 = OptionWert(e, kOptionPlatte, OptionKey(e, kOptionPlatte), false);
+    z.option520 = zelvaro_rules::OptionsWert(&e, kOptionPlatte);
 
-    const QvLong k522 = OptionKey(e, kOptionGuid);
-    AddKeyWennPositiv(e, k522);
+    const QvLong k522 = zelvaro_rules::OptionsKey(&e, kOptionGuid);
     e.AddString(k522, e.GetGUID(), true);
     return StepResult::Weiter;
 }
@@ -247,15 +232,17 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext& c) {
         LeereLoeschen(e, z.k2);
     }
     if ((z.f == kKLS || z.g == kKLS || z.h == kKLS) && e.GetStringLocal(kString502, "").empty()) {
-        z.k2 = OptionKey(e, kOptionFront2);
-        const std::string wert = OptionWert(e, kOptionFront2, z.k2, true);
+        z.k2 = zelvaro_rules::OptionsId(&e, kOptionFront2);
+        const std::string wert = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
         if (!e.ExistsStringLocal(z.k2)) e.AddString(z.k2, wert, true);
     }
     const bool stofffrontKorpus = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
     if (stofffrontKorpus && e.F_GL(FN_ZELVARO_DREHTUERKORPUS_L, 0) == 0 &&
         e.F_GL(FN_ZELVARO_DOPPEL_DREHTUERKORPUS_L, 0) == 0) {
         e.AddKey(z.k2);
-        if (!e.ExistsStringLocal(z.k2)) e.AddString(z.k2, OptionWert(e, kOptionFront2, z.k2, true), true);
+        if (!e.ExistsStringLocal(z.k2)) {
+            e.AddString(z.k2, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2), true);
+        }
     }
     if (stofffrontKorpus && z.f == kKLS && z.g == kKLS) Leeren(e, z.k1);
     return StepResult::Weiter;
@@ -265,7 +252,7 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext& c) {
 // top object gets the value unless it has its own.
 StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext& c) {
     Zustand& z = ZustandVon(c);
-    z.k591 = OptionKey(e, kOptionStandard);
+    z.k591 = zelvaro_rules::OptionsId(&e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
     const std::string wert = zelvaro_rules::SchalterText(
         &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
@@ -475,7 +462,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckprei
             const bool montiert =
                 zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, kTeilBesitzer)) <= 1 &&
                 CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), art.toleranz);
-            const QvLong k520 = OptionKey(*stueck, kOptionPlatte);
+            const QvLong k520 = zelvaro_rules::OptionsId(stueck, kOptionPlatte);
             const std::string ausfuehrung = stueck->GetStringGlobal(k520, "", 0);
             const double x = ImElement(e, stueck->GetP1w()).x;
             const double preisX = art.lowboard ? x : e.GetDimX() - kPreisVersatzHaengeelement;
@@ -504,7 +491,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, const Stueckprei
                     e.F_SD(FN_ZELVARO_KORPUS_VERLAENGERUNG_DY_D,
                            z.oben->GetDimY() - z.oben->F_GD(FN_ZELVARO_INIT_DY_D, 0.0));
                 }
-                const QvLong k524 = OptionKey(e, kOptionKuerzung);
+                const QvLong k524 = zelvaro_rules::OptionsId(&e, kOptionKuerzung);
                 preis->AddString(k524, "", true);
                 const std::string kuerzung = Kuerzungstext(e, c, stueck, artikel);
                 if (!kuerzung.empty()) preis->AddString(k524, kuerzung, true);
@@ -557,7 +544,7 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c) {
         }
     }
     if (z.projektor) {
-        const QvLong k520 = OptionKey(e, kOptionPlatte);
+        const QvLong k520 = zelvaro_rules::OptionsId(&e, kOptionPlatte);
         e.AddKey(k520);
         e.AddString(k520, z.option520, true);
         e.AddKey(PID_TOP_PLATE_LARGE);
@@ -710,7 +697,7 @@ void LirvanText(Lowboard& e, RunContext& c) {
 
 StepResult TarvoLirvan(Lowboard& e, RunContext& c) {
     LirvanText(e, c);
-    if (!ZustandVon(c).projektor) e.DelKey(OptionKey(e, kOptionPlatte));
+    if (!ZustandVon(c).projektor) e.DelKey(zelvaro_rules::OptionsId(&e, kOptionPlatte));
     return StepResult::Weiter;
 }
 
@@ -849,12 +836,11 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
     QvLong keys[4] = {};
     const QvLong optionen[4] = {kOptionFinish, kOptionAufstellart, kOption509, kOptionGuid};
     for (std::size_t i = 0; i < std::size(optionen); ++i) {
-        keys[i] = OptionKey(e, optionen[i]);
-        AddKeyWennPositiv(e, keys[i]);
+        keys[i] = zelvaro_rules::OptionsKey(&e, optionen[i]);
     }
-    const std::string finish = OptionWert(e, kOptionFinish, keys[0], true);
-    OptionWert(e, kOptionAufstellart, keys[1], true);
-    OptionWert(e, kOption509, keys[2], true);
+    const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, keys[0]);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
     e.AddString(keys[3], e.GetGUID(), true);
     return StepResult::Weiter;
@@ -866,23 +852,22 @@ StepResult HaengeDekorfront(Lowboard& e, RunContext& c) {
     Zustand& z = ZustandVon(c);
     z.dekor = e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 &&
               e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoffFront;
-    const QvLong k501 = OptionKey(e, kOptionFront1);
+    const QvLong k501 = zelvaro_rules::OptionsId(&e, kOptionFront1);
     if (z.dekor) {
-        AddKeyWennPositiv(e, k501);
-        OptionWert(e, kOptionFront1, k501, true);
+        zelvaro_rules::KeySetzen(&e, k501);
+        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, k501);
     } else {
         e.DelKey(k501);
     }
-    const QvLong k520 = OptionKey(e, kOptionPlatte);
-    AddKeyWennPositiv(e, k520);
-    OptionWert(e, kOptionPlatte, k520, false);
+    const QvLong k520 = zelvaro_rules::OptionsKey(&e, kOptionPlatte);
+    zelvaro_rules::OptionsWert(&e, kOptionPlatte, k520);
     return StepResult::Weiter;
 }
 
 // A fabric front: the front suffix, the fabric's finish group and name, and the fabric-flap surcharge with its
 // text. Front option 502 follows the carcass's fabric-front flag.
 StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
-    const QvLong k502 = OptionKey(e, kOptionFront2);
+    const QvLong k502 = zelvaro_rules::OptionsId(&e, kOptionFront2);
     if (e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) == kStoffFront) {
         e.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kSuffixStoff);
         const std::string stoff = e.GetStringGlobal(k502, "", 0);
@@ -895,8 +880,8 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
         e.FeatureDelFeature(FN_ZELVARO_FRONTSUFFIX_S);
     }
     if (e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0) {
-        AddKeyWennPositiv(e, k502);
-        OptionWert(e, kOptionFront2, k502, true);
+        zelvaro_rules::KeySetzen(&e, k502);
+        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, k502);
     } else {
         e.DelKey(k502);
     }

@@ -107,23 +107,6 @@ bool GroessererNachbar(CPO_QV* e, const std::string& tabelle) {
 
 namespace zelvaro_pipelines::lowboard::linie {
 
-std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
-}
-
-std::string Behalten(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    return Aufgeloest(e, option, key);
-}
-
-void Entfernen(CPO_QV& e, QvLong option) { e.DelKey(zelvaro_rules::OptionsId(&e, option)); }
-
-QvLong OptionLeeren(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    e.AddString(key, "", true);
-    return key;
-}
-
 std::string Artikel(const CPO_QV& e) { return e.GetStringGlobal(HOST_ID_ARTICLE, "", 0); }
 
 // A colour surcharge of the element at its size, owned by the element; its price follows the article text.
@@ -207,9 +190,9 @@ void Dekorfront(CPO_QV& e) {
                              e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoff &&
                              e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) == 0;
     if (dekorKorpus || CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
-        Behalten(e, kOptionDekorfront);
+        zelvaro_rules::OptionBehalten(&e, kOptionDekorfront);
     } else {
-        Entfernen(e, kOptionDekorfront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionDekorfront);
     }
 }
 
@@ -219,15 +202,15 @@ void Frontoptionen(CPO_QV& e) {
     const bool stoffStandard = e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) != 0;
     const std::string material = e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
     if (mitStofffront) {
-        Behalten(e, kOptionStofffront);
+        zelvaro_rules::OptionBehalten(&e, kOptionStofffront);
     } else {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
     Dekorfront(e);
     if (material.rfind(kStoff, 0) == 0 || stoffStandard) {
-        Behalten(e, kOptionStofffront);
+        zelvaro_rules::OptionBehalten(&e, kOptionStofffront);
     } else if (!mitStofffront) {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
 }
 
@@ -249,7 +232,7 @@ void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
 // Wireless chargers of the group: option 537 names their positions in the line's form, and one charging kit is
 // booked for each active charger; without an active charger the option stays empty and no kit is booked.
 void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form) {
-    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
+    const QvLong k537 = zelvaro_rules::OptionLeeren(&e, kOptionLadrix);
     std::string position;
     QvLong aktive = 0;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
@@ -264,16 +247,10 @@ void Ladrix(Lowboard& e, RunContext& c, const Ladeform& form) {
                                     {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
 }
 
-QvLong Gespeichert(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    e.AddString(key, Aufgeloest(e, option, key), true);
-    return key;
-}
-
 // An option that belongs to one base type: kept with its value, and from the element's sixth run on its key goes
 // while the element stands on another base.
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
-    const QvLong key = Gespeichert(e, option);
+    const QvLong key = zelvaro_rules::OptionGespeichert(&e, option);
     if (e.GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") != basistyp &&
         e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kAnlauflaeufe) {
         e.DelKey(key);
@@ -340,11 +317,11 @@ StepResult VeskaRaumteiler(Lowboard& e, RunContext& c) {
 // ----- Options, fronts and sound ----------------------------------------------------------------------------------
 
 StepResult VeskaOptionen(Lowboard& e, RunContext& c) {
-    OptionLeeren(e, kOptionLeer546);
+    zelvaro_rules::OptionLeeren(&e, kOptionLeer546);
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
-    c.setupType = Behalten(e, kOptionAufstellart);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
+    c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);
     return StepResult::Weiter;
 }
 
@@ -354,7 +331,7 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c) {
     const QvLong k593 = zelvaro_rules::OptionsId(&e, kOptionFussausfuehrung);
     if (c.setupType == kFuesse) {
         e.AddKey(k593);
-        e.AddString(k593, Aufgeloest(e, kOptionFussausfuehrung, k593), true);
+        e.AddString(k593, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFussausfuehrung, k593), true);
         const CPO_QV* oben = ZustandVon(c).oben;
         const std::string fix = zelvaro_rules::SchalterText(
             &e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung), oben != nullptr ? Artikel(*oben) : "");
@@ -387,7 +364,7 @@ StepResult VeskaStofffront(Lowboard& e, RunContext&) {
 
 // The sound system of the group: the article of its first sound-system property.
 StepResult VeskaSoundsystem(Lowboard& e, RunContext& c) {
-    const QvLong k541 = OptionLeeren(e, kOptionSoundsystem);
+    const QvLong k541 = zelvaro_rules::OptionLeeren(&e, kOptionSoundsystem);
     e.F_SS(FN_ZELVARO_SOUNDSYSTEM_S, "");
     CPO_QV* oben = ZustandVon(c).oben;
     if (oben == nullptr) return StepResult::Weiter;
@@ -421,7 +398,7 @@ StepResult VeskaSubwoofer(Lowboard& e, RunContext& c) {
 }
 
 void linie::SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe) {
-    const QvLong k538 = OptionLeeren(e, kOptionSubwoofer);
+    const QvLong k538 = zelvaro_rules::OptionLeeren(&e, kOptionSubwoofer);
     QvLong anzahl = 0;
     std::string modell;
     JedesObjekt(ZustandVon(c).oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
@@ -445,10 +422,10 @@ void linie::SubwooferDerGruppe(Lowboard& e, RunContext& c, double mindesttiefe) 
 // cable passage books the passage; either marks the element's passage suffix.
 StepResult VeskaTVHalter(Lowboard& e, RunContext& c) {
     const Zustand& z = ZustandVon(c);
-    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
-    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
     const std::string fix =
         zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
@@ -521,7 +498,7 @@ StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext& c) {
 // special colour's surcharge.
 StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     const QvLong k592 = zelvaro_rules::OptionsId(&e, kOptionGriffleiste);
-    const std::string farbe = Aufgeloest(e, kOptionGriffleiste, k592);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionGriffleiste, k592);
     e.AddKey(k592);
     const std::string fix =
         zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));

@@ -44,7 +44,7 @@ constexpr QvLong kBreiteUnten = 4;
 constexpr QvLong kBreiteOben = 2;
 
 QvLong StapelpositionsId(CPO_QV* element) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionStapelposition, false, false);
+    return zelvaro_rules::OptionsId(element, kOptionStapelposition);
 }
 
 bool IstGestapelt(const CPO_QV* object) { return object->GetStringLocal(PID_MOUNTING_TYPE, "") == kMontageGestapelt; }

@@ -84,8 +84,7 @@ bool TarvoLowboardsGestapelt(const CPO_QV* element, const CQxStringDataTable* un
 // ---- support of a wall-hung element ----------------------------------------------------------------------------
 
 std::string Aufstellung(CPO_QV* element) {
-    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionAufstellung, false, false);
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, kOptionAufstellung, key, false, false, "", false);
+    return zelvaro_rules::OptionsWert(element, kOptionAufstellung);
 }
 
 // A wall-hung element that the catalogue allows only with a neighbour to hang on.

@@ -56,7 +56,7 @@ double Montagehoehe(CPO_QV* element, const std::string& typ) {
 
 // Property id of the plinth execution as the acting element's program names it; 0 or below when it has none.
 QvLong SockelKey(CPO_QV* element) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSockelausfuehrung, false, false);
+    return zelvaro_rules::OptionsId(element, kOptionSockelausfuehrung);
 }
 
 // The hit's plinth execution, when it has one, becomes the element's.
