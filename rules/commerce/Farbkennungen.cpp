@@ -8,8 +8,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kToleranz;

@@ -4,7 +4,7 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

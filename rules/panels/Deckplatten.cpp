@@ -12,7 +12,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 

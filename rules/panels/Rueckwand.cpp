@@ -9,12 +9,12 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
-#include "host/CQvMath.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

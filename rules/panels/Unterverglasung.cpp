@@ -9,8 +9,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/panels/BlendenNachbarn.h"
-#include "rules/RuleSupport.h"
 
 using zelvaro_rules::HostGleich;
 using zelvaro_rules::IstBlendenkorpus;

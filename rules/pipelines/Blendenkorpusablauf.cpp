@@ -13,11 +13,11 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/GeteilteSoundsysteme.h"
 #include "rules/pipelines/Ablaeufe.h"
-#include "rules/pipelines/Korpusschritte.h"
 #include "rules/pipelines/Blendenkorpusablauf.h"
+#include "rules/pipelines/Korpusschritte.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines {

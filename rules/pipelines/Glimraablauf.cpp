@@ -8,12 +8,12 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
-#include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Glimraablauf.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines {
 

@@ -10,7 +10,7 @@
 
 #include "frame/ZelvaroBase.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Ablauf.h"
 
 namespace zelvaro_pipelines {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {

@@ -1,6 +1,6 @@
 #include "rules/pipelines/Linienteile.h"
 
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_pipelines {
 

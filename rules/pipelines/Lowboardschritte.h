@@ -9,7 +9,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvBase.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/pipelines/Ablauf.h"
 #include "rules/pipelines/Lowboardablauf.h"

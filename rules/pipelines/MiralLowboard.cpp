@@ -13,7 +13,7 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Ausstattung.h"
 #include "rules/pipelines/Lowboardschritte.h"
 

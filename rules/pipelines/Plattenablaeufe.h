@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/ZelvaroBase.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Ablauf.h"
 
 namespace zelvaro_pipelines {

@@ -19,17 +19,17 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
+#include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
-#include "rules/commerce/Aufpreise.h"
-#include "rules/commerce/Farbcode.h"
 #include "rules/panels/GenlineAusfInfo.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Linienteile.h"
 #include "rules/pipelines/Plattenablaeufe.h"
-#include "rules/placement/ContactCoverage.h"
 
 namespace zelvaro_pipelines {
 

@@ -9,7 +9,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Regalschritte.h"
 #include "rules/pipelines/TarvoAblaeufe.h"

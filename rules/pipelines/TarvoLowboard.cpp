@@ -18,10 +18,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {

@@ -16,7 +16,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Lowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {

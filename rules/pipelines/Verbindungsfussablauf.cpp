@@ -9,7 +9,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Ablaeufe.h"
 #include "rules/pipelines/Lumbraeigenschaften.h"
 #include "rules/plinth/SockelProtokoll.h"

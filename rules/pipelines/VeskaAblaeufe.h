@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/ZelvaroBase.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 #include "rules/pipelines/Ablauf.h"
 
 namespace zelvaro_pipelines {

@@ -14,12 +14,12 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/Raumteilerwahl.h"
-#include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/Lowboardschritte.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines::lowboard {
 

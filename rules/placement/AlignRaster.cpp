@@ -10,7 +10,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
-#include "rules/Eingabewerte.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/placement/AlignCommon.h"
 
 using namespace zelvaro_rules;

@@ -14,10 +14,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/placement/AlignCommon.h"
 #include "rules/placement/AlignZiele.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

@@ -13,8 +13,8 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::BedeckteLaenge;
 using zelvaro_rules::HostGleich;

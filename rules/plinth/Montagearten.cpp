@@ -13,9 +13,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

@@ -5,7 +5,7 @@
 // its custom-colour surcharge, and the row leader test of bridge and blade bases.
 //
 // Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces
-// and on the rule kit (rules/RuleSupport.h, rules/commerce/Aufpreise.h), which this header brings along.
+// and on the rule kit (rules/kit/RuleSupport.h, rules/kit/Aufpreise.h), which this header brings along.
 #pragma once
 
 #include <span>
@@ -15,8 +15,8 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

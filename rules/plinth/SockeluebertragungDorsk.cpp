@@ -9,7 +9,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "rules/Eingabewerte.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 

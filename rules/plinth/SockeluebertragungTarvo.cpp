@@ -12,9 +12,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
-#include "rules/placement/ContactCoverage.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;

@@ -1,5 +1,5 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 #include <algorithm>
 

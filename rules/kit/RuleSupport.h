@@ -1,9 +1,10 @@
 // The rule kit every theme shares: an object's manufacturer and program, a program setting of its catalogue,
-// whether an object is the master of a pre-configured combination, the tolerance of length comparisons, the depth
-// of object searches, the runs an element waits before it is settled, the per-object tables (planning group and
-// neighbour tables) and the live object a row names, catalogue options and maker texts, the contact box over an
-// element, and the children the rules lay: geometry children and hint markers. Surcharge articles, prices and
-// surcharge positions are in rules/commerce/Aufpreise.h.
+// whether an object is the master of a pre-configured combination, the depth of object searches, the runs an
+// element waits before it is settled, the per-object tables (planning group and neighbour tables) and the live
+// object a row names, maker texts, the contact box over an element, and the children the rules lay: geometry
+// children and hint markers. It brings the tolerance compare (rules/kit/Toleranz.h) and the catalogue options
+// (rules/kit/Optionen.h) along; the switch constants are read through rules/kit/Schalter.h, surcharge articles,
+// prices and surcharge positions are in rules/kit/Aufpreise.h.
 #pragma once
 
 #include <string>
