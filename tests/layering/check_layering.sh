@@ -7,6 +7,10 @@
 #   check_layering.sh <source dir> rules_themes
 #       No file in a theme folder of rules/ (anything but rules/pipelines/) includes rules/pipelines/: the
 #       product lines build on the themes, never the other way round.
+#   check_layering.sh <source dir> theme_order
+#       The themes of rules/ are ordered, lowest first: placement, media, panels, plinth, commerce. A theme file
+#       includes headers of the rule kit (rules/kit/) and of the themes below its own only, never of a theme above
+#       it, so that no two themes depend on each other.
 #
 # Every offending line is printed as <file>:<line>: <what>, and the check fails if there is one.
 set -euo pipefail
@@ -17,6 +21,15 @@ layers=(frame rules products plugin standin)
 # Theme files allowed to include rules/pipelines/ for the time being (reported, not refused); a listed file that
 # no longer includes it fails the check, so that the list only shrinks. Empty: every theme file is refused.
 pipeline_includes_allowed=()
+
+# The themes of rules/ from the lowest to the highest.
+theme_order=(placement media panels plinth commerce)
+
+# Theme includes that break the order for the time being (reported, not refused), as "<file> <included header>";
+# a listed include that is gone fails the check, so that the list only shrinks.
+theme_includes_allowed=(
+  "rules/panels/Raumteilerwahl.cpp rules/plinth/SockelProtokoll.h"
+)
 
 include_directive='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'
 
@@ -71,13 +84,51 @@ check_rules_themes() {
   return ${failed}
 }
 
+check_theme_order() {
+  local failed=0 found file rest text header theme used pair allowed i
+  declare -A rank=() seen=() listed=()
+  for i in "${!theme_order[@]}"; do rank[${theme_order[$i]}]=${i}; done
+  for allowed in "${theme_includes_allowed[@]}"; do listed[${allowed}]=1; done
+  while IFS= read -r found; do
+    [[ -n ${found} ]] || continue
+    file=${found%%:*}
+    rest=${found#*:}
+    text=${rest#*:}
+    header=${text#*[\"<]}
+    header=${header%%[\">]*}
+    theme=${file#rules/}
+    theme=${theme%%/*}
+    used=${header#rules/}
+    used=${used%%/*}
+    [[ -n ${rank[${theme}]:-} && -n ${rank[${used}]:-} && ${theme} != "${used}" ]] || continue
+    (( rank[${used}] < rank[${theme}] )) && continue
+    pair="${file} ${header}"
+    seen[${pair}]=1
+    if [[ -n ${listed[${pair}]:-} ]]; then
+      report "${found}" "note: theme ${theme} includes theme ${used}, which is not below it (listed as allowed for now)"
+    else
+      report "${found}" "error: theme ${theme} includes theme ${used}, which is not below it (order: ${theme_order[*]})"
+      failed=1
+    fi
+  done < <(find_includes 'rules/[a-z]+/' "${theme_order[@]/#/rules/}")
+  for allowed in "${theme_includes_allowed[@]}"; do
+    if [[ -z ${seen[${allowed}]:-} ]]; then
+      echo "${allowed% *}: error: listed as allowed to include ${allowed#* } but no longer does; remove it from" \
+        "theme_includes_allowed in tests/layering/check_layering.sh"
+      failed=1
+    fi
+  done
+  return ${failed}
+}
+
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <source dir> relative_includes|rules_themes" >&2
+  echo "usage: $0 <source dir> relative_includes|rules_themes|theme_order" >&2
   exit 2
 fi
 cd "$1"
 case $2 in
   relative_includes) check_relative_includes ;;
   rules_themes) check_rules_themes ;;
+  theme_order) check_theme_order ;;
   *) echo "$0: unknown check '$2'" >&2; exit 2 ;;
 esac
