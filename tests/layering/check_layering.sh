@@ -49,6 +49,22 @@ report() {
   echo "${file}:${line}: ${message}: ${text#"${text%%[![:space:]]*}"}"
 }
 
+# Fails for every entry of an allow list (named by $1) that the check no longer met (keys of the array named by $2):
+# such a list only shrinks. An entry is "<file>" or "<file> <included header>"; $3, when given, is what the entries
+# include.
+stale_entries() {
+  local -n entries=$1 met=$2
+  local entry failed=0
+  for entry in "${entries[@]}"; do
+    if [[ -z ${met[${entry}]:-} ]]; then
+      echo "${entry%% *}: error: listed as allowed to include ${3:-${entry#* }} but no longer does; remove it" \
+        "from $1 in tests/layering/check_layering.sh"
+      failed=1
+    fi
+  done
+  return ${failed}
+}
+
 check_relative_includes() {
   local failed=0 found
   while IFS= read -r found; do
@@ -74,13 +90,7 @@ check_rules_themes() {
       failed=1
     fi
   done < <(find_includes 'rules/pipelines/' rules)
-  for allowed in "${pipeline_includes_allowed[@]}"; do
-    if [[ -z ${including[${allowed}]:-} ]]; then
-      echo "${allowed}: error: listed as allowed to include rules/pipelines/ but no longer does; remove it" \
-        "from pipeline_includes_allowed in tests/layering/check_layering.sh"
-      failed=1
-    fi
-  done
+  stale_entries pipeline_includes_allowed including rules/pipelines/ || failed=1
   return ${failed}
 }
 
@@ -111,13 +121,7 @@ check_theme_order() {
       failed=1
     fi
   done < <(find_includes 'rules/[a-z]+/' "${theme_order[@]/#/rules/}")
-  for allowed in "${theme_includes_allowed[@]}"; do
-    if [[ -z ${seen[${allowed}]:-} ]]; then
-      echo "${allowed% *}: error: listed as allowed to include ${allowed#* } but no longer does; remove it from" \
-        "theme_includes_allowed in tests/layering/check_layering.sh"
-      failed=1
-    fi
-  done
+  stale_entries theme_includes_allowed seen || failed=1
   return ${failed}
 }
 
