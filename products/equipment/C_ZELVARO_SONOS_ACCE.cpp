@@ -6,6 +6,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Schalter.h"
 
 namespace {
 
@@ -56,11 +57,8 @@ bool C_ZELVARO_SONOS_ACCE::SetAlignByDrop(QvLong code, double m[4][4]) {
 bool C_ZELVARO_SONOS_ACCE::SetzeAufStaender(CPO_QV* staender, QvLong seite) {
     const std::string eigenesModell = Modell(this);
     const std::string staenderModell = Modell(staender);
-    CQvInfoCenter* info = GetQvInfoCenter();
-    const std::string staenderArtikel = info->CtpTableGetInfoValue(this, CTP_ZELVARO_SCHALTERKONSTANTE_S, std::string(),
-                                                                   kStaenderArtikel, eigenesModell, true);
-    const double dz = info->CtpTableGetInfoValue(this, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, kStaenderDifferenzDz,
-                                                 staenderModell, true);
+    const std::string staenderArtikel = zelvaro_rules::SchalterText(this, kStaenderArtikel, eigenesModell);
+    const double dz = zelvaro_rules::SchalterZahl(this, kStaenderDifferenzDz, staenderModell);
     if (!IstEigenerStaender(staenderModell, staenderArtikel) || !SitzSeite(seite)) return false;
     AddLong(HOST_ID_ACCESSORY_10740, 0, true);
     const QvPoint3 lokal(0.5 * staender->GetP3().x - 0.5 * GetDimX(), 0.5 * staender->GetP3().y - 0.5 * GetDimY(),

@@ -7,8 +7,8 @@
 
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::kTexteFinish;
 using zelvaro_rules::MakerGlobalText;

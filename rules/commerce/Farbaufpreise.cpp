@@ -11,9 +11,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::LebendesObjekt;
@@ -90,7 +91,7 @@ double SonderfarbProzent(CPO_QV* obj, const std::string& manufacturer, const std
                          const std::string& farbe) {
     const std::string familie = zelvaro_rules::FarbOderPalettenfamilie(manufacturer, program, key, farbe);
     if (familie.empty()) return 0.0;
-    return GetQvInfoCenter()->CtpTableGetInfoValue(obj, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    return zelvaro_rules::TabellenschalterZahl(obj, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, familie);
 }
 
 // Books the special-colour surcharge at the percentage of the object's own price and hands its article text line
@@ -107,15 +108,6 @@ void SonderfarbeBuchen(CPO_QV* obj, const std::string& manufacturer, const std::
         mitProzent ? zelvaro_rules::TextMitProzentUndBetrag(text, prozent, betrag)
                    : zelvaro_rules::TextMitBetrag(text, betrag),
         nullptr);
-}
-
-std::string Optionswert(CPO_QV* obj, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(obj, option, key, true, false, "", false);
-}
-
-// The object key of an option, when the option has one.
-void SchluesselSetzen(CPO_QV* obj, QvLong key) {
-    if (key > 0) obj->AddKey(key);
 }
 
 }  // namespace
@@ -154,10 +146,10 @@ void ZelvaroUtil::SetzeTablesFarbInfos(CPO_QV* object) {
     QvLong k560 = OptionsId(object, kOptionKeramikeinlage);
     QvLong k561 = OptionsId(object, kOptionGlasfarbe);
     QvLong k500 = zelvaro_rules::OptionsKey(object, kOptionKorpusfarbe);
-    object->F_SS(FN_ZELVARO_TB_KORPUSFARBE_S, Optionswert(object, kOptionKorpusfarbe, k500));
+    object->F_SS(FN_ZELVARO_TB_KORPUSFARBE_S, zelvaro_rules::OptionsWertMitVorgabe(object, kOptionKorpusfarbe, k500));
     if (object->F_GL(FN_ZELVARO_GLASFARBE_RELEVANT_L, 0, 0, false, false) != 0) {
-        SchluesselSetzen(object, k561);
-        object->F_SS(FN_ZELVARO_TB_GLASFARBE_S, Optionswert(object, kOptionGlasfarbe, k561));
+        zelvaro_rules::KeySetzen(object, k561);
+        object->F_SS(FN_ZELVARO_TB_GLASFARBE_S, zelvaro_rules::OptionsWertMitVorgabe(object, kOptionGlasfarbe, k561));
     }
 
     // Chosen ceramic inlays of the table bring the inlay option.
@@ -166,8 +158,8 @@ void ZelvaroUtil::SetzeTablesFarbInfos(CPO_QV* object) {
                      kSuchtiefe);
     for (QvLong i = 0; i < inlays.GetLOCount(); ++i) {
         if (inlays.GetLO(i)->GetLongLocal(PID_CERAMIC_INSERT, 0) == 0) continue;
-        SchluesselSetzen(object, k560);
-        Optionswert(object, kOptionKeramikeinlage, k560);
+        zelvaro_rules::KeySetzen(object, k560);
+        zelvaro_rules::OptionsWertMitVorgabe(object, kOptionKeramikeinlage, k560);
     }
 
     const std::string korpusfarbe = object->F_GS(FN_ZELVARO_TB_KORPUSFARBE_S, "", 0, false, false);

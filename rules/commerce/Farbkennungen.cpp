@@ -8,8 +8,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kToleranz;
 using zelvaro_rules::ManufacturerOf;
@@ -92,8 +93,7 @@ std::string ZelvaroUtil::CalculateColorIdent(CPO_QV* object, QvLong key, QvLong 
         return eigenschaft == kMattNcs || eigenschaft == kMattSikkens ? kIdentPickerMatt : kIdentPicker;
     }
     const std::string familie = Familie(object, key, value);
-    const std::string alternative = GetQvInfoCenter()->CtpTableGetInfoValue(
-        object, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kFamilieAlternative, familie, true);
+    const std::string alternative = zelvaro_rules::SchalterText(object, kFamilieAlternative, familie);
     if (!alternative.empty()) return alternative;
     if (familie == kFamilieMetallic) return kIdentMetallic;
     if (familie == kFamilieMetallicSatin) return kIdentMetallicSatin;

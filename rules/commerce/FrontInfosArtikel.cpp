@@ -12,9 +12,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
 #include "rules/commerce/ErpHoeheneinheiten.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 #include "rules/plinth/SockelProtokoll.h"
 

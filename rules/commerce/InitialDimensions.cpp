@@ -10,7 +10,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::kToleranz;

@@ -7,7 +7,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

@@ -13,9 +13,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
@@ -180,12 +181,8 @@ void AchseBuchen(Sondermass& s, const Sonderposition& position, const std::strin
 // The height differs only by a glass top plate thinner than the standard plate: no special height.
 bool NurGlasdeckplatte(CPO_QV* obj, double initial) {
     if (obj->GetLongLocal(PID_GLASS_TOP_PLATE, 0) == 0) return false;
-    const double standard =
-        GetQvInfoCenter()->CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, kSchalterDeckplatteStandard,
-                                                "", true);
-    const double glas =
-        GetQvInfoCenter()->CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, kSchalterDeckplatteGlas, "",
-                                                true);
+    const double standard = zelvaro_rules::SchalterZahl(obj, kSchalterDeckplatteStandard);
+    const double glas = zelvaro_rules::SchalterZahl(obj, kSchalterDeckplatteGlas);
     const double differenz = standard - glas;
     return differenz > 0.0 && CQvMath3D::Equal(obj->GetDimZ(), initial + differenz, CQvMath3D::EpsilonMed);
 }
@@ -243,8 +240,7 @@ bool EinerIst(const Traeger& unten, const Traeger& oben, int zustand) {
 
 // A colour that makes a flexible size a glass flexible size: listed by the catalogue switch or a picker colour.
 bool GlasRelevant(CPO_QV* switchOwner, const std::string& colour) {
-    const double schalter = GetQvInfoCenter()->CtpTableGetInfoValue(switchOwner, CTP_ZELVARO_SCHALTERKONSTANTE_L, 0.0,
-                                                                    kSchalterFlexGlas, colour, true);
+    const double schalter = zelvaro_rules::SchalterLongAlsZahl(switchOwner, kSchalterFlexGlas, colour);
     return static_cast<QvLong>(schalter) == 1 || ClTools::CheckIfIsColorPickerValue(colour);
 }
 
@@ -334,8 +330,7 @@ void FalveBreitenfarben(CPO_QV* element, bool istFq1) {
 
 void ZelvaroUtil::SetzeSonderabmessungen(CPO_QV* object) {
     object->DelKey(PID_SPECIAL_SIZE_FLEX);
-    const std::string flexSchalter = GetQvInfoCenter()->CtpTableGetInfoValue(object, CTP_ZELVARO_SCHALTERKONSTANTE_S,
-                                                                            "", kSchalterFlexAufpreis, "", true);
+    const std::string flexSchalter = zelvaro_rules::SchalterText(object, kSchalterFlexAufpreis);
     const double sockel = zelvaro_rules::SockelhoeheAmBoden(object);
     DifferenzenZuruecksetzen(object);
     const QvLong k524 = OptionsKey(object, kOptionMasstext);
@@ -521,8 +516,7 @@ void ZelvaroUtil::SetFlexUpchargeFalve(CPO_QV* object) {
         object->AddKey(PID_FLEX_SURCHARGE_1);
         FalveFarbeMarkiert(object, object, kFalveTiefe.Fuer(istFq1));
     }
-    const double ausschluss = GetQvInfoCenter()->CtpTableGetInfoValue(
-        object, CTP_ZELVARO_SCHALTERKONSTANTE_L, 0.0, kSchalterFlexAusschluss,
-        object->GetStringGlobal(HOST_ID_ARTICLE, "", 0), true);
+    const double ausschluss = zelvaro_rules::SchalterLongAlsZahl(object, kSchalterFlexAusschluss,
+                                                                 object->GetStringGlobal(HOST_ID_ARTICLE, "", 0));
     if (static_cast<QvLong>(ausschluss) != 0) FlexMarkenEntfernen(object);
 }

@@ -12,8 +12,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::MakerGlobalText;
@@ -57,15 +58,10 @@ bool EinerVon(const Liste& liste, const std::string& wert) {
     return false;
 }
 
-// The lowboard's option keeps the value; like every option key, its key is added only when above 0 (a missing
-// option would otherwise leave key 0 behind, which the side-panel option's removal takes away again in the next
-// pass).
-void OptionSetzen(CPO_QV* po, QvLong key, const std::string& wert) {
-    if (key > 0) po->AddKey(key);
-    po->AddString(key, wert, true);
-}
-
-void OptionLeeren(CPO_QV* po, QvLong key) {
+// The lowboard's option keeps its value through OptionSetzen: like every option key, its key is added only when
+// above 0 (a missing option would otherwise leave key 0 behind, which the side-panel option's removal takes away
+// again in the next pass). An option given up loses its object key and keeps an empty string.
+void OptionAufgeben(CPO_QV* po, QvLong key) {
     po->DelKey(key);
     po->AddString(key, "", true);
 }
@@ -81,14 +77,7 @@ CPO_QV* ErstesUnter(CPO_QV* hoechstes, QvLong klasse) {
 bool Satiniert(CPO_QV* po, QvLong k500, const std::string& finish) {
     const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(po, k500, finish);
     if (familie.empty()) return false;
-    return GetQvInfoCenter()->CtpTableGetInfoValue(po, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
-                                                   true) != 0;
-}
-
-// The front's own text of one of its options.
-std::string FrontOption(CPO_QV* front, QvLong option) {
-    QvLong key = OptionsId(front, option);
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(front, option, key, true, false, "", false);
+    return zelvaro_rules::TabellenschalterLong(po, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, familie) != 0;
 }
 
 // One evaluation of the fascia info.
@@ -109,7 +98,7 @@ void Korpusfarbe(Blenden& b) {
     const std::string ausfuehrung = b.po->GetStringGlobal(OptionsId(b.po, kOptionSeitenblende), "", 0);
     if (!seitenblenden || ausfuehrung == kSeitenblendeOhneKorpus ||
         b.po->GetLongLocal(PID_SIDE_PANEL_OPTION_743, 0) != 0) {
-        OptionLeeren(b.po, k532);
+        OptionAufgeben(b.po, k532);
         return;
     }
     const std::string farbe = b.po->GetStringGlobal(b.k500, "", 0);
@@ -140,13 +129,13 @@ void StoffklappeBuchen(Blenden& b) {
 // The front's finish in the lowboard's front option and in its ERP option; a finish of a dearer price group shows
 // the front surcharge in the ERP option.
 void Frontfinish(Blenden& b, CPO_QV* front) {
-    const std::string finish = FrontOption(front, kOptionFinish);
+    const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFinish);
     const QvLong rk = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_L, 0, 0, false, false);
     b.po->AddString(rk, finish, true);
     b.po->AddKey(rk);
     if (front->FeatureExistsFeatureLocal(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L)) {
         const QvLong ek = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L, 0, 0, false, false);
-        OptionSetzen(b.po, ek, finish);
+        zelvaro_rules::OptionSetzen(b.po, ek, finish);
         const QvLong gruppe = GetQvInfoCenter()->ProgInfoGetPriceGroup(b.manufacturer, b.program, "", finish);
         const std::string artikel =
             GetQvInfoCenter()->BgApDataTableGetInfoValue(front, FN_ZELVARO_FRONT_AUFPREIS_S, "", 0);
@@ -170,13 +159,13 @@ void Front(Blenden& b, CPO_QV* front, bool stoffPlanung) {
         stofffront = true;
         b.po->AddKey(fk);
         StoffklappeBuchen(b);
-        b.po->AddString(fk, FrontOption(front, kOptionFront), true);
+        b.po->AddString(fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront), true);
     }
     const bool wechselbar =
         GetQvInfoCenter()->BgApDataTableGetInfoValue(front, FN_ZELVARO_STOFFFRONT_WECHSELBAR_KEY_L, QvLong{0}, 0) != 0;
     if (fk > 0 && front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_L, 0, 0, false, false) == 0 && !wechselbar) {
         stofffront = true;
-        OptionSetzen(b.po, fk, FrontOption(front, kOptionFront));
+        zelvaro_rules::OptionSetzen(b.po, fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront));
     }
     // The LUMBRA line copies the finish of fabric fronts as well.
     if (!stofffront || zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, b.program)) Frontfinish(b, front);
@@ -226,7 +215,7 @@ void ZelvaroUtil::SetzeVeskaBlendenInfos(CPO_QV* po) {
     for (QvLong i = 0; i < fronten.GetLOCount(); ++i) Front(b, fronten.GetLO(i), stoffPlanung);
 
     const QvLong k547 = OptionsId(po, kOptionSatiniert);
-    OptionSetzen(po, k547, "");
+    zelvaro_rules::OptionSetzen(po, k547, "");
     SatinText(b, k547);
 }
 
@@ -235,8 +224,8 @@ void ZelvaroUtil::SetzeVeskaRaumteilerInfos(CPO_QV* po) {
     const QvLong k539 = OptionsId(po, kOptionRaumteiler);
     const QvLong k540 = OptionsId(po, kOptionRaumteilerfarbe);
     if (po->GetLongLocal(PID_ROOM_DIVIDER, 0) == 0) {
-        OptionLeeren(po, k539);
-        OptionLeeren(po, k540);
+        OptionAufgeben(po, k539);
+        OptionAufgeben(po, k540);
         return;
     }
     po->AddKey(k539);

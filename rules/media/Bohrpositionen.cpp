@@ -10,10 +10,11 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
+#include "host/ObjKitDll.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/media/Durchlass.h"
 
 using namespace zelvaro_rules;
@@ -99,15 +100,11 @@ std::string Tiefenklasse(CPO_QV* passage) {
     return NormierteTiefenklasse(passage->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "", 0, false, false));
 }
 
-QvLong VertikalePruefung(CPO_QV* passage) {
-    return CQvInfoCenter::CtpTableGetInfoValue(passage, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{1},
-                                               kVertikalPruefung, "", true);
-}
+QvLong VertikalePruefung(CPO_QV* passage) { return zelvaro_rules::SchalterLong(passage, kVertikalPruefung, "", 1); }
 
 // The text the catalogue maps a front function or mounting to; "" when it maps nothing.
 std::string Frontfunktion(CPO_QV* passage, const std::string& wert) {
-    return CQvInfoCenter::CtpTableGetInfoValue(passage, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kFrontfunktionMapping,
-                                               wert, true);
+    return zelvaro_rules::SchalterText(passage, kFrontfunktionMapping, wert);
 }
 
 std::string Gemappt(CPO_QV* passage, const std::string& wert) {
@@ -122,9 +119,7 @@ bool HaengtAnDerWand(CPO_QV* hoechstes) { return hoechstes->GetLongLocal(PID_WAL
 // removed; false when it is not listed.
 bool Spezialsockel(CPO_QV* passage, CPO_QV* hoechstes, std::string& sockel) {
     CQvVectorString liste;
-    SplitString(CQvInfoCenter::CtpTableGetInfoValue(passage, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                    kSpezialsockelListe, "", true),
-                "#", liste);
+    SplitString(zelvaro_rules::SchalterText(passage, kSpezialsockelListe), "#", liste);
     const std::string aufstellart = hoechstes->F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "", 0, false, false);
     if (!liste.IsValueInList(aufstellart)) return false;
     sockel = QXReplaceString(aufstellart, "RAUMTEILER-", "");

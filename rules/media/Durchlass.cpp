@@ -5,7 +5,7 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

@@ -8,10 +8,10 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
+#include "host/ObjKitDll.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

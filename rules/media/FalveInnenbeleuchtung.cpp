@@ -14,9 +14,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::LebendesObjekt;
@@ -59,9 +60,8 @@ bool LichtGewaehlt(const CPO_QV* front) { return front->GetLongLocal(PID_FALVE_F
 
 // The catalogue lets the cabinet's model light every wall without the checks.
 bool OhnePruefung(CPO_QV* sideboard) {
-    return CQvInfoCenter::CtpTableGetInfoValue(sideboard, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                               kSchalterOhnePruefung,
-                                               sideboard->GetStringGlobal(HOST_ID_ARTICLE, "", 0), true) != 0;
+    return zelvaro_rules::SchalterLong(sideboard, kSchalterOhnePruefung,
+                                       sideboard->GetStringGlobal(HOST_ID_ARTICLE, "", 0)) != 0;
 }
 
 double LedLaenge(double hoehe) {

@@ -15,10 +15,12 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::AblagePartner;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
@@ -33,7 +35,6 @@ constexpr double kWandabstand = 20.0;
 const std::string kWandTabelle = "Nachbarn_hinten_WAND";
 constexpr QvLong kWandKontakt = 20;
 constexpr QvLong kRechteckAbfrage = 3;
-const std::string kZeileSystem = "SYSTEM";
 const std::string kSchalterStapelbarkeit = "GLIMRA_STAPELBARKEIT_SPERREN";
 const std::string kSchalterFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
 // Option whose execution text each lighting check clears.
@@ -68,8 +69,6 @@ constexpr std::array<QvLong, 5> kLichtSchluessel = {PID_GLIMRA, PID_GLIMRA_OPTIO
 // The four strips every group member wants once a member's lighting check ran.
 constexpr std::array<QvLong, 4> kLeisten = {PID_GLIMRA_OPTION_4, PID_GLIMRA_OPTION_3, PID_GLIMRA_OPTION_1,
                                             PID_GLIMRA_OPTION_2};
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 bool IstFalve(const CPO_QV* element) {
     const QvLong id = element->GetClassID();
@@ -148,8 +147,7 @@ bool HatGleichesLichtelement(const CPO_QV* element, CQxStringDataTable* table) {
 
 // Lit elements of one class must not stand on one another when the catalogue forbids it.
 void PruefeGestapeltesLicht(CPO_QV* element) {
-    const QvLong gesperrt = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                kSchalterStapelbarkeit, "", true);
+    const QvLong gesperrt = zelvaro_rules::SchalterLong(element, kSchalterStapelbarkeit);
     if (gesperrt == 0) return;
     if (HatGleichesLichtelement(element, TableOf(element, Nachbarn_oben)) ||
         HatGleichesLichtelement(element, TableOf(element, Nachbarn_unten))) {
@@ -205,8 +203,7 @@ bool HatAlleNachbartabellen(CPO_QV* element) {
 
 // How far the strips stay in from a side the light runs along.
 double Seiteneinzug(CPO_QV* element) {
-    const double einzug =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_LED_EINZUG_SEITE_D, 0.0, kZeileSystem, "", true);
+    const double einzug = zelvaro_rules::SystemZahl(element, CTP_ZELVARO_LED_EINZUG_SEITE_D);
     return einzug == 0.0 ? element->F_GD(FN_ZELVARO_LED_EINZUG_DX_D, 0.0) : einzug;
 }
 
@@ -221,8 +218,7 @@ void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visite
         double reduction = 0.0;
         CPO_QV* top = ClTools::SearchHighestPo(upper, 1, false, false, false);
         if (top != nullptr && top->IfIsKey(CLASS_TARVO_AUFSATZELEMENT)) {
-            reduction = CQvInfoCenter::CtpTableGetInfoValue(upper, CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D, 0.0,
-                                                            kZeileSystem, "", true);
+            reduction = zelvaro_rules::SystemZahl(upper, CTP_ZELVARO_LED_EINZUG_AUFSATZELEMENTE_D);
         }
         if (Gleich(oben->GetDouble(2, row, 0.0, -1, 0), 0.0) &&
             Gleich(oben->GetDouble(3, row, 0.0, -1, 0), element->GetDimX())) {
@@ -242,8 +238,7 @@ void ZelvaroUtil::SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted) {
     double top = 0.0;
     CQvVectorString visited;
     GetHighestPosZ(po, top, visited);
-    const double limit =
-        CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_LED_MAX_HOEHE_D, 0.0, kZeileSystem, "", true);
+    const double limit = zelvaro_rules::SystemZahl(po, CTP_ZELVARO_LED_MAX_HOEHE_D);
     po->AddLong(PID_GLIMRA_FLAG_800, 0, true);
     const QvLong option = ClTools::GetAusfKey_With_DaModellNr(po, kOptionBeleuchtung);
     if (option > 0) po->AddString(option, "", true);
@@ -284,8 +279,7 @@ void ZelvaroUtil::SetPoGlimraFix(CPO_QV* po) {
     if (Licht(po) == 1) {
         CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
         const std::string model = top != nullptr ? top->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-        const std::string article = CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SCHALTERKONSTANTE_S,
-                                                                        std::string(), kSchalterFixpreis, model, true);
+        const std::string article = zelvaro_rules::SchalterText(po, kSchalterFixpreis, model);
         if (CPO_QV* position = CQVBasicTools::ErzeugeAufpreis(po, article, kFixpreisGruppe, kFixpreisArt, 0.0,
                                                                kFixpreisMenge, true, "", false)) {
             position->AddLongTemp(HOST_ID_SURCHARGE_FLAG, 0);

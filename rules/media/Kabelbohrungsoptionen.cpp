@@ -12,12 +12,12 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "host/ObjKitDll.h"
 #include "host/CQvMath.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
+#include "host/ObjKitDll.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
-#include "rules/placement/ContactCoverage.h"
 
 using namespace zelvaro_rules;
 

@@ -13,7 +13,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
 
 using namespace zelvaro_rules;
@@ -80,11 +80,6 @@ std::string DurchlassInfo(std::int64_t summe) {
 
 // The property id of the lowboard's option, made an object key of the lowboard when there is one, and the
 // option emptied.
-QvLong LeereOption(CPO_QV* lowboard, QvLong option) {
-    const QvLong key = OptionsKey(lowboard, option);
-    lowboard->AddString(key, "", true);
-    return key;
-}
 
 }  // namespace
 
@@ -159,8 +154,8 @@ void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
 
 void ZelvaroUtil::SetzeBgDurchlassInfos(CPO_QV* lowboard) {
     const std::vector<CPO_QV*> baugruppen = SucheUnter(lowboard, CLASS_BG_KABELBOHRUNG);
-    const QvLong keyLinks = LeereOption(lowboard, kOptionDurchlassLinks);
-    const QvLong keyRechts = LeereOption(lowboard, kOptionDurchlassRechts);
+    const QvLong keyLinks = OptionLeeren(lowboard, kOptionDurchlassLinks);
+    const QvLong keyRechts = OptionLeeren(lowboard, kOptionDurchlassRechts);
     // The raster indices of the drilled assemblies add up per side; the stored option texts rely on the sum.
     std::int64_t summeLinks = 0;
     std::int64_t summeRechts = 0;

@@ -5,13 +5,13 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Schalter.h"
 
 bool ZelvaroUtil::LadrixErlaubt(CPO_QV* charger) {
     if (charger == nullptr) return false;
     CPO_QV* top = ClTools::SearchHighestPo(charger, 1, false, false, false);
     if (top == nullptr) return true;
-    const double grenze =
-        CQvInfoCenter::CtpTableGetInfoValue(charger, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "LADRIX_CATV", "ID_DX", true);
+    const double grenze = zelvaro_rules::SchalterZahl(charger, "LADRIX_CATV", "ID_DX");
     return !(grenze > top->GetDimX() && (HatTVHalter(charger) || HatKabeloeffnung(charger)));
 }
 

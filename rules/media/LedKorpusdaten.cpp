@@ -10,10 +10,11 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::LebendesObjekt;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 using zelvaro_rules::kLedKorpusdaten;
@@ -25,8 +26,6 @@ namespace {
 constexpr QvLong kOptionKabelbox = 507;
 constexpr const char* kMitKabelbox = "KB_mit";
 constexpr const char* kKabelboxJa = "JA";
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 bool IstFalve(const CPO_QV* element) {
     const QvLong id = element->GetClassID();

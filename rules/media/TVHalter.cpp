@@ -13,9 +13,10 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kAnlauflaeufe;
 using zelvaro_rules::kSuchtiefe;
@@ -125,8 +126,8 @@ void SammleEigeneHalter(CPO_QV* top, std::vector<std::string>& codes) {
 // The graphic id that shows where a TV holder can be placed: the catalogue's switch, replaced by the master's own
 // feature when that is not empty.
 std::string PlaceabilityGraphicId(CPO_QV* master) {
-    const std::string fromCatalogue = GetQvInfoCenter()->CtpTableGetInfoValue(
-        master, FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S, std::string(), "", "", false);
+    const std::string fromCatalogue = zelvaro_rules::TabellenschalterText(master, FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S,
+                                                                          "", "", std::string(), false);
     const std::string own = master->F_GS(FN_ZELVARO_TV_HALTER_PLATZIERBAR_ID_S, "");
     return own.empty() ? fromCatalogue : own;
 }

@@ -10,7 +10,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::kSuchtiefe;
 
@@ -63,8 +64,7 @@ bool HochMontierteKlappeDrehen(CPO_QV* po) {
     if (po->GetLongLocal(PID_FLAP_TURNED_UP, 0) != 0) return false;
     const CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
     if (top == nullptr) return false;
-    const double limit = CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_KLAPPENWECHSEL_PZ_OBEN_D, 0.0, "SYSTEM",
-                                                             "", true);
+    const double limit = zelvaro_rules::SystemZahl(po, CTP_ZELVARO_KLAPPENWECHSEL_PZ_OBEN_D);
     if (!(top->GetPosZ() > limit)) return false;
     po->AddLong(PID_FLAP_TURNED_UP, 1, true);
     return true;

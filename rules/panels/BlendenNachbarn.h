@@ -4,7 +4,7 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -16,8 +16,6 @@ inline constexpr QvLong kZweiteKanteBis = 5;
 
 // Lengths are equal within this tolerance.
 inline constexpr double kBlendenToleranz = 0.001;
-
-inline bool GleichLang(double a, double b) { return CQvMath3D::Equal(a, b, kBlendenToleranz); }
 
 // A contact value of the row.
 inline double Kontakt(const CQxStringDataTable* table, QvLong row, QvLong column) {

@@ -15,7 +15,8 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/BlendenNachbarn.h"
 
 using namespace zelvaro_rules;
@@ -56,7 +57,6 @@ constexpr const char* kLinieHintenWert = "HINTEN";
 constexpr const char* kLinieHintenSchnitt = "DPL_Hinten_Cutinfo";
 // The cable duct that runs behind the top plate.
 constexpr QvLong kKabelkanalHinten = 1;
-constexpr const char* kZeileGlobal = "GLOBAL";
 
 // Construction types whose top is not built here: these carcasses get no top line, no cover-board helper and no
 // rear lines.
@@ -139,7 +139,7 @@ enum class Anschluss { Buendig, Darueber, Innen };
 // A contact end at x against the face's end at rand: reaching it takes that end's break point away; stopping short
 // toggles a break point at x, opening at `oeffnung` where none is there.
 Anschluss Kontaktende(Bruchliste& liste, Rand seite, double rand, double x, double oeffnung) {
-    const bool buendig = GleichLang(x, rand);
+    const bool buendig = HostGleich(x, rand, kBlendenToleranz);
     if (buendig || (seite == Rand::Anfang ? x < rand : x > rand)) {
         liste.Entfernen(rand);
         return buendig ? Anschluss::Buendig : Anschluss::Darueber;
@@ -172,18 +172,18 @@ void EckVersaetze(const Korpus& k, const Tabellen& t, double& versatzLinks, doub
     for (QvLong row = 0; row < RowsOf(t.oben); ++row) {
         CPO_QV* oben = Familienmitglied(t.oben, row);
         if (oben == nullptr) continue;
-        if (GleichLang(Kontakt(t.oben, row, kErsteKanteVon), 0.0)) {
+        if (HostGleich(Kontakt(t.oben, row, kErsteKanteVon), 0.0, kBlendenToleranz)) {
             const CQxStringDataTable* links = TableOf(oben, Nachbarn_links);
             for (QvLong r = 0; r < RowsOf(links); ++r) {
-                if (!GleichLang(Kontakt(links, r, kErsteKanteVon), 0.0)) continue;
+                if (!HostGleich(Kontakt(links, r, kErsteKanteVon), 0.0, kBlendenToleranz)) continue;
                 const CPO_QV* obj = Familienmitglied(links, r);
                 if (obj != nullptr && HaengtMitUnterverglasung(obj, k.optionId)) versatzLinks = kVersatzUnterverglasung;
             }
         }
-        if (GleichLang(Kontakt(t.oben, row, kErsteKanteBis), k.breite)) {
+        if (HostGleich(Kontakt(t.oben, row, kErsteKanteBis), k.breite, kBlendenToleranz)) {
             const CQxStringDataTable* rechts = TableOf(oben, Nachbarn_rechts);
             for (QvLong r = 0; r < RowsOf(rechts); ++r) {
-                if (!GleichLang(Kontakt(rechts, r, kErsteKanteVon), 0.0)) continue;
+                if (!HostGleich(Kontakt(rechts, r, kErsteKanteVon), 0.0, kBlendenToleranz)) continue;
                 const CPO_QV* obj = Familienmitglied(rechts, r);
                 if (obj != nullptr && HaengtMitUnterverglasung(obj, k.optionId) &&
                     k.po->GetP5w().z >= obj->GetP1w().z) {
@@ -233,7 +233,7 @@ void ObereKontakte(const Korpus& k, const CQxStringDataTable* oben, Bruchliste& 
 // side panels: both bottom ends are closed.
 bool AufBreitemOffenemKorpus(const Korpus& k, const CPO_QV* nachbar, double s, double e) {
     return nachbar->GetDimX() > nachbar->GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0) && IstOffenerKorpus(nachbar) &&
-           GleichLang(k.breite, kRasterbreite) && GleichLang(s, -kBlendenDicke) &&
+           HostGleich(k.breite, kRasterbreite, kBlendenToleranz) && HostGleich(s, -kBlendenDicke, kBlendenToleranz) &&
            CQvMath3D::Equal(e, k.breite + kBlendenDicke, CQvMath3D::EpsilonMed);
 }
 
@@ -261,7 +261,8 @@ void UntereKontakte(const Korpus& k, const CQxStringDataTable* unten, Bruchliste
 bool FamilieBuendigDaneben(const CQxStringDataTable* table) {
     bool buendig = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (Familienmitglied(table, row) != nullptr && GleichLang(Kontakt(table, row, kZweiteKanteVon), 0.0)) {
+        if (Familienmitglied(table, row) != nullptr &&
+            HostGleich(Kontakt(table, row, kZweiteKanteVon), 0.0, kBlendenToleranz)) {
             buendig = true;
         }
     }
@@ -320,7 +321,7 @@ const Seite kSeiteRechts = {kErsteSeitenblendeRechts, "R", true,
 // Lower end of a side panel over the stretch from a: at the bottom it laps over a plate or board below, reaches
 // down past the carcass's own under-glazing, or leaves a joint; higher up it laps over the neighbour's panel.
 double UnteresEnde(const Korpus& k, double a, const SeitenLage& lage) {
-    if (!GleichLang(a, 0.0)) return a + kUeberlappung;
+    if (!HostGleich(a, 0.0, kBlendenToleranz)) return a + kUeberlappung;
     if (lage.unterUeberstand) return kUeberlappung;
     if (k.erhoeht && !lage.untenZu) return -kBlendenDicke;
     return kFuge;
@@ -330,7 +331,7 @@ double UnteresEnde(const Korpus& k, double a, const SeitenLage& lage) {
 // under-glazing by the plate's lap); free at the top, a panel carcass's panel covers the top plate's edge, and so
 // does an open carcass's once it carries a cover-board helper.
 double OberesEnde(const Korpus& k, double b, const SeitenLage& lage) {
-    if (!GleichLang(b, k.hoehe)) return b - kFuge;
+    if (!HostGleich(b, k.hoehe, kBlendenToleranz)) return b - kFuge;
     if (lage.obenZu) return lage.obenUeberstandMitUnterverglasung ? k.hoehe - kUeberlappung : k.hoehe - kFuge;
     if (IstBlendenkorpus(k.po)) return k.hoehe + kBlendenDicke;
     return HatGenlineHelfer(k.po) ? k.hoehe + kBlendenDicke : k.hoehe - kFuge;
@@ -352,7 +353,9 @@ void Seitenblenden(const Korpus& k, const Tabellen& t, const Seite& seite, Bruch
     const auto strecken = liste.Strecken();
     for (std::size_t n = 0; n < strecken.size(); ++n) {
         const auto [a, b] = strecken[n];
-        if (GleichLang(a, 0.0) && lage.unterUeberstand && HatLebendeZeile(t.sbUnten)) lage.unterUeberstand = false;
+        if (HostGleich(a, 0.0, kBlendenToleranz) && lage.unterUeberstand && HatLebendeZeile(t.sbUnten)) {
+            lage.unterUeberstand = false;
+        }
         const double z0 = UnteresEnde(k, a, lage);
         const double z1 = OberesEnde(k, b, lage);
         const bool hoehe = z1 - z0 > 0.0 || frueh;
@@ -382,8 +385,8 @@ void GenlineHelfer(const Korpus& k, QvLong i) {
 
 // The cable-duct suffix of the top line's type, by the chosen duct.
 std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
-    return CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, "", kZeileGlobal,
-                                               Qv2String(static_cast<double>(kabelkanal), 0), true);
+    return zelvaro_rules::TabellenschalterText(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, zelvaro_rules::kSchalterzeileGlobal,
+                                               Qv2String(static_cast<double>(kabelkanal), 0));
 }
 
 // Each open top stretch gets its top line: on a panel carcass the top plate, on an open carcass the cover-board

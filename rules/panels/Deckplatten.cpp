@@ -13,7 +13,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 
 using namespace zelvaro_rules;
@@ -112,10 +113,6 @@ std::string LumbraSchluessel(const std::string& program) {
     return "";
 }
 
-QvLong OptionKey(CPO_QV* element, QvLong option) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-}
-
 // The catalogue table "genline_data" of the element's manufacturer, null when it has none.
 const CQxStringDataTable* GenlineData(CPO_QV* element) {
     return CQvInfoCenter::ProgTableGet(kGenlineDataTable, ManufacturerOf(element), 255, "", -1, false, "");
@@ -198,7 +195,7 @@ bool ZelvaroUtil::HatMontierteDeckplatte(CPO_QV* element, QvLong classId) {
 void ZelvaroUtil::CreateVeskaGenlineDeckplatte(CPO_QV* element) {
     if (element == nullptr) return;
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_VESKA_GENLINE_DECKPLATTE_NEU);
-    const QvLong k578 = OptionKey(element, kOptionJoined);
+    const QvLong k578 = OptionsId(element, kOptionJoined);
     element->AddKey(k578);
     element->AddString(k578, joined, true);
     double maxLength = kDefaultGenlineMaxLength;
@@ -213,26 +210,24 @@ void ZelvaroUtil::CreateVeskaGenlineDeckplatte(CPO_QV* element) {
 void ZelvaroUtil::SetzeVeskaDeckplatte(CPO_QV* element) {
     if (element == nullptr) return;
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_VESKA_BG_GENLINE_DECKPLATTE);
-    const QvLong k578 = OptionKey(element, kOptionJoined);
-    const QvLong k531 = OptionKey(element, kOptionJoinedFinish);
+    const QvLong k578 = OptionsId(element, kOptionJoined);
+    const QvLong k531 = OptionsId(element, kOptionJoinedFinish);
     if (k578 > 0) element->AddKey(k578);
     element->AddString(k578, joined, true);
     if (joined == "J") element->AddString(k531, "", true);
 
     std::string key = LumbraSchluessel(element->GetStringLocal(HOST_ID_PROGRAM, ""));
     const std::string switched =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "SYSTEM", "DECKPLATTE_ID",
-                                            true);
+        zelvaro_rules::SchalterText(element, zelvaro_rules::kSchalterzeileSystem, "DECKPLATTE_ID");
     if (!switched.empty()) key = switched;
-    const QvLong noSeeding = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                 "DPL_VERBUND_INITIAL_L", "", true);
+    const QvLong noSeeding = zelvaro_rules::SchalterLong(element, "DPL_VERBUND_INITIAL_L");
     // An element of no plate program without a switched key seeds no composite table; its earlier lines are
     // still replaced by the request with the empty key, whose yield is the host's, so no old plate stays behind.
     const CQxStringDataTable* genlineData = GenlineData(element);
     if (!key.empty() && genlineData != nullptr && noSeeding != 1) SeedeVerbundTabelle(element, genlineData, key);
 
     SchreibeDeckplattenVersatz(element, 0.0, element->GetDimX());
-    const std::string finish = element->GetStringGlobal(OptionKey(element, kOptionFinish), "", 0);
+    const std::string finish = element->GetStringGlobal(OptionsId(element, kOptionFinish), "", 0);
     FordereDeckplattenLinieAn(element, key, finish);
 }
 
@@ -241,8 +236,8 @@ void ZelvaroUtil::CreateFalveGenlineDeckplatte(CPO_QV* element) {
     const std::string constructionType = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
     const std::string key = "DPL_" + constructionType;
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_FALVE_DECKPLATTE);
-    const QvLong k578 = OptionKey(element, kOptionJoined);
-    const QvLong k533 = OptionKey(element, kOptionSidePanels);
+    const QvLong k578 = OptionsId(element, kOptionJoined);
+    const QvLong k533 = OptionsId(element, kOptionSidePanels);
     element->AddKey(k578);
     element->AddString(k578, joined, true);
 
@@ -254,8 +249,7 @@ void ZelvaroUtil::CreateFalveGenlineDeckplatte(CPO_QV* element) {
     SchreibeDeckplattenVersatz(element, -left, element->GetDimX() + right);
 
     const CQxStringDataTable* genlineData = GenlineData(element);
-    const QvLong noSeeding = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                 "DPL_VERBUND_INITIAL_L", "GENLINE", true);
+    const QvLong noSeeding = zelvaro_rules::SchalterLong(element, "DPL_VERBUND_INITIAL_L", "GENLINE");
     if (genlineData != nullptr && noSeeding != 1) SeedeVerbundTabelle(element, genlineData, key);
     FordereDeckplattenLinieAn(element, key, "");
 }
@@ -286,7 +280,7 @@ void ZelvaroUtil::CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId) 
             CPO_QV* owner = LebendesObjekt(owners, row);
             if (owner == nullptr) continue;
             owner->AddString(PID_COLOUR_CODE, piece->GetStringLocal(PID_COLOUR_CODE, ""), true);
-            const std::string side = owner->GetStringGlobal(OptionKey(owner, kOptionSidePanels), "", 0);
+            const std::string side = owner->GetStringGlobal(OptionsId(owner, kOptionSidePanels), "", 0);
             owner->AddString(PID_TOP_PLATE_JOINT_SIDE, side, true);
             if (side != "M" || rows <= 1) continue;
             const std::string guid = owners->GetString(0, row, "");

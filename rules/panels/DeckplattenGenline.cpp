@@ -6,7 +6,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 namespace zelvaro_rules {
 
@@ -50,8 +51,7 @@ std::string BearbeitungsText(const std::string& manufacturer, const std::string&
 void GrossmontageSchluessel(CPO_QV* element, CPO_QV* position, double laenge) {
     if (position == nullptr) return;
     position->DelKey(PID_TOP_PLATE_LARGE);
-    const double grenze = CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                              "DPL_GRENZWERT_MONTAGE_LARGE", "", true);
+    const double grenze = zelvaro_rules::SchalterZahl(element, "DPL_GRENZWERT_MONTAGE_LARGE");
     if (grenze > 0.0 && CQvMath3D::GreaterOrEqual(laenge + kToleranz, grenze, 0.0)) position->AddKey(PID_TOP_PLATE_LARGE);
 }
 

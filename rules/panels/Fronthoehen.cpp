@@ -11,7 +11,7 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/panels/Fronthoehen.h"
 
 using zelvaro_rules::kSuchtiefe;

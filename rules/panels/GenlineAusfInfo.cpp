@@ -10,7 +10,7 @@
 #include "host/CQvMath.h"
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

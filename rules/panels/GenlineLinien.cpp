@@ -9,8 +9,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/GenlineLinien.h"
 
 namespace {
@@ -94,8 +95,8 @@ CPO_QV* ZelvaroUtil::GetCutInfoMain(CPO_QV* /*part*/, CPO_QV* owner) {
 
 std::string ZelvaroUtil::PruefeTeilungsArtAufGueltigkeit(CPO_QV* po, std::string divisionType, std::string first,
                                                          std::string second) {
-    const std::string alternative = CQvInfoCenter::CtpTableGetInfoValue(
-        po, CTP_ZELVARO_ALTERNATIVE_TEILUNGSART_S, "", divisionType, first + "-" + second, true);
+    const std::string alternative = zelvaro_rules::TabellenschalterText(po, CTP_ZELVARO_ALTERNATIVE_TEILUNGSART_S,
+                                                                        divisionType, first + "-" + second);
     return alternative.empty() ? divisionType : alternative;
 }
 

@@ -117,13 +117,13 @@ double Bezugswert(const CPO_QV* obj, Bezug bezug) {
 bool VolleTiefe(const CPO_QV* obj, const CPO_QV* nachbar, const CQxStringDataTable* table, QvLong row,
                 const Verbindung& v) {
     const double laenge = Kontakt(table, row, v.tiefeBis) - Kontakt(table, row, v.tiefeVon);
-    return GleichLang(nachbar->GetDoubleGlobal(HOST_ID_EXTRA_DEPTH, 0.0, 0) + laenge, obj->GetDimY());
+    return HostGleich(nachbar->GetDoubleGlobal(HOST_ID_EXTRA_DEPTH, 0.0, 0) + laenge, obj->GetDimY(), kBlendenToleranz);
 }
 
 bool Qualifiziert(const CPO_QV* obj, const CPO_QV* nachbar, const CQxStringDataTable* table, QvLong row,
                   const Verbindung& v) {
     return VolleTiefe(obj, nachbar, table, row, v) &&
-           GleichLang(Kontakt(table, row, v.bezugsSpalte), Bezugswert(obj, v.bezug));
+           HostGleich(Kontakt(table, row, v.bezugsSpalte), Bezugswert(obj, v.bezug), kBlendenToleranz);
 }
 
 bool DecktAb(double wert, const CPO_QV* nachbar, Abdeckung abdeckung) {
@@ -133,7 +133,7 @@ bool DecktAb(double wert, const CPO_QV* nachbar, Abdeckung abdeckung) {
         case Abdeckung::AbNull:
             return wert <= 0.0;
         case Abdeckung::BisHoehe:
-            return GleichLang(wert, nachbar->GetDimZ()) || wert > nachbar->GetDimZ();
+            return HostGleich(wert, nachbar->GetDimZ(), kBlendenToleranz) || wert > nachbar->GetDimZ();
     }
     return false;
 }
@@ -217,8 +217,10 @@ bool SeitenblendeErforderlich(CPO_QV* po, const Seite& seite) {
     const CQxStringDataTable* seitenTabelle = TableOf(po, *seite.seitenTabelle);
     for (QvLong row = 0; row < RowsOf(seitenTabelle); ++row) {
         if (LebendesObjekt(seitenTabelle, row) == nullptr) continue;
-        if (unten && GleichLang(Kontakt(seitenTabelle, row, seite.untenSpalte), 0.0)) unten = false;
-        if (oben && GleichLang(Kontakt(seitenTabelle, row, seite.obenSpalte), po->GetDimZ())) oben = false;
+        if (unten && HostGleich(Kontakt(seitenTabelle, row, seite.untenSpalte), 0.0, kBlendenToleranz)) unten = false;
+        if (oben && HostGleich(Kontakt(seitenTabelle, row, seite.obenSpalte), po->GetDimZ(), kBlendenToleranz)) {
+            oben = false;
+        }
     }
     if (!oben && !unten) return false;
     if (!po->GetStringGlobal(HOST_ID_SPECIAL_SIZE_TEXT, "", 0).empty()) return false;

@@ -9,7 +9,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ void ZelvaroUtil::AddOstrelFrontRelevantKeys(CPO_QV* po) {
     if (po == nullptr) return;
     const std::string model = po->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     for (const UebertragbareFront& front : kUebertragbareFronten) {
-        const QvLong allowed = CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                   front.schalter, model, true);
+        const QvLong allowed = zelvaro_rules::SchalterLong(po, front.schalter, model);
         if (allowed != 0) po->AddKey(front.key);
     }
 }

@@ -9,7 +9,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_rules {
@@ -115,8 +116,7 @@ void RaumteilerZwischenNachbarn(CPO_QV* element, const RaumteilerVariante& varia
 
 void Seitenblendenset(CPO_QV* element) {
     const std::string set = OptionsWert(element, kOptionSeitenblendenset, OptionsId(element, kOptionSeitenblendenset));
-    const double blende =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
+    const double blende = zelvaro_rules::SystemZahl(element, CTP_ZELVARO_SEITENBLENDE_DX_D);
     element->DelDouble(HOST_ID_SALES_WIDTH);
     element->AddLong(HOST_ID_SIDE_PANEL_10761, 0, true);
     const double breite = element->GetDimX();

@@ -9,12 +9,12 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/CQvMath.h"
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
-#include "host/CQvMath.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Durchlass.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -43,20 +43,22 @@ constexpr double kAbstandHinten = 30.0;
 constexpr double kBlendenDicke = 4.0;
 constexpr QvLong kKabelkanalGewaehlt = 1;
 
-bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, kDurchlassToleranz); }
-
 // Two door containers of 630 that together fill a 630 x 1260 carcass.
 bool TuerenFuellenVolleHoehe(CPO_QV* po) {
-    if (!Gleich(po->GetDimX(), kVolleBreite) || !Gleich(po->GetDimZ(), kVolleHoehe)) return false;
+    if (!HostGleich(po->GetDimX(), kVolleBreite, kDurchlassToleranz) ||
+        !HostGleich(po->GetDimZ(), kVolleHoehe, kDurchlassToleranz)) {
+        return false;
+    }
     double summe = 0.0;
     bool tuerGefunden = false;
     for (CPO_QV* infill : OeffnungsFuellungen(po)) {
-        if (infill->GetClassID() == CLASS_TUERCONTAINER && Gleich(infill->GetDimZ(), kTuerhoehe)) {
+        if (infill->GetClassID() == CLASS_TUERCONTAINER &&
+            HostGleich(infill->GetDimZ(), kTuerhoehe, kDurchlassToleranz)) {
             summe += infill->GetDimZ();
             tuerGefunden = true;
         }
     }
-    return tuerGefunden && Gleich(summe, po->GetDimZ());
+    return tuerGefunden && HostGleich(summe, po->GetDimZ(), kDurchlassToleranz);
 }
 
 }  // namespace
@@ -70,11 +72,13 @@ void ZelvaroUtil::SetRueckwandAufteilung(CPO_QV* po) {
     const std::vector<CPO_QV*> infills = OeffnungsFuellungen(po);
     for (QvLong i = 0; i < static_cast<QvLong>(infills.size()); ++i) {
         CPO_QV* infill = infills[i];
-        if (!Gleich(tiefe, kTiefeMitRueckwand) || infill->GetClassID() == CLASS_SCHUBLADE) continue;
+        if (!HostGleich(tiefe, kTiefeMitRueckwand, kDurchlassToleranz) || infill->GetClassID() == CLASS_SCHUBLADE) {
+            continue;
+        }
         FrontLage lage;
         if (!LiesFrontLage(infill, lage)) continue;
         double hoehe = lage.hoehe;
-        const bool bisFittingOben = Gleich(lage.hoehe + lage.unten, lage.fittinghoehe);
+        const bool bisFittingOben = HostGleich(lage.hoehe + lage.unten, lage.fittinghoehe, kDurchlassToleranz);
         // A duct runs behind the top opening: that opening keeps its back open.
         if (bisFittingOben && kabelkanal) continue;
         if (bisFittingOben) hoehe -= kRand;

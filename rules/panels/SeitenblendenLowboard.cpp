@@ -10,7 +10,8 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/BlendenNachbarn.h"
 
 using namespace zelvaro_rules;
@@ -77,7 +78,7 @@ bool AussenAbgedeckt(CPO_QV* lowboard, const Ende& ende, double dicke) {
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
         const CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || !GleichLang(Kontakt(table, row, ende.aussenVon), 0.0)) continue;
+        if (nachbar == nullptr || !HostGleich(Kontakt(table, row, ende.aussenVon), 0.0, kBlendenToleranz)) continue;
         if (DecktAb(lowboard, nachbar, Kontakt(table, row, ende.aussenOben))) abgedeckt = true;
     }
     return abgedeckt;
@@ -105,8 +106,7 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
         return;
     }
 
-    const double dicke =
-        CQvInfoCenter::CtpTableGetInfoValue(po, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
+    const double dicke = zelvaro_rules::SystemZahl(po, CTP_ZELVARO_SEITENBLENDE_DX_D);
     bool links = !DirektAbgedeckt(po, kLinks);
     bool rechts = !DirektAbgedeckt(po, kRechts);
     if (links && AussenAbgedeckt(po, kLinks, dicke)) links = false;

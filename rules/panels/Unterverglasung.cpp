@@ -9,11 +9,12 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/panels/BlendenNachbarn.h"
-#include "rules/RuleSupport.h"
 
-using zelvaro_rules::GleichLang;
+using zelvaro_rules::HostGleich;
 using zelvaro_rules::IstBlendenkorpus;
+using zelvaro_rules::kBlendenToleranz;
 using zelvaro_rules::kAnlauflaeufe;
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::KontaktboxUeberElement;
@@ -68,7 +69,7 @@ void ZelvaroUtil::UnterverglasungSetzenAutomatik(CPO_QV* po) {
     const QvLong optionId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionUnterverglasung, false, false);
     const std::string aufstellart = po->F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "", 0, false, false);
 
-    if (StehtAufDemBoden(aufstellart) || GleichLang(po->GetDimY(), kTiefeOhneUnterverglasung)) {
+    if (StehtAufDemBoden(aufstellart) || HostGleich(po->GetDimY(), kTiefeOhneUnterverglasung, kBlendenToleranz)) {
         po->AddString(optionId, kOhneUnterverglasung, true);
         po->DelKey(PID_UNDER_GLAZING_CAPABLE);
         return;

@@ -18,10 +18,10 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/placement/AlignCommon.h"
 #include "rules/placement/AlignZiele.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -36,7 +36,10 @@ bool IstKlasse(const CPO_QV* obj, QvLong klasse) { return obj->GetClassID() == k
 bool PlatziereImViewer(CPO_QV* aufsatz) {
     const std::optional<Abwurf> a = LiesAbwurf(aufsatz, Trefferpruefung::NurKlasse, Hoehenreset::Keiner);
     if (!a || !IstKlasse(a->treffer, CLASS_TARVO_LOWBOARD)) return false;
-    if (!AlignGleich(a->treffer->GetDimY(), a->tiefe) || !AlignGleich(a->treffer->GetDimX(), a->breite)) return false;
+    if (!HostGleich(a->treffer->GetDimY(), a->tiefe, kAlignToleranz) ||
+        !HostGleich(a->treffer->GetDimX(), a->breite, kAlignToleranz)) {
+        return false;
+    }
     return Platziere(*a, QvPoint3(0.0, 0.0, a->treffer->GetP5().z));
 }
 
@@ -78,7 +81,7 @@ bool ZelvaroUtil::SetAlignTarvoAufsatzAnElement(CPO_QV* module) {
     if (IstViewerModus()) return PlatziereImViewer(module);
     const std::optional<Abwurf> a = LiesAbwurf(module, Trefferpruefung::Standard, Hoehenreset::Keiner);
     if (!a) return false;
-    const bool gleicheTiefe = AlignGleich(a->treffer->GetDimY(), a->tiefe);
+    const bool gleicheTiefe = HostGleich(a->treffer->GetDimY(), a->tiefe, kAlignToleranz);
     if (a->NachSeite()) return PlatziereOderLehneAb(*a, AufsatzNachSeite(*a, gleicheTiefe));
     return Platziere(*a, AufsatzNachZone(*a, gleicheTiefe));
 }
@@ -128,11 +131,11 @@ Auflage LiesAuflage(CPO_QV* aufsatz) {
         const double e = CQvMath3D::Round1mm(unten->GetDouble(kBreiteBis, row, 0.0, -1, 0));
         const double von = std::max(s, 0.0);
         const double bis = std::min(e, breite);
-        if (AlignGleich(s, 0.0)) {
+        if (HostGleich(s, 0.0, kAlignToleranz)) {
             a.buendigLinks = true;
             a.auflageLinks = bis - von;
         }
-        if (AlignGleich(e, breite)) {
+        if (HostGleich(e, breite, kAlignToleranz)) {
             a.buendigRechts = true;
             a.auflageRechts = bis - von;
         }
@@ -169,7 +172,7 @@ void PruefeLirvan(CPO_QV* aufsatz, const Auflage& a) {
 
 void ZelvaroUtil::CheckPlatzierungAufsatzelement(CPO_QV* topUnit) {
     const Auflage a = LiesAuflage(topUnit);
-    if (!AlignGleich(a.bedeckt, topUnit->GetDimX()) && !GetQvMc()->IsLOinDropInBuffer(topUnit)) {
+    if (!HostGleich(a.bedeckt, topUnit->GetDimX(), kAlignToleranz) && !GetQvMc()->IsLOinDropInBuffer(topUnit)) {
         topUnit->RedBoxAddEntry(zelvaro_hint::kAufsatzOhneAufstand);
     }
     if (topUnit->GetLongLocal(PID_LIRVAN_696, 0) == 1) PruefeLirvan(topUnit, a);

@@ -6,7 +6,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 namespace zelvaro_rules {
 
@@ -26,8 +27,6 @@ double HoeheAusInitDz(const CPO_QV* modul) {
 bool SetztHoehe(Hoehenreset reset) { return reset == Hoehenreset::AusInitDz || reset == Hoehenreset::Aus10510; }
 
 }  // namespace
-
-bool AlignGleich(double a, double b) { return CQvMath3D::Equal(a, b, kAlignToleranz); }
 
 // ---- Pieces of the drop ---------------------------------------------------------------------------------------
 
@@ -227,8 +226,8 @@ bool IstPaar(const CPO_QV* a, const CPO_QV* b, QvLong erste, QvLong zweite) {
 }  // namespace
 
 double VeskaSeitenabstand(const CPO_QV* modul, const CPO_QV* treffer, double s, bool mitOffenemHaengeelement) {
-    const bool gleicheTiefe = AlignGleich(modul->GetDimY(), treffer->GetDimY());
-    const bool gleicheHoehe = AlignGleich(modul->GetDimZ(), treffer->GetDimZ());
+    const bool gleicheTiefe = HostGleich(modul->GetDimY(), treffer->GetDimY(), kAlignToleranz);
+    const bool gleicheHoehe = HostGleich(modul->GetDimZ(), treffer->GetDimZ(), kAlignToleranz);
     if (IstPaar(modul, treffer, CLASS_VESKA_LOWBOARD, CLASS_VESKA_LOWBOARD)) {
         if (gleicheHoehe && gleicheTiefe) {
             return (HatFesteSeitenblende(modul) ? s : 0.0) + (HatFesteSeitenblende(treffer) ? s : 0.0);
@@ -241,8 +240,6 @@ double VeskaSeitenabstand(const CPO_QV* modul, const CPO_QV* treffer, double s, 
     return 0.0;
 }
 
-double VeskaSeitenblende(CPO_QV* modul) {
-    return CQvInfoCenter::CtpTableGetInfoValue(modul, CTP_ZELVARO_SEITENBLENDE_DX_D, 0.0, "SYSTEM", "", true);
-}
+double VeskaSeitenblende(CPO_QV* modul) { return zelvaro_rules::SystemZahl(modul, CTP_ZELVARO_SEITENBLENDE_DX_D); }
 
 }  // namespace zelvaro_rules

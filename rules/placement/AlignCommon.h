@@ -11,6 +11,7 @@
 
 #include "host/QvBase.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Toleranz.h"
 
 namespace zelvaro_rules {
 
@@ -22,9 +23,6 @@ inline constexpr QvLong kAbwurfUnten = 32;
 
 // Lengths of aligners are equal within this tolerance.
 inline constexpr double kAlignToleranz = 0.001;
-
-// Equal lengths within the aligner tolerance.
-bool AlignGleich(double a, double b);
 
 // ---- Pieces of the drop ---------------------------------------------------------------------------------------
 

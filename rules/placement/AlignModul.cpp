@@ -24,17 +24,17 @@ bool IstKlasse(const CPO_QV* obj, QvLong klasse) { return obj->GetClassID() == k
 bool Haengt(const CPO_QV* obj) { return obj->GetLongLocal(PID_WALL_UNIT_HANGING, 0) != 0; }
 
 // The pick lies on the hit's top face.
-bool AufDeckelflaeche(const Abwurf& a) { return AlignGleich(a.pick.z, a.treffer->GetDimZ()); }
+bool AufDeckelflaeche(const Abwurf& a) { return HostGleich(a.pick.z, a.treffer->GetDimZ(), kAlignToleranz); }
 
 // The pick asks for docking beside the hit: neither on its bottom nor on its top face, and either in the middle
 // third of its height or on its front face near one of its side edges.
 bool SeitlichGepickt(const Abwurf& a) {
     const double hoehe = a.treffer->GetDimZ();
     const double breite = a.treffer->GetDimX();
-    if (AlignGleich(a.pick.z, 0.0) || AufDeckelflaeche(a)) return false;
+    if (HostGleich(a.pick.z, 0.0, kAlignToleranz) || AufDeckelflaeche(a)) return false;
     const bool mittleresDrittel = hoehe / 3 < a.pick.z && a.pick.z < 2 * (hoehe / 3);
     const bool nahSeitenkante =
-        AlignGleich(a.pick.y, 0.0) && (a.pick.x < kSeitenkante || a.pick.x > breite - kSeitenkante);
+        HostGleich(a.pick.y, 0.0, kAlignToleranz) && (a.pick.x < kSeitenkante || a.pick.x > breite - kSeitenkante);
     return mittleresDrittel || nahSeitenkante;
 }
 
@@ -57,9 +57,9 @@ struct TarvoPaar {
 TarvoPaar LiesTarvoPaar(const Abwurf& a) {
     TarvoPaar p;
     p.lowboards = IstKlasse(a.modul, CLASS_TARVO_LOWBOARD) && IstKlasse(a.treffer, CLASS_TARVO_LOWBOARD);
-    p.ungleichesHaengeelement =
-        IstKlasse(a.treffer, CLASS_TARVO_HAENGEELEMENT) &&
-        (!AlignGleich(a.breite, a.treffer->GetDimX()) || !AlignGleich(a.tiefe, a.treffer->GetDimY()));
+    p.ungleichesHaengeelement = IstKlasse(a.treffer, CLASS_TARVO_HAENGEELEMENT) &&
+                                (!HostGleich(a.breite, a.treffer->GetDimX(), kAlignToleranz) ||
+                                 !HostGleich(a.tiefe, a.treffer->GetDimY(), kAlignToleranz));
     return p;
 }
 

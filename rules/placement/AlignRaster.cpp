@@ -10,7 +10,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
-#include "rules/Eingabewerte.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/placement/AlignCommon.h"
 
 using namespace zelvaro_rules;
@@ -85,8 +85,8 @@ double Gesamttiefe(const CPO_QV* obj) { return obj->GetDimY() + obj->GetDoubleGl
 // The pick lies on the hit's top or bottom face.
 bool DeckelOderBodenPick(const Abwurf& a) {
     const QvLong code = GetQvMc()->PickGetPickCodeCurrent();
-    return code == kPickcodeDeckel || code == kPickcodeBoden || AlignGleich(a.pick.z, a.treffer->GetDimZ()) ||
-           AlignGleich(a.pick.z, 0.0);
+    return code == kPickcodeDeckel || code == kPickcodeBoden ||
+           HostGleich(a.pick.z, a.treffer->GetDimZ(), kAlignToleranz) || HostGleich(a.pick.z, 0.0, kAlignToleranz);
 }
 
 bool StehtAmBoden(const CPO_QV* treffer) { return treffer->GetP1w().z <= kBodennaehe; }
@@ -153,7 +153,9 @@ double Mittenversatz(const CPO_QV* treffer) {
     return (treffer->GetDimX() - nennbreite) / 2;
 }
 
-bool GleicheGesamttiefe(const Abwurf& a) { return AlignGleich(Gesamttiefe(a.modul), Gesamttiefe(a.treffer)); }
+bool GleicheGesamttiefe(const Abwurf& a) {
+    return HostGleich(Gesamttiefe(a.modul), Gesamttiefe(a.treffer), kAlignToleranz);
+}
 
 std::optional<QvPoint3> RasterNachSeite(const Abwurf& a, double xoff) {
     const double y = RueckenBuendig(a);
@@ -177,7 +179,7 @@ std::optional<QvPoint3> RasterNachSeite(const Abwurf& a, double xoff) {
 double TiefeNachFront(const Abwurf& a, bool gleicheTiefe) {
     const double py = a.pick.y;
     const CPO_QV* h = a.treffer;
-    if (py < h->GetDimY() / 2 && !AlignGleich(py, h->GetP1().y) && !gleicheTiefe) return h->GetP1().y;
+    if (py < h->GetDimY() / 2 && !HostGleich(py, h->GetP1().y, kAlignToleranz) && !gleicheTiefe) return h->GetP1().y;
     return RueckenBuendig(a);
 }
 
@@ -207,7 +209,7 @@ bool BlendenPaar(const Abwurf& a) {
 // The 6 mm between a panel carcass and an element of another depth (the module's own depth against the hit's
 // total depth).
 double BlendenTiefenversatz(const Abwurf& a) {
-    const bool verschieden = !AlignGleich(a.tiefe, Gesamttiefe(a.treffer));
+    const bool verschieden = !HostGleich(a.tiefe, Gesamttiefe(a.treffer), kAlignToleranz);
     return verschieden && BlendenPaar(a) ? kKorrektur : 0.0;
 }
 

@@ -14,10 +14,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/placement/AlignCommon.h"
 #include "rules/placement/AlignZiele.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -53,7 +53,7 @@ std::optional<QvPoint3> NebenDemGestell(const Abwurf& a) {
 // A TARVO element fits a TARVO rack at the rack's depth, or at any depth with the initial depth made for racks.
 bool PasstAufTarvoGestell(const Abwurf& a) {
     return a.modul->F_GL(FN_ZELVARO_INIT_DY_D, 0) == kTiefeFuerJedesGestell ||
-           AlignGleich(a.treffer->GetDimY(), a.tiefe);
+           HostGleich(a.treffer->GetDimY(), a.tiefe, kAlignToleranz);
 }
 
 // ---- Racks at elements --------------------------------------------------------------------------------------
@@ -64,7 +64,7 @@ double AufDemBoden(const Abwurf& a) { return -a.treffer->GetP1w().z; }
 // A rack docks under the element (between its side fifths, aligned by the picked third) only at equal depths and
 // when it fits below the element's bottom; otherwise, and in the side fifths, beside it.
 bool GestellPasstDarunter(const Abwurf& a) {
-    return AlignGleich(a.treffer->GetDimY(), a.tiefe) && a.hoehe <= a.treffer->GetP1w().z;
+    return HostGleich(a.treffer->GetDimY(), a.tiefe, kAlignToleranz) && a.hoehe <= a.treffer->GetP1w().z;
 }
 
 std::optional<double> GestellXNachSeite(const Abwurf& a, bool darunter) {
@@ -161,6 +161,6 @@ void ZelvaroUtil::AlignGestellUnterKorpussen(CPO_QV* rack) {
     if (u.bedeckt < rack->GetDimX()) return;
     const double mitte = (u.links + u.rechts) / 2.0;
     const double versatz = mitte - u.links;
-    if (AlignGleich(mitte, u.links) || AlignGleich(versatz, 0.0)) return;
+    if (HostGleich(mitte, u.links, kAlignToleranz) || HostGleich(versatz, 0.0, kAlignToleranz)) return;
     rack->MovePOLeftRight(versatz);
 }

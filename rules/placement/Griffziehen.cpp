@@ -17,7 +17,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

@@ -12,7 +12,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::ManufacturerOf;

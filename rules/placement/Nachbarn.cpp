@@ -9,7 +9,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;

@@ -13,10 +13,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/placement/ContactCoverage.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::BedeckteLaenge;
+using zelvaro_rules::HostGleich;
 using zelvaro_rules::Kontaktstrecke;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
@@ -43,14 +44,12 @@ constexpr QvLong kBreiteUnten = 4;
 constexpr QvLong kBreiteOben = 2;
 
 QvLong StapelpositionsId(CPO_QV* element) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionStapelposition, false, false);
+    return zelvaro_rules::OptionsId(element, kOptionStapelposition);
 }
 
 bool IstGestapelt(const CPO_QV* object) { return object->GetStringLocal(PID_MOUNTING_TYPE, "") == kMontageGestapelt; }
 
 bool IstKlasse(const CPO_QV* object, QvLong classId) { return object->GetClassID() == classId; }
-
-bool GleicheLaenge(double a, double b) { return CQvMath3D::Equal(a, b, kToleranz); }
 
 // The part of [0, width] covered by the contacts of the rows whose object still exists: each row's contact runs
 // between its values in column first and first + 1 (missing cells read as missing); contacts that overlap count
@@ -94,12 +93,12 @@ void PruefeFalveNachbar(CPO_QV* element, CPO_QV* nachbar, const CQxStringDataTab
     }
     const bool offen = IstKlasse(element, CLASS_FALVE_PO_OFFENES_ELEMENT);
     if (RowsOf(oben) > 0 && IstKlasse(nachbar, CLASS_FALVE_PO_OFFENES_ELEMENT)) {
-        if (!GleicheLaenge(Stapelhoehe(element, oben), nachbar->GetDimZ())) {
+        if (!HostGleich(Stapelhoehe(element, oben), nachbar->GetDimZ())) {
             element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
         }
         return;
     }
-    if (!GleicheLaenge(nachbar->GetDimZ(), element->GetDimZ()) && !offen) {
+    if (!HostGleich(nachbar->GetDimZ(), element->GetDimZ()) && !offen) {
         element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
         return;
     }
@@ -123,7 +122,7 @@ double PruefeFalveSeite(CPO_QV* element, const CQxStringDataTable* seite, const 
 
 // An open element beside a side whose neighbours, stacked, do not reach its height.
 bool SeiteUngleichHoch(const CPO_QV* element, double hoehen) {
-    return CQvMath3D::Greater(hoehen, 0.0, 0.0) && !GleicheLaenge(hoehen, element->GetDimZ());
+    return CQvMath3D::Greater(hoehen, 0.0, 0.0) && !HostGleich(hoehen, element->GetDimZ());
 }
 
 void PruefeFalveNachbarn(CPO_QV* element) {
@@ -171,7 +170,7 @@ void ZelvaroUtil::SetStapelPositionMerkmal(CPO_QV* element) {
 }
 
 void ZelvaroUtil::KontaktPruefungZorell_SK(CPO_QV* element) {
-    if (!GleicheLaenge(element->GetDimZ(), kZorellHoehe) || GleicheLaenge(element->GetP1w().z, 0.0)) return;
+    if (!HostGleich(element->GetDimZ(), kZorellHoehe) || HostGleich(element->GetP1w().z, 0.0)) return;
     const double breite = element->GetDimX();
     const CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
     const bool obenBedeckt = oben != nullptr && UeberGanzeBreiteBedeckt(oben, kBreiteOben, breite);
@@ -195,7 +194,7 @@ bool ZelvaroUtil::PruefeWandhaengerStapelsituation(CPO_QV* element) {
         if (traegerGestell) return false;
     }
     const double breite = element->GetDimX();
-    return !GleicheLaenge(BedeckteBreite(unten, kBreiteUnten, 0.0, breite), breite);
+    return !HostGleich(BedeckteBreite(unten, kBreiteUnten, 0.0, breite), breite);
 }
 
 void ZelvaroUtil::CheckFalveNeighbourModelType(CPO_QV* element) {

@@ -14,8 +14,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 using zelvaro_rules::AlsZahl;
 using zelvaro_rules::IsCombinationMaster;
@@ -83,8 +84,7 @@ bool TarvoLowboardsGestapelt(const CPO_QV* element, const CQxStringDataTable* un
 // ---- support of a wall-hung element ----------------------------------------------------------------------------
 
 std::string Aufstellung(CPO_QV* element) {
-    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionAufstellung, false, false);
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, kOptionAufstellung, key, false, false, "", false);
+    return zelvaro_rules::OptionsWert(element, kOptionAufstellung);
 }
 
 // A wall-hung element that the catalogue allows only with a neighbour to hang on.
@@ -175,8 +175,7 @@ void PruefeGestell(CPO_QV* element, const CPO_QV* gestell, const CQxStringDataTa
                    GestellBefund& befund) {
     const double von = unten->GetDouble(kBreiteUntenVon, row, kKeinKontakt, -1, 0);
     const double bis = unten->GetDouble(kBreiteUntenVon + 1, row, kKeinKontakt, -1, 0);
-    const double erlaubt =
-        GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_UEBERSTAND_FUSSGESTELL_D, 0.0, "SYSTEM", "", true);
+    const double erlaubt = zelvaro_rules::SystemZahl(element, CTP_ZELVARO_UEBERSTAND_FUSSGESTELL_D);
     if (UeberstandZuGross(element, von, bis, erlaubt)) befund.ueberstandPasst = false;
     const double tiefe = element->GetDimY();
     befund.tiefePasst = befund.tiefePasst && CQvMath3D::Equal(gestell->GetDimY(), tiefe, kToleranz);
@@ -218,8 +217,7 @@ bool IstTragenderMaster(const CPO_QV* element, const CPO_QV* darunter) {
 void HebeUmStapelabstand(CPO_QV* element) {
     CPO_QV* oberstes = ClTools::SearchHighestPo(element, 1, false, false, false);
     if (oberstes == nullptr) return;
-    const double abstand = GetQvInfoCenter()->CtpTableGetInfoValue(
-        oberstes, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStapelabstandVorgabe, kStapelabstandSchalter, "", true);
+    const double abstand = zelvaro_rules::SchalterZahl(oberstes, kStapelabstandSchalter, "", kStapelabstandVorgabe);
     oberstes->SetPosZ(oberstes->GetPosZ() + abstand);
 }
 

@@ -19,9 +19,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/placement/TarvoHoehengruppe.h"
 
+using zelvaro_rules::HostGleich;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
@@ -40,8 +42,6 @@ constexpr double kKeineHoehe = -9999.0;
 constexpr QvLong kMarkeGeaendert = 1;
 constexpr QvLong kMarkeEinmalGeprueft = 2;
 
-bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, CQvMath3D::EpsilonMed); }
-
 bool IstKlasse(const CPO_QV* object, QvLong classId) { return object != nullptr && object->GetClassID() == classId; }
 
 bool HatGlasdeckplatte(const CPO_QV* object) { return object->GetLongLocal(PID_GLASS_TOP_PLATE, 0) == 1; }
@@ -52,12 +52,9 @@ struct Deckplatten {
     double glas = 0.0;
 };
 
-double Schalter(CPO_QV* lowboard, const char* name) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(lowboard, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, name, "", true);
-}
-
 Deckplatten LiesDeckplatten(CPO_QV* lowboard) {
-    return {Schalter(lowboard, "DECKPLATTE_STD_DZ"), Schalter(lowboard, "DECKPLATTE_GLAS_DZ")};
+    return {zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_STD_DZ"),
+            zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_GLAS_DZ")};
 }
 
 // How much lower an element with a glass top plate stands than one with the standard plate; 0 without glass.
@@ -88,7 +85,7 @@ void FolgeDeckplattenwechsel(CPO_QV* lowboard, const CQxStringDataTable* gruppe,
     const QvLong glas = lowboard->GetLongLocal(PID_GLASS_TOP_PLATE, 0);
     if (lowboard->F_GL(kVorwertGlasdeckplatte, 0) == glas) return;
     const double d = glas == 1 ? platten.standard - platten.glas : platten.glas - platten.standard;
-    if (Gleich(d, 0.0)) return;
+    if (HostGleich(d, 0.0, CQvMath3D::EpsilonMed)) return;
     AendereHoehe(lowboard, d);
     lowboard->AddLong(PID_TARVO_GROUP_MARK, kMarkeGeaendert, true);
 }
@@ -208,7 +205,7 @@ void GibHoehenaenderungWeiter(CPO_QV* lowboard, const CQxStringDataTable* gruppe
     const double delta = lowboard->GetDimZ() - vorher;
     const std::string modus = gruppe->GetString(1, 0, "");
     const QvLong zeilen = RowsOf(gruppe);
-    if (Gleich(delta, 0.0) || (zeilen != 3 && zeilen != 5)) return;
+    if (HostGleich(delta, 0.0, CQvMath3D::EpsilonMed) || (zeilen != 3 && zeilen != 5)) return;
     for (QvLong erste = 1; erste < zeilen; erste += 2) {
         CPO_QV* unten = LebendesObjekt(gruppe, erste);
         CPO_QV* oben = LebendesObjekt(gruppe, erste + 1);
@@ -250,7 +247,7 @@ void SucheNiedrigenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const 
         }
     }
     if (niedrig == nullptr || aufsatz == nullptr) return;
-    if (!Gleich(summe, lowboard->GetDimZ() - Glaskorrektur(lowboard, platten))) return;
+    if (!HostGleich(summe, lowboard->GetDimZ() - Glaskorrektur(lowboard, platten), CQvMath3D::EpsilonMed)) return;
     TrageEin(gruppe, lowboard, kRolleHoch, niedrig, kRolleNiedrig, aufsatz);
 }
 
@@ -268,7 +265,7 @@ void SucheHohenNachbarn(CQxStringDataTable* gruppe, CPO_QV* lowboard, const CQxS
     }
     const CPO_QV* hoch = LebendesObjekt(seite, 0);
     if (!IstKlasse(hoch, CLASS_TARVO_LOWBOARD) || aufsatz == nullptr) return;
-    if (!Gleich(summe, hoch->GetDimZ() - Glaskorrektur(hoch, platten))) return;
+    if (!HostGleich(summe, hoch->GetDimZ() - Glaskorrektur(hoch, platten), CQvMath3D::EpsilonMed)) return;
     TrageEin(gruppe, lowboard, kRolleNiedrig, hoch, kRolleHoch, aufsatz);
 }
 
@@ -291,7 +288,8 @@ void BaueGruppeNeu(CQxStringDataTable* gruppe, CPO_QV* lowboard, const Deckplatt
 void ZelvaroUtil::CheckTarvoPlanungsgruppeMitAufsatz(CPO_QV* lowboard, double previousWidth) {
     if (lowboard == nullptr) return;
     const bool tarvoLowboard = IstKlasse(lowboard, CLASS_TARVO_LOWBOARD);
-    if (tarvoLowboard && !Gleich(previousWidth, 0.0) && !Gleich(previousWidth, lowboard->GetDimX())) {
+    if (tarvoLowboard && !HostGleich(previousWidth, 0.0, CQvMath3D::EpsilonMed) &&
+        !HostGleich(previousWidth, lowboard->GetDimX(), CQvMath3D::EpsilonMed)) {
         VerbreitereAufsaetze(lowboard);
     }
     CQxStringDataTable* gruppe = TableOf(lowboard, kTabelleTarvoAufsatzGruppe);

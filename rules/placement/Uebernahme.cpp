@@ -9,6 +9,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Toleranz.h"
+
+using zelvaro_rules::HostGleich;
 
 namespace {
 
@@ -52,11 +55,9 @@ bool UebernimmFlag(CPO_QV* dropped, const CPO_QV* hit, QvLong kennung) {
     return geaendert;
 }
 
-bool GleicheGroesse(double a, double b) { return CQvMath3D::Equal(a, b, CQvMath3D::EpsilonMed); }
-
 // The hit's size minus the element's, 0 when they do not differ.
 double Unterschied(double hitGroesse, double eigeneGroesse) {
-    return GleicheGroesse(hitGroesse, eigeneGroesse) ? 0.0 : hitGroesse - eigeneGroesse;
+    return HostGleich(hitGroesse, eigeneGroesse, CQvMath3D::EpsilonMed) ? 0.0 : hitGroesse - eigeneGroesse;
 }
 
 // The value lies within the element's inherited least and greatest limit; the greatest is read only when the
@@ -75,7 +76,7 @@ bool HitKlasseAngenommen(const CPO_QV* dropped, const CPO_QV* hit, const CQvVect
 bool UebernimmTiefe(CPO_QV* dropped, const CPO_QV* hit) {
     const double hitTiefe = hit->GetDimY();
     const double d = Unterschied(hitTiefe, dropped->GetDimY());
-    if (GleicheGroesse(d, 0.0)) return false;
+    if (HostGleich(d, 0.0, CQvMath3D::EpsilonMed)) return false;
     if (!InnerhalbGrenzen(dropped, hitTiefe, HOST_ID_DEPTH_MIN, HOST_ID_DEPTH_MAX)) return false;
     dropped->MovePOFrontBack(-d);
     dropped->SetDimY(hitTiefe);
@@ -86,7 +87,7 @@ bool UebernimmTiefe(CPO_QV* dropped, const CPO_QV* hit) {
 bool UebernimmHoehe(CPO_QV* dropped, const CPO_QV* hit) {
     const double hitHoehe = hit->GetDimZ();
     const double h = Unterschied(hitHoehe, dropped->GetDimZ());
-    if (GleicheGroesse(h, 0.0)) return false;
+    if (HostGleich(h, 0.0, CQvMath3D::EpsilonMed)) return false;
     if (!InnerhalbGrenzen(dropped, hitHoehe, HOST_ID_HEIGHT_MIN, HOST_ID_HEIGHT_MAX)) return false;
     dropped->SetDimZ(hitHoehe);
     return true;

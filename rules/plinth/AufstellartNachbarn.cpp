@@ -14,8 +14,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using zelvaro_rules::AblagePartner;
@@ -30,7 +31,6 @@ constexpr const char kTypGestapelt[] = "ST";
 constexpr const char kTypWand[] = "WH";
 
 // Row keys of the standard mounting type and of the mounting heights.
-constexpr const char kZeileSystem[] = "SYSTEM";
 constexpr const char kSchluesselAufstellart[] = "AUFSTELLART";
 
 // Global temporary long of the side the last drop went to; 16 = onto the top of the hit.
@@ -46,19 +46,17 @@ const std::string kTabellen[] = {kPlanungsgruppe, Nachbarn_links, Nachbarn_recht
 std::string Typ(const CPO_QV* element) { return element->GetStringLocal(PID_MOUNTING_TYPE, ""); }
 
 std::string Standardtyp(CPO_QV* element) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", kZeileSystem, "",
-                                                   true);
+    return zelvaro_rules::SystemText(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S);
 }
 
 // The mounting height of the type (mm), 0.0 when the catalogue names none.
 double Montagehoehe(CPO_QV* element, const std::string& typ) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, typ,
-                                                   kSchluesselAufstellart, true);
+    return zelvaro_rules::SchalterZahl(element, typ, kSchluesselAufstellart);
 }
 
 // Property id of the plinth execution as the acting element's program names it; 0 or below when it has none.
 QvLong SockelKey(CPO_QV* element) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSockelausfuehrung, false, false);
+    return zelvaro_rules::OptionsId(element, kOptionSockelausfuehrung);
 }
 
 // The hit's plinth execution, when it has one, becomes the element's.

@@ -11,7 +11,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
 #include "host/LogTrail.h"
-#include "rules/placement/ContactCoverage.h"
+#include "rules/kit/ContactCoverage.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;

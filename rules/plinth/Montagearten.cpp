@@ -13,8 +13,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -346,8 +347,7 @@ void ZelvaroUtil::CreateOEMMountingMethod(CPO_QV* element, const std::string& me
         }
         // Glides always show below the element, the wall fitting always at its bottom.
         m.abgesenkt = method == kTypFussgleiter;
-        m.label = GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                          kSchalterAufstellart + method, konstruktion, true);
+        m.label = zelvaro_rules::SchalterText(element, kSchalterAufstellart + method, konstruktion);
     }
     Abschluss(m);
 }

@@ -10,7 +10,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 
 namespace zelvaro_rules {
 
@@ -81,7 +82,7 @@ bool OptionGesetzt(const CPO_QV* element, QvLong id) { return element->GetLongLo
 // ----- Catalogue ------------------------------------------------------------------------------------------------
 
 bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::string& execution) {
-    return Schalterkonstante(element, base, execution) == 1;
+    return SchalterAn(element, base, execution);
 }
 
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506) {
@@ -90,17 +91,11 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 }
 
 double Sockelhoehe(CPO_QV* element, const std::string& base) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKELHOEHE_D, 0.0, base, "", true);
+    return TabellenschalterZahl(element, CTP_ZELVARO_SOCKELHOEHE_D, base);
 }
 
 std::string StandardAufstellart(CPO_QV* element) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, "", "GLOBAL", "",
-                                                   true);
-}
-
-QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, first,
-                                                   second, true);
+    return TabellenschalterText(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, kSchalterzeileGlobal);
 }
 
 std::string VerbindungsfussEndung(CPO_QV* element) {

@@ -5,7 +5,7 @@
 // its custom-colour surcharge, and the row leader test of bridge and blade bases.
 //
 // Each line's transfer (TARVO, TXL, DORSK, VESKA, PRAVEL, LUMBRA) and the mounting methods build on these pieces
-// and on the rule kit (rules/RuleSupport.h, rules/commerce/Aufpreise.h), which this header brings along.
+// and on the rule kit (rules/kit/RuleSupport.h, rules/kit/Aufpreise.h), which this header brings along.
 #pragma once
 
 #include <span>
@@ -15,8 +15,8 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 
@@ -131,8 +131,6 @@ std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::
 double Sockelhoehe(CPO_QV* element, const std::string& base);
 // The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
 std::string StandardAufstellart(CPO_QV* element);
-// A long switch constant (CTP_ZELVARO_SCHALTERKONSTANTE_L) by its two row keys, 0 when none.
-QvLong Schalterkonstante(CPO_QV* element, const std::string& first, const std::string& second);
 // The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
 // one, "" with none.
 std::string VerbindungsfussEndung(CPO_QV* element);

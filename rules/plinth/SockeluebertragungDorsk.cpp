@@ -10,7 +10,8 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
-#include "rules/Eingabewerte.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -91,7 +92,7 @@ void Aufpreisposition(CPO_QV* element, const std::string& article) {
 }  // namespace
 
 void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
-    const QvLong optional = Schalterkonstante(element, kSchalterOptional, "");
+    const QvLong optional = SchalterLong(element, kSchalterOptional, "");
     if (!element->IfIsKey(PID_PLINTH_LIFT_PENDING)) {
         element->AddKey(PID_PLINTH_LIFT_PENDING);
         element->AddLong(PID_PLINTH_LIFT_PENDING, 1, true);
@@ -101,8 +102,7 @@ void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
 
     const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
     const std::string model = hoechstes != nullptr ? hoechstes->GetStringGlobal(kHostModell, "", 0) : "";
-    if (GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", model,
-                                                Qv2String(kOptionAufstellart), true) == kEdgefuss) {
+    if (zelvaro_rules::SchalterText(element, model, Qv2String(kOptionAufstellart)) == kEdgefuss) {
         element->AddLong(PID_PLINTH_OPTION_834, 1, true);
         element->DelString(PID_PLINTH_CHOICE);
     }
@@ -115,7 +115,7 @@ void ZelvaroUtil::SockeluebertragungDorsk(CPO_QV* element) {
     if (!choice.empty()) keyword = choice;
     const bool edge = OptionGesetzt(element, PID_PLINTH_OPTION_834);
     if (edge) keyword = kEdgefuss;
-    const bool suppressed = Schalterkonstante(element, kSchalterOhneAufpreis, model) == 1 || edge;
+    const bool suppressed = SchalterLong(element, kSchalterOhneAufpreis, model) == 1 || edge;
 
     const std::string article =
         ZweiBereicheArtikel(element, keyword + kZeilenendung, element->GetDimX(), element->GetDimZ());

@@ -9,7 +9,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -32,8 +33,7 @@ constexpr QvLong kHostAusgabeversatz = 10562;
 constexpr QvLong kSlotSockelAufpreis[] = {102, 12131};
 
 bool SockelErlaubt(CPO_QV* element, const char* basis, const std::string& tiefenklasse) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SOCKEL_MOEGLICH_TIEFE_L, QvLong{0}, basis,
-                                                   tiefenklasse, true) != 0;
+    return zelvaro_rules::TabellenschalterLong(element, CTP_ZELVARO_SOCKEL_MOEGLICH_TIEFE_L, basis, tiefenklasse) != 0;
 }
 
 // Two text lines of the plinth board for the order: what it includes with its size ("(<3rd>x2x<4th>)" from the

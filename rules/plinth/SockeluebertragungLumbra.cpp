@@ -13,8 +13,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 

@@ -10,8 +10,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -86,7 +87,7 @@ std::string Schluesselwort(const Durchgang& d) {
 // standing base; it is never left below its plinth.
 void SetzeHoehe(Durchgang& d) {
     CPO_QV* e = d.element;
-    if (Schalterkonstante(e, kSchalterOptional, "") == 0) {
+    if (SchalterLong(e, kSchalterOptional, "") == 0) {
         e->SetPosZ(d.ph);
         return;
     }

@@ -8,6 +8,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -23,11 +24,6 @@ constexpr double kDorskGleiterhoehe = 25.0;
 constexpr QvLong kHostSockelhoehe1 = 10700;
 constexpr QvLong kHostSockelhoehe2 = 10701;
 
-std::string Basisschalter(CPO_QV* element, const std::string& artikel, const char* schluessel) {
-    return GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", artikel, schluessel,
-                                                   true);
-}
-
 // Edge feet mark the element and drop its plinth choice.
 void MarkiereEdgefuss(CPO_QV* element) {
     element->AddLong(PID_PLINTH_OPTION_834, 1, true);
@@ -37,7 +33,7 @@ void MarkiereEdgefuss(CPO_QV* element) {
 }  // namespace
 
 void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
-    const std::string basis = Basisschalter(element, element->GetStringGlobal(HOST_ID_ARTICLE, "", 0), kSchluesselTxl);
+    const std::string basis = SchalterText(element, element->GetStringGlobal(HOST_ID_ARTICLE, "", 0), kSchluesselTxl);
     const double sockel = Sockelhoehe(element, basis);
     const QvLong k504 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionAufstellart, false, false);
     element->AddKey(k504);
@@ -67,7 +63,7 @@ void ZelvaroUtil::SockeluebertragungTarvoDorsk(CPO_QV* element) {
     double sockel = kDorskGleiterhoehe;
     const CPO_QV* hoechstes = ClTools::SearchHighestPo(element, 1, false, false, false);
     const std::string artikel = hoechstes != nullptr ? hoechstes->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string schalter = Basisschalter(element, artikel, kSchluesselDorsk);
+    const std::string schalter = SchalterText(element, artikel, kSchluesselDorsk);
     if (!schalter.empty()) {
         basis = schalter;
         sockel = Sockelhoehe(element, schalter);

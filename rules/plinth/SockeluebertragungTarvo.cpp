@@ -12,8 +12,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
-#include "rules/placement/ContactCoverage.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -140,8 +141,7 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     if (OptionGesetzt(e, PID_CASTORS)) {
         double gesamt = 0.0;
         util.CheckRollenGesamtHoeheRekursiv(e, gesamt);
-        const double maximum =
-            GetQvInfoCenter()->CtpTableGetInfoValue(e, CTP_ZELVARO_MAX_HOEHE_ROLLEN_D, 0.0, "SYSTEM", "", true);
+        const double maximum = zelvaro_rules::SystemZahl(e, CTP_ZELVARO_MAX_HOEHE_ROLLEN_D);
         // Without a limit in the catalogue there is nothing to check.
         if (maximum > kToleranz && gesamt > maximum) Hinweis(d, zelvaro_hint::kRollenStapelZuHoch);
         d.freiraum = kFreiraumRollen;

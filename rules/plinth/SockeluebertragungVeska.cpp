@@ -13,8 +13,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
-#include "rules/RuleSupport.h"
 
 using namespace zelvaro_rules;
 
@@ -223,8 +224,7 @@ void SockelKinder(Durchgang& d, const std::string& artikel, double ph, double re
     const std::string gespeichert = e->GetStringLocal(PID_BASE_TYPE, "");
     if (!IstGestell(gespeichert)) return;
 
-    const double tiefe =
-        GetQvInfoCenter()->CtpTableGetInfoValue(e, CTP_ZELVARO_SCHALTERKONSTANTE_S, 0.0, kGestelltiefe, artikel, true);
+    const double tiefe = zelvaro_rules::SchalterTextAlsZahl(e, kGestelltiefe, artikel);
     // Without a frame depth in the catalogue the plinth keeps the element's depth.
     if (tiefe > kToleranz) masse = QvPoint3(breite, tiefe, ph);
     const SockelEingang& in = d.eingang;

@@ -10,7 +10,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvMath.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/plinth/SockelProtokoll.h"
 
 using namespace zelvaro_rules;
@@ -90,9 +91,7 @@ void ZelvaroUtil::KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, b
     ZELVARO_GUARD_BEGIN(kName)
         const QvLong k568 = OptionsKey(element, kOptionVerbindungsfuss);
         element->AddString(k568, "", true);
-        const bool ohneObjekte = GetQvInfoCenter()->CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L,
-                                                                         QvLong{0}, kSchalterOhneSchaltoption, "",
-                                                                         true) != 0;
+        const bool ohneObjekte = zelvaro_rules::SchalterLong(element, kSchalterOhneSchaltoption) != 0;
         const CQxStringDataTable* rechts = TableOf(element, Nachbarn_rechts);
         const CQxStringDataTable* links = TableOf(element, Nachbarn_links);
         const auto verbindeLinks = [&] {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 #include "tests/support/Scene.h"
 
 namespace kit_test {

@@ -9,8 +9,8 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -18,6 +18,7 @@ namespace zelvaro_pipelines {
 namespace {
 
 using Schritt = StepResult (*)(C_ZELVARO_CL&, RunContext&);
+using zelvaro_rules::TraegtOption;
 constexpr Schritt kBasis = &Basis;
 
 // The graphic child every assembly keeps over its body.
@@ -115,9 +116,6 @@ const std::string kSoundbarOhneBoden[] = {"ZU2204", "ZU2205"};
 const std::string kSchubladenSuffixe[] = {"S", "SL"};
 constexpr double kBodenAnhebung = 32.0;
 
-bool TraegtOption(CPO_QV* front, QvLong option) {
-    return front->IfIsKey(ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(front, option, false, false));
-}
 bool Links(const std::string& position) { return position == "L" || position == "ML"; }
 bool Rechts(const std::string& position) { return position == "R" || position == "MR"; }
 

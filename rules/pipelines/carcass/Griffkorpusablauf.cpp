@@ -13,9 +13,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/carcass/Korpusablaeufe.h"
+#include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/carcass/Korpusschritte.h"
 
 namespace zelvaro_pipelines {
@@ -146,8 +147,8 @@ StepResult Beschriftung(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 StepResult Hinweis(C_ZELVARO_MASTERPO& obj, RunContext&) {
     QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, false, false);
     const std::string option = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, kOptionHinweis, key, true, false, "", false);
-    const QvLong code = CQvInfoCenter::CtpTableGetInfoValue(&obj, FN_ZELVARO_REDBOXCODE_L, kKeinHinweis,
-                                                            obj.GetStringGlobal(HOST_ID_ARTICLE, "", 0), option, true);
+    const QvLong code = zelvaro_rules::TabellenschalterLong(
+        &obj, FN_ZELVARO_REDBOXCODE_L, obj.GetStringGlobal(HOST_ID_ARTICLE, "", 0), option, kKeinHinweis);
     if (code == kSchalterHinweis0) obj.RedBoxAddEntry(zelvaro_hint::kKorpushinweisSchalter0);
     if (code == kSchalterHinweis1) obj.RedBoxAddEntry(zelvaro_hint::kKorpushinweisSchalter1);
     return StepResult::Weiter;

@@ -13,8 +13,9 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/equipment/Ausstattung.h"
 #include "rules/plinth/SockelProtokoll.h"
@@ -145,15 +146,14 @@ StepResult LadrixAktiv(C_ZELVARO_CL& ladrix, RunContext&) {
     ladrix.F_SS(FN_ZELVARO_BEARBEITUNG_ID_S, "BEARB_3");
     Label(ladrix, "Ladrix");
     const std::string artikel = Artikel(ladrix, kArtLadrix, ladrix.GetDimX(), ladrix.GetDimZ());
-    if (CQvInfoCenter::CtpTableGetInfoValue(&ladrix, CTP_ZELVARO_LADRIX_VERRECHNET_L, QvLong{0}, "SYSTEM", "", true) != 0) {
+    if (zelvaro_rules::SystemLong(&ladrix, CTP_ZELVARO_LADRIX_VERRECHNET_L) != 0) {
         Aufpreis(ladrix, kAufpreisZweite, artikel);
     }
     std::string kit = CQvInfoCenter::ApTableGetInfoValue(zelvaro_rules::ManufacturerOf(&ladrix),
                                                          zelvaro_rules::ProgramOf(&ladrix), artikel, "",
                                                          FN_ZELVARO_LADRIX_KIT_AUFPREIS_S, "", 5, 0, nullptr, "", -1);
     if (kit.empty()) {
-        kit = CQvInfoCenter::CtpTableGetInfoValue(&ladrix, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "LADRIX_AUFPREIS_LOKAL",
-                                                  "", true);
+        kit = zelvaro_rules::SchalterText(&ladrix, "LADRIX_AUFPREIS_LOKAL");
     }
     if (!kit.empty()) Aufpreis(ladrix, kKitZweite, kit);
     return StepResult::Weiter;
@@ -210,15 +210,14 @@ bool OeffnungErlaubt(C_ZELVARO_CL& oeffnung, CPO_QV* oben) {
     if (oben == nullptr) return erlaubt;
     const std::string aufstellart = Aufstellart(oben);
     // Where the catalogue reserves the opening for wall-hung elements, only those and edge feet take one.
-    if (zelvaro_rules::Schalterkonstante(&oeffnung, "SUBWOOFEROEFFNUNG_WANDHAENGEND_EXKLUSIV", "") != 0 && erlaubt &&
+    if (zelvaro_rules::SchalterLong(&oeffnung, "SUBWOOFEROEFFNUNG_WANDHAENGEND_EXKLUSIV", "") != 0 && erlaubt &&
         !aufstellart.empty()) {
         if (aufstellart != "WH" && aufstellart != "wandhaengend") erlaubt = false;
         if (aufstellart == "edgefuss") erlaubt = true;
     }
     // A narrow wall-hung element on a stand wall mount takes none where the model locks it.
-    const double mindestbreite = CQvInfoCenter::CtpTableGetInfoValue(&oeffnung, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                     "SUBWOOFER_KORPUS_MIN_DX", "", true);
-    if (zelvaro_rules::Schalterkonstante(&oeffnung, "SUBWOOFER_SPERREN", oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0)) ==
+    const double mindestbreite = zelvaro_rules::SchalterZahl(&oeffnung, "SUBWOOFER_KORPUS_MIN_DX");
+    if (zelvaro_rules::SchalterLong(&oeffnung, "SUBWOOFER_SPERREN", oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0)) ==
             1 &&
         !(mindestbreite < oben->GetDimX()) && aufstellart == "WHSTW") {
         erlaubt = false;

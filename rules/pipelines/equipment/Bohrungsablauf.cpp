@@ -10,7 +10,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/equipment/Kabelausstattung.h"
 

@@ -11,8 +11,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/equipment/Geraete.h"
 
@@ -47,8 +48,7 @@ bool TVHalterBelegt(CPO_QV& oeffnung, CPO_QV* element) {
 bool ZuSchmal(CPO_QV& oeffnung, CPO_QV* element) {
     if (element == nullptr) return false;
     const std::string modell = element->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    const double grenze = GetQvInfoCenter()->CtpTableGetInfoValue(&oeffnung, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                  kSchalterMindestbreite, modell, true);
+    const double grenze = zelvaro_rules::SchalterZahl(&oeffnung, kSchalterMindestbreite, modell);
     return element->GetStringLocal(PID_MOUNTING_BASE_TYPE, "") == kWandhaengend &&
            CQvMath3D::Lesser(element->GetDimX(), grenze, 0.0);
 }

@@ -8,8 +8,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/equipment/Glimraablauf.h"
 
 namespace zelvaro_pipelines {
@@ -45,8 +46,7 @@ constexpr Platz kObenPosition = {898162, 124957};
 constexpr Platz kUntenPosition = {6544651, 87212};
 
 CQvVectorString EigeneLinien(CPO_QV* obj) {
-    const QvLong klasse = CQvInfoCenter::CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                              kZeileSystem, kSchalterLinienklasse, true);
+    const QvLong klasse = zelvaro_rules::SchalterLong(obj, zelvaro_rules::kSchalterzeileSystem, kSchalterLinienklasse);
     CQvVectorString stuecke;
     ClTools::SearchIfIsGenlineOwnerQW(obj, stuecke, klasse);
     return stuecke;
@@ -147,9 +147,8 @@ void Stueck(CPO_QV* stueck, Lauf& lauf) {
     const std::string& program = lauf.context.program;
     const bool uvno = zelvaro_lines::IsProgramOf(zelvaro_lines::kUven, program);
     const bool veld = zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, program);
-    const bool nichtMontiert =
-        CQvInfoCenter::CtpTableGetInfoValue(element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, kZeileNichtMontiert,
-                                            element->GetStringGlobal(HOST_ID_ARTICLE, "", 0), true) == 1;
+    const bool nichtMontiert = zelvaro_rules::SchalterLong(element, kZeileNichtMontiert,
+                                                           element->GetStringGlobal(HOST_ID_ARTICLE, "", 0)) == 1;
     double s = 0.0;
     bool marker = false;
     double xEinzug = uvno ? 0.0 : kXEinzug;

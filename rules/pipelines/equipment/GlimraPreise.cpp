@@ -9,11 +9,12 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/QvMcDLL.h"
-#include "rules/GruppenAbgleich.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
-#include "rules/plinth/SockelProtokoll.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/GruppenAbgleich.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/equipment/Glimraablauf.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines {
 
@@ -185,11 +186,6 @@ bool InnenAnschluss(C_ZELVARO_CL& light, Zustand& z) {
     return BucheAnschlusssets(light, z, position, kAnschlussInnen, Gruppenlaenge(gruppe));
 }
 
-std::string ElementOption(CPO_QV* element, QvLong option) {
-    QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
-}
-
 // The carcass data of the stack: the cable box and item of its last row.
 void Korpusdaten(CPO_QV* profil) {
     zelvaro_rules::TableOf(profil, zelvaro_rules::kLedKorpusdaten);
@@ -342,7 +338,7 @@ StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context, Zustand& z
     const double breite = element->F_GD(FN_ZELVARO_INIT_DX_D, element->GetDimX());
     const std::string dx = zelvaro_rules::ZweiBereicheArtikel(&light, kZeileDxId, breite, light.GetDimZ());
     std::string code = "STD";
-    const std::string aufstellart = ElementOption(element, kOptionAufstellart);
+    const std::string aufstellart = zelvaro_rules::OptionsWert(element, kOptionAufstellart);
     if (aufstellart == kWand || aufstellart == kWandStandfuss) code = aufstellart;
     if (zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, context.program)) {
         if (aufstellart.find("(WH)") != std::string::npos) {
@@ -353,8 +349,7 @@ StepResult DistanzplattenId(C_ZELVARO_CL& light, RunContext& context, Zustand& z
     }
     const std::string key = (dx.empty() ? "" : dx + "_") + code + "_" + z.montage;
     light.F_SS(FN_ZELVARO_DISTANZPLATTE_ID_S,
-               CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_SCHALTERKONSTANTE_S, kDistanzplatteStandard,
-                                                   kSchalterDistanzplatte, key, true));
+               zelvaro_rules::SchalterText(&light, kSchalterDistanzplatte, key, kDistanzplatteStandard));
     return StepResult::Weiter;
 }
 

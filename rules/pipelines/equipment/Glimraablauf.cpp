@@ -9,11 +9,12 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
-#include "rules/plinth/SockelProtokoll.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/equipment/Glimraablauf.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines {
 
@@ -24,7 +25,6 @@ using zelvaro_rules::ProgramOf;
 
 namespace {
 
-const std::string kZeileGlobal = "GLOBAL";
 const std::string kSchalterDurchgehend = "LED_DURCHGEHEND";
 const std::string kZeileDurchgehend = "LED_DURCHGEHEND";
 const std::string kZeileLedArtikel = "LED_Artnr";
@@ -103,8 +103,8 @@ StepResult Profilposition(C_ZELVARO_CL& light, RunContext& context, Zustand& z) 
 
 StepResult Durchgehend(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     z.durchgehendArtikel = zelvaro_rules::DreiBereicheArtikel(&light, kZeileDurchgehend, 0.0, 0.0, 0.0);
-    z.durchgehend = CQvInfoCenter::CtpTableGetInfoValue(z.element, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                        kZeileSystem, kSchalterDurchgehend, true) == 1;
+    z.durchgehend =
+        zelvaro_rules::SchalterLong(z.element, zelvaro_rules::kSchalterzeileSystem, kSchalterDurchgehend) == 1;
     return StepResult::Weiter;
 }
 
@@ -132,8 +132,8 @@ StepResult Leistenoptionen(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
 
 // Interior lighting in the middle or at the top of the element leaves no room for a bottom strip.
 StepResult Untensperre(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
-    z.untenSperre =
-        CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_UNTEN_GESPERRT_L, QvLong{0}, kZeileGlobal, "", true);
+    z.untenSperre = zelvaro_rules::TabellenschalterLong(&light, CTP_ZELVARO_LED_UNTEN_GESPERRT_L,
+                                                        zelvaro_rules::kSchalterzeileGlobal);
     const std::string position = Innenlichtposition(z.element);
     if (position == "M" || position == "O") z.untenSperre = 1;
     return StepResult::Weiter;
@@ -164,10 +164,8 @@ StepResult Optionscode(C_ZELVARO_CL&, RunContext&, Zustand& z) {
 }
 
 StepResult Einzuege(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
-    z.einzugUnten = CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_EINZUG_UNTEN_D, 0.0, kZeileSystem, "",
-                                                        true);
-    z.einzugOben =
-        CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_EINZUG_OBEN_D, 0.0, kZeileSystem, "", true);
+    z.einzugUnten = zelvaro_rules::SystemZahl(&light, CTP_ZELVARO_LED_EINZUG_UNTEN_D);
+    z.einzugOben = zelvaro_rules::SystemZahl(&light, CTP_ZELVARO_LED_EINZUG_OBEN_D);
     z.bodenversatz = z.einzugUnten + z.sockel;
     z.seitenhoehe = light.GetDimZ() - z.bodenversatz - z.einzugOben;
     return StepResult::Weiter;
@@ -254,10 +252,8 @@ StepResult Zugaben(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
     auto zugabe = [](double& wert, double plus) {
         if (wert > 0.0) wert += plus;
     };
-    const double laenge = CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_ADDITIONAL_LENGTH_L, 0.0,
-                                                              kZeileSystem, "", true);
-    const double hoehe = CQvInfoCenter::CtpTableGetInfoValue(&light, CTP_ZELVARO_LED_ADDITIONAL_HEIGHT_L, 0.0,
-                                                             kZeileSystem, "", true);
+    const double laenge = zelvaro_rules::SystemZahl(&light, CTP_ZELVARO_LED_ADDITIONAL_LENGTH_L);
+    const double hoehe = zelvaro_rules::SystemZahl(&light, CTP_ZELVARO_LED_ADDITIONAL_HEIGHT_L);
     if (std::trunc(laenge) != 0.0) {
         zugabe(z.cm[kOben], kZugabeLaenge);
         zugabe(z.cm[kUnten], kZugabeLaenge);

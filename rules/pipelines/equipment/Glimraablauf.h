@@ -9,7 +9,7 @@
 
 #include "frame/ZelvaroBase.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {
@@ -24,9 +24,8 @@ StepTable<C_ZELVARO_CL> Leistenablauf::Steps<C_ZELVARO_CL>();
 
 namespace glimra {
 
-// What the pass's source files share: the switch row of the system settings, the spacer plate without a catalogue
-// row, and the host string of a strip's name. The UVEN line mounts its strips further in and has no side overhangs.
-inline const std::string kZeileSystem = "SYSTEM";
+// What the pass's source files share: the spacer plate without a catalogue row, and the host string of a strip's
+// name. The UVEN line mounts its strips further in and has no side overhangs.
 inline const std::string kDistanzplatteStandard = "Distanzplatte_Default";
 inline constexpr QvLong kLeistenname = 14099;
 

@@ -13,8 +13,8 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/Kabelkanaleinsatz.h"
 #include "rules/media/Steckdosenplaetze.h"
 #include "rules/pipelines/core/Ablaeufe.h"
@@ -36,8 +36,6 @@ constexpr double kHalbeEinsatzbreite = 25.0;
 constexpr char kTVHalterCode[] = "TVHALTER";
 
 using Einsatzzustand = KabelkanalEinsatzablauf::Zustand;
-
-bool Gleich(double a, double b) { return CQvMath3D::Equal(a, b, zelvaro_rules::kToleranz); }
 
 StepResult EinsatzBasis(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     e.C_ZELVARO_CL::Run();
@@ -68,25 +66,25 @@ StepResult Pruefungen(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->PruefeDockingPortsInElement(&e);
     util->PruefeDockingPortTV945(&e);
-    if (z.oben != nullptr && Gleich(z.c, z.oben->GetDimX())) util->PruefeTVHalterMitHalter(&e);
+    if (z.oben != nullptr && zelvaro_rules::HostGleich(z.c, z.oben->GetDimX())) util->PruefeTVHalterMitHalter(&e);
     return StepResult::Weiter;
 }
 
 // At the start of the top object a full-height left neighbour with a selected cable duct runs its duct on into
 // this one, unless a unit stands over that neighbour's whole width.
 bool LinkerKabelkanal(const Einsatzzustand& z) {
-    if (!Gleich(z.c, 0.0)) return false;
+    if (!zelvaro_rules::HostGleich(z.c, 0.0)) return false;
     bool links = false;
     const CQxStringDataTable* nachbarn = TableOf(z.oben, Nachbarn_links);
     for (QvLong row = 0; row < RowsOf(nachbarn); ++row) {
         CPO_QV* nachbar = zelvaro_rules::LebendesObjekt(nachbarn, row);
         if (nachbar == nullptr) continue;
-        if (!Gleich(nachbarn->GetDouble(3, row, 0.0), z.oben->GetDimZ())) continue;
+        if (!zelvaro_rules::HostGleich(nachbarn->GetDouble(3, row, 0.0), z.oben->GetDimZ())) continue;
         if (nachbar->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 1) continue;
         links = true;
         const CQxStringDataTable* darueber = TableOf(nachbar, Nachbarn_oben);
         for (QvLong o = 0; o < RowsOf(darueber); ++o) {
-            if (Gleich(darueber->GetDouble(3, o, 0.0), nachbar->GetDimX())) links = false;
+            if (zelvaro_rules::HostGleich(darueber->GetDouble(3, o, 0.0), nachbar->GetDimX())) links = false;
         }
     }
     return links;

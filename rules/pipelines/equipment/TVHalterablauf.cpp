@@ -11,8 +11,9 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/equipment/Kabelausstattung.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
@@ -25,6 +26,9 @@ using zelvaro_rules::Aufpreis;
 using zelvaro_rules::AufpreisPosition;
 using zelvaro_rules::GeometrieKindWieElement;
 using zelvaro_rules::MakerGlobalText;
+using zelvaro_rules::SchalterLong;
+using zelvaro_rules::kSchalterAufpreis;
+using zelvaro_rules::kSchalterTVHalter;
 
 constexpr QvLong kHalter = 1;
 constexpr QvLong kKabeloeffnung = 2;
@@ -116,8 +120,7 @@ StepResult Farboption(C_ZELVARO_CL& e, RunContext&, Halterzustand& z) {
 void Wunschfarbe(C_ZELVARO_CL& e, CPO_QV* halterposition, const Halterzustand& z, QvLong erste, QvLong zweite) {
     const std::string finish = zelvaro_rules::MakerText(Qv2String(z.farbKey), zelvaro_rules::kTexteFinishGroups);
     std::string zeile = finish + ": " + GetZelvaroUtil()->GetColorCodeText4Print(z.farbe, z.farbKey);
-    const QvLong ohneAufpreis = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                                     z.farbe, "TVHALTER_KEIN_AUFPREIS", true);
+    const QvLong ohneAufpreis = SchalterLong(&e, z.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis);
     if (ohneAufpreis != 1) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, "TVHALTER_WUNSCHFARBE", 0.0, 0.0);
         Aufpreis farbe = Einzelposition(artikel);
@@ -269,8 +272,7 @@ void FreierHalter(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
                 if (oben != nullptr) GetZelvaroUtil()->SetQKTopDeckProperty(oben, z.farbe);
                 Wunschfarbe(e, position, z, 7912, 4567);
             }
-            if (CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, "TVHALTER",
-                                                    "ADDPRICE", true) != 0) {
+            if (SchalterLong(&e, kSchalterTVHalter, kSchalterAufpreis) != 0) {
                 position->AddString(HOST_ID_OWNER_GUID, zelvaro_rules::GuidDesHoechstenObjekts(&e), true);
             }
             const std::string stelle = Positionswert(&e);

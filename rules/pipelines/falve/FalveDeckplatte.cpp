@@ -13,10 +13,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/falve/Falveteile.h"
@@ -77,10 +78,10 @@ StepResult StueckKontaktboxen(Deckplattenstueck& e, RunContext&) {
 // recorded for each owner with the thickness.
 StepResult StueckMasse(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.kFarbe, s.ausfuehrung);
-    const double dicke = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStandardDicke,
-                                                             familie, "MATSTAERKE", true);
-    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, familie, s.konstruktion, true);
+    const double dicke =
+        zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke, kStandardDicke);
+    const double maxLaenge =
+        zelvaro_rules::SchalterZahl(&e, familie, s.konstruktion, zelvaro_rules::kDefaultGenlineMaxLength);
     if (dicke != e.GetDimZ()) e.SetDimZ(dicke);
     MaxLaengeFuerBesitzer(&e, maxLaenge, dicke);
     return StepResult::Weiter;

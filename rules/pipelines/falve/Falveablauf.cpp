@@ -19,8 +19,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines::falve {
@@ -85,18 +86,6 @@ constexpr QvLong kSlotDurchlass[] = {9977, 4651};
 // Compartment positions of the fitting-shelf code.
 constexpr int kFaecher = 6;
 
-// A double switch constant of the program (0.0 when missing).
-double Schalter(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, a, b, true);
-}
-
-// Removes a catalogue option from the element: its object key and its string.
-void OptionEntfernen(CPO_QV& e, QvLong option) {
-    const QvLong key = OptionsId(&e, option);
-    e.DelKey(key);
-    e.DelString(key);
-}
-
 // The family of an option value in the program's properties.
 std::string Familie(const RunContext& c, QvLong key, const std::string& wert) {
     return ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, key, wert, true, 6);
@@ -158,7 +147,9 @@ StepResult OffenUebertragung(C_ZELVARO_MASTERPO& e, RunContext&) {
 // glass front: grouped or continuous by the planner's choice; a changed choice reloads the default fittings and
 // evaluates the element once more.
 StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
-    if (e.GetDimZ() < Schalter(e, "VITRINE_MIN_DZ", "") - kToleranz) return StepResult::Weiter;
+    if (e.GetDimZ() < zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterVitrineMinDz, "") - kToleranz) {
+        return StepResult::Weiter;
+    }
     ClTools::SetElementRelevantToPropTransfer(&e, PID_OPEN_ELEMENT, PID_OPEN_ELEMENT);
     ClTools::SetElementRelevantToPropTransfer(&e, kIdLochreihe, kIdLochreihe);
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
@@ -216,14 +207,14 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFinish);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
-    OptionEntfernen(e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    zelvaro_rules::OptionEntfernen(&e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     return StepResult::Weiter;
 }
 
 // A deep and low enough element may be a room divider; every FALVE master lays its own contact box.
 StepResult Raumteilerkontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    z.minDyRaumteiler = Schalter(e, "SYSTEM", "MIN_DY_RAUMTEILER");
-    const double maxDz = Schalter(e, "SYSTEM", "MAX_DZ_RAUMTEILER");
+    z.minDyRaumteiler = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MIN_DY_RAUMTEILER");
+    const double maxDz = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MAX_DZ_RAUMTEILER");
     if (e.GetDimY() >= z.minDyRaumteiler && e.GetDimZ() <= maxDz) zelvaro_rules::KontaktboxMitMassen(&e, PID_ROOM_DIVIDER);
     zelvaro_rules::KontaktboxMitMassen(&e, kIdFalveKontakt);
     return StepResult::Weiter;
@@ -241,7 +232,8 @@ StepResult Seitenblendenmaterial(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& 
     z.blendenfarbe = LokalOderGeerbt(e, z.blendenKey);
     if (e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0) {
         const std::string familie = Familie(c, z.blendenKey, z.blendenfarbe);
-        e.F_SD(FN_ZELVARO_BLENDE_MATERIALSTAERKE_D, Schalter(e, familie, "MATSTAERKE"));
+        e.F_SD(FN_ZELVARO_BLENDE_MATERIALSTAERKE_D,
+               zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke));
     }
     return StepResult::Weiter;
 }
@@ -285,29 +277,28 @@ StepResult Raumteiler(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     }
     const QvLong key = OptionsId(&e, z.fq1 ? kOptionRaumteilerFq1 : kOptionRaumteiler);
     const std::string familie = Familie(c, key, LokalOderGeerbt(e, key));
-    e.F_SD(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D, Schalter(e, familie, "MATSTAERKE_RT"));
-    e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DY_D, Schalter(e, familie, "RAUMTEILER"));
+    e.F_SD(FN_ZELVARO_RAUMTEILER_MATERIALSTAERKE_D, zelvaro_rules::SchalterZahl(&e, familie, "MATSTAERKE_RT"));
+    e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DY_D, zelvaro_rules::SchalterZahl(&e, familie, "RAUMTEILER"));
     if (z.minDyRaumteiler > e.GetDimY()) e.RedBoxAddEntry(zelvaro_hint::kRaumteilerZuFlach);
     return StepResult::Weiter;
 }
 
 StepResult Versaetze(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    z.korpusOffset = Schalter(e, "KORPUS_OFFSET", z.konstruktion);
+    z.korpusOffset = zelvaro_rules::SchalterZahl(&e, "KORPUS_OFFSET", z.konstruktion);
     e.F_SD(FN_ZELVARO_KORPUS_OFFSET_DZ_D, z.korpusOffset);
     e.F_SD(FN_ZELVARO_KORPUSHOEHE_DZ_D, e.GetDimZ());
     return StepResult::Weiter;
 }
 
 StepResult Fachbodenversatz(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D, Schalter(e, "FACHBODEN_OFFSET", z.konstruktion));
+    e.F_SD(FN_ZELVARO_FACHBODEN_OFFSET_PZ_D, zelvaro_rules::SchalterZahl(&e, "FACHBODEN_OFFSET", z.konstruktion));
     return StepResult::Weiter;
 }
 
 // A deep element has room for deeper drawers.
 StepResult Zusatztiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
     constexpr double kZusatztiefe = 100.0;
-    const double flexibel =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, "SYSTEM", "", true);
+    const double flexibel = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, e.GetDimY() >= flexibel ? kZusatztiefe : 0.0);
     return StepResult::Weiter;
 }
@@ -332,7 +323,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&) {
     const std::string art = e.GetStringGlobal(PID_MOUNTING_TYPE, "", 0);
-    GetZelvaroUtil()->CreateFalveMountingMethod(&e, art, Schalter(e, art, "AUFSTELLART"));
+    GetZelvaroUtil()->CreateFalveMountingMethod(&e, art, zelvaro_rules::SchalterZahl(&e, art, "AUFSTELLART"));
     return StepResult::Weiter;
 }
 
@@ -407,7 +398,7 @@ void BlendenKeysSetzen(C_ZELVARO_MASTERPO& e, const Zustand& z, const Seitenblen
 void BlendenKeysEntfernen(C_ZELVARO_MASTERPO& e, const Zustand& z) {
     e.DelKey(z.blendenKey);
     e.DelString(z.blendenKey);
-    OptionEntfernen(e, kOptionBlendentext);
+    zelvaro_rules::OptionEntfernen(&e, kOptionBlendentext);
 }
 
 void UmrissZeichnen(C_ZELVARO_MASTERPO& e, const Seitenblenden& s) {
@@ -428,14 +419,14 @@ StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
         const QvLong kopie = OptionsKey(&e, kOptionSeitenKopie);
         e.AddString(kopie, s.seiten, true);
     } else {
-        OptionEntfernen(e, kOptionSeitenKopie);
+        zelvaro_rules::OptionEntfernen(&e, kOptionSeitenKopie);
     }
     Seitenzugabe(e, zeile, z, s);
     if (s.mitBlende) {
         if (einzeln) {
             BlendenKeysSetzen(e, z, s);
         } else {
-            OptionEntfernen(e, kOptionBlendentext);
+            zelvaro_rules::OptionEntfernen(&e, kOptionBlendentext);
         }
     } else if (s.ohneBlende) {
         BlendenKeysEntfernen(e, z);
@@ -494,13 +485,13 @@ StepResult Kabeldurchlaesse(C_ZELVARO_MASTERPO& e, RunContext&) {
         Schnittoption(e, kOptionLedtext, led, "");
         e.AddString(kIdLedschnittCode, led, true);
     } else {
-        OptionEntfernen(e, kOptionLedtext);
+        zelvaro_rules::OptionEntfernen(&e, kOptionLedtext);
     }
     if (buersteDa) {
         Schnittoption(e, kOptionBuerstentext, buerste, " (" + Qv2String(buerstensumme) + ",-)");
         e.AddString(PID_BRUSH_CUT_TEXT, buerste, true);
     } else {
-        OptionEntfernen(e, kOptionBuerstentext);
+        zelvaro_rules::OptionEntfernen(&e, kOptionBuerstentext);
     }
     return StepResult::Weiter;
 }
@@ -571,8 +562,8 @@ StepResult Schubkastenflaeche(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // Drawer fronts need the program's drawer depth: one hint however many drawers.
 StepResult Schubkastentiefe(C_ZELVARO_MASTERPO& e, RunContext&) {
-    const double minDy =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, "SYSTEM", "MIN_DY", true);
+    const double minDy = zelvaro_rules::TabellenschalterZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D,
+                                                             zelvaro_rules::kSchalterzeileSystem, "MIN_DY");
     if (minDy <= e.GetDimY()) return StepResult::Weiter;
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(fronten); ++r) {
@@ -614,7 +605,8 @@ StepResult Frontmerkmale(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
         const std::string funktion = FrontKey(i, "_FUNKTION_S");
         if (QvStringStartsWith(code, "VT", false)) {
             e.F_SS(funktion, "VT");
-            e.F_SD(FrontKey(i, "_BODEN_OFFSET_D"), Schalter(e, "VITRINE_HOLZBODEN_OFFSET", fronten->GetString(2, r, "")));
+            e.F_SD(FrontKey(i, "_BODEN_OFFSET_D"),
+                   zelvaro_rules::SchalterZahl(&e, "VITRINE_HOLZBODEN_OFFSET", fronten->GetString(2, r, "")));
         } else {
             e.F_SS(funktion, QvStringStartsWith(code, "DT", false) ? "DT" : code);
         }
@@ -654,7 +646,7 @@ StepResult OffenZuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
 // The veneer option and the plinth finish (held locally); the option a construction type does not offer is removed.
 StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFurnier);
-    OptionEntfernen(e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
+    zelvaro_rules::OptionEntfernen(&e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
     e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
     return StepResult::Weiter;

@@ -17,8 +17,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/falve/Falveteile.h"
 
@@ -81,11 +82,6 @@ void FarbeAnKorpus(C_ZELVARO_CL& e, const Paneel& p) {
     e.DelString(p.key);
 }
 
-// The option kept as an object key, where the program offers it.
-void OptionHalten(CPO_QV* obj, QvLong key) {
-    if (obj != nullptr && key > 0) obj->AddKey(key);
-}
-
 // A changed colour or continuous mark evaluates the carcass once more, after the part's children.
 void KorpusNachlauf(const Paneel& p) {
     if (p.nachlauf && p.korpus != nullptr) p.korpus->Run();
@@ -115,14 +111,12 @@ StepResult BlendeFarbe(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     b.aktiv = b.korpus != nullptr && b.gezeichnet && b.korpus->GetLongLocal(PID_CONTINUOUS_PANEL_SET, 0) == 0;
     if (!b.aktiv) return StepResult::Weiter;
     b.key = OptionsId(&e, b.konstruktion == kFq1 ? kOptionBlendeFq1 : kOptionBlende);
-    OptionHalten(&e, b.key);
+    zelvaro_rules::KeySetzen(&e, b.key);
     PaneelFarbe(e, b, b.korpus, PID_PANEL_VARIANT_TEXT);
     const std::string familie =
         ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, b.key, b.farbe, true, 6);
-    b.maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, kStandardMaxLaenge, familie,
-                                                      b.konstruktion, true);
-    b.staerke = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, familie, "MATSTAERKE",
-                                                    true);
+    b.maxLaenge = zelvaro_rules::SchalterZahl(&e, familie, b.konstruktion, kStandardMaxLaenge);
+    b.staerke = zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaterialstaerke);
     FarbeAnKorpus(e, b);
     return StepResult::Weiter;
 }
@@ -303,8 +297,8 @@ StepResult Raumteilerrueckwand(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
         }
         return StepResult::Weiter;
     }
-    OptionHalten(&e, p.key);
-    OptionHalten(p.korpus, p.key);
+    zelvaro_rules::KeySetzen(&e, p.key);
+    zelvaro_rules::KeySetzen(p.korpus, p.key);
     PaneelFarbe(e, p, &e, PID_LAST_STATE_SIGNATURE);
     FarbeAnKorpus(e, p);
 

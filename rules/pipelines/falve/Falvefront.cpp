@@ -16,8 +16,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/falve/Falveablauf.h"
 
@@ -96,8 +97,7 @@ StepResult Frontdaten(C_ZELVARO_CL& e, RunContext& c, Front& f) {
 // A front of a display cabinet's height carries the glass-case box; a glass front has its light switched on once.
 StepResult Glasfall(C_ZELVARO_CL& e, RunContext&, Front& f) {
     f.glas = e.GetLongGlobal(PID_FALVE_FRONT_LIGHT, 0) == 1;
-    const double minDz =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "VITRINE_MIN_DZ", "", true);
+    const double minDz = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterVitrineMinDz);
     if (e.GetDimZ() >= minDz - kToleranz) {
         e.AddKey(PID_FALVE_FRONT_LED);
         zelvaro_rules::KontaktboxMitMassen(&e, PID_FALVE_FRONT_LIGHT);
@@ -140,8 +140,7 @@ StepResult Funktionswert(C_ZELVARO_CL& e, RunContext& c, Front& f) {
     CClPolygonHelper::PPQuader12(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ(), 1, false);
     const std::string familie =
         ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, f.keyF, f.aktuell, true, 6);
-    f.materialsuffix =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", familie, "MATSUFFIX", true);
+    f.materialsuffix = zelvaro_rules::SchalterText(&e, familie, "MATSUFFIX");
     return StepResult::Weiter;
 }
 

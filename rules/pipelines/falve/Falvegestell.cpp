@@ -14,9 +14,10 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/falve/Falveteile.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
@@ -139,8 +140,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
 
     std::string text = zelvaro_rules::MakerText(Qv2String(r.key), zelvaro_rules::kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(r.farbe, r.key);
-    const QvLong inklusive =
-        CQvInfoCenter::CtpTableGetInfoValue(r.besitzer, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, "FRAME", r.farbe, true);
+    const QvLong inklusive = zelvaro_rules::SchalterLong(r.besitzer, "FRAME", r.farbe);
     if (inklusive != 1) {
         const std::string wunschfarbe = zelvaro_rules::ZweiBereicheArtikel(r.besitzer, "SOCKEL_WUNSCHFARBE", 0.0, 0.0);
         CQvInfoCenter::SetArtikel(c.manufacturer, c.program, wunschfarbe, "");
@@ -269,8 +269,7 @@ StepResult Licht(C_ZELVARO_CL& e, RunContext&, Lichtposition& l) {
         zelvaro_rules::GeometrieKindWieElement(&e, kSlotLicht[0], kSlotLicht[1],
                                                e.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, ""));
         if (l.oben == nullptr) return StepResult::Weiter;
-        const double versatz = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                   "VITRINE_EINKUERZUNG_OFFSET", "", true);
+        const double versatz = zelvaro_rules::SchalterZahl(&e, "VITRINE_EINKUERZUNG_OFFSET");
         l.oben->F_SD(l.versatz, versatz);
         l.oben->F_SS(l.suffix, kInnenbeleuchtung);
         return StepResult::Weiter;

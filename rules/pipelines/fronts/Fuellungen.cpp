@@ -14,9 +14,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/GeteilteSoundsysteme.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines {

@@ -9,8 +9,8 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/fronts/Fuellungen.h"
 
@@ -63,11 +63,6 @@ StepResult Artikel(C_ZELVARO_CL& einsatz, RunContext& context, Schubladeneinsatz
     return StepResult::Weiter;
 }
 
-std::string OptionOhneKey(CPO_QV* obj, QvLong option) {
-    const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(obj, option, false, false);
-    return zelvaro_rules::OptionsWert(obj, option, key);
-}
-
 // The drawer that holds a VELD insert, up its owner chain; the insert itself when the chain ends without one.
 CPO_QV* Fronthoehentraeger(C_ZELVARO_CL& einsatz, const std::string& programm) {
     if (!zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, programm)) return &einsatz;
@@ -88,8 +83,9 @@ StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context, Schubladenein
     const bool klappenfront = zelvaro_lines::IsProgramOf(zelvaro_lines::kLumbra, context.program) &&
                               korpus->GetStringLocal(PID_FRONT_TYPE_1, "") == "KL";
     const std::string modell = klappenfront ? "LQZ1" : korpus->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    const std::string seitenverglasung = OptionOhneKey(korpus, kOptionSeitenverglasung);
-    const std::string fronthoehe = OptionOhneKey(Fronthoehentraeger(einsatz, context.program), kOptionFronthoehe);
+    const std::string seitenverglasung = zelvaro_rules::OptionsWert(korpus, kOptionSeitenverglasung);
+    const std::string fronthoehe =
+        zelvaro_rules::OptionsWert(Fronthoehentraeger(einsatz, context.program), kOptionFronthoehe);
     tabelle->SetString(0, 0, modell);
     tabelle->SetDouble(0, 1, korpus->GetDimX());
     tabelle->SetDouble(0, 2, korpus->GetDimY());

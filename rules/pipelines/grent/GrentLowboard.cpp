@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/ZelvaroPropertyIds.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/grent/GrentLowboardschritte.h"
 
@@ -35,7 +35,7 @@ StepResult GrentOptionen(Lowboard& e, RunContext& c) {
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
     Zargenfarbe(e, c.finish);
     return StepResult::Weiter;
 }

@@ -13,8 +13,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/lumbra/LumbraLowboardschritte.h"
 #include "rules/plinth/SockelProtokoll.h"
@@ -132,10 +133,10 @@ StepResult LumbraSchubladeTV(Lowboard& e, RunContext&) {
 StepResult LumbraOptionen(Lowboard& e, RunContext& c) {
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
-    c.setupType = Behalten(e, kOptionAufstellart);
-    Behalten(e, kOptionGrifffuge);
-    Behalten(e, kOptionFussschiene);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
+    c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);
+    zelvaro_rules::OptionBehalten(&e, kOptionGrifffuge);
+    zelvaro_rules::OptionBehalten(&e, kOptionFussschiene);
     return StepResult::Weiter;
 }
 
@@ -210,7 +211,7 @@ struct Halterwerte {
 void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterwerte& w) {
     std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(w.farbe, w.k591);
-    if (zelvaro_rules::Schalterkonstante(&e, w.farbe, "TVHALTER_KEIN_AUFPREIS") != 1) {
+    if (zelvaro_rules::SchalterLong(&e, w.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
         text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
     }
     e.AddString(w.k535, text, true);
@@ -223,10 +224,10 @@ void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterw
 // one at a cable passage the passage; the last one written wins.
 StepResult LumbraTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     Halterwerte w;
-    w.k535 = OptionLeeren(e, kOptionTVHalterText);
-    w.k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    w.k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    w.k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     w.k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    w.farbe = Aufgeloest(e, kOptionTVHalterFarbe, w.k591);
+    w.farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, w.k591);
     e.DelKey(w.k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     CPO_QV* oben = z.oben;
@@ -243,7 +244,7 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
             PlatzierterHalter(e, c, halter, w);
-            Behalten(e, kOptionTVHalterFarbe);
+            zelvaro_rules::OptionBehalten(&e, kOptionTVHalterFarbe);
         } else if (zustand == kTVHalterKabeldurchlass) {
             TVHalterKabeldurchlass(e, c, w.k536);
         }
@@ -253,7 +254,7 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
 
 // Wireless chargers of the group: "WLC" and the charging kit, one per active charger.
 StepResult LumbraLadrix(Lowboard& e, RunContext&, Zustand& z) {
-    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
+    const QvLong k537 = zelvaro_rules::OptionLeeren(&e, kOptionLadrix);
     QvLong aktive = 0;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
         if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) == 1) ++aktive;

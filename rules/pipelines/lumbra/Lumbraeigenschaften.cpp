@@ -15,8 +15,9 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 
@@ -27,10 +28,6 @@ namespace {
 using zelvaro_rules::kSuchtiefe;
 
 CPO_QV* Hoechstes(CPO_QV& teil) { return ClTools::SearchHighestPo(&teil, 1, false, false, false); }
-
-std::string Systemtext(CPO_QV& teil, const std::string& key) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&teil, key, std::string(), "SYSTEM", "", true);
-}
 
 // ----- TV holder ----------------------------------------------------------------------------------------------------
 
@@ -127,7 +124,7 @@ StepResult InnenschubPlatz(C_ZELVARO_CL& teil, RunContext&) {
 // the "SL" article naming the label when both apply.
 StepResult Innenschub(C_ZELVARO_CL& teil, RunContext& context) {
     CPO_QV* oben = Hoechstes(teil);
-    const std::string artikelSL = Systemtext(teil, CTP_ZELVARO_INNENSCHUB_SL_S);
+    const std::string artikelSL = zelvaro_rules::SystemText(&teil, CTP_ZELVARO_INNENSCHUB_SL_S);
     const bool obenSL = oben != nullptr && (oben->GetStringLocal(PID_FRONT_TYPE_2, "") == kSL ||
                                             oben->GetStringLocal(PID_FRONT_TYPE_3, "") == kSL);
     bool sl = false;
@@ -145,7 +142,7 @@ StepResult Innenschub(C_ZELVARO_CL& teil, RunContext& context) {
     }
     if (teil.GetLongLocal(PID_INNER_DRAWER, 0) != 1) return StepResult::Weiter;
     if (!sl || boxed) {
-        const std::string artikel = Systemtext(teil, CTP_ZELVARO_INNENSCHUB_KL_S);
+        const std::string artikel = zelvaro_rules::SystemText(&teil, CTP_ZELVARO_INNENSCHUB_KL_S);
         zelvaro_rules::GeometrieKindWieElement(&teil, kSlotEtikett[0], kSlotEtikett[1], artikel);
         CPO_QV* position = zelvaro_rules::AufpreisPosition(&teil, kSlotInnenschubKL[0], kSlotInnenschubKL[1],
                                                            {.artikel = artikel, .leerBuchen = true});

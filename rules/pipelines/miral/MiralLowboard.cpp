@@ -13,7 +13,7 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/miral/MiralLowboardschritte.h"
@@ -88,10 +88,10 @@ StepResult MiralDorskTexte(Lowboard& e, RunContext& c, Zustand& z) {
 // TV holders of the group: a placed holder is described with its model and price (no surface colour in this line)
 // and brings back the holder colour's key with its value; a holder at a cable passage books the passage.
 StepResult MiralTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
-    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
-    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
@@ -119,7 +119,7 @@ StepResult MiralDeckplatte(Lowboard& e, RunContext&, Zustand& z) {
 
 // The grip strip's colour is kept as it is: no fixed value, no text, no surcharge.
 StepResult MiralGriffleiste(Lowboard& e, RunContext&) {
-    Gespeichert(e, kOptionGriffleiste);
+    zelvaro_rules::OptionGespeichert(&e, kOptionGriffleiste);
     return StepResult::Weiter;
 }
 

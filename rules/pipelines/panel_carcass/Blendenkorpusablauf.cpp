@@ -13,7 +13,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/media/GeteilteSoundsysteme.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/carcass/Korpusschritte.h"
@@ -23,6 +23,7 @@
 namespace zelvaro_pipelines {
 
 using zelvaro_rules::kSuchtiefe;
+using zelvaro_rules::Gleich;
 using zelvaro_rules::kToleranz;
 
 namespace {
@@ -89,8 +90,6 @@ bool IstEinerVon(const std::string& text, const std::array<const char*, n>& list
     }
     return false;
 }
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= kToleranz; }
 
 // ----- Steps ------------------------------------------------------------------------------------------------------
 

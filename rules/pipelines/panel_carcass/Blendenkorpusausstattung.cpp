@@ -13,8 +13,9 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
 
 namespace zelvaro_pipelines::blendenkorpus {
@@ -23,7 +24,6 @@ namespace {
 
 using zelvaro_rules::kSuchtiefe;
 
-const std::string kGlobal = "GLOBAL";
 const std::string kZeileKabelkanal = "KABELKANAL";
 const std::string kZeileWandhaenger = "WANDHAENGER";
 const std::string kEndungKabelkanal = "_KK";
@@ -71,10 +71,6 @@ short Vergleich(double a, double b) { return GetZelvaroUtil()->CompareNum(a, b, 
 
 bool Gueltig(const CPO_QV* obj) { return obj->GetLongLocal(PID_BEING_DELETED, 0) != 1; }
 
-std::string Schaltertext(CPO_QV* obj, const std::string& key, QvLong wert) {
-    return CQvInfoCenter::CtpTableGetInfoValue(obj, key, "", kGlobal, Qv2String(wert), true);
-}
-
 // A position of this carcass, sized as the carcass, owned by its highest object.
 CPO_QV* Position(CPO_QV* obj, const QvLong (&slot)[2], const std::string& artikel) {
     return zelvaro_rules::AufpreisPosition(obj, slot[0], slot[1],
@@ -98,8 +94,10 @@ StepResult FyronFarbe(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
-    const std::string ausfuehrung = Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_AUSF_S, z.kabelkanalVariante);
-    obj.F_SS(CTP_ZELVARO_KABELKANAL_SUFFIX_S, Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante));
+    const std::string ausfuehrung =
+        zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_KABELKANAL_AUSF_S, z.kabelkanalVariante);
+    obj.F_SS(CTP_ZELVARO_KABELKANAL_SUFFIX_S,
+             zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante));
     GetZelvaroUtil()->SetzeTVHalterInfo(&obj);
     GetZelvaroUtil()->SetzePowerStationInfo(&obj);
     if (z.kabelkanalVariante == 1) {
@@ -114,7 +112,7 @@ StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
 StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const QvLong rd = obj.GetLongGlobal(PID_ROOM_DIVIDER, 0, 0);
     const bool ok = z.aufFuessen || GetZelvaroUtil()->PruefeRaumteilerPositionUnten(&obj);
-    obj.AddString(z.k508, Schaltertext(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd), true);
+    obj.AddString(z.k508, zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd), true);
     if (rd > 0) {
         GetZelvaroUtil()->SetRaumteiler(&obj);
         if (obj.GetP5w().z > kRaumteilerHoehe) {
@@ -237,7 +235,7 @@ StepResult TVHalterTexte(C_ZELVARO_MASTERPO& obj, RunContext& context, Blendenko
                 zelvaro_rules::ZweiBereicheArtikel(&obj, kZeileTVHalterArtikel, obj.GetDimX(), obj.GetDimZ()), "");
             ClTools::ErpPelmarPutAdditonalArticleText(&obj, titel + pos, nullptr);
             const std::string endung =
-                Schaltertext(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante);
+                zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_KABELKANAL_SUFFIX_S, z.kabelkanalVariante);
             const CQxStringDataTable* tabelle = zelvaro_rules::VorhandeneTabelle(&obj, kDeckplattentabelle + endung);
             for (QvLong r = 0; r < zelvaro_rules::RowsOf(tabelle); ++r) {
                 const bool mitte =

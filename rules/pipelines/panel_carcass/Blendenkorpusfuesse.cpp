@@ -9,8 +9,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
 #include "rules/plinth/SockelProtokoll.h"
 

@@ -14,10 +14,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
-#include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/families/carcass/Korpusschritte.h"
+#include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
 
 namespace zelvaro_pipelines::blendenkorpus {
 
@@ -214,8 +215,7 @@ StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blend
     carcass.AddLong(PID_TOP_PLATE_POSITION_SET, 0, true);
     CQvVectorString stuecke;
     ClTools::SearchIfIsGenlineOwnerQW(&carcass, stuecke, CLASS_GENLINE_DPL);
-    const double grenze =
-        CQvInfoCenter::CtpTableGetInfoValue(&carcass, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, kSchalterGrossmontage, "", true);
+    const double grenze = zelvaro_rules::SchalterZahl(&carcass, kSchalterGrossmontage);
     double versatz = 0.0;
     for (QvLong i = 0; i < stuecke.size(); ++i) {
         CPO_QV* stueck = GetQvMc()->SearchLObyGuid(stuecke[i], -1);
@@ -278,9 +278,7 @@ StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blenden
             const std::string gruppe =
                 CQvInfoCenter::QueryTableGetInfoValue(&carcass, kDeckplattenPreisgruppe, true, true, 0, artikel, ident, code);
             teil->FeatureDelFeature(FN_ZELVARO_REDBOXCODE_L);
-            if (ident == kIdentFenix && CQvInfoCenter::CtpTableGetInfoValue(&carcass, CTP_ZELVARO_SCHALTERKONSTANTE_L,
-                                                                            QvLong{0}, artikel, kSchalterFenixUngueltig,
-                                                                            true) == 1) {
+            if (ident == kIdentFenix && zelvaro_rules::SchalterLong(&carcass, artikel, kSchalterFenixUngueltig) == 1) {
                 teil->F_SS(FN_ZELVARO_REDBOXCODE_L, zelvaro_hint::kRueckgratFenixUngueltig);
             }
             std::string besitzer = carcass.GetGUID();

@@ -14,8 +14,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
 #include "rules/pipelines/plates/Plattenablaeufe.h"
@@ -158,8 +159,7 @@ StepResult Gestellstuecke(C_ZELVARO_CL& e, RunContext& context, GestellteilZusta
     std::vector<double> laengen;
     double summe = 0.0;
     for (QvLong j = 0; j < artikel.size(); ++j) {
-        laengen.push_back(
-            CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_GESTELL_LAENGE_DX_D, 0.0, artikel[j], "", true));
+        laengen.push_back(zelvaro_rules::TabellenschalterZahl(&e, CTP_ZELVARO_GESTELL_LAENGE_DX_D, artikel[j]));
         summe += laengen.back();
     }
     const double anfang = (e.GetDimX() - summe) * 0.5;

@@ -10,7 +10,7 @@
 #include "frame/ZelvaroBase.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/QvBase.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {

@@ -18,16 +18,18 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
-#include "rules/panels/DeckplattenGenline.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/ContactCoverage.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
+#include "rules/panels/DeckplattenGenline.h"
 #include "rules/panels/GenlineAusfInfo.h"
+#include "rules/kit/ContactCoverage.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
 #include "rules/pipelines/plates/Plattenablaeufe.h"
-#include "rules/placement/ContactCoverage.h"
 
 namespace zelvaro_pipelines {
 
@@ -139,8 +141,7 @@ StepResult EmbrixAufpreis(C_ZELVARO_CL& e, RunContext&, EmbrixZustand& platte) {
 
 // The catalogue may block the plate's finish over a fireplace insert; its switch says which hint the planner gets.
 StepResult EmbrixSperre(C_ZELVARO_CL& e, RunContext& context) {
-    const QvLong sperre = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                              "DPL_EMBRIX_BLOCK_PROPERTY", context.finish, true);
+    const QvLong sperre = zelvaro_rules::SchalterLong(&e, "DPL_EMBRIX_BLOCK_PROPERTY", context.finish);
     if (sperre == kEmbrixSperreHinweis) e.RedBoxAddEntry(zelvaro_hint::kEmbrixDeckplatteGesperrt);
     if (sperre == kEmbrixSperreHinweis2) e.RedBoxAddEntry(zelvaro_hint::kEmbrixDeckplatteGesperrt2);
     return StepResult::Weiter;
@@ -255,8 +256,7 @@ StepResult LinienBeschriftung(DeckplattenLinie& e, RunContext&) {
 StepResult LinienArtikel(DeckplattenLinie& e, RunContext& context, DeckplattenlinienZustand& z) {
     const std::string wert = e.GetStringLocal(z.k500, z.besitzer->GetStringGlobal(z.k500, "", 0));
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(context.manufacturer, context.program, z.k520, wert);
-    const std::string suffix = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "MATERIAL_SUFFIX_AUFPREIS_DECKPLATTE", familie, true);
+    const std::string suffix = zelvaro_rules::SchalterText(&e, "MATERIAL_SUFFIX_AUFPREIS_DECKPLATTE", familie);
     e.AddString(HOST_ID_ARTICLE, ZweiBereicheArtikel(&e, "DECKPLATTE" + suffix, e.GetDimX(), e.GetDimY()), true);
     return StepResult::Weiter;
 }

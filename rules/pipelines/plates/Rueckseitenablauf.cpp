@@ -16,10 +16,11 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/ErpHoeheneinheiten.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/Fronthoehen.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/plates/Plattenablaeufe.h"
@@ -353,12 +354,6 @@ constexpr RunStep<C_ZELVARO_CL, SeitenblendenZustand> kSeitenblende[] = {
 
 constexpr QvLong kSlotRueckwandgrafik[2] = {67, 12};
 constexpr char kWandhaengend[] = "WH";
-constexpr QvLong kSchalterAn = 1;
-
-bool Schalter(C_ZELVARO_CL& e, const char* name, const std::string& artikel) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, name, artikel, true) ==
-           kSchalterAn;
-}
 
 // The graphic key "RW_<position>_<option>_<article>", with the width-shortening suffix and "_WH" for a wall-hung
 // element where the catalogue's switches for the element's article ask for them.
@@ -366,17 +361,18 @@ StepResult Rueckwandgrafik(C_ZELVARO_CL& e, RunContext&) {
     CPO_QV* hoechstes = Hoechstes(&e);
     zelvaro_rules::KontaktboxMitMassen(&e, PID_BACK_WALL);
     const std::string position = CQvInfoCenter::BgApDataTableGetInfoValue(&e, FN_ZELVARO_RUECKWAND_POSITION_S, "", 0);
-    const std::string standard = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                                     "DEFAULT_RUECKWAND_OPTION", "", true);
+    const std::string standard = zelvaro_rules::SchalterText(&e, "DEFAULT_RUECKWAND_OPTION");
     const std::string option = e.GetStringLocal(PID_BACK_WALL, standard);
     const double breite = hoechstes != nullptr ? hoechstes->GetDimX() : 0.0;
     const double hoehe = hoechstes != nullptr ? hoechstes->GetDimZ() : 0.0;
     std::string key = "RW_" + position + "_" + option + "_" + ZweiBereicheArtikel(&e, "RUECKWAND", breite, hoehe);
     if (hoechstes != nullptr) {
         const std::string artikel = hoechstes->GetStringLocal(HOST_ID_ARTICLE, "");
-        if (Schalter(e, "RUECKWAND_KX_RELEVANT", artikel)) key += hoechstes->F_GS(FN_ZELVARO_KUERZUNG_X_SUFFIX_S, "");
+        if (zelvaro_rules::SchalterAn(&e, "RUECKWAND_KX_RELEVANT", artikel)) {
+            key += hoechstes->F_GS(FN_ZELVARO_KUERZUNG_X_SUFFIX_S, "");
+        }
         QvLong k = 0;
-        if (Schalter(e, "RUECKWAND_WH_RELEVANT", artikel) &&
+        if (zelvaro_rules::SchalterAn(&e, "RUECKWAND_WH_RELEVANT", artikel) &&
             ClTools::GetAusf_Von_VI_Mit_DaModellNr(hoechstes, kOptionMontage, k, false, false, "", false) ==
                 kWandhaengend) {
             key += "_WH";

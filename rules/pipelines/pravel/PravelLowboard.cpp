@@ -16,8 +16,9 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/pravel/PravelLowboardschritte.h"
@@ -107,16 +108,16 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     const QvLong k500 = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
-    Zargenfarbe(e, Aufgeloest(e, kOptionFinish, k500));
+    Zargenfarbe(e, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, k500));
     if (util->HatStofffront(&e)) {
         const QvLong k502 = zelvaro_rules::OptionsKey(&e, kOptionStofffront);
-        e.AddString(k502, Aufgeloest(e, kOptionStofffront, k502), true);
+        e.AddString(k502, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionStofffront, k502), true);
     } else {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
     const std::string modell = Artikel(e);
     for (const QvLong option : kFesteAusfuehrungen) {
-        const std::string fest = SchalterText(e, modell, std::to_string(option));
+        const std::string fest = zelvaro_rules::SchalterText(&e, modell, std::to_string(option));
         if (!fest.empty()) e.AddString(zelvaro_rules::OptionsId(&e, option), fest, true);
     }
     return StepResult::Weiter;
@@ -185,14 +186,15 @@ StepResult PravelSockelbox(Lowboard& e, RunContext&, Zustand& z) {
 StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
-    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
-    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
 
     const std::string oberesModell = z.oben != nullptr ? Artikel(*z.oben) : "";
-    const QvLong fest = SchalterLong(e, "TV_HALTER_FESTARTIKEL", oberesModell);
-    const std::string vorgabe = SchalterText(e, "DEFAULT_AUSF_" + std::to_string(kOptionTVHalterFarbe), oberesModell);
+    const QvLong fest = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterTVHalterFestartikel, oberesModell);
+    const std::string vorgabe = zelvaro_rules::SchalterText(
+        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + std::to_string(kOptionTVHalterFarbe), oberesModell);
     if (!vorgabe.empty() && !e.ExistsStringLocal(k591)) e.AddString(k591, vorgabe, true);
 
     bool platziert = false;
@@ -201,7 +203,8 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
         if (zustand == tvhalter::kPlatziert && fest == 0) {
             std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
-            if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
+            if (zelvaro_rules::SchalterLong(&e, farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1 &&
+                !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
             e.AddString(k535, text, true);

@@ -13,8 +13,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -87,8 +88,7 @@ StepResult Slots(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
         e.DelString(HOST_ID_SPECIAL_SIZE_TEXT);
         return StepResult::Weiter;
     }
-    const std::string vorgabe = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                                     "DEFAULT_CONNECTIVITY_SLOTS", "", true);
+    const std::string vorgabe = zelvaro_rules::SchalterText(&e, "DEFAULT_CONNECTIVITY_SLOTS");
     const CQvVectorString module = SplitString(e.GetStringLocal(PID_LIRVAN_SLOTS, vorgabe), "#");
     if (static_cast<std::size_t>(module.size()) != kModulKeys.size()) return StepResult::Weiter;
     z.slotsGesetzt = true;

@@ -17,9 +17,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/tarvo/TarvoAblaeufe.h"
 
@@ -43,7 +44,6 @@ constexpr QvLong kSlotZusatzboden[2] = {111, 1};
 constexpr double kZusatzbodenVersatz = 19.0;
 // An article longer than this takes the shortening mark without a hyphen.
 constexpr std::size_t kKurzerArtikel = 8;
-constexpr char kSystem[] = "SYSTEM";
 constexpr char kVerrechnungMitKorpus[] = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
 constexpr char kTextKuerzung[] = "txt_KUERZUNG_TARVO";
 
@@ -128,8 +128,7 @@ StepResult Fachdaten(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
     z.ruecksprung = Fachwert(z.fach, FN_ZELVARO_BODEN_RUECKSPRUNG_D, 0.0);
     z.originalTiefe = Fachwert(z.fach, FN_ZELVARO_BODEN_ORIGINALMASS_DY_D, 0.0);
     z.kanalKuerzung = Fachwert(z.fach, FN_ZELVARO_BODEN_KUERZUNG_KK_DY_D, 0.0);
-    z.breitenDifferenz =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TARVO_BODEN_FACH_DIFFERENZ_DX_D, 0.0, kSystem, "", true);
+    z.breitenDifferenz = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_TARVO_BODEN_FACH_DIFFERENZ_DX_D);
     return StepResult::Weiter;
 }
 
@@ -193,8 +192,7 @@ StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
     std::string artikel = Fachwert<std::string>(z.fach, Qv2String(PID_EXTRA_SHELF_ARTICLE), "");
     if (artikel.empty()) artikel = z.artikel;
     if (z.gekuerzt) artikel += artikel.size() > kKurzerArtikel ? "K" : "-K";
-    const bool mitKorpus = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                               kVerrechnungMitKorpus, "", true) != 0;
+    const bool mitKorpus = zelvaro_rules::SchalterLong(&e, kVerrechnungMitKorpus) != 0;
     const QvPoint3 ecke = CQvMath3D::MatMulPunktInverse(e.GetMatrix(), z.oberstes->GetP1w());
     CPO_QV* position = zelvaro_rules::AufpreisPosition(
         &e, kSlotZusatzboden[0], kSlotZusatzboden[1],

@@ -13,9 +13,10 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/panels/GenlineAusfInfo.h"
 #include "rules/pipelines/core/Ablaeufe.h"
@@ -88,8 +89,7 @@ StepResult Linie(Deckplattenstueck& e, RunContext&, Stueck& s) {
         s.dorskSuffix = "_DORSK_" + (teile.size() > 1 ? teile[1] : std::string());
         const std::string modell = s.besitzer->GetStringGlobal(
             HOST_ID_SPECIAL_SIZE_TEXT, s.besitzer->GetStringGlobal(HOST_ID_ARTICLE, "", 0), 0);
-        if (CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                "DECKPLATTE_GLAS_FESTARTIKEL", modell, true) != 0) {
+        if (zelvaro_rules::SchalterLong(&e, "DECKPLATTE_GLAS_FESTARTIKEL", modell) != 0) {
             s.dorskSuffix += kGlasSuffix;
         }
         return StepResult::Weiter;
@@ -129,10 +129,9 @@ StepResult Glas(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const std::string glas = e.GetAusfVonGenlineAusfInfo(&e, s.k531);
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.k531, glas);
     if (familie == kFamilieFenix) e.AddLong(PID_TOP_PLATE_FENIX, 1, true);
-    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, familie, "MAX_LENGTH", true);
-    s.aufpreisSuffix =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", familie, "DECKPLATTE_SUFFIX", true);
+    const double maxLaenge = zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaxLaenge,
+                                                         zelvaro_rules::kDefaultGenlineMaxLength);
+    s.aufpreisSuffix = zelvaro_rules::SchalterText(&e, familie, "DECKPLATTE_SUFFIX");
     e.AddString(s.k520, glas, true);
     e.AddString(s.k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, glas), true);
     MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());

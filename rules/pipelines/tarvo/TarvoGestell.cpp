@@ -9,7 +9,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/racks/Regalschritte.h"
 #include "rules/pipelines/tarvo/TarvoAblaeufe.h"

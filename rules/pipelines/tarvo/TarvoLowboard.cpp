@@ -19,9 +19,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 #include "rules/pipelines/tarvo/TarvoLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -72,7 +74,7 @@ constexpr QvLong kSlotHinweis[] = {999999, 99};
 
 // Tables and switches.
 const std::string kBearbeitungInfo = "BearbeitungInfo";
-const std::string kSystem = "SYSTEM";
+
 const std::string kNachWahl = "NACH_WAHL";
 const std::string kJa = "JA";
 // Rows of a piece in "BearbeitungInfo": text, processing id, position.
@@ -97,16 +99,6 @@ constexpr QvLong kTVHalterKabeloeffnung = 2;
 const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
 
 void Text(CPO_QV* obj, const std::string& text) { ClTools::ErpPelmarPutAdditonalArticleText(obj, text, nullptr); }
-
-QvLong OptionKey(CPO_QV& e, QvLong option) { return zelvaro_rules::OptionsId(&e, option); }
-
-std::string OptionWert(CPO_QV& e, QvLong option, QvLong key, bool mitVorgabe) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, mitVorgabe, false, "", false);
-}
-
-void AddKeyWennPositiv(CPO_QV& e, QvLong key) {
-    if (key > 0) e.AddKey(key);
-}
 
 void Leeren(CPO_QV& e, QvLong key) { e.AddString(key, "", true); }
 
@@ -170,32 +162,27 @@ StepResult TarvoOptionen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
 
-    const QvLong k568 = OptionKey(e, kOptionLeer568);
-    AddKeyWennPositiv(e, k568);
+    const QvLong k568 = zelvaro_rules::OptionsKey(&e, kOptionLeer568);
     Leeren(e, k568);
 
-    const QvLong kFinish = OptionKey(e, kOptionFinish);
-    AddKeyWennPositiv(e, kFinish);
-    const std::string finish = OptionWert(e, kOptionFinish, kFinish, true);
+    const QvLong kFinish = zelvaro_rules::OptionsKey(&e, kOptionFinish);
+    const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, kFinish);
     util->SetzeZargenfarbe(&e, finish);
 
-    const QvLong kAufstellart = OptionKey(e, kOptionAufstellart);
-    AddKeyWennPositiv(e, kAufstellart);
-    c.setupType = OptionWert(e, kOptionAufstellart, kAufstellart, true);
+    const QvLong kAufstellart = zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
+    c.setupType = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, kAufstellart);
     util->PruefeFarbtonAufGueltigkeit(&e, finish);
 
-    z.k2 = OptionKey(e, kOptionFront2);
+    z.k2 = zelvaro_rules::OptionsId(&e, kOptionFront2);
     c.frontKey = z.k2;
-    OptionWert(e, kOptionFront2, z.k2, true);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
 
-    z.k1 = OptionKey(e, kOptionFront1);
-    AddKeyWennPositiv(e, z.k1);
-    e.AddString(z.k1, OptionWert(e, kOptionFront1, z.k1, true), true);
+    z.k1 = zelvaro_rules::OptionsKey(&e, kOptionFront1);
+    e.AddString(z.k1, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, z.k1), true);
 
-    z.option520 = OptionWert(e, kOptionPlatte, OptionKey(e, kOptionPlatte), false);
+    z.option520 = zelvaro_rules::OptionsWert(&e, kOptionPlatte);
 
-    const QvLong k522 = OptionKey(e, kOptionGuid);
-    AddKeyWennPositiv(e, k522);
+    const QvLong k522 = zelvaro_rules::OptionsKey(&e, kOptionGuid);
     e.AddString(k522, e.GetGUID(), true);
     return StepResult::Weiter;
 }
@@ -236,15 +223,17 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
         LeereLoeschen(e, z.k2);
     }
     if ((z.f == kKLS || z.g == kKLS || z.h == kKLS) && e.GetStringLocal(kString502, "").empty()) {
-        z.k2 = OptionKey(e, kOptionFront2);
-        const std::string wert = OptionWert(e, kOptionFront2, z.k2, true);
+        z.k2 = zelvaro_rules::OptionsId(&e, kOptionFront2);
+        const std::string wert = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
         if (!e.ExistsStringLocal(z.k2)) e.AddString(z.k2, wert, true);
     }
     const bool stofffrontKorpus = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
     if (stofffrontKorpus && e.F_GL(FN_ZELVARO_DREHTUERKORPUS_L, 0) == 0 &&
         e.F_GL(FN_ZELVARO_DOPPEL_DREHTUERKORPUS_L, 0) == 0) {
         e.AddKey(z.k2);
-        if (!e.ExistsStringLocal(z.k2)) e.AddString(z.k2, OptionWert(e, kOptionFront2, z.k2, true), true);
+        if (!e.ExistsStringLocal(z.k2)) {
+            e.AddString(z.k2, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2), true);
+        }
     }
     if (stofffrontKorpus && z.f == kKLS && z.g == kKLS) Leeren(e, z.k1);
     return StepResult::Weiter;
@@ -253,10 +242,10 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
 // The program's default finish of option 591 for the model of the top object: the element keeps the option, the
 // top object gets the value unless it has its own.
 StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext&, TarvoZustand& z) {
-    z.k591 = OptionKey(e, kOptionStandard);
+    z.k591 = zelvaro_rules::OptionsId(&e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string wert = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                           "DEFAULT_AUSF_" + Qv2String(kOptionStandard), modell, true);
+    const std::string wert = zelvaro_rules::SchalterText(
+        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
     if (wert.empty()) return StepResult::Weiter;
     e.AddKey(z.k591);
     if (z.oben != nullptr && !z.oben->ExistsStringLocal(z.k591)) z.oben->AddString(z.k591, wert, true);
@@ -355,10 +344,8 @@ std::string Kuerzungstext(Lowboard& e, RunContext& c, CPO_QV* stueck, const std:
     GetQvInfoCenter()->SetArtikel(c.manufacturer, c.program, artikel, "");
     double dx0 = GetQvInfoCenter()->ArtikelInfoBaseTabelGetDouble(kSpalteOriginalDx, 0.0);
     double dy0 = GetQvInfoCenter()->ArtikelInfoBaseTabelGetDouble(kSpalteOriginalDy, 0.0);
-    const double schalterDx =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_ORIGINAL_DX", artikel, true);
-    const double schalterDy =
-        CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0, "DECKPLATTE_ORIGINAL_DY", artikel, true);
+    const double schalterDx = zelvaro_rules::SchalterZahl(&e, "DECKPLATTE_ORIGINAL_DX", artikel);
+    const double schalterDy = zelvaro_rules::SchalterZahl(&e, "DECKPLATTE_ORIGINAL_DY", artikel);
     if (schalterDx != 0.0) dx0 = schalterDx;
     if (schalterDy != 0.0) dy0 = schalterDy;
     const bool kurzX = std::fabs(stueck->GetDimX() - dx0) > kBreitentoleranz;
@@ -426,10 +413,12 @@ void Glasplatte(Lowboard& e, RunContext& c, TarvoZustand& z, CPO_QV* stueck, CPO
 // A piece with more processings of TV holders or chargers than the program allows gets the hint marker; a device
 // without a limit in the catalogue is not checked.
 void Bearbeitungsgrenze(Lowboard& e, CPO_QV* stueck, const Bearbeitungen& zaehler) {
-    const QvLong maxTV = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L, QvLong{0}, kSystem,
-                                                       Qv2String(CLASS_TARVO_EIGENSCH_TVHALTER), true);
-    const QvLong maxLadrix = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L, QvLong{0},
-                                                           kSystem, Qv2String(CLASS_TARVO_EIGENSCH_LADRIX), true);
+    const QvLong maxTV = zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L,
+                                                             zelvaro_rules::kSchalterzeileSystem,
+                                                             Qv2String(CLASS_TARVO_EIGENSCH_TVHALTER));
+    const QvLong maxLadrix = zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_MAX_BEARBEITUNGEN_DECKPLATTE_L,
+                                                                 zelvaro_rules::kSchalterzeileSystem,
+                                                                 Qv2String(CLASS_TARVO_EIGENSCH_LADRIX));
     const bool zuVieleTV = maxTV > 0 && zaehler.tv > maxTV;
     const bool zuVieleLadrix = maxLadrix > 0 && zaehler.ladrix > maxLadrix;
     if (!zuVieleTV && !zuVieleLadrix) return;
@@ -461,7 +450,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
             const bool montiert =
                 zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, QV_GENLINE_PART_OWNER)) <= 1 &&
                 CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), art.toleranz);
-            const QvLong k520 = OptionKey(*stueck, kOptionPlatte);
+            const QvLong k520 = zelvaro_rules::OptionsId(stueck, kOptionPlatte);
             const std::string ausfuehrung = stueck->GetStringGlobal(k520, "", 0);
             const double x = ImElement(e, stueck->GetP1w()).x;
             const double preisX = art.lowboard ? x : e.GetDimX() - kPreisVersatzHaengeelement;
@@ -490,7 +479,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
                     e.F_SD(FN_ZELVARO_KORPUS_VERLAENGERUNG_DY_D,
                            z.oben->GetDimY() - z.oben->F_GD(FN_ZELVARO_INIT_DY_D, 0.0));
                 }
-                const QvLong k524 = OptionKey(e, kOptionKuerzung);
+                const QvLong k524 = zelvaro_rules::OptionsId(&e, kOptionKuerzung);
                 preis->AddString(k524, "", true);
                 const std::string kuerzung = Kuerzungstext(e, c, stueck, artikel);
                 if (!kuerzung.empty()) preis->AddString(k524, kuerzung, true);
@@ -541,7 +530,7 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
         }
     }
     if (z.projektor) {
-        const QvLong k520 = OptionKey(e, kOptionPlatte);
+        const QvLong k520 = zelvaro_rules::OptionsId(&e, kOptionPlatte);
         e.AddKey(k520);
         e.AddString(k520, z.option520, true);
         e.AddKey(PID_TOP_PLATE_LARGE);
@@ -633,8 +622,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, "_TV");
             e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "_KK");
             z.tvHalter = true;
-            const double tiefe =
-                CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TIEFE_MIT_TVHALTER_D, 0.0, kSystem, "", true);
+            const double tiefe = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_TIEFE_MIT_TVHALTER_D);
             if (e.F_GL(FN_ZELVARO_TVHALTER_TIEFENPRUEFUNG_L, 0) != 0 && tiefe > 0.0 && e.GetDimY() < tiefe) {
                 e.RedBoxAddEntry(zelvaro_hint::kTVHalterZuFlach);
             }
@@ -693,7 +681,7 @@ void LirvanText(Lowboard& e, RunContext& c) {
 
 StepResult TarvoLirvan(Lowboard& e, RunContext& c, TarvoZustand& z) {
     LirvanText(e, c);
-    if (!z.projektor) e.DelKey(OptionKey(e, kOptionPlatte));
+    if (!z.projektor) e.DelKey(zelvaro_rules::OptionsId(&e, kOptionPlatte));
     return StepResult::Weiter;
 }
 
@@ -724,7 +712,7 @@ StepResult TarvoKabeldurchlass(Lowboard& e, RunContext&, TarvoZustand& z) {
 // that depth adds none).
 StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
     GetZelvaroUtil()->PosPruefenSondermass(&e);
-    const double tiefe = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D, 0.0, kSystem, "", true);
+    const double tiefe = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, tiefe > 0.0 && e.GetDimY() >= tiefe ? kZusatztiefe : 0.0);
     return StepResult::Weiter;
 }
@@ -732,8 +720,7 @@ StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
 // Shelf inserts in the element's compartments, where the program bills them with the carcass: counted by
 // compartment for the order note (for example "2L-1M"), and priced except those without their own position.
 StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c) {
-    const QvLong verrechnung = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0},
-                                                             "EINLEGEBOEDEN_KORPUS_VERRECHNUNG", "", true);
+    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, "EINLEGEBOEDEN_KORPUS_VERRECHNUNG");
     if (verrechnung == 0) return StepResult::Weiter;
     QvLong anzahl[std::size(kFaecher)] = {};
     QvLong ohne = 0;
@@ -790,8 +777,7 @@ StepResult TarvoAnimation(Lowboard& e, RunContext&) {
 // The projector element's info text of the large variant, named by the program for its model.
 StepResult TarvoTxlInfo(Lowboard& e, RunContext& c, TarvoZustand& z) {
     if (!z.projektor) return StepResult::Weiter;
-    const std::string key = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "",
-                                                          e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL", true);
+    const std::string key = zelvaro_rules::SchalterText(&e, e.GetStringGlobal(HOST_ID_ARTICLE, "", 0), "INFO_TEXT_TXL");
     Text(&e, GetQvInfoCenter()->GetText(key, 0, c.manufacturer, c.program));
     return StepResult::Weiter;
 }
@@ -833,12 +819,11 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
     QvLong keys[4] = {};
     const QvLong optionen[4] = {kOptionFinish, kOptionAufstellart, kOption509, kOptionGuid};
     for (std::size_t i = 0; i < std::size(optionen); ++i) {
-        keys[i] = OptionKey(e, optionen[i]);
-        AddKeyWennPositiv(e, keys[i]);
+        keys[i] = zelvaro_rules::OptionsKey(&e, optionen[i]);
     }
-    const std::string finish = OptionWert(e, kOptionFinish, keys[0], true);
-    OptionWert(e, kOptionAufstellart, keys[1], true);
-    OptionWert(e, kOption509, keys[2], true);
+    const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, keys[0]);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
+    zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
     e.AddString(keys[3], e.GetGUID(), true);
     return StepResult::Weiter;
@@ -849,23 +834,22 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
 StepResult HaengeDekorfront(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.dekor = e.F_GL(FN_ZELVARO_KORPUS_MIT_DEKORFRONT_L, 0) != 0 &&
               e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoffFront;
-    const QvLong k501 = OptionKey(e, kOptionFront1);
+    const QvLong k501 = zelvaro_rules::OptionsId(&e, kOptionFront1);
     if (z.dekor) {
-        AddKeyWennPositiv(e, k501);
-        OptionWert(e, kOptionFront1, k501, true);
+        zelvaro_rules::KeySetzen(&e, k501);
+        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, k501);
     } else {
         e.DelKey(k501);
     }
-    const QvLong k520 = OptionKey(e, kOptionPlatte);
-    AddKeyWennPositiv(e, k520);
-    OptionWert(e, kOptionPlatte, k520, false);
+    const QvLong k520 = zelvaro_rules::OptionsKey(&e, kOptionPlatte);
+    zelvaro_rules::OptionsWert(&e, kOptionPlatte, k520);
     return StepResult::Weiter;
 }
 
 // A fabric front: the front suffix, the fabric's finish group and name, and the fabric-flap surcharge with its
 // text. Front option 502 follows the carcass's fabric-front flag.
 StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
-    const QvLong k502 = OptionKey(e, kOptionFront2);
+    const QvLong k502 = zelvaro_rules::OptionsId(&e, kOptionFront2);
     if (e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) == kStoffFront) {
         e.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kSuffixStoff);
         const std::string stoff = e.GetStringGlobal(k502, "", 0);
@@ -878,8 +862,8 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
         e.FeatureDelFeature(FN_ZELVARO_FRONTSUFFIX_S);
     }
     if (e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0) {
-        AddKeyWennPositiv(e, k502);
-        OptionWert(e, kOptionFront2, k502, true);
+        zelvaro_rules::KeySetzen(&e, k502);
+        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, k502);
     } else {
         e.DelKey(k502);
     }
@@ -919,8 +903,7 @@ StepResult HaengeDeckplatte(Lowboard& e, RunContext& c, TarvoZustand& z) {
     if (schalter == kDeckplatteNie) {
         erlaubt = false;
     } else if (schalter != kDeckplatteImmer) {
-        const double grenze = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_TARVO_MAXHOEHE_DP_AUTOMATIK_D, 0.0,
-                                                                  kSystem, "", true);
+        const double grenze = zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_TARVO_MAXHOEHE_DP_AUTOMATIK_D);
         if (e.GetP5w()[2] > grenze) erlaubt = false;
     }
     if (e.F_GL(FN_ZELVARO_DECKPLATTE_NICHT_SETZEN_L, 0) != 0) {

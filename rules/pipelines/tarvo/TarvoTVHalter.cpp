@@ -12,8 +12,9 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/tarvo/TarvoAblaeufe.h"
@@ -51,10 +52,6 @@ bool Ist(const std::string& wert, std::initializer_list<const char*> liste) {
         if (wert == eintrag) return true;
     }
     return false;
-}
-
-std::string SchalterText(CPO_QV* obj, const std::string& erste, const std::string& zweite) {
-    return CQvInfoCenter::CtpTableGetInfoValue(obj, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", erste, zweite, true);
 }
 
 bool Gestapelt(C_ZELVARO_CL& halter) { return halter.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) != 0; }
@@ -145,7 +142,7 @@ void Besitzer(CPO_QV* position, const std::string& guid) {
 void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
     if (t.key591 > 0) t.halterKind->AddKey(t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
-    if (zelvaro_rules::Schalterkonstante(&halter, t.wert591, "TVHALTER_KEIN_AUFPREIS") != 1) {
+    if (zelvaro_rules::SchalterLong(&halter, t.wert591, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileWunschfarbe, 0.0, 0.0);
         zelvaro_rules::AufpreisPosition(
             &halter, 456, 134,
@@ -181,8 +178,8 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     std::string artikel = HalterArtikel(halter, z);
     if (!z.teilcode.empty() && modell.empty()) modell = z.teilcode;
     const std::string obenArtikel = oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    const QvLong suffixSchalter = zelvaro_rules::Schalterkonstante(&halter, "SUFFIX_TV_HALTER", obenArtikel);
-    const QvLong fest = zelvaro_rules::Schalterkonstante(&halter, "TV_HALTER_FESTARTIKEL", obenArtikel);
+    const QvLong suffixSchalter = zelvaro_rules::SchalterLong(&halter, "SUFFIX_TV_HALTER", obenArtikel);
+    const QvLong fest = zelvaro_rules::SchalterLong(&halter, zelvaro_rules::kSchalterTVHalterFestartikel, obenArtikel);
 
     if ((Dorsk(&halter) || programm == zelvaro_lines::kProgrammDRTO) &&
         !Ist(programm, {zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRO,
@@ -199,7 +196,8 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
 
     if (suffixSchalter > 0) {
         QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, suffixSchalter, false, false);
-        const std::string suffix = SchalterText(&halter, "SUFFIX_TV_HALTER_ID", oben->GetStringGlobal(key, "", 0));
+        const std::string suffix =
+            zelvaro_rules::SchalterText(&halter, "SUFFIX_TV_HALTER_ID", oben->GetStringGlobal(key, "", 0));
         if (!suffix.empty()) artikel += "-" + suffix;
     }
 
@@ -229,8 +227,10 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
 
     if (zelvaro_lines::IsProgramOf(zelvaro_lines::kTarvo, programm)) Wunschfarbe(halter, z);
 
-    if (zelvaro_rules::Schalterkonstante(&halter, "TVHALTER", "ADDPRICE") != 0) Besitzer(z.halterKind, obenGuid);
-    if (zelvaro_rules::Schalterkonstante(&halter, "WALLMOUNT", "ADDPRICE") != 0 && fest == 0) {
+    if (zelvaro_rules::SchalterLong(&halter, zelvaro_rules::kSchalterTVHalter, zelvaro_rules::kSchalterAufpreis) != 0) {
+        Besitzer(z.halterKind, obenGuid);
+    }
+    if (zelvaro_rules::SchalterLong(&halter, "WALLMOUNT", zelvaro_rules::kSchalterAufpreis) != 0 && fest == 0) {
         Besitzer(z.modellKind, obenGuid);
     }
 

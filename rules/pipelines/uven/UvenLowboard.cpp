@@ -17,7 +17,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/uven/UvenLowboardschritte.h"
 

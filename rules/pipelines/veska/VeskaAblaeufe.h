@@ -5,7 +5,7 @@
 #include <string>
 
 #include "frame/ZelvaroBase.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 #include "rules/pipelines/core/Ablauf.h"
 #include "rules/pipelines/families/topplates/Deckplattenstuecke.h"
 

@@ -14,9 +14,10 @@
 #include "host/LogTrail.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/genline/Linienteile.h"
@@ -141,8 +142,7 @@ StepResult LinienFinish(C_ZELVARO_CL& e, RunContext&, Linienbaugruppe& l) {
 
 // The plate: labelled by the system's plate id, or 2 mm narrower as the generic genline plate when there is none.
 StepResult LinienPlatte(C_ZELVARO_CL& e, RunContext&) {
-    const std::string id = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", "SYSTEM",
-                                                               "DECKPLATTE_BG_ID", true);
+    const std::string id = zelvaro_rules::SchalterText(&e, zelvaro_rules::kSchalterzeileSystem, "DECKPLATTE_BG_ID");
     if (id.empty()) {
         zelvaro_rules::GeometrieKind(&e, kSlotLinienplatte[0], kSlotLinienplatte[1],
                                      {e.GetDimX() - kLinienabzug, e.GetDimY(), e.GetDimZ()}, {kRandabzug, 0.0, 0.0},
@@ -224,8 +224,8 @@ StepResult StueckKontaktbox(Deckplattenstueck& e, RunContext&) {
 // an owner that records none is never asked, so that the evaluation ends.
 StepResult StueckMaxLaenge(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     s.familie = zelvaro_rules::Ausfuehrungsfamilie(c.manufacturer, c.program, s.k630, s.ausfuehrung);
-    const double maxLaenge = CQvInfoCenter::CtpTableGetInfoValue(
-        &e, CTP_ZELVARO_SCHALTERKONSTANTE_D, zelvaro_rules::kDefaultGenlineMaxLength, s.familie, "MAX_LENGTH", true);
+    const double maxLaenge = zelvaro_rules::SchalterZahl(&e, s.familie, zelvaro_rules::kSchalterMaxLaenge,
+                                                         zelvaro_rules::kDefaultGenlineMaxLength);
     s.besitzerNeu = s.besitzer->FeatureExistsFeatureLocal(FN_ZELVARO_DPL_MAXLENGTH_D) &&
                     s.besitzer->F_GD(FN_ZELVARO_DPL_MAXLENGTH_D, zelvaro_rules::kDefaultGenlineMaxLength) != maxLaenge;
     MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());

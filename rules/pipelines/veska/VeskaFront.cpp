@@ -11,8 +11,9 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/fronts/Frontbaugruppe.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
@@ -248,8 +249,8 @@ constexpr RunStep<C_ZELVARO_CL, Front> kVeskaFront[] = {
 }  // namespace
 
 bool VeskaGruppenfarbe(CPO_QV& teil, QvLong k500, QvLong suchKey) {
-    const QvLong global = CQvInfoCenter::CtpTableGetInfoValue(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
-                                                              QvLong{0}, "GLOBAL", "", true);
+    const QvLong global = zelvaro_rules::TabellenschalterLong(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
+                                                              zelvaro_rules::kSchalterzeileGlobal);
     if (global != 0) return false;
     if (k500 > 0) teil.AddKey(k500);
     zelvaro_rules::Koerperbox(&teil, false);

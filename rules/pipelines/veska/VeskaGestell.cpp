@@ -8,9 +8,10 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
 #include "rules/commerce/Farbcode.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/racks/Regalschritte.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
@@ -67,8 +68,7 @@ void VeskaSonderfarbe(CPO_QV& e, const RunContext& c, QvLong farbKey, const std:
     const std::string erste = picker.size() > 0 ? picker[0] : "";
     const std::string familie = ClTools::GetAusfFamilie_VonProgproperties(
         c.manufacturer, c.program, farbKey, erste.empty() ? farbe : erste, true, kFamilientiefe);
-    const double prozent =
-        GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, 0.0, familie, "", true);
+    const double prozent = zelvaro_rules::TabellenschalterZahl(&e, CTP_ZELVARO_AUFPREIS_SONDERFARBE_D, familie);
     if (!(prozent > 0.0)) return;
     const double betrag = zelvaro_rules::AnteilAmEigenpreis(&e, c.manufacturer, c.program, prozent);
     zelvaro_rules::AufpreisPosition(&e, slot[0], slot[1],

@@ -9,8 +9,9 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/veska/VeskaAblaeufe.h"
 
@@ -65,8 +66,7 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     const std::string familie = GetZelvaroUtil()->GetColorFamilyOrPaletteFamily(&e, z.rueckwandKey, z.rueckwand);
     if (familie.empty()) return StepResult::Weiter;
-    if (GetQvInfoCenter()->CtpTableGetInfoValue(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, QvLong{0}, familie, "",
-                                                true) == 0) {
+    if (zelvaro_rules::TabellenschalterLong(&e, CTP_ZELVARO_AUFPREIS_SAT_RELEVANT_L, familie) == 0) {
         return StepResult::Weiter;
     }
     const std::string artikel = e.F_GS(FN_ZELVARO_SATINIERT_AUFPREIS_ARTNR_S, "");

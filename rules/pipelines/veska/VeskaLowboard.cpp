@@ -15,8 +15,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/plinth/SockelProtokoll.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
@@ -134,9 +135,9 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k593 = zelvaro_rules::OptionsId(&e, kOptionFussausfuehrung);
     if (c.setupType == kFuesse) {
         e.AddKey(k593);
-        e.AddString(k593, Aufgeloest(e, kOptionFussausfuehrung, k593), true);
+        e.AddString(k593, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFussausfuehrung, k593), true);
         const CPO_QV* oben = z.oben;
-        const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung),
+        const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung),
                                              oben != nullptr ? Artikel(*oben) : "");
         if (!fix.empty()) e.AddString(k593, fix, true);
     } else {
@@ -159,12 +160,12 @@ StepResult VeskaFronten(Lowboard& e, RunContext& c, Zustand& z) {
 // TV holders of the group: a placed holder is priced with its colour (and the colour's surcharge), a holder at a
 // cable passage books the passage; either marks the element's passage suffix.
 StepResult VeskaTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
-    const QvLong k535 = OptionLeeren(e, kOptionTVHalterText);
-    const QvLong k536 = OptionLeeren(e, kOptionKabeldurchlass);
+    const QvLong k535 = zelvaro_rules::OptionLeeren(&e, kOptionTVHalterText);
+    const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-    const std::string farbe = Aufgeloest(e, kOptionTVHalterFarbe, k591);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
     e.DelKey(k591);
-    const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
+    const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
     if (!fix.empty()) {
         e.AddKey(k591);
         if (!e.ExistsStringLocal(k591)) e.AddString(k591, fix, true);
@@ -177,7 +178,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
             util->SetQKTopDeckProperty(&e, farbe);
             std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
-            if (SchalterLong(e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
+            if (zelvaro_rules::SchalterLong(&e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
             e.AddString(k535, text, true);
@@ -210,7 +211,7 @@ StepResult VeskaDeckplatte(Lowboard& e, RunContext&, Zustand& z) {
 // Fixed-price lighting names the spacer plate of the element's article.
 StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext&, Zustand& z) {
     if (!GlimraFixpreis(e, z)) return StepResult::Weiter;
-    const std::string distanzplatte = SchalterText(e, "DISTANZPLATTE_ID_FIX", Artikel(e));
+    const std::string distanzplatte = zelvaro_rules::SchalterText(&e, "DISTANZPLATTE_ID_FIX", Artikel(e));
     if (!distanzplatte.empty()) e.F_SS(FN_ZELVARO_DISTANZPLATTE_ID_S, distanzplatte);
     GetZelvaroUtil()->SetPoGlimraFix(&e);
     return StepResult::Weiter;
@@ -220,9 +221,9 @@ StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext&, Zustand& z) {
 // special colour's surcharge.
 StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     const QvLong k592 = zelvaro_rules::OptionsId(&e, kOptionGriffleiste);
-    const std::string farbe = Aufgeloest(e, kOptionGriffleiste, k592);
+    const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionGriffleiste, k592);
     e.AddKey(k592);
-    const std::string fix = SchalterText(e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));
+    const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));
     if (!fix.empty()) {
         e.AddString(k592, fix, true);
         return StepResult::Weiter;
@@ -230,7 +231,7 @@ StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     ZelvaroUtil* util = GetZelvaroUtil();
     std::string text = zelvaro_rules::MakerText(std::to_string(k592), "finish-groups") + ": " +
                        util->GetColorCodeText4Print(farbe, k592);
-    if (util->IsStartElement(&e) && SchalterLong(e, farbe, "GRIFFLEISTE_KEIN_AUFPREIS") != 1) {
+    if (util->IsStartElement(&e) && zelvaro_rules::SchalterLong(&e, farbe, "GRIFFLEISTE_KEIN_AUFPREIS") != 1) {
         text += Farbaufpreis(e, kSlotGriffleisteFarbe, kZeileGriffleisteFarbe);
     }
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);

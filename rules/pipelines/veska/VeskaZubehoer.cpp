@@ -14,9 +14,10 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/Eingabewerte.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/media/Durchlass.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
@@ -50,8 +51,8 @@ CPO_QV* Oben(CPO_QV& teil) { return zelvaro_rules::HoechstesObjekt(&teil); }
 // The catalogue leaves the colours of the fronts and panels to the element as a whole ("GLOBAL" not 0) or to each
 // part.
 bool BlendenGlobal(CPO_QV& teil) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L, QvLong{0}, "GLOBAL", "",
-                                               true) != 0;
+    return zelvaro_rules::TabellenschalterLong(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
+                                               zelvaro_rules::kSchalterzeileGlobal) != 0;
 }
 
 // A label child of the part's size at its origin.
@@ -213,8 +214,8 @@ using Seitenblende = VeskaSeitenblendenablauf::Zustand;
 StepResult SeitenblendeLesen(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&teil);
     c.program = zelvaro_rules::ProgramOf(&teil);
-    s.setRegel = CQvInfoCenter::CtpTableGetInfoValue(&teil, CTP_ZELVARO_SEITENBLENDE_AUSWERTEN_SET_L, QvLong{0},
-                                                     "GLOBAL", "", true) != 0;
+    s.setRegel = zelvaro_rules::TabellenschalterLong(&teil, CTP_ZELVARO_SEITENBLENDE_AUSWERTEN_SET_L,
+                                                     zelvaro_rules::kSchalterzeileGlobal) != 0;
     s.oben = Oben(teil);
     s.seite = kSeiteLinks;
     if (s.oben != nullptr) {

@@ -10,7 +10,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_pipelines {
 

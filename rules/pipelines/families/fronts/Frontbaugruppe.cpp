@@ -6,7 +6,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_pipelines::front {
 

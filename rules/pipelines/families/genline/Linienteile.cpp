@@ -1,7 +1,7 @@
 #include "rules/pipelines/families/genline/Linienteile.h"
 
 #include "frame/ZelvaroKeys.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_pipelines {
 

@@ -19,8 +19,9 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -368,9 +369,7 @@ StepResult Beleuchtung(Lowboard& e, RunContext&, Zustand& z) {
 
 bool GlimraFixpreis(Lowboard& e, const Zustand& z) {
     const std::string oberesModell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    return !CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", kGlimraFixpreis, oberesModell,
-                                                true)
-                .empty();
+    return !zelvaro_rules::SchalterText(&e, kGlimraFixpreis, oberesModell).empty();
 }
 
 StepResult Beleuchtungsfixpreis(Lowboard& e, RunContext&, Zustand& z) {

@@ -10,7 +10,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvBase.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/panels/Raumteilerwahl.h"
 #include "rules/pipelines/core/Ablauf.h"
 #include "rules/pipelines/families/lowboard/Lowboardablauf.h"

@@ -10,7 +10,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/plinth/SockelProtokoll.h"
 

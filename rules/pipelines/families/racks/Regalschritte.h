@@ -4,7 +4,7 @@
 
 #include "frame/ZelvaroBase.h"
 #include "frame/ZelvaroUtil.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablauf.h"
 
 namespace zelvaro_pipelines {

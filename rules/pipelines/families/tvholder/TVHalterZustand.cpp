@@ -10,8 +10,8 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 

@@ -16,9 +16,11 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
+#include "rules/kit/RuleSupport.h"
+#include "rules/kit/Schalter.h"
 #include "rules/panels/Raumteilerwahl.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines::lowboard::linie {
 
@@ -62,36 +64,7 @@ constexpr QvLong kSlotLadrix[] = {1232, 127621};
 
 }  // namespace
 
-std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, option, key, true, false, "", false);
-}
-
-std::string Behalten(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    return Aufgeloest(e, option, key);
-}
-
-void Entfernen(CPO_QV& e, QvLong option) { e.DelKey(zelvaro_rules::OptionsId(&e, option)); }
-
-QvLong OptionLeeren(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    e.AddString(key, "", true);
-    return key;
-}
-
 std::string Artikel(const CPO_QV& e) { return e.GetStringGlobal(HOST_ID_ARTICLE, "", 0); }
-
-std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_S, "", a, b, true);
-}
-
-QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_L, QvLong{0}, a, b, true);
-}
-
-double Systemwert(CPO_QV& e, const std::string& key) {
-    return CQvInfoCenter::CtpTableGetInfoValue(&e, key, 0.0, "SYSTEM", "", true);
-}
 
 // A colour surcharge of the element at its size, owned by the element; its price follows the article text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile) {
@@ -130,7 +103,7 @@ void BlendenUndGroesse(Lowboard& e, const Zustand& z, void (ZelvaroUtil::*sonder
 // depth (the threshold is read only with drawers).
 void FlexibleTiefe(CPO_QV& e) {
     const bool flexibel = GetZelvaroUtil()->HatSchublade(&e) &&
-                          e.GetDimY() >= Systemwert(e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
+                          e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, flexibel ? kZusatztiefe : 0.0);
 }
 
@@ -147,9 +120,8 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
         e.RedBoxAddEntry(zelvaro_hint::kRaumteilerTiefeGekuerzt);
     }
     if (!tiefenkuerzungBegrenzt) return;
-    if (SchalterLong(e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
-        const double minimum = CQvInfoCenter::CtpTableGetInfoValue(&e, CTP_ZELVARO_SCHALTERKONSTANTE_D, 0.0,
-                                                                   "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e), true);
+    if (zelvaro_rules::SchalterLong(&e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
+        const double minimum = zelvaro_rules::SchalterZahl(&e, "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e));
         if (minimum > tiefe) e.RedBoxAddEntry(zelvaro_hint::kTiefenkuerzungSchublade);
     }
 }
@@ -157,7 +129,9 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
 // The wall-hung depth suffix from the program's threshold on (inclusive).
 void WhstwSuffix(CPO_QV& e) {
     e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
-    if (e.GetDimY() >= Systemwert(e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+    if (e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) {
+        e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
+    }
 }
 
 void Zargenfarbe(CPO_QV& e, const std::string& finish) {
@@ -173,9 +147,9 @@ void Dekorfront(CPO_QV& e) {
                              e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) != kStoff &&
                              e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) == 0;
     if (dekorKorpus || CQvMath3D::Equal(e.GetDoubleGlobal(HOST_ID_RASTER_WIDTH, 0.0, 0), kDekorRaster, kToleranz)) {
-        Behalten(e, kOptionDekorfront);
+        zelvaro_rules::OptionBehalten(&e, kOptionDekorfront);
     } else {
-        Entfernen(e, kOptionDekorfront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionDekorfront);
     }
 }
 
@@ -185,15 +159,15 @@ void Frontoptionen(CPO_QV& e) {
     const bool stoffStandard = e.F_GL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 0) != 0;
     const std::string material = e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0);
     if (mitStofffront) {
-        Behalten(e, kOptionStofffront);
+        zelvaro_rules::OptionBehalten(&e, kOptionStofffront);
     } else {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
     Dekorfront(e);
     if (material.rfind(kStoff, 0) == 0 || stoffStandard) {
-        Behalten(e, kOptionStofffront);
+        zelvaro_rules::OptionBehalten(&e, kOptionStofffront);
     } else if (!mitStofffront) {
-        Entfernen(e, kOptionStofffront);
+        zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
 }
 
@@ -215,7 +189,7 @@ void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
 // Wireless chargers of the group: option 537 names their positions in the line's form, and one charging kit is
 // booked for each active charger; without an active charger the option stays empty and no kit is booked.
 void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
-    const QvLong k537 = OptionLeeren(e, kOptionLadrix);
+    const QvLong k537 = zelvaro_rules::OptionLeeren(&e, kOptionLadrix);
     std::string position;
     QvLong aktive = 0;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
@@ -230,16 +204,10 @@ void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
                                     {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
 }
 
-QvLong Gespeichert(CPO_QV& e, QvLong option) {
-    const QvLong key = zelvaro_rules::OptionsKey(&e, option);
-    e.AddString(key, Aufgeloest(e, option, key), true);
-    return key;
-}
-
 // An option that belongs to one base type: kept with its value, and from the element's sixth run on its key goes
 // while the element stands on another base.
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
-    const QvLong key = Gespeichert(e, option);
+    const QvLong key = zelvaro_rules::OptionGespeichert(&e, option);
     if (e.GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") != basistyp &&
         e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kAnlauflaeufe) {
         e.DelKey(key);
@@ -247,7 +215,7 @@ void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
 }
 
 void SubwooferDerGruppe(Lowboard& e, const Zustand& z, double mindesttiefe) {
-    const QvLong k538 = OptionLeeren(e, kOptionSubwoofer);
+    const QvLong k538 = zelvaro_rules::OptionLeeren(&e, kOptionSubwoofer);
     QvLong anzahl = 0;
     std::string modell;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG, [&](CPO_QV* oeffnung) {
@@ -275,11 +243,11 @@ StepResult RaumteilerZwischenNachbarn(Lowboard& e, RunContext&, Zustand& z) {
 }
 
 StepResult FinishUndAufstellart(Lowboard& e, RunContext& c) {
-    OptionLeeren(e, kOptionLeer546);
+    zelvaro_rules::OptionLeeren(&e, kOptionLeer546);
     e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
-    c.finish = Aufgeloest(e, kOptionFinish, c.finishKey);
-    c.setupType = Behalten(e, kOptionAufstellart);
+    c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
+    c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);
     return StepResult::Weiter;
 }
 
@@ -302,7 +270,7 @@ StepResult StofffrontNachFrontgroesse(Lowboard& e, RunContext&) {
 
 // The sound system of the group: the article of its first sound-system property.
 StepResult SoundsystemDerGruppe(Lowboard& e, RunContext&, Zustand& z) {
-    const QvLong k541 = OptionLeeren(e, kOptionSoundsystem);
+    const QvLong k541 = zelvaro_rules::OptionLeeren(&e, kOptionSoundsystem);
     e.F_SS(FN_ZELVARO_SOUNDSYSTEM_S, "");
     CPO_QV* oben = z.oben;
     if (oben == nullptr) return StepResult::Weiter;
@@ -324,7 +292,7 @@ StepResult Seitenblendenset(Lowboard& e, RunContext&) {
 
 // One subwoofer opening in the group is priced with its model; a shallow element or a second opening is a hint.
 StepResult SubwooferMitSystemtiefe(Lowboard& e, RunContext&, Zustand& z) {
-    SubwooferDerGruppe(e, z, Systemwert(e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
+    SubwooferDerGruppe(e, z, zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SUBWOOFER_FLEXIBEL_DY_D));
     return StepResult::Weiter;
 }
 

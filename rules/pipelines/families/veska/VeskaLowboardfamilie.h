@@ -14,20 +14,8 @@
 
 namespace zelvaro_pipelines::lowboard::linie {
 
-// A catalogue option's value under its key.
-std::string Aufgeloest(CPO_QV& e, QvLong option, QvLong key);
-// An option kept: its key added when above 0 and its value resolved.
-std::string Behalten(CPO_QV& e, QvLong option);
-// An option removed from the element: its key deleted (its string stays).
-void Entfernen(CPO_QV& e, QvLong option);
-// An option emptied: its key added when above 0, its string set to "" whatever the key; returns the key.
-QvLong OptionLeeren(CPO_QV& e, QvLong option);
 // The element's model (inherited string 10501).
 std::string Artikel(const CPO_QV& e);
-// Switch constants by their two keys, and a constant of the "SYSTEM" row.
-std::string SchalterText(CPO_QV& e, const std::string& a, const std::string& b);
-QvLong SchalterLong(CPO_QV& e, const std::string& a, const std::string& b);
-double Systemwert(CPO_QV& e, const std::string& key);
 // A colour surcharge of the element (row by width and height 0.0) owned by the element, booked even for an empty
 // article; returns the price text.
 std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string& zeile);
@@ -55,8 +43,6 @@ struct Ladeform {
     bool nurMitPosition = false;              // nothing is written while no charger names its position
 };
 void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form);
-// An option kept with its resolved value stored under its key; returns the key.
-QvLong Gespeichert(CPO_QV& e, QvLong option);
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp);
 // One subwoofer opening in the group is priced with its model in option 538; an element shallower than the
 // minimum depth or a second opening is a hint.

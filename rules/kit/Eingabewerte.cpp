@@ -1,4 +1,4 @@
-#include "rules/Eingabewerte.h"
+#include "rules/kit/Eingabewerte.h"
 
 #include <charconv>
 #include <cmath>

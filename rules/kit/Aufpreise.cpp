@@ -1,5 +1,5 @@
 // Surcharge articles, their prices and the surcharge positions that book them.
-#include "rules/commerce/Aufpreise.h"
+#include "rules/kit/Aufpreise.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
 

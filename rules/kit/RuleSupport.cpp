@@ -1,5 +1,5 @@
 // The rule kit's reads of options, maker texts and tables, and the children it lays.
-#include "rules/RuleSupport.h"
+#include "rules/kit/RuleSupport.h"
 
 #include <algorithm>
 
@@ -21,10 +21,6 @@ CPO_QV* MitText(CPO_QV* child, QvLong id, const std::string& text) {
 }  // namespace
 
 // ----- The object and its catalogue ------------------------------------------------------------------------------
-
-QvLong OptionsId(CPO_QV* element, QvLong option) {
-    return ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, option, false, false);
-}
 
 std::string KorpusBeschriftung(const CPO_QV* element) {
     const std::string konstruktion = element->F_GS(FN_QV_PLANTYPE_CONSTR_TYPE_S, "");
@@ -53,16 +49,6 @@ void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi) {
 bool IstViewerModus() {
     constexpr QvLong kViewerEdition = 1;
     return GetQvMc()->GetEditionMode() == kViewerEdition;
-}
-
-QvLong OptionsKey(CPO_QV* element, QvLong option) {
-    const QvLong key = OptionsId(element, option);
-    if (key > 0) element->AddKey(key);
-    return key;
-}
-
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) {
-    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, false, false, "", false);
 }
 
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {

@@ -1,4 +1,4 @@
-#include "rules/GruppenAbgleich.h"
+#include "rules/kit/GruppenAbgleich.h"
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"

@@ -1,4 +1,4 @@
-#include "rules/placement/ContactCoverage.h"
+#include "rules/kit/ContactCoverage.h"
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 // The rule kit every theme shares: an object's manufacturer and program, a program setting of its catalogue,
-// whether an object is the master of a pre-configured combination, the tolerance of length comparisons, the depth
-// of object searches, the runs an element waits before it is settled, the per-object tables (planning group,
-// neighbour tables and the other tables several rules share) and the live object a row names, catalogue options
-// and maker texts, the contact box over an element, and the children the rules lay: geometry children and hint
-// markers. Surcharge articles, prices and surcharge positions are in rules/commerce/Aufpreise.h.
+// whether an object is the master of a pre-configured combination, the depth of object searches, the runs an
+// element waits before it is settled, the per-object tables (planning group, neighbour tables and the other tables
+// several rules share) and the live object a row names, maker texts, the contact box over an element, and the
+// children the rules lay: geometry children and hint markers. It brings the tolerance compare (rules/kit/Toleranz.h)
+// and the catalogue options (rules/kit/Optionen.h) along; the switch constants are read through rules/kit/Schalter.h,
+// surcharge articles, prices and surcharge positions are in rules/kit/Aufpreise.h.
 #pragma once
 
 #include <string>
@@ -11,11 +12,10 @@
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
+#include "rules/kit/Optionen.h"
+#include "rules/kit/Toleranz.h"
 
 namespace zelvaro_rules {
-
-// Lengths and heights within this many millimetres count as equal (a length "is 0" below it).
-inline constexpr double kToleranz = 0.001;
 
 // Depth of a key search under a planning object or the scene: deep enough for every object tree of the maker.
 inline constexpr QvLong kSuchtiefe = 16;
@@ -72,13 +72,6 @@ inline bool IsCombinationMaster(const CPO_QV* obj) {
 // The host runs as its viewer edition.
 bool IstViewerModus();
 
-// Property id of a catalogue option of the element (0 or less when it has none); no object key is added.
-QvLong OptionsId(CPO_QV* element, QvLong option);
-// Property id of a catalogue option of the element; made an object key of the element when above 0.
-QvLong OptionsKey(CPO_QV* element, QvLong option);
-// The option's current value (own or inherited string under the key, else the catalogue default).
-std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key);
-
 // Maker text directories: the finish texts and the texts of the finish groups.
 inline constexpr char kTexteFinish[] = "finish";
 inline constexpr char kTexteFinishGroups[] = "finish-groups";
@@ -134,20 +127,6 @@ inline void KontaktboxMitMassen(CPO_QV* element, QvLong id) {
 
 // The element's outline polyline: emptied, then its lower and its upper corner in its own frame.
 void Umriss(CPO_QV* element, const QvPoint3& lo, const QvPoint3& hi);
-
-// ----- Texts under ids the catalogue names ------------------------------------------------------------------------
-
-// A text under an id the catalogue names for the object; an id not above 0 names nothing, and a missing object has
-// nowhere to write.
-inline void TextUnterId(CPO_QV* obj, QvLong id, const std::string& text) {
-    if (obj != nullptr && id > 0) obj->AddString(id, text, true);
-}
-// A text slot: the id made an object key of the object and its text emptied, under the same conditions.
-inline void Textplatz(CPO_QV* obj, QvLong id) {
-    if (obj == nullptr || id <= 0) return;
-    obj->AddKey(id);
-    obj->AddString(id, "", true);
-}
 
 // ----- Generated parts -----------------------------------------------------------------------------------------
 
