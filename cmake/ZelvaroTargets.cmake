@@ -12,7 +12,8 @@
 # so that including a header of a higher layer fails to compile. The plug-in layers are object libraries linked
 # into the shared libraries, which are linked with -z defs so that nothing is left for a higher layer to supply;
 # the link checks of the frame and the rules link a layer's objects with only the layers below it, so that a call
-# into a higher layer fails the build as well. Relative includes, which would reach past the include roots, are
+# into a higher layer fails the build as well; within the rules, each theme is linked with the kit and the themes
+# below it alone. Relative includes, which would reach past the include roots, are
 # refused by a test (tests/layering/).
 
 set(ZELVARO_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
@@ -52,6 +53,15 @@ function(zelvaro_plugin_layer name folder)
   zelvaro_layer_headers(${name}_headers ${folder} ${ARGN})
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PUBLIC ${name}_headers)
+  zelvaro_hidden_visibility(${name})
+endfunction()
+
+# One part of the rules layer (a subfolder of rules/): an object library of its sources that sees the rules layer
+# and the frame.
+function(zelvaro_rules_part name subfolder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/rules/${subfolder}/*.cpp)
+  add_library(${name} OBJECT ${sources})
+  target_link_libraries(${name} PUBLIC zelvaro_rules_headers)
   zelvaro_hidden_visibility(${name})
 endfunction()
 

@@ -20,6 +20,8 @@ inline constexpr QvLong PID_INITIAL_PLACEMENT_DONE = 7900605;
 inline constexpr QvLong PID_PLANNING_GROUPS_READ = 7900602;
 // Long on a TV-holder property object: 0 or absent no holder, 1 holder placed, 2 holder in cable-opening mode.
 inline constexpr QvLong PID_TV_HOLDER_STATE = 7900606;
+// String: the element's base keyword (or its set-up text); neighbours read it for stacking and base rows.
+inline constexpr QvLong PID_BASE_TYPE = 7900609;
 // Temporary longs (1) on an element whose neighbour table of that face was refreshed in the current evaluation:
 // left, right, top, bottom, front and back face.
 inline constexpr QvLong PID_NEIGHBOURS_LEFT_REFRESHED = 7900614;

@@ -20,6 +20,9 @@ public:
     // Does nothing: there is no state to reset.
     void Reset();
 
+    // ----- Shared by every theme: colour print texts ----------------------------------------------------------
+#include "frame/util/Kit.inc"
+
     // ----- Placement, alignment and neighbourhood -------------------------------------------------------------
 #include "frame/util/Placement.inc"
 

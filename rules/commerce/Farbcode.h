@@ -1,24 +1,15 @@
-// Free colours of the host's colour picker as the colour rules read them: the picker property of a value and the
-// colour code in the notation of its colour system.
+// Colours as the order and the ERP values name them: the surface of a finish and the families of option values.
+// The picker properties of a free colour and its code as its colour system writes it are in the kit
+// (rules/kit/Farbtext.h).
 #pragma once
 
 #include <string>
 
 #include "host/CQvLevelOneCore.h"
 #include "host/QvBase.h"
+#include "rules/kit/Farbtext.h"
 
 namespace zelvaro_rules {
-
-// The picker properties of a value: the picker property, the colour code and the surface; empty for an ordinary
-// catalogue value. An entry past the end reads "".
-CQvVectorString PickerEigenschaften(const std::string& value);
-// The picker property of a value (entry 0), "" for an ordinary catalogue value.
-std::string PickerEigenschaft(const std::string& value);
-// A colour code written the way its colour system writes it: an NCS code loses the two characters after its third
-// and its hyphens and gets a hyphen after its third character, a SIKKENS code keeps its first two characters and
-// what follows the next six with a blank between; codes of other systems, an NCS code under three characters and a
-// SIKKENS code under two stay as they are.
-std::string Farbcode(const std::string& system, const std::string& code);
 
 // The surface of a finish as the ERP values and article text lines of an element name it.
 struct Oberflaeche {

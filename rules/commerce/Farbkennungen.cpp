@@ -1,6 +1,7 @@
-// Colour idents and colour dependencies: the short ident of a finish that article numbers and ERP values carry,
-// the colour family of a finish or of a picker colour's palette, the design-glass texture a glass takes at its
-// size, the profile of a display cabinet by its finish and the drawer-frame colour of a lowboard. Not traced.
+// Colour idents and colour dependencies: the surface of a finish as ERP values and article texts name it, the
+// short ident of a finish that article numbers and ERP values carry, the colour family of a finish or of a picker
+// colour's palette, the design-glass texture a glass takes at its size, the profile of a display cabinet by its
+// finish and the drawer-frame colour of a lowboard. Not traced.
 #include <limits>
 #include <string>
 
@@ -82,6 +83,21 @@ std::string FarbOderPalettenfamilie(const std::string& manufacturer, const std::
                                     const std::string& colour) {
     const std::string eigenschaft = PickerEigenschaft(colour);
     return Ausfuehrungsfamilie(manufacturer, program, key, eigenschaft.empty() ? colour : eigenschaft);
+}
+
+Oberflaeche OberflaecheVon(CPO_QV* element, const std::string& finish) {
+    Oberflaeche oberflaeche{.erpWert = finish, .anzeige = MakerText(finish, kTexteFinish)};
+    if (ClTools::CheckIfIsColorPickerValue(finish)) {
+        const CQvVectorString eigenschaften = PickerEigenschaften(finish);
+        const std::string system = ClTools::GetColorPickerType(finish);
+        const std::string code = Farbcode(system, eigenschaften[kPickerFarbcode]);
+        // Strict mapping: a picker property the ERP system does not know leaves only the colour code.
+        oberflaeche.erpWert = GetZelvaroUtil()->DoERPMappingCheck(element, eigenschaften[kPickerEigenschaft], 1);
+        if (system == kFarbsystemNcs || system == kFarbsystemSikkens) oberflaeche.erpWert += code;
+        oberflaeche.anzeige = MakerGlobalText(element, eigenschaften[kPickerEigenschaft]) + " - " + code;
+    }
+    if (oberflaeche.anzeige.empty()) oberflaeche.anzeige = finish;
+    return oberflaeche;
 }
 
 }  // namespace zelvaro_rules

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
 
@@ -47,3 +48,13 @@ bool GanzeSchritte(double wert, QvLong& schritte) {
 }
 
 }  // namespace zelvaro_rules
+
+// The heights of the fronts in the carcass's openings together reach its height.
+bool ZelvaroUtil::CheckRTBlendFull(CPO_QV* po) {
+    double summe = 0.0;
+    for (CPO_QV* infill : zelvaro_rules::OeffnungsFuellungen(po)) {
+        zelvaro_rules::FrontLage lage;
+        if (zelvaro_rules::LiesFrontLage(infill, lage)) summe += lage.hoehe;
+    }
+    return !(po->GetDimZ() > summe);
+}

@@ -11,7 +11,6 @@
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
-#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_rules {
 

@@ -1,7 +1,7 @@
 // Back wall, room divider and front fill of the panel carcass. A 356 mm deep carcass gets a back-panel piece
 // behind each opening (drawers have their own back), or one back panel over its whole height when two door
-// containers fill a 630 x 1260 carcass; a carcass planned as room divider gets its room-divider geometry. Two
-// tests tell whether a room divider stands on enough support and whether the fronts fill the carcass height. Not
+// containers fill a 630 x 1260 carcass; a carcass planned as room divider gets its room-divider geometry. A
+// test tells whether a room divider stands on enough support. Not
 // traced: failures reach the caller's guard.
 #include <string>
 #include <vector>
@@ -120,13 +120,4 @@ bool ZelvaroUtil::PruefeRaumteilerPositionUnten(CPO_QV* po) {
         if (nachbar->GetClassID() == CLASS_TARVO_PO_GESTELL) return true;
     }
     return BedeckteLaenge(strecken, breite) >= breite;
-}
-
-bool ZelvaroUtil::CheckRTBlendFull(CPO_QV* po) {
-    double summe = 0.0;
-    for (CPO_QV* infill : OeffnungsFuellungen(po)) {
-        FrontLage lage;
-        if (LiesFrontLage(infill, lage)) summe += lage.hoehe;
-    }
-    return !(po->GetDimZ() > summe);
 }

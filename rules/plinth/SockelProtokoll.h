@@ -33,8 +33,6 @@ inline constexpr QvLong PID_PLINTH_TRANSFER_RECEIVED = 7900856;
 inline constexpr QvLong PID_UPPER_NEIGHBOUR_GUID = 7900869;
 // String: set-up keyword (or wall-hanging group) of the last pass; also written to PID_MOUNTING_BASE_TYPE.
 inline constexpr QvLong PID_SETUP_KEYWORD = 7900793;
-// String: the element's base keyword (or its set-up text); neighbours read it for stacking and base rows.
-inline constexpr QvLong PID_BASE_TYPE = 7900609;
 // String: wall-hanging group of a wall-hung element, empty otherwise.
 inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
 // Object key of the frame surcharge position of the mounting methods.

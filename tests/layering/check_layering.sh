@@ -39,9 +39,7 @@ theme_order=(placement media panels plinth commerce)
 
 # Theme includes that break the order for the time being (reported, not refused), as "<file> <included header>";
 # a listed include that is gone fails the check, so that the list only shrinks.
-theme_includes_allowed=(
-  "rules/panels/Raumteilerwahl.cpp rules/plinth/SockelProtokoll.h"
-)
+theme_includes_allowed=()
 
 include_directive='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'
 

@@ -200,7 +200,7 @@ bool HindernisUnter(C_ZELVARO_CL& oeffnung, const QvPoint3& start) {
     return getroffen != nullptr && !KeinHindernis(getroffen);
 }
 
-std::string Aufstellart(CPO_QV* oben) { return oben->GetStringGlobal(zelvaro_rules::PID_BASE_TYPE, "", 0); }
+std::string Aufstellart(CPO_QV* oben) { return oben->GetStringGlobal(PID_BASE_TYPE, "", 0); }
 
 bool OeffnungErlaubt(C_ZELVARO_CL& oeffnung, CPO_QV* oben) {
     const QvPoint3 p1 = oeffnung.GetP1();

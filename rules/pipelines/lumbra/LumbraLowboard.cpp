@@ -28,7 +28,6 @@ namespace {
 
 using zelvaro_rules::HOST_ID_OWN_GUID;
 using zelvaro_rules::kAnlauflaeufe;
-using zelvaro_rules::PID_BASE_TYPE;
 
 // Catalogue options of the block.
 constexpr QvLong kOptionFinish = 500;

@@ -65,7 +65,7 @@ StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context, Zustand& zus
     ClTools::GetAusf_Von_VI_Mit_DaModellNr(&fuss, zelvaro_rules::kOptionAufstellart, k504, false, false, "", false);
     const std::string aufstellung = fuss.GetStringGlobal(k504, "", 0);
     CPO_QV* oben = ClTools::SearchHighestPo(&fuss, 1, false, false, false);
-    const std::string basistyp = oben != nullptr ? oben->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") : "";
+    const std::string basistyp = oben != nullptr ? oben->GetStringLocal(PID_BASE_TYPE, "") : "";
     const CQxStringDataTable* rechts = zelvaro_rules::VorhandeneTabelle(oben, Nachbarn_rechts);
 
     bool noetig = !fuss.F_GS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "").empty() &&

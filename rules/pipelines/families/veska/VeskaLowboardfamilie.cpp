@@ -208,7 +208,7 @@ void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
 // while the element stands on another base.
 void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
     const QvLong key = zelvaro_rules::OptionGespeichert(&e, option);
-    if (e.GetStringLocal(zelvaro_rules::PID_BASE_TYPE, "") != basistyp &&
+    if (e.GetStringLocal(PID_BASE_TYPE, "") != basistyp &&
         e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kAnlauflaeufe) {
         e.DelKey(key);
     }

@@ -7,20 +7,18 @@
 
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
-#include "rules/commerce/Farbcode.h"
+#include "rules/kit/Farbtext.h"
 #include "rules/kit/RuleSupport.h"
 
+using zelvaro_rules::kFarbsystemNcs;
+using zelvaro_rules::kFarbsystemSikkens;
+using zelvaro_rules::kPickerEigenschaft;
+using zelvaro_rules::kPickerFarbcode;
 using zelvaro_rules::kTexteFinish;
 using zelvaro_rules::MakerGlobalText;
 using zelvaro_rules::MakerText;
 
 namespace {
-
-const std::string kSystemNcs = "NCS";
-const std::string kSystemSikkens = "SIKKENS";
-// Entries of a picker colour's properties: the picker property and the colour code.
-constexpr QvLong kPickerEigenschaft = 0;
-constexpr QvLong kPickerFarbcode = 1;
 
 // The finish text of "<key>#<value>", else that of the value alone.
 std::string FinishText(const std::string& value, QvLong key) {
@@ -60,24 +58,9 @@ CQvVectorString PickerEigenschaften(const std::string& value) {
 std::string PickerEigenschaft(const std::string& value) { return PickerEigenschaften(value)[kPickerEigenschaft]; }
 
 std::string Farbcode(const std::string& system, const std::string& code) {
-    if (system == kSystemNcs) return NcsSchreibweise(code);
-    if (system == kSystemSikkens) return SikkensSchreibweise(code);
+    if (system == kFarbsystemNcs) return NcsSchreibweise(code);
+    if (system == kFarbsystemSikkens) return SikkensSchreibweise(code);
     return code;
-}
-
-Oberflaeche OberflaecheVon(CPO_QV* element, const std::string& finish) {
-    Oberflaeche oberflaeche{.erpWert = finish, .anzeige = MakerText(finish, kTexteFinish)};
-    if (ClTools::CheckIfIsColorPickerValue(finish)) {
-        const CQvVectorString eigenschaften = PickerEigenschaften(finish);
-        const std::string system = ClTools::GetColorPickerType(finish);
-        const std::string code = Farbcode(system, eigenschaften[kPickerFarbcode]);
-        // Strict mapping: a picker property the ERP system does not know leaves only the colour code.
-        oberflaeche.erpWert = GetZelvaroUtil()->DoERPMappingCheck(element, eigenschaften[kPickerEigenschaft], 1);
-        if (system == kSystemNcs || system == kSystemSikkens) oberflaeche.erpWert += code;
-        oberflaeche.anzeige = MakerGlobalText(element, eigenschaften[kPickerEigenschaft]) + " - " + code;
-    }
-    if (oberflaeche.anzeige.empty()) oberflaeche.anzeige = finish;
-    return oberflaeche;
 }
 
 }  // namespace zelvaro_rules
