@@ -71,7 +71,7 @@ TEST_F(DorskTest, ANewElementIsLiftedOntoItsPlinthOnce) {
     EXPECT_DOUBLE_EQ(Z(e), 30.0);
     EXPECT_TRUE(e->IfIsKey(PID_PLINTH_LIFT_PENDING));
     EXPECT_FALSE(e->ExistsLong(PID_PLINTH_LIFT_PENDING)) << "the lift happens once";
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "fuesse");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "fuesse");
     EXPECT_DOUBLE_EQ(e->GetDoubleLocal(kHoeheMin, -1), 30.0);
 
     CPO_QV* sockel = ChildInSlot(e, 20, 0);
@@ -104,7 +104,7 @@ TEST_F(DorskTest, DraggedUpItHangsWithOptionsOffAndNoSurchargeCollected) {
     e->SetPosZ(400);
     Transfer(e);
     EXPECT_DOUBLE_EQ(Z(e), 400.0) << "a wall-hung element keeps its height";
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "wandhaengend");
     for (QvLong id : {PID_CASTORS, PID_PLINTH_OPTION_803, PID_PLINTH_OPTION_758}) {
         EXPECT_TRUE(e->ExistsLong(id)) << id;
         EXPECT_EQ(e->GetLongLocal(id, -1), 0) << id;
@@ -118,7 +118,7 @@ TEST_F(DorskTest, DraggedUpItHangsWithOptionsOffAndNoSurchargeCollected) {
 TEST_F(DorskTest, ANewElementHighUpHangsAtOnce) {
     CPO_QV* e = Lowboard(400);
     Transfer(e);
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "wandhaengend");
     EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
     EXPECT_EQ(ChildInSlot(e, 75, 9842), nullptr);
 }
@@ -138,11 +138,11 @@ TEST_F(DorskTest, AChangedBaseMovesTheElementOntoIt) {
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(c.z);
         e->AddKey(PID_PLINTH_LIFT_PENDING);  // lifted before
-        e->AddString(zelvaro_rules::PID_BASE_TYPE, "fuesse", true);
+        e->AddString(PID_BASE_TYPE, "fuesse", true);
         e->AddLong(c.option, 1, true);
         Transfer(e);
         EXPECT_DOUBLE_EQ(Z(e), c.expected) << c.base;
-        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.base);
+        EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), c.base);
     }
 }
 
@@ -156,10 +156,10 @@ TEST_F(DorskTest, OptionalOneReturnsToTheStandardOnlyFromAnotherStandingBase) {
     for (const Case& c : cases) {
         CPO_QV* e = Lowboard(200);
         e->AddKey(PID_PLINTH_LIFT_PENDING);
-        e->AddString(zelvaro_rules::PID_BASE_TYPE, c.previous, true);
+        e->AddString(PID_BASE_TYPE, c.previous, true);
         Transfer(e);
         EXPECT_DOUBLE_EQ(Z(e), c.expectedZ) << c.previous;
-        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.base) << c.previous;
+        EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), c.base) << c.previous;
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(DorskTest, EdgeFeetOrASuppressedSurchargeGiveThePlinthChildOnly) {
     CPO_QV* edge = Lowboard(0);
     edge->AddLong(PID_PLINTH_OPTION_834, 1, true);
     Transfer(edge);
-    EXPECT_EQ(edge->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
+    EXPECT_EQ(edge->GetStringLocal(PID_BASE_TYPE, ""), "edgefuss");
     EXPECT_EQ(Label(ChildInSlot(edge, 20, 0)), "DO-ED");
     EXPECT_EQ(ChildInSlot(edge, 75, 9842), nullptr);
 
@@ -197,13 +197,13 @@ TEST_F(DorskTest, TheModelSwitchForcesEdgeFeetOverThePlinthChoice) {
     Transfer(e);
     EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1);
     EXPECT_FALSE(e->ExistsStringLocal(kSockelwahl));
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "edgefuss");
 
     CPO_QV* wahl = Lowboard(0);
     wahl->AddLong(PID_CASTORS, 1, true);
     wahl->AddString(kSockelwahl, "kufe", true);
     Transfer(wahl);
-    EXPECT_EQ(wahl->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "kufe") << "the plinth choice overrides the options";
+    EXPECT_EQ(wahl->GetStringLocal(PID_BASE_TYPE, ""), "kufe") << "the plinth choice overrides the options";
     EXPECT_DOUBLE_EQ(Z(wahl), 70.0);
 }
 

@@ -89,7 +89,7 @@ TEST_F(LumbraTest, AboveItsClearanceTheElementHangsAsWHSTW) {
         if (c.hangs) {
             EXPECT_EQ(Option504(e), "WHSTW") << c.name;
             EXPECT_EQ(Aufstellart(e), "WHSTW") << c.name;
-            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "WHSTW") << c.name;
+            EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "WHSTW") << c.name;
             EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "WHSTW") << c.name;
             EXPECT_EQ(ChildInSlot(e, 547, 256), nullptr) << c.name << ": no colour surcharge";
             EXPECT_EQ(Label(sockel), "LU-WHSTW") << c.name;
@@ -99,7 +99,7 @@ TEST_F(LumbraTest, AboveItsClearanceTheElementHangsAsWHSTW) {
             const std::string base = c.edgeFeet ? "edgefuss" : "fussschiene";
             const double ph = c.edgeFeet ? 30.0 : 25.0;
             EXPECT_EQ(Aufstellart(e), "") << c.name;
-            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), base) << c.name;
+            EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), base) << c.name;
             EXPECT_EQ(Label(sockel), c.edgeFeet ? "LU-ED" : "LU-FS") << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetDimZ(), ph) << c.name;
             EXPECT_DOUBLE_EQ(sockel->GetPosZ(), -ph) << c.name;
@@ -168,7 +168,7 @@ TEST_F(LumbraTest, ConnectingFeetOnBothSidesGiveTheConnectingArticle) {
     RefreshSides({left, middle, right});
     Final(middle);
     EXPECT_EQ(Label(ChildInSlot(middle, 20, 0)), "LU-VFS-LR");
-    EXPECT_EQ(middle->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "fussschiene");
+    EXPECT_EQ(middle->GetStringLocal(PID_BASE_TYPE, ""), "fussschiene");
     Final(right);
     EXPECT_EQ(Label(ChildInSlot(right, 20, 0)), "LU-VFS-L");
 }
@@ -192,7 +192,7 @@ TEST_F(LumbraTest, AFailureInTheTracedPartEndsThePassAfterTheGroupCopy) {
     EXPECT_NO_THROW(Final(e));
     EXPECT_EQ(Option504(e), "edgefuss") << "the set-up option stays as written before the failure";
     EXPECT_EQ(ChildInSlot(e, 20, 0), nullptr);
-    EXPECT_FALSE(e->ExistsStringLocal(zelvaro_rules::PID_BASE_TYPE));
+    EXPECT_FALSE(e->ExistsStringLocal(PID_BASE_TYPE));
     EXPECT_EQ(e->GetLongLocal(zelvaro_rules::PID_PLINTH_TRANSFER_REQUEST, 0), 1) << "the request survives a failed final pass";
 
     Host().SetMakerTextThrows("txtOberflaeche", false);

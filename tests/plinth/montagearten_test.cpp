@@ -98,7 +98,7 @@ protected:
 
     // What every mounting method writes last.
     static void ExpectStoredType(const CPO_QV* e, const std::string& type, double plinth) {
-        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), type);
+        EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), type);
         EXPECT_EQ(e->GetStringLocal(kMountingBaseType, ""), type);
         EXPECT_DOUBLE_EQ(e->F_GD(kPlinthHeightFeature, -1.0), plinth);
     }
@@ -308,7 +308,7 @@ TEST_F(MontageartenTest, FalveFeetColourSurchargeOnlyOnTheElementWithoutLeftNeig
 TEST_F(MontageartenTest, FalveBridgeOfThreeIsPricedOnceOnItsLeaderByTheRowWidth) {
     std::vector<CPO_QV*> row = {Falve(0), Falve(600), Falve(1200, "AM_SW", klasse::FALVE_PO_OFFENES_ELEMENT)};
     for (CPO_QV* e : row) {
-        e->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
+        e->AddString(PID_BASE_TYPE, "BRIDGE");
         Neighbours(e);
     }
     for (CPO_QV* e : row) Util().CreateFalveMountingMethod(e, "BRIDGE", kPlinth);
@@ -334,9 +334,9 @@ TEST_F(MontageartenTest, FalveBridgeRowStartsRightOfAnElementOfAnotherBase) {
     CPO_QV* feet = Falve(0);
     CPO_QV* leader = Falve(600);
     CPO_QV* follower = Falve(1200, "AM_SW", klasse::FALVE_PO_OFFENES_ELEMENT);
-    feet->AddString(zelvaro_rules::PID_BASE_TYPE, "EDGEFUSS");
-    leader->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
-    follower->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
+    feet->AddString(PID_BASE_TYPE, "EDGEFUSS");
+    leader->AddString(PID_BASE_TYPE, "BRIDGE");
+    follower->AddString(PID_BASE_TYPE, "BRIDGE");
     RefreshSides({feet, leader, follower});
     Util().CreateFalveMountingMethod(leader, "BRIDGE", kPlinth);
     Util().CreateFalveMountingMethod(follower, "BRIDGE", kPlinth);
@@ -347,8 +347,8 @@ TEST_F(MontageartenTest, FalveBridgeRowStartsRightOfAnElementOfAnotherBase) {
 TEST_F(MontageartenTest, FalveBridgeRowWalkEndsAtARepeatedElementAndAMissingArticleIsReported) {
     CPO_QV* a = Falve(0);
     CPO_QV* b = Falve(600);
-    b->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
-    a->AddString(zelvaro_rules::PID_BASE_TYPE, "BRIDGE");
+    b->AddString(PID_BASE_TYPE, "BRIDGE");
+    a->AddString(PID_BASE_TYPE, "BRIDGE");
     WriteRow(a, "Nachbarn_rechts", {b->GetGUID(), 0, 450, 0, 700});
     WriteRow(b, "Nachbarn_rechts", {a->GetGUID(), 0, 450, 0, 700});
     Util().CreateFalveMountingMethod(a, "BRIDGE", kPlinth);

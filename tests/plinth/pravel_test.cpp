@@ -77,7 +77,7 @@ TEST_F(PravelTest, WithoutOptionalHangingEveryPassPutsTheElementOnItsPlinth) {
     Final(e);
     EXPECT_DOUBLE_EQ(Z(e), 20.0) << "never hangs";
     EXPECT_EQ(Option504(e), "Sockel_S");
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "Sockel_S");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "Sockel_S");
     EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "Sockel_S");
     EXPECT_DOUBLE_EQ(e->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", -1.0), 20.0);
     CPO_QV* sockel = ChildInSlot(e, 20, 0);
@@ -104,7 +104,7 @@ TEST_F(PravelTest, OptionalHangingRaisedAboveThePlinthHangsWithoutEdgeFeet) {
         if (c.hangs) {
             EXPECT_DOUBLE_EQ(Z(e), c.z) << "a hanging element keeps its height";
             EXPECT_EQ(Option504(e), "WH");
-            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "WH");
+            EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "WH");
             EXPECT_EQ(e->GetStringLocal(kMontagebasis, ""), "WH");
             CPO_QV* label = ChildInSlot(e, 21, 0);
             ASSERT_NE(label, nullptr);
@@ -115,7 +115,7 @@ TEST_F(PravelTest, OptionalHangingRaisedAboveThePlinthHangsWithoutEdgeFeet) {
         } else {
             EXPECT_DOUBLE_EQ(Z(e), 130.0) << c.z << ": lifted onto the edge feet";
             EXPECT_EQ(Option504(e), "Edgefüße, Oberfläche: Schwarz (35,-)") << c.z;
-            EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss") << c.z;
+            EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "edgefuss") << c.z;
             EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), "PR-ED") << c.z;
         }
     }
@@ -158,7 +158,7 @@ TEST_F(PravelTest, AChosenPlinthTakesTheArticleOfItsSoundSystem) {
         if (*c.soundsystem != '\0') e->AddString(k541, c.soundsystem, true);
         Final(e);
         EXPECT_EQ(Option504(e), c.article) << c.wahl << " " << c.soundsystem;
-        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), c.article);
+        EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), c.article);
         EXPECT_DOUBLE_EQ(Z(e), c.ph);
         EXPECT_EQ(Label(ChildInSlot(e, 20, 0)), c.article);
     }

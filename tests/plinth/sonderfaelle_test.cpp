@@ -36,7 +36,7 @@ TEST_F(SonderfaelleTest, TxlEdgeFeetInAluminiumGetTheFullTextTheSurchargeAndTheH
     EXPECT_EQ(Article(ChildInSlot(e, 67, 17)), "SO-WF");
     EXPECT_EQ(e->GetLongLocal(PID_PLINTH_OPTION_834, 0), 1);
     EXPECT_FALSE(e->ExistsStringLocal(7900745));
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "edgefuss");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "edgefuss");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 130);
 }
 
@@ -91,7 +91,7 @@ TEST_F(EinfachTest, WithoutAnAllowedBaseTheCarcassHangsWhereverItIs) {
         EXPECT_FALSE(e->FeatureExistsFeatureLocal("FN_ZELVARO_KORPUS_SOCKELHOEHE_D"));
         EXPECT_DOUBLE_EQ(e->GetDimZ(), 700);
         EXPECT_DOUBLE_EQ(e->GetPosZ(), z);
-        EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "wandhaengend");
+        EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "wandhaengend");
         EXPECT_TRUE(e->IfIsKey(7900600));
         EXPECT_EQ(e->GetLongLocal(7900601, 0), 1);
     }
@@ -115,7 +115,7 @@ TEST_F(EinfachTest, OnTheFloorAWallHungChoiceStandsOnThePlinthBoard) {
 
 TEST_F(EinfachTest, RaisedCarcassHangsUntilItsOptionIsChanged) {
     CPO_QV* e = Carcass(800.0, "sockelplatte");
-    e->AddString(zelvaro_rules::PID_BASE_TYPE, "sockelplatte", true);
+    e->AddString(PID_BASE_TYPE, "sockelplatte", true);
     Util().SockeluebertragungEinfach(e);
     EXPECT_EQ(Option504(e), "wandhaengend");
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 800);
@@ -127,7 +127,7 @@ TEST_F(EinfachTest, RaisedCarcassHangsUntilItsOptionIsChanged) {
     EXPECT_DOUBLE_EQ(e->GetPosZ(), 0);
     EXPECT_DOUBLE_EQ(e->GetDimZ(), 800);
     EXPECT_EQ(ChildInSlot(e, 102, 12131), nullptr) << "only the plinth board has a surcharge";
-    EXPECT_EQ(e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""), "gestell");
+    EXPECT_EQ(e->GetStringLocal(PID_BASE_TYPE, ""), "gestell");
 }
 
 TEST_F(EinfachTest, ArticlesOfFewerThanFourPartsGiveNoTextLines) {

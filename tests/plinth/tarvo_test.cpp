@@ -165,7 +165,7 @@ TEST_F(TarvoTest, RaisedElementsOnARackOnFullCarriersOrOnTheWall) {
             Tarvo(klasse::TARVO_PO_GESTELL, {1260, 450, 500}, {0, 0, 0});
         } else {
             for (double x : {0.0, 630.0}) {
-                Tarvo(klasse::TARVO_LOWBOARD, {630, 450, 500}, {x, 0, 0})->AddString(zelvaro_rules::PID_BASE_TYPE, c.belowBase, true);
+                Tarvo(klasse::TARVO_LOWBOARD, {630, 450, 500}, {x, 0, 0})->AddString(PID_BASE_TYPE, c.belowBase, true);
             }
         }
         RefreshSides({e});

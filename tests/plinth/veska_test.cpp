@@ -79,7 +79,7 @@ protected:
         Early(e);
         Final(e);
     }
-    static std::string BaseType(const CPO_QV* e) { return e->GetStringLocal(zelvaro_rules::PID_BASE_TYPE, ""); }
+    static std::string BaseType(const CPO_QV* e) { return e->GetStringLocal(PID_BASE_TYPE, ""); }
     static QvPoint3 DimOf(const CPO_QV* o) { return {o->GetDimX(), o->GetDimY(), o->GetDimZ()}; }
     static QvPoint3 PosOf(const CPO_QV* o) { return {o->GetPosX(), o->GetPosY(), o->GetPosZ()}; }
     static bool HasPlinthHeight(const CPO_QV* e) {
