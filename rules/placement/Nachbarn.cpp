@@ -1,8 +1,7 @@
 // Neighbour detection: per face of an element's box a string table of the elements that touch the face, filled
 // from the host's contact query (a part of another element that touches the face is left out), and the small
-// predicates on those tables. A pipeline refreshes the faces it needs
-// with a mask; the refresh mark on the element keeps a face from being probed twice in one evaluation. None of
-// these rules is traced.
+// predicates on those tables. A pipeline refreshes the faces it needs with a mask; the refresh mark on the element
+// keeps a face from being probed twice in one evaluation. None of these rules is traced.
 #include <array>
 #include <string>
 
