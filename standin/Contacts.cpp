@@ -19,6 +19,8 @@ namespace {
 
 // Distance within which a polygon lies in the probe's plane, and the overlap it needs along each edge.
 constexpr double kTouchTolerance = 0.01;
+// The contact type of element bodies: the id under which MOQuader02 lays the body box.
+constexpr QvLong kBodyBoxContactId = 10;
 
 QvPoint3 Minus(const QvPoint3& a, const QvPoint3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 double Dot(const QvPoint3& a, const QvPoint3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -258,9 +260,11 @@ void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, dou
     AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, {flags, b, kind, extra}));
 }
 
+// The object's body box: laid under the contact type of element bodies, so that the touch filter of that type finds
+// it as it finds a body box of MakeContactpolyQuader11.
 void CClPolygonHelper::MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   bool b) {
-    AddContactPoly(obj, Box(0, "MOQuader02", x, y, z, dx, dy, dz, {b}));
+    AddContactPoly(obj, Box(kBodyBoxContactId, "MOQuader02", x, y, z, dx, dy, dz, {b}));
 }
 
 void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,

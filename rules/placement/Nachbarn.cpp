@@ -1,16 +1,18 @@
-// Neighbour detection: per face of an element's box a string table of the objects that touch the face, filled
-// from the host's contact query, and the small predicates on those tables. A pipeline refreshes the faces it needs
-// with a mask; the refresh mark on the element keeps a face from being probed twice in one evaluation. None of
-// these rules is traced.
+// Neighbour detection: per face of an element's box a string table of the elements that touch the face, filled
+// from the host's contact query (a part of another element that touches the face is left out), and the small
+// predicates on those tables. A pipeline refreshes the faces it needs with a mask; the refresh mark on the element
+// keeps a face from being probed twice in one evaluation. None of these rules is traced.
 #include <array>
 #include <string>
 
+#include "frame/ProductClass.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
 #include "rules/kit/RuleSupport.h"
 
+using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
 
@@ -81,6 +83,22 @@ QvPoint3 NachAussen(QvPoint3 ecke, const FlaechenGeometrie& flaeche, double abst
     return ecke;
 }
 
+// True when the object is a part of an element (a component class of the maker): a side panel that lays its body
+// box beside or over the faces of the elements around its own carcass.
+bool IstBauteil(const CPO_QV* object) {
+    const ProductClassInfo* info = FindProductClassInfo(object->GetClassID());
+    return info != nullptr && info->kind == ProductKind::Bauteil;
+}
+
+// Leaves in a contact table the elements alone: a part of another element touching the face is no neighbour, its
+// element is one when it touches the face itself. Rows whose object is gone stay for the readers to skip.
+void OhneBauteile(CQxStringDataTable* table) {
+    for (QvLong row = RowsOf(table) - 1; row >= 0; --row) {
+        const CPO_QV* object = LebendesObjekt(table, row);
+        if (object != nullptr && IstBauteil(object)) table->DelRow(row);
+    }
+}
+
 // Refreshes one face unless it was refreshed in this evaluation; marks it in either case.
 void AktualisiereTabelle(ZelvaroUtil& util, CPO_QV* object, const NachbarTabelle& tabelle) {
     if (object->ExistsLongLocal(tabelle.marke)) return;
@@ -104,6 +122,7 @@ void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double
     mc->TouchInfoSetFilter(contactType, 0);
     mc->TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, "");
     mc->TouchInfoGetRectangleContactdataToTable(table);
+    OhneBauteile(table);
 }
 
 void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {

@@ -142,6 +142,14 @@ TEST_F(BrushOpeningTest, TheChecksOfItsModeRefuseTheOpening) {
              WriteRow(darunter, Nachbarn_oben, darueber->GetGUID(), {300, 1500, 0, 450});
          },
          true},
+        {"panel carcass flush on the panel carcass, found by its own body box", "BR-0",
+         [](BrushOpeningTest& t) {
+             t.Element(klasse::BLENDENKORPUS);
+             Place(klasse::BLENDENKORPUS).Dim({1800, 450, 400}).At({0, 0, 400}).Program("KORP");
+             // The panel carcass asks for its neighbours itself once it has settled.
+             for (int i = 0; i < 7; ++i) Host().Recalculate();
+         },
+         false},
         {"plain carcass flush on the panel carcass", "BR-0",
          [](BrushOpeningTest& t) {
              CPO_QV* darunter = t.Element(klasse::BLENDENKORPUS);

@@ -205,5 +205,17 @@ TEST_F(DrillingTest, TheSubwooferOpeningCountsOnlyAMakersPanelCarcassBelowEither
     }
 }
 
+TEST_F(DrillingTest, TheSubwooferOpeningIsRefusedOverAPanelCarcassByTheBodyBoxTheCarcassLaysItself) {
+    CPO_QV* carcass = Carcass("BLK", {630, 497, 400});
+    carcass->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+    Host().RunEvent(carcass);
+    const double oberkante = carcass->GetP1w().z + carcass->GetDimZ();
+    CPO_QV* opening = Make(klasse::EIGENSCH_SUBWOOFEROEFFNUNG, {630, 400, 19}, {0, 0, oberkante + 5.0});
+    opening->AddString(PID_SUBWOOFER_OPENING, "1", true);
+    opening->AddLong(PID_SUBWOOFER_OPENING, 1, true);
+    Host().RunEvent(opening);
+    EXPECT_FALSE(opening->ExistsStringLocal(PID_SUBWOOFER_OPENING));
+}
+
 }  // namespace
 }  // namespace equipment_test

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
@@ -136,6 +137,28 @@ TEST_F(FalveOffenTest, TwoOpenElementsSideBySideAreEachHinted) {
     EXPECT_EQ(Count(HintsOf(links), "83"), 1);
     EXPECT_EQ(Count(HintsOf(rechts), "83"), 1);
     EXPECT_EQ(Count(HintsOf(allein), "83"), 0);
+}
+
+TEST_F(FalveOffenTest, TwoOpenElementsAsPlannedFindEachOtherAndPanelOnlyTheirOuterSides) {
+    // No body box from the start: each element is found by the box its own evaluation lays.
+    CPO_QV* links = Place(klasse::FALVE_PO_OFFENES_ELEMENT).Dim({600, 400, 700}).Program("FALV");
+    CPO_QV* rechts = Place(klasse::FALVE_PO_OFFENES_ELEMENT).Dim({600, 400, 700}).At({600, 0, 0}).Program("FALV");
+    for (CPO_QV* o : {links, rechts}) {
+        o->AddString(HOST_ID_ARTICLE, "FO06070001");
+        o->AddString(k614, "WEISS");
+    }
+    Host().Recalculate();
+    Host().Recalculate();
+    for (auto [o, seiten] : {std::pair{links, "L"}, std::pair{rechts, "R"}}) {
+        SCOPED_TRACE(seiten);
+        EXPECT_EQ(o->GetStringLocal(k533, ""), seiten);
+        EXPECT_DOUBLE_EQ(o->GetDoubleLocal(HOST_ID_SALES_WIDTH, -1.0), 620.5);
+        EXPECT_DOUBLE_EQ(o->GetDoubleLocal(HOST_ID_SIDE_PANEL_WIDTH, -1.0), 20.5);
+        const std::vector<std::string> hinweise = HintsOf(o);
+        EXPECT_EQ(Count(hinweise, "83"), 1) << "beside another open element";
+        EXPECT_EQ(Count(hinweise, "91"), 1) << "a panel on one side at the end of the row";
+        EXPECT_EQ(Count(hinweise, "89"), 0) << "not panelled on both sides";
+    }
 }
 
 TEST_F(FalveOffenTest, VeneerDirectionAndTheVeneerSurchargeOfPriceGroupThree) {

@@ -156,6 +156,49 @@ TEST_F(FalveBlendeTest, AContinuousPanelRunsOverTheStackAndIsHintedBeyondItsLeng
     }
 }
 
+TEST_F(FalveBlendeTest, AContinuousPanelSpansTheSideboardsStackedOnItsCarcassAsTheyFindEachOther) {
+    struct Fall {
+        std::vector<double> oben;
+        double hoehe;
+        bool hinweis;
+    };
+    const Fall faelle[] = {{{700, 700}, 2000.0, false}, {{700, 700, 700}, 2700.0, true}};
+    double x = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.hoehe);
+        // Sideboards as a plan places them: no contact rows and no body box until their own evaluation.
+        const auto sideboard = [x](double dz, double z, const char* stapel) {
+            CPO_QV* e = Place(klasse::FALVE_PO_SIDEBOARD).Dim({1200, 400, dz}).At({x, 0, z}).Program("FALV");
+            Element(e).Feature(FN_QV_PLANTYPE_CONSTR_TYPE_S, "FQ2");
+            e->AddString(HOST_ID_ARTICLE, "FS12070001");
+            e->AddString(k614, "WEISS");
+            e->AddString(k651, stapel);
+            return e;
+        };
+        CPO_QV* b = Blende(sideboard(600, 0, "U"));
+        b->AddLong(PID_CONTINUOUS_PANEL, 1);
+        std::vector<CPO_QV*> oben;
+        double z = 600.0;
+        for (double h : f.oben) {
+            oben.push_back(sideboard(h, z, "O"));
+            Blende(oben.back());
+            z += h;
+        }
+        x += 5000.0;
+        // The walk reaches one element further with each evaluation; later ones must keep the whole height, though
+        // the panel's own box then reaches past the faces of the elements it covers.
+        for (int i = 0; i < 5; ++i) Host().Recalculate();
+
+        EXPECT_DOUBLE_EQ(b->GetDoubleLocal(PID_CONTINUOUS_PANEL_HEIGHT, 0.0), f.hoehe);
+        EXPECT_EQ(Text(ChildInSlot(b, kZuLangSlot[0], kZuLangSlot[1]), HOST_ID_HINT_CODE),
+                  f.hinweis ? "107" : "(no object)");
+        for (CPO_QV* e : oben) {
+            EXPECT_EQ(e->GetLongLocal(PID_CONTINUOUS_PANEL_SET, 0), 1);
+            EXPECT_DOUBLE_EQ(e->F_GD(FN_ZELVARO_BLENDE_MATERIALSTAERKE_D, 0.0), 19.0);
+        }
+    }
+}
+
 TEST_F(FalveBlendeTest, TheUpwardWalkEndsAtAMissingObjectACycleTenElementsOrABranch) {
     struct Fall {
         const char* wie;

@@ -1,12 +1,13 @@
 // The FALVE sideboard's run: hole rows of display cabinets, the outline widened by its side panels (with the open
-// element's beside it), cable-cut and fitting-shelf codes, the drawer area of a room-divider row and the
-// drawer-depth hint.
+// element's beside it, and along a row of sideboards that find each other by their body boxes), cable-cut and
+// fitting-shelf codes, the drawer area of a room-divider row and the drawer-depth hint.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "tests/support/Scene.h"
 
@@ -58,11 +59,18 @@ protected:
         LoadCatalogue(kKatalog);
     }
 
-    // A FALVE master of the class with its white side-panel colour.
-    static CPO_QV* Master(QvLong klasse, QvPoint3 dim, QvPoint3 pos) {
-        CPO_QV* s = Place(klasse).Dim(dim).At(pos).Body().Program("FALV");
+    // A FALVE master of the class with its white side-panel colour, as a plan places it: its body box is the one
+    // its own evaluation lays.
+    static CPO_QV* Geplant(QvLong klasse, QvPoint3 dim, QvPoint3 pos) {
+        CPO_QV* s = Place(klasse).Dim(dim).At(pos).Program("FALV");
         s->AddString(HOST_ID_ARTICLE, "FS12070001");
         s->AddString(k614, "WEISS");
+        return s;
+    }
+    // The same with a body box from the start.
+    static CPO_QV* Master(QvLong klasse, QvPoint3 dim, QvPoint3 pos) {
+        CPO_QV* s = Geplant(klasse, dim, pos);
+        Element(s).Body();
         return s;
     }
     static CPO_QV* Sideboard(QvPoint3 dim = {1200, 400, 700}, QvPoint3 pos = {}) {
@@ -176,6 +184,37 @@ TEST_F(FalveSideboardTest, OutlineAndSalesWidthOfBothMastersFollowTheSidePanels)
     }
 }
 
+TEST_F(FalveSideboardTest, ARowOfSideboardsFindsItsNeighboursAndPanelsOnlyItsEnds) {
+    CPO_QV* links = Geplant(klasse::FALVE_PO_SIDEBOARD, {600, 400, 700}, {0, 0, 0});
+    CPO_QV* mitte = Geplant(klasse::FALVE_PO_SIDEBOARD, {600, 400, 700}, {600, 0, 0});
+    CPO_QV* rechts = Geplant(klasse::FALVE_PO_SIDEBOARD, {600, 400, 700}, {1200, 0, 0});
+    Host().Recalculate();
+    Host().Recalculate();
+    struct Erwartung {
+        CPO_QV* element;
+        const char* name;
+        const char* seiten;
+        double verkaufsbreite, zugabe;
+    };
+    const Erwartung erwartungen[] = {
+        {links, "left end", "L", 620.0, 20.0},
+        {mitte, "middle", "M", 600.0, 0.0},
+        {rechts, "right end", "R", 620.0, 20.0},
+    };
+    for (const Erwartung& e : erwartungen) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.element->GetStringLocal(k533, ""), e.seiten);
+        EXPECT_DOUBLE_EQ(e.element->GetDoubleLocal(HOST_ID_SALES_WIDTH, -1.0), e.verkaufsbreite);
+        EXPECT_DOUBLE_EQ(e.element->GetDoubleLocal(kSeitenzugabe, -1.0), e.zugabe);
+        const bool blende = e.element != mitte;
+        EXPECT_EQ(e.element->ExistsStringLocal(k510), blende) << "the side-panel colour text";
+        EXPECT_EQ(e.element->IfIsKey(k614), blende);
+        for (const char* code : {"87", "88", "106"}) EXPECT_FALSE(Has(HintsOf(e.element), code)) << code;
+    }
+    EXPECT_EQ(Table(mitte, Nachbarn_links)->GetRowCount(), 1);
+    EXPECT_EQ(Table(mitte, Nachbarn_rechts)->GetRowCount(), 1);
+}
+
 TEST_F(FalveSideboardTest, AContinuousSidePanelTakesTheColourTextAndTheSidesCopy) {
     CPO_QV* s = Sideboard();
     s->AddString(k533, "LR");
@@ -259,6 +298,36 @@ TEST_F(FalveSideboardTest, DrawerAreaOfARoomDividerRow) {
         if (marker) {
             EXPECT_EQ(ChildInSlot(links, 500, 987)->GetStringLocal(HOST_ID_HINT_CODE, ""), "92");
         }
+    }
+}
+
+TEST_F(FalveSideboardTest, ARoomDividerRowIsOneGroupWhoseStartCarriesTheDrawerAreaMarker) {
+    struct Fall {
+        double links, rechts;  // the drawer area of each element
+        bool marker;
+    };
+    // The row of 800 and 400 allows 280000 together; the left element alone would allow only 186667.
+    const Fall faelle[] = {{200000.0, 80000.0, false}, {200000.0, 80001.0, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rechts);
+        Host().Reset();
+        LoadCatalogue(kKatalog);
+        CPO_QV* links = Geplant(klasse::FALVE_PO_SIDEBOARD, {800, 400, 700}, {});
+        CPO_QV* rechts = Geplant(klasse::FALVE_PO_SIDEBOARD, {400, 400, 700}, {800, 0, 0});
+        for (CPO_QV* s : {links, rechts}) s->AddLong(PID_ROOM_DIVIDER, 1);
+        KeyedPart(links, klasse::FALVE_FRONT)->AddDouble(7900890, f.links);
+        KeyedPart(rechts, klasse::FALVE_FRONT)->AddDouble(7900890, f.rechts);
+        // The right element stands when the row is evaluated: it has laid its body box.
+        Host().RunEvent(rechts);
+        Host().Recalculate();
+        EXPECT_EQ(Table(links, "POGroup")->GetRowCount(), 2);
+        const CPO_QV* marker = ChildInSlot(links, 500, 987);
+        ASSERT_EQ(marker != nullptr, f.marker);
+        if (marker != nullptr) {
+            EXPECT_EQ(marker->GetStringLocal(HOST_ID_HINT_CODE, ""), "92");
+            EXPECT_DOUBLE_EQ(marker->GetDimX(), 1200.0) << "as wide as the group";
+        }
+        EXPECT_EQ(ChildInSlot(rechts, 500, 987), nullptr) << "only the start of the row";
     }
 }
 

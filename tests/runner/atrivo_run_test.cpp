@@ -590,8 +590,9 @@ TEST_F(AtrivoRunTest, AFalveSideboardWithItsFrontAndCableCutAndAnOpenElementWith
     const json objects = ExampleObjects();
     const json* sideboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A80}");
     ASSERT_NE(sideboard, nullptr);
-    // Standing alone it has a 19 mm side panel on each side: 20 mm more per side in the sales width.
-    EXPECT_EQ(sideboard->at("doubles").at("10572"), 1240.0);
+    // The open element stands to its right: a 19 mm side panel on its left side only, 20 mm more in the sales width.
+    EXPECT_EQ(sideboard->at("strings").at("7960533"), "L");
+    EXPECT_EQ(sideboard->at("doubles").at("10572"), 1220.0);
     EXPECT_EQ(sideboard->at("strings").at("7900882"), "100") << "LED cable cut in compartment 1";
     EXPECT_EQ(sideboard->at("strings").at("7960550"), "LED-Kabeldurchlass | 100");
     EXPECT_EQ(sideboard->at("tables").at("FrontbildData"), json::parse(R"([["1", "SL", "FQ2-SL", "1"]])"));
@@ -599,8 +600,10 @@ TEST_F(AtrivoRunTest, AFalveSideboardWithItsFrontAndCableCutAndAnOpenElementWith
 
     const json* offen = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A83}");
     ASSERT_NE(offen, nullptr);
-    EXPECT_EQ(offen->at("doubles").at("10572"), 641.0) << "the open element's allowance is half a millimetre more";
-    EXPECT_EQ(offen->at("hints"), json::array({"89"}));
+    // Its left side stands against the sideboard, its right side ends the row with a panel.
+    EXPECT_EQ(offen->at("strings").at("7960533"), "R");
+    EXPECT_EQ(offen->at("doubles").at("10572"), 620.5) << "the open element's allowance is half a millimetre more";
+    EXPECT_EQ(offen->at("hints"), json::array({"91"}));
     EXPECT_EQ(offen->at("doubles").at("7900889"), 140.0) << "two LED strips of 70 cm";
     bool ledAufpreis = false;
     for (const json& kind : offen->at("children")) {
@@ -736,6 +739,45 @@ TEST_F(AtrivoRunTest, AContinuousFalveSidePanelRunsOverTheCarcassesStackedOnItsS
         ASSERT_NE(oben, nullptr);
         EXPECT_EQ(oben->at("longs").at("7900927"), 1);
         EXPECT_EQ(oben->at("strings").at("7960614"), "WEISS");
+    }
+}
+
+TEST_F(AtrivoRunTest, ARowOfThreeFalveSideboardsPanelsItsEndsAndNotItsMiddle) {
+    const json objects = ExampleObjects();
+    struct Erwartung {
+        const char* guid;
+        const char* seiten;
+        double verkaufsbreite, zugabe;
+    };
+    // 600 mm elements with 19 mm panels: 20 mm more on the outer side of each end, nothing in the middle.
+    const Erwartung reihe[] = {{"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B10}", "L", 620.0, 20.0},
+                               {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B11}", "M", 600.0, 0.0},
+                               {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B12}", "R", 620.0, 20.0}};
+    for (const Erwartung& e : reihe) {
+        SCOPED_TRACE(e.seiten);
+        const json* element = FindByGuid(objects, e.guid);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->at("strings").at("7960533"), e.seiten);
+        EXPECT_EQ(element->at("doubles").at("10572"), e.verkaufsbreite);
+        EXPECT_EQ(element->at("doubles").at("10560"), e.zugabe);
+        EXPECT_EQ(element->at("strings").contains("7960510"), std::string(e.seiten) != "M") << "side-panel colour text";
+        EXPECT_EQ(element->at("tables").at("POGroup").size(), 3u) << "one planning group";
+    }
+}
+
+TEST_F(AtrivoRunTest, AContinuousFalveSidePanelRunsOverTheSideboardsStackedOnItsSideboard) {
+    const json objects = ExampleObjects();
+    const json* unten = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B14}");
+    ASSERT_NE(unten, nullptr);
+    const json* blende = FindByGuid(unten->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B15}");
+    ASSERT_NE(blende, nullptr);
+    EXPECT_EQ(blende->at("doubles").at("7900926"), 2000.0);
+    for (const char* guid : {"{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B16}", "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5B18}"}) {
+        SCOPED_TRACE(guid);
+        const json* oben = FindByGuid(objects, guid);
+        ASSERT_NE(oben, nullptr);
+        EXPECT_EQ(oben->at("longs").at("7900927"), 1) << "covered by the panel of the element below";
+        EXPECT_FALSE(oben->at("strings").contains("7960510")) << "no panel colour text of its own";
     }
 }
 

@@ -175,6 +175,30 @@ TEST_F(ContactsTest, FilterSelectsPolygonIdsUntilChangedAndACycleStartClearsIt) 
     EXPECT_EQ(guids(), both);
 }
 
+TEST_F(ContactsTest, TheBodyBoxOfMOQuader02IsFoundByTheBodyFilterLikeABodyPolygon) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* neighbour = PlaceBox({.dim = {300, 400, 500}, .pos = {800, 0, 0}});
+    CClPolygonHelper::MOQuader02(neighbour, 0, 0, 0, 300, 300, 450, true);
+    Host().App()->TouchInfoSetFilter(kBodyType, 0);
+    const std::vector<Row> rows = ProbeRightFace(element);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Row{neighbour->GetGUID(), "0", 0, 300, 0, 450})) << "the box as laid, not the object";
+    const auto polys = Host().ContactPolygons(neighbour);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0], (std::pair<QvLong, std::string>{kBodyType, "MOQuader02"}));
+
+    // It is the body box of its object: a body polygon laid later takes its place, and it takes theirs.
+    CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 400, 200, kBodyType, 63, true, false);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 200);
+    CClPolygonHelper::MOQuader02(neighbour, 0, 0, 0, 300, 400, 350, true);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 350);
+    EXPECT_EQ(Host().ContactPolygons(neighbour).size(), 1u);
+
+    Host().App()->TouchInfoSetFilter(0, 0);
+    EXPECT_TRUE(ProbeRightFace(element).empty()) << "no polygon of id 0";
+    Host().App()->TouchInfoFilterReset();
+}
+
 TEST_F(ContactsTest, ContactTableIsEmptiedBeforeTheRowsOfTheLastProbe) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     Body({300, 400, 500}, {800, 0, 0});
