@@ -192,7 +192,7 @@ constexpr RunStep<C_ZELVARO_CL, GestellteilZustand> kGestellteil[] = {
     {"Kontakt", &TeilKontakt},                                                   // 4
     {"Variante", &Variante},                                                     // 5
     {"Artikel", &Gestellartikel},                                                // 6-8
-    {"Stuecke", &Gestellstuecke},                                                // 9-11
+    {"Stuecke", &Gestellstuecke},                                                // 8-11
     {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 12
 };
 
