@@ -172,14 +172,30 @@ StepResult Einlegeboden(C_ZELVARO_CL& boden, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kBeschlageinsatz[] = {
-    {"Basis", kBasis}, {"Beschlageinsatz", &Beschlageinsatz}, {"Kinder", &Kinder<C_ZELVARO_CL>}};
-constexpr RunStep<C_ZELVARO_CL> kTuer[] = {{"Basis", kBasis}, {"Tuer", &Tuer}, {"Kinder", &Kinder<C_ZELVARO_CL>}};
+    {"Basis", kBasis},                      // 1
+    {"Beschlageinsatz", &Beschlageinsatz},  // 1-3
+    {"Kinder", &Kinder<C_ZELVARO_CL>},      // 4
+};
+constexpr RunStep<C_ZELVARO_CL> kTuer[] = {
+    {"Basis", kBasis},                  // 1
+    {"Tuer", &Tuer},                    // 1-3
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 4
+};
 constexpr RunStep<C_ZELVARO_CL> kTestbaugruppe[] = {
-    {"Basis", kBasis}, {"Testbaugruppe", &Testbaugruppe}, {"Kinder", &Kinder<C_ZELVARO_CL>}};
+    {"Basis", kBasis},                  // 1
+    {"Testbaugruppe", &Testbaugruppe},  // 2-3
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 4
+};
 constexpr RunStep<C_ZELVARO_CL> kMittelsteg[] = {
-    {"Basis", kBasis}, {"Mittelsteg", &Mittelsteg}, {"Kinder", &Kinder<C_ZELVARO_CL>}};
+    {"Basis", kBasis},                  // 1
+    {"Mittelsteg", &Mittelsteg},        // 1-5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 6
+};
 constexpr RunStep<C_ZELVARO_CL> kEinlegeboden[] = {
-    {"Basis", kBasis}, {"Einlegeboden", &Einlegeboden}, {"Kinder", &Kinder<C_ZELVARO_CL>}};
+    {"Basis", kBasis},                  // 1
+    {"Einlegeboden", &Einlegeboden},    // 2-7
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 8
+};
 
 }  // namespace
 

@@ -13,9 +13,9 @@ StepResult Gestelllinie(C_ZELVARO_CL& assembly, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kGestellablauf[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Gestelllinie", &Gestelllinie},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Gestelllinie", &Gestelllinie},                                             // 2-5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 6
 };
 
 }  // namespace

@@ -168,45 +168,45 @@ constexpr Schritt::Lauf kBasis = &Basis;
 // the element and notes a quarter turn in host long 13270; its hint comes after the host longs.
 constexpr GriffkorpusZeile kKorpusOffen{.drehung = true, .drehlageMerken = true};
 constexpr Schritt kKorpusOffenSchritte[] = {
-    {"Guid", &Guid},
-    {"Optionen", &Optionen},
-    {"UnterverglasungVorBasis", &Unterverglasung},
-    {"Basis", kBasis},
-    {"Blenden", &Blenden},
-    {"Beschriftung", &Beschriftung<kKorpusOffen>},
-    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
-    {"HostWerte", &HostWerte},
-    {"HinweisNachLongs", &Hinweis},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Guid", &Guid},                                            // 1
+    {"Optionen", &Optionen},                                    // 2
+    {"UnterverglasungVorBasis", &Unterverglasung},              // 3
+    {"Basis", kBasis},                                          // 4
+    {"Blenden", &Blenden},                                      // 5
+    {"Beschriftung", &Beschriftung<kKorpusOffen>},              // 6
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},  // 7
+    {"HostWerte", &HostWerte},                                  // 8
+    {"HinweisNachLongs", &Hinweis},                             // 9
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                    // 10
 };
 
 // The metal carcass refreshes its neighbour tables and turns its label child with the element.
 constexpr GriffkorpusZeile kKorpusMetall{.drehung = true};
 constexpr Schritt kKorpusMetallSchritte[] = {
-    {"Guid", &Guid},
-    {"Basis", kBasis},
-    {"Nachbarn", &Nachbarn},
-    {"Beschriftung", &Beschriftung<kKorpusMetall>},
-    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
-    {"HostWerte", &HostWerte},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Guid", &Guid},                                            // 1
+    {"Basis", kBasis},                                          // 2
+    {"Nachbarn", &Nachbarn},                                    // 3
+    {"Beschriftung", &Beschriftung<kKorpusMetall>},             // 4
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},  // 5
+    {"HostWerte", &HostWerte},                                  // 6
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                    // 7
 };
 
 // The display cabinet sets its under-glazing after the base evaluation, lays its panels and changes its hinge
 // side; its label child is never turned, and its hint comes before the host longs.
 constexpr GriffkorpusZeile kVitrine{};
 constexpr Schritt kVitrineSchritte[] = {
-    {"Guid", &Guid},
-    {"Optionen", &Optionen},
-    {"Basis", kBasis},
-    {"UnterverglasungNachBasis", &Unterverglasung},
-    {"Blenden", &Blenden},
-    {"Anschlagwechsel", &Anschlagwechsel},
-    {"Beschriftung", &Beschriftung<kVitrine>},
-    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
-    {"HinweisVorLongs", &Hinweis},
-    {"HostWerte", &HostWerte},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Guid", &Guid},                                            // 1
+    {"Optionen", &Optionen},                                    // 2
+    {"Basis", kBasis},                                          // 3
+    {"UnterverglasungNachBasis", &Unterverglasung},             // 4
+    {"Blenden", &Blenden},                                      // 5
+    {"Anschlagwechsel", &Anschlagwechsel},                      // 6
+    {"Beschriftung", &Beschriftung<kVitrine>},                  // 7
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},  // 8
+    {"HinweisVorLongs", &Hinweis},                              // 9
+    {"HostWerte", &HostWerte},                                  // 10
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                    // 11
 };
 
 }  // namespace

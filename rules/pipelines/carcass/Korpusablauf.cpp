@@ -287,26 +287,26 @@ constexpr KorpusZeile kKorpus{.optionen = {kOptionFinish, kOptionAufstellart},
                               .kombination = {kOptionFinish},
                               .innenteilung = true};
 constexpr RunStep<Master> kKorpusSchritte[] = {
-    {"Basis", &Grundlauf<Master>},
-    {"Guid", &Guid<Master>},
-    {"Linien", &Linien<Master>},
-    {"Nachbarn", &Nachbarn<Master>},
-    {"Optionen", &Optionsschritt<kKorpus, Master>},
-    {"Anschlagwechsel", &Anschlagwechsel<Master>},
-    {"ZorellKontakt", &ZorellKontakt<Master>},
-    {"Sockeluebertragung", &Sockeluebertragung<Master>},
-    {"Sockelhoehe", &Sockelhoehe<Master>},
-    {"Beschriftung", &Beschriftungskinder<kKorpus, Master>},
-    {"Haengebeschlag", &Haengebeschlag<Master>},
-    {"SockelDz", &SockelDz<Master>},
-    {"HostLongs", &HostLongs<Master>},
-    {"Ausgabemasse", &Ausgabemasse<Master>},
-    {"Mindesthoehe", &Mindesthoehe<kKorpus, Master>},
-    {"NcsAufschlag", &NcsAufschlag<Master>},
-    {"Kontaktbox", &Kontaktbox<Master>},
-    {"Kombination", &Kombination<kKorpus, Master>},
-    {"Beleuchtung", &Beleuchtung<Master>},
-    {"Kinder", &Kinder<Master>},
+    {"Basis", &Grundlauf<Master>},                            // 1
+    {"Guid", &Guid<Master>},                                  // 2
+    {"Linien", &Linien<Master>},                              // 3
+    {"Nachbarn", &Nachbarn<Master>},                          // 4
+    {"Optionen", &Optionsschritt<kKorpus, Master>},           // 5
+    {"Anschlagwechsel", &Anschlagwechsel<Master>},            // 6
+    {"ZorellKontakt", &ZorellKontakt<Master>},                // 7
+    {"Sockeluebertragung", &Sockeluebertragung<Master>},      // 8
+    {"Sockelhoehe", &Sockelhoehe<Master>},                    // 9
+    {"Beschriftung", &Beschriftungskinder<kKorpus, Master>},  // 10
+    {"Haengebeschlag", &Haengebeschlag<Master>},              // 11
+    {"SockelDz", &SockelDz<Master>},                          // 12
+    {"HostLongs", &HostLongs<Master>},                        // 13
+    {"Ausgabemasse", &Ausgabemasse<Master>},                  // 14
+    {"Mindesthoehe", &Mindesthoehe<kKorpus, Master>},         // 15
+    {"NcsAufschlag", &NcsAufschlag<Master>},                  // 16
+    {"Kontaktbox", &Kontaktbox<Master>},                      // 17
+    {"Kombination", &Kombination<kKorpus, Master>},           // 18
+    {"Beleuchtung", &Beleuchtung<Master>},                    // 19
+    {"Kinder", &Kinder<Master>},                              // 20
 };
 
 // The board: its GUID after the generated lines, its clearance hint and sound system, the set-up type read late;
@@ -317,74 +317,74 @@ constexpr KorpusZeile kBoard{.optionen = {kOptionFinish, kOptionFront},
                              .innenteilung = true,
                              .haengeelementAufGestell = true};
 constexpr RunStep<Master> kBoardSchritte[] = {
-    {"Basis", &Grundlauf<Master>},
-    {"Linien", &Linien<Master>},
-    {"GuidNachLinien", &Guid<Master>},
-    {"Optionen", &Optionsschritt<kBoard, Master>},
+    {"Basis", &Grundlauf<Master>},                           // 1
+    {"Linien", &Linien<Master>},                             // 3
+    {"GuidNachLinien", &Guid<Master>},                       // 2
+    {"Optionen", &Optionsschritt<kBoard, Master>},           // 5
     {"Abstandshinweis", &Abstandshinweis<Master>},
-    {"Sockeluebertragung", &Sockeluebertragung<Master>},
-    {"Sockelhoehe", &Sockelhoehe<Master>},
-    {"Beschriftung", &Beschriftungskinder<kBoard, Master>},
+    {"Sockeluebertragung", &Sockeluebertragung<Master>},     // 8
+    {"Sockelhoehe", &Sockelhoehe<Master>},                   // 9
+    {"Beschriftung", &Beschriftungskinder<kBoard, Master>},  // 10
     {"Soundsystem", &Soundsystem<Master>},
-    {"Haengebeschlag", &Haengebeschlag<Master>},
-    {"Ausgabemasse", &Ausgabemasse<Master>},
-    {"Aufstellart", &Aufstellart<kBoard, Master>},
-    {"Mindesthoehe", &Mindesthoehe<kBoard, Master>},
-    {"NcsAufschlag", &NcsAufschlag<Master>},
-    {"Kombination", &Kombination<kBoard, Master>},
-    {"Kinder", &Kinder<Master>},
+    {"Haengebeschlag", &Haengebeschlag<Master>},             // 11
+    {"Ausgabemasse", &Ausgabemasse<Master>},                 // 14
+    {"Aufstellart", &Aufstellart<kBoard, Master>},           // 5
+    {"Mindesthoehe", &Mindesthoehe<kBoard, Master>},         // 15
+    {"NcsAufschlag", &NcsAufschlag<Master>},                 // 16
+    {"Kombination", &Kombination<kBoard, Master>},           // 18
+    {"Kinder", &Kinder<Master>},                             // 20
 };
 
 // The plinth podium: the wall-hanging fitting after the plinth height output.
 constexpr KorpusZeile kSockelpodest{.optionen = {kOptionFinish, kOptionAufstellart}};
 constexpr RunStep<Master> kSockelpodestSchritte[] = {
-    {"Basis", &Grundlauf<Master>},
-    {"Guid", &Guid<Master>},
-    {"Linien", &Linien<Master>},
-    {"Optionen", &Optionsschritt<kSockelpodest, Master>},
-    {"Sockeluebertragung", &Sockeluebertragung<Master>},
-    {"Sockelhoehe", &Sockelhoehe<Master>},
-    {"Beschriftung", &Beschriftungskinder<kSockelpodest, Master>},
-    {"SockelDz", &SockelDz<Master>},
-    {"HaengebeschlagNachSockelDz", &Haengebeschlag<Master>},
-    {"HostLongs", &HostLongs<Master>},
-    {"Ausgabemasse", &Ausgabemasse<Master>},
-    {"Mindesthoehe", &Mindesthoehe<kSockelpodest, Master>},
-    {"NcsAufschlag", &NcsAufschlag<Master>},
-    {"Kontaktbox", &Kontaktbox<Master>},
-    {"Kinder", &Kinder<Master>},
+    {"Basis", &Grundlauf<Master>},                                  // 1
+    {"Guid", &Guid<Master>},                                        // 2
+    {"Linien", &Linien<Master>},                                    // 3
+    {"Optionen", &Optionsschritt<kSockelpodest, Master>},           // 5
+    {"Sockeluebertragung", &Sockeluebertragung<Master>},            // 8
+    {"Sockelhoehe", &Sockelhoehe<Master>},                          // 9
+    {"Beschriftung", &Beschriftungskinder<kSockelpodest, Master>},  // 10
+    {"SockelDz", &SockelDz<Master>},                                // 12
+    {"HaengebeschlagNachSockelDz", &Haengebeschlag<Master>},        // 11
+    {"HostLongs", &HostLongs<Master>},                              // 13
+    {"Ausgabemasse", &Ausgabemasse<Master>},                        // 14
+    {"Mindesthoehe", &Mindesthoehe<kSockelpodest, Master>},         // 15
+    {"NcsAufschlag", &NcsAufschlag<Master>},                        // 16
+    {"Kontaktbox", &Kontaktbox<Master>},                            // 17
+    {"Kinder", &Kinder<Master>},                                    // 20
 };
 
 // The table goes back to the floor after the generated lines and books the surcharge of its article.
 constexpr KorpusZeile kTisch{.optionen = {kOptionFinish}};
 constexpr RunStep<Master> kTischSchritte[] = {
-    {"Basis", &Grundlauf<Master>},
-    {"Linien", &Linien<Master>},
+    {"Basis", &Grundlauf<Master>},                           // 1
+    {"Linien", &Linien<Master>},                             // 3
     {"BodenNachLinien", &AufDenBoden<Master>},
-    {"Optionen", &Optionsschritt<kTisch, Master>},
-    {"Beschriftung", &Beschriftungskinder<kTisch, Master>},
-    {"HostLongs", &HostLongs<Master>},
-    {"NcsAufschlag", &NcsAufschlag<Master>},
+    {"Optionen", &Optionsschritt<kTisch, Master>},           // 5
+    {"Beschriftung", &Beschriftungskinder<kTisch, Master>},  // 10
+    {"HostLongs", &HostLongs<Master>},                       // 13
+    {"NcsAufschlag", &NcsAufschlag<Master>},                 // 16
     {"TischAufpreis", &TischAufpreis<Master>},
-    {"Kinder", &Kinder<Master>},
+    {"Kinder", &Kinder<Master>},                             // 20
 };
 
 // The frame goes back to the floor after its options.
 constexpr KorpusZeile kGestell{.optionen = {kOptionFinish}};
 constexpr RunStep<Master> kGestellSchritte[] = {
-    {"Basis", &Grundlauf<Master>},
-    {"Optionen", &Optionsschritt<kGestell, Master>},
+    {"Basis", &Grundlauf<Master>},                             // 1
+    {"Optionen", &Optionsschritt<kGestell, Master>},           // 5
     {"BodenNachOptionen", &AufDenBoden<Master>},
-    {"Beschriftung", &Beschriftungskinder<kGestell, Master>},
-    {"Kinder", &Kinder<Master>},
+    {"Beschriftung", &Beschriftungskinder<kGestell, Master>},  // 10
+    {"Kinder", &Kinder<Master>},                               // 20
 };
 
 // The plinth component shows its article code.
 constexpr KorpusZeile kSockel{.beschriftung = Beschriftung::Artikelcode};
 constexpr RunStep<Bauteil> kSockelSchritte[] = {
-    {"Basis", &Grundlauf<Bauteil>},
-    {"Beschriftung", &Beschriftungskinder<kSockel, Bauteil>},
-    {"Kinder", &Kinder<Bauteil>},
+    {"Basis", &Grundlauf<Bauteil>},                            // 1
+    {"Beschriftung", &Beschriftungskinder<kSockel, Bauteil>},  // 10
+    {"Kinder", &Kinder<Bauteil>},                              // 20
 };
 
 }  // namespace

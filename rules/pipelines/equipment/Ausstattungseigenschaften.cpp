@@ -263,27 +263,27 @@ StepResult OeffnungPreis(C_ZELVARO_CL& oeffnung, RunContext&) {
 StepResult BasisSchritt(C_ZELVARO_CL& teil, RunContext& context) { return Basis(teil, context); }
 
 constexpr RunStep<C_ZELVARO_CL> kKabelkanal[] = {
-    {"Basis", &BasisSchritt},
-    {"Angebot", &KanalAngebot},
-    {"Mitte", &KanalMitte},
-    {"Preis", &KanalPreis},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},           // 1
+    {"Angebot", &KanalAngebot},         // 2
+    {"Mitte", &KanalMitte},             // 3-4
+    {"Preis", &KanalPreis},             // 5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 6
 };
 
 constexpr RunStep<C_ZELVARO_CL> kLadrix[] = {
-    {"Basis", &BasisSchritt},
-    {"Angebot", &LadrixAngebot},
-    {"Aktiv", &LadrixAktiv},
-    {"Schublade", &LadrixSchublade},
-    {"Merken", &LadrixMerken},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},           // 1
+    {"Angebot", &LadrixAngebot},        // 2-5
+    {"Aktiv", &LadrixAktiv},            // 6
+    {"Schublade", &LadrixSchublade},    // 7
+    {"Merken", &LadrixMerken},          // 8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 9
 };
 
 constexpr RunStep<C_ZELVARO_CL> kSubwooferoeffnung[] = {
-    {"Basis", &BasisSchritt},
-    {"Angebot", &OeffnungAngebot},
-    {"Preis", &OeffnungPreis},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},           // 1
+    {"Angebot", &OeffnungAngebot},      // 2-7
+    {"Preis", &OeffnungPreis},          // 8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 9
 };
 
 }  // namespace

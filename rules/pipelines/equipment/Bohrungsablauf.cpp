@@ -95,9 +95,9 @@ StepResult Baugruppenbohrung(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kKabelbohrung[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Bohrung", &Baugruppenbohrung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Bohrung", &Baugruppenbohrung},                                             // 2-11
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 12
 };
 
 // ----- Drilling property ---------------------------------------------------------------------------------------
@@ -158,9 +158,9 @@ StepResult Eigenschaftsbohrung(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kDurchlassbohrung[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Bohrung", &Eigenschaftsbohrung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Bohrung", &Eigenschaftsbohrung},                                           // 1-10
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 11
 };
 
 // ----- Subwoofer opening ---------------------------------------------------------------------------------------
@@ -199,9 +199,9 @@ StepResult Subwoofer(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kSubwoofer[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Subwoofer", &Subwoofer},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Subwoofer", &Subwoofer},                                                   // 2-4
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 5
 };
 
 }  // namespace

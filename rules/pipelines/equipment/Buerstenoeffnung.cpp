@@ -102,10 +102,10 @@ StepResult Ausschnitt(C_ZELVARO_CL& oeffnung, RunContext&, Oeffnung& o) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Oeffnung> kBuerstenoeffnung[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Pruefung", &Pruefung},
-    {"Ausschnitt", &Ausschnitt},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Pruefung", &Pruefung},                                                     // 1-7
+    {"Ausschnitt", &Ausschnitt},                                                 // 8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 9
 };
 
 }  // namespace

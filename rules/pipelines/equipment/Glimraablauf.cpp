@@ -347,37 +347,37 @@ StepResult DurchgehendOderAus(C_ZELVARO_CL& light, RunContext& context, Zustand&
 }
 
 constexpr RunStep<C_ZELVARO_CL, Zustand> kGlimraablauf[] = {
-    {"Distanzplattenvorgabe", &Distanzplattenvorgabe},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Profilposition", &Profilposition},
-    {"Durchgehend", &Durchgehend},
-    {"Arbeitsbreite", &Arbeitsbreite},
-    {"Optionsschluessel", &Optionsschluessel},
-    {"Leistenoptionen", &Leistenoptionen},
-    {"Untensperre", &Untensperre},
-    {"Elementsperren", &Elementsperren},
-    {"Seitenfreigabe", &Seitenfreigabe},
-    {"Sockelhoehe", &Sockelhoehe},
-    {"Optionscode", &Optionscode},
-    {"Einzuege", &Einzuege},
-    {"Abschaltungen", &Abschaltungen},
-    {"Linienabschaltung", &Linienabschaltung},
-    {"Texte", &Texte},
-    {"Rohlaengen", &Rohlaengen},
-    {"Ueberstaende", &Ueberstaende},
-    {"Zentimeter", &Zentimeter},
-    {"Zugaben", &Zugaben},
-    {"Innenlaenge", &Innenlaenge},
-    {"Gesamtlaenge", &Gesamtlaenge},
-    {"Symbolgeometrie", &Symbolgeometrie},
-    {"FalveLeisten", &FalveLeisten},
-    {"DurchgehendesLicht", &DurchgehendOderAus},
-    {"Profilpreis", &Profilpreis},
-    {"Anschlusssets", &Anschlusssets},
-    {"Profilwerte", &Profilwerte},
-    {"ErpWerte", &ErpWerte},
-    {"DistanzplattenId", &DistanzplattenId},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Distanzplattenvorgabe", &Distanzplattenvorgabe},                           // 1
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Profilposition", &Profilposition},                                         // 2
+    {"Durchgehend", &Durchgehend},                                               // 3
+    {"Arbeitsbreite", &Arbeitsbreite},                                           // 4
+    {"Optionsschluessel", &Optionsschluessel},                                   // 5
+    {"Leistenoptionen", &Leistenoptionen},                                       // 6
+    {"Untensperre", &Untensperre},                                               // 7
+    {"Elementsperren", &Elementsperren},                                         // 8
+    {"Seitenfreigabe", &Seitenfreigabe},                                         // 9
+    {"Sockelhoehe", &Sockelhoehe},                                               // 10
+    {"Optionscode", &Optionscode},                                               // 11
+    {"Einzuege", &Einzuege},                                                     // 12
+    {"Abschaltungen", &Abschaltungen},                                           // 13
+    {"Linienabschaltung", &Linienabschaltung},                                   // 14
+    {"Texte", &Texte},                                                           // 15
+    {"Rohlaengen", &Rohlaengen},                                                 // 16
+    {"Ueberstaende", &Ueberstaende},                                             // 17
+    {"Zentimeter", &Zentimeter},                                                 // 18
+    {"Zugaben", &Zugaben},                                                       // 19
+    {"Innenlaenge", &Innenlaenge},                                               // 20
+    {"Gesamtlaenge", &Gesamtlaenge},                                             // 21
+    {"Symbolgeometrie", &Symbolgeometrie},                                       // 22
+    {"FalveLeisten", &FalveLeisten},                                             // 23
+    {"DurchgehendesLicht", &DurchgehendOderAus},                                 // 24
+    {"Profilpreis", &Profilpreis},                                               // 25
+    {"Anschlusssets", &Anschlusssets},                                           // 25
+    {"Profilwerte", &Profilwerte},                                               // 25
+    {"ErpWerte", &ErpWerte},                                                     // 25
+    {"DistanzplattenId", &DistanzplattenId},                                     // 26
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 26
 };
 
 // ----- The strip component ---------------------------------------------------------------------------------------
@@ -424,11 +424,11 @@ StepResult Leistengeometrie(C_ZELVARO_CL& leiste, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kLeistenablauf[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Leistenabschaltung", &Leistenabschaltung},
-    {"Leistenkontakt", &Leistenkontakt},
-    {"Leistengeometrie", &Leistengeometrie},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Leistenabschaltung", &Leistenabschaltung},                                 // 2-5
+    {"Leistenkontakt", &Leistenkontakt},                                         // 6
+    {"Leistengeometrie", &Leistengeometrie},                                     // 7
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 8
 };
 
 }  // namespace

@@ -208,16 +208,16 @@ StepResult TVHalterMitLeiste(C_ZELVARO_CL& e, RunContext&, Einsatzzustand& z) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Einsatzzustand> kEinsatz[] = {
-    {"Basis", &EinsatzBasis},
-    {"Schluesselliste", &Schluesselliste},
-    {"Pruefungen", &Pruefungen},
-    {"Lage", &Lage},
-    {"Steckdosenwahl", &Steckdosenwahl},
-    {"Steckdosenleiste", &Steckdosenleiste},
-    {"TVHalterMarke", &TVHalterMarke},
-    {"Anschluesse", &Anschluesse},
-    {"TVHalterMitLeiste", &TVHalterMitLeiste},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &EinsatzBasis},                   // 1
+    {"Schluesselliste", &Schluesselliste},      // 2
+    {"Pruefungen", &Pruefungen},                // 3-4
+    {"Lage", &Lage},                            // 5-7
+    {"Steckdosenwahl", &Steckdosenwahl},        // 8-9
+    {"Steckdosenleiste", &Steckdosenleiste},    // 10
+    {"TVHalterMarke", &TVHalterMarke},          // 11
+    {"Anschluesse", &Anschluesse},              // 12-13
+    {"TVHalterMitLeiste", &TVHalterMitLeiste},  // 14
+    {"Kinder", &Kinder<C_ZELVARO_CL>},          // 15
 };
 
 // ----- Electrification -----------------------------------------------------------------------------------------
@@ -237,9 +237,9 @@ StepResult Elektrifizierung(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kElektro[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Elektrifizierung", &Elektrifizierung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Elektrifizierung", &Elektrifizierung},                                     // 1-3
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 4
 };
 
 }  // namespace

@@ -214,36 +214,36 @@ using MasterSchritt = StepResult (*)(C_ZELVARO_MASTERPO&, RunContext&);
 using TeilSchritt = StepResult (*)(C_ZELVARO_CL&, RunContext&);
 
 constexpr RunStep<C_ZELVARO_MASTERPO, Geraet> kLautsprecher[] = {
-    {"Basis", static_cast<MasterSchritt>(&Basis)},
-    {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
-    {"Lautsprecher", &Lautsprecher},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", static_cast<MasterSchritt>(&Basis)},        // 1
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},  // 2
+    {"Lautsprecher", &Lautsprecher},                      // 2-6
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},              // 7
 };
 constexpr RunStep<C_ZELVARO_MASTERPO, Geraet> kZubehoer[] = {
-    {"Basis", static_cast<MasterSchritt>(&Basis)},
+    {"Basis", static_cast<MasterSchritt>(&Basis)},        // 1
     {"Vorbereitung", &Vorbereitung<C_ZELVARO_MASTERPO>},
-    {"Zubehoer", &Zubehoer},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Zubehoer", &Zubehoer},                              // 2-5
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},              // 6
 };
 constexpr RunStep<C_ZELVARO_CL, Geraet> kSoundbar[] = {
-    {"Basis", static_cast<TeilSchritt>(&Basis)},
-    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
-    {"Soundbar", &Soundbar},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<TeilSchritt>(&Basis)},    // 1
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},  // 1
+    {"Soundbar", &Soundbar},                        // 2-5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},              // 6
 };
 constexpr RunStep<C_ZELVARO_CL, Geraet> kSubwoofer[] = {
-    {"Basis", static_cast<TeilSchritt>(&Basis)},
-    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
-    {"Subwoofer", &Subwoofer},
-    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<TeilSchritt>(&Basis)},              // 1
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},            // 1
+    {"Subwoofer", &Subwoofer},                                // 1-5
+    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},  // 6
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                        // 7
 };
 constexpr RunStep<C_ZELVARO_CL, Geraet> kVerstaerker[] = {
-    {"Basis", static_cast<TeilSchritt>(&Basis)},
-    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},
-    {"Verstaerker", &Verstaerker},
-    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<TeilSchritt>(&Basis)},              // 1
+    {"Vorbereitung", &Vorbereitung<C_ZELVARO_CL>},            // 1
+    {"Verstaerker", &Verstaerker},                            // 2-4
+    {"SymbolUndZubehoer", &SymbolUndZubehoer<C_ZELVARO_CL>},  // 5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                        // 6
 };
 
 }  // namespace

@@ -180,14 +180,14 @@ StepResult MontierterZustand(C_ZELVARO_CL& e, RunContext& context, Halterzustand
 }
 
 constexpr RunStep<C_ZELVARO_CL, Halterzustand> kMontiert[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Herkunft", &Herkunft},
-    {"Kontaktbox", &KontaktboxHalter},
-    {"Positionspruefung", &Positionspruefung},
-    {"Modellanfrage", &Modellanfrage},
-    {"Farboption", &Farboption},
-    {"Zustand", &MontierterZustand},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Herkunft", &Herkunft},                                                     // 1
+    {"Kontaktbox", &KontaktboxHalter},                                           // 2
+    {"Positionspruefung", &Positionspruefung},                                   // 3
+    {"Modellanfrage", &Modellanfrage},                                           // 4
+    {"Farboption", &Farboption},                                                 // 5
+    {"Zustand", &MontierterZustand},                                             // 6-8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 8
 };
 
 // ----- Free-standing holder ----------------------------------------------------------------------------------------
@@ -314,13 +314,13 @@ StepResult FreierZustand(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z)
 }
 
 constexpr RunStep<C_ZELVARO_CL, Halterzustand> kFrei[] = {
-    {"Weltpunkt", &WeltpunktMerken},
-    {"Basis", &FreiBasis},
-    {"Umgebung", &Umgebung},
-    {"Positionspruefung", &Positionspruefung},
-    {"HalterDarueber", &HalterDarueber},
-    {"Zustand", &FreierZustand},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Weltpunkt", &WeltpunktMerken},            // 1
+    {"Basis", &FreiBasis},                      // 2-3
+    {"Umgebung", &Umgebung},                    // 4-7
+    {"Positionspruefung", &Positionspruefung},  // 8
+    {"HalterDarueber", &HalterDarueber},        // 9-10
+    {"Zustand", &FreierZustand},                // 11-14
+    {"Kinder", &Kinder<C_ZELVARO_CL>},          // 14
 };
 
 }  // namespace

@@ -143,16 +143,16 @@ StepResult StueckMarken(Deckplattenstueck& e, RunContext&) {
 StepResult StueckKinder(Deckplattenstueck& e, RunContext& c) { return Kinder(e, c); }
 
 constexpr RunStep<Deckplattenstueck, Stueck> kStueck[] = {
-    {"Basis", &StueckBasis},
-    {"Besitzer", &StueckBesitzer},
-    {"Ausfuehrung", &StueckAusfuehrung},
-    {"Kontakt", &StueckKontaktboxen},
-    {"Masse", &StueckMasse},
-    {"Platte", &StueckPlatte},
-    {"Kabelschnitte", &StueckKabelschnitte},
-    {"Preis", &StueckPreis},
-    {"Marken", &StueckMarken},
-    {"Kinder", &StueckKinder},
+    {"Basis", &StueckBasis},                  // 1
+    {"Besitzer", &StueckBesitzer},            // 2-3
+    {"Ausfuehrung", &StueckAusfuehrung},      // 4-6
+    {"Kontakt", &StueckKontaktboxen},         // 7
+    {"Masse", &StueckMasse},                  // 8-9
+    {"Platte", &StueckPlatte},                // 10
+    {"Kabelschnitte", &StueckKabelschnitte},  // 11
+    {"Preis", &StueckPreis},                  // 12-14
+    {"Marken", &StueckMarken},                // 15
+    {"Kinder", &StueckKinder},                // 16
 };
 
 // ----- The cable cut-out ---------------------------------------------------------------------------------------------
@@ -234,12 +234,12 @@ StepResult SchnittGeometrie(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Schnitt> kSchnitt[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Lage", &SchnittLage},
-    {"Led", &SchnittLed},
-    {"Kontakt", &SchnittKontakt},
-    {"Geometrie", &SchnittGeometrie},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Lage", &SchnittLage},                                                      // 2-4
+    {"Led", &SchnittLed},                                                        // 5-7
+    {"Kontakt", &SchnittKontakt},                                                // 8
+    {"Geometrie", &SchnittGeometrie},                                            // 9-11
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 12
 };
 
 }  // namespace

@@ -830,43 +830,43 @@ template <>
 struct Falvezeile<CLASS_FALVE_PO_SIDEBOARD> {
     static constexpr Zeile kZeile{.zugabe = 1.0};
     static constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
-        {"Vorphase", &Vorphase},
-        {"Basis", &Basis},
-        {"Modelltyp", &Modelltyp},
-        {"Kennung", &Kennung},
-        {"Uebertragung", &Uebertragung},
-        {"Lochreihen", &Lochreihen},
-        {"Identitaet", &Identitaet},
-        {"Zuruecksetzen", &Zuruecksetzen},
-        {"Optionen", &Optionen},
-        {"Raumteilerkontakt", &Raumteilerkontakt},
-        {"Aufstellart", &Aufstellart},
-        {"Seitenblendenmaterial", &Seitenblendenmaterial},
-        {"Seitenblendenpreis", &Seitenblendenpreis},
-        {"Raumteiler", &Raumteiler},
-        {"Versaetze", &Versaetze},
-        {"Fachbodenversatz", &Fachbodenversatz},
-        {"Zusatztiefe", &Zusatztiefe},
-        {"Korpusquader", &Korpusquader},
-        {"Nachbarn", &Nachbarn},
-        {"Montageart", &Montageart},
-        {"Beleuchtung", &Beleuchtung},
-        {"Umriss", &Umriss<kZeile>},
-        {"Beschriftungen", &Beschriftungen},
-        {"Kabeldurchlaesse", &Kabeldurchlaesse},
-        {"Fachboeden", &Fachboeden},
-        {"Schubkastenflaeche", &Schubkastenflaeche},
-        {"Schubkastentiefe", &Schubkastentiefe},
-        {"Frontmerkmale", &Frontmerkmale},
-        {"Sondermass", &Sondermass},
-        {"Deckplattendaten", &Deckplattendaten},
-        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},
-        {"Innenbeleuchtung", &Innenbeleuchtung},
-        {"Anschlussset", &Anschlussset},
-        {"DurchgehendeBlenden", &DurchgehendeBlenden},
-        {"LochreiheMerken", &LochreiheMerken},
-        {"Position", &Position},
-        {"Kinder", &Kinder},
+        {"Vorphase", &Vorphase},                            // 1
+        {"Basis", &Basis},                                  // 1
+        {"Modelltyp", &Modelltyp},                          // 1
+        {"Kennung", &Kennung},                              // 2
+        {"Uebertragung", &Uebertragung},                    // 2
+        {"Lochreihen", &Lochreihen},                        // 3
+        {"Identitaet", &Identitaet},                        // 4
+        {"Zuruecksetzen", &Zuruecksetzen},                  // 4
+        {"Optionen", &Optionen},                            // 4
+        {"Raumteilerkontakt", &Raumteilerkontakt},          // 5
+        {"Aufstellart", &Aufstellart},                      // 6
+        {"Seitenblendenmaterial", &Seitenblendenmaterial},  // 7
+        {"Seitenblendenpreis", &Seitenblendenpreis},        // 7
+        {"Raumteiler", &Raumteiler},                        // 8
+        {"Versaetze", &Versaetze},                          // 9
+        {"Fachbodenversatz", &Fachbodenversatz},            // 9
+        {"Zusatztiefe", &Zusatztiefe},                      // 9
+        {"Korpusquader", &Korpusquader},                    // 9
+        {"Nachbarn", &Nachbarn},                            // 10
+        {"Montageart", &Montageart},                        // 11
+        {"Beleuchtung", &Beleuchtung},                      // 12
+        {"Umriss", &Umriss<kZeile>},                        // 13
+        {"Beschriftungen", &Beschriftungen},                // 14
+        {"Kabeldurchlaesse", &Kabeldurchlaesse},            // 15
+        {"Fachboeden", &Fachboeden},                        // 16
+        {"Schubkastenflaeche", &Schubkastenflaeche},        // 17
+        {"Schubkastentiefe", &Schubkastentiefe},            // 18
+        {"Frontmerkmale", &Frontmerkmale},                  // 19
+        {"Sondermass", &Sondermass},                        // 20
+        {"Deckplattendaten", &Deckplattendaten},            // 20
+        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},  // 20
+        {"Innenbeleuchtung", &Innenbeleuchtung},            // 20
+        {"Anschlussset", &Anschlussset},                    // 20
+        {"DurchgehendeBlenden", &DurchgehendeBlenden},      // 20
+        {"LochreiheMerken", &LochreiheMerken},              // 20
+        {"Position", &Position},                            // 20
+        {"Kinder", &Kinder},                                // 20
     };
 };
 
@@ -874,37 +874,37 @@ template <>
 struct Falvezeile<CLASS_FALVE_PO_OFFENES_ELEMENT> {
     static constexpr Zeile kZeile{.zugabe = 1.5};
     static constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
-        {"Vorphase", &Vorphase},
-        {"Basis", &Basis},
-        {"Modelltyp", &Modelltyp},
-        {"Kennung", &Kennung},
-        {"OffenZuruecksetzen", &OffenZuruecksetzen},
-        {"OffenUebertragung", &OffenUebertragung},
-        {"Identitaet", &Identitaet},
-        {"OffenOptionen", &OffenOptionen},
-        {"Raumteilerkontakt", &Raumteilerkontakt},
-        {"Raumteiler", &Raumteiler},
-        {"OffenKontakt", &OffenKontakt},
-        {"Aufstellart", &Aufstellart},
-        {"Modellsuffix", &Modellsuffix},
-        {"Seitenblendenmaterial", &Seitenblendenmaterial},
-        {"OffenBlendenpreis", &OffenBlendenpreis},
-        {"Versaetze", &Versaetze},
-        {"Korpusquader", &Korpusquader},
-        {"Nachbarn", &Nachbarn},
-        {"Montageart", &Montageart},
-        {"Beleuchtung", &Beleuchtung},
-        {"OffenUmriss", &OffenUmriss<kZeile>},
-        {"OffeneNachbarn", &OffeneNachbarn},
-        {"Furnier", &Furnier},
-        {"Furnieraufpreis", &Furnieraufpreis},
-        {"OffenLed", &OffenLed},
-        {"Sondermass", &Sondermass},
-        {"Deckplattendaten", &Deckplattendaten},
-        {"Anschlussset", &Anschlussset},
-        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},
-        {"Position", &Position},
-        {"Kinder", &Kinder},
+        {"Vorphase", &Vorphase},                            // 1
+        {"Basis", &Basis},                                  // 1
+        {"Modelltyp", &Modelltyp},                          // 1
+        {"Kennung", &Kennung},                              // 2
+        {"OffenZuruecksetzen", &OffenZuruecksetzen},        // 2
+        {"OffenUebertragung", &OffenUebertragung},          // 2
+        {"Identitaet", &Identitaet},                        // 3
+        {"OffenOptionen", &OffenOptionen},                  // 4
+        {"Raumteilerkontakt", &Raumteilerkontakt},          // 5, 6
+        {"Raumteiler", &Raumteiler},                        // 5
+        {"OffenKontakt", &OffenKontakt},                    // 6
+        {"Aufstellart", &Aufstellart},                      // 7
+        {"Modellsuffix", &Modellsuffix},                    // 8
+        {"Seitenblendenmaterial", &Seitenblendenmaterial},  // 9
+        {"OffenBlendenpreis", &OffenBlendenpreis},          // 9
+        {"Versaetze", &Versaetze},                          // 10
+        {"Korpusquader", &Korpusquader},                    // 10
+        {"Nachbarn", &Nachbarn},                            // 11
+        {"Montageart", &Montageart},                        // 11
+        {"Beleuchtung", &Beleuchtung},                      // 11
+        {"OffenUmriss", &OffenUmriss<kZeile>},              // 12
+        {"OffeneNachbarn", &OffeneNachbarn},                // 13
+        {"Furnier", &Furnier},                              // 14
+        {"Furnieraufpreis", &Furnieraufpreis},              // 15
+        {"OffenLed", &OffenLed},                            // 16
+        {"Sondermass", &Sondermass},                        // 17
+        {"Deckplattendaten", &Deckplattendaten},            // 17
+        {"Anschlussset", &Anschlussset},                    // 17
+        {"RaumteilerWeitergeben", &RaumteilerWeitergeben},  // 17
+        {"Position", &Position},                            // 17
+        {"Kinder", &Kinder},                                // 17
     };
 };
 

@@ -265,17 +265,17 @@ StepResult BlendeKorpuslauf(C_ZELVARO_CL&, RunContext&, Blende& b) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Blende> kSeitenblende[] = {
-    {"Vorlauf", &BlendeVorlauf},
-    {"Basis", &Grundlauf},
-    {"Farbe", &BlendeFarbe},
-    {"Koerper", &BlendeKoerper},
-    {"Durchgehend", &BlendeDurchgehend},
-    {"Hinweis", &BlendeHinweis},
-    {"Zeichnung", &BlendeZeichnung},
-    {"Aufpreise", &BlendeAufpreise},
-    {"Merken", &BlendeMerken},
-    {"Kinder", &Kinderlauf},
-    {"Korpuslauf", &BlendeKorpuslauf},
+    {"Vorlauf", &BlendeVorlauf},          // 1-2
+    {"Basis", &Grundlauf},                // 3
+    {"Farbe", &BlendeFarbe},              // 4-7
+    {"Koerper", &BlendeKoerper},          // 8
+    {"Durchgehend", &BlendeDurchgehend},  // 9
+    {"Hinweis", &BlendeHinweis},          // 10
+    {"Zeichnung", &BlendeZeichnung},      // 11
+    {"Aufpreise", &BlendeAufpreise},      // 12-14
+    {"Merken", &BlendeMerken},            // 15
+    {"Kinder", &Kinderlauf},              // 16
+    {"Korpuslauf", &BlendeKorpuslauf},    // 16
 };
 
 // ----- Room-divider back -----------------------------------------------------------------------------------------
@@ -322,11 +322,11 @@ StepResult RueckwandKorpuslauf(C_ZELVARO_CL&, RunContext&, Paneel& p) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Paneel> kRaumteiler[] = {
-    {"Vorlauf", &RueckwandVorlauf},
-    {"Basis", &Grundlauf},
-    {"Raumteiler", &Raumteilerrueckwand},
-    {"Kinder", &Kinderlauf},
-    {"Korpuslauf", &RueckwandKorpuslauf},
+    {"Vorlauf", &RueckwandVorlauf},        // 1
+    {"Basis", &Grundlauf},                 // 2
+    {"Raumteiler", &Raumteilerrueckwand},  // 3-5
+    {"Kinder", &Kinderlauf},               // 6
+    {"Korpuslauf", &RueckwandKorpuslauf},  // 6
 };
 
 }  // namespace

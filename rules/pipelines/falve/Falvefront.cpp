@@ -347,21 +347,21 @@ StepResult Kindschluessel(C_ZELVARO_CL& e, RunContext&, Front& f) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Front> kFalvefront[] = {
-    {"Basis", &Grundlauf},
-    {"Frontdaten", &Frontdaten},
-    {"Glasfall", &Glasfall},
-    {"Frontinfo", &Frontinfo},
-    {"Funktionswert", &Funktionswert},
-    {"Frontcode", &Frontcode},
-    {"KlappeOderSchublade", &KlappeOderSchublade},
-    {"Frontbild", &Frontbild},
-    {"Laufschienen", &Laufschienen},
-    {"Aufpreise", &Aufpreise},
-    {"Verschluss", &Verschluss},
-    {"Strebe", &Strebe},
-    {"Texte", &Texte},
-    {"Kindschluessel", &Kindschluessel},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &Grundlauf},                          // 1
+    {"Frontdaten", &Frontdaten},                    // 1
+    {"Glasfall", &Glasfall},                        // 2-3
+    {"Frontinfo", &Frontinfo},                      // 4
+    {"Funktionswert", &Funktionswert},              // 5-6
+    {"Frontcode", &Frontcode},                      // 7-8
+    {"KlappeOderSchublade", &KlappeOderSchublade},  // 9
+    {"Frontbild", &Frontbild},                      // 10
+    {"Laufschienen", &Laufschienen},                // 11
+    {"Aufpreise", &Aufpreise},                      // 12
+    {"Verschluss", &Verschluss},                    // 13
+    {"Strebe", &Strebe},                            // 14
+    {"Texte", &Texte},                              // 15-16
+    {"Kindschluessel", &Kindschluessel},            // 17
+    {"Kinder", &Kinder<C_ZELVARO_CL>},              // 17
 };
 
 }  // namespace

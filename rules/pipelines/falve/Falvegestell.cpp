@@ -153,12 +153,12 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Rahmen> kGestellrahmen[] = {
-    {"Basis", &Grundlauf},
-    {"Linienenden", &Linienenden},
-    {"Rahmenfarbe", &Rahmenfarbe},
-    {"Kufen", &Kufen},
-    {"Rahmenpreis", &Rahmenpreis},
-    {"Kinder", &Kinderlauf},
+    {"Basis", &Grundlauf},          // 1
+    {"Linienenden", &Linienenden},  // 2-3
+    {"Rahmenfarbe", &Rahmenfarbe},  // 4
+    {"Kufen", &Kufen},              // 5
+    {"Rahmenpreis", &Rahmenpreis},  // 6
+    {"Kinder", &Kinderlauf},        // 7
 };
 
 // ----- Fitting shelf ---------------------------------------------------------------------------------------------
@@ -207,9 +207,9 @@ StepResult Fachboden(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kFachboden[] = {
-    {"Basis", &Grundlauf},
-    {"Fachboden", &Fachboden},
-    {"Kinder", &Kinderlauf},
+    {"Basis", &Grundlauf},      // 1
+    {"Fachboden", &Fachboden},  // 1-7
+    {"Kinder", &Kinderlauf},    // 8
 };
 
 // ----- Interior-lighting position --------------------------------------------------------------------------------
@@ -287,11 +287,11 @@ StepResult Licht(C_ZELVARO_CL& e, RunContext&, Lichtposition& l) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Lichtposition> kLichtposition[] = {
-    {"Basis", &LichtBasis},
-    {"Fach", &Fach},
-    {"Lichtangebot", &Lichtangebot},
-    {"Licht", &Licht},
-    {"Kinder", &Kinderlauf},
+    {"Basis", &LichtBasis},           // 1
+    {"Fach", &Fach},                  // 2-3
+    {"Lichtangebot", &Lichtangebot},  // 5
+    {"Licht", &Licht},                // 4, 6-7
+    {"Kinder", &Kinderlauf},          // 8
 };
 
 }  // namespace

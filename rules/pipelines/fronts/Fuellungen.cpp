@@ -410,58 +410,58 @@ using Schritt = RunStep<Fuellung>;
 // id, its depth, and its second position "APES" with function "J".
 constexpr FuellungsZeile kSchublade{.art = Art::Schublade, .fachboeden = Fachboeden::MitTraverse, .zusatzzeile = "APES"};
 constexpr Schritt kSchubladeSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kSchublade>},
-    {"Koerper", &Koerper},
-    {"FachbodenOben", &FachbodenOben<kSchublade>},
-    {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung<kSchublade>},
-    {"Beschriftung", &Beschriftung},
-    {"Funktionskennung", &Funktionskennung<kSchublade>},
-    {"Grafik", &Grafik<kSchublade>},
-    {"Schubladentiefe", &Schubladentiefe},
-    {"InnentiefeVorAufpreis", &InnentiefeId},
-    {"Aufpreis", &Aufpreis<kSchublade>},
-    {"Zusatzposition", &Zusatzposition<kSchublade>},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                                // 1
+    {"Farbe", &Farbe<kSchublade>},                        // 1-2
+    {"Koerper", &Koerper},                                // 1-2
+    {"FachbodenOben", &FachbodenOben<kSchublade>},        // 3
+    {"FachbodenUnten", &FachbodenUnten},                  // 3
+    {"Frontkennung", &Frontkennung<kSchublade>},          // 4
+    {"Beschriftung", &Beschriftung},                      // 6
+    {"Funktionskennung", &Funktionskennung<kSchublade>},  // 5
+    {"Grafik", &Grafik<kSchublade>},                      // 6
+    {"Schubladentiefe", &Schubladentiefe},                // 7-9
+    {"InnentiefeVorAufpreis", &InnentiefeId},             // 10
+    {"Aufpreis", &Aufpreis<kSchublade>},                  // 11
+    {"Zusatzposition", &Zusatzposition<kSchublade>},      // 12
+    {"Kinder", &Kinder<Fuellung>},                        // 13
 };
 
 // The door container: its label before the front position suffix, its graphic with the carcass's hinge side, its
 // hints.
 constexpr FuellungsZeile kTuercontainer{.art = Art::Tuercontainer, .grafikSuffix = GrafikSuffix::Anschlag};
 constexpr Schritt kTuercontainerSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kTuercontainer>},
-    {"Koerper", &Koerper},
-    {"BeschriftungVorher", &Beschriftung},
-    {"FachbodenOben", &FachbodenOben<kTuercontainer>},
-    {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung<kTuercontainer>},
-    {"Grafik", &Grafik<kTuercontainer>},
-    {"InnentiefeVorAufpreis", &InnentiefeId},
-    {"Aufpreis", &Aufpreis<kTuercontainer>},
-    {"Hinweise", &Hinweise<kTuercontainer>},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                              // 1
+    {"Farbe", &Farbe<kTuercontainer>},                  // 1
+    {"Koerper", &Koerper},                              // 1
+    {"BeschriftungVorher", &Beschriftung},              // 3
+    {"FachbodenOben", &FachbodenOben<kTuercontainer>},  // 2
+    {"FachbodenUnten", &FachbodenUnten},                // 2
+    {"Frontkennung", &Frontkennung<kTuercontainer>},    // 4
+    {"Grafik", &Grafik<kTuercontainer>},                // 5
+    {"InnentiefeVorAufpreis", &InnentiefeId},           // 6
+    {"Aufpreis", &Aufpreis<kTuercontainer>},            // 7
+    {"Hinweise", &Hinweise<kTuercontainer>},            // 8-10
+    {"Kinder", &Kinder<Fuellung>},                      // 11
 };
 
 // The flap: its centre-web spine, its label after the front position suffix, its graphic with its function id, its
 // hint; an ST flap takes option 502 in place of 500.
 constexpr FuellungsZeile kKlappe{.art = Art::Klappe, .grafikSuffix = GrafikSuffix::Funktion};
 constexpr Schritt kKlappeSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kKlappe>},
-    {"Koerper", &Koerper},
-    {"FachbodenOben", &FachbodenOben<kKlappe>},
-    {"Rueckgrat", &Rueckgrat},
-    {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung<kKlappe>},
-    {"Beschriftung", &Beschriftung},
-    {"Funktionskennung", &Funktionskennung<kKlappe>},
-    {"InnentiefeVorGrafik", &InnentiefeId},
-    {"Grafik", &Grafik<kKlappe>},
-    {"Aufpreis", &Aufpreis<kKlappe>},
-    {"Hinweise", &Hinweise<kKlappe>},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                             // 1
+    {"Farbe", &Farbe<kKlappe>},                        // 1-4
+    {"Koerper", &Koerper},                             // 5
+    {"FachbodenOben", &FachbodenOben<kKlappe>},        // 6
+    {"Rueckgrat", &Rueckgrat},                         // 7
+    {"FachbodenUnten", &FachbodenUnten},               // 8
+    {"Frontkennung", &Frontkennung<kKlappe>},          // 9
+    {"Beschriftung", &Beschriftung},                   // 10
+    {"Funktionskennung", &Funktionskennung<kKlappe>},  // 11
+    {"InnentiefeVorGrafik", &InnentiefeId},            // 12
+    {"Grafik", &Grafik<kKlappe>},                      // 13
+    {"Aufpreis", &Aufpreis<kKlappe>},                  // 14
+    {"Hinweise", &Hinweise<kKlappe>},                  // 15
+    {"Kinder", &Kinder<Fuellung>},                     // 16
 };
 
 // The SP flap: option 502, height code before the suffix, the surcharge by the shortened article code and its
@@ -472,19 +472,19 @@ constexpr FuellungsZeile kKlappeSP{.art = Art::KlappeSP,
                                    .aufpreis = Aufpreisart::ArtikelcodeGekuerzt,
                                    .zusatzzeile = "APSP"};
 constexpr Schritt kKlappeSPSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kKlappeSP>},
-    {"Koerper", &Koerper},
-    {"BeschriftungVorher", &Beschriftung},
-    {"FachbodenOben", &FachbodenOben<kKlappeSP>},
-    {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung<kKlappeSP>},
-    {"Grafik", &Grafik<kKlappeSP>},
-    {"InnentiefeVorAufpreis", &InnentiefeId},
-    {"Aufpreis", &Aufpreis<kKlappeSP>},
-    {"Zusatzposition", &Zusatzposition<kKlappeSP>},
-    {"Hinweise", &Hinweise<kKlappeSP>},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                           // 1
+    {"Farbe", &Farbe<kKlappeSP>},                    // 1
+    {"Koerper", &Koerper},                           // 1, 3
+    {"BeschriftungVorher", &Beschriftung},           // 4
+    {"FachbodenOben", &FachbodenOben<kKlappeSP>},    // 3
+    {"FachbodenUnten", &FachbodenUnten},             // 3
+    {"Frontkennung", &Frontkennung<kKlappeSP>},      // 5
+    {"Grafik", &Grafik<kKlappeSP>},                  // 6
+    {"InnentiefeVorAufpreis", &InnentiefeId},        // 8
+    {"Aufpreis", &Aufpreis<kKlappeSP>},              // 7, 9
+    {"Zusatzposition", &Zusatzposition<kKlappeSP>},  // 10
+    {"Hinweise", &Hinweise<kKlappeSP>},              // 2
+    {"Kinder", &Kinder<Fuellung>},                   // 11
 };
 
 // The fireplace flaps: no shelves, no front codes, no graphic child; the label shows the part's article and the
@@ -493,12 +493,12 @@ constexpr FuellungsZeile kKaminklappeFyron{.art = Art::Kaminklappe, .aufpreis = 
 constexpr FuellungsZeile kKaminklappeEmbrix{.art = Art::Kaminklappe, .aufpreis = Aufpreisart::Kaminzeile};
 template <const FuellungsZeile& kaminklappe>
 constexpr Schritt kKaminklappeSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kaminklappe>},
-    {"Koerper", &Koerper},
-    {"BeschriftungVorher", &Artikelbeschriftung},
-    {"Aufpreis", &Aufpreis<kaminklappe>},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                         // 1
+    {"Farbe", &Farbe<kaminklappe>},                // 1
+    {"Koerper", &Koerper},                         // 1
+    {"BeschriftungVorher", &Artikelbeschriftung},  // 2
+    {"Aufpreis", &Aufpreis<kaminklappe>},          // 3-4
+    {"Kinder", &Kinder<Fuellung>},                 // 5
 };
 
 // The sound system: option 502, its shelf above moved into itself over a drawer, the inner-depth id right after
@@ -510,19 +510,19 @@ constexpr FuellungsZeile kSoundsystem{.art = Art::Soundsystem,
                                       .aufpreis = Aufpreisart::Abdeckung,
                                       .aufpreisSlot = 12151};
 constexpr Schritt kSoundsystemSchritte[] = {
-    {"Basis", &Grundlauf},
-    {"Farbe", &Farbe<kSoundsystem>},
-    {"Koerper", &Koerper},
-    {"BeschriftungVorher", &Beschriftung},
-    {"FachbodenOben", &FachbodenOben<kSoundsystem>},
-    {"InnentiefeNachFachboden", &InnentiefeId},
-    {"FachbodenUnten", &FachbodenUnten},
-    {"Frontkennung", &Frontkennung<kSoundsystem>},
-    {"Grafik", &Grafik<kSoundsystem>},
-    {"Aufpreis", &Aufpreis<kSoundsystem>},
-    {"Hinweise", &Hinweise<kSoundsystem>},
-    {"Soundsystem", &Soundsystem},
-    {"Kinder", &Kinder<Fuellung>},
+    {"Basis", &Grundlauf},                            // 1
+    {"Farbe", &Farbe<kSoundsystem>},                  // 1-2
+    {"Koerper", &Koerper},                            // 3, 5
+    {"BeschriftungVorher", &Beschriftung},            // 4
+    {"FachbodenOben", &FachbodenOben<kSoundsystem>},  // 5
+    {"InnentiefeNachFachboden", &InnentiefeId},       // 6
+    {"FachbodenUnten", &FachbodenUnten},              // 8
+    {"Frontkennung", &Frontkennung<kSoundsystem>},    // 9
+    {"Grafik", &Grafik<kSoundsystem>},                // 10
+    {"Aufpreis", &Aufpreis<kSoundsystem>},            // 11-13
+    {"Hinweise", &Hinweise<kSoundsystem>},            // 7
+    {"Soundsystem", &Soundsystem},                    // 14-16
+    {"Kinder", &Kinder<Fuellung>},                    // 17
 };
 
 }  // namespace

@@ -97,12 +97,12 @@ StepResult Korpusdaten(C_ZELVARO_CL& einsatz, RunContext& context, Schubladenein
 }
 
 constexpr RunStep<C_ZELVARO_CL, SchubladeneinsatzZustand> kSchubladeneinsatz[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Kontaktbox", &Kontaktbox},
-    {"Gebucht", &Gebucht},
-    {"Artikel", &Artikel},
-    {"Korpusdaten", &Korpusdaten},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Kontaktbox", &Kontaktbox},                                                 // 1-2
+    {"Gebucht", &Gebucht},                                                       // 3
+    {"Artikel", &Artikel},                                                       // 4-6
+    {"Korpusdaten", &Korpusdaten},                                               // 7-9
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 10
 };
 
 }  // namespace

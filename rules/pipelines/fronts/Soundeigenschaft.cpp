@@ -145,12 +145,12 @@ StepResult Positionen(C_ZELVARO_CL& e, RunContext& context) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kSoundeigenschaft[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Objektkeys", &Objektkeys},
-    {"Auswahl", &Auswahl},
-    {"Teilung", &Teilung},
-    {"Positionen", &Positionen},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Objektkeys", &Objektkeys},                                                 // 2-3
+    {"Auswahl", &Auswahl},                                                       // 4-9
+    {"Teilung", &Teilung},                                                       // 10-12
+    {"Positionen", &Positionen},                                                 // 13-14
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 15
 };
 
 }  // namespace

@@ -17,30 +17,30 @@ constexpr Zeile kGrentLowboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kGrentLowboardSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"SockelVorlauf", &SockelVorlauf},
-    {"Basis", &Basis},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Herkunft", &Herkunft},
-    {"Schubladenaufpreis", &Schubladenaufpreis},
-    {"Nachbarn", &Nachbarn},
-    {"GrentBlenden", &GrentBlenden},
-    {"GrentOptionen", &GrentOptionen},
-    {"GrentDekorfront", &GrentDekorfront},
-    {"Anschlagwechsel", &Anschlagwechsel},
-    {"AnschlagwechselKlappe", &Klappenwechsel},
-    {"GrentBeschriftung", &GrentBeschriftung},
-    {"VeskaSeitenblendenset", &linie::Seitenblendenset},
-    {"PravelSockelausgabe", &SockelausgabeOhneSockelhoehe},
-    {"SockelNachlauf", &SockelNachlauf},
-    {"Mindesthoehe", &Mindesthoehe},
-    {"Prozentaufschlag", &Prozentaufschlag},
-    {"Kontaktbox", &Kontaktbox},
-    {"Kombination", &Kombination},
-    {"Unterbau", &Unterbau},
-    {"Positionsnummer", &Positionsnummer},
-    {"Kinder", &Kinder},
+    {"Weltposition", &Weltposition},                         // 1
+    {"SockelVorlauf", &SockelVorlauf},                       // 2
+    {"Basis", &Basis},                                       // 3
+    {"Verschoben", &Verschoben},                             // 4
+    {"Stapelpruefung", &Stapelpruefung},                     // 4
+    {"Herkunft", &Herkunft},                                 // 5
+    {"Schubladenaufpreis", &Schubladenaufpreis},             // 5
+    {"Nachbarn", &Nachbarn},                                 // 6
+    {"GrentBlenden", &GrentBlenden},                         // 6
+    {"GrentOptionen", &GrentOptionen},                       // 7-8
+    {"GrentDekorfront", &GrentDekorfront},                   // 9
+    {"Anschlagwechsel", &Anschlagwechsel},                   // 10
+    {"AnschlagwechselKlappe", &Klappenwechsel},              // 10
+    {"GrentBeschriftung", &GrentBeschriftung},               // 11
+    {"VeskaSeitenblendenset", &linie::Seitenblendenset},     // 12
+    {"PravelSockelausgabe", &SockelausgabeOhneSockelhoehe},  // 13
+    {"SockelNachlauf", &SockelNachlauf},                     // 14
+    {"Mindesthoehe", &Mindesthoehe},                         // 15
+    {"Prozentaufschlag", &Prozentaufschlag},                 // 15
+    {"Kontaktbox", &Kontaktbox},                             // 15
+    {"Kombination", &Kombination},                           // 15
+    {"Unterbau", &Unterbau},                                 // 16
+    {"Positionsnummer", &Positionsnummer},                   // 17
+    {"Kinder", &Kinder},                                     // 18
 };
 
 }  // namespace

@@ -86,9 +86,9 @@ StepResult Gestellteile(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kGestelllinie[] = {
-    {"Basis", &LinienBasis},
-    {"Gestellteile", &Gestellteile},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &LinienBasis},            // 1
+    {"Gestellteile", &Gestellteile},    // 2-8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 9
 };
 
 // ----- The frame part --------------------------------------------------------------------------------------------
@@ -186,14 +186,14 @@ StepResult Gestellstuecke(C_ZELVARO_CL& e, RunContext& context, GestellteilZusta
 }
 
 constexpr RunStep<C_ZELVARO_CL, GestellteilZustand> kGestellteil[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Besitzer", &TeilBesitzer},
-    {"Sockelausfuehrung", &Sockelausfuehrung},
-    {"Kontakt", &TeilKontakt},
-    {"Variante", &Variante},
-    {"Artikel", &Gestellartikel},
-    {"Stuecke", &Gestellstuecke},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Besitzer", &TeilBesitzer},                                                 // 2
+    {"Sockelausfuehrung", &Sockelausfuehrung},                                   // 3
+    {"Kontakt", &TeilKontakt},                                                   // 4
+    {"Variante", &Variante},                                                     // 5
+    {"Artikel", &Gestellartikel},                                                // 6-8
+    {"Stuecke", &Gestellstuecke},                                                // 8-11
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 12
 };
 
 }  // namespace

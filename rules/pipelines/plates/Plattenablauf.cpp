@@ -102,10 +102,10 @@ StepResult Deckplattenpruefung(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kDeckplatte[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Beschriftung", &Artikelbeschriftung},
-    {"Artikelpruefung", &Deckplattenpruefung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Beschriftung", &Artikelbeschriftung},                                      // 2
+    {"Artikelpruefung", &Deckplattenpruefung},                                   // 3
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 4
 };
 
 // ----- The fireplace top plate -----------------------------------------------------------------------------------
@@ -156,14 +156,14 @@ StepResult EmbrixRegion(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, EmbrixZustand> kEmbrixDeckplatte[] = {
-    {"Ausfuehrung", &EmbrixAusfuehrung},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Koerper", &Koerper<C_ZELVARO_CL>},
-    {"Beschriftung", &Artikelbeschriftung},
-    {"Aufpreis", &EmbrixAufpreis},
-    {"Sperre", &EmbrixSperre},
-    {"Region", &EmbrixRegion},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Ausfuehrung", &EmbrixAusfuehrung},                                         // 1
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 2
+    {"Koerper", &Koerper<C_ZELVARO_CL>},                                         // 3
+    {"Beschriftung", &Artikelbeschriftung},                                      // 3
+    {"Aufpreis", &EmbrixAufpreis},                                               // 4-7
+    {"Sperre", &EmbrixSperre},                                                   // 8
+    {"Region", &EmbrixRegion},                                                   // 9
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 10
 };
 
 // ----- The bottom plate ------------------------------------------------------------------------------------------
@@ -204,13 +204,13 @@ StepResult Bodenplattenaufpreis(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kBodenplatte[] = {
-    {"AusfuehrungsKey", &AusfuehrungsKey},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Koerper", &Koerper<C_ZELVARO_CL>},
-    {"Bodenflaeche", &Bodenflaeche},
-    {"Beschriftung", &Unterverglasungsbeschriftung},
-    {"Aufpreis", &Bodenplattenaufpreis},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"AusfuehrungsKey", &AusfuehrungsKey},                                       // 1
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 2
+    {"Koerper", &Koerper<C_ZELVARO_CL>},                                         // 2
+    {"Bodenflaeche", &Bodenflaeche},                                             // 3
+    {"Beschriftung", &Unterverglasungsbeschriftung},                             // 4
+    {"Aufpreis", &Bodenplattenaufpreis},                                         // 5-7
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 8
 };
 
 // ----- The top-plate line ----------------------------------------------------------------------------------------
@@ -268,14 +268,14 @@ StepResult LinienOberflaeche(DeckplattenLinie& e, RunContext&) {
 }
 
 constexpr RunStep<DeckplattenLinie, DeckplattenlinienZustand> kDeckplattenlinie[] = {
-    {"Basis", &LinienBasisDpl},
-    {"Besitzer", &LinienBesitzer},
-    {"Ausfuehrung", &LinienAusfuehrung},
-    {"Koerper", &Koerper<DeckplattenLinie>},
-    {"Beschriftung", &LinienBeschriftung},
-    {"Artikel", &LinienArtikel},
-    {"Oberflaeche", &LinienOberflaeche},
-    {"Kinder", &Kinder<DeckplattenLinie>},
+    {"Basis", &LinienBasisDpl},               // 1
+    {"Besitzer", &LinienBesitzer},            // 2-3
+    {"Ausfuehrung", &LinienAusfuehrung},      // 4-5, 11
+    {"Koerper", &Koerper<DeckplattenLinie>},  // 6
+    {"Beschriftung", &LinienBeschriftung},    // 7
+    {"Artikel", &LinienArtikel},              // 8-10
+    {"Oberflaeche", &LinienOberflaeche},      // 12
+    {"Kinder", &Kinder<DeckplattenLinie>},    // 13
 };
 
 // ----- The cover plates ------------------------------------------------------------------------------------------
@@ -448,26 +448,26 @@ constexpr Abdeckschritt::Lauf kMasterBasis = &Basis;
 // surcharge for a colour-picker finish.
 constexpr Abdeckzeile kAbdeckplatte{.traeger = Traegerart::Korpusse, .farbprotokoll = true};
 constexpr Abdeckschritt kAbdeckplatteSchritte[] = {
-    {"Basis", kMasterBasis},
-    {"Farbe", &AbdeckFarbe<kAbdeckplatte>},
-    {"Beschriftung", &AbdeckBeschriftung},
-    {"Auflage", &Auflage<kAbdeckplatte>},
-    {"TVHalter", &TVHalterDarunter},
-    {"Bearbeitungen", &Bearbeitungen},
-    {"NcsAufschlag", &NcsAufschlag},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", kMasterBasis},                  // 1
+    {"Farbe", &AbdeckFarbe<kAbdeckplatte>},   // 2
+    {"Beschriftung", &AbdeckBeschriftung},    // 3-4
+    {"Auflage", &Auflage<kAbdeckplatte>},     // 5
+    {"TVHalter", &TVHalterDarunter},          // 6
+    {"Bearbeitungen", &Bearbeitungen},        // 7
+    {"NcsAufschlag", &NcsAufschlag},          // 8
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},  // 9
 };
 
 // The TARVO cover plate lies on the TARVO lowboards and wall units; it costs no NCS surcharge.
 constexpr Abdeckzeile kTarvoAbdeckplatte{.traeger = Traegerart::TarvoElemente};
 constexpr Abdeckschritt kTarvoAbdeckplatteSchritte[] = {
-    {"Basis", kMasterBasis},
-    {"Farbe", &AbdeckFarbe<kTarvoAbdeckplatte>},
-    {"Beschriftung", &AbdeckBeschriftung},
-    {"Auflage", &Auflage<kTarvoAbdeckplatte>},
-    {"TVHalter", &TVHalterDarunter},
-    {"Bearbeitungen", &Bearbeitungen},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", kMasterBasis},                      // 1
+    {"Farbe", &AbdeckFarbe<kTarvoAbdeckplatte>},  // 2
+    {"Beschriftung", &AbdeckBeschriftung},        // 3
+    {"Auflage", &Auflage<kTarvoAbdeckplatte>},    // 4-6
+    {"TVHalter", &TVHalterDarunter},              // 7
+    {"Bearbeitungen", &Bearbeitungen},            // 8
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},      // 9
 };
 
 }  // namespace

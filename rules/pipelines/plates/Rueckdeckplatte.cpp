@@ -83,9 +83,9 @@ StepResult Platten(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kLinie[] = {
-    {"Basis", &LinienBasis},
-    {"Platten", &Platten},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &LinienBasis},            // 1
+    {"Platten", &Platten},              // 2-7
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 8
 };
 
 // ----- The plate -----------------------------------------------------------------------------------------------
@@ -385,13 +385,13 @@ StepResult Rueckgrat(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, RueckdeckplattenZustand> kPlatte[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Besitzer", &PlattenBesitzer},
-    {"Ausfuehrung", &PlattenAusfuehrung},
-    {"Einsaetze", &Einsaetze},
-    {"Abschnitte", &Abschnitte},
-    {"Rueckgrat", &Rueckgrat},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Besitzer", &PlattenBesitzer},                                              // 2-3
+    {"Ausfuehrung", &PlattenAusfuehrung},                                        // 4
+    {"Einsaetze", &Einsaetze},                                                   // 5
+    {"Abschnitte", &Abschnitte},                                                 // 6-8
+    {"Rueckgrat", &Rueckgrat},                                                   // 9
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 10
 };
 
 // ----- The spine part ------------------------------------------------------------------------------------------
@@ -445,11 +445,11 @@ StepResult TeilDarstellung(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, RueckgratteilZustand> kTeil[] = {
-    {"Besitzer", &TeilBesitzer},
-    {"Ausfuehrung", &TeilAusfuehrung},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Darstellung", &TeilDarstellung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Besitzer", &TeilBesitzer},                                                 // 1
+    {"Ausfuehrung", &TeilAusfuehrung},                                           // 2-5
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 6
+    {"Darstellung", &TeilDarstellung},                                           // 7-9
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 10
 };
 
 // ----- The genline helper --------------------------------------------------------------------------------------
@@ -486,9 +486,9 @@ StepResult Deckplattenpreise(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kHelfer[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Deckplattenpreise", &Deckplattenpreise},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Deckplattenpreise", &Deckplattenpreise},                                   // 2-4
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 5
 };
 
 }  // namespace

@@ -145,11 +145,11 @@ StepResult Raumteilerblenden(C_ZELVARO_CL& e, RunContext& context) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kRaumteilercontainer[] = {
-    {"Ausfuehrung", &ContainerAusfuehrung},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Koerper", &Koerper<C_ZELVARO_CL>},
-    {"Blenden", &Raumteilerblenden},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Ausfuehrung", &ContainerAusfuehrung},                                      // 1
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 2
+    {"Koerper", &Koerper<C_ZELVARO_CL>},                                         // 3
+    {"Blenden", &Raumteilerblenden},                                             // 4-6
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 7
 };
 
 // ----- The back-wall container -----------------------------------------------------------------------------------
@@ -201,12 +201,12 @@ StepResult Rueckwandblende(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kRueckwandcontainer[] = {
-    {"KeineFront", &KeineFront},
-    {"Ausfuehrung", &ContainerAusfuehrung},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Kontakt", &RueckwandKontakt},
-    {"Rueckwand", &Rueckwandblende},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"KeineFront", &KeineFront},                                                 // 1
+    {"Ausfuehrung", &ContainerAusfuehrung},                                      // 2
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 3
+    {"Kontakt", &RueckwandKontakt},                                              // 4
+    {"Rueckwand", &Rueckwandblende},                                             // 5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 6
 };
 
 // ----- The side panel --------------------------------------------------------------------------------------------
@@ -339,15 +339,15 @@ StepResult BlendenErpHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZu
 }
 
 constexpr RunStep<C_ZELVARO_CL, SeitenblendenZustand> kSeitenblende[] = {
-    {"Optionen", &BlendenOptionen},
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Koerper", &Koerper<C_ZELVARO_CL>},
-    {"Sonden", &Sonden},
-    {"Beschriftung", &BlendenBeschriftung},
-    {"Aufpreis", &BlendenAufpreis},
-    {"Hoeheneinheit", &BlendenHoeheneinheit},
-    {"ErpHoeheneinheit", &BlendenErpHoeheneinheit},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Optionen", &BlendenOptionen},                                              // 1-2
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 3
+    {"Koerper", &Koerper<C_ZELVARO_CL>},                                         // 3
+    {"Sonden", &Sonden},                                                         // 4-5
+    {"Beschriftung", &BlendenBeschriftung},                                      // 6
+    {"Aufpreis", &BlendenAufpreis},                                              // 7-9
+    {"Hoeheneinheit", &BlendenHoeheneinheit},                                    // 10-11
+    {"ErpHoeheneinheit", &BlendenErpHoeheneinheit},                              // 12
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 13
 };
 
 // ----- The back wall ---------------------------------------------------------------------------------------------
@@ -383,9 +383,9 @@ StepResult Rueckwandgrafik(C_ZELVARO_CL& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kRueckwand[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Grafik", &Rueckwandgrafik},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Grafik", &Rueckwandgrafik},                                                // 1-8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 9
 };
 
 }  // namespace

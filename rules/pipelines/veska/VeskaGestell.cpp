@@ -48,14 +48,14 @@ StepResult Sonderfarbe(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
 }
 
 constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
-    {"Basis", &Basis},
-    {"Nachbarn", &NachbarnOben},
-    {"Farbe", &Farbe},
-    {"AmBoden", &AmBoden},
-    {"Korpus", &RegalKorpus},
-    {"Sonderfarbe", &Sonderfarbe},
-    {"Zentrieren", &UnterKorpussenZentrieren},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", &Basis},                          // 1
+    {"Nachbarn", &NachbarnOben},                // 1
+    {"Farbe", &Farbe},                          // 2
+    {"AmBoden", &AmBoden},                      // 3
+    {"Korpus", &RegalKorpus},                   // 4
+    {"Sonderfarbe", &Sonderfarbe},              // 5
+    {"Zentrieren", &UnterKorpussenZentrieren},  // 6
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 7
 };
 
 }  // namespace

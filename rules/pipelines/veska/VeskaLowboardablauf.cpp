@@ -30,59 +30,59 @@ constexpr Zeile kVeskaLowboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kVeskaLowboardSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"SockelfarbeVomNachbarn", &SockelfarbeVomNachbarn},
-    {"SockelVorlauf", &SockelVorlauf},
-    {"Basis", &Basis},
-    {"VeskaPreisgruppe", &VeskaPreisgruppe},
-    {"SockelfarbeLokal", &SockelfarbeLokal},
-    {"SockelfarbeSchalten", &SockelfarbeSchalten},
-    {"SockelfarbeWeitergeben", &SockelfarbeWeitergeben},
-    {"VeskaRaumteilerVomNachbarn", &VeskaRaumteilerVomNachbarn},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Herkunft", &Herkunft},
-    {"VeskaDesign", &VeskaDesign},
-    {"Schubladenaufpreis", &Schubladenaufpreis},
-    {"Nachbarn", &Nachbarn},
-    {"Mittelsteg", &Mittelsteg},
-    {"VeskaBlenden", &VeskaBlenden},
-    {"VeskaTiefe", &VeskaTiefe},
-    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},
-    {"Kontaktboxen", &Kontaktboxen},
-    {"VeskaOptionen", &linie::FinishUndAufstellart},
-    {"VeskaFronten", &VeskaFronten},
-    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},
-    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},
-    {"Anschlagwechsel", &Anschlagwechsel},
-    {"VeskaKlappenwechsel", &Klappenwechsel},
-    {"Korpus", &Korpus},
-    {"VeskaSeitenblendenset", &linie::Seitenblendenset},
-    {"Korpushoehe", &Korpushoehe},
-    {"Sockelausgabe", &Sockelausgabe},
-    {"SockelNachlauf", &SockelNachlauf},
-    {"Ausgabemasse", &Ausgabemasse},
-    {"Prozentaufschlag", &Prozentaufschlag},
-    {"Kontaktbox", &Kontaktbox},
-    {"Kombination", &Kombination},
-    {"VeskaSubwoofer", &linie::SubwooferMitSystemtiefe},
-    {"VeskaTVHalter", &VeskaTVHalter},
-    {"VeskaLadrix", &VeskaLadrix},
-    {"Verbindungsfuss", &Verbindungsfuss},
-    {"VeskaInnenschub", &linie::Innenschubsuffix},
-    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},
-    {"Positionsnummer", &Positionsnummer},
-    {"Beleuchtung", &Beleuchtung},
-    {"VeskaDeckplatte", &VeskaDeckplatte},
-    {"VeskaBeleuchtungsfixpreis", &VeskaBeleuchtungsfixpreis},
-    {"VeskaGriffleiste", &VeskaGriffleiste},
-    {"Suchliste", &Suchliste},
-    {"Platzhalter", &Platzhalter},
-    {"Buersten", &Buersten},
-    {"Lautsprecher", &Lautsprecher},
-    {"VeskaNachbarngroesse", &VeskaNachbarngroesse},
-    {"VeskaEinlegeboeden", &VeskaEinlegeboeden},
-    {"Kinder", &Kinder},
+    {"Weltposition", &Weltposition},                              // 1
+    {"SockelfarbeVomNachbarn", &SockelfarbeVomNachbarn},          // 1
+    {"SockelVorlauf", &SockelVorlauf},                            // 1
+    {"Basis", &Basis},                                            // 2
+    {"VeskaPreisgruppe", &VeskaPreisgruppe},                      // 3
+    {"SockelfarbeLokal", &SockelfarbeLokal},                      // 4
+    {"SockelfarbeSchalten", &SockelfarbeSchalten},                // 4
+    {"SockelfarbeWeitergeben", &SockelfarbeWeitergeben},          // 4
+    {"VeskaRaumteilerVomNachbarn", &VeskaRaumteilerVomNachbarn},  // 4
+    {"Verschoben", &Verschoben},                                  // 5
+    {"Stapelpruefung", &Stapelpruefung},                          // 5
+    {"Herkunft", &Herkunft},                                      // 6
+    {"VeskaDesign", &VeskaDesign},                                // 6
+    {"Schubladenaufpreis", &Schubladenaufpreis},                  // 7
+    {"Nachbarn", &Nachbarn},                                      // 7
+    {"Mittelsteg", &Mittelsteg},                                  // 7
+    {"VeskaBlenden", &VeskaBlenden},                              // 8
+    {"VeskaTiefe", &VeskaTiefe},                                  // 9
+    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},      // 10
+    {"Kontaktboxen", &Kontaktboxen},                              // 11
+    {"VeskaOptionen", &linie::FinishUndAufstellart},              // 11
+    {"VeskaFronten", &VeskaFronten},                              // 12
+    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},      // 13
+    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},           // 14
+    {"Anschlagwechsel", &Anschlagwechsel},                        // 15
+    {"VeskaKlappenwechsel", &Klappenwechsel},                     // 15
+    {"Korpus", &Korpus},                                          // 16.1-16.2
+    {"VeskaSeitenblendenset", &linie::Seitenblendenset},          // 16.3
+    {"Korpushoehe", &Korpushoehe},                                // 16.4
+    {"Sockelausgabe", &Sockelausgabe},                            // 16.4
+    {"SockelNachlauf", &SockelNachlauf},                          // 16.5
+    {"Ausgabemasse", &Ausgabemasse},                              // 17
+    {"Prozentaufschlag", &Prozentaufschlag},                      // 17
+    {"Kontaktbox", &Kontaktbox},                                  // 17
+    {"Kombination", &Kombination},                                // 17
+    {"VeskaSubwoofer", &linie::SubwooferMitSystemtiefe},          // 18.1
+    {"VeskaTVHalter", &VeskaTVHalter},                            // 18.2-18.4
+    {"VeskaLadrix", &VeskaLadrix},                                // 18.5
+    {"Verbindungsfuss", &Verbindungsfuss},                        // 18.6
+    {"VeskaInnenschub", &linie::Innenschubsuffix},                // 18.7
+    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},      // 18.8
+    {"Positionsnummer", &Positionsnummer},                        // 19
+    {"Beleuchtung", &Beleuchtung},                                // 20
+    {"VeskaDeckplatte", &VeskaDeckplatte},                        // 20
+    {"VeskaBeleuchtungsfixpreis", &VeskaBeleuchtungsfixpreis},    // 20
+    {"VeskaGriffleiste", &VeskaGriffleiste},                      // 21
+    {"Suchliste", &Suchliste},                                    // 22
+    {"Platzhalter", &Platzhalter},                                // 22
+    {"Buersten", &Buersten},                                      // 22
+    {"Lautsprecher", &Lautsprecher},                              // 22
+    {"VeskaNachbarngroesse", &VeskaNachbarngroesse},              // 23
+    {"VeskaEinlegeboeden", &VeskaEinlegeboeden},                  // 24
+    {"Kinder", &Kinder},                                          // 25
 };
 
 }  // namespace

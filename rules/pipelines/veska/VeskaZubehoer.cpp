@@ -188,15 +188,15 @@ StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c, Raumteiler
 }
 
 constexpr RunStep<C_ZELVARO_CL, Raumteiler> kRaumteiler[] = {
-    {"Basis", &BasisSchritt},
-    {"Lesen", &RaumteilerLesen},
-    {"Koerper", &RaumteilerKoerper},
-    {"Artikel", &RaumteilerArtikel},
-    {"Frontaufpreis", &RaumteilerFrontaufpreis},
-    {"Kennung", &RaumteilerKennung},
-    {"Sonderoberflaeche", &RaumteilerSonderoberflaeche},
-    {"Kabeloeffnung", &RaumteilerKabeloeffnung},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},                             // 1
+    {"Lesen", &RaumteilerLesen},                          // 1
+    {"Koerper", &RaumteilerKoerper},                      // 2.1-2.2
+    {"Artikel", &RaumteilerArtikel},                      // 2.3-2.4
+    {"Frontaufpreis", &RaumteilerFrontaufpreis},          // 2.5
+    {"Kennung", &RaumteilerKennung},                      // 2.6
+    {"Sonderoberflaeche", &RaumteilerSonderoberflaeche},  // 2.7
+    {"Kabeloeffnung", &RaumteilerKabeloeffnung},          // 2.8
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                    // 3
 };
 
 // ----- Side-panel set ---------------------------------------------------------------------------------------------
@@ -304,14 +304,14 @@ StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Seitenblende> kSeitenblende[] = {
-    {"Lesen", &SeitenblendeLesen},
-    {"Farbe", &SeitenblendeFarbe},
-    {"Basis", &BasisSchritt},
-    {"Label", &SeitenblendeLabel},
-    {"Set", &SeitenblendeSet},
-    {"Ausfuehrung", &SeitenblendeAusfuehrung},
-    {"Aus", &SeitenblendeAus},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Lesen", &SeitenblendeLesen},              // 1-3
+    {"Farbe", &SeitenblendeFarbe},              // 4
+    {"Basis", &BasisSchritt},                   // 5
+    {"Label", &SeitenblendeLabel},              // 6.1
+    {"Set", &SeitenblendeSet},                  // 6.2
+    {"Ausfuehrung", &SeitenblendeAusfuehrung},  // 6.3
+    {"Aus", &SeitenblendeAus},                  // 7
+    {"Kinder", &Kinder<C_ZELVARO_CL>},          // 8
 };
 
 // ----- Interior mirror --------------------------------------------------------------------------------------------
@@ -334,10 +334,10 @@ StepResult SpiegelGewaehlt(C_ZELVARO_CL& teil, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kInnenspiegel[] = {
-    {"Basis", &BasisSchritt},
-    {"Kontakt", &SpiegelKontakt},
-    {"Gewaehlt", &SpiegelGewaehlt},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},           // 1
+    {"Kontakt", &SpiegelKontakt},       // 1
+    {"Gewaehlt", &SpiegelGewaehlt},     // 2
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 3
 };
 
 // ----- PELUNA docking port ----------------------------------------------------------------------------------------
@@ -396,12 +396,12 @@ StepResult PelunaMerken(C_ZELVARO_CL& port, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kPelunaSchritte[] = {
-    {"Basis", &BasisSchritt},
-    {"Durchlass", &PelunaDurchlass},
-    {"Ausschluss", &PelunaAusschluss},
-    {"Preis", &PelunaPreis},
-    {"Merken", &PelunaMerken},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &BasisSchritt},           // 1
+    {"Durchlass", &PelunaDurchlass},    // 1-2
+    {"Ausschluss", &PelunaAusschluss},  // 3.1-3.2
+    {"Preis", &PelunaPreis},            // 3.3-3.4
+    {"Merken", &PelunaMerken},          // 4
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 5
 };
 
 }  // namespace

@@ -86,9 +86,9 @@ StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context, Zustand& zus
 }
 
 constexpr RunStep<C_ZELVARO_CL, Zustand> kVerbindungsfuss[] = {
-    {"Verbindungsfuss", &Verbindungsfuss},
-    {"Basis", &Basis},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Verbindungsfuss", &Verbindungsfuss},  // 1-4
+    {"Basis", &Basis},                      // 5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},      // 5
 };
 
 }  // namespace
