@@ -29,6 +29,9 @@ constexpr const char* kKatalog = R"({
     { "row": "Sockel", "ranges": [null, null], "value": "SO-1" },
     { "row": "fuesse", "ranges": [null, null], "value": "FU-1" },
     { "row": "AP_Fuesse", "ranges": [null, null], "value": "AP-FU" },
+    { "row": "verbindungsfuss_R", "ranges": [null, null], "value": "VF-R" },
+    { "row": "verbindungsfuss_L", "ranges": [null, null], "value": "VF-L" },
+    { "row": "verbindungsfuss_LR", "ranges": [null, null], "value": "VF-LR" },
     { "row": "edgefuss", "ranges": [null, null], "value": "ED-1" },
     { "row": "AP_Edge", "ranges": [null, null], "value": "AP-ED" },
     { "row": "BRIDGE", "ranges": [[2500, 2600], null], "value": "BR-2520" },
@@ -144,6 +147,55 @@ TEST_F(BlendenkorpusTest, BodyPolygonsLabelAndOutline) {
     }
 }
 
+TEST_F(BlendenkorpusTest, TheLowPanelPolygonReachesUpTo1260AndNeverOnAnEmbrixCarcass) {
+    const struct {
+        double hoehe;
+        const char* konstruktion;
+        bool polygon;
+    } cases[] = {
+        {1260, "", true}, {1260.0005, "", true}, {1260.002, "", false}, {1260, "Embrix_klein", false},
+        {720, "Embrix_gross", false}, {720, "Fyron_Small", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hoehe) + " " + c.konstruktion);
+        CPO_QV* korpus = Korpus({630, 400, c.hoehe});
+        korpus->F_SS(FN_QV_PLANTYPE_CONSTR_TYPE_S, c.konstruktion);
+        Host().RunEvent(korpus);
+        EXPECT_EQ(HatPolygon(korpus, PID_LOW_PANEL_POLY), c.polygon);
+        Host().DeleteObject(korpus);
+    }
+}
+
+// The hinge-side rule runs on a door carcass of any width and on any other carcass up to 630 wide; it remembers
+// the side it hands over.
+TEST_F(BlendenkorpusTest, TheHingeSideRuleRunsOnADoorCarcassOrUpTo630Wide) {
+    const struct {
+        double breite;
+        bool drehtuer;
+        bool regel;
+    } cases[] = {{630, false, true}, {630.0005, false, false}, {631, false, false}, {631, true, true},
+                 {1575, true, true}, {315, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.breite) + (c.drehtuer ? " door" : ""));
+        CPO_QV* korpus = Korpus({c.breite, 400, 720});
+        if (c.drehtuer) korpus->F_SL(FN_ZELVARO_DREHTUERKORPUS_L, 1);
+        Host().RunEvent(korpus);
+        EXPECT_EQ(korpus->GetStringLocal(PID_HINGE_SIDE, "-"), c.regel ? "L" : "-");
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusTest, PlaceholdersUnderTheCarcassAreSetTo256) {
+    CPO_QV* korpus = Korpus();
+    CPO_QV* direkt = Part(HOST_KIND_PLACEHOLDER, korpus);
+    CPO_QV* tiefer = Part(HOST_KIND_PLACEHOLDER, Part(kHostPart, korpus));
+    CPO_QV* fremd = Part(HOST_KIND_PLACEHOLDER, Korpus({630, 400, 720}, {2000, 0, 19}));
+    Host().RunEvent(korpus);
+    EXPECT_EQ(direkt->GetLongLocal(HOST_ID_PLACEHOLDER_MODE, 0), 256);
+    EXPECT_EQ(tiefer->GetLongLocal(HOST_ID_PLACEHOLDER_MODE, 0), 256);
+    EXPECT_EQ(fremd->GetLongLocal(HOST_ID_PLACEHOLDER_MODE, 0), 0) << "under another carcass not yet run";
+}
+
 TEST_F(BlendenkorpusTest, SidePanelsWidenTheOutline) {
     const struct {
         std::vector<std::string> seiten;
@@ -204,6 +256,7 @@ TEST_F(BlendenkorpusTest, TheFootTableDecidesWhetherTheCarcassStandsOnItsFeet) {
     } cases[] = {
         {"plinth at 19", 0, "", 19, "SOCKEL", "SO-1", false, 19},
         {"plinth at 19.5 hangs", 0, "", 19.5, nullptr, nullptr, false, 19.5},
+        {"plinth in aluminium", 0, "AM_ALU", 19, "SOCKEL", "SO-1", false, 19},
         {"feet", PID_PLINTH_OPTION_758, "AM_ALU", 0, "FU-1", "AP-FU", false, 76},
         {"edge feet in aluminium", PID_PLINTH_OPTION_834, "AM_ALU", 130, "ED-1", "AP-ED", true, 130},
     };
@@ -232,6 +285,33 @@ TEST_F(BlendenkorpusTest, TheFootTableDecidesWhetherTheCarcassStandsOnItsFeet) {
         EXPECT_DOUBLE_EQ(korpus->GetP1w().z, c.zDanach);
         EXPECT_EQ(korpus->GetStringLocal(k506, "-"), c.ausfuehrung);
         Host().DeleteObject(korpus);
+    }
+}
+
+// A carcass on aluminium feet beside one standing alike shares a connecting foot: the article names the sides.
+TEST_F(BlendenkorpusTest, AConnectingFootNamesTheSidesItConnects) {
+    const struct {
+        bool links;
+        bool rechts;
+        const char* artikel;
+    } cases[] = {{false, false, "FU-1"}, {false, true, "VF-R"}, {true, false, "VF-L"}, {true, true, "VF-LR"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.links ? "left " : "") + (c.rechts ? "right" : ""));
+        Host().ResetScene();
+        CPO_QV* korpus = Korpus({630, 400, 720}, {630, 0, 76});
+        korpus->AddLong(PID_PLINTH_OPTION_758, 1, true);
+        const auto nachbar = [&](double x, const char* tabelle) {
+            CPO_QV* n = Korpus({630, 400, 720}, {x, 0, 76});
+            n->AddLong(PID_PLINTH_OPTION_758, 1, true);
+            WriteRow(korpus, tabelle, n->GetGUID(), {0, 0, 0, 0}, "0");
+        };
+        if (c.links) nachbar(0, "Nachbarn_links");
+        if (c.rechts) nachbar(1260, "Nachbarn_rechts");
+        Host().RunEvent(korpus);
+        const CPO_QV* kind = Host().ChildInSlot(korpus, 20, 0);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->GetStringLocal(HOST_ID_LABEL, "-"), c.artikel);
+        EXPECT_EQ(Host().ChildInSlot(korpus, 500199, 187945)->GetStringLocalTemp(2000, "-"), "AP-FU");
     }
 }
 

@@ -129,7 +129,9 @@ TEST_F(DuctInsertTest, DockingPortsAreBookedByCodeAndAStripBesideThemRaisesEleve
         const char* first;
         const char* second;
         bool keeps663;
+        bool leiste = true;  // a power strip in the insert
     } cases[] = {{"iP5", "DOCK-1", "(none)", false},
+                 {"iP5", "DOCK-1", "(none)", false, false},
                  {"iP5|iP5", "DOCK-1", "DOCK-2", true},
                  {"WLC", "DOCK-1", "(none)", false},
                  {"TVHALTER", "(none)", "(none)", false}};
@@ -138,12 +140,12 @@ TEST_F(DuctInsertTest, DockingPortsAreBookedByCodeAndAStripBesideThemRaisesEleve
         CPO_QV* insert = Insert(Korpus(), 200, c.code);
         insert->AddString(PID_DUCT_INSERT_AUX_659, "DOCK-1", true);
         insert->AddString(PID_DUCT_INSERT_AUX_663, "DOCK-2", true);
-        insert->AddLong(PID_POWER_STATION, 1, true);
+        if (c.leiste) insert->AddLong(PID_POWER_STATION, 1, true);
         Evaluate(insert);
         EXPECT_EQ(Booked(insert, 103, 12132), c.first);
         EXPECT_EQ(Booked(insert, 103, 12134), c.second);
         EXPECT_EQ(insert->ExistsStringLocal(PID_DUCT_INSERT_AUX_663), c.keeps663);
-        EXPECT_EQ(HintsOf(insert), std::string(c.code) == "TVHALTER" ? Hints{} : Hints{"11"});
+        EXPECT_EQ(HintsOf(insert), std::string(c.code) == "TVHALTER" || !c.leiste ? Hints{} : Hints{"11"});
     }
 }
 

@@ -127,6 +127,8 @@ TEST_F(RearTopPlateTest, TheLineCutsPlatesAtOwnerBoundariesNearFortySixHundred) 
     } cases[] = {
         {"3000 x 3", {3000, 3000, 3000}, false, {{0, 3000}, {1, 3000}, {2, 3000}}},
         {"2000 x 3", {2000, 2000, 2000}, false, {{1, 4000}, {2, 2000}}},
+        {"2300 x 2: exactly one plate", {2300, 2300}, false, {{1, 4600}}},
+        {"2300 + 2301", {2300, 2301}, false, {{0, 2300}, {1, 2301}}},
         {"one long owner", {5000}, false, {{0, 5000}}},
         {"the last owner gone", {2000, 2000, 2000}, true, {{1, 4000}}},
     };

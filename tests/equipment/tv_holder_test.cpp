@@ -141,6 +141,7 @@ TEST_F(TVHolderTest, TheFreeHolderNeedsAnUnstackedElementAndNoLumbraDrawerFrontF
         {"free", "VELD", false, false, true, true, true, true},
         {"stacked", "VELD", true, false, false, false, true, false},
         {"LUMBRA drawer front", "LUMB", false, true, false, false, false, true},
+        {"LUMBRA drawer front under the second code", "LUM1", false, true, false, false, false, true},
         {"drawer front elsewhere", "VELD", false, true, true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -165,6 +166,22 @@ TEST_F(TVHolderTest, TheFreeHolderNeedsAnUnstackedElementAndNoLumbraDrawerFrontF
             EXPECT_EQ(holder->F_GD("FN_ZELVARO_DURCHLASSPOSITION_X_D", 0.0), 325.0);
         }
         EXPECT_EQ(holder->GetLongLocal(PID_PROPERTY_POSITION, -1), 1);
+    }
+}
+
+TEST_F(TVHolderTest, TheFreeHolderNamesItsPositionUnlessItIsADorskHolder) {
+    for (const bool dorsk : {false, true}) {
+        SCOPED_TRACE(dorsk ? "DORSK" : "plain");
+        Host().ResetScene();
+        Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        CPO_QV* holder = Holder(Korpus(), klasse::EIGENSCH_TVHALTER_FREI);
+        holder->AddLong(PID_TV_HOLDER_STATE, 1, true);
+        holder->AddString(PID_TV_HOLDER_MODEL, "VESA400", true);
+        Host().SetAssemblyValue(holder, "FN_ZELVARO_TV_HALTER_POSITION_S", std::string("K34-M"));
+        if (dorsk) holder->F_SL("FN_ZELVARO_DORSK_L", 1);
+        Evaluate(holder);
+        EXPECT_EQ(Booked(holder, 102, 12131), "TVF-1");
+        EXPECT_EQ(Version(holder, 102, 12131), dorsk ? "" : "Position:  Mitte (VESA400)");
     }
 }
 

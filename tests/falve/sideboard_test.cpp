@@ -19,7 +19,7 @@ constexpr const char* kKatalog = R"({
   "manufacturer": "zelvaro",
   "options": { "FALV": { "500": { "id": 7960500 }, "506": { "id": 7960506 }, "510": { "id": 7960510 },
                          "533": { "id": 7960533 }, "536": { "id": 7960536 }, "550": { "id": 7960550 },
-                         "612": { "id": 7960612 }, "613": { "id": 7960613 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
+                         "611": { "id": 7960611 }, "612": { "id": 7960612 }, "613": { "id": 7960613 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
                          "657": { "id": 7960657 }, "658": { "id": 7960658 } } },
   "families": { "FALV": { "7960613": { "WEISS": "HOLZ" }, "7960614": { "WEISS": "HOLZ" },
                          "7960616": { "WEISS": "HOLZ" } } },
@@ -273,6 +273,60 @@ TEST_F(FalveSideboardTest, CableCutCodes) {
     EXPECT_EQ(s->GetStringLocal(k550, ""), "LED-Durchlass | 100");
     EXPECT_EQ(s->GetStringLocal(PID_BRUSH_CUT_TEXT, ""), "000");
     EXPECT_EQ(s->GetStringLocal(k536, ""), "Buerstendurchlass | 000 (25,-)");
+}
+
+// A cut at compartment 1 to 3 sets its flag; a cut elsewhere counts as present without one.
+TEST_F(FalveSideboardTest, EachLedCutCompartmentHasItsFlag) {
+    const struct {
+        QvLong fach;
+        const char* code;
+    } faelle[] = {{1, "100"}, {2, "010"}, {3, "001"}, {4, "000"}, {0, "000"}};
+    for (const auto& f : faelle) {
+        Host().ResetScene();
+        CPO_QV* s = Sideboard();
+        CPO_QV* led = KeyedPart(s, klasse::FALVE_CABLECUT);
+        led->AddLong(PID_LED_CABLE_CUT, 1);
+        led->AddLong(PID_BRUSH_CUT, f.fach);
+        Run(s);
+        EXPECT_EQ(s->GetStringLocal(7900882, ""), f.code) << f.fach;
+    }
+}
+
+TEST_F(FalveSideboardTest, ADeepAndLowEnoughSideboardLaysTheRoomDividerBox) {
+    // The catalogue's room divider: at least 350 deep, at most 1200 high.
+    const struct {
+        double tiefe;
+        double hoehe;
+        bool box;
+    } faelle[] = {{350, 1200, true}, {350, 1201, false}, {349, 700, false}, {400, 700, true}};
+    for (const auto& f : faelle) {
+        Host().ResetScene();
+        CPO_QV* s = Sideboard({1200, f.tiefe, f.hoehe});
+        Run(s);
+        const auto polys = Host().ContactPolygons(s);
+        const bool box = std::any_of(polys.begin(), polys.end(), [](const auto& p) { return p.first == PID_ROOM_DIVIDER; });
+        EXPECT_EQ(box, f.box) << f.tiefe << " x " << f.hoehe;
+    }
+}
+
+// Of the two plate-colour options, an FQ1 element loses 611 and keeps 612, any other element the reverse.
+TEST_F(FalveSideboardTest, TheConstructionTypeDecidesWhichPlateColourOptionGoes) {
+    constexpr QvLong k611 = 7960611;
+    constexpr QvLong k612 = 7960612;
+    for (const bool fq1 : {false, true}) {
+        Host().ResetScene();
+        CPO_QV* s = Sideboard();
+        if (fq1) s->F_SS("FN_QV_PLANTYPE_CONSTR_TYPE_S", "FQ1");
+        for (const QvLong k : {k611, k612}) {
+            s->AddKey(k);
+            s->AddString(k, "WEISS");
+        }
+        Run(s);
+        const QvLong weg = fq1 ? k611 : k612;
+        const QvLong bleibt = fq1 ? k612 : k611;
+        EXPECT_FALSE(s->IfIsKey(weg) || s->ExistsStringLocal(weg)) << "FQ1 " << fq1;
+        EXPECT_TRUE(s->IfIsKey(bleibt) && s->ExistsStringLocal(bleibt)) << "FQ1 " << fq1;
+    }
 }
 
 TEST_F(FalveSideboardTest, DrawerAreaOfARoomDividerRow) {

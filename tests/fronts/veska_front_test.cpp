@@ -75,6 +75,10 @@ TEST_F(VeskaFrontTest, FirstPassOfANewFront) {
     const Fall faelle[] = {
         {"drawer material", "FR-L", "S", "", "SL", "SL", "AP-FRONT", "AP-SL"},
         {"fabric material takes the element's size", "FR-L", "FFM", "", "_FFL", "KLS", "(none)", "(none)"},
+        {"small fabric material", "FR-L", "FFS", "", "_FFL", "KLS", "(none)", "(none)"},
+        {"large fabric material", "FR-L", "FFL", "", "_FFL", "KLS", "(none)", "(none)"},
+        {"extra-large fabric material", "FR-L", "FFXL", "", "_FFL", "KLS", "(none)", "(none)"},
+        {"fabric without a size is no fabric material", "FR-L", "FF", "", "", "KL", "AP-FRONT", "(none)"},
         {"left position chosen for fabric", "FR-L", "", "1", "_FFL", "KLS", "(none)", "(none)"},
         {"right front, left position chosen", "FR-R", "", "1", "", "KL", "(none)", "(none)"},
         {"plain flap", "FR-L", "", "", "", "KL", "AP-FRONT", "(none)"},
@@ -117,6 +121,15 @@ TEST_F(VeskaFrontTest, ASizedFabricFlapShowsTheAlternativeText) {
     EXPECT_EQ(front->GetStringLocal(kFunktion, ""), "Stoffklappe");
     EXPECT_EQ(front->GetStringLocal(kStandardStoffklappe, ""), "Stoffklappe");
     EXPECT_EQ(Erp(), "KLS");
+}
+
+TEST_F(VeskaFrontTest, AFabricFrontWithoutASizeRowIsStillAFabricFlapInTheOrder) {
+    CPO_QV* front = Front("FR-L", "FFM");
+    m_element->SetDim(3500, 450, 420);  // wider than the catalogue's size rows reach
+    Evaluate(front);
+    EXPECT_EQ(Suffix(front), "_FF");
+    EXPECT_EQ(Erp(), "KLS");
+    EXPECT_EQ(Booked(front, 95, 546), "(none)") << "a fabric front has its own price";
 }
 
 TEST_F(VeskaFrontTest, AFlapInPriceGroupOneHasNoFrontSurcharge) {

@@ -226,6 +226,7 @@ TEST_F(AusstattungTest, HolderArticlesByProgramAndSwitches) {
     const Case cases[] = {
         {"DORSK holder, TARVO, stand, not fixed", "TARVO", "TQ1", "QLMSTAND", true, "K27M-600", "K27M-600", "QLMSTAND"},
         {"DORSK holder, other program, VESA400", "VESK", "TQ1", "VESA400", true, "TVH-1-400", "TVH-1-400", "VESA400"},
+        {"DORSK holder, other program, stand", "VESK", "TQ1", "QLMSTAND", true, "TVH-1-600", "TVH-1-600", "QLMSTAND"},
         {"DRSE labels the BG row and prices the plain one", "DRSE", "TQ1", "", false, "TVH-BG", "TVH-1", ""},
         {"suffix switch", "TARVO", "TQ-SUFFIX", "VESA400", false, "TVH-1", "TVH-1-SW", "VESA400"},
         {"fixed article", "TARVO", "TQ-FEST", "VESA400", false, "TVH-1", "TVH-1", "(none)"},
@@ -245,6 +246,22 @@ TEST_F(AusstattungTest, HolderArticlesByProgramAndSwitches) {
         EXPECT_EQ(Booked(halter, 103, 12132), c.modelBooked);
         EXPECT_EQ(OwnText(halter, FN_ZELVARO_BEARBEITUNG_ID_S), "BEARB_1");
         EXPECT_EQ(OwnText(halter, FN_ZELVARO_AUSWERTOBJEKT_GUID), ChildInSlot(halter, 102, 12131)->GetGUID());
+    }
+}
+
+TEST_F(AusstattungTest, APlacedHolderPrintsItsPositionUnlessItIsADorskHolder) {
+    double x = 0;
+    for (const bool dorsk : {false, true}) {
+        SCOPED_TRACE(dorsk ? "DORSK" : "plain");
+        CPO_QV* halter = Halter(Element("TARVO", {x += 2000, 0, 0}), 1);
+        halter->AddString(PID_TV_HOLDER_MODEL, "VESA400", true);
+        Host().SetAssemblyValue(halter, "FN_ZELVARO_TV_HALTER_POSITION_S", std::string("K34-M"));
+        if (dorsk) halter->F_SL(FN_ZELVARO_DORSK_L, 1);
+        Evaluate(halter);
+        const CPO_QV* position = ChildInSlot(halter, 102, 12131);
+        ASSERT_NE(position, nullptr);
+        EXPECT_EQ(position->GetStringLocal(HOST_ID_PRINT_TEXT, "").empty(), dorsk)
+            << position->GetStringLocal(HOST_ID_PRINT_TEXT, "");
     }
 }
 

@@ -455,6 +455,34 @@ TEST_F(GlimraAblaufTest, AChosenConnectionArticleReplacesTheCatalogueOnesExceptA
     EXPECT_FALSE(lit.element->ExistsStringLocal(PID_GLIMRA_CONNECTION_REQUEST)) << "the request is consumed";
 }
 
+// The cable box of the stack's last row: the lit element's own reads "JA", an element on it "1"; the order takes
+// either as "JA".
+TEST_F(GlimraAblaufTest, TheStacksCableBoxReachesTheOrderAsJa) {
+    nlohmann::json katalog = Katalog();
+    katalog["options"]["TEST"]["507"] = {{"id", 7950507}, {"default", ""}};
+    LoadCatalogueJson(katalog);
+    const struct {
+        bool oben;
+        bool kabelbox;
+        const char* erp;
+    } cases[] = {{true, true, "JA"}, {true, false, "0"}, {false, true, "JA"}, {false, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.oben ? "on top " : "alone ") + (c.kabelbox ? "with" : "without"));
+        Host().ResetScene();
+        const Lit lit = Beleuchtet(klasse::KORPUS, {1000, 400, 600}, {}, "TEST", {0, 0, 1, 0});
+        CPO_QV* traeger = lit.element;
+        if (c.oben) {
+            traeger = Element(klasse::KORPUS, {1000, 400, 300}, {0, 0, 600});
+            traeger->AddString(HOST_ID_PROGRAM, "TEST");
+            WriteRow(lit.element, "Nachbarn_oben", traeger->GetGUID(), {0, 1000, 0, 400});
+        }
+        if (c.kabelbox) traeger->AddString(7950507, "KB_mit");
+        Gruppe(lit.element, {lit.element});
+        Host().Dispatch(lit.light);
+        EXPECT_EQ(Erp(lit.light, PID_LED_HIPO_KK), c.erp);
+    }
+}
+
 TEST_F(GlimraAblaufTest, BritishPricingBooksTheAdapterWithTheSetCount) {
     atrivo::HostEnvironment env = Host().Environment();
     env.pricingRegion = "uk";

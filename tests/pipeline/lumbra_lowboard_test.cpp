@@ -219,6 +219,22 @@ TEST_F(LumbraLowboardTest, PlacedHoldersAreTextedAndTheirColourPricedUnlessItIsF
     }
 }
 
+TEST_F(LumbraLowboardTest, OnlyADrawerBesideAPlacedHolderIsHinted) {
+    const struct {
+        bool schublade;
+        bool halter;
+        bool hinweis;
+    } faelle[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& f : faelle) {
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        if (f.schublade) Place(klasse::VESKA_BG_FRONT, e).Dim({600, 20, 200}).Feature(FN_ZELVARO_FRONTSUFFIX_S, "SL");
+        if (f.halter) Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 1, true);
+        Lauf(e);
+        EXPECT_EQ(Hat(HintsOf(e), "61"), f.hinweis) << "drawer " << f.schublade << ", holder " << f.halter;
+    }
+}
+
 TEST_F(LumbraLowboardTest, TheChargingKitCountsTheActiveChargers) {
     CPO_QV* e = Lowboard();
     for (int i = 0; i < 2; ++i) Part(klasse::TARVO_EIGENSCH_LADRIX, e)->AddLong(PID_LADRIX_PRESENT, 1, true);

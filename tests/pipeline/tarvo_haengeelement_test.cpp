@@ -90,6 +90,7 @@ struct PlattenFall {
 TEST_F(TarvoHaengeelementTest, TheSwitchAndTheHeightLimitDecideTheTopPlate) {
     const PlattenFall faelle[] = {
         {"automatic below the limit", 999.9, -1, false, true},
+        {"automatic exactly at the limit", 1000.0, -1, false, true},
         {"automatic above the limit", 1000.1, -1, false, false},
         {"always", 1500.0, 1, false, true},
         {"never", 500.0, 0, false, false},

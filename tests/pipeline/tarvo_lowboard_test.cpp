@@ -148,6 +148,7 @@ TEST_F(TarvoLowboardTest, ThePlinthHeightCountsOnlyOnTheFloor) {
         e->F_SL(FN_ZELVARO_DORSK_L, 1);  // no first transfer pass moves it before the body is laid
         Lauf(e);
         EXPECT_DOUBLE_EQ(e->F_GD(FN_ZELVARO_SOCKEL_DZ_D, -1.0), f.sockel) << "z " << f.z;
+        EXPECT_DOUBLE_EQ(e->F_GD(FN_ZELVARO_KORPUSHOEHE_DZ_D, -1.0), 420.0 - f.sockel) << "z " << f.z;
         ExpectShape(ShapeOf(ChildInSlot(e, 10, 0)), {{1800, 450, 420}, {0, 0, f.sockel}}, "body");
     }
 }
@@ -160,6 +161,19 @@ TEST_F(TarvoLowboardTest, InsideAPreconfiguredCombinationTheMinimumHeightDoesNot
         e->F_SD(FN_ZELVARO_MINDESTHOEHE_PO_D, 500.0);
         Lauf(e);
         EXPECT_EQ(e->GetPosZ() == 500.0, !kombination) << "combination " << kombination;
+    }
+}
+
+TEST_F(TarvoLowboardTest, TheOutlineStandsOverTheTopByTheGlassOrTheOtherPlate) {
+    for (const bool glas : {false, true}) {
+        Host().ResetScene();
+        CPO_QV* e = Lowboard();
+        if (glas) e->AddLong(PID_GLASS_TOP_PLATE, 1);
+        Lauf(e);
+        CPolyline* umriss = &e->GetPolyline();
+        ASSERT_EQ(umriss->GetVertexCount(), 2);
+        EXPECT_EQ(umriss->GetVertex(0), QvPoint3(0, 0, 0));
+        EXPECT_EQ(umriss->GetVertex(1), QvPoint3(1800, 450, glas ? 424 : 432)) << "glass " << glas;
     }
 }
 
@@ -205,6 +219,7 @@ struct FrontFall {
     bool k1Leer;  // option 501 held empty
     bool k2Leer;  // option 502 held empty
     bool klappen;  // both fabric-flap positions
+    bool k1Vorbelegt = false;  // the element holds an empty own string under option 501 before the pass
 };
 
 void PrintTo(const FrontFall& f, std::ostream* os) { *os << f.name; }
@@ -218,6 +233,7 @@ TEST_P(FrontcodeTest, TheFrontCodesDecideWhichFrontOptionTheOrderShows) {
     e->AddString(PID_FRONT_TYPE_3, f.g);
     e->AddString(PID_FRONT_TYPE_1, f.h);
     if (*f.soundhinweis != '\0') e->F_SS(FN_ZELVARO_HINWEIS_SOUND_S, f.soundhinweis);
+    if (f.k1Vorbelegt) e->AddString(kK501, "", true);
     Lauf(e);
     EXPECT_EQ(e->ExistsStringLocal(kK501) && e->GetStringLocal(kK501, "x").empty(), f.k1Leer);
     EXPECT_EQ(e->ExistsStringLocal(kK502) && e->GetStringLocal(kK502, "x").empty(), f.k2Leer);
@@ -229,7 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FrontFall{"SlidingDoor", "", "", "SL", "", false, true, false},
                     FrontFall{"FabricFlapsAllThree", "KLS", "KLS", "KLS", "", true, false, true},
                     FrontFall{"FlapWithSoundHint", "", "", "KL", "HINWEIS_SOUND", true, true, false},
-                    FrontFall{"DoorBothSides", "", "", "DT-LR", "", false, true, false}),
+                    FrontFall{"DoorBothSides", "", "", "DT-LR", "", false, true, false},
+                    FrontFall{"FabricFlapsBesideAFlap", "KLS", "KLS", "KL", "", false, false, true},
+                    FrontFall{"FabricFlapsBesideAFlapDropTheEmptyFront1", "KLS", "KLS", "KL", "", false, false, true,
+                              true},
+                    FrontFall{"FabricFlapsAllThreeKeepFront1Empty", "KLS", "KLS", "KLS", "", true, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TarvoLowboardTest, FabricFlapsOnBothSidesShowTheSidesAndTheSummedPrice) {
@@ -375,6 +395,19 @@ TEST_F(TarvoLowboardTest, TwoProcessedPiecesFillTheirOwnThreeRowsOfTheProcessing
     EXPECT_EQ(Table(e, "BearbeitungInfo")->GetRowCount(), 6);
 }
 
+TEST_F(TarvoLowboardTest, AnAccessoryOfAPieceUnderTwoOwnersOfOneTopObjectIsListedOnce) {
+    CPO_QV* gruppe = Place(30012).Get();
+    CPO_QV* e = Place(klasse::TARVO_LOWBOARD, gruppe).Dim({1800, 450, 420}).Body().Program("TARVO");
+    CPO_QV* nachbar =
+        Place(klasse::TARVO_LOWBOARD, gruppe).Dim({1800, 450, 420}).At({1800, 0, 0}).Body().Program("TARVO");
+    Stueck({e, nachbar}, {3600, 450, 12}, {0, 0, 420});
+    Zubehoer(e, klasse::TARVO_EIGENSCH_TVHALTER, 300);
+    Lauf(e);
+    ASSERT_NE(ChildInSlot(e, 1685, 100), nullptr);
+    EXPECT_EQ(Zelle(e, 1, 0), "Bearbeitung 300mm (Loch)");
+    EXPECT_EQ(Zelle(e, 2, 0), "") << "no second column for the same accessory";
+}
+
 TEST_F(TarvoLowboardTest, WithoutAPricePositionFromTheHostThePassEndsBeforeTheChildren) {
     CPO_QV* e = Lowboard();
     Stueck({e}, {1800, 450, 12}, {0, 0, 420});
@@ -414,6 +447,7 @@ TEST_P(BearbeitungsgrenzeTest, TooManyProcessingsOfADeviceOnAPieceMarkTheHint) {
 
 INSTANTIATE_TEST_SUITE_P(Grenzen, BearbeitungsgrenzeTest,
                          testing::Values(GrenzFall{"TwoHoldersOverOne", 1, 1, 2, 0, true},
+                                         GrenzFall{"TwoHoldersAtTwo", 2, 1, 2, 0, false},
                                          GrenzFall{"HolderLimitZero", 0, 1, 2, 0, false},
                                          GrenzFall{"HolderLimitMissing", nullptr, 1, 2, 0, false},
                                          GrenzFall{"TwoChargersOverOne", 0, 1, 0, 2, true}),
@@ -444,12 +478,20 @@ TEST_F(TarvoLowboardTest, AProjectorElementJoinsItsLeftSubwooferCodesAndPricesEa
 }
 
 TEST_F(TarvoLowboardTest, APlacedHolderOnAShallowCarcassNeedsDepth) {
-    CPO_QV* e = Lowboard({1800, 350, 420});
-    e->F_SL(FN_ZELVARO_TVHALTER_TIEFENPRUEFUNG_L, 1);
-    Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 1);
-    Lauf(e);
-    EXPECT_TRUE(Enthaelt(HintsOf(e), "54"));
-    EXPECT_EQ(e->F_GS(FN_ZELVARO_KK_TV_SUFFIX_S, ""), "_KK");
+    // The catalogue's depth for a TV holder is 400.
+    struct Fall {
+        double tiefe;
+        bool hinweis;
+    };
+    for (const Fall& f : {Fall{350, true}, Fall{399.9, true}, Fall{400, false}}) {
+        Host().ResetScene();
+        CPO_QV* e = Lowboard({1800, f.tiefe, 420});
+        e->F_SL(FN_ZELVARO_TVHALTER_TIEFENPRUEFUNG_L, 1);
+        Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 1);
+        Lauf(e);
+        EXPECT_EQ(Enthaelt(HintsOf(e), "54"), f.hinweis) << f.tiefe;
+        EXPECT_EQ(e->F_GS(FN_ZELVARO_KK_TV_SUFFIX_S, ""), "_KK");
+    }
 }
 
 TEST_F(TarvoLowboardTest, AChargerBesideAPlacedHolderOnAWidthShortenedCarcassIsAHintExceptOnAProjector) {

@@ -94,6 +94,32 @@ TEST_F(VeskaLowboardTest, DepthBoundariesOfTheFlexibleDepthAndItsHints) {
     }
 }
 
+// Drawers beside a TV holder or a cable opening need the initial depth: only a shallower element raises "55".
+TEST_F(VeskaLowboardTest, ADrawerBesideAHolderNeedsTheInitialDepth) {
+    struct Fall {
+        double tiefe;
+        bool schublade;
+        bool hinweis;
+    };
+    for (const Fall& f : {Fall{450, true, false}, Fall{449, true, true}, Fall{449, false, false}}) {
+        Host().ResetScene();
+        CPO_QV* e = Lowboard({1890, f.tiefe, 420});
+        e->F_SD(FN_ZELVARO_INIT_DY_D, 450.0);
+        e->F_SL(PROGINFO_ZELVARO_INIT_DY_L, 1);  // the planner's depth, not the initial one to apply
+        if (f.schublade) Schublade(e);
+        Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 1, true);
+        Lauf(e);
+        EXPECT_EQ(Hat(HintsOf(e), "55"), f.hinweis) << f.tiefe << (f.schublade ? " with drawer" : "");
+    }
+}
+
+TEST_F(VeskaLowboardTest, PlaceholdersUnderTheElementAreSetTo256) {
+    CPO_QV* e = Lowboard();
+    CPO_QV* platzhalter = Part(HOST_KIND_PLACEHOLDER, Part(kHostPart, e));
+    Lauf(e);
+    EXPECT_EQ(platzhalter->GetLongLocal(HOST_ID_PLACEHOLDER_MODE, 0), 256);
+}
+
 TEST_F(VeskaLowboardTest, SubwooferOpeningsOfTheGroup) {
     struct Fall {
         int oeffnungen;
@@ -196,6 +222,19 @@ TEST_F(VeskaLowboardTest, TheGripStripColourIsPricedOnlyWhileItCostsExtra) {
     Lauf(e);
     EXPECT_EQ(ChildInSlot(e, 872, 156), position) << "the child stays";
     EXPECT_EQ(ErpTexts(e).back().find("(40,-)"), std::string::npos) << ErpTexts(e).back();
+}
+
+TEST_F(VeskaLowboardTest, OnlyTheStartElementOfTheGroupPricesTheGripStripColour) {
+    CPO_QV* links = Lowboard();
+    CPO_QV* rechts = Lowboard({1890, 450, 420}, {1890, 0, 0});
+    Host().Recalculate();
+    const CPO_QV* position = ChildInSlot(links, 872, 156);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""), "AP-GRIFF");
+    const CPO_QV* zweite = ChildInSlot(rechts, 872, 156);
+    EXPECT_TRUE(zweite == nullptr || zweite->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "").empty());
+    ASSERT_FALSE(ErpTexts(rechts).empty());
+    EXPECT_EQ(ErpTexts(rechts).back().find("(40,-)"), std::string::npos) << ErpTexts(rechts).back();
 }
 
 // The planner picks the special grip-strip colour, then the standard colour again.
