@@ -31,6 +31,8 @@ inline constexpr char kSchalterVorgabeAusfuehrung[] = "DEFAULT_AUSF_";
 // Plates and panels by their family: the material thickness and the longest piece.
 inline constexpr char kSchalterMaterialstaerke[] = "MATSTAERKE";
 inline constexpr char kSchalterMaxLaenge[] = "MAX_LENGTH";
+// Top plates: the least length that is mounted as a large plate.
+inline constexpr char kSchalterGrossmontage[] = "DPL_GRENZWERT_MONTAGE_LARGE";
 // The least height of a display cabinet's front that takes an inner light.
 inline constexpr char kSchalterVitrineMinDz[] = "VITRINE_MIN_DZ";
 

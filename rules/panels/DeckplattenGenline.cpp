@@ -51,7 +51,7 @@ std::string BearbeitungsText(const std::string& manufacturer, const std::string&
 void GrossmontageSchluessel(CPO_QV* element, CPO_QV* position, double laenge) {
     if (position == nullptr) return;
     position->DelKey(PID_TOP_PLATE_LARGE);
-    const double grenze = zelvaro_rules::SchalterZahl(element, "DPL_GRENZWERT_MONTAGE_LARGE");
+    const double grenze = zelvaro_rules::SchalterZahl(element, zelvaro_rules::kSchalterGrossmontage);
     if (grenze > 0.0 && CQvMath3D::GreaterOrEqual(laenge + kToleranz, grenze, 0.0)) position->AddKey(PID_TOP_PLATE_LARGE);
 }
 

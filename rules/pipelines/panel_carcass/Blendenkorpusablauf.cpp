@@ -75,10 +75,6 @@ constexpr double kUmrissTiefe = 28.0;
 constexpr QvLong kKoerperpolygone[] = {PID_FEET_POLY, PID_LOWBOARD_POLY_833, PID_LOWBOARD_POLY_804,
                                        PID_LOWBOARD_POLY_892};
 
-// Placeholders under the carcass get host long 1000 = 256.
-constexpr QvLong kKlassePlatzhalter = 30016;
-constexpr QvLong kPlatzhalterLong = 1000;
-constexpr QvLong kPlatzhalterWert = 256;
 
 // The cable cut with brush covers three slots.
 constexpr QvLong kKabelschnittPlaetze = 3;
@@ -314,9 +310,9 @@ StepResult Abstandsliste(C_ZELVARO_MASTERPO&, RunContext&) {
 
 StepResult Platzhalter(C_ZELVARO_MASTERPO& obj, RunContext&) {
     CSearchLOList platzhalter;
-    platzhalter.SearchKey(&obj, kKlassePlatzhalter, kSuchtiefe);
+    platzhalter.SearchKey(&obj, HOST_KIND_PLACEHOLDER, kSuchtiefe);
     for (QvLong i = 0; i < platzhalter.GetLOCount(); ++i) {
-        platzhalter.GetLO(i)->AddLong(kPlatzhalterLong, kPlatzhalterWert, true);
+        platzhalter.GetLO(i)->AddLong(HOST_ID_PLACEHOLDER_MODE, HOST_PLACEHOLDER_MODE_VALUE, true);
     }
     return StepResult::Weiter;
 }

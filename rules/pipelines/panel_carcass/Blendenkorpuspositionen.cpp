@@ -38,7 +38,6 @@ constexpr char kLadrixKennung[] = "WLC";
 constexpr char kTextBesitzer[] = "DP_ELEMENTE";
 constexpr char kTextBearbeitung[] = "txt_BEARBEITUNG_DP";
 constexpr char kTextLieferzeitGlas[] = "txtDeliveryTime_Glass";
-constexpr char kSchalterGrossmontage[] = "DPL_GRENZWERT_MONTAGE_LARGE";
 constexpr char kSchalterFenixUngueltig[] = "RUECKGRAT_BAUTEIL_FENIX_INVALID";
 constexpr char kIdentFenix[] = "F";
 
@@ -215,7 +214,7 @@ StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blend
     carcass.AddLong(PID_TOP_PLATE_POSITION_SET, 0, true);
     CQvVectorString stuecke;
     ClTools::SearchIfIsGenlineOwnerQW(&carcass, stuecke, CLASS_GENLINE_DPL);
-    const double grenze = zelvaro_rules::SchalterZahl(&carcass, kSchalterGrossmontage);
+    const double grenze = zelvaro_rules::SchalterZahl(&carcass, zelvaro_rules::kSchalterGrossmontage);
     double versatz = 0.0;
     for (QvLong i = 0; i < stuecke.size(); ++i) {
         CPO_QV* stueck = GetQvMc()->SearchLObyGuid(stuecke[i], -1);

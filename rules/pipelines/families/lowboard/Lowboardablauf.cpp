@@ -38,8 +38,6 @@ constexpr QvLong kOptionFinish = 500;
 constexpr QvLong kSlotKorpus[] = {10, 0};
 // The percentage surcharge of a colour-picker finish.
 constexpr double kNcsAufschlagProzent = 10.0;
-// Placeholder children are shown as placeholders only (their long 1000).
-constexpr QvLong kPlatzhalterModus = 256;
 // Switch of the program's fixed-price lighting evaluation.
 const std::string kGlimraFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
 
@@ -386,7 +384,7 @@ StepResult Platzhalter(Lowboard& e, RunContext&) {
     CSearchLOList platzhalter;
     platzhalter.SearchKey(&e, HOST_KIND_PLACEHOLDER, zelvaro_rules::kSuchtiefe);
     for (QvLong i = 0; i < platzhalter.GetLOCount(); ++i) {
-        platzhalter.GetLO(i)->AddLong(HOST_ID_PLACEHOLDER_MODE, kPlatzhalterModus);
+        platzhalter.GetLO(i)->AddLong(HOST_ID_PLACEHOLDER_MODE, HOST_PLACEHOLDER_MODE_VALUE);
     }
     return StepResult::Weiter;
 }
