@@ -21,58 +21,58 @@ constexpr Zeile kLumbraLowboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kLumbraLowboardSchritte[] = {
-    {"LumbraAbwurf", &LumbraAbwurf},
-    {"Weltposition", &Weltposition},
-    {"SockelfarbeVomNachbarn", &SockelfarbeVomNachbarn},
-    {"SockelVorlauf", &SockelVorlauf},
-    {"LumbraSeitenblenden", &LumbraSeitenblenden},
-    {"Basis", &Basis},
-    {"SockelfarbeLokal", &SockelfarbeLokal},
-    {"SockelfarbeSchalten", &SockelfarbeSchalten},
-    {"SockelfarbeWeitergeben", &SockelfarbeWeitergeben},
-    {"LumbraVomNachbarn", &LumbraVomNachbarn},
-    {"Verbindungsfuss", &Verbindungsfuss},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Herkunft", &Herkunft},
-    {"Nachbarn", &Nachbarn},
-    {"LumbraInfos", &LumbraInfos},
-    {"Schubladenaufpreis", &Schubladenaufpreis},
-    {"LumbraSchubladeTV", &LumbraSchubladeTV},
-    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},
-    {"LumbraOptionen", &LumbraOptionen},
-    {"LumbraFussschiene", &LumbraFussschiene},
-    {"LumbraFilzvorhang", &LumbraFilzvorhang},
-    {"LumbraFarben", &LumbraFarben},
-    {"Kontaktboxen", &Kontaktboxen},
-    {"LumbraFronten", &LumbraFronten},
-    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},
-    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},
-    {"LumbraSoundsystemGewaehlt", &LumbraSoundsystemGewaehlt},
-    {"Korpus", &Korpus},
-    {"VeskaSeitenblendenset", &linie::Seitenblendenset},
-    {"Korpushoehe", &Korpushoehe},
-    {"Sockelwerte", &Sockelwerte},
-    {"LumbraSondermasse", &LumbraSondermasse},
-    {"SockelNachlauf", &SockelNachlauf},
-    {"Ausgabemasse", &Ausgabemasse},
-    {"Prozentaufschlag", &Prozentaufschlag},
-    {"Kontaktbox", &Kontaktbox},
-    {"Kombination", &Kombination},
-    {"LumbraSubwoofer", &LumbraSubwoofer},
-    {"LumbraTVHalter", &LumbraTVHalter},
-    {"LumbraLadrix", &LumbraLadrix},
-    {"VeskaInnenschub", &linie::Innenschubsuffix},
-    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},
-    {"Unterbau", &Unterbau},
-    {"Positionsnummer", &Positionsnummer},
-    {"Beleuchtung", &Beleuchtung},
-    {"LumbraDeckplatte", &LumbraDeckplatte},
-    {"Suchliste", &Suchliste},
-    {"Platzhalter", &Platzhalter},
-    {"Lautsprecher", &Lautsprecher},
-    {"LumbraLetzteBreite", &LumbraLetzteBreite},
-    {"Kinder", &Kinder},
+    {"LumbraAbwurf", &LumbraAbwurf},                            // 1
+    {"Weltposition", &Weltposition},                            // S1a, 2
+    {"SockelfarbeVomNachbarn", &SockelfarbeVomNachbarn},        // S1b, 2
+    {"SockelVorlauf", &SockelVorlauf},                          // S1c, 2
+    {"LumbraSeitenblenden", &LumbraSeitenblenden},              // 2
+    {"Basis", &Basis},                                          // S2, 3
+    {"SockelfarbeLokal", &SockelfarbeLokal},                    // S3a, 4
+    {"SockelfarbeSchalten", &SockelfarbeSchalten},              // S3b, 4
+    {"SockelfarbeWeitergeben", &SockelfarbeWeitergeben},        // S3c, 4
+    {"LumbraVomNachbarn", &LumbraVomNachbarn},                  // 5
+    {"Verbindungsfuss", &Verbindungsfuss},                      // 5
+    {"Verschoben", &Verschoben},                                // S4b, 6
+    {"Stapelpruefung", &Stapelpruefung},                        // S4b, 6
+    {"Herkunft", &Herkunft},                                    // 6
+    {"Nachbarn", &Nachbarn},                                    // S4c, 6
+    {"LumbraInfos", &LumbraInfos},                              // S5, 6
+    {"Schubladenaufpreis", &Schubladenaufpreis},                // S4a, 6
+    {"LumbraSchubladeTV", &LumbraSchubladeTV},                  // S5, 7
+    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},    // S5, 8
+    {"LumbraOptionen", &LumbraOptionen},                        // S5, 9
+    {"LumbraFussschiene", &LumbraFussschiene},                  // S5, 10
+    {"LumbraFilzvorhang", &LumbraFilzvorhang},                  // S5, 11
+    {"LumbraFarben", &LumbraFarben},                            // S5, 12
+    {"Kontaktboxen", &Kontaktboxen},                            // S6, 12
+    {"LumbraFronten", &LumbraFronten},                          // S7, 13.1-13.3
+    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},    // S7, 13.4
+    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},         // 14
+    {"LumbraSoundsystemGewaehlt", &LumbraSoundsystemGewaehlt},  // 14
+    {"Korpus", &Korpus},                                        // S9a, 15
+    {"VeskaSeitenblendenset", &linie::Seitenblendenset},        // S14e, 16
+    {"Korpushoehe", &Korpushoehe},                              // S9b, 17
+    {"Sockelwerte", &Sockelwerte},                              // S9c, 17
+    {"LumbraSondermasse", &LumbraSondermasse},                  // 17
+    {"SockelNachlauf", &SockelNachlauf},                        // S9d, 17
+    {"Ausgabemasse", &Ausgabemasse},                            // S10a, 18
+    {"Prozentaufschlag", &Prozentaufschlag},                    // S10c, 18
+    {"Kontaktbox", &Kontaktbox},                                // S10d, 18
+    {"Kombination", &Kombination},                              // S10e, 18
+    {"LumbraSubwoofer", &LumbraSubwoofer},                      // S12, 19.1
+    {"LumbraTVHalter", &LumbraTVHalter},                        // S12, 19.2-19.3
+    {"LumbraLadrix", &LumbraLadrix},                            // S12, 19.4
+    {"VeskaInnenschub", &linie::Innenschubsuffix},              // S12, 19.5
+    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},    // S12, 19.6
+    {"Unterbau", &Unterbau},                                    // 20
+    {"Positionsnummer", &Positionsnummer},                      // S13a, 21
+    {"Beleuchtung", &Beleuchtung},                              // S13b, 21
+    {"LumbraDeckplatte", &LumbraDeckplatte},                    // S11, 21
+    {"Suchliste", &Suchliste},                                  // S14a, 22
+    {"Platzhalter", &Platzhalter},                              // S14b, 22
+    {"Lautsprecher", &Lautsprecher},                            // S14d, 22
+    {"LumbraLetzteBreite", &LumbraLetzteBreite},                // 23
+    {"Kinder", &Kinder},                                        // S15, 23
 };
 
 }  // namespace

@@ -83,16 +83,16 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, Zustand&
 }
 
 constexpr RunStep<C_ZELVARO_CL, Zustand> kTVHalter[] = {
-    {"Vorbereiten", &Vorbereiten},
-    {"StandardKabeloeffnung", &StandardKabeloeffnung},
-    {"Polygone", &Polygone},
-    {"Positionspruefung", &Positionspruefung},
-    {"Zustandsregeln", &Zustandsregeln},
-    {"Ladeausschluss", &Ladeausschluss},
-    {"SchubladeDarunter", &SchubladeDarunter},
-    {"PlatzierterHalter", &PlatzierterHalter},
-    {"Kabeloeffnung", &Kabeloeffnung},
-    {"Abschluss", &Abschluss},
+    {"Vorbereiten", &Vorbereiten},                      // 1-2
+    {"StandardKabeloeffnung", &StandardKabeloeffnung},  // 3
+    {"Polygone", &Polygone},                            // 6
+    {"Positionspruefung", &Positionspruefung},          // 7
+    {"Zustandsregeln", &Zustandsregeln},                // 7
+    {"Ladeausschluss", &Ladeausschluss},                // 9
+    {"SchubladeDarunter", &SchubladeDarunter},          // 9
+    {"PlatzierterHalter", &PlatzierterHalter},          // 10
+    {"Kabeloeffnung", &Kabeloeffnung},                  // 11
+    {"Abschluss", &Abschluss},                          // 12
 };
 
 // ----- Inner drawer -------------------------------------------------------------------------------------------------
@@ -160,10 +160,10 @@ StepResult Innenschub(C_ZELVARO_CL& teil, RunContext& context) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kInnenschub[] = {
-    {"Basis", &InnenschubBasis},
-    {"Platz", &InnenschubPlatz},
-    {"Innenschub", &Innenschub},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &InnenschubBasis},        // 1
+    {"Platz", &InnenschubPlatz},        // 2
+    {"Innenschub", &Innenschub},        // 3-5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 6
 };
 
 // ----- Felt curtain, bottom cable opening, cable cut of a flap or drawer -------------------------------------------
@@ -288,9 +288,9 @@ StepResult Grifffuge(C_ZELVARO_CL& fuge, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL> kGrifffuge[] = {
-    {"Basis", &Basis},
-    {"Grifffuge", &Grifffuge},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", &Basis},                  // 1
+    {"Grifffuge", &Grifffuge},          // 2-5
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 6
 };
 
 }  // namespace

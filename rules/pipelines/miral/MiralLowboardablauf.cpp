@@ -26,46 +26,46 @@ constexpr Zeile kMiralLowboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kMiralLowboardSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"SockelVorlauf", &SockelVorlauf},
-    {"Basis", &Basis},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Herkunft", &Herkunft},
-    {"Schubladenaufpreis", &Schubladenaufpreis},
-    {"Nachbarn", &Nachbarn},
-    {"Mittelsteg", &Mittelsteg},
-    {"MiralBlenden", &MiralBlenden},
-    {"MiralTiefe", &MiralTiefe},
-    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},
-    {"Kontaktboxen", &Kontaktboxen},
-    {"VeskaOptionen", &linie::FinishUndAufstellart},
-    {"MiralFronten", &MiralFronten},
-    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},
-    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},
-    {"Anschlagwechsel", &Anschlagwechsel},
-    {"VeskaKlappenwechsel", &Klappenwechsel},
-    {"Korpus", &Korpus},
-    {"VeskaSeitenblendenset", &linie::Seitenblendenset},
-    {"Korpushoehe", &Korpushoehe},
-    {"Sockelausgabe", &Sockelausgabe},
-    {"MiralDorskTexte", &MiralDorskTexte},
-    {"SockelNachlauf", &SockelNachlauf},
-    {"Ausgabemasse", &Ausgabemasse},
-    {"Prozentaufschlag", &Prozentaufschlag},
-    {"Kontaktbox", &Kontaktbox},
-    {"Kombination", &Kombination},
-    {"VeskaSubwoofer", &linie::SubwooferMitSystemtiefe},
-    {"MiralTVHalter", &MiralTVHalter},
-    {"MiralLadrix", &MiralLadrix},
-    {"Verbindungsfuss", &Verbindungsfuss},
-    {"VeskaInnenschub", &linie::Innenschubsuffix},
-    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},
-    {"Positionsnummer", &Positionsnummer},
-    {"Beleuchtung", &Beleuchtung},
-    {"MiralDeckplatte", &MiralDeckplatte},
-    {"MiralGriffleiste", &MiralGriffleiste},
-    {"Kinder", &Kinder},
+    {"Weltposition", &Weltposition},                          // S1a, 1
+    {"SockelVorlauf", &SockelVorlauf},                        // S1c, 1
+    {"Basis", &Basis},                                        // S2, 2
+    {"Verschoben", &Verschoben},                              // S4b, 3
+    {"Stapelpruefung", &Stapelpruefung},                      // S4b, 3
+    {"Herkunft", &Herkunft},                                  // 3
+    {"Schubladenaufpreis", &Schubladenaufpreis},              // S4a, 4
+    {"Nachbarn", &Nachbarn},                                  // S4c, 4
+    {"Mittelsteg", &Mittelsteg},                              // S4d, 4
+    {"MiralBlenden", &MiralBlenden},                          // S5, 5
+    {"MiralTiefe", &MiralTiefe},                              // S5, 6-9
+    {"VeskaRaumteiler", &linie::RaumteilerZwischenNachbarn},  // S5, 10
+    {"Kontaktboxen", &Kontaktboxen},                          // S6, 11
+    {"VeskaOptionen", &linie::FinishUndAufstellart},          // 11
+    {"MiralFronten", &MiralFronten},                          // 12-13
+    {"VeskaStofffront", &linie::StofffrontNachFrontgroesse},  // S7, 14
+    {"VeskaSoundsystem", &linie::SoundsystemDerGruppe},       // 15
+    {"Anschlagwechsel", &Anschlagwechsel},                    // S8, 16
+    {"VeskaKlappenwechsel", &Klappenwechsel},                 // S8, 16
+    {"Korpus", &Korpus},                                      // S9a, 17.1
+    {"VeskaSeitenblendenset", &linie::Seitenblendenset},      // S14e, 17.2
+    {"Korpushoehe", &Korpushoehe},                            // S9b, 18
+    {"Sockelausgabe", &Sockelausgabe},                        // S9c, 18
+    {"MiralDorskTexte", &MiralDorskTexte},                    // 19
+    {"SockelNachlauf", &SockelNachlauf},                      // S9d, 20
+    {"Ausgabemasse", &Ausgabemasse},                          // S10a, 21
+    {"Prozentaufschlag", &Prozentaufschlag},                  // S10c, 21
+    {"Kontaktbox", &Kontaktbox},                              // S10d, 21
+    {"Kombination", &Kombination},                            // S10e, 21
+    {"VeskaSubwoofer", &linie::SubwooferMitSystemtiefe},      // S12, 22.1
+    {"MiralTVHalter", &MiralTVHalter},                        // S12, 22.2-22.4
+    {"MiralLadrix", &MiralLadrix},                            // S12, 22.5
+    {"Verbindungsfuss", &Verbindungsfuss},                    // S12, 22.6
+    {"VeskaInnenschub", &linie::Innenschubsuffix},            // S12, 22.7
+    {"VeskaKabeloeffnungBoden", &linie::KabeloeffnungBoden},  // S12, 22.8
+    {"Positionsnummer", &Positionsnummer},                    // S13a, 23
+    {"Beleuchtung", &Beleuchtung},                            // S13b, 24
+    {"MiralDeckplatte", &MiralDeckplatte},                    // S11, 24
+    {"MiralGriffleiste", &MiralGriffleiste},                  // 25
+    {"Kinder", &Kinder},                                      // S15, 26
 };
 
 }  // namespace

@@ -145,14 +145,14 @@ StepResult Abschluss(C_ZELVARO_CL& front, RunContext&, Front& f) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Front> kPravelFront[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Vorbereitung", &Vorbereitung},
-    {"Standardschublade", &Standardschublade},
-    {"Wechsel", &Wechsel},
-    {"Kennungen", &Kennungen},
-    {"Funktion", &Funktion},
-    {"Abschluss", &Abschluss},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Vorbereitung", &Vorbereitung},                                             // 1
+    {"Standardschublade", &Standardschublade},                                   // 2
+    {"Wechsel", &Wechsel},                                                       // 3-4
+    {"Kennungen", &Kennungen},                                                   // 5-6
+    {"Funktion", &Funktion},                                                     // 7-8
+    {"Abschluss", &Abschluss},                                                   // 9-14
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 15
 };
 
 }  // namespace

@@ -156,21 +156,21 @@ StepResult Beleuchtung(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
-    {"Basis", &Basis},
-    {"Sondermasse", &Sondermasse},
-    {"Platzierung", &Platzierung},
-    {"ModuleLoeschen", &ModuleLoeschen},
-    {"Farbe", &Farbe},
-    {"Unterlage", &Unterlage},
-    {"Slots", &Slots},
-    {"Korpus", &Korpus},
-    {"Mindesthoehe", &Mindesthoehe},
-    {"Aufschlag", &Aufschlag},
-    {"Kontakt", &Kontakt},
-    {"Slothinweis", &Slothinweis},
-    {"Ausgabe", &Ausgabe},
-    {"Beleuchtung", &Beleuchtung},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", &Basis},                        // 1
+    {"Sondermasse", &Sondermasse},            // 2
+    {"Platzierung", &Platzierung},            // 3
+    {"ModuleLoeschen", &ModuleLoeschen},      // 4
+    {"Farbe", &Farbe},                        // 5
+    {"Unterlage", &Unterlage},                // 7
+    {"Slots", &Slots},                        // 8
+    {"Korpus", &Korpus},                      // 6, 9
+    {"Mindesthoehe", &Mindesthoehe},          // 10
+    {"Aufschlag", &Aufschlag},                // 11
+    {"Kontakt", &Kontakt},                    // 12
+    {"Slothinweis", &Slothinweis},            // 13
+    {"Ausgabe", &Ausgabe},                    // 14
+    {"Beleuchtung", &Beleuchtung},            // 15
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},  // 16
 };
 
 }  // namespace

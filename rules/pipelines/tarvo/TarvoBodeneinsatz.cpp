@@ -212,15 +212,15 @@ StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Einsatz> kSchritte[] = {
-    {"Optionen", &Optionen},
-    {"Basis", &EinsatzBasis},
-    {"Fach", &Fach},
-    {"Sichtbar", &Sichtbar},
-    {"Fachdaten", &Fachdaten},
-    {"Kabelkanal", &Kabelkanal},
-    {"Kuerzung", &Kuerzung},
-    {"Zusatzboden", &Zusatzboden},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Optionen", &Optionen},            // 1-2
+    {"Basis", &EinsatzBasis},           // 3
+    {"Fach", &Fach},                    // 4
+    {"Sichtbar", &Sichtbar},            // 5-6
+    {"Fachdaten", &Fachdaten},          // 7
+    {"Kabelkanal", &Kabelkanal},        // 8
+    {"Kuerzung", &Kuerzung},            // 9
+    {"Zusatzboden", &Zusatzboden},      // 10-11
+    {"Kinder", &Kinder<C_ZELVARO_CL>},  // 12
 };
 
 }  // namespace

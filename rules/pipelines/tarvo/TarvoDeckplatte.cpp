@@ -180,19 +180,19 @@ StepResult Artikel(Deckplattenstueck& e, RunContext&, Stueck& s) {
 }
 
 constexpr RunStep<Deckplattenstueck, Stueck> kSchritte[] = {
-    {"Basis", &StueckBasis},
-    {"Besitzer", &Besitzer},
-    {"Kontakt", &Kontakt},
-    {"Schluessel", &Schluessel},
-    {"Ausfuehrung", &Ausfuehrung},
-    {"Fenix", &Fenix},
-    {"Linie", &Linie},
-    {"Glasuebergabe", &Glasuebergabe},
-    {"Glas", &Glas},
-    {"Holz", &Holz},
-    {"Beschriftung", &Beschriftung},
-    {"Artikel", &Artikel},
-    {"Kinder", &Kinder<Deckplattenstueck>},
+    {"Basis", &StueckBasis},                 // 1
+    {"Besitzer", &Besitzer},                 // 2
+    {"Kontakt", &Kontakt},                   // 3
+    {"Schluessel", &Schluessel},             // 4
+    {"Ausfuehrung", &Ausfuehrung},           // 5, 13
+    {"Fenix", &Fenix},                       // 6
+    {"Linie", &Linie},                       // 7
+    {"Glasuebergabe", &Glasuebergabe},       // 8
+    {"Glas", &Glas},                         // 9
+    {"Holz", &Holz},                         // 10
+    {"Beschriftung", &Beschriftung},         // 11
+    {"Artikel", &Artikel},                   // 12
+    {"Kinder", &Kinder<Deckplattenstueck>},  // 14
 };
 
 }  // namespace

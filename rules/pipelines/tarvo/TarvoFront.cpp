@@ -151,14 +151,14 @@ StepResult Standardfront(C_ZELVARO_CL& front, RunContext& context, Front& f) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Front> kTarvoFront[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Vorbereitung", &Vorbereitung},
-    {"ProjektorDaten", &ProjektorDaten},
-    {"ProjektorWechsel", &ProjektorWechsel},
-    {"ProjektorFunktion", &ProjektorFunktion},
-    {"ProjektorLabel", &ProjektorLabel},
-    {"Standardfront", &Standardfront},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Vorbereitung", &Vorbereitung},                                             // 2-3
+    {"ProjektorDaten", &ProjektorDaten},                                         // P1-P4
+    {"ProjektorWechsel", &ProjektorWechsel},                                     // P5-P8
+    {"ProjektorFunktion", &ProjektorFunktion},                                   // P9-P10
+    {"ProjektorLabel", &ProjektorLabel},                                         // P11
+    {"Standardfront", &Standardfront},                                           // S1-S6
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // E
 };
 
 }  // namespace

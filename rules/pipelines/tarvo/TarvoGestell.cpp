@@ -79,17 +79,17 @@ StepResult TVHalterImStapel(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_MASTERPO> kSchritte[] = {
-    {"Basis", &GestellBasis},
-    {"Nachbarn", &NachbarnOben},
-    {"Farbe", &Farbe},
-    {"AmBoden", &AmBoden},
-    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},
-    {"Korpus", &RegalKorpus},
-    {"Gestelloption", &Gestelloption},
-    {"Label", &LabelUnterKorpus},
-    {"TVHalter", &TVHalterImStapel},
-    {"Zentrieren", &UnterKorpussenZentrieren},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Basis", &GestellBasis},                                   // 1
+    {"Nachbarn", &NachbarnOben},                                // 2
+    {"Farbe", &Farbe},                                          // 3
+    {"AmBoden", &AmBoden},                                      // 4
+    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},  // 5
+    {"Korpus", &RegalKorpus},                                   // 6
+    {"Gestelloption", &Gestelloption},                          // 7
+    {"Label", &LabelUnterKorpus},                               // 8
+    {"TVHalter", &TVHalterImStapel},                            // 9-10
+    {"Zentrieren", &UnterKorpussenZentrieren},                  // 11
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                    // 12
 };
 
 }  // namespace

@@ -274,20 +274,20 @@ template <auto schritt>
 constexpr auto Geteilt = &Teilschritt<schritt, C_ZELVARO_CL, TarvoHalter>;
 
 constexpr RunStep<C_ZELVARO_CL, TarvoHalter> kTarvoTVHalter[] = {
-    {"Vorbereitung", &Vorbereitung},
-    {"StandardKabeloeffnung", &StandardKabeloeffnung},
-    {"Staender", &Staender},
-    {"SchubladeDarunter", &SchubladeDarunter},
-    {"Polygone", &Polygone},
-    {"Positionspruefung", &Positionspruefung},
-    {"Zustandsregeln", Geteilt<&Zustandsregeln>},
-    {"UvenHalter", &UvenHalter},
-    {"Ladeausschluss", Geteilt<&Ladeausschluss>},
-    {"Deck", &Deck},
-    {"PlatzierterHalter", &PlatzierterHalter},
-    {"TVGroesse", &TVGroesse},
-    {"Kabeloeffnung", Geteilt<&Kabeloeffnung>},
-    {"Abschluss", Geteilt<&Abschluss>},
+    {"Vorbereitung", &Vorbereitung},                    // 1-2
+    {"StandardKabeloeffnung", &StandardKabeloeffnung},  // 3
+    {"Staender", &Staender},                            // 4
+    {"SchubladeDarunter", &SchubladeDarunter},          // 5
+    {"Polygone", &Polygone},                            // 6
+    {"Positionspruefung", &Positionspruefung},          // 7
+    {"Zustandsregeln", Geteilt<&Zustandsregeln>},       // 8-10
+    {"UvenHalter", &UvenHalter},                        // 11
+    {"Ladeausschluss", Geteilt<&Ladeausschluss>},       // 12
+    {"Deck", &Deck},                                    // 13
+    {"PlatzierterHalter", &PlatzierterHalter},          // 14
+    {"TVGroesse", &TVGroesse},                          // 15
+    {"Kabeloeffnung", Geteilt<&Kabeloeffnung>},         // 16
+    {"Abschluss", Geteilt<&Abschluss>},                 // 17
 };
 
 }  // namespace

@@ -19,30 +19,30 @@ constexpr Zeile kUvenLowboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kUvenLowboardSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"Basis", &Basis},
+    {"Weltposition", &Weltposition},                  // S1a, 1
+    {"Basis", &Basis},                                // S2, 1
     {"Herkunft", &Herkunft},
-    {"UvenLedLinie", &UvenLedLinie},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Kontaktbox", &Kontaktbox},
-    {"Nachbarn", &Nachbarn},
-    {"UvenBlenden", &UvenBlenden},
-    {"UvenAusfuehrung", &UvenAusfuehrung},
-    {"Schubladenaufpreis", &Schubladenaufpreis},
-    {"UvenLadrix", &UvenLadrix},
-    {"UvenSoundpositionen", &UvenSoundpositionen},
-    {"UvenBeschriftung", &UvenBeschriftung},
-    {"UvenSoundtexte", &UvenSoundtexte},
-    {"UvenAnstellsituation", &UvenAnstellsituation},
-    {"Mindesthoehe", &Mindesthoehe},
-    {"Positionsnummer", &Positionsnummer},
-    {"UvenBeleuchtung", &UvenBeleuchtung},
-    {"UvenFarbaufpreis", &UvenFarbaufpreis},
-    {"UvenVerkaufstiefe", &UvenVerkaufstiefe},
-    {"UvenAusgabe10726", &UvenAusgabe10726},
-    {"UvenUmriss", &UvenUmriss},
-    {"Kinder", &Kinder},
+    {"UvenLedLinie", &UvenLedLinie},                  // 2
+    {"Verschoben", &Verschoben},                      // S4b, 3
+    {"Stapelpruefung", &Stapelpruefung},              // S4b, 3
+    {"Kontaktbox", &Kontaktbox},                      // S10d
+    {"Nachbarn", &Nachbarn},                          // S4c, 4
+    {"UvenBlenden", &UvenBlenden},                    // 4
+    {"UvenAusfuehrung", &UvenAusfuehrung},            // S5, 5
+    {"Schubladenaufpreis", &Schubladenaufpreis},      // S4a, 6
+    {"UvenLadrix", &UvenLadrix},                      // S12, 7
+    {"UvenSoundpositionen", &UvenSoundpositionen},    // S12, 8
+    {"UvenBeschriftung", &UvenBeschriftung},          // S9a, 9
+    {"UvenSoundtexte", &UvenSoundtexte},              // 10
+    {"UvenAnstellsituation", &UvenAnstellsituation},  // 11-12
+    {"Mindesthoehe", &Mindesthoehe},                  // S10b, 13
+    {"Positionsnummer", &Positionsnummer},            // S13a, 13
+    {"UvenBeleuchtung", &UvenBeleuchtung},            // S13b, 14
+    {"UvenFarbaufpreis", &UvenFarbaufpreis},          // 15
+    {"UvenVerkaufstiefe", &UvenVerkaufstiefe},        // 16
+    {"UvenAusgabe10726", &UvenAusgabe10726},          // 17
+    {"UvenUmriss", &UvenUmriss},                      // S14e, 18
+    {"Kinder", &Kinder},                              // S15, 19
 };
 
 constexpr Zeile kUvenUvenboard{
@@ -51,25 +51,25 @@ constexpr Zeile kUvenUvenboard{
 };
 
 constexpr RunStep<Lowboard, Zustand> kUvenUvenboardSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"Basis", &Basis},
+    {"Weltposition", &Weltposition},                        // S1a, 1
+    {"Basis", &Basis},                                      // S2, 1
     {"Herkunft", &Herkunft},
-    {"UvenLedLinie", &UvenLedLinie},
-    {"Verschoben", &Verschoben},
-    {"Stapelpruefung", &Stapelpruefung},
-    {"Kontaktbox", &Kontaktbox},
-    {"Nachbarn", &Nachbarn},
-    {"UvenBeschriftung", &UvenBeschriftung},
-    {"UvenBoardAusfuehrung", &UvenBoardAusfuehrung},
-    {"Mindesthoehe", &Mindesthoehe},
-    {"Positionsnummer", &Positionsnummer},
-    {"UvenBeleuchtung", &UvenBeleuchtung},
-    {"UvenBoardMasse", &UvenBoardMasse},
-    {"UvenAusgabe10726", &UvenAusgabe10726},
-    {"UvenBoardZubehoertext", &UvenBoardZubehoertext},
-    {"UvenBoardUmriss", &UvenBoardUmriss},
-    {"UvenBoardNachbarhinweis", &UvenBoardNachbarhinweis},
-    {"Kinder", &Kinder},
+    {"UvenLedLinie", &UvenLedLinie},                        // 2
+    {"Verschoben", &Verschoben},                            // S4b, 3
+    {"Stapelpruefung", &Stapelpruefung},                    // S4b, 3
+    {"Kontaktbox", &Kontaktbox},                            // S10d
+    {"Nachbarn", &Nachbarn},                                // S4c, 3
+    {"UvenBeschriftung", &UvenBeschriftung},                // S9a, 4
+    {"UvenBoardAusfuehrung", &UvenBoardAusfuehrung},        // 5
+    {"Mindesthoehe", &Mindesthoehe},                        // S10b, 6
+    {"Positionsnummer", &Positionsnummer},                  // S13a, 6
+    {"UvenBeleuchtung", &UvenBeleuchtung},                  // S13b, 6
+    {"UvenBoardMasse", &UvenBoardMasse},                    // 7
+    {"UvenAusgabe10726", &UvenAusgabe10726},                // 8
+    {"UvenBoardZubehoertext", &UvenBoardZubehoertext},      // 10
+    {"UvenBoardUmriss", &UvenBoardUmriss},                  // S14e, 9, 11
+    {"UvenBoardNachbarhinweis", &UvenBoardNachbarhinweis},  // 12
+    {"Kinder", &Kinder},                                    // S15, 13
 };
 
 }  // namespace

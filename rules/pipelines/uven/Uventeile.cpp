@@ -53,7 +53,7 @@ StepResult AbdeckungBeschriftung(C_ZELVARO_CL& abdeckung, RunContext&) {
 
 constexpr RunStep<C_ZELVARO_CL> kAbdeckungSchritte[] = {
     {"Basis", &Basis},
-    {"AbdeckungBeschriftung", &AbdeckungBeschriftung},
+    {"AbdeckungBeschriftung", &AbdeckungBeschriftung},  // 1-3
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
 
@@ -177,18 +177,18 @@ StepResult ZubehoerBuchung(C_ZELVARO_CL& teil, RunContext&, Zustand& z) {
 template <const Zeile& zeile>
 constexpr RunStep<C_ZELVARO_CL, Zustand> kArtikelVorabSchritte[] = {
     {"Basis", &Basis},
-    {"ZubehoerHerkunft", &ZubehoerHerkunft},
-    {"ZubehoerBox", &ZubehoerBox},
-    {"ZubehoerVorab", &ZubehoerVorab<zeile>},
-    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},
+    {"ZubehoerHerkunft", &ZubehoerHerkunft},       // 1
+    {"ZubehoerBox", &ZubehoerBox},                 // 2
+    {"ZubehoerVorab", &ZubehoerVorab<zeile>},      // 3-4
+    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},  // 5
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
 template <const Zeile& zeile>
 constexpr RunStep<C_ZELVARO_CL, Zustand> kBuchungSchritte[] = {
     {"Basis", &Basis},
-    {"ZubehoerHerkunft", &ZubehoerHerkunft},
-    {"ZubehoerBox", &ZubehoerBox},
-    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},
+    {"ZubehoerHerkunft", &ZubehoerHerkunft},       // 1
+    {"ZubehoerBox", &ZubehoerBox},                 // 2
+    {"ZubehoerBuchung", &ZubehoerBuchung<zeile>},  // 5
     {"Kinder", &Kinder<C_ZELVARO_CL>},
 };
 

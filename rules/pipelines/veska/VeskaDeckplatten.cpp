@@ -108,11 +108,11 @@ StepResult FinishMerken(C_ZELVARO_CL& e, RunContext&, Baugruppe& b) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Baugruppe> kBaugruppe[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Gruppenfarbe", &Gruppenfarbe},
-    {"Platte", &Platte},
-    {"FinishMerken", &FinishMerken},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Gruppenfarbe", &Gruppenfarbe},                                             // 2-4
+    {"Platte", &Platte},                                                         // 5
+    {"FinishMerken", &FinishMerken},                                             // 6
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 7
 };
 
 // ----- The top-plate assembly on a generated line ------------------------------------------------------------------
@@ -181,15 +181,15 @@ StepResult LinienPreis(C_ZELVARO_CL& e, RunContext&, Linienbaugruppe& l) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Linienbaugruppe> kLinienbaugruppe[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Besitzer", &LinienBesitzer},
-    {"Koerper", &LinienKoerper},
-    {"Finish", &LinienFinish},
-    {"Platte", &LinienPlatte},
-    {"Besitzertabelle", &LinienBesitzertabelle},
-    {"Bearbeitungen", &LinienBearbeitungen},
-    {"Preis", &LinienPreis},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Besitzer", &LinienBesitzer},                                               // 2
+    {"Koerper", &LinienKoerper},                                                 // 3
+    {"Finish", &LinienFinish},                                                   // 4
+    {"Platte", &LinienPlatte},                                                   // 5
+    {"Besitzertabelle", &LinienBesitzertabelle},                                 // 6
+    {"Bearbeitungen", &LinienBearbeitungen},                                     // 7
+    {"Preis", &LinienPreis},                                                     // 8-9
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 10
 };
 
 // ----- The piece of the VESKA lowboard's generated top plate --------------------------------------------------------
@@ -289,16 +289,16 @@ StepResult BesitzerNeuLaufen(Deckplattenstueck&, RunContext&, Stueck& s) {
 }
 
 constexpr RunStep<Deckplattenstueck, Stueck> kStueck[] = {
-    {"Basis", &StueckBasis},
-    {"Besitzer", &StueckBesitzer},
-    {"Ausfuehrung", &StueckAusfuehrung},
-    {"Kontakt", &StueckKontaktbox},
-    {"MaxLaenge", &StueckMaxLaenge},
-    {"Platte", &StueckPlatte},
-    {"Bearbeitungen", &StueckBearbeitungen},
-    {"Preis", &StueckPreis},
-    {"Kinder", &StueckKinder},
-    {"BesitzerNeu", &BesitzerNeuLaufen},
+    {"Basis", &StueckBasis},                  // 1
+    {"Besitzer", &StueckBesitzer},            // 2-3
+    {"Ausfuehrung", &StueckAusfuehrung},      // 4-6, 15
+    {"Kontakt", &StueckKontaktbox},           // 7
+    {"MaxLaenge", &StueckMaxLaenge},          // 8-9
+    {"Platte", &StueckPlatte},                // 10
+    {"Bearbeitungen", &StueckBearbeitungen},  // 11
+    {"Preis", &StueckPreis},                  // 12-14
+    {"Kinder", &StueckKinder},                // 15
+    {"BesitzerNeu", &BesitzerNeuLaufen},      // 16
 };
 
 }  // namespace

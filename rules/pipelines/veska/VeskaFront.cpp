@@ -230,20 +230,20 @@ StepResult Stofftexte(C_ZELVARO_CL& front, RunContext&) {
 }
 
 constexpr RunStep<C_ZELVARO_CL, Front> kVeskaFront[] = {
-    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},
-    {"Vorbereitung", &Vorbereitung},
-    {"RelevanteSchluessel", &RelevanteSchluessel},
-    {"Farbe", &Farbe},
-    {"Label", &Label},
-    {"Farbmerker", &Farbmerker},
-    {"Viewer", &Viewer},
-    {"Schubladenwechsel", &Schubladenwechsel},
-    {"Stoffwechsel", &Stoffwechsel},
-    {"Textplaetze", &Textplaetze},
-    {"Frontaufpreis", &Frontaufpreis},
-    {"Funktion", &Funktion},
-    {"Stofftexte", &Stofftexte},
-    {"Kinder", &Kinder<C_ZELVARO_CL>},
+    {"Basis", static_cast<StepResult (*)(C_ZELVARO_CL&, RunContext&)>(&Basis)},  // 1
+    {"Vorbereitung", &Vorbereitung},                                             // 1
+    {"RelevanteSchluessel", &RelevanteSchluessel},                               // 2
+    {"Farbe", &Farbe},                                                           // 3
+    {"Label", &Label},                                                           // 4
+    {"Farbmerker", &Farbmerker},                                                 // 5
+    {"Viewer", &Viewer},                                                         // 6
+    {"Schubladenwechsel", &Schubladenwechsel},                                   // 7
+    {"Stoffwechsel", &Stoffwechsel},                                             // 8-9
+    {"Textplaetze", &Textplaetze},                                               // 10-11
+    {"Frontaufpreis", &Frontaufpreis},                                           // 12
+    {"Funktion", &Funktion},                                                     // 13
+    {"Stofftexte", &Stofftexte},                                                 // 14-15
+    {"Kinder", &Kinder<C_ZELVARO_CL>},                                           // 16
 };
 
 }  // namespace

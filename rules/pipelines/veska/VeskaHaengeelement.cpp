@@ -115,18 +115,18 @@ StepResult Kombination(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 }
 
 constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
-    {"Weltposition", &Weltposition},
-    {"Basis", &Basis},
-    {"Nachbarn", &Nachbarn},
-    {"Optionen", &Optionen},
-    {"Satin", &Satin},
-    {"Korpus", &Korpus},
-    {"Haengebeschlag", &Haengebeschlag},
-    {"Mindesthoehe", &Mindesthoehe},
-    {"Sonderfarbe", &Sonderfarbe},
-    {"Kontakt", &Kontakt},
-    {"Kombination", &Kombination},
-    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},
+    {"Weltposition", &Weltposition},          // S1a, 1
+    {"Basis", &Basis},                        // S2, 2
+    {"Nachbarn", &Nachbarn},                  // S4c, 3-5
+    {"Optionen", &Optionen},                  // 6
+    {"Satin", &Satin},                        // 7
+    {"Korpus", &Korpus},                      // S9a, 8
+    {"Haengebeschlag", &Haengebeschlag},      // S9c, 9
+    {"Mindesthoehe", &Mindesthoehe},          // S10b, 10
+    {"Sonderfarbe", &Sonderfarbe},            // 11
+    {"Kontakt", &Kontakt},                    // S10d, 12
+    {"Kombination", &Kombination},            // S10e, 13
+    {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},  // S15, 14
 };
 
 }  // namespace
