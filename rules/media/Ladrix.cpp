@@ -15,6 +15,10 @@ bool ZelvaroUtil::LadrixErlaubt(CPO_QV* charger) {
     return !(grenze > top->GetDimX() && (HatTVHalter(charger) || HatKabeloeffnung(charger)));
 }
 
-bool ZelvaroUtil::LadrixAktiv(CPO_QV* charger) {
-    return charger != nullptr && charger->GetLongLocal(PID_LADRIX_PRESENT, 0) != 0 && LadrixErlaubt(charger);
+QvLong ZelvaroUtil::LadrixPraesenz(CPO_QV* charger) {
+    if (charger == nullptr) return 0;
+    const QvLong praesenz = charger->GetLongLocal(PID_LADRIX_PRESENT, 0);
+    return praesenz != 0 && LadrixErlaubt(charger) ? praesenz : 0;
 }
+
+bool ZelvaroUtil::LadrixAktiv(CPO_QV* charger) { return LadrixPraesenz(charger) != 0; }

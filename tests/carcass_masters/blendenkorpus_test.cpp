@@ -477,7 +477,8 @@ protected:
         katalog["options"]["BLK"]["516"] = {{"id", 7950516}};
         katalog["options"]["BLK"]["537"] = {{"id", 7950537}};
         katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_D"] = {
-            {{"keys", {"DPL_GRENZWERT_MONTAGE_LARGE", ""}}, {"value", 1260}}};
+            {{"keys", {"DPL_GRENZWERT_MONTAGE_LARGE", ""}}, {"value", 1260}},
+            {{"keys", {"LADRIX_CATV", "ID_DX"}}, {"value", 1000}}};
         katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_L"] = {
             {{"keys", {"RG-630", "RUECKGRAT_BAUTEIL_FENIX_INVALID"}}, {"value", 1}}};
         katalog["texts"]["zelvaro-global"].update({{"DP_ELEMENTE", "Elemente"},
@@ -488,7 +489,9 @@ protected:
         katalog["tables"] = {{"BLK-deckplatte-pricegroup", {{"keyColumns", 3}, {"rows", {{"RG-630", "*", "*", "7"}}}}}};
         katalog["models"] = {{"BLK", {{"LX-L", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "L"}}}}},
                                       {"LX-R", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "R"}}}}},
-                                      {"LX-M", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "M"}}}}}}}};
+                                      {"LX-M", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "M"}}}}},
+                                      {"LX-OHNE-TV", {{"assembly", {{"FN_ZELVARO_LADRIX_POSITION_S", "L"},
+                                                                    {"FN_ZELVARO_LADRIX_NICHT_MIT_TVHALTER_L", 1}}}}}}}};
         auto& zeilen = katalog["rangeTables"]["BLK-aufpreise"];
         zeilen.push_back({{"row", "DECKPLATTE"}, {"ranges", {{600, 700}, nullptr}}, {"value", "RG-630"}});
         zeilen.push_back({{"row", "LadrixKit"}, {"ranges", {nullptr, nullptr}}, {"value", "KIT-1"}});
@@ -513,6 +516,13 @@ protected:
 
     static std::string Artikel(const CPO_QV* position) {
         return position == nullptr ? "-" : position->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, "");
+    }
+    // A present charger of the model in the carcass.
+    static CPO_QV* Lader(CPO_QV* korpus, const std::string& modell) {
+        CPO_QV* lader = Place(klasse::TARVO_EIGENSCH_LADRIX, korpus).Dim({100, 100, 20}).Program("BLK");
+        lader->AddString(HOST_ID_ARTICLE, modell, true);
+        lader->AddLong(PID_LADRIX_PRESENT, 1, true);
+        return lader;
     }
 };
 
@@ -617,16 +627,13 @@ TEST_F(BlendenkorpusPositionenTest, ChargersCountTheirPlaces) {
     } cases[] = {
         {{"LX-M"}, "WLC-M", 1},
         {{"LX-L", "LX-R"}, "WLC-LR", 2},
-        {{"LX-L", "LX-L"}, "WLC-LL", 0},
+        {{"LX-R", "LX-L"}, "WLC-RL", 2},
+        {{"LX-L", "LX-L"}, "WLC-LL", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         CPO_QV* korpus = Korpus();
-        for (const char* modell : c.modelle) {
-            CPO_QV* lader = Place(klasse::TARVO_EIGENSCH_LADRIX, korpus).Dim({100, 100, 20}).Program("BLK");
-            lader->AddString(HOST_ID_ARTICLE, modell, true);
-            lader->AddLong(PID_LADRIX_PRESENT, 1, true);
-        }
+        for (const char* modell : c.modelle) Lader(korpus, modell);
         Host().RunEvent(korpus);
         EXPECT_EQ(korpus->GetStringLocal(7950537, "-"), c.text);
         EXPECT_EQ(korpus->F_GS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, ""), std::string("WLC#") + (c.text + 4));
@@ -636,6 +643,54 @@ TEST_F(BlendenkorpusPositionenTest, ChargersCountTheirPlaces) {
         EXPECT_EQ(position->GetLongLocalTemp(HOST_ID_SURCHARGE_QUANTITY, -1), c.anzahl);
         Host().DeleteObject(korpus);
     }
+}
+
+TEST_F(BlendenkorpusPositionenTest, AChargerTheCarcassRefusesIsNoneOfItsChargers) {
+    // Narrower than the 1000 limit and carrying a placed TARVO TV holder: the carcass refuses the charger.
+    CPO_QV* korpus = Korpus();
+    Lader(korpus, "LX-OHNE-TV");
+    Place(klasse::EIGENSCH_TVHALTER_FREI, korpus).Dim({100, 100, 20}).Long(PID_TV_HOLDER_STATE, 1);
+    Place(klasse::TARVO_EIGENSCH_TVHALTER, korpus).Dim({100, 100, 20}).Long(PID_TV_HOLDER_STATE, 1);
+    Host().RunEvent(korpus);
+    EXPECT_EQ(korpus->GetStringLocal(7950537, "-"), "");
+    EXPECT_EQ(korpus->F_GS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, "(none)"), "(none)");
+    EXPECT_EQ(Host().ChildInSlot(korpus, 1232, 127621), nullptr);
+    EXPECT_FALSE(Hat(HintsOf(korpus), "70")) << "a refused charger shares the carcass with no holder";
+}
+
+TEST_F(BlendenkorpusPositionenTest, AChargerThatMustNotShareTheCarcassWithAHolderSaysSoOnlyBesideAPlacedOne) {
+    const struct {
+        const char* name;
+        const char* modell;
+        QvLong halterZustand;  // of the free TV holder; -1: none
+        bool hinweis;
+    } cases[] = {
+        {"beside a placed free holder", "LX-OHNE-TV", 1, true},
+        {"beside a free holder not placed", "LX-OHNE-TV", 0, false},
+        {"without a free holder", "LX-OHNE-TV", -1, false},
+        {"an ordinary charger beside a placed free holder", "LX-L", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPO_QV* korpus = Korpus();
+        Lader(korpus, c.modell);
+        if (c.halterZustand >= 0) {
+            Place(klasse::EIGENSCH_TVHALTER_FREI, korpus).Dim({100, 100, 20}).Long(PID_TV_HOLDER_STATE, c.halterZustand);
+        }
+        Host().RunEvent(korpus);
+        EXPECT_EQ(Hat(HintsOf(korpus), "70"), c.hinweis);
+        Host().DeleteObject(korpus);
+    }
+}
+
+TEST_F(BlendenkorpusPositionenTest, ThePositionNumberIsAlsoTheCarcassTheOrderAssignsItsPartsTo) {
+    CPO_QV* korpus = Korpus();
+    korpus->AddString(HOST_ID_ARTICLE, "BK-630", true);
+    Host().Recalculate();
+    EXPECT_EQ(korpus->F_GS(FN_ZELVARO_ERP_KORPUS_ZUORDNUNG_S, "(none)"), "(none)") << "nothing collected";
+    Host().SettleOrder();
+    EXPECT_EQ(korpus->F_GS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, ""), "1");
+    EXPECT_EQ(korpus->F_GS(FN_ZELVARO_ERP_KORPUS_ZUORDNUNG_S, ""), "1");
 }
 
 TEST_F(BlendenkorpusPositionenTest, TheChosenSoundSystemAndTheFrontSurchargeReachTheOrder) {

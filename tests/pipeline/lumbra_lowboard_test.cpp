@@ -246,6 +246,27 @@ TEST_F(LumbraLowboardTest, TheChargingKitCountsTheActiveChargers) {
     EXPECT_EQ(kit->GetLongLocalTemp(2010, -1), 2);
 }
 
+TEST_F(LumbraLowboardTest, ChargersTheElementRefusesAreNeitherOptionNorKit) {
+    json katalog = Katalog();
+    katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_D"] = {
+        {{"keys", {"LADRIX_CATV", "ID_DX"}}, {"value", 1500}}};  // the element is 1200 wide
+    LoadCatalogueJson(katalog);
+    CPO_QV* e = Lowboard();
+    for (int i = 0; i < 2; ++i) Part(klasse::TARVO_EIGENSCH_LADRIX, e)->AddLong(PID_LADRIX_PRESENT, 1, true);
+    CPO_QV* halter = Part(klasse::TARVO_EIGENSCH_TVHALTER, e);
+    halter->AddLong(PID_TV_HOLDER_STATE, 1, true);
+    Lauf(e);
+    EXPECT_EQ(e->GetStringLocal(kK537, "-"), "");
+    EXPECT_EQ(ChildInSlot(e, 1232, 127621), nullptr);
+
+    halter->AddLong(PID_TV_HOLDER_STATE, 0, true);  // without the holder the element takes them
+    Lauf(e);
+    EXPECT_EQ(e->GetStringLocal(kK537, ""), "WLC");
+    const CPO_QV* kit = ChildInSlot(e, 1232, 127621);
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(kit->GetLongLocalTemp(2010, -1), 2);
+}
+
 TEST_F(LumbraLowboardTest, AnElementOnAnotherIsHintedAndLiftedOnlyWhileTheHostDropsItIn) {
     const Stapelfall faelle[] = {
         {"same program, stored plan", "LUMB", klasse::LUMBRA_LOWBOARD, "LUMB", false, true, 0.0},

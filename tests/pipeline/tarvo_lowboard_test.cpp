@@ -508,6 +508,30 @@ TEST_F(TarvoLowboardTest, AChargerBesideAPlacedHolderOnAWidthShortenedCarcassIsA
     }
 }
 
+TEST_F(TarvoLowboardTest, AChargerTheElementRefusesShowsNoPositionAndNoHint) {
+    for (const double grenze : {1000.0, 2000.0}) {  // the element is 1800 wide: below a 2000 limit it refuses
+        SCOPED_TRACE(grenze);
+        Host().ResetScene();
+        json katalog = Katalog();
+        katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_D"].push_back(
+            {{"keys", {"LADRIX_CATV", "ID_DX"}}, {"value", grenze}});
+        katalog["texts"]["zelvaro-global"]["txt_LADRIX_POS"] = "Ladrix Position";
+        katalog["models"]["TARVO"]["LX-L"]["assembly"]["FN_ZELVARO_LADRIX_POSITION_S"] = "L";
+        LoadCatalogueJson(katalog);
+        CPO_QV* e = Lowboard();
+        Breiter(e);
+        e->F_SL(FN_ZELVARO_LADRIX_GEKUERZT_L, 1);
+        Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 1);
+        CPO_QV* ladrix = Part(klasse::TARVO_EIGENSCH_LADRIX, e);
+        ladrix->AddString(HOST_ID_ARTICLE, "LX-L", true);
+        ladrix->AddLong(PID_LADRIX_PRESENT, 1);
+        Lauf(e);
+        const bool erlaubt = grenze < e->GetDimX();
+        EXPECT_EQ(Enthaelt(ErpTexts(e), "Ladrix Position L"), erlaubt);
+        EXPECT_EQ(Enthaelt(HintsOf(e), "64"), erlaubt);
+    }
+}
+
 TEST_F(TarvoLowboardTest, AConnectivityTopUnitShowsOneSideAndOnlyAProjectorKeepsItsTopPlateFinish) {
     for (const bool projektor : {false, true}) {
         Host().ResetScene();

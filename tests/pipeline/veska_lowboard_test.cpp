@@ -175,6 +175,22 @@ TEST_F(VeskaLowboardTest, TheChargingKitCountsTheActiveChargers) {
     }
 }
 
+TEST_F(VeskaLowboardTest, AChargerTheElementRefusesIsNeitherNamedNorBooked) {
+    json katalog = Katalog();
+    katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_D"].push_back(
+        {{"keys", {"LADRIX_CATV", "ID_DX"}}, {"value", 5000}});  // wider than the element
+    LoadCatalogueJson(katalog);
+    CPO_QV* e = Lowboard();
+    CPO_QV* l = Part(klasse::TARVO_EIGENSCH_LADRIX, e);
+    l->AddLong(PID_LADRIX_PRESENT, 1, true);
+    l->AddString(10500, "VESKA", true);
+    l->AddString(10501, "LX-L", true);
+    Part(klasse::TARVO_EIGENSCH_TVHALTER, e)->AddLong(PID_TV_HOLDER_STATE, 2, true);  // a cable opening
+    Lauf(e);
+    EXPECT_EQ(e->GetStringLocal(kK537, "-"), "");
+    EXPECT_EQ(ChildInSlot(e, 1232, 127621), nullptr);
+}
+
 TEST_F(VeskaLowboardTest, ADeeperOrHigherNeighbourOfTheSameClassRaisesTheHint) {
     struct Fall {
         const char* name;

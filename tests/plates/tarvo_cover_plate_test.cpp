@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
 #include "tests/support/Fronts.h"
 
@@ -27,9 +28,11 @@ protected:
         LoadCatalogue(kKatalog);
     }
 
-    // A cover plate 20 thick lying on elements 600 high.
+    // A cover plate 20 thick lying on elements 600 high, with the table of the contacts below that the host keeps.
     static CPO_QV* Plate(double width, double depth = 400) {
-        return Place(klasse::TARVO_PO_ABDECKPLATTE).Dim({width, depth, 20}).At({0, 0, 600}).Program("TARVO");
+        CPO_QV* platte = Place(klasse::TARVO_PO_ABDECKPLATTE).Dim({width, depth, 20}).At({0, 0, 600}).Program("TARVO");
+        Table(platte, Nachbarn_Unten);
+        return platte;
     }
     // An element 600 high with its body box: x, width, y, depth.
     static CPO_QV* Below(QvLong classId, double x, double width, double y = 0, double depth = 400) {

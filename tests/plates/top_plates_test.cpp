@@ -151,9 +151,12 @@ TEST_F(TopPlateLineTest, WritesItsArticleLabelAndTopFaceAndEndsWithoutOwner) {
 
 class CoverPlateTest : public PlateTest {
 protected:
-    // Carcasses of 600 high under a cover plate of the width, depth 400, lying on them.
-    CPO_QV* Plate(double width, double depth = 400) {
-        return Place(klasse::PO_ABDECKPLATTE).Dim({width, depth, 20}).At({0, 0, 600}).Program(kProgramm);
+    // Carcasses of 600 high under a cover plate of the width, depth 400, lying on them; the host keeps the plate's
+    // table of the contacts below unless told otherwise.
+    CPO_QV* Plate(double width, double depth = 400, bool kontakttabelle = true) {
+        CPO_QV* platte = Place(klasse::PO_ABDECKPLATTE).Dim({width, depth, 20}).At({0, 0, 600}).Program(kProgramm);
+        if (kontakttabelle) Table(platte, Nachbarn_Unten);
+        return platte;
     }
     static CPO_QV* Carcass(double x, double width, double y = 0, double depth = 400) {
         return Element(klasse::KORPUS, {width, depth, 600}, {x, y, 0});
@@ -226,6 +229,20 @@ TEST_F(CoverPlateTest, EachTVHolderBelowIsANoteInTheOrderAndAMarkOnTheDrawing) {
 
     platte->AddString(k500, kNcs, true);
     Evaluate(platte);
+    EXPECT_EQ(Surcharges(platte), std::vector<double>{10.0});
+}
+
+TEST_F(CoverPlateTest, WithoutItsContactTableThePlateChecksNothingBelowAndStillCostsItsColour) {
+    CPO_QV* korpus = Carcass(0, 500);  // carries half of the plate
+    Make(klasse::EIGENSCH_TVHALTER, {100, 100, 100}, {200, 0, 0}, korpus)->AddLong(PID_TV_HOLDER_STATE, 1, true);
+    CPO_QV* platte = Plate(1000, 400, false);
+    platte->AddString(k500, kNcs, true);
+    Evaluate(platte);
+    EXPECT_EQ(HintsOf(platte), Hints{});
+    EXPECT_FALSE(HasTable(platte, Nachbarn_Unten)) << "looking creates no table";
+    EXPECT_EQ(Table(platte, "TOP_PROPERTIES")->GetRowCount(), 0);
+    EXPECT_TRUE(ErpTexts(platte).empty());
+    EXPECT_EQ(ChildInSlot(platte, 15, 0), nullptr);
     EXPECT_EQ(Surcharges(platte), std::vector<double>{10.0});
 }
 

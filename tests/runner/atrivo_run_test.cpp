@@ -496,6 +496,20 @@ TEST_F(AtrivoRunTest, TheExampleShowsAPravelSoundPlinthAndDrawerAndMiralChargers
     EXPECT_EQ(kit->at("article"), "ZU1933");
 }
 
+TEST_F(AtrivoRunTest, TheExampleShowsALumbraLowboardThatRefusesItsCharger) {
+    const json objects = ExampleObjects();
+    const json* lumbra = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AB5}");
+    ASSERT_NE(lumbra, nullptr);
+    // Narrower than its program's limit and carrying a placed TV holder, the element refuses the charger: the
+    // charger keeps its presence, but neither option 537 nor the charging kit nor its own surcharge shows it.
+    const json* ladrix = FindByGuid(lumbra->at("children"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AB7}");
+    ASSERT_NE(ladrix, nullptr);
+    EXPECT_EQ(ladrix->at("longs").at("7900701"), 1);
+    EXPECT_EQ(ChildInSlot(*ladrix, 102, 12131), nullptr);
+    EXPECT_EQ(lumbra->at("strings").at("7950537"), "");
+    EXPECT_EQ(ChildInSlot(*lumbra, 1232, 127621), nullptr);
+}
+
 TEST_F(AtrivoRunTest, TheExampleShowsAVeskaDrawerFrontAndAFabricFront) {
     const json objects = ExampleObjects();
     const json* lowboard = FindByGuid(objects, "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5AD0}");

@@ -4,6 +4,8 @@
 // its steps keep); the class list names each class's table.
 #pragma once
 
+#include <string>
+
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/core/Ablauf.h"
 
@@ -19,8 +21,8 @@ StepResult Kinder(Obj& obj, RunContext&) {
 }
 
 // The position number of a master in the order, kept for its print and the ERP derivation; a master the order
-// does not number keeps the number it had.
-void PositionsnummerMerken(CPO_QV& master);
+// does not number keeps the number it had. Returns the number found (empty when the order has none).
+std::string PositionsnummerMerken(CPO_QV& master);
 template <class Obj>
 StepResult Positionsnummer(Obj& obj, RunContext&) {
     PositionsnummerMerken(obj);

@@ -88,11 +88,12 @@ StepResult Basis(C_ZELVARO_CL& component, RunContext&) {
 
 namespace zelvaro_pipelines {
 
-void PositionsnummerMerken(CPO_QV& master) {
+std::string PositionsnummerMerken(CPO_QV& master) {
     std::string artikel = master.GetStringLocal(HOST_ID_ARTICLE, "");
     const std::string nummer = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
         master.GetGUID(), artikel, zelvaro_rules::ManufacturerOf(&master), zelvaro_rules::ProgramOf(&master));
     if (!nummer.empty()) master.F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, nummer);
+    return nummer;
 }
 
 }  // namespace zelvaro_pipelines

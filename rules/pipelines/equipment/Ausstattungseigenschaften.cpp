@@ -172,7 +172,7 @@ StepResult LadrixSchublade(C_ZELVARO_CL& ladrix, RunContext&) {
 
 // The presence of this pass, remembered for the next.
 StepResult LadrixMerken(C_ZELVARO_CL& ladrix, RunContext&) {
-    const QvLong praesenz = GetZelvaroUtil()->LadrixAktiv(&ladrix) ? ladrix.GetLongLocal(PID_LADRIX_PRESENT, 0) : 0;
+    const QvLong praesenz = GetZelvaroUtil()->LadrixPraesenz(&ladrix);
     ladrix.AddLong(PID_DOCK_STATE_PREV, praesenz, true);
     ladrix.AddLong(PID_PROPERTY_POSITION, praesenz, true);
     return StepResult::Weiter;

@@ -256,7 +256,7 @@ StepResult LumbraLadrix(Lowboard& e, RunContext&, Zustand& z) {
     const QvLong k537 = zelvaro_rules::OptionLeeren(&e, kOptionLadrix);
     QvLong aktive = 0;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
-        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) == 1) ++aktive;
+        if (GetZelvaroUtil()->LadrixPraesenz(ladrix) == 1) ++aktive;
     });
     if (aktive == 0) return StepResult::Weiter;
     e.AddString(k537, kWLC, true);

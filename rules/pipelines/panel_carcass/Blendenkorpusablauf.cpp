@@ -353,7 +353,7 @@ constexpr Schritt kBlendenkorpusablauf[] = {
     {"Koerperpolygone", &Koerperpolygone},                        // 25
     {"FuesseUndSockel", &blendenkorpus::FuesseUndSockel},         // 26
     {"FusskontaktUndHub", &blendenkorpus::FusskontaktUndHub},     // 27
-    {"Positionsnummer", &Positionsnummer<C_ZELVARO_MASTERPO>},    // 28
+    {"Positionsnummer", &blendenkorpus::Positionsnummer},         // 28
     {"Deckplattenpositionen", &blendenkorpus::Deckplattenpositionen},  // 29
     {"TVHalterWerte", &blendenkorpus::TVHalterWerte},                            // 30
     {"Rueckgratpositionen", &blendenkorpus::Rueckgratpositionen},  // 31

@@ -57,7 +57,9 @@ StepResult TVHalterPlatzhalter(C_ZELVARO_MASTERPO& carcass, RunContext& context,
 StepResult EmbrixAbstand(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 StepResult TVHalterTexte(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 
-// Order positions: top-plate pieces with "CA-TAB", spine parts and charging kits, sound option, chargers, front.
+// Order positions: the position number, top-plate pieces with "CA-TAB", spine parts and charging kits, sound
+// option, chargers, front.
+StepResult Positionsnummer(C_ZELVARO_MASTERPO& carcass, RunContext& context);
 StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext& context, BlendenkorpusZustand& z);
 StepResult Soundoption(C_ZELVARO_MASTERPO& carcass, RunContext& context);

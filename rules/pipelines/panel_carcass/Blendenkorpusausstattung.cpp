@@ -188,7 +188,7 @@ StepResult TVHalterWerte(C_ZELVARO_MASTERPO& obj, RunContext&) {
         CPO_QV* l = ladegeraete.GetLO(i);
         const QvLong nichtMitHalter =
             CQvInfoCenter::BgApDataTableGetInfoValue(l, FN_ZELVARO_LADRIX_NICHT_MIT_TVHALTER_L, QvLong{0}, 0);
-        if (nichtMitHalter != 0 && Gueltig(l) && l->GetLongLocal(PID_LADRIX_PRESENT, 0) != 0 && platziert) {
+        if (nichtMitHalter != 0 && Gueltig(l) && GetZelvaroUtil()->LadrixAktiv(l) && platziert) {
             obj.RedBoxAddEntry(zelvaro_hint::kLadegeraetMitTVHalter);
             break;
         }

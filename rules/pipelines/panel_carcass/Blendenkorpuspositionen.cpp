@@ -17,6 +17,7 @@
 #include "rules/kit/Aufpreise.h"
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
+#include "rules/pipelines/core/Ablaeufe.h"
 #include "rules/pipelines/families/carcass/Korpusschritte.h"
 #include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
 
@@ -208,6 +209,13 @@ std::string RueckgratBesitzer(C_ZELVARO_MASTERPO& carcass, CPO_QV* platte, CPO_Q
 
 }  // namespace
 
+// The carcass's position number in the order, kept for the print and as the carcass the ERP assigns its parts to.
+StepResult Positionsnummer(C_ZELVARO_MASTERPO& carcass, RunContext&) {
+    const std::string nummer = PositionsnummerMerken(carcass);
+    if (!nummer.empty()) carcass.F_SS(FN_ZELVARO_ERP_KORPUS_ZUORDNUNG_S, nummer);
+    return StepResult::Weiter;
+}
+
 StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, BlendenkorpusZustand& z) {
     z.ladrixKits = 0;
     z.teilBesitzerGesehen = false;
@@ -331,14 +339,13 @@ StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     ladegeraete.SearchKey(ClTools::SearchHighestPo(&carcass, 1, false, false, false), CLASS_TARVO_EIGENSCH_LADRIX,
                           kSuchtiefe);
     std::string plaetze;
+    QvLong anzahl = 0;
     for (QvLong i = 0; i < ladegeraete.GetLOCount(); ++i) {
         CPO_QV* ladegeraet = ladegeraete.GetLO(i);
-        if (ladegeraet->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) continue;
+        if (GetZelvaroUtil()->LadrixPraesenz(ladegeraet) != 1) continue;
         plaetze += CQvInfoCenter::BgApDataTableGetInfoValue(ladegeraet, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
-        // One place left, right or in the middle, or both sides; anything else is no valid count.
-        QvLong anzahl = 0;
-        if (plaetze == "L" || plaetze == "R" || plaetze == "M") anzahl = 1;
-        if (plaetze == "LR" || plaetze == "RL") anzahl = 2;
+        // One charging kit per charger present, whatever place its side text names.
+        ++anzahl;
         if (id > 0) carcass.AddString(id, "WLC-" + plaetze, true);
         carcass.F_SS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, "WLC#" + plaetze);
         CPO_QV* position = zelvaro_rules::AufpreisPosition(&carcass, kSlotLadegeraet[0], kSlotLadegeraet[1],

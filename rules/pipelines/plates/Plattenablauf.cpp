@@ -352,10 +352,12 @@ StepResult AbdeckBeschriftung(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The elements below the plate as the host's contact query finds them; the plate must lie on its carriers over its
 // whole width (the union of their contacts), no deeper than they are and flush with their front. While the plate
-// is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted.
+// is being dropped in, it tells nothing yet. A contact whose extents the host left incomplete is not counted. A
+// plate the host keeps no contact table for is not checked and records no TV holders and no processings; looking
+// for the table creates none.
 template <const Abdeckzeile& zeile>
 StepResult Auflage(C_ZELVARO_MASTERPO& e, RunContext&, AbdeckplattenZustand& platte) {
-    CQxStringDataTable* unten = zelvaro_rules::TableOf(&e, Nachbarn_Unten);
+    CQxStringDataTable* unten = zelvaro_rules::VorhandeneTabelle(&e, Nachbarn_Unten);
     platte.unten = unten;
     if (unten == nullptr) return StepResult::Weiter;
     unten->Reset();

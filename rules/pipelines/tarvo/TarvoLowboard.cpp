@@ -648,7 +648,7 @@ StepResult TarvoLadrix(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.DelString(PID_LADRIX_POSITION_TEXT);
     std::string codes;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
-        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
+        if (GetZelvaroUtil()->LadrixPraesenz(ladrix) != 1) return;
         z.ladrix = true;
         const std::string pos = Ap(ladrix, FN_ZELVARO_LADRIX_POSITION_S);
         if (z.projektor) {
@@ -955,7 +955,7 @@ StepResult HaengeTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
 
 StepResult HaengeLadrix(Lowboard& e, RunContext& c, TarvoZustand& z) {
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
-        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
+        if (GetZelvaroUtil()->LadrixPraesenz(ladrix) != 1) return;
         const std::string pos = Ap(ladrix, FN_ZELVARO_LADRIX_POSITION_S);
         if (!pos.empty()) Text(&e, c.Text("txt_LADRIX_POS") + " " + pos);
     });

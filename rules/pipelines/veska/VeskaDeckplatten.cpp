@@ -66,7 +66,7 @@ std::vector<Bearbeitung> VeskaBearbeitungen(CPO_QV& platte, Zaehlung zaehlung) {
             zeilen.push_back({Qv2String(zustand), m.x - kRandabzug, m.y});
         }
         for (CPO_QV* ladrix : zelvaro_rules::SucheUnter(o, CLASS_TARVO_EIGENSCH_LADRIX)) {
-            const QvLong da = ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0);
+            const QvLong da = GetZelvaroUtil()->LadrixPraesenz(ladrix);
             if (zaehlung == Zaehlung::Baugruppe ? da <= 0 : da == 0) continue;
             const QvPoint3 m = MitteUnterStueck(platte, *ladrix);
             zeilen.push_back({Qv2String(kArtLadrix), m.x - kRandabzug, m.y});

@@ -193,7 +193,7 @@ void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
     std::string position;
     QvLong aktive = 0;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_LADRIX, [&](CPO_QV* ladrix) {
-        if (ladrix->GetLongLocal(PID_LADRIX_PRESENT, 0) != 1) return;
+        if (GetZelvaroUtil()->LadrixPraesenz(ladrix) != 1) return;
         ++aktive;
         position += CQvInfoCenter::BgApDataTableGetInfoValue(ladrix, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
     });
