@@ -199,6 +199,6 @@ void DruckTexte(CPO_QV* obj, CQvExportViewData* view, PrintBody body) {
 void ZelvaroUtil::SetFalvePricingInfo4Print(CPO_QV* po) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, 631, false, false);
     const std::string text = zelvaro_rules::MakerGlobalText(po->GetManufacturerName(), "txtFalvePricingInfo");
-    po->AddKey(key);
-    po->AddString(key, text, true);
+    zelvaro_rules::KeySetzen(po, key);
+    zelvaro_rules::TextUnterId(po, key, text);
 }

@@ -97,7 +97,7 @@ struct Durchgang : SockelDurchgang {
     std::string fussbasis;
 };
 
-void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(d.k504, value, true); }
+void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
 // ---- option texts and clearance --------------------------------------------------------------------------------
 
@@ -242,7 +242,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     for (const Basisoption& option : kBasisoptionen) {
         if (OptionGesetzt(e, option.id)) basis = option.basis;
     }
-    if (e->ExistsStringLocal(d.k504)) SetzeOption(d, basis == kFuesse ? kStick : basis);
+    if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis == kFuesse ? kStick : basis);
     Standardausfuehrung(d, basis);
     if (basis == kFuesse || basis == kEdgefuss) Fussbeschreibung(d, util, basis);
 

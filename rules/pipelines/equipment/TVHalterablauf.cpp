@@ -51,7 +51,7 @@ CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, 
 std::string FluechtigeOption(CPO_QV* halter, QvLong option, QvLong& key) {
     key = zelvaro_rules::OptionsKey(halter, option);
     const std::string wert = ClTools::GetAusf_Von_VI_Mit_DaModellNr(halter, option, key, true, false, "", false);
-    halter->DelKey(key);
+    zelvaro_rules::KeyEntfernen(halter, key);
     return wert;
 }
 
