@@ -131,8 +131,7 @@ void StoffklappeBuchen(Blenden& b) {
 void Frontfinish(Blenden& b, CPO_QV* front) {
     const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFinish);
     const QvLong rk = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_L, 0, 0, false, false);
-    b.po->AddString(rk, finish, true);
-    b.po->AddKey(rk);
+    zelvaro_rules::OptionSetzen(b.po, rk, finish);
     if (front->FeatureExistsFeatureLocal(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L)) {
         const QvLong ek = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L, 0, 0, false, false);
         zelvaro_rules::OptionSetzen(b.po, ek, finish);
@@ -143,7 +142,7 @@ void Frontfinish(Blenden& b, CPO_QV* front) {
             GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, artikel, "");
             const double preis = zelvaro_rules::ArtikelPreis(artikel, gruppe);
             const std::string farbtext = GetZelvaroUtil()->GetColorCodeText4Print(finish, ek);
-            b.po->AddString(ek, zelvaro_rules::TextMitPreis(farbtext, preis), true);
+            zelvaro_rules::TextUnterId(b.po, ek, zelvaro_rules::TextMitPreis(farbtext, preis));
         }
     }
     b.po->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, finish);
@@ -157,9 +156,9 @@ void Front(Blenden& b, CPO_QV* front, bool stoffPlanung) {
     bool stofffront = false;
     if (stoff) {
         stofffront = true;
-        b.po->AddKey(fk);
+        zelvaro_rules::KeySetzen(b.po, fk);
         StoffklappeBuchen(b);
-        b.po->AddString(fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront), true);
+        zelvaro_rules::TextUnterId(b.po, fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront));
     }
     const bool wechselbar =
         GetQvInfoCenter()->BgApDataTableGetInfoValue(front, FN_ZELVARO_STOFFFRONT_WECHSELBAR_KEY_L, QvLong{0}, 0) != 0;
@@ -188,7 +187,8 @@ void SatinText(const Blenden& b, QvLong k547) {
             return;
         }
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, teilerSatin, "");
-        zelvaro_rules::TextUnterId(b.po, k547, ja + " (" + MakerGlobalText(b.manufacturer, kTextLowboard) + " | " + raumteiler + ")");
+        zelvaro_rules::TextUnterId(
+            b.po, k547, ja + " (" + MakerGlobalText(b.manufacturer, kTextLowboard) + " | " + raumteiler + ")");
     } else if (!teilerSatin.empty()) {
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, teilerSatin, "");
         zelvaro_rules::TextUnterId(b.po, k547, ja + raumteiler);

@@ -70,7 +70,9 @@ double Reihenbreite(CPO_QV* element, Gleich gleich, double (*breite)(const CPO_Q
 
 // ----- Reading the element -------------------------------------------------------------------------------------
 
-std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return zelvaro_rules::TextGeerbt(element, k506, ""); }
+std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) {
+    return zelvaro_rules::TextGeerbt(element, k506, "");
+}
 
 bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
     hoehe = element->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0);

@@ -74,7 +74,7 @@ void Standardausfuehrung(Durchgang& d) {
     CPO_QV* e = d.element;
     if (!OptionGesetzt(e, PID_PLINTH_OPTION_894) &&
         e->RunCounterGetCount() > kAnlauflaeufe) {
-        e->AddString(d.eingang.k506, kStandardausfuehrung, true);
+        zelvaro_rules::TextUnterId(e, d.eingang.k506, kStandardausfuehrung);
         e->AddLong(PID_PLINTH_OPTION_894, 1, true);
     } else if (d.eingang.ausfuehrung == kAusfuehrungAlu && d.schluesselwort == kEdgefuss) {
         e->RedBoxAddEntry(zelvaro_hint::kAluMitEdgefuss);

@@ -119,7 +119,8 @@ bool PositionErlaubt(C_ZELVARO_CL& e, CPO_QV* partner, const std::string& seite,
     CPO_QV* oben = ClTools::SearchHighestPo(&e, 1, false, false, false);
     if (oben == nullptr || oben->GetP1w().z <= kSockelhoehe) return util->PruefeBohrpositionAufGueltigkeit_Vertikal(&e, "");
     const QvLong key514 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionUnterbau, false, false);
-    if (zelvaro_rules::TextGeerbt(oben, key514, "") == "APU" || util->PruefeObereOffenesElementUnterKabeldurchlass(&e)) {
+    if (zelvaro_rules::TextGeerbt(oben, key514, "") == "APU" ||
+        util->PruefeObereOffenesElementUnterKabeldurchlass(&e)) {
         return false;
     }
     return util->PruefeBohrpositionAufGueltigkeit_Vertikal(&e, "0");

@@ -261,7 +261,8 @@ void BlendenpreisZumText(C_ZELVARO_MASTERPO& e, const RunContext& c, const Zusta
     if (!z.blendentextGesetzt) return;
     const double preis = SeitenblendenPreis(e, c, z.blendenfarbe);
     if (preis > 0.0) {
-        zelvaro_rules::TextUnterId(&e, OptionsId(&e, kOptionBlendentext), z.blendentext + zelvaro_rules::PreisText(preis));
+        zelvaro_rules::TextUnterId(&e, OptionsId(&e, kOptionBlendentext),
+                                   z.blendentext + zelvaro_rules::PreisText(preis));
     }
 }
 

@@ -138,7 +138,9 @@ StepResult BlendeKoerper(C_ZELVARO_CL& e, RunContext&, Blende& b) {
 // element follow the panel's continuous mark; a changed mark evaluates the carcass once more.
 StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
-    if (zelvaro_rules::TextLokal(b.korpus, OptionsId(b.korpus, kOptionStapelposition), "") != kUnten) return StepResult::Weiter;
+    if (zelvaro_rules::TextLokal(b.korpus, OptionsId(b.korpus, kOptionStapelposition), "") != kUnten) {
+        return StepResult::Weiter;
+    }
     const double hoehe = e.GetDoubleLocal(PID_CONTINUOUS_PANEL_HEIGHT, e.GetDimZ());
     CClPolygonHelper::MOQuader02(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), hoehe, false);
     CClPolygonHelper::PPQuader11(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), hoehe, CLASS_FALVE_SEITENBLENDE,

@@ -276,7 +276,8 @@ StepResult Grifffuge(C_ZELVARO_CL& fuge, RunContext&) {
     zelvaro_rules::KeySetzen(&fuge, k594);
     zelvaro_rules::KontaktboxMitMassen(&fuge, CLASS_LUMBRA_GRIFFFUGE);
     if (fuge.GetLongLocal(PID_GRIP_GROOVE, 0) != 0) {
-        zelvaro_rules::TextUnterId(oben, k590, ClTools::GetAusf_Von_VI_Mit_DaModellNr(oben, kOptionFinish, k500, true, false, "", false));
+        zelvaro_rules::TextUnterId(
+            oben, k590, ClTools::GetAusf_Von_VI_Mit_DaModellNr(oben, kOptionFinish, k500, true, false, "", false));
         zelvaro_rules::TextUnterId(oben, k594, kMitCode);
     } else {
         zelvaro_rules::TextUnterId(oben, k590, kOhneFinish);

@@ -161,7 +161,9 @@ StepResult FinishMerkenAnfang(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 StepResult FinishMerkenEnde(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     const std::string eigen = zelvaro_rules::TextLokal(&obj, context.finishKey, "");
     obj.AddString(PID_FINISH_LOCAL_LAST, eigen, true);
-    if (eigen.empty()) obj.AddString(PID_FINISH_INHERITED_LAST, zelvaro_rules::TextGeerbt(&obj, context.finishKey, ""), true);
+    if (eigen.empty()) {
+        obj.AddString(PID_FINISH_INHERITED_LAST, zelvaro_rules::TextGeerbt(&obj, context.finishKey, ""), true);
+    }
     return StepResult::Weiter;
 }
 
@@ -276,7 +278,8 @@ StepResult Soundhoehe(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionSoundsystem, false, false);
     obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, 0.0);
     const std::string& k = z.konstruktion;
-    if (zelvaro_rules::TextLokal(&obj, key, "").find("QOA3") != std::string::npos && (k == kFronten126 || k == kFronten157)) {
+    if (zelvaro_rules::TextLokal(&obj, key, "").find("QOA3") != std::string::npos &&
+        (k == kFronten126 || k == kFronten157)) {
         obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, kQoa3Absenkung);
     }
     return StepResult::Weiter;

@@ -103,7 +103,8 @@ StepResult PlattenAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZust
     CPO_QV* besitzer = z.besitzer;
     const QvLong k = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
     const std::string eigen = zelvaro_rules::TextGeerbt(&e, k, "");
-    zelvaro_rules::TextUnterId(&e, k, zelvaro_rules::WertNachAenderung(&e, zelvaro_rules::TextLokal(besitzer, k, ""), eigen));
+    zelvaro_rules::TextUnterId(&e, k,
+                               zelvaro_rules::WertNachAenderung(&e, zelvaro_rules::TextLokal(besitzer, k, ""), eigen));
     return StepResult::Weiter;
 }
 
@@ -428,7 +429,9 @@ StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z
         gesichert = sicherung->GetString(0, row, "");
         gefunden = true;
     }
-    if (gefunden && !gesichert.empty() && gesichert != zelvaro_rules::TextLokal(&e, k500, "")) zelvaro_rules::TextUnterId(&e, k500, gesichert);
+    if (gefunden && !gesichert.empty() && gesichert != zelvaro_rules::TextLokal(&e, k500, "")) {
+        zelvaro_rules::TextUnterId(&e, k500, gesichert);
+    }
     return StepResult::Weiter;
 }
 

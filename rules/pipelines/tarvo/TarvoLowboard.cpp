@@ -104,7 +104,9 @@ void Leeren(CPO_QV& e, QvLong key) { zelvaro_rules::TextUnterId(&e, key, ""); }
 
 // An empty own string under the key goes, so that the option shows its inherited value again.
 void LeereLoeschen(CPO_QV& e, QvLong key) {
-    if (zelvaro_rules::HatText(&e, key) && zelvaro_rules::TextLokal(&e, key).empty()) zelvaro_rules::TextEntfernen(&e, key);
+    if (zelvaro_rules::HatText(&e, key) && zelvaro_rules::TextLokal(&e, key).empty()) {
+        zelvaro_rules::TextEntfernen(&e, key);
+    }
 }
 
 std::string Ap(CPO_QV* obj, const std::string& key) {
@@ -825,7 +827,7 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
-    e.AddString(keys[3], e.GetGUID(), true);
+    zelvaro_rules::TextUnterId(&e, keys[3], e.GetGUID());
     return StepResult::Weiter;
 }
 

@@ -76,7 +76,8 @@ StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
                                      .folge = zelvaro_rules::kArtikelMengeMasseFlag});
     const std::string text = zelvaro_rules::MakerGlobalText(&e, kTextSatin);
     const double preis = zelvaro_rules::ArtikelPreis(&e, artikel);
-    zelvaro_rules::TextUnterId(&e, ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false), zelvaro_rules::TextMitPreis(text, preis));
+    zelvaro_rules::TextUnterId(&e, ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false),
+                               zelvaro_rules::TextMitPreis(text, preis));
     return StepResult::Weiter;
 }
 

@@ -297,7 +297,8 @@ StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     if (s.aktiv || !zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program) || s.oben == nullptr) {
         return StepResult::Weiter;
     }
-    if (zelvaro_rules::TextGeerbt(s.oben, zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden), "") == kBlendenJeElement) {
+    const QvLong seitenblenden = zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden);
+    if (zelvaro_rules::TextGeerbt(s.oben, seitenblenden, "") == kBlendenJeElement) {
         zelvaro_rules::TextEntfernen(s.oben, zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe));
     }
     return StepResult::Weiter;

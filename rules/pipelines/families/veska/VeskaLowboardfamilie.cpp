@@ -230,7 +230,8 @@ void SubwooferDerGruppe(Lowboard& e, const Zustand& z, double mindesttiefe) {
             e.RedBoxAddEntry(zelvaro_hint::kSubwooferZuFlach);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
-            zelvaro_rules::TextUnterId(&e, k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)));
+            zelvaro_rules::TextUnterId(&e, k538,
+                                       modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)));
         }
     }
 }
