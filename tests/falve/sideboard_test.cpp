@@ -44,7 +44,8 @@ constexpr const char* kKatalog = R"({
               "FALV-kabeldurchlass_vitrine": [ ["", "1", "1", "", "DL-1"], ["", "1", "1x", "", "DL-X"],
                                                ["", "2", "1", "", "DL-2"], ["", "3", "1", "", "DL-3"] ] },
   "texts": { "zelvaro-global": { "txt_inklfachboden": "inkl. Fachboeden" },
-             "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass" } }
+             "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass",
+                         "7960614#EICHE": "Eiche", "7960614#WEISS": "Weiss" } }
 })";
 
 constexpr QvLong k510 = 7960510;
@@ -264,12 +265,13 @@ TEST_F(FalveSideboardTest, TheSidePanelTextNamesThePriceOfThePanelChargedInTheSa
     struct Fall {
         QvLong klasse;
         const char* farbe;
-        const char* preis;  // "" when the panel charges nothing
+        bool berechnet;
+        const char* text;
     };
     const Fall faelle[] = {
-        {klasse::FALVE_PO_SIDEBOARD, "EICHE", " (40,-)"},
-        {klasse::FALVE_PO_SIDEBOARD, "WEISS", ""},  // price group 1: no execution surcharge
-        {klasse::FALVE_PO_OFFENES_ELEMENT, "EICHE", " (40,-)"},
+        {klasse::FALVE_PO_SIDEBOARD, "EICHE", true, "Eiche (40,-)"},
+        {klasse::FALVE_PO_SIDEBOARD, "WEISS", false, "Weiss"},  // price group 1: no execution surcharge
+        {klasse::FALVE_PO_OFFENES_ELEMENT, "EICHE", true, "Eiche (40,-)"},
     };
     double x = 0.0;
     for (const Fall& f : faelle) {
@@ -280,13 +282,8 @@ TEST_F(FalveSideboardTest, TheSidePanelTextNamesThePriceOfThePanelChargedInTheSa
         CPO_QV* blende = Place(klasse::FALVE_SEITENBLENDE, s).Dim({19, 400, 700});
         blende->AddString(HOST_ID_PART_ARTICLE_CODE, "SB-GRAFIK");
         Host().RunEvent(s);
-        const CPO_QV* position = ChildInSlot(blende, 18, 11);
-        EXPECT_EQ(position != nullptr, std::string(f.preis) != "");
-        const std::string text = s->GetStringLocal(k510, "(none)");
-        ASSERT_NE(text, "(none)");
-        const std::string farbtext = text.substr(0, text.size() - std::string(f.preis).size());
-        EXPECT_EQ(text, farbtext + f.preis);
-        EXPECT_EQ(farbtext.find(",-)"), std::string::npos) << text;
+        EXPECT_EQ(ChildInSlot(blende, 18, 11) != nullptr, f.berechnet);
+        EXPECT_EQ(s->GetStringLocal(k510, "(none)"), f.text);
     }
 }
 
