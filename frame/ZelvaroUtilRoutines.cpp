@@ -109,6 +109,8 @@ void ZelvaroUtil::SplitStrToVec(std::vector<std::string>& parts, std::string tex
 void ZelvaroUtil::SwitchGlobalLocalProperties(CPO_QV* object, QvLong option) {
     CQxStringDataTable* memory = object->GetTableContainer()->GetTablePointer(kOptionMemoryTable);
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, option, false, false);
+    // An option the catalogue does not define (key 0 or less) names nothing: nothing is read or written under it.
+    if (key <= 0) return;
     const std::string remembered = memory->GetString(0, 0, "");
     CPO_QV* scene = GetQvMc()->PointerGetScenePointer();
     const std::string sceneValue = scene->GetStringGlobal(key, "", 0);

@@ -73,7 +73,7 @@ CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, 
 // The text under the property id that the object's assembly data names for the key.
 std::string TextUnterBaugruppenId(CPO_QV* obj, const std::string& key) {
     const QvLong id = CQvInfoCenter::BgApDataTableGetInfoValue(obj, key, QvLong{0}, 0);
-    return obj->GetStringGlobal(id, "", 0);
+    return zelvaro_rules::TextGeerbt(obj, id);
 }
 
 void Positionsnummer(const Druck& d, double x) {
@@ -199,6 +199,6 @@ void DruckTexte(CPO_QV* obj, CQvExportViewData* view, PrintBody body) {
 void ZelvaroUtil::SetFalvePricingInfo4Print(CPO_QV* po) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, 631, false, false);
     const std::string text = zelvaro_rules::MakerGlobalText(po->GetManufacturerName(), "txtFalvePricingInfo");
-    po->AddKey(key);
-    po->AddString(key, text, true);
+    zelvaro_rules::KeySetzen(po, key);
+    zelvaro_rules::TextUnterId(po, key, text);
 }

@@ -143,7 +143,7 @@ void ZelvaroUtil::ChanceVitrineMaterialProfile(CPO_QV* object, const std::string
     // Without the option in the program there is no property to hold the profile.
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, kOptionVitrinenprofil, false, false);
     if (key <= 0) return;
-    object->AddString(key, satin ? kProfilSatin : kProfil, true);
+    zelvaro_rules::TextUnterId(object, key, satin ? kProfilSatin : kProfil);
 }
 
 void ZelvaroUtil::SetzeZargenfarbe(CPO_QV* object, std::string colour) {

@@ -74,7 +74,7 @@ struct Bohrseite {
 
 std::string Option(CPO_QV* obj, QvLong vi, bool global) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(obj, vi, false, false);
-    return global ? obj->GetStringGlobal(key, "", 0) : obj->GetStringLocal(key, "");
+    return global ? zelvaro_rules::TextGeerbt(obj, key, "") : zelvaro_rules::TextLokal(obj, key, "");
 }
 
 std::string FinishOderWert(const std::string& wert) {

@@ -15,9 +15,11 @@
 #include "host/QvMcDLL.h"
 #include "rules/commerce/Farbcode.h"
 #include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 
+using zelvaro_rules::GanzzahlWieHost;
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
 using zelvaro_rules::LebendesObjekt;
@@ -241,7 +243,7 @@ bool EinerIst(const Traeger& unten, const Traeger& oben, int zustand) {
 // A colour that makes a flexible size a glass flexible size: listed by the catalogue switch or a picker colour.
 bool GlasRelevant(CPO_QV* switchOwner, const std::string& colour) {
     const double schalter = zelvaro_rules::SchalterLongAlsZahl(switchOwner, kSchalterFlexGlas, colour);
-    return static_cast<QvLong>(schalter) == 1 || ClTools::CheckIfIsColorPickerValue(colour);
+    return GanzzahlWieHost(schalter) == 1 || ClTools::CheckIfIsColorPickerValue(colour);
 }
 
 void GlasMarkieren(CPO_QV* element) {
@@ -296,7 +298,7 @@ void PlattenPruefen(CPO_QV* owner, const PlattenLinie& linie) {
             CPO_QV* element = LebendesObjekt(teile, row);
             if (element == nullptr || !linie.abweichend(element)) continue;
             const QvLong key = OptionsId(element, linie.farboption(element));
-            if (GlasRelevant(element, platte->GetStringLocal(key, ""))) {
+            if (GlasRelevant(element, zelvaro_rules::TextLokal(platte, key, ""))) {
                 GlasMarkieren(element);
                 break;
             }
@@ -306,7 +308,7 @@ void PlattenPruefen(CPO_QV* owner, const PlattenLinie& linie) {
 
 // Marks glass on the FALVE element when its value of the option is glass-relevant; true when marked.
 bool FalveFarbeMarkiert(CPO_QV* element, CPO_QV* farbtraeger, QvLong option) {
-    if (!GlasRelevant(element, farbtraeger->GetStringLocal(OptionsId(element, option), ""))) return false;
+    if (!GlasRelevant(element, zelvaro_rules::TextLokal(farbtraeger, OptionsId(element, option), ""))) return false;
     GlasMarkieren(element);
     return true;
 }
@@ -334,7 +336,7 @@ void ZelvaroUtil::SetzeSonderabmessungen(CPO_QV* object) {
     const double sockel = zelvaro_rules::SockelhoeheAmBoden(object);
     DifferenzenZuruecksetzen(object);
     const QvLong k524 = OptionsKey(object, kOptionMasstext);
-    object->DelString(k524);
+    zelvaro_rules::TextEntfernen(object, k524);
     Sondermass s{object, !flexSchalter.empty(),
                  zelvaro_rules::MakerGlobalText(ManufacturerOf(object), kTextKuerzung)};
 
@@ -358,7 +360,7 @@ void ZelvaroUtil::SetzeSonderabmessungen(CPO_QV* object) {
         object->F_SD(FN_ZELVARO_DIFFERENZ_DZ_D, netto - initial);
     }
     if (!s.geaendert) return;
-    object->AddString(k524, s.text, true);
+    zelvaro_rules::TextUnterId(object, k524, s.text);
     object->AddKey(PID_SPECIAL_SIZE_FLEX);
 }
 
@@ -367,15 +369,15 @@ void ZelvaroUtil::SetzeSonderabmessungenOEM(CPO_QV* object) {
     const std::string program = ProgramOf(object);
     const std::string lieferzeit = zelvaro_rules::LieferzeitText(manufacturer, program);
     const QvLong k524 = OptionsId(object, kOptionMasstext);
-    object->DelKey(k524);
-    object->DelString(k524);
+    zelvaro_rules::KeyEntfernen(object, k524);
+    zelvaro_rules::TextEntfernen(object, k524);
     const double breite = object->GetDimX();
     if (CQvMath3D::Equal(breite, object->GetDoubleGlobal(kReferenzbreite, 0.0, 0), kToleranz)) return;
 
     std::string text = "B=" + Qv2String(breite * kMmInCm) + " cm ";
     const QvLong k531 = OptionsId(object, kOptionDeckplattenfamilie);
     const QvLong k520 = OptionsId(object, kOptionDeckplatte);
-    if (object->ExistsStringLocal(k520)) {
+    if (zelvaro_rules::HatText(object, k520)) {
         const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(manufacturer, program, k531,
                                                                        object->GetStringLocal(PID_COLOUR_CODE, ""));
         if (familie != kFamilieFurnier) {
@@ -392,7 +394,7 @@ void ZelvaroUtil::SetzeSonderabmessungenOEM(CPO_QV* object) {
             ClTools::ErpPelmarPutAdditonalArticleText(object, lieferzeit, nullptr);
         }
     }
-    object->AddString(k524, text, true);
+    zelvaro_rules::TextUnterId(object, k524, text);
 }
 
 void ZelvaroUtil::SetzeSonderbreite(CPO_QV* object) {
@@ -463,15 +465,15 @@ void ZelvaroUtil::SetFlexUpchargeVeska(CPO_QV* object) {
     DifferenzenZuruecksetzen(object);
     object->DelKey(PID_SPECIAL_SIZE_FLEX);
     FlexMarkenEntfernen(object);
-    object->DelKey(k524);
-    object->DelString(k524);
+    zelvaro_rules::KeyEntfernen(object, k524);
+    zelvaro_rules::TextEntfernen(object, k524);
 
     CheckVeskaGenlineFlexDeckplatte(object);
 
     // Each resized axis adds its size to the text, stores it and marks the flexible size.
     const auto flexibel = [&](const std::string& massangabe) {
         text += massangabe + " cm";
-        object->AddString(k524, text, true);
+        zelvaro_rules::TextUnterId(object, k524, text);
         object->AddKey(PID_FLEX_SURCHARGE_1);
     };
     double initial = 0.0;
@@ -497,8 +499,8 @@ void ZelvaroUtil::SetFlexUpchargeVeska(CPO_QV* object) {
 void ZelvaroUtil::SetFlexUpchargeFalve(CPO_QV* object) {
     const bool istFq1 = IstFq1(object);
     const QvLong k524 = OptionsId(object, kOptionMasstext);
-    object->DelKey(k524);
-    object->DelString(k524);
+    zelvaro_rules::KeyEntfernen(object, k524);
+    zelvaro_rules::TextEntfernen(object, k524);
     FlexMarkenEntfernen(object);
 
     CheckFalveGenlineFlexDeckplatte(object);
@@ -506,17 +508,17 @@ void ZelvaroUtil::SetFlexUpchargeFalve(CPO_QV* object) {
     std::string text;
     if (AbweichendVonReferenz(object, kReferenzbreite, object->GetDimX())) {
         text = "B=" + Qv2String(object->GetDoubleLocal(HOST_ID_SALES_WIDTH, 0.0) * kMmInCm) + " cm ";
-        object->AddString(k524, text, true);
+        zelvaro_rules::TextUnterId(object, k524, text);
         object->AddKey(PID_FLEX_SURCHARGE_1);
         FalveBreitenfarben(object, istFq1);
     }
     if (AbweichendVonReferenz(object, kReferenztiefe, object->GetDimY())) {
         text += "T=" + Qv2String(object->GetDimY() * kMmInCm) + " cm";
-        object->AddString(k524, text, true);
+        zelvaro_rules::TextUnterId(object, k524, text);
         object->AddKey(PID_FLEX_SURCHARGE_1);
         FalveFarbeMarkiert(object, object, kFalveTiefe.Fuer(istFq1));
     }
     const double ausschluss = zelvaro_rules::SchalterLongAlsZahl(object, kSchalterFlexAusschluss,
                                                                  object->GetStringGlobal(HOST_ID_ARTICLE, "", 0));
-    if (static_cast<QvLong>(ausschluss) != 0) FlexMarkenEntfernen(object);
+    if (GanzzahlWieHost(ausschluss) != 0) FlexMarkenEntfernen(object);
 }

@@ -62,8 +62,8 @@ bool EinerVon(const Liste& liste, const std::string& wert) {
 // above 0 (a missing option would otherwise leave key 0 behind, which the side-panel option's removal takes away
 // again in the next pass). An option given up loses its object key and keeps an empty string.
 void OptionAufgeben(CPO_QV* po, QvLong key) {
-    po->DelKey(key);
-    po->AddString(key, "", true);
+    zelvaro_rules::KeyEntfernen(po, key);
+    zelvaro_rules::TextUnterId(po, key, "");
 }
 
 // The first object of the class under the lowboard's highest planning object, in search order; null when none.
@@ -93,16 +93,16 @@ struct Blenden {
 // The carcass colour of the side-panel sets, unless the side panels leave it out.
 void Korpusfarbe(Blenden& b) {
     const QvLong k532 = OptionsId(b.po, kOptionKorpusfarbe);
-    b.po->AddKey(k532);
+    zelvaro_rules::KeySetzen(b.po, k532);
     const bool seitenblenden = ErstesUnter(b.hoechstes, CLASS_VESKA_BG_SEITENBLENDE) != nullptr;
-    const std::string ausfuehrung = b.po->GetStringGlobal(OptionsId(b.po, kOptionSeitenblende), "", 0);
+    const std::string ausfuehrung = zelvaro_rules::TextGeerbt(b.po, OptionsId(b.po, kOptionSeitenblende), "");
     if (!seitenblenden || ausfuehrung == kSeitenblendeOhneKorpus ||
         b.po->GetLongLocal(PID_SIDE_PANEL_OPTION_743, 0) != 0) {
         OptionAufgeben(b.po, k532);
         return;
     }
-    const std::string farbe = b.po->GetStringGlobal(b.k500, "", 0);
-    b.po->AddString(k532, farbe, true);
+    const std::string farbe = zelvaro_rules::TextGeerbt(b.po, b.k500, "");
+    zelvaro_rules::TextUnterId(b.po, k532, farbe);
     if (Satiniert(b.po, b.k500, farbe)) b.satin = true;
 }
 
@@ -110,9 +110,9 @@ void FrontoptionenLeeren(CPO_QV* po) {
     QvLong keys[std::size(kFrontOptionen)] = {};
     for (std::size_t i = 0; i < std::size(kFrontOptionen); ++i) {
         keys[i] = OptionsId(po, kFrontOptionen[i]);
-        po->DelKey(keys[i]);
+        zelvaro_rules::KeyEntfernen(po, keys[i]);
     }
-    for (const QvLong key : keys) po->AddString(key, "", true);
+    for (const QvLong key : keys) zelvaro_rules::TextUnterId(po, key, "");
 }
 
 // The fabric-flap surcharge of a fabric front, booked even without an article from the range table.
@@ -131,8 +131,7 @@ void StoffklappeBuchen(Blenden& b) {
 void Frontfinish(Blenden& b, CPO_QV* front) {
     const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFinish);
     const QvLong rk = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_L, 0, 0, false, false);
-    b.po->AddString(rk, finish, true);
-    b.po->AddKey(rk);
+    zelvaro_rules::OptionSetzen(b.po, rk, finish);
     if (front->FeatureExistsFeatureLocal(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L)) {
         const QvLong ek = front->F_GL(FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L, 0, 0, false, false);
         zelvaro_rules::OptionSetzen(b.po, ek, finish);
@@ -143,7 +142,7 @@ void Frontfinish(Blenden& b, CPO_QV* front) {
             GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, artikel, "");
             const double preis = zelvaro_rules::ArtikelPreis(artikel, gruppe);
             const std::string farbtext = GetZelvaroUtil()->GetColorCodeText4Print(finish, ek);
-            b.po->AddString(ek, zelvaro_rules::TextMitPreis(farbtext, preis), true);
+            zelvaro_rules::TextUnterId(b.po, ek, zelvaro_rules::TextMitPreis(farbtext, preis));
         }
     }
     b.po->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, finish);
@@ -157,9 +156,9 @@ void Front(Blenden& b, CPO_QV* front, bool stoffPlanung) {
     bool stofffront = false;
     if (stoff) {
         stofffront = true;
-        b.po->AddKey(fk);
+        zelvaro_rules::KeySetzen(b.po, fk);
         StoffklappeBuchen(b);
-        b.po->AddString(fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront), true);
+        zelvaro_rules::TextUnterId(b.po, fk, zelvaro_rules::OptionsWertMitVorgabe(front, kOptionFront));
     }
     const bool wechselbar =
         GetQvInfoCenter()->BgApDataTableGetInfoValue(front, FN_ZELVARO_STOFFFRONT_WECHSELBAR_KEY_L, QvLong{0}, 0) != 0;
@@ -184,15 +183,15 @@ void SatinText(const Blenden& b, QvLong k547) {
     if (!satinArtikel.empty() && b.satin) {
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, satinArtikel, "");
         if (teilerSatin.empty()) {
-            b.po->AddString(k547, ja, true);
+            zelvaro_rules::TextUnterId(b.po, k547, ja);
             return;
         }
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, teilerSatin, "");
-        b.po->AddString(k547, ja + " (" + MakerGlobalText(b.manufacturer, kTextLowboard) + " | " + raumteiler + ")",
-                        true);
+        zelvaro_rules::TextUnterId(
+            b.po, k547, ja + " (" + MakerGlobalText(b.manufacturer, kTextLowboard) + " | " + raumteiler + ")");
     } else if (!teilerSatin.empty()) {
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, teilerSatin, "");
-        b.po->AddString(k547, ja + raumteiler, true);
+        zelvaro_rules::TextUnterId(b.po, k547, ja + raumteiler);
     }
 }
 
@@ -228,12 +227,12 @@ void ZelvaroUtil::SetzeVeskaRaumteilerInfos(CPO_QV* po) {
         OptionAufgeben(po, k540);
         return;
     }
-    po->AddKey(k539);
-    po->AddKey(k540);
-    po->AddString(k539, kRaumteilerJa, true);
+    zelvaro_rules::KeySetzen(po, k539);
+    zelvaro_rules::KeySetzen(po, k540);
+    zelvaro_rules::TextUnterId(po, k539, kRaumteilerJa);
     const CPO_QV* teiler = ErstesUnter(ClTools::SearchHighestPo(po, 1, false, false, false), CLASS_VESKA_BG_RAUMTEILER);
     if (teiler == nullptr) return;
-    const std::string farbe = teiler->GetStringGlobal(OptionsId(po, kOptionFinish), "", 0);
-    po->AddString(k540, farbe, true);
+    const std::string farbe = zelvaro_rules::TextGeerbt(teiler, OptionsId(po, kOptionFinish), "");
+    zelvaro_rules::TextUnterId(po, k540, farbe);
     po->F_SS(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S, farbe);
 }

@@ -8,6 +8,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
@@ -127,7 +128,7 @@ std::string GuidDesHoechstenObjekts(CPO_QV* element) {
 
 std::string Preisregion(CPO_QV* element) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionPreisregion, false, false);
-    std::string region = element->GetStringGlobal(key, "", 0);
+    std::string region = zelvaro_rules::TextGeerbt(element, key, "");
     if (region != kRegionAuto) return region;
     std::string pricing = GetQvInfoCenter()->GetCurrentPricing("", "");
     QVStringToUpper_(pricing);
@@ -142,8 +143,7 @@ double LedPreis(double preisJe100Cm, double laengeCm) {
 
 QvLong AnschlussSets(double laengeCm) {
     constexpr double kLaengeJeSet = 500.0;
-    const double most = static_cast<double>(std::numeric_limits<QvLong>::max());
-    return static_cast<QvLong>(std::clamp(std::ceil(laengeCm / kLaengeJeSet), 1.0, most));
+    return std::max<QvLong>(GanzzahlWieHost(std::ceil(laengeCm / kLaengeJeSet)), 1);
 }
 
 CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Aufpreis& aufpreis) {

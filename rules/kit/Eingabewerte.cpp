@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "host/QvMcDLL.h"
 #include "host/QvMcInterfaces.h"
@@ -36,6 +37,26 @@ std::optional<QvLong> AlsGanzeZahl(std::string_view text) {
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (text.empty() || fehler != std::errc() || ende != text.data() + text.size()) return std::nullopt;
     return wert;
+}
+
+QvLong GanzzahlWieHost(double wert) {
+    constexpr QvLong kKleinste = std::numeric_limits<QvLong>::min();
+    constexpr QvLong kGroesste = std::numeric_limits<QvLong>::max();
+    if (std::isnan(wert)) return 0;
+    const double ganz = std::trunc(wert);
+    if (ganz <= static_cast<double>(kKleinste)) return kKleinste;
+    if (ganz >= static_cast<double>(kGroesste)) return kGroesste;
+    return static_cast<QvLong>(ganz);
+}
+
+std::optional<QvLong> GanzzahlImBereich(double wert) {
+    if (!std::isfinite(wert)) return std::nullopt;
+    const double ganz = std::trunc(wert);
+    if (ganz < static_cast<double>(std::numeric_limits<QvLong>::min()) ||
+        ganz > static_cast<double>(std::numeric_limits<QvLong>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<QvLong>(ganz);
 }
 
 bool RasteranzahlPasst(const CPO_QV* obj, const std::string& raster, QvLong anzahl, double spanne, const char* regel) {

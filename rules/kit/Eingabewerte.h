@@ -17,6 +17,15 @@ std::optional<double> AlsZahl(std::string_view text);
 // none otherwise.
 std::optional<QvLong> AlsGanzeZahl(std::string_view text);
 
+// A number made a host long as the host itself converts a double it reads as a long: truncated toward zero, held
+// to the long range (a value beyond it gives the nearest end), and 0 for a value that is not a number. Every rule
+// that turns a double into a whole number goes through this (or refuses with GanzzahlImBereich), never a plain cast,
+// which is undefined for a value outside the range.
+QvLong GanzzahlWieHost(double wert);
+// The number truncated toward zero when it is finite and its whole part lies in the host long range; none
+// otherwise, for a rule that refuses such a value instead of holding it to the range.
+std::optional<QvLong> GanzzahlImBereich(double wert);
+
 // Raster positions a span can hold: one per millimetre, and never more than this many in all.
 inline constexpr QvLong kMeisteRasterstellen = 10000;
 

@@ -7,6 +7,7 @@ namespace {
 
 // The host's reading of an option's value; mitVorgabe is the host's flag for the catalogue's default execution.
 std::string Lies(CPO_QV* element, QvLong option, QvLong key, bool mitVorgabe) {
+    if (!KeyGilt(key)) return "";
     return ClTools::GetAusf_Von_VI_Mit_DaModellNr(element, option, key, mitVorgabe, false, "", false);
 }
 
@@ -18,11 +19,11 @@ QvLong OptionsId(CPO_QV* element, QvLong option) {
 
 QvLong OptionsKey(CPO_QV* element, QvLong option) {
     const QvLong key = OptionsId(element, option);
-    if (key > 0) element->AddKey(key);
+    KeySetzen(element, key);
     return key;
 }
 
-bool TraegtOption(CPO_QV* element, QvLong option) { return element->IfIsKey(OptionsId(element, option)); }
+bool TraegtOption(CPO_QV* element, QvLong option) { return TraegtKey(element, OptionsId(element, option)); }
 
 std::string OptionsWert(CPO_QV* element, QvLong option, QvLong key) { return Lies(element, option, key, false); }
 
@@ -44,22 +45,20 @@ std::string OptionBehalten(CPO_QV* element, QvLong option) {
 
 QvLong OptionGespeichert(CPO_QV* element, QvLong option) {
     const QvLong key = OptionsKey(element, option);
-    element->AddString(key, OptionsWertMitVorgabe(element, option, key), true);
+    TextUnterId(element, key, OptionsWertMitVorgabe(element, option, key));
     return key;
 }
 
 QvLong OptionLeeren(CPO_QV* element, QvLong option) {
     const QvLong key = OptionsKey(element, option);
-    element->AddString(key, "", true);
+    TextUnterId(element, key, "");
     return key;
 }
 
-void OptionsKeyEntfernen(CPO_QV* element, QvLong option) { element->DelKey(OptionsId(element, option)); }
+void OptionsKeyEntfernen(CPO_QV* element, QvLong option) { KeyEntfernen(element, OptionsId(element, option)); }
 
 void OptionEntfernen(CPO_QV* element, QvLong option) {
-    const QvLong key = OptionsId(element, option);
-    element->DelKey(key);
-    element->DelString(key);
+    KeyUndTextEntfernen(element, OptionsId(element, option));
 }
 
 }  // namespace zelvaro_rules

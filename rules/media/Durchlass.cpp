@@ -6,6 +6,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/kit/RuleSupport.h"
 
 namespace zelvaro_rules {
@@ -40,10 +41,9 @@ bool HatSpalten(CQxStringDataTable* table, QvLong row, QvLong ersteSpalte, QvLon
 }
 
 bool GanzeSchritte(double wert, QvLong& schritte) {
-    if (!std::isfinite(wert)) return false;
-    const double ganz = std::trunc(wert);
-    if (ganz < std::numeric_limits<QvLong>::min() || ganz > std::numeric_limits<QvLong>::max()) return false;
-    schritte = static_cast<QvLong>(ganz);
+    const std::optional<QvLong> ganz = zelvaro_rules::GanzzahlImBereich(wert);
+    if (!ganz) return false;
+    schritte = *ganz;
     return true;
 }
 

@@ -147,7 +147,7 @@ void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
         }
         // Without partner only a room divider takes a vertical passage; a later one of its kind takes it over.
         const QvLong raumteilerKey = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(master, kOptionRaumteiler, false, false);
-        const bool raumteiler = master->GetStringGlobal(raumteilerKey, "", 0) == kMitRaumteiler;
+        const bool raumteiler = zelvaro_rules::TextGeerbt(master, raumteilerKey, "") == kMitRaumteiler;
         if (gueltigP && raumteiler && GetFunktionsID_Vertikal(p) != kTuere) FordereAlleinAn(p, passagen);
     }
 }
@@ -167,7 +167,7 @@ void ZelvaroUtil::SetzeBgDurchlassInfos(CPO_QV* lowboard) {
         if (seite == "R") summeRechts += code;
     }
     const std::string rechts = DurchlassInfo(summeRechts);
-    if (!rechts.empty()) lowboard->AddString(keyRechts, rechts, true);
+    if (!rechts.empty()) zelvaro_rules::TextUnterId(lowboard, keyRechts, rechts);
     const std::string links = DurchlassInfo(summeLinks);
-    if (!links.empty()) lowboard->AddString(keyLinks, links, true);
+    if (!links.empty()) zelvaro_rules::TextUnterId(lowboard, keyLinks, links);
 }

@@ -38,7 +38,7 @@ void ZelvaroUtil::SetCableCutOnLED(CPO_QV* cut) {
     CPO_QV* element = ClTools::SearchHighestPo(cut, 1, false, false, false);
     if (element == nullptr) return;
     const QvLong option = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionLedPosition, false, false);
-    const std::string position = option > 0 ? element->GetStringLocal(option, "") : "";
+    const std::string position = zelvaro_rules::TextLokal(element, option, "");
     // Only the element that starts its row feeds the cable in.
     if (RowsOf(TableOf(element, Nachbarn_links)) != 0 || BrauchtKeinenKabelschnitt(position)) return;
     const QvLong licht = element->GetLongLocal(PID_GLIMRA, 0);
@@ -74,14 +74,14 @@ void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
             std::string slotText;
             for (const std::string& s : slotTexts) slotText += s;
             if (option > 0) {
-                po->AddKey(option);
-                po->AddString(option, slotText + zelvaro_rules::PreisText(total), true);
+                zelvaro_rules::KeySetzen(po, option);
+                zelvaro_rules::TextUnterId(po, option, slotText + zelvaro_rules::PreisText(total));
             }
             po->AddString(PID_BRUSH_CUT_TEXT, slotText, true);
         } else {
             if (option > 0) {
-                po->DelKey(option);
-                po->DelString(option);
+                zelvaro_rules::KeyEntfernen(po, option);
+                zelvaro_rules::TextEntfernen(po, option);
             }
             po->DelString(PID_BRUSH_CUT_TEXT);
         }

@@ -190,7 +190,7 @@ void PruefeKlappen(const Korpus& k) {
         if (!IstKlappe(klappe)) continue;
         const QvLong hoehenSchluessel =
             ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(klappe, kOptionFronthoehe, false, false);
-        const std::string fronthoehe = klappe->GetStringLocal(hoehenSchluessel, "");
+        const std::string fronthoehe = zelvaro_rules::TextLokal(klappe, hoehenSchluessel, "");
         QvLong beschlagSchluessel =
             ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(k.oberstes, kOptionKlappenbeschlag, false, false);
         const std::string beschlag = ClTools::GetAusf_Von_VI_Mit_DaModellNr(

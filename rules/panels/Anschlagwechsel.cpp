@@ -84,8 +84,8 @@ void ZelvaroUtil::Anschlagwechsel(CPO_QV* po) {
 
     const QvLong key = AnschlagOption(po);
     const bool doppeltuer = po->F_GL(FN_ZELVARO_DOPPEL_DREHTUERKORPUS_L, 0, 0, false, false) == 1;
-    po->AddString(key, doppeltuer ? kDoppeltuer : kAusfuehrungPrefix + po->GetStringGlobal(PID_HINGE_SIDE, "", 0),
-                  true);
+    zelvaro_rules::TextUnterId(
+        po, key, doppeltuer ? kDoppeltuer : kAusfuehrungPrefix + po->GetStringGlobal(PID_HINGE_SIDE, "", 0));
 }
 
 void ZelvaroUtil::Anschlagwechsel_Klappe(CPO_QV* po) {
@@ -103,7 +103,7 @@ void ZelvaroUtil::Anschlagwechsel_Klappe(CPO_QV* po) {
     const QvLong key = AnschlagOption(po);
     std::string opening = po->GetStringGlobal(PID_HINGE_SIDE, "", 0) == "R" ? kKlappeOben : kKlappeUnten;
     if (HochMontierteKlappeDrehen(po)) opening = kKlappeOben;
-    po->AddString(key, kAusfuehrungPrefix + opening, true);
+    zelvaro_rules::TextUnterId(po, key, kAusfuehrungPrefix + opening);
     po->AddString(PID_FLAP_HINGE, opening, true);
 }
 

@@ -73,7 +73,9 @@ struct Korpus {
     bool erhoeht;
 };
 
-std::string Unterverglasungsoption(const CPO_QV* obj, QvLong optionId) { return obj->GetStringGlobal(optionId, "", 0); }
+std::string Unterverglasungsoption(const CPO_QV* obj, QvLong optionId) {
+    return zelvaro_rules::TextGeerbt(obj, optionId, "");
+}
 
 bool HaengtMitUnterverglasung(const CPO_QV* obj, QvLong optionId) {
     return Unterverglasungsoption(obj, optionId) == kMitUnterverglasung &&

@@ -196,8 +196,8 @@ void ZelvaroUtil::CreateVeskaGenlineDeckplatte(CPO_QV* element) {
     if (element == nullptr) return;
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_VESKA_GENLINE_DECKPLATTE_NEU);
     const QvLong k578 = OptionsId(element, kOptionJoined);
-    element->AddKey(k578);
-    element->AddString(k578, joined, true);
+    zelvaro_rules::KeySetzen(element, k578);
+    zelvaro_rules::TextUnterId(element, k578, joined);
     double maxLength = kDefaultGenlineMaxLength;
     CQxStringDataTable* lengths = nullptr;
     const QvLong row = GenlineMaxLengthRow(element, &lengths);
@@ -212,9 +212,9 @@ void ZelvaroUtil::SetzeVeskaDeckplatte(CPO_QV* element) {
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_VESKA_BG_GENLINE_DECKPLATTE);
     const QvLong k578 = OptionsId(element, kOptionJoined);
     const QvLong k531 = OptionsId(element, kOptionJoinedFinish);
-    if (k578 > 0) element->AddKey(k578);
-    element->AddString(k578, joined, true);
-    if (joined == "J") element->AddString(k531, "", true);
+    zelvaro_rules::KeySetzen(element, k578);
+    zelvaro_rules::TextUnterId(element, k578, joined);
+    if (joined == "J") zelvaro_rules::TextUnterId(element, k531, "");
 
     std::string key = LumbraSchluessel(element->GetStringLocal(HOST_ID_PROGRAM, ""));
     const std::string switched =
@@ -227,7 +227,7 @@ void ZelvaroUtil::SetzeVeskaDeckplatte(CPO_QV* element) {
     if (!key.empty() && genlineData != nullptr && noSeeding != 1) SeedeVerbundTabelle(element, genlineData, key);
 
     SchreibeDeckplattenVersatz(element, 0.0, element->GetDimX());
-    const std::string finish = element->GetStringGlobal(OptionsId(element, kOptionFinish), "", 0);
+    const std::string finish = zelvaro_rules::TextGeerbt(element, OptionsId(element, kOptionFinish), "");
     FordereDeckplattenLinieAn(element, key, finish);
 }
 
@@ -238,10 +238,10 @@ void ZelvaroUtil::CreateFalveGenlineDeckplatte(CPO_QV* element) {
     const std::string joined = DeckplatteVerbundFlag(element, CLASS_FALVE_DECKPLATTE);
     const QvLong k578 = OptionsId(element, kOptionJoined);
     const QvLong k533 = OptionsId(element, kOptionSidePanels);
-    element->AddKey(k578);
-    element->AddString(k578, joined, true);
+    zelvaro_rules::KeySetzen(element, k578);
+    zelvaro_rules::TextUnterId(element, k578, joined);
 
-    const std::string side = element->GetStringGlobal(k533, "", 0);
+    const std::string side = zelvaro_rules::TextGeerbt(element, k533, "");
     const auto [left, right] = FalveUeberstand(element, constructionType, side);
     const PlattenMasse masse = FalvePlattenMasse(element);
     element->F_SD(FN_ZELVARO_DPL_MAXLENGTH_D, masse.maxLength);
@@ -280,7 +280,7 @@ void ZelvaroUtil::CollectGenlineDeckplatteData(CPO_QV* element, QvLong classId) 
             CPO_QV* owner = LebendesObjekt(owners, row);
             if (owner == nullptr) continue;
             owner->AddString(PID_COLOUR_CODE, piece->GetStringLocal(PID_COLOUR_CODE, ""), true);
-            const std::string side = owner->GetStringGlobal(OptionsId(owner, kOptionSidePanels), "", 0);
+            const std::string side = zelvaro_rules::TextGeerbt(owner, OptionsId(owner, kOptionSidePanels), "");
             owner->AddString(PID_TOP_PLATE_JOINT_SIDE, side, true);
             if (side != "M" || rows <= 1) continue;
             const std::string guid = owners->GetString(0, row, "");

@@ -104,7 +104,7 @@ void ZelvaroUtil::SetFrontHE(CPO_QV* po) {
     if (fitting == nullptr || master == nullptr) return;
     const QvLong key = zelvaro_rules::OptionsKey(po, kOptionFronthoehe);
     const double value = zelvaro_rules::FronthoeheneinheitImBeschlag(fitting, master);
-    po->AddString(key, ZelvaroHeCode(Qv2String(value, 0)), true);
+    zelvaro_rules::TextUnterId(po, key, ZelvaroHeCode(Qv2String(value, 0)));
 }
 
 void ZelvaroUtil::SetPosSuffixFront(CPO_QV* po) {

@@ -121,7 +121,7 @@ void Lies(CPO_QV* segment, CPO_QV* first, QvLong key, const GenlineAusfAufrufer&
         own = list->GetString(2, rows[i], "");
         if (own.empty() || !NimmtTeil(first)) return;
         own = AlsAusfuehrung(own);
-        segment->AddString(key, own, true);
+        TextUnterId(segment, key, own);
         if (caller.writesLog) {
             LogCLFStamp2(0, __LINE__, caller.traceName, "Ausinfo = %s Key=%d Ausf=%s", segment->GetGUID().c_str(),
                          key, own.c_str());
@@ -139,14 +139,14 @@ bool InKombination(CPO_QV* segment) {
 
 std::string AusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key, const GenlineAusfAufrufer& caller) {
     if (segment == nullptr) return "";
-    std::string own = segment->GetStringLocal(key, "");
+    std::string own = TextLokal(segment, key);
     ZELVARO_GUARD_BEGIN(caller.traceName)
         CQxStringDataTable* owners = TableOf(segment, QV_GENLINEOWNER);
         if (owners == nullptr) return AlsAusfuehrung(own);
         CPO_QV* first = LebendesObjekt(owners, 0);
         if (first == nullptr) return AlsAusfuehrung(own);
         if (segment->GetStringGlobal(kIdGenlineText, "", 0).empty()) return AlsAusfuehrung(own);
-        const bool hasOwn = segment->ExistsStringLocal(key);
+        const bool hasOwn = HatText(segment, key);
         bool records = hasOwn && segment->RunCounterGetRunCounterThisSession() > kReadingRuns;
         if (caller.recordsOnlyInCombination) records = records && InKombination(segment);
         if (records) {
@@ -154,7 +154,7 @@ std::string AusfVonGenlineAusfInfo(CPO_QV* segment, QvLong key, const GenlineAus
         } else if (!hasOwn && first->GetTableContainer()->ExistsTable(kAusfInfoTable)) {
             Lies(segment, first, key, caller, own);
         }
-        if (own.empty()) own = segment->GetStringGlobal(key, "", 0);
+        if (own.empty()) own = TextGeerbt(segment, key);
         return AlsAusfuehrung(own);
     ZELVARO_GUARD_END
     return AlsAusfuehrung(own);

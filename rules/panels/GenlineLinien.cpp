@@ -103,7 +103,7 @@ std::string ZelvaroUtil::PruefeTeilungsArtAufGueltigkeit(CPO_QV* po, std::string
 void ZelvaroUtil::SetQKTopDeckProperty(CPO_QV* po, const std::string& material) {
     if (po == nullptr) return;
     const QvLong k649 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionTopDeck, false, false);
-    po->AddString(k649, material == "AM_ALU" ? "AM_ALU" : "AM_BG_BLACK_SAT", true);
+    zelvaro_rules::TextUnterId(po, k649, material == "AM_ALU" ? "AM_ALU" : "AM_BG_BLACK_SAT");
 }
 
 void zelvaro_rules::BaueGestellLinie(CPO_QV* assembly) {

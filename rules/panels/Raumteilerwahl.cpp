@@ -100,7 +100,7 @@ void Nehmen(CPO_QV* element, const RaumteilerVariante& variante) {
 
 void RaumteilerZwischenNachbarn(CPO_QV* element, const RaumteilerVariante& variante) {
     const QvLong k539 = OptionsKey(element, kOptionRaumteiler);
-    if (element->GetLongLocal(PID_ROOM_DIVIDER, 0) == 0) element->AddString(k539, "", true);
+    if (element->GetLongLocal(PID_ROOM_DIVIDER, 0) == 0) zelvaro_rules::TextUnterId(element, k539, "");
 
     const bool ausgeschlossen = Ausgeschlossen(element, variante);
     if (!ausgeschlossen && (!variante.nachbarnEntscheiden || Nimmt(element))) {

@@ -97,12 +97,12 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     if (po == nullptr) return;
     const QvLong ausfuehrungId = OptionsKey(po, kOptionSeitenblende);
     const QvLong merkerId = OptionsKey(po, kOptionOhneBeideBlenden);
-    po->AddString(merkerId, "", true);
+    zelvaro_rules::TextUnterId(po, merkerId, "");
     po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S);
     po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S);
 
     if (po->F_GL(FN_ZELVARO_SEITENBLENDE_FIX_L, 0, 0, false, false) != 0) {
-        po->AddString(ausfuehrungId, kBeide, true);
+        zelvaro_rules::TextUnterId(po, ausfuehrungId, kBeide);
         return;
     }
 
@@ -113,8 +113,8 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     if (rechts && AussenAbgedeckt(po, kRechts, dicke)) rechts = false;
 
     const std::string ausfuehrung = Ausfuehrung(links, rechts);
-    po->AddString(ausfuehrungId, ausfuehrung, true);
-    if (ausfuehrung != kBeide) po->AddString(merkerId, kNichtBeide, true);
+    zelvaro_rules::TextUnterId(po, ausfuehrungId, ausfuehrung);
+    if (ausfuehrung != kBeide) zelvaro_rules::TextUnterId(po, merkerId, kNichtBeide);
     if (!links) po->F_SS(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, kOhneBlende);
     if (!rechts) po->F_SS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, kOhneBlende);
 }
@@ -126,7 +126,7 @@ void ZelvaroUtil::SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyK
         return;
     }
     const QvLong ausfuehrungId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionAusfuehrung, false, false);
-    const std::string ausfuehrung = po->GetStringLocal(ausfuehrungId, "");
+    const std::string ausfuehrung = zelvaro_rules::TextLokal(po, ausfuehrungId, "");
     if (ausfuehrung.empty() || ausfuehrung != po->GetStringLocal(PID_PANEL_VARIANT_TEXT, "")) return;
 
     CSearchLOList schwestern;
@@ -134,7 +134,7 @@ void ZelvaroUtil::SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyK
     for (QvLong i = 0; i < schwestern.GetLOCount(); ++i) {
         CPO_QV* schwester = schwestern.GetLO(i);
         if (schwester == nullptr || schwester->GetGUID() == po->GetGUID()) continue;
-        schwester->AddString(ausfuehrungId, ausfuehrung, true);
+        zelvaro_rules::TextUnterId(schwester, ausfuehrungId, ausfuehrung);
         schwester->AddString(PID_PANEL_VARIANT_TEXT, ausfuehrung, true);
         schwester->AddLong(PID_PANEL_VARIANT_TAKEN_OVER, 1, true);
         schwester->HSChildRun(0);

@@ -70,7 +70,7 @@ void ZelvaroUtil::UnterverglasungSetzenAutomatik(CPO_QV* po) {
     const std::string aufstellart = po->F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "", 0, false, false);
 
     if (StehtAufDemBoden(aufstellart) || HostGleich(po->GetDimY(), kTiefeOhneUnterverglasung, kBlendenToleranz)) {
-        po->AddString(optionId, kOhneUnterverglasung, true);
+        zelvaro_rules::TextUnterId(po, optionId, kOhneUnterverglasung);
         po->DelKey(PID_UNDER_GLAZING_CAPABLE);
         return;
     }
@@ -83,13 +83,13 @@ void ZelvaroUtil::UnterverglasungSetzenAutomatik(CPO_QV* po) {
         const bool nachbar = NachbarMitOffenerUnterverglasung(po);
         mit = (hochGenug && nachbar && wahl != kWahlNie) || wahl == kWahlImmer;
     }
-    po->AddString(optionId, mit ? kMitUnterverglasung : kOhneUnterverglasung, true);
+    zelvaro_rules::TextUnterId(po, optionId, mit ? kMitUnterverglasung : kOhneUnterverglasung);
 }
 
 void ZelvaroUtil::ResetDurchgehendeBlenden(CPO_QV* po) {
     if (po == nullptr) return;
     const QvLong stapelId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionStapelposition, false, false);
-    if (!po->GetStringLocal(stapelId, "").empty()) return;
+    if (!zelvaro_rules::TextLokal(po, stapelId, "").empty()) return;
 
     CSearchLOList seitenblenden;
     seitenblenden.SearchKey(po, CLASS_FALVE_SEITENBLENDE, kSuchtiefe);

@@ -42,7 +42,7 @@ QvLong Rasteranzahl(const std::string& code, QvLong zeile, const char* methode) 
     const std::string zahl = QVSubstr(code, 1, static_cast<QvLong>(code.size()) - 1, "1");
     const double anzahl = atof_QV(zahl, zeile, methode);
     if (!(std::fabs(anzahl) < kGroessteAnzahl)) return 0;
-    return static_cast<QvLong>(anzahl);
+    return zelvaro_rules::GanzzahlWieHost(anzahl);
 }
 
 // The object's raster count of its height or width; a count more than that span holds is refused with a warning

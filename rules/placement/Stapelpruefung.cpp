@@ -69,8 +69,7 @@ bool UeberGanzeBreiteBedeckt(const CQxStringDataTable* table, QvLong first, doub
 }
 
 void SchreibeStapelposition(CPO_QV* element, QvLong key, const char* code) {
-    element->AddKey(key);
-    element->AddString(key, code, true);
+    zelvaro_rules::OptionSetzen(element, key, code);
 }
 
 // Height of the element and the stack on it: up through the first upper neighbour of each level.
@@ -102,7 +101,7 @@ void PruefeFalveNachbar(CPO_QV* element, CPO_QV* nachbar, const CQxStringDataTab
         element->RedBoxAddEntry(zelvaro_hint::kStapelhoehe);
         return;
     }
-    if (element->GetStringLocal(key, "").empty() && !nachbar->GetStringLocal(key, "").empty() && !offen) {
+    if (zelvaro_rules::TextLokal(element, key).empty() && !zelvaro_rules::TextLokal(nachbar, key).empty() && !offen) {
         element->RedBoxAddEntry(zelvaro_hint::kStapelposition);
     }
 }
@@ -156,8 +155,7 @@ void ZelvaroUtil::SetStapelPositionMerkmal(CPO_QV* element) {
     const QvLong key = StapelpositionsId(element);
     const CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
     const CQxStringDataTable* unten = TableOf(element, Nachbarn_unten);
-    element->DelKey(key);
-    element->DelString(key);
+    zelvaro_rules::KeyUndTextEntfernen(element, key);
     const bool gestapelt = IstGestapelt(element);
     if (RowsOf(oben) > 0 && !gestapelt) {
         CPO_QV* darueber = LebendesObjekt(oben, 0);

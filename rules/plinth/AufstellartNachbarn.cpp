@@ -63,16 +63,16 @@ QvLong SockelKey(CPO_QV* element) {
 void UebernimmSockelfarbe(CPO_QV* element, const CPO_QV* hit) {
     const QvLong k506 = SockelKey(element);
     if (k506 <= 0) return;
-    const std::string farbe = hit->GetStringLocal(k506, "");
-    if (!farbe.empty()) element->AddString(k506, farbe, true);
+    const std::string farbe = zelvaro_rules::TextLokal(hit, k506, "");
+    if (!farbe.empty()) zelvaro_rules::TextUnterId(element, k506, farbe);
 }
 
 // Gives the member the element's plinth execution; true when it differed.
 bool SockelfarbeAngleichen(const CPO_QV* element, CPO_QV* member, QvLong k506) {
     if (k506 <= 0) return false;
-    const std::string farbe = element->GetStringLocal(k506, "");
-    if (member->GetStringLocal(k506, "") == farbe) return false;
-    member->AddString(k506, farbe, true);
+    const std::string farbe = zelvaro_rules::TextLokal(element, k506, "");
+    if (zelvaro_rules::TextLokal(member, k506, "") == farbe) return false;
+    zelvaro_rules::TextUnterId(member, k506, farbe);
     return true;
 }
 

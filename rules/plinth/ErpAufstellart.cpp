@@ -114,7 +114,7 @@ void SetzeErpAufstellart(CPO_QV* carcass) {
     carcass->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
     const Lage lage = LageVon(carcass);
     const QvLong k508 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(carcass, kOptionRaumteiler, false, false);
-    const bool raumteiler = carcass->GetStringGlobal(k508, "", 0) == kRaumteilerMit;
+    const bool raumteiler = zelvaro_rules::TextGeerbt(carcass, k508, "") == kRaumteilerMit;
     const Zeile& zeile = raumteiler ? ErsteZeile(kRaumteiler, lage) : ErsteZeile(kEinfach, lage);
     if (!raumteiler && zeile.bedingung == Bedingung::Angehoben) carcass->F_SS(FN_ZELVARO_AUFSTELLART_S, kAufstellartWand);
     carcass->F_SS(FN_ZELVARO_ERP_AUFSTELLART_S, zeile.wert);
@@ -124,7 +124,7 @@ void SetzeErpAufstellart(CPO_QV* carcass) {
         text = MakerGlobalText(carcass, zeile.textKey);
     } else {
         const QvLong k506 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(carcass, kOptionSockelausfuehrung, false, false);
-        const std::string farbe = carcass->GetStringGlobal(k506, "", 0);
+        const std::string farbe = zelvaro_rules::TextGeerbt(carcass, k506, "");
         text = MakerGlobalText(carcass, zeile.textKey) + ", " + MakerGlobalText(carcass, "txtOberflaeche") + ": " +
                GetZelvaroUtil()->GetColorCodeText4Print(farbe, k506);
         if (GetZelvaroUtil()->IsStartElement(carcass) && !OhneFarbaufpreis(carcass, zeile.wert, farbe)) {

@@ -94,9 +94,9 @@ void SetzeAufstellart(const Montage& m, const std::string& text) { SetzeOptionsw
 void SetzeSockelKey(const Montage& m, bool on) {
     if (m.k506 <= 0) return;
     if (on) {
-        m.element->AddKey(m.k506);
+        zelvaro_rules::KeySetzen(m.element, m.k506);
     } else {
-        m.element->DelKey(m.k506);
+        zelvaro_rules::KeyEntfernen(m.element, m.k506);
     }
 }
 
@@ -315,7 +315,7 @@ void ZelvaroUtil::CheckVerbindungsfuss(CPO_QV* element, bool& right, bool& left)
         const CPO_QV* nachbar = LebendesObjekt(links, row);
         if (nachbar == nullptr || !GleicheAufstellung(element, nachbar)) continue;
         left = true;
-        if (k568 > 0) element->AddKey(k568);
+        zelvaro_rules::KeySetzen(element, k568);
         SetzeOptionswert(element, k568, MakerGlobalText(element, kTextJa));
     }
 }

@@ -70,7 +70,9 @@ double Reihenbreite(CPO_QV* element, Gleich gleich, double (*breite)(const CPO_Q
 
 // ----- Reading the element -------------------------------------------------------------------------------------
 
-std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) { return element->GetStringGlobal(k506, "", 0); }
+std::string Sockelausfuehrung(const CPO_QV* element, QvLong k506) {
+    return zelvaro_rules::TextGeerbt(element, k506, "");
+}
 
 bool Koerperhoehe(const CPO_QV* element, double& hoehe) {
     hoehe = element->GetDoubleGlobal(HOST_ID_HEIGHT_MAX, 0.0, 0);
@@ -250,7 +252,7 @@ CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std:
     CPO_QV* position = AufpreisPosition(element, first, second, {.artikel = article, .leerBuchen = true});
     if (position == nullptr) return nullptr;
     position->SetDim(dim[0], dim[1], dim[2]);
-    position->AddString(k506, execution, true);
+    zelvaro_rules::TextUnterId(position, k506, execution);
     position->AddKey(PID_FOOT_FRAME);
     double preis = ArtikelPreis(element, article);
     position->AddDouble(HOST_ID_SURCHARGE_PRICE, preis, true);

@@ -74,12 +74,12 @@ void ZelvaroUtil::SockeluebertragungEinfach(CPO_QV* element) {
     const bool wand = erhoeht && (!geaendert || wert == kWandhaengend);
 
     if ((!platteErlaubt && !gestellErlaubt) || wand) {
-        element->AddString(k504, kWandhaengend, true);
+        zelvaro_rules::TextUnterId(element, k504, kWandhaengend);
         element->FeatureDelFeature(FN_ZELVARO_KORPUS_SOCKELHOEHE_D);
         if (hatKoerperhoehe) element->SetDimZ(koerper);
     } else {
         const std::string basis = wert == kWandhaengend ? std::string(kSockelplatte) : wert;
-        if (element->ExistsStringLocal(k504)) element->AddString(k504, basis, true);
+        if (zelvaro_rules::HatText(element, k504)) zelvaro_rules::TextUnterId(element, k504, basis);
         const double sockel = Sockelhoehe(element, basis);
         element->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, sockel);
         if (hatKoerperhoehe) element->SetDimZ(koerper + sockel);

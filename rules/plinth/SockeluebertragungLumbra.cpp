@@ -46,7 +46,7 @@ struct Durchgang : SockelDurchgang {
     double ph = 0.0;
 };
 
-void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(d.k504, value, true); }
+void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
 double Breite(const Durchgang& d) { return d.element->GetDimX(); }
 
@@ -74,7 +74,7 @@ void Standardausfuehrung(Durchgang& d) {
     CPO_QV* e = d.element;
     if (!OptionGesetzt(e, PID_PLINTH_OPTION_894) &&
         e->RunCounterGetCount() > kAnlauflaeufe) {
-        e->AddString(d.eingang.k506, kStandardausfuehrung, true);
+        zelvaro_rules::TextUnterId(e, d.eingang.k506, kStandardausfuehrung);
         e->AddLong(PID_PLINTH_OPTION_894, 1, true);
     } else if (d.eingang.ausfuehrung == kAusfuehrungAlu && d.schluesselwort == kEdgefuss) {
         e->RedBoxAddEntry(zelvaro_hint::kAluMitEdgefuss);
@@ -157,7 +157,7 @@ void ZelvaroUtil::SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool
             element->F_SS(FN_ZELVARO_AUFSTELLART_S, kWandhaengend);
             d.freiraum = 0.0;
         }
-        if (element->ExistsStringLocal(d.k504)) SetzeOption(d, d.schluesselwort);
+        if (zelvaro_rules::HatText(element, d.k504)) SetzeOption(d, d.schluesselwort);
         if (d.schluesselwort != kFussschiene) Standardausfuehrung(d);
 
         if (d.schluesselwort == kFussschiene || d.schluesselwort == kEdgefuss) FussschieneOderKantenfuesse(d);

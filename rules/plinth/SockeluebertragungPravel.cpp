@@ -48,7 +48,7 @@ struct Durchgang : SockelDurchgang {
     bool haengt = false;
 };
 
-void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(d.k504, value, true); }
+void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
 double Breite(const Durchgang& d) { return d.element->GetDimX(); }
 
@@ -68,7 +68,7 @@ void PreiseSockelwahl(Durchgang& d) {
 // The ending of a sound plinth's article by the sound system the element inherits.
 std::string SoundEndung(CPO_QV* element) {
     const QvLong k541 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSoundsystem, false, false);
-    const std::string soundsystem = k541 > 0 ? element->GetStringGlobal(k541, "", 0) : "";
+    const std::string soundsystem = zelvaro_rules::TextGeerbt(element, k541, "");
     return soundsystem == kSoundsystemVQA ? kEndungVQA : kEndungPJA;
 }
 
@@ -158,7 +158,7 @@ void ZelvaroUtil::SockeluebertragungPravel(CPO_QV* element, bool earlyPass, bool
     d.wahl = element->GetStringLocal(PID_PLINTH_CHOICE, "");
     PreiseSockelwahl(d);
     d.schluesselwort = Schluesselwort(d);
-    if (element->ExistsStringLocal(d.k504)) SetzeOption(d, d.schluesselwort);
+    if (zelvaro_rules::HatText(element, d.k504)) SetzeOption(d, d.schluesselwort);
 
     d.ph = Sockelhoehe(element, d.schluesselwort);
     element->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, d.ph);

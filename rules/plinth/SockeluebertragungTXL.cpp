@@ -36,7 +36,7 @@ void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
     const std::string basis = SchalterText(element, element->GetStringGlobal(HOST_ID_ARTICLE, "", 0), kSchluesselTxl);
     const double sockel = Sockelhoehe(element, basis);
     const QvLong k504 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionAufstellart, false, false);
-    element->AddKey(k504);
+    zelvaro_rules::KeySetzen(element, k504);
 
     if (basis == kEdgefuss) {
         const QvLong k506 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionSockelausfuehrung, false, false);
@@ -50,7 +50,7 @@ void ZelvaroUtil::SockeluebertragungTXL(CPO_QV* element) {
                              {.artikel = farbe, .besitzer = Besitzer::Eigenes, .leerBuchen = true});
             text += PreisText(ArtikelPreis(element, farbe));
         }
-        element->AddString(k504, text, true);
+        zelvaro_rules::TextUnterId(element, k504, text);
         element->AddString(PID_BASE_TYPE, basis, true);
         MarkiereEdgefuss(element);
     }

@@ -90,7 +90,7 @@ struct Durchgang {
     bool fussTextGeschrieben = false;
 };
 
-void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(d.k504, value, true); }
+void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
 std::string Option(Durchgang& d) { return OptionsWert(d.element, kOptionAufstellart, d.k504); }
 
@@ -385,7 +385,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     for (const Basisoption& option : kBasisoptionen) {
         if (OptionGesetzt(e, option.id)) basis = option.basis;
     }
-    if (e->ExistsStringLocal(d.k504)) SetzeOption(d, basis);
+    if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis);
     if (d.ausfuehrung == kAusfuehrungAlu && IstSonderfuss(basis)) Hinweis(d, zelvaro_hint::kAluMitSonderfuss);
     const double sockel = Sockelhoehe(e, basis);
     e->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, sockel);
@@ -412,7 +412,7 @@ void Abschluss(Durchgang& d) {
     const std::string artikel = zeile.empty() ? "" : ZweiBereicheArtikel(e, zeile, e->GetDimX(), e->GetDimY());
     const double preis = artikel.empty() ? 0.0 : ArtikelPreis(artikel);
     if (preis > 0.0) {
-        SetzeOption(d, MakerText(e->GetStringGlobal(d.k504, "", 0), kTexteFinish) + PreisText(preis));
+        SetzeOption(d, MakerText(zelvaro_rules::TextGeerbt(e, d.k504, ""), kTexteFinish) + PreisText(preis));
     } else if (!d.fussTextGeschrieben) {
         e->AddString(PID_BASE_TYPE, wert, true);
         SetzeOption(d, wert);

@@ -97,7 +97,7 @@ struct Durchgang : SockelDurchgang {
     std::string fussbasis;
 };
 
-void SetzeOption(Durchgang& d, const std::string& value) { d.element->AddString(d.k504, value, true); }
+void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
 // ---- option texts and clearance --------------------------------------------------------------------------------
 
@@ -167,7 +167,7 @@ void Standardausfuehrung(Durchgang& d, const std::string& basis) {
     CPO_QV* e = d.element;
     if (basis == kFuesse) return;
     if (!OptionGesetzt(e, PID_PLINTH_OPTION_894)) {
-        e->AddString(d.eingang.k506, kStandardausfuehrung, true);
+        zelvaro_rules::TextUnterId(e, d.eingang.k506, kStandardausfuehrung);
         e->AddLong(PID_PLINTH_OPTION_894, 1, true);
     } else if (d.eingang.ausfuehrung == kAusfuehrungAlu && (IstGestell(basis) || basis == kEdgefuss)) {
         e->RedBoxAddEntry(zelvaro_hint::kAluMitSonderfuss);
@@ -231,7 +231,7 @@ void SockelKinder(Durchgang& d, const std::string& artikel, double ph, double re
     if (sockel != nullptr) {
         sockel->SetPos(0.0, (e->GetDimY() - masse[1]) * 0.5, -ph);
         sockel->SetDim(masse[0], masse[1], masse[2]);
-        sockel->AddString(in.k506, in.ausfuehrung, true);
+        zelvaro_rules::TextUnterId(sockel, in.k506, in.ausfuehrung);
     }
     GestellAufpreis(e, kSlotGestellAufpreis[0], kSlotGestellAufpreis[1], artikel, masse, in.k506, in.ausfuehrung);
 }
@@ -242,7 +242,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     for (const Basisoption& option : kBasisoptionen) {
         if (OptionGesetzt(e, option.id)) basis = option.basis;
     }
-    if (e->ExistsStringLocal(d.k504)) SetzeOption(d, basis == kFuesse ? kStick : basis);
+    if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis == kFuesse ? kStick : basis);
     Standardausfuehrung(d, basis);
     if (basis == kFuesse || basis == kEdgefuss) Fussbeschreibung(d, util, basis);
 

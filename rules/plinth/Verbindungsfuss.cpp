@@ -90,14 +90,14 @@ void ZelvaroUtil::KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, b
     left = false;
     ZELVARO_GUARD_BEGIN(kName)
         const QvLong k568 = OptionsKey(element, kOptionVerbindungsfuss);
-        element->AddString(k568, "", true);
+        zelvaro_rules::TextUnterId(element, k568, "");
         const bool ohneObjekte = zelvaro_rules::SchalterLong(element, kSchalterOhneSchaltoption) != 0;
         const CQxStringDataTable* rechts = TableOf(element, Nachbarn_rechts);
         const CQxStringDataTable* links = TableOf(element, Nachbarn_links);
         const auto verbindeLinks = [&] {
             left = true;
-            element->AddKey(k568);
-            element->AddString(k568, MakerGlobalText(element, kTextJa), true);
+            zelvaro_rules::KeySetzen(element, k568);
+            zelvaro_rules::TextUnterId(element, k568, MakerGlobalText(element, kTextJa));
         };
 
         ZELVARO_TRACE_MARK(kName);

@@ -343,6 +343,32 @@ TEST_F(SondermasseTest, FalveDepthAndRoomDividerColours) {
     EXPECT_FALSE(falve->IfIsKey(PID_FLEX_SURCHARGE_2));
 }
 
+TEST_F(SondermasseTest, FlexSwitchValuesBeyondTheLongRangeAreHeldToItsEnds) {
+    // The long switches are read through their double form; a value beyond the long range counts as the nearest end
+    // of the range, as the host reads it: never 1 (the colour is no glass colour), never 0 (the model is excluded).
+    const std::pair<const char*, nlohmann::json> werte[] = {{"GROSS", 1e308}, {"UNENDLICH", "1e999"}, {"KLEIN", -3e9}};
+    nlohmann::json& schalter = katalog["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_L"];
+    for (const auto& [name, wert] : werte) {
+        schalter.push_back({{"keys", {"FLEX_GLAS_RELEVANT", std::string("GLAS_") + name}}, {"value", wert}});
+        schalter.push_back({{"keys", {"FLEX_EXCLUDE", std::string("FQ-") + name}}, {"value", wert}});
+    }
+    LoadCatalogueJson(katalog);
+    for (const auto& [name, wert] : werte) {
+        SCOPED_TRACE(name);
+        CPO_QV* falve = Falve({1200, 380, 600});
+        falve->AddString(7950614, std::string("GLAS_") + name, true);
+        Util().SetFlexUpchargeFalve(falve);
+        EXPECT_TRUE(falve->IfIsKey(PID_FLEX_SURCHARGE_1));
+        EXPECT_FALSE(falve->IfIsKey(PID_FLEX_SURCHARGE_2));
+
+        falve->AddString(HOST_ID_ARTICLE, std::string("FQ-") + name, true);
+        Util().SetFlexUpchargeFalve(falve);
+        EXPECT_FALSE(falve->IfIsKey(PID_FLEX_SURCHARGE_1));
+        EXPECT_FALSE(falve->IfIsKey(PID_FLEX_SURCHARGE_2));
+        EXPECT_EQ(falve->GetStringLocal(kMasstext, "(none)"), "T=38 cm");
+    }
+}
+
 TEST_F(SondermasseTest, TheOwnerOfAGeneratedTopPlateMarksResizedElementsUnderIt) {
     CPO_QV* besitzer = Lowboard({1800, 500, 600});
     CPO_QV* nachbar = Lowboard({1700, 500, 600});

@@ -21,24 +21,32 @@ constexpr const char* kKatalog = R"({
                          "533": { "id": 7960533 }, "536": { "id": 7960536 }, "550": { "id": 7960550 },
                          "611": { "id": 7960611 }, "612": { "id": 7960612 }, "613": { "id": 7960613 }, "614": { "id": 7960614 }, "616": { "id": 7960616 },
                          "657": { "id": 7960657 }, "658": { "id": 7960658 } } },
-  "families": { "FALV": { "7960613": { "WEISS": "HOLZ" }, "7960614": { "WEISS": "HOLZ" },
+  "families": { "FALV": { "7960613": { "WEISS": "HOLZ" }, "7960614": { "WEISS": "HOLZ", "EICHE": "FURNIER" },
                          "7960616": { "WEISS": "HOLZ" } } },
+  "priceGroups": { "FALV": { "EICHE": 3 } },
   "switchConstants": {
     "CTP_ZELVARO_SCHALTERKONSTANTE_D": [ { "keys": ["VITRINE_MIN_DZ", ""], "value": 1000.0 },
                                          { "keys": ["SYSTEM", "MIN_DY_RAUMTEILER"], "value": 350.0 },
                                          { "keys": ["SYSTEM", "MAX_DZ_RAUMTEILER"], "value": 1200.0 },
                                          { "keys": ["HOLZ", "MATSTAERKE"], "value": 19.0 },
+                                         { "keys": ["FURNIER", "MATSTAERKE"], "value": 19.0 },
                                          { "keys": ["VITRINE_HOLZBODEN_OFFSET", "FQ2-VT1L"], "value": 35.0 } ],
     "CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D": [ { "keys": ["SYSTEM", "MIN_DY"], "value": 380.0 } ]
   },
   "rangeTables": { "FALV-aufpreise": [ { "row": "AUFPREIS_CA_DP", "ranges": [null, null, null], "value": "CA-DP" },
                                        { "row": "CABLECUT_000", "ranges": [null, null, null], "value": "CC-0" },
-                                       { "row": "CABLECUT_100", "ranges": [null, null, null], "value": "CC-1" } ] },
-  "articles": { "FALV": { "CA-DP": { "prices": { "1": 25.0 } }, "FB": { "prices": { "1": 10.0 } } } },
-  "tables": { "FALV-kabeldurchlass_vitrine": [ ["", "1", "1", "", "DL-1"], ["", "1", "1x", "", "DL-X"],
+                                       { "row": "CABLECUT_100", "ranges": [null, null, null], "value": "CC-1" },
+                                       { "row": "FB-GRAFIK", "ranges": [null, null, null], "value": "FB" },
+                                       { "row": "SEITENBLENDE_AUSF_AUFPREIS", "ranges": [null, null, null],
+                                         "value": "SB-A" } ] },
+  "articles": { "FALV": { "CA-DP": { "prices": { "1": 25.0 } }, "FB": { "prices": { "1": 10.0 } },
+                          "SB-A": { "prices": { "3": 40.0 } } } },
+  "tables": { "FALV-fitting-boeden": { "keyColumns": 1, "rows": [ ["001", "2"] ] },
+              "FALV-kabeldurchlass_vitrine": [ ["", "1", "1", "", "DL-1"], ["", "1", "1x", "", "DL-X"],
                                                ["", "2", "1", "", "DL-2"], ["", "3", "1", "", "DL-3"] ] },
   "texts": { "zelvaro-global": { "txt_inklfachboden": "inkl. Fachboeden" },
-             "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass" } }
+             "finish": { "7960536#CC-0": "Buerstendurchlass", "7960550#CC-1": "LED-Durchlass",
+                         "7960614#EICHE": "Eiche", "7960614#WEISS": "Weiss" } }
 })";
 
 constexpr QvLong k510 = 7960510;
@@ -257,6 +265,64 @@ TEST_F(FalveSideboardTest, FittingShelfCode) {
         ASSERT_FALSE(texte.empty());
         EXPECT_NE(texte.back().find(f.summe), std::string::npos) << texte.back();
         EXPECT_NE(texte.back().find(std::string("| ") + f.code), std::string::npos) << texte.back();
+    }
+}
+
+// The shelves and side panels charge themselves in their own runs, after the master's; the texts the master writes
+// of them name what they charge in the same host cycle.
+TEST_F(FalveSideboardTest, TheFittingShelfTextNamesThePriceOfTheShelvesChargedInTheSameCycle) {
+    struct Fall {
+        int boeden;  // the model includes two
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {2, "inkl. Fachboeden 2x (0,-) | 2-0-0-0-0-0"},
+        {3, "inkl. Fachboeden 3x (10,-) | 3-0-0-0-0-0"},
+        {4, "inkl. Fachboeden 4x (20,-) | 4-0-0-0-0-0"},
+    };
+    double x = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.boeden);
+        CPO_QV* s = Sideboard({1200, 400, 700}, {x, 0, 0});
+        x += 3000.0;
+        CPO_QV* beschlag = KeyedPart(s, HOST_KEY_FITTING);
+        Host().SetAssemblyValue(beschlag, "7900879", QvLong{1});
+        std::vector<CPO_QV*> boeden;
+        for (int i = 0; i < f.boeden; ++i) {
+            boeden.push_back(Place(klasse::FALVE_FI_FACHBODEN, beschlag).Dim({1160, 350, 19}));
+            boeden.back()->AddString(HOST_ID_LABEL, "FB-GRAFIK");
+        }
+        Host().RunEvent(s);
+        for (int i = 0; i < f.boeden; ++i) EXPECT_EQ(ChildInSlot(boeden[i], 1, 0) != nullptr, i >= 2) << "shelf " << i;
+        const std::vector<std::string> texte = ErpTexts(s);
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte.back(), f.text);
+    }
+}
+
+TEST_F(FalveSideboardTest, TheSidePanelTextNamesThePriceOfThePanelChargedInTheSameCycle) {
+    struct Fall {
+        QvLong klasse;
+        const char* farbe;
+        bool berechnet;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {klasse::FALVE_PO_SIDEBOARD, "EICHE", true, "Eiche (40,-)"},
+        {klasse::FALVE_PO_SIDEBOARD, "WEISS", false, "Weiss"},  // price group 1: no execution surcharge
+        {klasse::FALVE_PO_OFFENES_ELEMENT, "EICHE", true, "Eiche (40,-)"},
+    };
+    double x = 0.0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.klasse == klasse::FALVE_PO_SIDEBOARD ? "sideboard " : "open element ") + f.farbe);
+        CPO_QV* s = Master(f.klasse, {1200, 400, 700}, {x, 0, 0});
+        x += 3000.0;
+        s->AddString(k614, f.farbe);
+        CPO_QV* blende = Place(klasse::FALVE_SEITENBLENDE, s).Dim({19, 400, 700});
+        blende->AddString(HOST_ID_PART_ARTICLE_CODE, "SB-GRAFIK");
+        Host().RunEvent(s);
+        EXPECT_EQ(ChildInSlot(blende, 18, 11) != nullptr, f.berechnet);
+        EXPECT_EQ(s->GetStringLocal(k510, "(none)"), f.text);
     }
 }
 

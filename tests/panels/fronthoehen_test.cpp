@@ -65,11 +65,12 @@ TEST_F(FronthoehenTest, HeightUnitCodeCountsUnitsFromTheFittingsTop) {
     }
 }
 
-TEST_F(FronthoehenTest, WithoutOption513TheCodeGoesUnderTheIdReturnedAndNoKeyIsAdded) {
+TEST_F(FronthoehenTest, WithoutOption513TheCodeGoesNowhereAndNoKeyIsAdded) {
+    // Without the option its key is 0, which names nothing.
     CPO_QV* front = Insert(1260, 0, 105, "OHNE");
     Util().SetFrontHE(front);
     EXPECT_FALSE(front->IfIsKey(0));
-    EXPECT_EQ(front->GetStringLocal(0, ""), "HE12");
+    EXPECT_FALSE(front->ExistsStringLocal(0));
 }
 
 TEST_F(FronthoehenTest, PositionSuffixOnlyWhenTheInsertMeetsTheFittingsTopExactly) {

@@ -187,19 +187,20 @@ TEST_F(HingeSideTest, WithoutTheSwitchEveryRaisedTopObjectCountsAsHigh) {
     EXPECT_EQ(raised->GetStringLocal(PID_FLAP_HINGE), "O");
 }
 
-TEST_F(HingeSideTest, ExecutionIsStoredEvenWithoutAnOptionId) {
-    // A program without option 503: no property id, so no key, but the execution is written under the id given.
+TEST_F(HingeSideTest, WithoutAnOptionIdTheExecutionIsStoredNowhere) {
+    // A program without option 503: its key is 0, which names nothing, so neither key nor execution is written.
     CPO_QV* door = Carcass({.shown = "R"});
     door->AddString(10500, "OTHER");
     CPO_QV* flap = Carcass({});
     flap->AddString(10500, "OTHER");
 
     Util().Anschlagwechsel(door);
-    EXPECT_EQ(door->GetStringLocal(0, "?"), "TARVO_ANSCHLAG_R");
+    EXPECT_FALSE(door->ExistsStringLocal(0));
     EXPECT_FALSE(door->IfIsKey(0));
     Util().Anschlagwechsel_Klappe(flap);
-    EXPECT_EQ(flap->GetStringLocal(0, "?"), "TARVO_ANSCHLAG_U");
+    EXPECT_FALSE(flap->ExistsStringLocal(0));
     EXPECT_FALSE(flap->IfIsKey(0));
+    EXPECT_EQ(flap->GetStringLocal(PID_FLAP_HINGE, "?"), "U") << "the flap's hinge is still noted";
 }
 
 TEST_F(HingeSideTest, FittingsOfTheChangedCompartmentReloadTheirDefaults) {

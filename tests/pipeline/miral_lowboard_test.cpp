@@ -89,6 +89,20 @@ TEST_F(MiralLowboardTest, FootOptionsFollowTheBaseTypeFromTheSixthRun) {
     }
 }
 
+TEST_F(MiralLowboardTest, AnOptionTheCatalogueLacksLeavesNothingUnderIdZero) {
+    // The MIRAL catalogue has no plinth-finish or floor cable-opening option: their key is 0, which names nothing.
+    // Over the first runs the element carries no object key 0 and no string under it, so a part below it inherits
+    // nothing there.
+    CPO_QV* e = Lowboard();
+    CPO_QV* teil = Place(kHostPart, e).Dim({100, 100, 100});
+    for (QvLong lauf = 1; lauf <= 6; ++lauf) {
+        Lauf(e);
+        EXPECT_FALSE(e->IfIsKey(0)) << "run " << lauf;
+        EXPECT_FALSE(e->ExistsStringLocal(0)) << "run " << lauf;
+    }
+    EXPECT_EQ(teil->GetStringGlobal(0, "(none)", 0), "(none)");
+}
+
 TEST_F(MiralLowboardTest, ADorskElementWritesOneArticleTextLineForEveryRowOfItsLanguage) {
     struct Fall {
         const char* name;

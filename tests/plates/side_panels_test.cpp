@@ -1,5 +1,6 @@
 // The side panel fitted between what lies above and below it (top-plate cut, open carcass or display cabinet,
 // bottom plate), its price position and height units; the back wall's graphic key.
+#include <limits>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
@@ -94,6 +95,26 @@ TEST_F(SidePanelTest, TheElementsHeightGivesTheErpHeightUnit) {
     panel->F_SD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, 210.0);
     Evaluate(panel);
     EXPECT_EQ(OwnText(panel, "FN_ZELVARO_ERP_HOEHENEINHEIT_S"), "L-HE10");
+}
+
+TEST_F(SidePanelTest, AHeightBasisBeyondTheLongRangeIsHeldToItsEnd) {
+    // A basis too large for a host long counts as the largest long, as the host reads such a double; every value
+    // beyond the range gives the same height-unit text, and none overflows.
+    Build("L", 630);
+    panel->F_SD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, 2147483647.0 * 105.0);
+    Evaluate(panel);
+    const std::string amEnde = OwnText(panel, "FN_ZELVARO_ERP_HOEHENEINHEIT_S");
+    ASSERT_EQ(amEnde.rfind("L-HE", 0), 0u) << amEnde;
+    for (const double basis : {3e11, 1e308, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(basis);
+        panel->F_SD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, basis);
+        Evaluate(panel);
+        EXPECT_EQ(OwnText(panel, "FN_ZELVARO_ERP_HOEHENEINHEIT_S"), amEnde);
+    }
+    // A basis that is no number counts as none.
+    panel->F_SD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, std::numeric_limits<double>::quiet_NaN());
+    Evaluate(panel);
+    EXPECT_EQ(OwnText(panel, "FN_ZELVARO_ERP_HOEHENEINHEIT_S"), "L-HE06");
 }
 
 TEST_F(SidePanelTest, WithoutAnArticleThePlannerIsToldAndNothingIsBooked) {

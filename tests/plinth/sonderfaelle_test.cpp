@@ -144,6 +144,26 @@ TEST_F(EinfachTest, ArticlesOfFewerThanFourPartsGiveNoTextLines) {
     }
 }
 
+TEST_F(EinfachTest, WithoutTheSetUpOptionTheHangingCarcassWritesNothingUnderIdZero) {
+    // The program's catalogue has no set-up option: its key is 0, which names nothing. The carcass hangs all the
+    // same, its set-up text goes nowhere, and a part below it inherits nothing under id 0.
+    const std::pair<double, const char*> cases[] = {{0.0, "T30"}, {800.0, "T45"}};
+    for (const auto& [z, depthClass] : cases) {
+        SCOPED_TRACE(depthClass);
+        Host().ResetScene();
+        CPO_QV* e = Carcass(z, "", depthClass);
+        e->DelString(k504);
+        e->AddString(10500, "OHNE", true);
+        e->F_SD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 60.0);
+        CPO_QV* part = Place(atrivo::test::kHostPart, e).Dim({100, 100, 100});
+        Util().SockeluebertragungEinfach(e);
+        EXPECT_FALSE(e->FeatureExistsFeatureLocal("FN_ZELVARO_KORPUS_SOCKELHOEHE_D")) << "it hangs";
+        EXPECT_FALSE(e->ExistsStringLocal(0));
+        EXPECT_FALSE(e->IfIsKey(0));
+        EXPECT_EQ(part->GetStringGlobal(0, "(none)", 0), "(none)");
+    }
+}
+
 TEST_F(EinfachTest, OutputOffsetIsTheNegativePlinthHeight) {
     CPO_QV* e = Carcass(0.0, "sockelplatte");
     const std::pair<double, double> cases[] = {{25.0, -25.0}, {0.0, 0.0}, {-5.0, 0.0}};

@@ -262,7 +262,7 @@ TEST_F(PrintTextsTest, APowerStripShowsInThePlanViewOnly) {
 
 // ----- FALVE pricing note --------------------------------------------------------------------------------------
 
-TEST_F(PrintTextsTest, TheFalvePricingNoteIsLeftUnderOption631EvenWithoutTheOption) {
+TEST_F(PrintTextsTest, TheFalvePricingNoteIsLeftUnderOption631OnlyWithTheOption) {
     CPO_QV* sideboard = Place(klasse::FALVE_PO_SIDEBOARD).Dim({1800, 450, 700}).Program("FALV");
     Util().SetFalvePricingInfo4Print(sideboard);
     EXPECT_TRUE(sideboard->IfIsKey(kPreisinfo));
@@ -270,8 +270,8 @@ TEST_F(PrintTextsTest, TheFalvePricingNoteIsLeftUnderOption631EvenWithoutTheOpti
 
     CPO_QV* ohneOption = Place(klasse::FALVE_PO_SIDEBOARD).Dim({1800, 450, 700}).Program("OTHER");
     Util().SetFalvePricingInfo4Print(ohneOption);
-    EXPECT_TRUE(ohneOption->IfIsKey(0));
-    EXPECT_EQ(ohneOption->GetStringLocal(0, ""), "Preis auf Anfrage");
+    EXPECT_FALSE(ohneOption->IfIsKey(0));
+    EXPECT_FALSE(ohneOption->ExistsStringLocal(0));
 }
 
 }  // namespace

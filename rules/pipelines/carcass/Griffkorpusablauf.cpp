@@ -65,7 +65,7 @@ StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext&) {
     for (const QvLong vi : kOptionsfolge) {
         const QvLong key = zelvaro_rules::OptionsKey(&obj, vi);
-        if (vi == kOptionGuid) obj.AddString(key, obj.GetGUID(), true);
+        if (vi == kOptionGuid) zelvaro_rules::TextUnterId(&obj, key, obj.GetGUID());
     }
     return StepResult::Weiter;
 }

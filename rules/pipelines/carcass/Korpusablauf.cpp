@@ -182,7 +182,7 @@ StepResult Soundsystem(Obj& obj, RunContext&) {
     if (gewaehlt.empty()) return StepResult::Weiter;
     const QvLong id = zelvaro_rules::OptionsKey(&obj, kOptionSoundsystem);
     // Without the option the board has no place for the text.
-    if (id > 0) obj.AddString(id, gewaehlt, true);
+    zelvaro_rules::TextUnterId(&obj, id, gewaehlt);
     return StepResult::Weiter;
 }
 

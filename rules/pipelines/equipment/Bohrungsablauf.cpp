@@ -119,7 +119,8 @@ bool PositionErlaubt(C_ZELVARO_CL& e, CPO_QV* partner, const std::string& seite,
     CPO_QV* oben = ClTools::SearchHighestPo(&e, 1, false, false, false);
     if (oben == nullptr || oben->GetP1w().z <= kSockelhoehe) return util->PruefeBohrpositionAufGueltigkeit_Vertikal(&e, "");
     const QvLong key514 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionUnterbau, false, false);
-    if (oben->GetStringGlobal(key514, "", 0) == "APU" || util->PruefeObereOffenesElementUnterKabeldurchlass(&e)) {
+    if (zelvaro_rules::TextGeerbt(oben, key514, "") == "APU" ||
+        util->PruefeObereOffenesElementUnterKabeldurchlass(&e)) {
         return false;
     }
     return util->PruefeBohrpositionAufGueltigkeit_Vertikal(&e, "0");
@@ -151,7 +152,7 @@ StepResult Eigenschaftsbohrung(C_ZELVARO_CL& e, RunContext&) {
     if (Angefragt(&e) && partner == nullptr && !bodenAllein && eingelaufen) AnfragenZuruecknehmen(&e);
     if (e.GetLongLocal(PID_AUTO_PASSAGE_REQUEST, 0) != 0 && partner == nullptr && eingelaufen) {
         const QvLong key508 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionRaumteiler, false, false);
-        if (e.GetStringGlobal(key508, "", 0) != "RT_mit") e.DelLong(PID_AUTO_PASSAGE_REQUEST);
+        if (zelvaro_rules::TextGeerbt(&e, key508, "") != "RT_mit") e.DelLong(PID_AUTO_PASSAGE_REQUEST);
     }
     AngefragteBohrung(&e, seite);
     return StepResult::Weiter;

@@ -217,7 +217,7 @@ void Wandmontage(const Zustand& z, bool leisten) {
     CPO_QV* element = z.element;
     QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionAufstellart, false, false);
     const bool wand = element->F_GS(FN_ZELVARO_AUFSTELLART_S, "") == kAufstellartWand ||
-                      (key > 0 && element->GetStringLocal(key, "") == kWand);
+                      (zelvaro_rules::TextLokal(element, key, "") == kWand);
     if (!wand) return;
     std::string code = element->GetStringLocal(zelvaro_rules::PID_LED_MOUNTING_INFO, "");
     const std::string suffix = element->F_GS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
@@ -264,7 +264,7 @@ void SchreibeErpWerte(const Zustand& z, C_ZELVARO_CL& light, bool leisten) {
         Wert(profil, PID_LED_ERP_WIDTH, Qv2String(z.refBreite * 10.0));
     }
     const QvLong beleuchtung = OptionsKey(z, kOptionBeleuchtung);
-    if (beleuchtung > 0) z.element->AddString(beleuchtung, "JA", true);
+    zelvaro_rules::TextUnterId(z.element, beleuchtung, "JA");
 }
 
 }  // namespace
@@ -300,8 +300,8 @@ StepResult Profilwerte(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
         const QvLong ohneInnenlicht = OptionsKey(z, kOptionOhneInnenlicht);
         Wert(profil, ohneDurchgehend, z.txtJa);
         Wert(profil, ohneInnenlicht, z.txtJa);
-        if (ohneDurchgehend > 0) profil->AddKey(ohneDurchgehend);
-        if (ohneInnenlicht > 0) profil->AddKey(ohneInnenlicht);
+        zelvaro_rules::KeySetzen(profil, ohneDurchgehend);
+        zelvaro_rules::KeySetzen(profil, ohneInnenlicht);
         profil->AddKey(PID_LED_MOUNTED);
         profil->AddKey(PID_LED_TAG_915);
         if (light.GetLongLocal(PID_GLIMRA_TOP_CONTINUOUS, 0) == 1 ||

@@ -80,7 +80,7 @@ CPO_QV* Element(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, fa
 // The element's interior-lighting position ("U", "M", "O"; "" when it has none).
 std::string Innenlichtposition(CPO_QV* element) {
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(element, kOptionInnenlicht, false, false);
-    return key > 0 ? element->GetStringLocal(key, "") : "";
+    return zelvaro_rules::TextLokal(element, key, "");
 }
 
 // ----- Steps 1 to 13 ---------------------------------------------------------------------------------------------

@@ -51,7 +51,7 @@ CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, 
 std::string FluechtigeOption(CPO_QV* halter, QvLong option, QvLong& key) {
     key = zelvaro_rules::OptionsKey(halter, option);
     const std::string wert = ClTools::GetAusf_Von_VI_Mit_DaModellNr(halter, option, key, true, false, "", false);
-    halter->DelKey(key);
+    zelvaro_rules::KeyEntfernen(halter, key);
     return wert;
 }
 
@@ -266,8 +266,7 @@ void FreierHalter(C_ZELVARO_CL& e, RunContext& context, Halterzustand& z) {
         CPO_QV* position = AufpreisPosition(&e, 102, 12131, Einzelposition(artikel));
         if (position != nullptr) {
             position->DelString(HOST_ID_OWNER_GUID);
-            position->AddKey(z.key535);
-            position->AddString(z.key535, modell, true);
+            zelvaro_rules::OptionSetzen(position, z.key535, modell);
             if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, context.program)) {
                 if (oben != nullptr) GetZelvaroUtil()->SetQKTopDeckProperty(oben, z.farbe);
                 Wunschfarbe(e, position, z, 7912, 4567);

@@ -43,7 +43,7 @@ constexpr double kMarkenueberstand = 0.6;
 
 const std::string kArtKabelschnitt = "CA_DP";
 
-std::string GanzeMillimeter(double quer) { return Qv2String(static_cast<QvLong>(quer)); }
+std::string GanzeMillimeter(double quer) { return Qv2String(zelvaro_rules::GanzzahlWieHost(quer)); }
 
 // ----- The piece of the top-plate line -------------------------------------------------------------------------------
 
@@ -116,7 +116,7 @@ StepResult StueckPreis(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const QvLong besitzerZeilen = zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(&e, QV_GENLINEOWNER));
     if (besitzerZeilen <= 1 && gp.gruppe != kPreisgruppeGanzePlatte) {
         EinzelcarcassPosition(&e, gp, s.besitzer, true);
-        if (s.kFarbe > 0) s.besitzer->AddKey(s.kFarbe);
+        zelvaro_rules::KeySetzen(s.besitzer, s.kFarbe);
         zelvaro_rules::TextUnterId(s.besitzer, s.kFarbe, gp.farbtext);
         return StepResult::Weiter;
     }

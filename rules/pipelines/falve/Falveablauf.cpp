@@ -93,7 +93,7 @@ std::string Familie(const RunContext& c, QvLong key, const std::string& wert) {
 
 // The local string under the key, with the inherited one as default.
 std::string LokalOderGeerbt(const CPO_QV& e, QvLong key) {
-    return e.GetStringLocal(key, e.GetStringGlobal(key, "", 0));
+    return zelvaro_rules::TextLokal(&e, key, zelvaro_rules::TextGeerbt(&e, key, ""));
 }
 
 double FeatureDouble(const CPO_QV& e, const std::string& key) { return e.F_GD(key, 0.0); }
@@ -159,18 +159,18 @@ StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
     }
     const QvLong key = OptionsId(&e, kOptionLochreihe);
     if (!glasfront) {
-        e.DelKey(key);
-        e.DelString(key);
+        zelvaro_rules::KeyEntfernen(&e, key);
+        zelvaro_rules::TextEntfernen(&e, key);
         e.DelKey(kIdLochreihe);
         return StepResult::Weiter;
     }
-    e.AddKey(key);
+    zelvaro_rules::KeySetzen(&e, key);
     e.AddKey(kIdLochreihe);
     zelvaro_rules::KontaktboxMitMassen(&e, kIdLochreihe);
     const QvLong wahl = e.GetLongGlobal(kIdLochreihe, 0);
     const bool gruppiert = wahl == 0;
     e.F_SS(FN_ZELVARO_RASTER_SUFFIX_S, gruppiert ? "_gruppiert" : "_durchgehend");
-    e.AddString(key, gruppiert ? "LOCHREIHE_GRUPPIERT" : "LOCHREIHE_DURCHGEHEND", true);
+    zelvaro_rules::TextUnterId(&e, key, gruppiert ? "LOCHREIHE_GRUPPIERT" : "LOCHREIHE_DURCHGEHEND");
     if (e.GetLongGlobal(kIdLochreiheVorher, 0) != wahl) {
         GetZelvaroUtil()->LoadDefaultFittingsOnFrontChangeSide(&e, -1);
         e.AddLong(kIdLochreiheVorher, wahl, true);
@@ -206,7 +206,7 @@ StepResult Zuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
 StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFinish);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
-    e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
+    zelvaro_rules::TextUnterId(&e, sockel, zelvaro_rules::TextGeerbt(&e, sockel, ""));
     zelvaro_rules::OptionEntfernen(&e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     return StepResult::Weiter;
 }
@@ -254,16 +254,28 @@ double SeitenblendenPreis(C_ZELVARO_MASTERPO& e, const RunContext& c, const std:
     return summe;
 }
 
+// The side-panel colour text the outline wrote, with the price of what the panels charge. The panels charge in
+// their own run, after the element's, so this runs after the children: the text shows the price that is charged in
+// this cycle, not an earlier cycle's or none.
+void BlendenpreisZumText(C_ZELVARO_MASTERPO& e, const RunContext& c, const Zustand& z) {
+    if (!z.blendentextGesetzt) return;
+    const double preis = SeitenblendenPreis(e, c, z.blendenfarbe);
+    if (preis > 0.0) {
+        zelvaro_rules::TextUnterId(&e, OptionsId(&e, kOptionBlendentext),
+                                   z.blendentext + zelvaro_rules::PreisText(preis));
+    }
+}
+
 }  // namespace
 
 // The sideboard prices its side panels only while no continuous side panel stands in for them.
 StepResult Seitenblendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
-    z.blendenpreis = e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0 ? SeitenblendenPreis(e, c, z.blendenfarbe) : 0.0;
+    if (e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0) BlendenpreisZumText(e, c, z);
     return StepResult::Weiter;
 }
 
 StepResult OffenBlendenpreis(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
-    z.blendenpreis = SeitenblendenPreis(e, c, z.blendenfarbe);
+    BlendenpreisZumText(e, c, z);
     return StepResult::Weiter;
 }
 
@@ -353,7 +365,7 @@ struct Seitenblenden {
 Seitenblenden Umrissvorbereitung(C_ZELVARO_MASTERPO& e, const Zustand& z) {
     Seitenblenden s;
     s.key533 = OptionsId(&e, kOptionSeiten);
-    s.seiten = e.GetStringGlobal(s.key533, "", 0);
+    s.seiten = zelvaro_rules::TextGeerbt(&e, s.key533, "");
     s.farbtext = GetZelvaroUtil()->GetColorCodeText4Print(z.blendenfarbe, z.blendenKey);
     s.ecke1 = QvPoint3(0.0, 0.0, 0.0);
     s.ecke2 = QvPoint3(e.GetDimX(), e.GetDimY(), e.GetDimZ());
@@ -389,15 +401,17 @@ void Seitenzugabe(C_ZELVARO_MASTERPO& e, const Zeile& zeile, const Zustand& z, S
     e.AddDouble(kIdSeitenzugabe, links + rechts, true);
 }
 
-void BlendenKeysSetzen(C_ZELVARO_MASTERPO& e, const Zustand& z, const Seitenblenden& s) {
-    e.AddKey(z.blendenKey);
+void BlendenKeysSetzen(C_ZELVARO_MASTERPO& e, Zustand& z, const Seitenblenden& s) {
+    zelvaro_rules::KeySetzen(&e, z.blendenKey);
     const QvLong key = OptionsKey(&e, kOptionBlendentext);
-    e.AddString(key, s.farbtext, true);
+    zelvaro_rules::TextUnterId(&e, key, s.farbtext);
+    z.blendentextGesetzt = true;
+    z.blendentext = s.farbtext;
 }
 
 void BlendenKeysEntfernen(C_ZELVARO_MASTERPO& e, const Zustand& z) {
-    e.DelKey(z.blendenKey);
-    e.DelString(z.blendenKey);
+    zelvaro_rules::KeyEntfernen(&e, z.blendenKey);
+    zelvaro_rules::TextEntfernen(&e, z.blendenKey);
     zelvaro_rules::OptionEntfernen(&e, kOptionBlendentext);
 }
 
@@ -407,17 +421,16 @@ void UmrissZeichnen(C_ZELVARO_MASTERPO& e, const Seitenblenden& s) {
 
 }  // namespace
 
-// The sideboard's outline. While no continuous side panel is in force the panel colour text carries the panels'
-// price and option 657 repeats the sides; a continuous panel takes both away.
+// The sideboard's outline. While no continuous side panel is in force the panel colour text is written (its price
+// follows after the children) and option 657 repeats the sides; a continuous panel takes both away.
 template <const Zeile& zeile>
 StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     Seitenblenden s = Umrissvorbereitung(e, z);
     const bool einzeln =
         e.GetLongGlobal(PID_CONTINUOUS_PANEL, 0) == 0 && e.GetLongGlobal(PID_CONTINUOUS_PANEL_SET, 0) == 0;
     if (einzeln) {
-        if (z.blendenpreis > 0.0) s.farbtext += zelvaro_rules::PreisText(z.blendenpreis);
         const QvLong kopie = OptionsKey(&e, kOptionSeitenKopie);
-        e.AddString(kopie, s.seiten, true);
+        zelvaro_rules::TextUnterId(&e, kopie, s.seiten);
     } else {
         zelvaro_rules::OptionEntfernen(&e, kOptionSeitenKopie);
     }
@@ -454,7 +467,7 @@ void Schnittoption(C_ZELVARO_MASTERPO& e, QvLong option, const std::string& code
     const QvLong key = OptionsKey(&e, option);
     const std::string text = CQvInfoCenter::GetTextFromManufacturerDirectory("", Qv2String(key) + "#" + artikel,
                                                                             zelvaro_rules::kTexteFinish, "");
-    e.AddString(key, text + " | " + code + anhang, true);
+    zelvaro_rules::TextUnterId(&e, key, text + " | " + code + anhang);
 }
 
 }  // namespace
@@ -507,6 +520,9 @@ std::string FachbodenCode(const std::array<QvLong, kFaecher>& anzahl) {
     return code;
 }
 
+// The fitting shelves' code and ERP text with the price of the shelves charged beyond those the model includes. A
+// shelf charges itself in its own run, after the element's, so this runs after the children and the text names
+// what the order charges in this cycle.
 StepResult Fachboeden(C_ZELVARO_MASTERPO& e, RunContext& c) {
     std::array<QvLong, kFaecher> anzahl{};
     QvLong summe = 0;
@@ -648,7 +664,7 @@ StepResult OffenOptionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     OptionsKey(&e, kOptionFurnier);
     zelvaro_rules::OptionEntfernen(&e, z.fq1 ? kOptionEntfallFq1 : kOptionEntfall);
     const QvLong sockel = OptionsKey(&e, kOptionSockelfarbe);
-    e.AddString(sockel, e.GetStringGlobal(sockel, "", 0), true);
+    zelvaro_rules::TextUnterId(&e, sockel, zelvaro_rules::TextGeerbt(&e, sockel, ""));
     return StepResult::Weiter;
 }
 
@@ -660,7 +676,7 @@ StepResult OffenKontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 }
 
 StepResult Modellsuffix(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    e.AddString(OptionsKey(&e, kOptionModellsuffix), z.suffix, true);
+    zelvaro_rules::TextUnterId(&e, OptionsKey(&e, kOptionModellsuffix), z.suffix);
     return StepResult::Weiter;
 }
 
@@ -669,7 +685,6 @@ StepResult Modellsuffix(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 template <const Zeile& zeile>
 StepResult OffenUmriss(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     Seitenblenden s = Umrissvorbereitung(e, z);
-    if (z.blendenpreis > 0.0) s.farbtext += zelvaro_rules::PreisText(z.blendenpreis);
     const bool viewer = zelvaro_rules::IstViewerModus();
     Seitenzugabe(e, zeile, z, s);
     if (viewer) {
@@ -715,7 +730,7 @@ StepResult OffeneNachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The veneer direction: the last character of a veneer value "FU_...", else "V"; the carcass and division labels.
 StepResult Furnier(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    const std::string furnier = e.GetStringGlobal(OptionsId(&e, kOptionFurnier), "", 0);
+    const std::string furnier = zelvaro_rules::TextGeerbt(&e, OptionsId(&e, kOptionFurnier), "");
     const std::string richtung = QvStringStartsWith(furnier, "FU_", false) ? QVSubstr(furnier, -1, 0, "") : "V";
     const std::string korpus = z.offenLed ? "KorpusOffenLED_" : "KorpusOffen_";
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotKorpus[0], kSlotKorpus[1], korpus + z.konstruktion + "-" + richtung);
@@ -739,7 +754,7 @@ zelvaro_rules::Aufpreis OffenAufpreis(C_ZELVARO_MASTERPO& e, const std::string& 
 
 // A veneer of price group 3 books its surcharge by the element's height.
 StepResult Furnieraufpreis(C_ZELVARO_MASTERPO& e, RunContext& c) {
-    const std::string furnier = e.GetStringGlobal(OptionsId(&e, kOptionFurnier), "", 0);
+    const std::string furnier = zelvaro_rules::TextGeerbt(&e, OptionsId(&e, kOptionFurnier), "");
     if (CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", furnier) != kFurnierPreisgruppe) {
         return StepResult::Weiter;
     }
@@ -842,7 +857,6 @@ struct Falvezeile<CLASS_FALVE_PO_SIDEBOARD> {
         {"Raumteilerkontakt", &Raumteilerkontakt},          // 5
         {"Aufstellart", &Aufstellart},                      // 6
         {"Seitenblendenmaterial", &Seitenblendenmaterial},  // 7
-        {"Seitenblendenpreis", &Seitenblendenpreis},        // 7
         {"Raumteiler", &Raumteiler},                        // 8
         {"Versaetze", &Versaetze},                          // 9
         {"Fachbodenversatz", &Fachbodenversatz},            // 9
@@ -854,7 +868,6 @@ struct Falvezeile<CLASS_FALVE_PO_SIDEBOARD> {
         {"Umriss", &Umriss<kZeile>},                        // 13
         {"Beschriftungen", &Beschriftungen},                // 14
         {"Kabeldurchlaesse", &Kabeldurchlaesse},            // 15
-        {"Fachboeden", &Fachboeden},                        // 16
         {"Schubkastenflaeche", &Schubkastenflaeche},        // 17
         {"Schubkastentiefe", &Schubkastentiefe},            // 18
         {"Frontmerkmale", &Frontmerkmale},                  // 19
@@ -867,6 +880,8 @@ struct Falvezeile<CLASS_FALVE_PO_SIDEBOARD> {
         {"LochreiheMerken", &LochreiheMerken},              // 20
         {"Position", &Position},                            // 20
         {"Kinder", &Kinder},                                // 20
+        {"Seitenblendenpreis", &Seitenblendenpreis},        // 7
+        {"Fachboeden", &Fachboeden},                        // 16
     };
 };
 
@@ -888,7 +903,6 @@ struct Falvezeile<CLASS_FALVE_PO_OFFENES_ELEMENT> {
         {"Aufstellart", &Aufstellart},                      // 7
         {"Modellsuffix", &Modellsuffix},                    // 8
         {"Seitenblendenmaterial", &Seitenblendenmaterial},  // 9
-        {"OffenBlendenpreis", &OffenBlendenpreis},          // 9
         {"Versaetze", &Versaetze},                          // 10
         {"Korpusquader", &Korpusquader},                    // 10
         {"Nachbarn", &Nachbarn},                            // 11
@@ -905,6 +919,7 @@ struct Falvezeile<CLASS_FALVE_PO_OFFENES_ELEMENT> {
         {"RaumteilerWeitergeben", &RaumteilerWeitergeben},  // 17
         {"Position", &Position},                            // 17
         {"Kinder", &Kinder},                                // 17
+        {"OffenBlendenpreis", &OffenBlendenpreis},          // 9
     };
 };
 

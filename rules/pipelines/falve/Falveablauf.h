@@ -24,7 +24,8 @@ struct Zeile {
 };
 
 // What the pass reads once: model stem and suffix, construction type, the side-panel option and colour, the
-// side-panel price and the room-divider depth limit.
+// side-panel colour text as the outline wrote it (its price is added once the panels have charged themselves) and
+// the room-divider depth limit.
 struct Zustand {
     std::string stamm;
     std::string suffix;
@@ -32,7 +33,8 @@ struct Zustand {
     bool fq1 = false;
     QvLong blendenKey = 0;
     std::string blendenfarbe;
-    double blendenpreis = 0.0;
+    bool blendentextGesetzt = false;
+    std::string blendentext;
     double minDyRaumteiler = 0.0;
     double korpusOffset = 0.0;
     bool offenLed = false;  // the open carcass has LED lighting (read with its LED box)

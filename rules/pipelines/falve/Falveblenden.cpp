@@ -70,8 +70,8 @@ void PaneelVorlauf(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
 // The panel's colour: the scene's value of its option when it changed since the holder noted it (the carcass is
 // then evaluated once more), else the panel's own value; the carcass carries it, the panel's own string goes.
 void PaneelFarbe(C_ZELVARO_CL& e, Paneel& p, CPO_QV* signaturHalter, QvLong signatur) {
-    const std::string szene = GetQvMc()->PointerGetScenePointer()->GetStringGlobal(p.key, "", 0);
-    const std::string eigen = e.GetStringLocal(p.key, e.GetStringGlobal(p.key, "", 0));
+    const std::string szene = zelvaro_rules::TextGeerbt(GetQvMc()->PointerGetScenePointer(), p.key, "");
+    const std::string eigen = zelvaro_rules::TextLokal(&e, p.key, zelvaro_rules::TextGeerbt(&e, p.key, ""));
     bool geaendert = false;
     p.farbe = zelvaro_rules::SzenenwertNachAenderung(signaturHalter, signatur, szene, eigen, geaendert);
     if (geaendert) p.nachlauf = true;
@@ -79,7 +79,7 @@ void PaneelFarbe(C_ZELVARO_CL& e, Paneel& p, CPO_QV* signaturHalter, QvLong sign
 
 void FarbeAnKorpus(C_ZELVARO_CL& e, const Paneel& p) {
     zelvaro_rules::TextUnterId(p.korpus, p.key, p.farbe);
-    e.DelString(p.key);
+    zelvaro_rules::TextEntfernen(&e, p.key);
 }
 
 // A changed colour or continuous mark evaluates the carcass once more, after the part's children.
@@ -138,7 +138,9 @@ StepResult BlendeKoerper(C_ZELVARO_CL& e, RunContext&, Blende& b) {
 // element follow the panel's continuous mark; a changed mark evaluates the carcass once more.
 StepResult BlendeDurchgehend(C_ZELVARO_CL& e, RunContext&, Blende& b) {
     if (!b.aktiv) return StepResult::Weiter;
-    if (b.korpus->GetStringLocal(OptionsId(b.korpus, kOptionStapelposition), "") != kUnten) return StepResult::Weiter;
+    if (zelvaro_rules::TextLokal(b.korpus, OptionsId(b.korpus, kOptionStapelposition), "") != kUnten) {
+        return StepResult::Weiter;
+    }
     const double hoehe = e.GetDoubleLocal(PID_CONTINUOUS_PANEL_HEIGHT, e.GetDimZ());
     CClPolygonHelper::MOQuader02(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), hoehe, false);
     CClPolygonHelper::PPQuader11(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), hoehe, CLASS_FALVE_SEITENBLENDE,
@@ -290,10 +292,10 @@ StepResult RueckwandVorlauf(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
 StepResult Raumteilerrueckwand(C_ZELVARO_CL& e, RunContext& c, Paneel& p) {
     p.key = OptionsId(&e, p.konstruktion == kFq1 ? kOptionRaumteilerFq1 : kOptionRaumteiler);
     if (p.korpus == nullptr || p.korpus->GetLongGlobal(PID_ROOM_DIVIDER, 0) == 0) {
-        e.DelKey(p.key);
+        zelvaro_rules::KeyEntfernen(&e, p.key);
         if (p.korpus != nullptr) {
-            p.korpus->DelKey(p.key);
-            p.korpus->DelString(p.key);
+            zelvaro_rules::KeyEntfernen(p.korpus, p.key);
+            zelvaro_rules::TextEntfernen(p.korpus, p.key);
         }
         return StepResult::Weiter;
     }

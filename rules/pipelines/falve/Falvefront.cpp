@@ -123,20 +123,20 @@ StepResult Frontinfo(C_ZELVARO_CL& e, RunContext&, Front& f) {
             atol_QV(CQvInfoCenter::QueryTableGetInfoValue(&e, "-frontinfo", true, true, 0, *abfragen[i].first,
                                                           abfragen[i].second));
     }
-    e.AddKey(f.keyF);
+    zelvaro_rules::KeySetzen(&e, f.keyF);
     f.key629 = zelvaro_rules::OptionsKey(&e, kOptionBaugruppe);
     if (f.oben != nullptr) {
-        for (QvLong key : f.infoKeys) f.oben->AddKey(key);
+        for (QvLong key : f.infoKeys) zelvaro_rules::KeySetzen(f.oben, key);
     }
     return StepResult::Weiter;
 }
 
 StepResult Funktionswert(C_ZELVARO_CL& e, RunContext& c, Front& f) {
-    f.szene = GetQvMc()->PointerGetScenePointer()->GetStringGlobal(f.keyF, "", 0);
-    const std::string eigen = e.GetStringLocal(f.keyF, e.GetStringGlobal(f.keyF, "", 0));
+    f.szene = zelvaro_rules::TextGeerbt(GetQvMc()->PointerGetScenePointer(), f.keyF, "");
+    const std::string eigen = zelvaro_rules::TextLokal(&e, f.keyF, zelvaro_rules::TextGeerbt(&e, f.keyF, ""));
     f.aktuell = zelvaro_rules::WertNachAenderung(&e, f.szene, eigen);
-    e.AddString(f.keyF, f.aktuell, true);
-    e.AddString(f.key629, Qv2String(f.baugruppe), true);
+    zelvaro_rules::TextUnterId(&e, f.keyF, f.aktuell);
+    zelvaro_rules::TextUnterId(&e, f.key629, Qv2String(f.baugruppe));
     CClPolygonHelper::PPQuader12(&e, 0.0, 0.0, 0.0, e.GetDimX(), e.GetDimY(), e.GetDimZ(), 1, false);
     const std::string familie =
         ClTools::GetAusfFamilie_VonProgproperties(c.manufacturer, c.program, f.keyF, f.aktuell, true, 6);

@@ -73,8 +73,8 @@ StepResult Rahmenfarbe(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(r.besitzer);
     c.program = zelvaro_rules::ProgramOf(r.besitzer);
     r.key = zelvaro_rules::OptionsId(r.besitzer, kOptionSockelfarbe);
-    r.farbe = r.besitzer->GetStringLocal(r.key, "");
-    e.AddString(r.key, r.farbe, true);
+    r.farbe = zelvaro_rules::TextLokal(r.besitzer, r.key, "");
+    zelvaro_rules::TextUnterId(&e, r.key, r.farbe);
     return StepResult::Weiter;
 }
 
@@ -136,7 +136,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
     if (position == nullptr) return StepResult::Weiter;
     position->AddKey(PID_FOOT_FRAME);
     position->AddKey(zelvaro_rules::PID_FRAME_MOUNTING);
-    position->AddString(r.key, r.farbe, true);
+    zelvaro_rules::TextUnterId(position, r.key, r.farbe);
 
     std::string text = zelvaro_rules::MakerText(Qv2String(r.key), zelvaro_rules::kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(r.farbe, r.key);

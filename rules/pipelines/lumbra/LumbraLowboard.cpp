@@ -142,7 +142,7 @@ StepResult LumbraOptionen(Lowboard& e, RunContext& c) {
 // The foot-rail option stays only with a foot rail, once the element has settled.
 StepResult LumbraFussschiene(Lowboard& e, RunContext&) {
     if (e.GetStringLocal(PID_BASE_TYPE, "") != kFussschiene && Eingeschwungen(e)) {
-        e.DelKey(zelvaro_rules::OptionsId(&e, kOptionFussschiene));
+        zelvaro_rules::KeyEntfernen(&e, zelvaro_rules::OptionsId(&e, kOptionFussschiene));
     }
     return StepResult::Weiter;
 }
@@ -213,7 +213,7 @@ void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterw
     if (zelvaro_rules::SchalterLong(&e, w.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
         text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
     }
-    e.AddString(w.k535, text, true);
+    zelvaro_rules::TextUnterId(&e, w.k535, text);
     e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
 }
 
@@ -227,14 +227,14 @@ StepResult LumbraTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     w.k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     w.k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     w.farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, w.k591);
-    e.DelKey(w.k591);
+    zelvaro_rules::KeyEntfernen(&e, w.k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     CPO_QV* oben = z.oben;
     JedesObjekt(oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == kTVHalterPlatziert) {
             PlatzierterHalter(e, c, halter, w);
-            if (w.k591 > 0) e.AddKey(w.k591);
+            zelvaro_rules::KeySetzen(&e, w.k591);
         } else if (zustand == kTVHalterKabeldurchlass) {
             TVHalterKabeldurchlass(e, c, w.k536);
         }
@@ -259,7 +259,7 @@ StepResult LumbraLadrix(Lowboard& e, RunContext&, Zustand& z) {
         if (GetZelvaroUtil()->LadrixPraesenz(ladrix) == 1) ++aktive;
     });
     if (aktive == 0) return StepResult::Weiter;
-    e.AddString(k537, kWLC, true);
+    zelvaro_rules::TextUnterId(&e, k537, kWLC);
     zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
                                     {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
     return StepResult::Weiter;

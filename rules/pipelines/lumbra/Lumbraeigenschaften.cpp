@@ -271,17 +271,17 @@ StepResult Grifffuge(C_ZELVARO_CL& fuge, RunContext&) {
     QvLong k500 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(oben, kOptionFinish, false, false);
     const QvLong k590 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(oben, kOptionGrifffuge, false, false);
     const QvLong k594 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(oben, kOptionGrifffugeCode, false, false);
-    fuge.AddKey(k500);
-    fuge.AddKey(k590);
-    fuge.AddKey(k594);
+    zelvaro_rules::KeySetzen(&fuge, k500);
+    zelvaro_rules::KeySetzen(&fuge, k590);
+    zelvaro_rules::KeySetzen(&fuge, k594);
     zelvaro_rules::KontaktboxMitMassen(&fuge, CLASS_LUMBRA_GRIFFFUGE);
     if (fuge.GetLongLocal(PID_GRIP_GROOVE, 0) != 0) {
-        oben->AddString(k590, ClTools::GetAusf_Von_VI_Mit_DaModellNr(oben, kOptionFinish, k500, true, false, "", false),
-                        true);
-        oben->AddString(k594, kMitCode, true);
+        zelvaro_rules::TextUnterId(
+            oben, k590, ClTools::GetAusf_Von_VI_Mit_DaModellNr(oben, kOptionFinish, k500, true, false, "", false));
+        zelvaro_rules::TextUnterId(oben, k594, kMitCode);
     } else {
-        oben->AddString(k590, kOhneFinish, true);
-        oben->AddString(k594, kOhneCode, true);
+        zelvaro_rules::TextUnterId(oben, k590, kOhneFinish);
+        zelvaro_rules::TextUnterId(oben, k594, kOhneCode);
     }
     GetZelvaroUtil()->UpdateLumbraNeighboursGrifffuge(&fuge);
     return StepResult::Weiter;

@@ -92,15 +92,15 @@ StepResult MiralTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
-    e.DelKey(k591);
+    zelvaro_rules::KeyEntfernen(&e, k591);
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         if (zustand == tvhalter::kPlatziert) {
-            e.AddString(k535, TVHalterText(e, *halter), true);
+            zelvaro_rules::TextUnterId(&e, k535, TVHalterText(e, *halter));
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
             zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-            e.AddString(k591, farbe, true);
+            zelvaro_rules::TextUnterId(&e, k591, farbe);
         }
         if (zustand == tvhalter::kKabeloeffnung) TVHalterKabeldurchlass(e, c, k536);
     });

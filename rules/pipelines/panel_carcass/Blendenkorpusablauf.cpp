@@ -117,7 +117,7 @@ StepResult Passwerte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     z.k507 = zelvaro_rules::OptionsKey(&obj, kOptionKabelkanal);
     z.k508 = zelvaro_rules::OptionsKey(&obj, kOptionRaumteiler);
-    obj.AddString(zelvaro_rules::OptionsKey(&obj, kOptionGuid), obj.GetGUID(), true);
+    zelvaro_rules::TextUnterId(&obj, zelvaro_rules::OptionsKey(&obj, kOptionGuid), obj.GetGUID());
     return StepResult::Weiter;
 }
 
@@ -143,9 +143,9 @@ StepResult FinishOptionen(C_ZELVARO_MASTERPO& obj, RunContext& context, Blendenk
 // raised again when the finish is inherited and differs from the one inherited last, or the own finish is gone.
 StepResult FinishMerkenAnfang(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     if (obj.GetLongLocal(PID_FINISH_INHERITED_CHANGED, 0) > 0) obj.DelLong(PID_FINISH_INHERITED_CHANGED);
-    const std::string eigen = obj.GetStringLocal(context.finishKey, "");
+    const std::string eigen = zelvaro_rules::TextLokal(&obj, context.finishKey, "");
     if (eigen.empty() &&
-        obj.GetStringGlobal(context.finishKey, "", 0) != obj.GetStringLocal(PID_FINISH_INHERITED_LAST, "")) {
+        zelvaro_rules::TextGeerbt(&obj, context.finishKey, "") != obj.GetStringLocal(PID_FINISH_INHERITED_LAST, "")) {
         obj.AddLong(PID_FINISH_INHERITED_CHANGED, 1, true);
     }
     if (!obj.GetStringLocal(PID_FINISH_LOCAL_LAST, "").empty() && eigen.empty()) {
@@ -155,9 +155,11 @@ StepResult FinishMerkenAnfang(C_ZELVARO_MASTERPO& obj, RunContext& context) {
 }
 
 StepResult FinishMerkenEnde(C_ZELVARO_MASTERPO& obj, RunContext& context) {
-    const std::string eigen = obj.GetStringLocal(context.finishKey, "");
+    const std::string eigen = zelvaro_rules::TextLokal(&obj, context.finishKey, "");
     obj.AddString(PID_FINISH_LOCAL_LAST, eigen, true);
-    if (eigen.empty()) obj.AddString(PID_FINISH_INHERITED_LAST, obj.GetStringGlobal(context.finishKey, "", 0), true);
+    if (eigen.empty()) {
+        obj.AddString(PID_FINISH_INHERITED_LAST, zelvaro_rules::TextGeerbt(&obj, context.finishKey, ""), true);
+    }
     return StepResult::Weiter;
 }
 
@@ -272,7 +274,8 @@ StepResult Soundhoehe(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
     const QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, kOptionSoundsystem, false, false);
     obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, 0.0);
     const std::string& k = z.konstruktion;
-    if (obj.GetStringLocal(key, "").find("QOA3") != std::string::npos && (k == kFronten126 || k == kFronten157)) {
+    if (zelvaro_rules::TextLokal(&obj, key, "").find("QOA3") != std::string::npos &&
+        (k == kFronten126 || k == kFronten157)) {
         obj.F_SD(FN_ZELVARO_QOA3_POS_Z_D, kQoa3Absenkung);
     }
     return StepResult::Weiter;

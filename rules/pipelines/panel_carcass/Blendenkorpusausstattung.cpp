@@ -104,7 +104,7 @@ StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
         Position(&obj, kSlotKabelkanal,
                  zelvaro_rules::ZweiBereicheArtikel(&obj, kZeileKabelkanal, obj.GetDimX(), obj.GetDimY()));
     }
-    obj.AddString(z.k507, ausfuehrung, true);
+    zelvaro_rules::TextUnterId(&obj, z.k507, ausfuehrung);
     return StepResult::Weiter;
 }
 
@@ -112,7 +112,8 @@ StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
 StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const QvLong rd = obj.GetLongGlobal(PID_ROOM_DIVIDER, 0, 0);
     const bool ok = z.aufFuessen || GetZelvaroUtil()->PruefeRaumteilerPositionUnten(&obj);
-    obj.AddString(z.k508, zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd), true);
+    zelvaro_rules::TextUnterId(&obj, z.k508,
+                               zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd));
     if (rd > 0) {
         GetZelvaroUtil()->SetRaumteiler(&obj);
         if (obj.GetP5w().z > kRaumteilerHoehe) {
@@ -149,7 +150,7 @@ StepResult Wandhaenger(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustan
         }
     }
     if (!GetZelvaroUtil()->PruefeWandhaengerStapelsituation(&obj) ||
-        obj.GetStringGlobal(z.k508, "", 0) == kRaumteilerMit) {
+        zelvaro_rules::TextGeerbt(&obj, z.k508) == kRaumteilerMit) {
         return StepResult::Weiter;
     }
     if (z.fyron) {

@@ -44,8 +44,8 @@ constexpr QvLong kSlotReihe[] = {694, 143};
 StepResult Sockelausfuehrung(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     z.k506 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&obj, zelvaro_rules::kOptionSockelausfuehrung, false, false);
     z.sockelausfuehrung = zelvaro_rules::Sockelausfuehrung(&obj, z.k506);
-    obj.AddKey(z.k506);
-    obj.AddString(z.k506, z.sockelausfuehrung, true);
+    zelvaro_rules::KeySetzen(&obj, z.k506);
+    zelvaro_rules::TextUnterId(&obj, z.k506, z.sockelausfuehrung);
     return StepResult::Weiter;
 }
 

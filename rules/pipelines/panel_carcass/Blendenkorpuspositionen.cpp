@@ -242,7 +242,7 @@ StepResult Deckplattenpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blend
         CPO_QV* position = Position(carcass, kSlotDeckplatte, kErsteZeile + i, artikel, groesse,
                                     carcass.GetDimX() - kPositionsabstand + versatz, {groesse.x, groesse.y, groesse.z});
         if (position == nullptr) return StepResult::Passende;
-        position->AddString(key, stueck->GetStringGlobal(key, "", 0), true);
+        zelvaro_rules::TextUnterId(position, key, zelvaro_rules::TextGeerbt(stueck, key, ""));
         position->AddKey(PID_FRONT_PLATE_PART);
         position->AddKey(PID_GENLINE_HELPER);
         position->AddString(PID_GENLINE_HELPER_GUID, stueck->GetGUID(), true);
@@ -277,7 +277,7 @@ StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blenden
         double versatz = 0.0;
         for (QvLong s = 0; s < teile.GetLOCount(); ++s) {
             CPO_QV* teil = teile.GetLO(s);
-            const std::string finish = teil->GetStringGlobal(key, "", 0);
+            const std::string finish = zelvaro_rules::TextGeerbt(teil, key, "");
             const std::string ident = GetZelvaroUtil()->CalculateColorIdent(teil, key, kOptionFinish);
             const std::string artikel =
                 zelvaro_rules::ZweiBereicheArtikel(&carcass, kZeileRueckgrat, teil->GetDimX(), teil->GetDimY());
@@ -297,8 +297,8 @@ StepResult Rueckgratpositionen(C_ZELVARO_MASTERPO& carcass, RunContext&, Blenden
                                             {teil->GetDimX(), teil->GetDimY(), teil->GetDimZ()});
                 if (position == nullptr) return StepResult::Passende;
                 position->AddLong(HOST_ID_PRICE_GROUP, atol_QV(gruppe), true);
-                position->AddString(key516, code, true);
-                position->AddString(key, finish, true);
+                zelvaro_rules::TextUnterId(position, key516, code);
+                zelvaro_rules::TextUnterId(position, key, finish);
                 position->AddString(HOST_ID_PART_OWNER_GUID, besitzer, true);
                 position->AddKey(PID_FRONT_PLATE_PART);
                 position->AddKey(PID_PANEL_CARCASS_TAG);
@@ -328,13 +328,13 @@ StepResult Soundoption(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     if (gewaehlt.empty()) return StepResult::Weiter;
     const QvLong id = zelvaro_rules::OptionsKey(&carcass, kOptionSound);
     // Without the option the carcass has no place for the text.
-    if (id > 0) carcass.AddString(id, gewaehlt, true);
+    zelvaro_rules::TextUnterId(&carcass, id, gewaehlt);
     return StepResult::Weiter;
 }
 
 StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
     const QvLong id = zelvaro_rules::OptionsKey(&carcass, kOptionLadegeraet);
-    if (id > 0) carcass.AddString(id, "", true);
+    zelvaro_rules::TextUnterId(&carcass, id, "");
     CSearchLOList ladegeraete;
     ladegeraete.SearchKey(ClTools::SearchHighestPo(&carcass, 1, false, false, false), CLASS_TARVO_EIGENSCH_LADRIX,
                           kSuchtiefe);
@@ -346,7 +346,7 @@ StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
         plaetze += CQvInfoCenter::BgApDataTableGetInfoValue(ladegeraet, FN_ZELVARO_LADRIX_POSITION_S, "", 0);
         // One charging kit per charger present, whatever place its side text names.
         ++anzahl;
-        if (id > 0) carcass.AddString(id, "WLC-" + plaetze, true);
+        zelvaro_rules::TextUnterId(&carcass, id, "WLC-" + plaetze);
         carcass.F_SS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, "WLC#" + plaetze);
         CPO_QV* position = zelvaro_rules::AufpreisPosition(&carcass, kSlotLadegeraet[0], kSlotLadegeraet[1],
                                                            {.artikel = kLadegeraet,

@@ -104,10 +104,10 @@ StepResult TeilBesitzer(C_ZELVARO_CL& e, RunContext&, GestellteilZustand& teil) 
 StepResult Sockelausfuehrung(C_ZELVARO_CL& e, RunContext& context, GestellteilZustand& teil) {
     CPO_QV* besitzer = teil.besitzer;
     QvLong k = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(besitzer, kOptionSockelausfuehrung, false, false);
-    if (k > 0) e.AddKey(k);
+    zelvaro_rules::KeySetzen(&e, k);
     context.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(besitzer, kOptionSockelausfuehrung, k, true, false, "",
                                                             false);
-    if (zelvaro_rules::IsCombinationMaster(besitzer->GetPOFromLO())) e.AddString(k, context.finish, true);
+    if (zelvaro_rules::IsCombinationMaster(besitzer->GetPOFromLO())) zelvaro_rules::TextUnterId(&e, k, context.finish);
     return StepResult::Weiter;
 }
 

@@ -112,7 +112,7 @@ constexpr RunStep<C_ZELVARO_CL> kDeckplatte[] = {
 
 StepResult EmbrixAusfuehrung(C_ZELVARO_CL& e, RunContext& context, EmbrixZustand& platte) {
     context.finishKey = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
-    context.finish = e.GetStringGlobal(context.finishKey, "", 0);
+    context.finish = zelvaro_rules::TextGeerbt(&e, context.finishKey, "");
     platte.farbIdent =
         GetZelvaroUtil()->CalculateColorIdent(&e, context.finishKey, kOptionAusfuehrung);
     return StepResult::Weiter;
@@ -232,14 +232,14 @@ StepResult LinienAusfuehrung(DeckplattenLinie& e, RunContext&, Deckplattenlinien
     z.k500 = zelvaro_rules::OptionsId(&e, kOptionAusfuehrung);
     const QvLong k630 = zelvaro_rules::OptionsId(&e, kOptionFarbe);
     z.k520 = zelvaro_rules::OptionsId(&e, kOptionDesign);
-    e.AddKey(z.k520);
+    zelvaro_rules::KeySetzen(&e, z.k520);
     std::string ausfuehrung = e.GetAusfVonGenlineAusfInfo(&e, z.k520);
     if (z.besitzer->GetLongLocal(PID_FINISH_INHERITED_CHANGED, 0) == 1) {
-        ausfuehrung = z.besitzer->GetStringGlobal(z.k500, "", 0);
+        ausfuehrung = zelvaro_rules::TextGeerbt(z.besitzer, z.k500, "");
     }
-    ausfuehrung = zelvaro_rules::WertNachAenderung(&e, z.besitzer->GetStringLocal(z.k520, ""), ausfuehrung);
-    e.AddString(z.k500, ausfuehrung, true);
-    e.AddString(k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, ausfuehrung), true);
+    ausfuehrung = zelvaro_rules::WertNachAenderung(&e, zelvaro_rules::TextLokal(z.besitzer, z.k520, ""), ausfuehrung);
+    zelvaro_rules::TextUnterId(&e, z.k500, ausfuehrung);
+    zelvaro_rules::TextUnterId(&e, k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, ausfuehrung));
     return StepResult::Weiter;
 }
 
@@ -254,7 +254,7 @@ StepResult LinienBeschriftung(DeckplattenLinie& e, RunContext&) {
 
 // The article of the line's size for the material family of its finish.
 StepResult LinienArtikel(DeckplattenLinie& e, RunContext& context, DeckplattenlinienZustand& z) {
-    const std::string wert = e.GetStringLocal(z.k500, z.besitzer->GetStringGlobal(z.k500, "", 0));
+    const std::string wert = zelvaro_rules::TextLokal(&e, z.k500, zelvaro_rules::TextGeerbt(z.besitzer, z.k500, ""));
     const std::string familie = zelvaro_rules::Ausfuehrungsfamilie(context.manufacturer, context.program, z.k520, wert);
     const std::string suffix = zelvaro_rules::SchalterText(&e, "MATERIAL_SUFFIX_AUFPREIS_DECKPLATTE", familie);
     e.AddString(HOST_ID_ARTICLE, ZweiBereicheArtikel(&e, "DECKPLATTE" + suffix, e.GetDimX(), e.GetDimY()), true);

@@ -102,8 +102,9 @@ StepResult PlattenBesitzer(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand
 StepResult PlattenAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckdeckplattenZustand& z) {
     CPO_QV* besitzer = z.besitzer;
     const QvLong k = zelvaro_rules::OptionsKey(&e, kOptionAusfuehrung);
-    const std::string eigen = e.GetStringGlobal(k, "", 0);
-    e.AddString(k, zelvaro_rules::WertNachAenderung(&e, besitzer->GetStringLocal(k, ""), eigen), true);
+    const std::string eigen = zelvaro_rules::TextGeerbt(&e, k, "");
+    zelvaro_rules::TextUnterId(&e, k,
+                               zelvaro_rules::WertNachAenderung(&e, zelvaro_rules::TextLokal(besitzer, k, ""), eigen));
     return StepResult::Weiter;
 }
 
@@ -128,7 +129,7 @@ void SichereRueckgrat(C_ZELVARO_CL& e, CPO_QV* eigner) {
     for (QvLong i = 0; i < teile.GetLOCount(); ++i) {
         CPO_QV* teil = teile.GetLO(i);
         const QvLong k = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(teil, kOptionAusfuehrung, false, false);
-        sicherung->Set(0, i, teil->GetStringLocal(k, ""));
+        sicherung->Set(0, i, zelvaro_rules::TextLokal(teil, k, ""));
         sicherung->Set(1, i, teil->GetPosX());
     }
 }
@@ -410,11 +411,11 @@ StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z
     const QvLong k500 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionAusfuehrung, false, false);
     const QvLong k630 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionFarbe, false, false);
     const QvLong k520 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionDesign, false, false);
-    e.AddKey(k520);
-    const std::string ausfuehrung = zelvaro_rules::WertNachAenderung(&e, besitzer->GetStringLocal(k520, ""),
-                                                                     e.GetStringGlobal(k520, "", 0));
-    e.AddString(k500, ausfuehrung, true);
-    e.AddString(k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, ausfuehrung), true);
+    zelvaro_rules::KeySetzen(&e, k520);
+    const std::string ausfuehrung = zelvaro_rules::WertNachAenderung(&e, zelvaro_rules::TextLokal(besitzer, k520, ""),
+                                                                     zelvaro_rules::TextGeerbt(&e, k520, ""));
+    zelvaro_rules::TextUnterId(&e, k500, ausfuehrung);
+    zelvaro_rules::TextUnterId(&e, k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, ausfuehrung));
     if (e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kKurzeAnlauflaeufe &&
         !zelvaro_rules::IsCombinationMaster(besitzer->GetPOFromLO())) {
         return StepResult::Weiter;
@@ -428,7 +429,9 @@ StepResult TeilAusfuehrung(C_ZELVARO_CL& e, RunContext&, RueckgratteilZustand& z
         gesichert = sicherung->GetString(0, row, "");
         gefunden = true;
     }
-    if (gefunden && !gesichert.empty() && gesichert != e.GetStringLocal(k500, "")) e.AddString(k500, gesichert, true);
+    if (gefunden && !gesichert.empty() && gesichert != zelvaro_rules::TextLokal(&e, k500, "")) {
+        zelvaro_rules::TextUnterId(&e, k500, gesichert);
+    }
     return StepResult::Weiter;
 }
 
@@ -467,7 +470,7 @@ StepResult Deckplattenpreise(C_ZELVARO_CL& e, RunContext&) {
         const std::string artikel = linie->GetStringLocal(HOST_ID_ARTICLE, "");
         if (artikel.empty()) continue;
         const QvLong k = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(linie, kOptionAusfuehrung, false, false);
-        const std::string ausfuehrung = linie->GetStringGlobal(k, "", 0);
+        const std::string ausfuehrung = zelvaro_rules::TextGeerbt(linie, k, "");
         const QvPoint3 masse(linie->GetDimX(), linie->GetDimY(), linie->GetDimZ());
         const zelvaro_rules::Aufpreis platte{.artikel = artikel,
                                              .masse = {masse.x, masse.y, masse.z},
@@ -476,8 +479,8 @@ StepResult Deckplattenpreise(C_ZELVARO_CL& e, RunContext&) {
         if (position == nullptr) return StepResult::Passende;
         position->SetDim(masse.x, masse.y, masse.z);
         position->SetPos(e.GetDimX() - 10.0, 0.0, 0.0);
-        position->AddString(k, ausfuehrung, true);
-        position->AddKey(k);
+        zelvaro_rules::TextUnterId(position, k, ausfuehrung);
+        zelvaro_rules::KeySetzen(position, k);
         position->AddKey(PID_GENLINE_HELPER);
         position->AddString(PID_GENLINE_HELPER_GUID, linie->GetGUID(), true);
         LogCLFStamp2(0, 0, kHelferMethode, "Ausf_DP_Rueckgrat=%s", ausfuehrung.c_str());

@@ -19,6 +19,7 @@
 #include "rules/commerce/ErpHoeheneinheiten.h"
 #include "rules/commerce/Farbcode.h"
 #include "rules/kit/Aufpreise.h"
+#include "rules/kit/Eingabewerte.h"
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/Fronthoehen.h"
@@ -304,7 +305,7 @@ StepResult BlendenAufpreis(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z
     z.position->AddKey(PID_SUB_ARTICLE_PART);
     const std::string guid = z.hoechstes != nullptr ? z.hoechstes->GetGUID() : "";
     z.position->AddString(kHostZuordnungGuid, guid, true);
-    z.position->AddString(z.k522, guid, true);
+    zelvaro_rules::TextUnterId(z.position, z.k522, guid);
     return StepResult::Weiter;
 }
 
@@ -316,7 +317,7 @@ StepResult BlendenHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZusta
         e.RedBoxAddEntry(zelvaro_hint::kSeitenblendeOhneArtikel);
     } else {
         if (einheit.size() == 3) einheit.insert(2, "0");
-        e.AddString(z.k511, einheit, true);
+        zelvaro_rules::TextUnterId(&e, z.k511, einheit);
     }
     z.position->AddString(HOST_ID_PRINT_TEXT,
                           zelvaro_rules::MakerGlobalText(&e, "POSITION") + zelvaro_rules::MakerGlobalText(&e, z.seite),
@@ -328,9 +329,10 @@ StepResult BlendenHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZusta
 StepResult BlendenErpHoeheneinheit(C_ZELVARO_CL& e, RunContext&, SeitenblendenZustand& z) {
     const double hoehe = z.hoechstes != nullptr ? z.hoechstes->GetDimZ() : 0.0;
     if (hoehe <= 0.0) return StepResult::Weiter;
-    const auto n = static_cast<QvLong>(hoehe / kHoeheneinheit);
+    const QvLong n = zelvaro_rules::GanzzahlWieHost(hoehe / kHoeheneinheit);
     const double basis = e.F_GD(FN_ZELVARO_BLENDE_GRUNDPOSITION_Z_D, 0.0);
-    const QvLong m = basis > 0.0 ? static_cast<QvLong>(CQvMath3D::Round1mm(basis / kHoeheneinheit)) : 0;
+    // Both counts lie in 0 .. the long range (the conversion holds them there), so their difference cannot overflow.
+    const QvLong m = basis > 0.0 ? zelvaro_rules::GanzzahlWieHost(CQvMath3D::Round1mm(basis / kHoeheneinheit)) : 0;
     const std::string code = ZelvaroHeCode(std::to_string(n - m));
     e.F_SS(FN_ZELVARO_ERP_HOEHENEINHEIT_S, z.seite + "-" + code);
     ClTools::ErpPelmarPutAdditonalArticleText(z.position, zelvaro_rules::MakerGlobalText(&e, "HE") + ": " + code,

@@ -139,7 +139,7 @@ StepResult Abschluss(C_ZELVARO_CL& front, RunContext&, Front& f) {
     CClPolygonHelper::PPQuader12(&front, 0.0, 0.0, 0.0, front.GetDimX(), front.GetDimY(), front.GetDimZ(), 1, false);
     GetZelvaroUtil()->SwitchVeskaKorpusBlendenIfNecessary(&front, PID_BG_FRONT);
     zelvaro_rules::GeometrieKindWieElement(&front, kSlotLabel[0], kSlotLabel[1], f.teilcode);
-    const std::string finish = front.GetStringLocal(k500, "");
+    const std::string finish = zelvaro_rules::TextLokal(&front, k500, "");
     if (!finish.empty()) front.AddString(PID_PANEL_VARIANT_TEXT, finish, true);
     return StepResult::Weiter;
 }

@@ -111,14 +111,14 @@ StepResult PravelOptionen(Lowboard& e, RunContext&) {
     Zargenfarbe(e, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, k500));
     if (util->HatStofffront(&e)) {
         const QvLong k502 = zelvaro_rules::OptionsKey(&e, kOptionStofffront);
-        e.AddString(k502, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionStofffront, k502), true);
+        zelvaro_rules::TextUnterId(&e, k502, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionStofffront, k502));
     } else {
         zelvaro_rules::OptionsKeyEntfernen(&e, kOptionStofffront);
     }
     const std::string modell = Artikel(e);
     for (const QvLong option : kFesteAusfuehrungen) {
         const std::string fest = zelvaro_rules::SchalterText(&e, modell, std::to_string(option));
-        if (!fest.empty()) e.AddString(zelvaro_rules::OptionsId(&e, option), fest, true);
+        if (!fest.empty()) zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsId(&e, option), fest);
     }
     return StepResult::Weiter;
 }
@@ -137,7 +137,7 @@ StepResult PravelKorpus(Lowboard& e, RunContext& c) {
 
 // The outline is the element's box, widened on the sides that carry a side panel.
 StepResult PravelUmriss(Lowboard& e, RunContext&) {
-    const std::string seiten = e.GetStringGlobal(zelvaro_rules::OptionsId(&e, kOptionSeitenblenden), "", 0);
+    const std::string seiten = zelvaro_rules::TextGeerbt(&e, zelvaro_rules::OptionsId(&e, kOptionSeitenblenden), "");
     QvPoint3 unten(0.0, 0.0, 0.0);
     QvPoint3 oben(e.GetDimX(), e.GetDimY(), e.GetDimZ());
     if (seiten == "LR" || seiten == "L") unten.x = -kBlendenUeberstand;
@@ -159,7 +159,7 @@ StepResult PravelSoundsockel(Lowboard& e, RunContext&, Zustand& z) {
     std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, wahl, e.GetDimX(), e.GetDimZ());
     if (artikel.empty()) return StepResult::Weiter;
     if (wahl != kSoundsockelUniversal) {
-        const std::string system = e.GetStringGlobal(zelvaro_rules::OptionsId(&e, kOptionSoundsystem), "", 0);
+        const std::string system = zelvaro_rules::TextGeerbt(&e, zelvaro_rules::OptionsId(&e, kOptionSoundsystem), "");
         artikel += system == kSoundsystemVQA3 ? kSuffixVQA : kSuffixPJA;
     }
     zelvaro_rules::RegistriereArtikel(&e, artikel);
@@ -195,7 +195,7 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong fest = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterTVHalterFestartikel, oberesModell);
     const std::string vorgabe = zelvaro_rules::SchalterText(
         &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + std::to_string(kOptionTVHalterFarbe), oberesModell);
-    if (!vorgabe.empty() && !e.ExistsStringLocal(k591)) e.AddString(k591, vorgabe, true);
+    if (!vorgabe.empty() && !zelvaro_rules::HatText(&e, k591)) zelvaro_rules::TextUnterId(&e, k591, vorgabe);
 
     bool platziert = false;
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
@@ -207,11 +207,11 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
                 !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
-            e.AddString(k535, text, true);
+            zelvaro_rules::TextUnterId(&e, k535, text);
             platziert = true;
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
             zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
-            e.AddString(k591, farbe, true);
+            zelvaro_rules::TextUnterId(&e, k591, farbe);
         } else if (zustand == tvhalter::kPlatziert && fest == kTVHalterFest) {
             platziert = true;
         } else if (zustand == tvhalter::kKabeloeffnung) {
@@ -220,9 +220,9 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     });
     if (!platziert) {
         LogCLFStamp2(0, 0, "C_ZELVARO_PRAVEL_LOWBOARD::Run", "Leer setzen");
-        e.AddString(k591, "", true);
-    } else if (e.GetStringGlobal(k591, "", 0).empty()) {
-        e.DelString(k591);
+        zelvaro_rules::TextUnterId(&e, k591, "");
+    } else if (zelvaro_rules::TextGeerbt(&e, k591, "").empty()) {
+        zelvaro_rules::TextEntfernen(&e, k591);
     }
     return StepResult::Weiter;
 }

@@ -68,7 +68,7 @@ StepResult Schluessel(Deckplattenstueck& e, RunContext&, Stueck& s) {
 
 // The line's execution; a finish the planner changed for the whole scene since the last pass wins over it.
 StepResult Ausfuehrung(Deckplattenstueck& e, RunContext&, Stueck& s) {
-    e.AddString(s.k520, Szenenausfuehrung(e, s.k520, &s.szene), true);
+    zelvaro_rules::TextUnterId(&e, s.k520, Szenenausfuehrung(e, s.k520, &s.szene));
     return StepResult::Weiter;
 }
 
@@ -132,8 +132,8 @@ StepResult Glas(Deckplattenstueck& e, RunContext& c, Stueck& s) {
     const double maxLaenge = zelvaro_rules::SchalterZahl(&e, familie, zelvaro_rules::kSchalterMaxLaenge,
                                                          zelvaro_rules::kDefaultGenlineMaxLength);
     s.aufpreisSuffix = zelvaro_rules::SchalterText(&e, familie, "DECKPLATTE_SUFFIX");
-    e.AddString(s.k520, glas, true);
-    e.AddString(s.k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, glas), true);
+    zelvaro_rules::TextUnterId(&e, s.k520, glas);
+    zelvaro_rules::TextUnterId(&e, s.k630, GetZelvaroUtil()->MapDesignGlasTexture(&e, glas));
     MaxLaengeFuerBesitzer(&e, maxLaenge, e.GetDimZ());
     e.F_SL(kLetzterLaufGlas, 1);
     return StepResult::Weiter;
@@ -143,7 +143,7 @@ StepResult Glas(Deckplattenstueck& e, RunContext& c, Stueck& s) {
 // on has it taken back on every owner of the line, their execution lists cleared and the scene evaluated anew.
 StepResult Holz(Deckplattenstueck& e, RunContext&, Stueck& s) {
     if (s.glas) return StepResult::Weiter;
-    if (s.letzterLaufGlas == 1) e.AddString(s.k520, s.szene, true);
+    if (s.letzterLaufGlas == 1) zelvaro_rules::TextUnterId(&e, s.k520, s.szene);
     e.F_SL(kLetzterLaufGlas, 0);
     const std::vector<CPO_QV*> linie = BesitzerIn(e.GetPOFromLO());
     if (!e.ExistsLongLocal(PID_GLASS_REMOVED) && e.GetLongLocal(PID_GLASS_APPLIED, 0) != 0) {
@@ -158,8 +158,8 @@ StepResult Holz(Deckplattenstueck& e, RunContext&, Stueck& s) {
         }
     }
     for (CPO_QV* o : linie) o->F_SD(FN_ZELVARO_GLASSDECKPLATTE_DIFFERENZ_D, 0.0);
-    e.DelString(s.k531);
-    s.besitzer->DelString(s.k531);
+    zelvaro_rules::TextEntfernen(&e, s.k531);
+    zelvaro_rules::TextEntfernen(s.besitzer, s.k531);
     return StepResult::Weiter;
 }
 

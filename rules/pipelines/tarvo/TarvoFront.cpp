@@ -53,8 +53,8 @@ StepResult ProjektorDaten(C_ZELVARO_CL& front, RunContext&, Front& f) {
     GetZelvaroUtil()->UebertragbarkeitOstrelFront(&front);
     const QvLong key501 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&front, kOptionFrontfarbe, false, false);
     const QvLong key502 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&front, kOptionStofffarbe, false, false);
-    f.frontfarbe = f.oben->GetStringGlobal(key501, "", 0);
-    f.stofffarbe = f.oben->GetStringGlobal(key502, "", 0);
+    f.frontfarbe = zelvaro_rules::TextGeerbt(f.oben, key501, "");
+    f.stofffarbe = zelvaro_rules::TextGeerbt(f.oben, key502, "");
     f.schubladeWechselbar = Baugruppenwert(front, FN_ZELVARO_SCHUBLADE_WECHSELBAR_KEY_L) == 1;
     f.stoffWechselbar = Baugruppenwert(front, FN_ZELVARO_STOFFFRONT_WECHSELBAR_KEY_L) == 1;
     f.stoffStandard = Baugruppenwert(front, FN_STOFFFRONT_STANDARD_RELEVANT_L) == 1;

@@ -100,11 +100,13 @@ const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
 
 void Text(CPO_QV* obj, const std::string& text) { ClTools::ErpPelmarPutAdditonalArticleText(obj, text, nullptr); }
 
-void Leeren(CPO_QV& e, QvLong key) { e.AddString(key, "", true); }
+void Leeren(CPO_QV& e, QvLong key) { zelvaro_rules::TextUnterId(&e, key, ""); }
 
 // An empty own string under the key goes, so that the option shows its inherited value again.
 void LeereLoeschen(CPO_QV& e, QvLong key) {
-    if (e.ExistsStringLocal(key) && e.GetStringLocal(key, "").empty()) e.DelString(key);
+    if (zelvaro_rules::HatText(&e, key) && zelvaro_rules::TextLokal(&e, key).empty()) {
+        zelvaro_rules::TextEntfernen(&e, key);
+    }
 }
 
 std::string Ap(CPO_QV* obj, const std::string& key) {
@@ -178,12 +180,12 @@ StepResult TarvoOptionen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
 
     z.k1 = zelvaro_rules::OptionsKey(&e, kOptionFront1);
-    e.AddString(z.k1, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, z.k1), true);
+    zelvaro_rules::TextUnterId(&e, z.k1, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, z.k1));
 
     z.option520 = zelvaro_rules::OptionsWert(&e, kOptionPlatte);
 
     const QvLong k522 = zelvaro_rules::OptionsKey(&e, kOptionGuid);
-    e.AddString(k522, e.GetGUID(), true);
+    zelvaro_rules::TextUnterId(&e, k522, e.GetGUID());
     return StepResult::Weiter;
 }
 
@@ -225,14 +227,14 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
     if ((z.f == kKLS || z.g == kKLS || z.h == kKLS) && e.GetStringLocal(kString502, "").empty()) {
         z.k2 = zelvaro_rules::OptionsId(&e, kOptionFront2);
         const std::string wert = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2);
-        if (!e.ExistsStringLocal(z.k2)) e.AddString(z.k2, wert, true);
+        if (!zelvaro_rules::HatText(&e, z.k2)) zelvaro_rules::TextUnterId(&e, z.k2, wert);
     }
     const bool stofffrontKorpus = e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0;
     if (stofffrontKorpus && e.F_GL(FN_ZELVARO_DREHTUERKORPUS_L, 0) == 0 &&
         e.F_GL(FN_ZELVARO_DOPPEL_DREHTUERKORPUS_L, 0) == 0) {
-        e.AddKey(z.k2);
-        if (!e.ExistsStringLocal(z.k2)) {
-            e.AddString(z.k2, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2), true);
+        zelvaro_rules::KeySetzen(&e, z.k2);
+        if (!zelvaro_rules::HatText(&e, z.k2)) {
+            zelvaro_rules::TextUnterId(&e, z.k2, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, z.k2));
         }
     }
     if (stofffrontKorpus && z.f == kKLS && z.g == kKLS) Leeren(e, z.k1);
@@ -247,8 +249,8 @@ StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext&, TarvoZustand& z) {
     const std::string wert = zelvaro_rules::SchalterText(
         &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
     if (wert.empty()) return StepResult::Weiter;
-    e.AddKey(z.k591);
-    if (z.oben != nullptr && !z.oben->ExistsStringLocal(z.k591)) z.oben->AddString(z.k591, wert, true);
+    zelvaro_rules::KeySetzen(&e, z.k591);
+    if (z.oben != nullptr && !zelvaro_rules::HatText(z.oben, z.k591)) zelvaro_rules::TextUnterId(z.oben, z.k591, wert);
     return StepResult::Weiter;
 }
 
@@ -451,7 +453,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
                 zelvaro_rules::RowsOf(zelvaro_rules::VorhandeneTabelle(stueck, QV_GENLINE_PART_OWNER)) <= 1 &&
                 CQvMath3D::Equal(stueck->GetDimX(), e.GetDimX(), art.toleranz);
             const QvLong k520 = zelvaro_rules::OptionsId(stueck, kOptionPlatte);
-            const std::string ausfuehrung = stueck->GetStringGlobal(k520, "", 0);
+            const std::string ausfuehrung = zelvaro_rules::TextGeerbt(stueck, k520, "");
             const double x = ImElement(e, stueck->GetP1w()).x;
             const double preisX = art.lowboard ? x : e.GetDimX() - kPreisVersatzHaengeelement;
             CPO_QV* preis = zelvaro_rules::AufpreisPosition(
@@ -459,8 +461,8 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
                 {.artikel = artikel, .masse = {stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ()}},
                 QvPoint3(stueck->GetDimX(), stueck->GetDimY(), stueck->GetDimZ()), QvPoint3(preisX, 0.0, 0.0));
             if (preis == nullptr) return StepResult::Passende;
-            preis->AddString(k520, ausfuehrung, true);
-            preis->AddKey(k520);
+            zelvaro_rules::TextUnterId(preis, k520, ausfuehrung);
+            zelvaro_rules::KeySetzen(preis, k520);
             preis->AddKey(PID_FRONT_PLATE_PART);
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
@@ -480,9 +482,9 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
                            z.oben->GetDimY() - z.oben->F_GD(FN_ZELVARO_INIT_DY_D, 0.0));
                 }
                 const QvLong k524 = zelvaro_rules::OptionsId(&e, kOptionKuerzung);
-                preis->AddString(k524, "", true);
+                zelvaro_rules::TextUnterId(preis, k524, "");
                 const std::string kuerzung = Kuerzungstext(e, c, stueck, artikel);
-                if (!kuerzung.empty()) preis->AddString(k524, kuerzung, true);
+                if (!kuerzung.empty()) zelvaro_rules::TextUnterId(preis, k524, kuerzung);
             }
 
             const QvLong zeile = kZeilenJeStueck * bearbeitet++;
@@ -531,8 +533,8 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
     }
     if (z.projektor) {
         const QvLong k520 = zelvaro_rules::OptionsId(&e, kOptionPlatte);
-        e.AddKey(k520);
-        e.AddString(k520, z.option520, true);
+        zelvaro_rules::KeySetzen(&e, k520);
+        zelvaro_rules::TextUnterId(&e, k520, z.option520);
         e.AddKey(PID_TOP_PLATE_LARGE);
     }
     return StepResult::Weiter;
@@ -610,12 +612,12 @@ StepResult TarvoSubwoofer(Lowboard& e, RunContext& c, TarvoZustand& z) {
 // cable opening is priced by its position; without either the passage suffix follows the shortened depth.
 StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "");
-    e.DelKey(z.k591);
+    zelvaro_rules::KeyEntfernen(&e, z.k591);
     JedesObjekt(z.oben, CLASS_TARVO_EIGENSCH_TVHALTER, [&](CPO_QV* halter) {
         const QvLong zustand = halter->GetLongLocal(PID_TV_HOLDER_STATE, 0);
         const std::string pos = Ap(halter, FN_ZELVARO_TV_HALTER_POSITION_S);
         if (zustand == kTVHalterPlatziert) {
-            e.AddKey(z.k591);
+            zelvaro_rules::KeySetzen(&e, z.k591);
             if (!pos.empty() && e.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) == 0 && !z.dorskEigen) {
                 Text(&e, c.Text("txt_TVHALTER_POS") + " " + pos);
             }
@@ -681,7 +683,7 @@ void LirvanText(Lowboard& e, RunContext& c) {
 
 StepResult TarvoLirvan(Lowboard& e, RunContext& c, TarvoZustand& z) {
     LirvanText(e, c);
-    if (!z.projektor) e.DelKey(zelvaro_rules::OptionsId(&e, kOptionPlatte));
+    if (!z.projektor) zelvaro_rules::KeyEntfernen(&e, zelvaro_rules::OptionsId(&e, kOptionPlatte));
     return StepResult::Weiter;
 }
 
@@ -825,7 +827,7 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
-    e.AddString(keys[3], e.GetGUID(), true);
+    zelvaro_rules::TextUnterId(&e, keys[3], e.GetGUID());
     return StepResult::Weiter;
 }
 
@@ -839,7 +841,7 @@ StepResult HaengeDekorfront(Lowboard& e, RunContext&, TarvoZustand& z) {
         zelvaro_rules::KeySetzen(&e, k501);
         zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, k501);
     } else {
-        e.DelKey(k501);
+        zelvaro_rules::KeyEntfernen(&e, k501);
     }
     const QvLong k520 = zelvaro_rules::OptionsKey(&e, kOptionPlatte);
     zelvaro_rules::OptionsWert(&e, kOptionPlatte, k520);
@@ -852,7 +854,7 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
     const QvLong k502 = zelvaro_rules::OptionsId(&e, kOptionFront2);
     if (e.GetStringGlobal(HOST_ID_FRONT_CODE, "", 0) == kStoffFront) {
         e.F_SS(FN_ZELVARO_FRONTSUFFIX_S, kSuffixStoff);
-        const std::string stoff = e.GetStringGlobal(k502, "", 0);
+        const std::string stoff = zelvaro_rules::TextGeerbt(&e, k502, "");
         Text(&e, zelvaro_rules::MakerText(Qv2String(k502), "finish-groups") + ": " +
                      zelvaro_rules::MakerText(stoff, "finish"));
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileStoffklappe, e.GetDimX(), e.GetDimZ());
@@ -865,7 +867,7 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
         zelvaro_rules::KeySetzen(&e, k502);
         zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, k502);
     } else {
-        e.DelKey(k502);
+        zelvaro_rules::KeyEntfernen(&e, k502);
     }
     return StepResult::Weiter;
 }

@@ -105,9 +105,9 @@ StepResult UvenHalter(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
 StepResult Deck(C_ZELVARO_CL& halter, RunContext&, TarvoHalter& z) {
     if (z.zustand <= kKeiner) return StepResult::Weiter;
     z.key591 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, false, false);
-    if (z.key591 > 0) halter.AddKey(z.key591);
+    zelvaro_rules::KeySetzen(&halter, z.key591);
     z.wert591 = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&halter, kOptionDeck, z.key591, true, false, "", false);
-    halter.DelKey(z.key591);
+    zelvaro_rules::KeyEntfernen(&halter, z.key591);
     GetZelvaroUtil()->SetQKTopDeckProperty(z.oben, z.wert591);
     return StepResult::Weiter;
 }
@@ -140,7 +140,7 @@ void Besitzer(CPO_QV* position, const std::string& guid) {
 // The custom colour of a TARVO holder: its text on the holder's position, with the surcharge's price unless the
 // colour costs nothing.
 void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
-    if (t.key591 > 0) t.halterKind->AddKey(t.key591);
+    zelvaro_rules::KeySetzen(t.halterKind, t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
     if (zelvaro_rules::SchalterLong(&halter, t.wert591, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
         const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileWunschfarbe, 0.0, 0.0);
@@ -149,7 +149,7 @@ void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
             {.artikel = artikel, .besitzerGuid = t.halterKind->GetGUID(), .leerBuchen = true});
         text += zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&halter, artikel));
     }
-    if (t.key591 > 0) t.halterKind->AddString(t.key591, text, true);
+    zelvaro_rules::TextUnterId(t.halterKind, t.key591, text);
 }
 
 // The wall mount of a UVEN holder as an article text of the element, with its price when it has one.
@@ -197,7 +197,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     if (suffixSchalter > 0) {
         QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, suffixSchalter, false, false);
         const std::string suffix =
-            zelvaro_rules::SchalterText(&halter, "SUFFIX_TV_HALTER_ID", oben->GetStringGlobal(key, "", 0));
+            zelvaro_rules::SchalterText(&halter, "SUFFIX_TV_HALTER_ID", zelvaro_rules::TextGeerbt(oben, key, ""));
         if (!suffix.empty()) artikel += "-" + suffix;
     }
 

@@ -134,7 +134,7 @@ StepResult LinienKoerper(C_ZELVARO_CL& e, RunContext&) {
 
 // The finish of the carcass that owns the line, as the assembly's finish and design.
 StepResult LinienFinish(C_ZELVARO_CL& e, RunContext&, Linienbaugruppe& l) {
-    l.finish = l.besitzer->GetStringGlobal(zelvaro_rules::OptionsId(l.besitzer, kOptionAusfuehrung), "", 0);
+    l.finish = zelvaro_rules::TextGeerbt(l.besitzer, zelvaro_rules::OptionsId(l.besitzer, kOptionAusfuehrung), "");
     zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsId(&e, kOptionAusfuehrung), l.finish);
     zelvaro_rules::TextUnterId(&e, zelvaro_rules::OptionsId(&e, kOptionDesign), l.finish);
     return StepResult::Weiter;
@@ -274,7 +274,7 @@ StepResult StueckPreis(Deckplattenstueck& e, RunContext& c, Stueck& s) {
             EinzelcarcassPosition(&e, gp, s.besitzer, false);
             text = gp.farbtext;
         }
-        if (s.k531 > 0) s.besitzer->AddKey(s.k531);
+        zelvaro_rules::KeySetzen(s.besitzer, s.k531);
         zelvaro_rules::TextUnterId(s.besitzer, s.k531, text);
     }
     s.besitzer->AddString(PID_COLOUR_CODE, s.ausfuehrung, true);

@@ -84,7 +84,7 @@ std::string StoffklappenText(CPO_QV& front) {
 StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& c, Front& f) {
     f.oben = front::Herkunft(front, c);
     f.k500 = zelvaro_rules::OptionsId(&front, kOptionFinish);
-    f.farbe = front.GetStringGlobal(f.k500, "", 0);
+    f.farbe = zelvaro_rules::TextGeerbt(&front, f.k500, "");
     return StepResult::Weiter;
 }
 
@@ -106,7 +106,7 @@ StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext&, Front& f) {
 // A colour chosen per element is the front's own and passes to the element's other fronts; a global colour shows
 // through. Without the colour option there is no colour of its own to keep or delete.
 StepResult Farbe(C_ZELVARO_CL& front, RunContext&, Front& f) {
-    if (!VeskaGruppenfarbe(front, f.k500, kFamilieFronten) && f.k500 > 0) front.DelString(f.k500);
+    if (!VeskaGruppenfarbe(front, f.k500, kFamilieFronten) && f.k500 > 0) zelvaro_rules::TextEntfernen(&front, f.k500);
     return StepResult::Weiter;
 }
 
@@ -252,14 +252,14 @@ bool VeskaGruppenfarbe(CPO_QV& teil, QvLong k500, QvLong suchKey) {
     const QvLong global = zelvaro_rules::TabellenschalterLong(&teil, CTP_ZELVARO_BLENDENAUSFUEHRUNG_GLOBAL_L,
                                                               zelvaro_rules::kSchalterzeileGlobal);
     if (global != 0) return false;
-    if (k500 > 0) teil.AddKey(k500);
+    zelvaro_rules::KeySetzen(&teil, k500);
     zelvaro_rules::Koerperbox(&teil, false);
     GetZelvaroUtil()->SwitchVeskaKorpusBlendenIfNecessary(&teil, suchKey);
     return true;
 }
 
 void VeskaFarbeMerken(CPO_QV& teil, QvLong k500) {
-    const std::string lokal = k500 > 0 ? teil.GetStringLocal(k500, "") : "";
+    const std::string lokal = zelvaro_rules::TextLokal(&teil, k500, "");
     if (!lokal.empty()) teil.AddString(PID_PANEL_VARIANT_TEXT, lokal, true);
 }
 

@@ -57,8 +57,8 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     z.rueckwandKey = zelvaro_rules::OptionsKey(&e, kOptionRueckwand);
     z.rueckwand = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&e, kOptionRueckwand, z.rueckwandKey, true, false, "", false);
     const QvLong k547 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false);
-    e.AddKey(k547);
-    e.AddString(k547, "", true);
+    zelvaro_rules::KeySetzen(&e, k547);
+    zelvaro_rules::TextUnterId(&e, k547, "");
     return StepResult::Weiter;
 }
 
@@ -76,8 +76,8 @@ StepResult Satin(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
                                      .folge = zelvaro_rules::kArtikelMengeMasseFlag});
     const std::string text = zelvaro_rules::MakerGlobalText(&e, kTextSatin);
     const double preis = zelvaro_rules::ArtikelPreis(&e, artikel);
-    e.AddString(ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false),
-                zelvaro_rules::TextMitPreis(text, preis), true);
+    zelvaro_rules::TextUnterId(&e, ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionSatintext, false, false),
+                               zelvaro_rules::TextMitPreis(text, preis));
     return StepResult::Weiter;
 }
 

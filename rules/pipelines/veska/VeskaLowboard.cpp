@@ -103,8 +103,8 @@ StepResult VeskaRaumteilerVomNachbarn(Lowboard& e, RunContext&) {
 // The design option and the colour code are not the element's.
 StepResult VeskaDesign(Lowboard& e, RunContext&) {
     const QvLong key = zelvaro_rules::OptionsId(&e, kOptionDesign);
-    e.DelKey(key);
-    e.DelString(key);
+    zelvaro_rules::KeyEntfernen(&e, key);
+    zelvaro_rules::TextEntfernen(&e, key);
     e.DelString(PID_COLOUR_CODE);
     return StepResult::Weiter;
 }
@@ -134,15 +134,15 @@ StepResult VeskaTiefe(Lowboard& e, RunContext&) {
 StepResult VeskaFronten(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k593 = zelvaro_rules::OptionsId(&e, kOptionFussausfuehrung);
     if (c.setupType == kFuesse) {
-        e.AddKey(k593);
-        e.AddString(k593, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFussausfuehrung, k593), true);
+        zelvaro_rules::KeySetzen(&e, k593);
+        zelvaro_rules::TextUnterId(&e, k593, zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFussausfuehrung, k593));
         const CPO_QV* oben = z.oben;
         const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionFussausfuehrung),
                                              oben != nullptr ? Artikel(*oben) : "");
-        if (!fix.empty()) e.AddString(k593, fix, true);
+        if (!fix.empty()) zelvaro_rules::TextUnterId(&e, k593, fix);
     } else {
-        e.DelKey(k593);
-        e.DelString(k593);
+        zelvaro_rules::KeyEntfernen(&e, k593);
+        zelvaro_rules::TextEntfernen(&e, k593);
     }
 
     Frontoptionen(e);
@@ -164,11 +164,11 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k536 = zelvaro_rules::OptionLeeren(&e, kOptionKabeldurchlass);
     const QvLong k591 = zelvaro_rules::OptionsKey(&e, kOptionTVHalterFarbe);
     const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionTVHalterFarbe, k591);
-    e.DelKey(k591);
+    zelvaro_rules::KeyEntfernen(&e, k591);
     const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionTVHalterFarbe), Artikel(e));
     if (!fix.empty()) {
-        e.AddKey(k591);
-        if (!e.ExistsStringLocal(k591)) e.AddString(k591, fix, true);
+        zelvaro_rules::KeySetzen(&e, k591);
+        if (!zelvaro_rules::HatText(&e, k591)) zelvaro_rules::TextUnterId(&e, k591, fix);
     }
     e.FeatureDelFeature(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S);
     ZelvaroUtil* util = GetZelvaroUtil();
@@ -181,10 +181,10 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
             if (zelvaro_rules::SchalterLong(&e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
                 text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
             }
-            e.AddString(k535, text, true);
+            zelvaro_rules::TextUnterId(&e, k535, text);
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
-            e.AddKey(k591);
-            e.AddString(k591, farbe, true);
+            zelvaro_rules::KeySetzen(&e, k591);
+            zelvaro_rules::TextUnterId(&e, k591, farbe);
         } else if (zustand == kTVHalterKabeldurchlass) {
             TVHalterKabeldurchlass(e, c, k536);
         }
@@ -222,10 +222,10 @@ StepResult VeskaBeleuchtungsfixpreis(Lowboard& e, RunContext&, Zustand& z) {
 StepResult VeskaGriffleiste(Lowboard& e, RunContext&) {
     const QvLong k592 = zelvaro_rules::OptionsId(&e, kOptionGriffleiste);
     const std::string farbe = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionGriffleiste, k592);
-    e.AddKey(k592);
+    zelvaro_rules::KeySetzen(&e, k592);
     const std::string fix = zelvaro_rules::SchalterText(&e, kFixAusfuehrung + std::to_string(kOptionGriffleiste), Artikel(e));
     if (!fix.empty()) {
-        e.AddString(k592, fix, true);
+        zelvaro_rules::TextUnterId(&e, k592, fix);
         return StepResult::Weiter;
     }
     ZelvaroUtil* util = GetZelvaroUtil();

@@ -103,7 +103,7 @@ StepResult RaumteilerLesen(C_ZELVARO_CL& teil, RunContext& c, Raumteiler& r) {
 StepResult RaumteilerKoerper(C_ZELVARO_CL& teil, RunContext&, Raumteiler& r) {
     if (!r.gewuenscht) return StepResult::Weiter;
     if (!BlendenGlobal(teil)) zelvaro_rules::Koerperbox(&teil, false);
-    r.farbe = teil.GetStringGlobal(zelvaro_rules::OptionsId(&teil, kOptionFinish), "", 0);
+    r.farbe = zelvaro_rules::TextGeerbt(&teil, zelvaro_rules::OptionsId(&teil, kOptionFinish), "");
     Label(teil, kSlotRaumteilerLabel[0], kSlotRaumteilerLabel[1], teil.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, ""));
     return StepResult::Weiter;
 }
@@ -229,7 +229,7 @@ StepResult SeitenblendeLesen(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s)
 }
 
 std::string ElementFarbe(const Seitenblende& s) {
-    return s.oben != nullptr ? s.oben->GetStringGlobal(s.k500, "", 0) : "";
+    return s.oben != nullptr ? zelvaro_rules::TextGeerbt(s.oben, s.k500, "") : "";
 }
 
 // An active set takes the element's colour as its own, where the colours are the parts' own; sets of the POS
@@ -240,7 +240,7 @@ StepResult SeitenblendeFarbe(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s)
         return StepResult::Weiter;
     }
     zelvaro_rules::Koerperbox(&teil, false);
-    if (s.k500 > 0) teil.AddKey(s.k500);
+    zelvaro_rules::KeySetzen(&teil, s.k500);
     zelvaro_rules::TextUnterId(&teil, s.k500, ElementFarbe(s));
     return StepResult::Weiter;
 }
@@ -297,8 +297,9 @@ StepResult SeitenblendeAus(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     if (s.aktiv || !zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program) || s.oben == nullptr) {
         return StepResult::Weiter;
     }
-    if (s.oben->GetStringGlobal(zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden), "", 0) == kBlendenJeElement) {
-        s.oben->DelString(zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe));
+    const QvLong seitenblenden = zelvaro_rules::OptionsId(&teil, kOptionSeitenblenden);
+    if (zelvaro_rules::TextGeerbt(s.oben, seitenblenden, "") == kBlendenJeElement) {
+        zelvaro_rules::TextEntfernen(s.oben, zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe));
     }
     return StepResult::Weiter;
 }

@@ -114,8 +114,8 @@ StepResult Basis(Lowboard& e, RunContext& c) { return zelvaro_pipelines::Basis(s
 // The element holds the plinth finish it inherits as its own.
 StepResult SockelfarbeLokal(Lowboard& e, RunContext&) {
     const QvLong key = zelvaro_rules::OptionsId(&e, kOptionSockelfarbe);
-    e.AddKey(key);
-    e.AddString(key, e.GetStringGlobal(key, "", 0), true);
+    zelvaro_rules::KeySetzen(&e, key);
+    zelvaro_rules::TextUnterId(&e, key, zelvaro_rules::TextGeerbt(&e, key, ""));
     return StepResult::Weiter;
 }
 

@@ -48,7 +48,7 @@ std::vector<CPO_QV*> BesitzerIn(CPO_QV* obj) {
 }
 
 std::string Szenenausfuehrung(Deckplattenstueck& piece, QvLong key, std::string* szene) {
-    const std::string wert = GetQvMc()->PointerGetScenePointer()->GetStringGlobal(key, "", 0);
+    const std::string wert = zelvaro_rules::TextGeerbt(GetQvMc()->PointerGetScenePointer(), key);
     if (szene != nullptr) *szene = wert;
     const std::string linie = piece.GetAusfVonGenlineAusfInfo(&piece, key);
     return zelvaro_rules::SzenenwertNachAenderung(&piece, wert, linie);

@@ -182,7 +182,7 @@ std::string TVHalterText(Lowboard& e, CPO_QV& halter) {
 void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
     zelvaro_rules::RegistriereArtikel(
         &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-    e.AddString(k536, c.Text("txt_JA"), true);
+    zelvaro_rules::TextUnterId(&e, k536, c.Text("txt_JA"));
     e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
 }
 
@@ -199,7 +199,7 @@ void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
     });
     if (aktive == 0 || (form.nurMitPosition && position.empty())) return;
     if (form.rechtsLinksAlsLinksRechts && position == "RL") position = "LR";
-    e.AddString(k537, form.praefix + position, true);
+    zelvaro_rules::TextUnterId(&e, k537, form.praefix + position);
     zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
                                     {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
 }
@@ -210,7 +210,7 @@ void Basisoption(CPO_QV& e, QvLong option, const std::string& basistyp) {
     const QvLong key = zelvaro_rules::OptionGespeichert(&e, option);
     if (e.GetStringLocal(PID_BASE_TYPE, "") != basistyp &&
         e.RunCounterGetRunCounterThisSession() > zelvaro_rules::kAnlauflaeufe) {
-        e.DelKey(key);
+        zelvaro_rules::KeyEntfernen(&e, key);
     }
 }
 
@@ -230,7 +230,8 @@ void SubwooferDerGruppe(Lowboard& e, const Zustand& z, double mindesttiefe) {
             e.RedBoxAddEntry(zelvaro_hint::kSubwooferZuFlach);
         } else if (!modell.empty()) {
             const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, kZeileSubwoofer, e.GetDimX(), e.GetDimZ());
-            e.AddString(k538, modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)), true);
+            zelvaro_rules::TextUnterId(&e, k538,
+                                       modell + zelvaro_rules::PreisText(zelvaro_rules::ArtikelPreis(&e, artikel)));
         }
     }
 }
@@ -279,7 +280,7 @@ StepResult SoundsystemDerGruppe(Lowboard& e, RunContext&, Zustand& z) {
     if (liste.GetLOCount() == 0 || liste.GetLO(0) == nullptr) return StepResult::Weiter;
     const std::string system = liste.GetLO(0)->GetStringLocal(PID_SOUND_SYSTEM, "");
     if (!system.empty()) {
-        e.AddString(k541, system, true);
+        zelvaro_rules::TextUnterId(&e, k541, system);
         e.F_SS(FN_ZELVARO_SOUNDSYSTEM_S, system);
     }
     return StepResult::Weiter;
@@ -303,10 +304,10 @@ StepResult Innenschubsuffix(Lowboard& e, RunContext&) {
 
 StepResult KabeloeffnungBoden(Lowboard& e, RunContext& c, Zustand& z) {
     const QvLong k550 = zelvaro_rules::OptionsId(&e, kOptionKabeloeffnungBoden);
-    e.AddKey(k550);
-    e.AddString(k550, "", true);
+    zelvaro_rules::KeySetzen(&e, k550);
+    zelvaro_rules::TextUnterId(&e, k550, "");
     JedesObjekt(z.oben, CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, [&](CPO_QV* oeffnung) {
-        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) e.AddString(k550, c.Text("txt_JA"), true);
+        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) zelvaro_rules::TextUnterId(&e, k550, c.Text("txt_JA"));
     });
     return StepResult::Weiter;
 }
