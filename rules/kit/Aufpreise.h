@@ -17,6 +17,11 @@ inline constexpr char kAufpreisTabelle[] = "-aufpreise";
 inline constexpr QvLong kPreisgruppe = 1;
 // The slot of the fabric-flap surcharge position under a lowboard with fabric fronts.
 inline constexpr QvLong kSlotStoffklappe[2] = {102, 12135};
+// "-aufpreise" rows and articles that rules of several lines book: a TV holder's custom colour, a side panel's
+// execution, and the charging kit of the wireless chargers.
+inline constexpr char kZeileTVHalterWunschfarbe[] = "TVHALTER_WUNSCHFARBE";
+inline constexpr char kZeileSeitenblendeAusfuehrung[] = "SEITENBLENDE_AUSF_AUFPREIS";
+inline constexpr char kArtikelLadesatz[] = "ZU1933";
 
 // Article of a "-aufpreise" row by two measures, "" when none.
 std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second);

@@ -122,7 +122,7 @@ void Wunschfarbe(C_ZELVARO_CL& e, CPO_QV* halterposition, const Halterzustand& z
     std::string zeile = finish + ": " + GetZelvaroUtil()->GetColorCodeText4Print(z.farbe, z.farbKey);
     const QvLong ohneAufpreis = SchalterLong(&e, z.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis);
     if (ohneAufpreis != 1) {
-        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, "TVHALTER_WUNSCHFARBE", 0.0, 0.0);
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&e, zelvaro_rules::kZeileTVHalterWunschfarbe, 0.0, 0.0);
         Aufpreis farbe = Einzelposition(artikel);
         farbe.besitzerGuid = halterposition->GetGUID();
         AufpreisPosition(&e, erste, zweite, farbe);

@@ -222,7 +222,7 @@ void DurchgehenderAufpreis(C_ZELVARO_CL& e, const Blende& b, const std::string& 
             zelvaro_rules::SucheUnter(zelvaro_rules::LebendesObjekt(guid), CLASS_FALVE_SEITENBLENDE);
         if (blenden.empty()) continue;
         const std::string ausfuehrung = zelvaro_rules::DreiBereicheArtikel(
-            &e, "SEITENBLENDE_AUSF_AUFPREIS", 0.0, 0.0, blenden.front()->GetDimZ() + kFuge);
+            &e, zelvaro_rules::kZeileSeitenblendeAusfuehrung, 0.0, 0.0, blenden.front()->GetDimZ() + kFuge);
         const auto slot = static_cast<QvLong>(QVCRC32(guid) + static_cast<std::uint32_t>(kSlotBedecktAufschlag));
         Ausfuehrungsaufpreis(e, kSlotBedeckt, slot, ausfuehrung, position->GetGUID(), b.preisgruppe);
         summe += zelvaro_rules::ArtikelPreis(&e, ausfuehrung, b.preisgruppe);
@@ -241,7 +241,8 @@ StepResult BlendeAufpreise(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     b.preisgruppe = CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", b.farbe);
     const std::string blende = zelvaro_rules::DreiBereicheArtikel(&e, "SEITENBLENDE", 0.0, 0.0, 0.0);
     const std::string ausfuehrung =
-        zelvaro_rules::DreiBereicheArtikel(&e, "SEITENBLENDE_AUSF_AUFPREIS", 0.0, 0.0, e.GetDimZ() + kFuge);
+        zelvaro_rules::DreiBereicheArtikel(&e, zelvaro_rules::kZeileSeitenblendeAusfuehrung, 0.0, 0.0,
+                                           e.GetDimZ() + kFuge);
     if (b.durchgehend && !blende.empty()) {
         DurchgehenderAufpreis(e, b, blende);
     } else if (!ausfuehrung.empty() && b.preisgruppe != 1) {

@@ -142,7 +142,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
                        GetZelvaroUtil()->GetColorCodeText4Print(r.farbe, r.key);
     const QvLong inklusive = zelvaro_rules::SchalterLong(r.besitzer, "FRAME", r.farbe);
     if (inklusive != 1) {
-        const std::string wunschfarbe = zelvaro_rules::ZweiBereicheArtikel(r.besitzer, "SOCKEL_WUNSCHFARBE", 0.0, 0.0);
+        const std::string wunschfarbe = zelvaro_rules::ZweiBereicheArtikel(r.besitzer, zelvaro_rules::kZeileWunschfarbe, 0.0, 0.0);
         CQvInfoCenter::SetArtikel(c.manufacturer, c.program, wunschfarbe, "");
         const double aufschlag = zelvaro_rules::ArtikelPreis(wunschfarbe);
         text += zelvaro_rules::PreisText(aufschlag);

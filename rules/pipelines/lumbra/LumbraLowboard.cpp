@@ -48,11 +48,6 @@ const std::string kFussschiene = "fussschiene";
 const std::string kWHSTW = "WHSTW";
 const std::string kTVKK = "_TV_KK";
 const std::string kWLC = "WLC";
-// The charging kit booked with the wireless chargers.
-const std::string kLadrixSatz = "ZU1933";
-
-// "-aufpreise" rows.
-const std::string kZeileTVHalterFarbe = "TVHALTER_WUNSCHFARBE";
 
 // Surcharge positions.
 constexpr QvLong kSlotTVHalterFarbe[] = {781, 473};
@@ -79,7 +74,6 @@ void FilzvorhangEin(CPO_QV* filz) {
     if (filz == nullptr || filz->GetLongLocal(PID_FELT_CURTAIN_FIXED, 0) == 1) return;
     if (filz->GetLongLocal(PID_FELT_CURTAIN, -1) <= 0) filz->AddLong(PID_FELT_CURTAIN, 1, true);
 }
-
 
 }  // namespace
 
@@ -211,7 +205,7 @@ void PlatzierterHalter(Lowboard& e, RunContext& c, CPO_QV* halter, const Halterw
     std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(w.farbe, w.k591);
     if (zelvaro_rules::SchalterLong(&e, w.farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
-        text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
+        text += Farbaufpreis(e, kSlotTVHalterFarbe, zelvaro_rules::kZeileTVHalterWunschfarbe);
     }
     zelvaro_rules::TextUnterId(&e, w.k535, text);
     e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
@@ -261,7 +255,7 @@ StepResult LumbraLadrix(Lowboard& e, RunContext&, Zustand& z) {
     if (aktive == 0) return StepResult::Weiter;
     zelvaro_rules::TextUnterId(&e, k537, kWLC);
     zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
-                                    {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
+                                    {.artikel = zelvaro_rules::kArtikelLadesatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
     return StepResult::Weiter;
 }
 

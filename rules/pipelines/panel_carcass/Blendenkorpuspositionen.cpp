@@ -33,7 +33,6 @@ constexpr char kDeckplattenPreisgruppe[] = "-deckplatte-pricegroup";
 constexpr char kZeileRueckgrat[] = "DECKPLATTE";
 constexpr char kZeileLadrixKit[] = "LadrixKit";
 constexpr char kFrontaufpreis[] = "KL-315-";
-constexpr char kLadegeraet[] = "ZU1933";
 constexpr char kLadrixKennung[] = "WLC";
 
 constexpr char kTextBesitzer[] = "DP_ELEMENTE";
@@ -349,7 +348,7 @@ StepResult Ladegeraete(C_ZELVARO_MASTERPO& carcass, RunContext&) {
         zelvaro_rules::TextUnterId(&carcass, id, "WLC-" + plaetze);
         carcass.F_SS(FN_ZELVARO_ERP_STECKERLEISTE_POS_S, "WLC#" + plaetze);
         CPO_QV* position = zelvaro_rules::AufpreisPosition(&carcass, kSlotLadegeraet[0], kSlotLadegeraet[1],
-                                                           {.artikel = kLadegeraet,
+                                                           {.artikel = zelvaro_rules::kArtikelLadesatz,
                                                             .menge = anzahl,
                                                             .folge = zelvaro_rules::kArtikelMengeMasseFlag});
         if (position == nullptr) return StepResult::Passende;

@@ -81,7 +81,6 @@ constexpr QvLong kBasisTiefe = 13;
 constexpr QvLong kBasisHoehe = 11;
 
 const std::string kTVKK = "_TV_KK";
-const std::string kZeileTVHalterFarbe = "TVHALTER_WUNSCHFARBE";
 // The program's TV holders are a fixed article: a placed holder carries no text and no colour.
 constexpr QvLong kTVHalterFest = 1;
 
@@ -205,7 +204,7 @@ StepResult PravelTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
                                util->GetColorCodeText4Print(farbe, k591);
             if (zelvaro_rules::SchalterLong(&e, farbe, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1 &&
                 !z.dorskEigen) {
-                text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
+                text += Farbaufpreis(e, kSlotTVHalterFarbe, zelvaro_rules::kZeileTVHalterWunschfarbe);
             }
             zelvaro_rules::TextUnterId(&e, k535, text);
             platziert = true;

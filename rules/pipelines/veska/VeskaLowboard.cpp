@@ -50,7 +50,6 @@ const std::string kGlaseinlegeboden = "_Glaseinlegeboden";
 const std::string kHolzeinlegeboden = "_Holzeinlegeboden";
 
 // "-aufpreise" rows.
-const std::string kZeileTVHalterFarbe = "TVHALTER_WUNSCHFARBE";
 const std::string kZeileGriffleisteFarbe = "GRIFFLEISTE_WUNSCHFARBE";
 
 // Surcharge positions.
@@ -179,7 +178,7 @@ StepResult VeskaTVHalter(Lowboard& e, RunContext& c, Zustand& z) {
             std::string text = TVHalterText(e, *halter) + ", " + c.Text("txtOberflaeche") + ": " +
                                util->GetColorCodeText4Print(farbe, k591);
             if (zelvaro_rules::SchalterLong(&e, farbe, "TVHALTER_KEIN_AUFPREIS") != 1 && !z.dorskEigen) {
-                text += Farbaufpreis(e, kSlotTVHalterFarbe, kZeileTVHalterFarbe);
+                text += Farbaufpreis(e, kSlotTVHalterFarbe, zelvaro_rules::kZeileTVHalterWunschfarbe);
             }
             zelvaro_rules::TextUnterId(&e, k535, text);
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);

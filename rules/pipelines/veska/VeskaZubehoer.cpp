@@ -205,7 +205,6 @@ constexpr QvLong kSlotBlendenLabel[] = {100, 0};
 constexpr QvLong kSlotSet[] = {13542, 13433};
 constexpr QvLong kSlotAusfuehrung[] = {18, 11};
 const std::string kZeileSet = "Seitenblende_Set";
-const std::string kZeileAusfuehrung = "SEITENBLENDE_AUSF_AUFPREIS";
 
 using Seitenblende = VeskaSeitenblendenablauf::Zustand;
 
@@ -269,7 +268,7 @@ StepResult SeitenblendeSet(C_ZELVARO_CL& teil, RunContext&, Seitenblende& s) {
 StepResult SeitenblendeAusfuehrung(C_ZELVARO_CL& teil, RunContext& c, Seitenblende& s) {
     if (!s.aktiv || !zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, c.program)) return StepResult::Weiter;
     const double hoehe = s.oben != nullptr ? s.oben->GetDimZ() : 0.0;
-    const std::string artikel = zelvaro_rules::DreiBereicheArtikel(&teil, kZeileAusfuehrung, 0.0, hoehe, 0.0);
+    const std::string artikel = zelvaro_rules::DreiBereicheArtikel(&teil, zelvaro_rules::kZeileSeitenblendeAusfuehrung, 0.0, hoehe, 0.0);
     const std::string farbe = ElementFarbe(s);
     const QvLong gruppe = CQvInfoCenter::ProgInfoGetPriceGroup(c.manufacturer, c.program, "", farbe);
     const QvLong k657 = zelvaro_rules::OptionsId(&teil, kOptionBlendenfarbe);

@@ -49,8 +49,6 @@ const std::string kStoff = "FF";
 const std::string kWHSTW = "STW";
 const std::string kTVKK = "_TV_KK";
 const std::string kOhne = "_OHNE";
-// The charging kit booked with the wireless chargers.
-const std::string kLadrixSatz = "ZU1933";
 
 // "-aufpreise" rows.
 const std::string kZeileFrontGroesse = "FrontGroesse";
@@ -201,7 +199,7 @@ void Ladrix(Lowboard& e, const Zustand& z, const Ladeform& form) {
     if (form.rechtsLinksAlsLinksRechts && position == "RL") position = "LR";
     zelvaro_rules::TextUnterId(&e, k537, form.praefix + position);
     zelvaro_rules::AufpreisPosition(&e, kSlotLadrix[0], kSlotLadrix[1],
-                                    {.artikel = kLadrixSatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
+                                    {.artikel = zelvaro_rules::kArtikelLadesatz, .menge = aktive, .folge = zelvaro_rules::kArtikelMengeMasseFlag});
 }
 
 // An option that belongs to one base type: kept with its value, and from the element's sixth run on its key goes
