@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 namespace zelvaro_bench {
 
@@ -181,6 +184,40 @@ GeneratedPlan GeneratePlan(std::size_t products) {
     if (!group.empty()) writer.Group(group);
     if (!memberGroup.empty()) writer.Group(memberGroup);
     plan.json = writer.Document();
+    return plan;
+}
+
+GeneratedPlan RealisticPlan(std::size_t products, const std::string& events) {
+    const std::string command = "python3 " ZELVARO_BENCH_DIR "/gen_plan_real.py " + std::to_string(products) +
+                                " --real 0.6 --events " + events + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
+    GeneratedPlan plan;
+    char buffer[1 << 16];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) plan.json.append(buffer, n);
+    if (pclose(pipe) != 0 || plan.json.empty()) throw std::runtime_error("the plan generator failed: " + command);
+    const nlohmann::json doc = nlohmann::json::parse(plan.json);
+    constexpr long kFirstProductClass = 7000000;
+    constexpr long kPanelCarcass = 7900112;
+    for (const nlohmann::json& obj : doc.at("objects")) {
+        const long classId = obj.value("class", 0L);
+        if (classId >= kFirstProductClass) {
+            const std::string guid = obj.at("guid").get<std::string>();
+            plan.products.push_back(guid);
+            if (obj.at("pos").at(2).get<double>() == 0.0) {
+                plan.rowElements.push_back(guid);
+                const auto strings = obj.find("strings");
+                if (classId == kPanelCarcass && strings != obj.end() && strings->value("10500", "") == "BLK") {
+                    plan.panelCarcasses.push_back(guid);
+                }
+            }
+        } else if (obj.contains("children")) {
+            // A combination: its wall units are products.
+            for (const nlohmann::json& child : obj.at("children")) {
+                if (child.value("class", 0L) >= kFirstProductClass) plan.products.push_back(child.at("guid"));
+            }
+        }
+    }
     return plan;
 }
 

@@ -19,6 +19,13 @@ struct GeneratedPlan {
 // A plan with the given number of products (combination members and stacked elements count as products).
 GeneratedPlan GeneratePlan(std::size_t products);
 
+// A realistic plan of the given number of products made by gen_plan_real.py (about 60 % of the row elements are
+// products of the lines as the examples plan them, with their children; 8 to 9 scene objects per product after the
+// first evaluation), without events unless events names a kind of the script's --events. Its products are the
+// factory-made objects at the top of the scene and in combinations, its row elements those standing on the floor,
+// its panel carcasses those of program BLK.
+GeneratedPlan RealisticPlan(std::size_t products, const std::string& events = "none");
+
 // The catalogue of the examples folder, as text.
 std::string ExampleCatalogue();
 

@@ -2,9 +2,18 @@
 // reports its complexity over the plan sizes.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
@@ -21,8 +30,6 @@ using atrivo::StandIn;
 using zelvaro_bench::GeneratedPlan;
 
 const std::vector<std::int64_t> kSizes = {1000, 3000, 10000};
-// Panel carcasses deleted per loaded plan in BM_DeletePanelCarcass.
-constexpr std::size_t kPanelCarcassDeletes = 10;
 
 StandIn& Host() {
     static StandIn& host = [] () -> StandIn& {
@@ -42,10 +49,17 @@ StandIn& Host() {
     return host;
 }
 
+// Realistic plans (gen_plan_real.py); ZELVARO_BENCH_SIMPLE_PLANS=1 takes the plain rows of PlanGenerator.cpp.
 const GeneratedPlan& Plan(std::int64_t size) {
     static std::map<std::int64_t, GeneratedPlan> plans;
     auto it = plans.find(size);
-    if (it == plans.end()) it = plans.emplace(size, zelvaro_bench::GeneratePlan(static_cast<std::size_t>(size))).first;
+    if (it == plans.end()) {
+        const char* simple = std::getenv("ZELVARO_BENCH_SIMPLE_PLANS");
+        const auto products = static_cast<std::size_t>(size);
+        it = plans.emplace(size, simple != nullptr && *simple == '1' ? zelvaro_bench::GeneratePlan(products)
+                                                                     : zelvaro_bench::RealisticPlan(products))
+                 .first;
+    }
     return it->second;
 }
 
@@ -97,50 +111,135 @@ void BM_FirstEvaluation(benchmark::State& state) {
     Finish(state);
 }
 
+// Host calls per product of the recalculations timed: reported when the stand-in counts them (a build with
+// ZELVARO_COUNT_HOST_CALLS).
+void ReportHostCalls(benchmark::State& state, std::uint64_t before, std::size_t products) {
+    const std::uint64_t calls = Host().HostCallCount() - before;
+    if (calls == 0 || state.iterations() == 0 || products == 0) return;
+    state.counters["host_calls_per_product"] =
+        static_cast<double>(calls) / static_cast<double>(state.iterations()) / static_cast<double>(products);
+}
+
 void BM_FullRecalculation(benchmark::State& state) {
-    LoadEvaluated(state);
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    const std::uint64_t calls = Host().HostCallCount();
     for (auto _ : state) Host().Recalculate();
+    ReportHostCalls(state, calls, plan.products.size());
     Finish(state);
 }
 
 void BM_RecalculationWithNeighbourRefresh(benchmark::State& state) {
     const GeneratedPlan& plan = LoadEvaluated(state);
+    const std::uint64_t calls = Host().HostCallCount();
     for (auto _ : state) {
         Host().Recalculate();
         RefreshAllNeighbours(plan);
     }
+    ReportHostCalls(state, calls, plan.products.size());
     Finish(state);
 }
 
-// Drops the second element of the first row back onto the right side of the first one, again and again.
+// The runner in a fresh process on the realistic plan, as a user runs it: plug-ins and catalogue, load, the first
+// evaluation, the result written. The time is the child's CPU time (user and system); counters: its wall time and
+// its peak resident memory.
+void BM_RunnerFreshProcess(benchmark::State& state) {
+    const std::string planPath = "/tmp/zelvaro_bench_plan_" + std::to_string(state.range(0)) + ".json";
+    const std::string outPath = "/tmp/zelvaro_bench_result_" + std::to_string(state.range(0)) + ".json";
+    {
+        std::ofstream out(planPath, std::ios::binary | std::ios::trunc);
+        out << Plan(state.range(0)).json;
+    }
+    std::string catalogue = ZELVARO_EXAMPLES_DIR "/catalogue.json";
+    std::vector<std::string> args = {ATRIVO_RUN_PATH, "--quiet", "--catalogue", catalogue, "--out", outPath, planPath};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    double wall = 0.0;
+    long peakKiB = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the runner");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the runner failed");
+            break;
+        }
+        const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+        state.SetIterationTime(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+        peakKiB = std::max(peakKiB, usage.ru_maxrss);
+    }
+    if (state.iterations() > 0) {
+        state.counters["wall_ms"] = 1000.0 * wall / static_cast<double>(state.iterations());
+        state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    }
+    std::remove(planPath.c_str());
+    std::remove(outPath.c_str());
+    Finish(state);
+}
+
+// The objects of a list found in the loaded scene, in list order.
+std::vector<CPO_QV*> ObjectsOf(const std::vector<std::string>& guids) {
+    std::vector<CPO_QV*> out;
+    out.reserve(guids.size());
+    for (const std::string& guid : guids) {
+        if (CPO_QV* obj = ObjectOf(guid)) out.push_back(obj);
+    }
+    return out;
+}
+
+// Every iteration drops another row element right or left of another one far from it in the plan, so that every
+// drop moves an element to a new place.
 void BM_Drop(benchmark::State& state) {
     const GeneratedPlan& plan = LoadEvaluated(state);
-    CPO_QV* hit = ObjectOf(plan.rowElements.at(0));
-    CPO_QV* dropped = ObjectOf(plan.rowElements.at(1));
-    const QvPoint3 at(hit->GetDimX(), 0.0, 0.0);
-    for (auto _ : state) Host().Drop(dropped, hit, 8, QvPoint3(hit->GetDimX(), 0.0, 0.0), 0, at, 0.0);
-    Finish(state);
-}
-
-// One step of a depth drag on an element in the middle of the plan, forth and back in turns.
-void BM_DragStep(benchmark::State& state) {
-    const GeneratedPlan& plan = LoadEvaluated(state);
-    CPO_QV* obj = ObjectOf(plan.rowElements.at(plan.rowElements.size() / 2));
-    double dy = 10.0;
+    const std::vector<CPO_QV*> elements = ObjectsOf(plan.rowElements);
+    const std::size_t n = elements.size();
+    std::size_t i = 0;
     for (auto _ : state) {
-        atrivo::DragStep step;
-        step.move = QvPoint3(0.0, dy, 0.0);
-        Host().Drag(obj, 3000, {step});
-        dy = -dy;
+        CPO_QV* dropped = elements[(2 * i) % n];
+        CPO_QV* hit = elements[(2 * i + 1 + n / 2) % n];
+        if (hit == dropped) hit = elements[(2 * i + 1) % n];
+        const QvLong side = i % 2 == 0 ? 8 : 4;
+        const QvPoint3 at(hit->GetPosX() + (side == 8 ? hit->GetDimX() + 10.0 : -dropped->GetDimX() - 10.0),
+                          hit->GetPosY() - 600.0, 0.0);
+        Host().Drop(dropped, hit, side, QvPoint3(0.0, 0.0, 0.0), 0, at, 0.0);
+        ++i;
     }
     Finish(state);
 }
 
-// One evaluation event of an element in the middle of the plan.
+// One drag event of one step on the height handle of another panel carcass each iteration, growing and shrinking
+// it by turns: every step changes a size.
+void BM_DragStep(benchmark::State& state) {
+    const GeneratedPlan& plan = LoadEvaluated(state);
+    const std::vector<CPO_QV*> carcasses = ObjectsOf(plan.panelCarcasses);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        CPO_QV* obj = carcasses[i % carcasses.size()];
+        atrivo::DragSpec spec;
+        spec.pickCode = 3001;
+        spec.hasDownPoint = true;
+        spec.downPoint = QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ());
+        atrivo::DragStep step;
+        step.move = QvPoint3(0.0, 0.0, (i / carcasses.size()) % 2 == 0 ? 60.0 : -60.0);
+        Host().Drag(obj, spec, {step});
+        ++i;
+    }
+    Finish(state);
+}
+
+// One evaluation event of another product each iteration.
 void BM_Run(benchmark::State& state) {
     const GeneratedPlan& plan = LoadEvaluated(state);
-    CPO_QV* obj = ObjectOf(plan.rowElements.at(plan.rowElements.size() / 2));
-    for (auto _ : state) Host().RunEvent(obj);
+    const std::vector<CPO_QV*> products = ObjectsOf(plan.products);
+    std::size_t i = 0;
+    for (auto _ : state) Host().RunEvent(products[(i++ * 7919) % products.size()]);
     Finish(state);
 }
 
@@ -159,23 +258,26 @@ void BM_Delete10Percent(benchmark::State& state) {
     Finish(state);
 }
 
-// Delete events of single panel carcasses from the middle of the plan; counter `per_delete`: CPU time of one.
+// One delete event of another panel carcass each iteration, from the middle of the plan outwards; the plan is
+// loaded again (untimed) when half of them are gone.
 void BM_DeletePanelCarcass(benchmark::State& state) {
-    std::size_t deletes = 0;
+    std::vector<CPO_QV*> victims;
+    std::size_t next = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const GeneratedPlan& plan = LoadEvaluated(state);
-        std::vector<CPO_QV*> victims;
-        for (std::size_t i = plan.panelCarcasses.size() / 2;
-             i < plan.panelCarcasses.size() && victims.size() < kPanelCarcassDeletes; ++i) {
-            if (CPO_QV* obj = ObjectOf(plan.panelCarcasses[i])) victims.push_back(obj);
+        if (next == victims.size()) {
+            state.PauseTiming();
+            const GeneratedPlan& plan = LoadEvaluated(state);
+            victims.clear();
+            const std::size_t n = plan.panelCarcasses.size();
+            for (std::size_t k = 0; k < n / 2; ++k) {
+                const std::size_t at = k % 2 == 0 ? n / 2 + k / 2 : n / 2 - 1 - k / 2;
+                if (CPO_QV* obj = ObjectOf(plan.panelCarcasses[at])) victims.push_back(obj);
+            }
+            next = 0;
+            state.ResumeTiming();
         }
-        state.ResumeTiming();
-        for (CPO_QV* obj : victims) Host().DeleteObject(obj);
-        deletes += victims.size();
+        Host().DeleteObject(victims[next++]);
     }
-    state.counters["per_delete"] =
-        benchmark::Counter(static_cast<double>(deletes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Finish(state);
 }
 
@@ -288,7 +390,8 @@ ZELVARO_SIZES(BM_Drop);
 ZELVARO_SIZES(BM_DragStep);
 ZELVARO_SIZES(BM_Run);
 ZELVARO_SIZES(BM_Delete10Percent);
-BENCHMARK(BM_DeletePanelCarcass)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(5);
+ZELVARO_SIZES(BM_DeletePanelCarcass);
+BENCHMARK(BM_RunnerFreshProcess)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseManualTime()->Complexity();
 ZELVARO_SIZES(BM_WriteResult);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);

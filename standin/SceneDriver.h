@@ -2,6 +2,7 @@
 // environment and the outputs the host records per object.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -125,6 +126,9 @@ public:
     CPO_QV* ChildInSlot(const CPO_QV* parent, QvLong first, QvLong second) const;
     // The current article of the information centre (CQvInfoCenter::SetArtikel), "" before the first.
     std::string CurrentArticle() const;
+    // Calls into the host's classes from outside the stand-in (the plug-in's calls, a driver's) since the process
+    // started. Counted only by a stand-in built with ZELVARO_COUNT_HOST_CALLS (for the benchmarks); 0 otherwise.
+    std::uint64_t HostCallCount() const;
 
 protected:
     SceneDriver() = default;
