@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <limits>
 
 #include "standin/HostKinds.h"
@@ -77,7 +78,9 @@ void InsertChild(CPO_QV* parent, CPO_QV* child) {
     auto& children = Data(parent).children;
     const CPO_QV* container = AppData().generatedParts;
     if (container && parent == AppData().scene && child != container) {
-        children.insert(std::find(children.begin(), children.end(), container), child);
+        // The container is the scene root's last child as a rule: looked for from the back.
+        const auto at = std::find(children.rbegin(), children.rend(), container);
+        children.insert(at == children.rend() ? children.end() : std::prev(at.base()), child);
     } else {
         children.push_back(child);
     }

@@ -33,7 +33,7 @@ KeyIndexMap& TheIndex() {
 // object that is gone. Key changes are noted at once, so that a search reads no object and deleting objects from a
 // plan costs no walk.
 struct WalkList {
-    std::uint64_t stamp = 0;
+    std::uint64_t stamp = 0;  // the scene walk's version the list was made for
     QvLong key = 0;  // none yet
     std::vector<CPO_QV*> objects;
     std::vector<QvLong> levels;
@@ -56,7 +56,7 @@ void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
 // The walk list of the current numbering, telling the holders of key.
 const WalkList& CurrentWalkList(QvLong key) {
     WalkList& list = TheWalkList();
-    const std::uint64_t stamp = SceneWalkNumbering();
+    const std::uint64_t stamp = SceneWalkVersion();
     if (list.stamp != stamp || list.objects.empty()) {
         // The objects still listed are live (a destroyed one left a hole): they give up their entries.
         for (CPO_QV* obj : list.objects) {

@@ -192,9 +192,12 @@ struct CPO_QV_Data {
     // The catalogue look-ups' resolution of the object's strings 10499 to 10501.
     atrivo::detail::CatalogueBinding catalogueBinding;
 
-    // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering.
+    // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering:
+    // labels ordered as the walk, with room between them for objects that join later. walkEnd is above every label of
+    // the object's subtree and at most the label of the object that follows the subtree in the walk.
     std::uint64_t walkStamp = 0;
-    std::size_t walkPos = 0;
+    std::uint64_t walkPos = 0;
+    std::uint64_t walkEnd = 0;
     // The object's entry in the key search's walk list (KeyIndex.cpp), kNoWalkListEntry when it has none.
     std::size_t keyWalkEntry = atrivo::detail::kNoWalkListEntry;
 };

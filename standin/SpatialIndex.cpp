@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -42,13 +44,20 @@ struct Index {
     std::vector<CPO_QV*> found;  // the last probe's candidates
     std::unordered_set<CPO_QV*> moved;
 
-    // The numbering of the scene walk in force; renumbered before a probe after the tree changed, or before a
-    // look-up that meets an object which joined since.
+    // The numbering of the scene walk in force; renumbered before a look-up after the tree was reordered or a gap
+    // between two labels ran out. A leaf that joins takes a label between its neighbours in the walk at once.
     std::uint64_t walkStamp = 0;
-    std::size_t walkCount = 0;
+    std::uint64_t walkCount = 0;
     bool walkStale = true;
-    std::unordered_set<const CPO_QV*> joined;
+    // Counts every change of the walk's membership by a join or a numbering, for lists kept in walk order.
+    std::uint64_t walkVersion = 0;
 };
+
+// Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
+// predecessor's label plus a share of the gap to its successor, so that hundreds of children appended one after
+// another, and the children later appended below each of them, fit into one gap before the walk is numbered again.
+constexpr std::uint64_t kLabelGap = std::uint64_t{1} << 40;
+constexpr std::uint64_t kJoinShare = 32;
 
 Index& TheIndex() {
     static auto* index = new Index();  // lives as long as the process, like the host state
@@ -173,34 +182,45 @@ void TakeMoved(Index& index) {
 void Number(Index& index, const CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
     d.walkStamp = index.walkStamp;
-    d.walkPos = index.walkCount++;
+    d.walkPos = index.walkCount;
+    index.walkCount += kLabelGap;
     for (const CPO_QV* child : d.children) Number(index, child);
+    d.walkEnd = index.walkCount;
 }
 
 void Renumber(Index& index) {
     ++index.walkStamp;
-    index.walkCount = 0;
+    ++index.walkVersion;
+    index.walkCount = kLabelGap;
     Number(index, AppData().scene);
     index.walkStale = false;
-    // A fresh set rather than clear(), as for the moved objects.
-    if (!index.joined.empty()) index.joined = {};
 }
 
-// Renumbers when the tree changed or one of the objects joined since the last numbering.
-template <class Objects>
-void RenumberForLookUp(Index& index, const Objects& objects) {
-    if (index.walkStale) {
-        Renumber(index);
-        return;
-    }
-    if (index.joined.empty()) return;
-    for (const CPO_QV* obj : objects) {
-        if (index.joined.count(obj) != 0) {
-            Renumber(index);
-            return;
+// The last object of the subtree in the walk.
+CPO_QV* LastInWalk(CPO_QV* obj) {
+    while (!Data(obj).children.empty()) obj = Data(obj).children.back();
+    return obj;
+}
+
+#ifndef NDEBUG
+// Checked builds prove every probe's order against a fresh walk of the scene.
+void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
+    std::unordered_map<const CPO_QV*, std::size_t> at;
+    std::size_t step = 0;
+    const auto visit = [&](const auto& self, const CPO_QV* obj) -> void {
+        at.emplace(obj, step++);
+        for (const CPO_QV* child : Data(obj).children) self(self, child);
+    };
+    visit(visit, AppData().scene);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto it = at.find(found[i]);
+        if (it == at.end() || (i > 0 && at.at(found[i - 1]) >= it->second)) {
+            std::fprintf(stderr, "contact candidates: the scene-walk labels differ from the walk at candidate %zu\n", i);
+            std::abort();
         }
     }
 }
+#endif
 
 }  // namespace
 
@@ -209,24 +229,60 @@ void SpatialMarkMoved(CPO_QV* obj) { TheIndex().moved.insert(obj); }
 void SpatialForget(const CPO_QV* obj) {
     Index& index = TheIndex();
     index.moved.erase(const_cast<CPO_QV*>(obj));
-    index.joined.erase(obj);
     Remove(index, obj);
 }
 
 void SpatialTreeChanged() { TheIndex().walkStale = true; }
 
-void SpatialLeafJoined(CPO_QV* obj) { TheIndex().joined.insert(obj); }
+void SpatialLeafJoined(CPO_QV* obj) {
+    Index& index = TheIndex();
+    if (index.walkStale) return;  // the next look-up numbers the whole walk
+    CPO_QV_Data& d = Data(obj);
+    if (d.parent == nullptr) return;
+    const CPO_QV_Data& pd = Data(d.parent);
+    if (pd.walkStamp != index.walkStamp) return;  // outside the numbered scene tree
+    ++index.walkVersion;
+    // A child is appended, or (in the scene root) put in front of the generated-parts container, the last child.
+    const std::vector<CPO_QV*>& siblings = pd.children;
+    std::size_t at = siblings.size();
+    for (std::size_t i = siblings.size(); i-- > 0;) {
+        if (siblings[i] == obj) {
+            at = i;
+            break;
+        }
+    }
+    if (at == siblings.size()) return;
+    CPO_QV* const pred = at == 0 ? d.parent : LastInWalk(siblings[at - 1]);
+    const std::uint64_t from = Data(pred).walkPos;
+    const std::uint64_t to = at + 1 < siblings.size() ? Data(siblings[at + 1]).walkPos : pd.walkEnd;
+    if (Data(pred).walkStamp != index.walkStamp ||
+        (at + 1 < siblings.size() && Data(siblings[at + 1]).walkStamp != index.walkStamp) || to <= from + 1) {
+        index.walkStale = true;
+        return;
+    }
+    d.walkStamp = index.walkStamp;
+    d.walkPos = from + std::max<std::uint64_t>(1, (to - from) / kJoinShare);
+    d.walkEnd = to;
+    // The objects that ended their subtrees' walk just before the new leaf are now followed by it.
+    if (at > 0) {
+        for (CPO_QV* o = siblings[at - 1];; o = Data(o).children.back()) {
+            Data(o).walkEnd = d.walkPos;
+            if (Data(o).children.empty()) break;
+        }
+    }
+}
 
 std::uint64_t SceneWalkNumbering() {
     Index& index = TheIndex();
-    if (index.walkStale || !index.joined.empty()) Renumber(index);
+    if (index.walkStale) Renumber(index);
     return index.walkStamp;
 }
 
-std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects) {
-    Index& index = TheIndex();
-    RenumberForLookUp(index, objects);
-    return index.walkStamp;
+std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>&) { return SceneWalkNumbering(); }
+
+std::uint64_t SceneWalkVersion() {
+    SceneWalkNumbering();
+    return TheIndex().walkVersion;
 }
 
 void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
@@ -264,12 +320,15 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
         for (const auto& [obj, e] : index.entries) meet(e.get());
     }
     if (found.empty()) return found;
-    RenumberForLookUp(index, found);
+    if (index.walkStale) Renumber(index);
     std::erase_if(found, [&](const CPO_QV* obj) { return Data(obj).walkStamp != index.walkStamp; });
     if (found.size() > 1) {
         std::sort(found.begin(), found.end(),
                   [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
     }
+#ifndef NDEBUG
+    CheckWalkOrder(found);
+#endif
     return found;
 }
 

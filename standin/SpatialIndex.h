@@ -26,19 +26,20 @@ void SpatialMarkMoved(CPO_QV* obj);
 // The object leaves the index (it is destroyed).
 void SpatialForget(const CPO_QV* obj);
 // A child list was reordered or an object with children was inserted: the scene walk is renumbered before the next
-// probe. (A child that leaves changes the order of no other object.)
+// look-up. (A child that leaves changes the order of no other object.)
 void SpatialTreeChanged();
-// A new object without children joined a child list: the objects numbered so far keep their order among
-// themselves, so the walk is renumbered only once a look-up meets the new object.
+// A new object without children joined a child list: it takes a label between its neighbours in the walk at once,
+// and the others keep theirs (the walk is renumbered only when the gap there ran out).
 void SpatialLeafJoined(CPO_QV* obj);
 
-// The numbering of the scene walk in force (renumbered first when the tree changed or an object joined since):
-// every object linked in the scene tree carries it as walkStamp, with its position in the walk as walkPos. An object
-// that leaves its parent loses it at once.
+// The numbering of the scene walk in force (renumbered first when the tree was reordered since): every object
+// linked in the scene tree carries it as walkStamp, with its label in the walk as walkPos. An object that leaves its
+// parent loses it at once.
 std::uint64_t SceneWalkNumbering();
-// The same for a look-up among some objects only: renumbered first when the tree changed, or when one of those
-// objects joined a child list since the last numbering.
+// The same, for a look-up among some objects only.
 std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects);
+// Changes whenever an object joined the walk or the walk was numbered again (after SceneWalkNumbering).
+std::uint64_t SceneWalkVersion();
 void LeftTheTree(CPO_QV* obj);
 
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order

@@ -1,6 +1,9 @@
 // Trees, GUIDs, host keys, children by slot and key searches of the stand-in.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "tests/support/ClassIds.h"
 #include "tests/support/TestObjects.h"
 #include "host/GrivetDLL.h"
@@ -170,6 +173,41 @@ TEST_F(TreeTest, SceneSearchesForACommonKeyFollowKeysInsertionsAndDeletionsInWal
     EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, late, second, secondChild, third})) << "a new leaf in its place";
     Host().DeleteObject(second);
     EXPECT_EQ(scene(1), (std::vector<CPO_QV*>{first, third}));
+}
+
+// A leaf that joins the scene takes its place in the walk between its neighbours at once: the objects numbered
+// before keep their numbering, so the look-ups between the joins of an evaluation never walk the whole scene.
+TEST_F(TreeTest, LeavesJoiningTheSceneKeepTheWalkNumberingOfTheOthers) {
+    CPO_QV* first = PlaceBox({});
+    CPO_QV* child = PlaceBox({.parent = first});
+    CPO_QV* second = PlaceBox({});
+    Host().GeneratedPartsContainer();
+    for (CPO_QV* o : {first, child, second}) o->AddKey(558);
+    CSearchLOList list;
+    list.SearchKey(Scene(), 558, 16);  // numbers the walk
+    const auto stampOf = [](const CPO_QV* o) { return o->StandInData()->walkStamp; };
+    const auto posOf = [](const CPO_QV* o) { return o->StandInData()->walkPos; };
+    const std::uint64_t stamp = stampOf(first);
+    ASSERT_NE(stamp, 0u);
+
+    // Appended under a product, in front of the generated-parts container, under a new leaf, and many after one
+    // another at the same place.
+    CPO_QV* underFirst = PlaceBox({.parent = first});
+    CPO_QV* atTheRoot = PlaceBox({});
+    CPO_QV* nested = PlaceBox({.parent = underFirst});
+    std::vector<CPO_QV*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(PlaceBox({.parent = child}));
+    std::vector<CPO_QV*> walk = {first, child};
+    walk.insert(walk.end(), row.begin(), row.end());
+    walk.insert(walk.end(), {underFirst, nested, second, atTheRoot});
+    for (CPO_QV* o : walk) o->AddKey(558);
+    list.SearchKey(Scene(), 558, 16);
+    EXPECT_EQ(Found(list), walk);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        EXPECT_EQ(stampOf(walk[i]), stamp) << "entry " << i << " was numbered again";
+        if (i > 0) EXPECT_LT(posOf(walk[i - 1]), posOf(walk[i])) << "entry " << i;
+    }
+    EXPECT_LT(posOf(atTheRoot), posOf(Host().GeneratedPartsContainer()));
 }
 
 TEST_F(TreeTest, SceneSearchesDoNotReachTheManagementObject) {
