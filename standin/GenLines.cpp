@@ -136,6 +136,7 @@ struct WantedLine {
     double height = 0.0;
     double maxLength = 0.0;
     std::vector<GenlineOwnerStretch> owners;
+    std::vector<CPO_QV*> ownerObjects;  // the owners of the stretches, in line order
 };
 
 struct PieceSpan {
@@ -208,11 +209,13 @@ std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container)
     return owners;
 }
 
-std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners) {
+// The stretches of the owners' key requests; report = false looks without reporting a request that makes none.
+std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners, bool report = true) {
     std::vector<Stretch> out;
     for (CPO_QV* owner : owners) {
         for (const CGenLines::KeyRequest& r : Data(owner).genLines.KeyRequests()) {
             if (r.stretchEnd - r.stretchStart < kShortestStretch) {
+                if (!report) continue;
                 g_reported = true;
                 TraceReport("StandIn::GeneratedLines", "line \"" + r.key + "\" of " + Describe(owner) +
                                                            " has no length; no line made");
@@ -363,6 +366,7 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
         for (const Stretch* s = &first; s && guard <= static_cast<int>(stretches.size()); ++guard) {
             w.owners.push_back(GenlineOwnerStretch{s->owner->GetGUID(), Dot(Minus(s->start, w.start), first.direction),
                                                    Dot(Minus(s->end, w.start), first.direction)});
+            w.ownerObjects.push_back(s->owner);
             w.end = s->end;
             s = s->next >= 0 ? &stretches[static_cast<std::size_t>(s->next)] : nullptr;
         }
@@ -387,6 +391,7 @@ void WantRecordLines(const std::vector<CPO_QV*>& owners, std::vector<WantedLine>
             const std::string base = "R|" + w.key + "|" + std::to_string(w.lineClass) + "|" + owner->GetGUID();
             w.identity = base + "|" + std::to_string(ordinal[base]++);
             w.owners.push_back(GenlineOwnerStretch{owner->GetGUID(), 0.0, LineLength(w)});
+            w.ownerObjects.push_back(owner);
             out.push_back(std::move(w));
         }
     }
@@ -663,7 +668,11 @@ struct OwnerInputs {
     std::vector<std::uint64_t> numbers;
     std::string texts;
     std::vector<std::string> firstOf;  // the keys of the key lines that start on the owner, in line order
-    std::uint64_t expansion = 0;       // the full expansion that read them
+    std::uint64_t expansion = 0;       // the expansion that read them
+    // Not compared: the identities of the lines the owner took part in, and the world start and end of each of its
+    // stretches, as that expansion made them.
+    std::vector<std::string> lines;
+    std::vector<QvPoint3> points;
     bool operator==(const OwnerInputs& other) const {
         return numbers == other.numbers && texts == other.texts && firstOf == other.firstOf;
     }
@@ -671,11 +680,100 @@ struct OwnerInputs {
         numbers.clear();
         texts.clear();
         firstOf.clear();
+        lines.clear();
+        points.clear();
     }
     void Text(const std::string& text) {
         numbers.push_back(text.size());
         texts += text;
     }
+};
+
+// Where the stretches of the owners started and ended at the last expansion: cells of 16 mm, so that the owners
+// whose stretches may join one that changed are found without a look at the others. A point that is no finite
+// number is near everything.
+class NearPoints {
+public:
+    void Add(const CPO_QV* owner, const QvPoint3& p) {
+        Cell c;
+        if (CellOf(p, 0.0, c)) {
+            m_cells[Pack(c)].push_back(owner);
+        } else {
+            m_anywhere.push_back(owner);
+        }
+    }
+    void Remove(const CPO_QV* owner, const QvPoint3& p) {
+        Cell c;
+        if (!CellOf(p, 0.0, c)) {
+            EraseOne(m_anywhere, owner);
+            return;
+        }
+        const auto it = m_cells.find(Pack(c));
+        if (it == m_cells.end()) return;
+        EraseOne(it->second, owner);
+        if (it->second.empty()) m_cells.erase(it);
+    }
+    void Clear() {
+        m_cells = {};
+        m_anywhere.clear();
+    }
+    // Visits the owners with a start or an end within the join distance of p (and some a little farther).
+    template <class Visit>
+    void Near(const QvPoint3& p, Visit&& visit) const {
+        for (const CPO_QV* owner : m_anywhere) visit(owner);
+        Cell low;
+        Cell high;
+        if (!CellOf(p, -kReach, low) || !CellOf(p, kReach, high)) {
+            for (const auto& [cell, owners] : m_cells) {
+                for (const CPO_QV* owner : owners) visit(owner);
+            }
+            return;
+        }
+        for (std::int64_t x = low[0]; x <= high[0]; ++x) {
+            for (std::int64_t y = low[1]; y <= high[1]; ++y) {
+                for (std::int64_t z = low[2]; z <= high[2]; ++z) {
+                    const auto it = m_cells.find(Pack({x, y, z}));
+                    if (it == m_cells.end()) continue;
+                    for (const CPO_QV* owner : it->second) visit(owner);
+                }
+            }
+        }
+    }
+
+private:
+    using Cell = std::array<std::int64_t, 3>;
+    static constexpr double kCellSize = 16.0;
+    static constexpr double kReach = 2.0 * kJoinDistance;
+    static constexpr double kCap = 1e6;  // cell numbers, far beyond any plan's extent
+
+    static bool CellOf(const QvPoint3& p, double shift, Cell& cell) {
+        const double coords[3] = {p.x, p.y, p.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            if (!std::isfinite(coords[axis])) return false;
+            cell[axis] =
+                static_cast<std::int64_t>(std::clamp(std::floor((coords[axis] + shift) / kCellSize), -kCap, kCap));
+        }
+        return true;
+    }
+    static std::uint64_t Pack(const Cell& c) {
+        const auto field = [](std::int64_t v) { return static_cast<std::uint64_t>(v + static_cast<std::int64_t>(kCap)); };
+        return field(c[0]) << 42 | field(c[1]) << 21 | field(c[2]);
+    }
+    static void EraseOne(std::vector<const CPO_QV*>& list, const CPO_QV* owner) {
+        const auto at = std::find(list.begin(), list.end(), owner);
+        if (at == list.end()) return;
+        *at = list.back();
+        list.pop_back();
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<const CPO_QV*>> m_cells;
+    std::vector<const CPO_QV*> m_anywhere;
+};
+
+// A line of the last expansion: its owners in line order and the line object.
+struct LineRecord {
+    std::vector<const CPO_QV*> owners;
+    std::uint64_t serial = 0;
 };
 
 struct ExpansionWatch {
@@ -684,7 +782,12 @@ struct ExpansionWatch {
     std::uint64_t bindingEpoch = 0;
     std::unordered_set<const CPO_QV*> touched;       // objects whose own inputs may have changed
     std::unordered_set<const CPO_QV*> touchedBelow;  // objects whose subtree's inherited inputs may have changed
-    std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last full expansion
+    std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
+    std::unordered_map<std::string, LineRecord> lines;      // every line of the last expansions, by identity
+    NearPoints near;                                        // the stretch ends of every owner in inputs
+    // Owners of the lines the last expansion made, changed or ran: the next expansion looks at them again, as their
+    // lines' passes may have changed what the expansion writes.
+    std::unordered_set<const CPO_QV*> recheck;
 };
 
 // Empties a set of noted objects; a set that grew large in a full cycle lets go of its buckets, which clearing would
@@ -756,49 +859,107 @@ void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in
     in.numbers.push_back(Bits(w.height));
 }
 
-// Remembers what this full expansion read; the key lines are the first keyLines of wanted. Entries are refilled in
-// place, so that a steady plan allocates nothing here.
-void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<WantedLine>& wanted, std::size_t keyLines,
-                    std::uint64_t expansion) {
+// Forgets what the expansion knew of an owner's lines and stretch ends.
+void ForgetOwnerLines(ExpansionWatch& watch, const CPO_QV* owner, OwnerInputs& in) {
+    for (const QvPoint3& p : in.points) watch.near.Remove(owner, p);
+    in.points.clear();
+    in.lines.clear();
+}
+
+// Remembers what this expansion read of the owners it expanded (all of them when full; entries of owners not
+// expanded stay): their inputs, the lines made of them, their stretch ends. The key lines are the first keyLines of
+// wanted. Entries are refilled in place, so that a steady plan allocates little here.
+void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretch>& stretches,
+                    const std::vector<WantedLine>& wanted, std::size_t keyLines, std::uint64_t expansion, bool full) {
     ExpansionWatch& watch = Watch();
+    if (full) {
+        watch.near.Clear();
+        watch.lines.clear();
+    }
     for (CPO_QV* owner : owners) {
         OwnerInputs& in = watch.inputs[owner];
+        if (!full) ForgetOwnerLines(watch, owner, in);
         in.Clear();
         in.expansion = expansion;
         ReadOwnInputs(owner, in);
     }
+    for (const Stretch& st : stretches) {
+        OwnerInputs& in = watch.inputs[st.owner];
+        for (const QvPoint3& p : {st.start, st.end}) {
+            in.points.push_back(p);
+            watch.near.Add(st.owner, p);
+        }
+    }
     for (std::size_t i = 0; i < keyLines; ++i) {
         ReadFirstOwnerInputs(wanted[i].firstOwner, wanted[i].key, watch.inputs[wanted[i].firstOwner]);
     }
-    std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
+    for (const WantedLine& w : wanted) {
+        LineRecord& record = watch.lines[w.identity];
+        record.owners.assign(w.ownerObjects.begin(), w.ownerObjects.end());
+        for (CPO_QV* owner : w.ownerObjects) {
+            std::vector<std::string>& lines = watch.inputs[owner].lines;
+            if (lines.empty() || lines.back() != w.identity) lines.push_back(w.identity);
+        }
+    }
+    if (full) std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
 }
 
-// True when an expansion now would find what the last full one found, and that one changed nothing.
-bool NothingChangedSinceLastExpansion(const CPO_QV* scene, const CPO_QV* container) {
+// What the expansion at the end of this cycle has to do.
+enum class ExpansionPlan { Nothing, Some, All };
+
+// True when the owner's inputs differ from what the last expansion read of it.
+bool InputsDiffer(CPO_QV* owner, const OwnerInputs& last) {
+    OwnerInputs now;
+    ReadOwnInputs(owner, now);
+    for (const std::string& key : last.firstOf) ReadFirstOwnerInputs(owner, key, now);
+    return !(now == last);
+}
+
+// The line object whose subtree holds obj (obj inside the generated parts), null when none.
+const CPO_QV* LineAbove(const CPO_QV* obj) {
+    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
+        if (Data(o).genline.isLine) return o;
+    }
+    return nullptr;
+}
+
+// Decides what the expansion has to do: nothing when every noted object reads as the last expansion read it and
+// nothing is to be looked at again; some owners (seeds) when the noted changes name owners and lines the last
+// expansion knows; everything otherwise.
+ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::vector<const CPO_QV*>& seeds) {
     ExpansionWatch& watch = Watch();
-    if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return false;
+    if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return ExpansionPlan::All;
     for (const CPO_QV* top : watch.touchedBelow) {
         ForEachInTree(const_cast<CPO_QV*>(top), [&](CPO_QV* obj) { watch.touched.insert(obj); });
     }
     Forget(watch.touchedBelow);
     // Past a share of the owners, comparing costs about what expanding does.
-    if (watch.touched.size() > watch.inputs.size() / 4 + 16) return false;
+    if (watch.touched.size() > watch.inputs.size() / 4 + 16) return ExpansionPlan::All;
+    seeds.assign(watch.recheck.begin(), watch.recheck.end());
     for (const CPO_QV* obj : watch.touched) {
-        if (InsideGeneratedParts(obj)) return false;
+        if (InsideGeneratedParts(obj)) {
+            // A line or a piece of one changed: its owners are expanded again.
+            const CPO_QV* line = LineAbove(obj);
+            if (line == nullptr) return ExpansionPlan::All;
+            const auto known = watch.lines.find(Data(line).genline.identity);
+            if (known == watch.lines.end() || known->second.serial != Data(line).serial) {
+                // A line the expansion gave up, on its way out, is none of its business any more.
+                if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
+                return ExpansionPlan::All;
+            }
+            seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
+            continue;
+        }
         auto* owner = const_cast<CPO_QV*>(obj);
         const bool requesting = !Data(owner).genLines.Empty() && TakesPartInExpansion(owner, scene, container);
         const auto found = watch.inputs.find(obj);
         if (found == watch.inputs.end()) {
-            if (requesting) return false;
+            if (requesting) seeds.push_back(obj);
             continue;
         }
-        if (!requesting) return false;
-        OwnerInputs now;
-        ReadOwnInputs(owner, now);
-        for (const std::string& key : found->second.firstOf) ReadFirstOwnerInputs(owner, key, now);
-        if (!(now == found->second)) return false;
+        if (!requesting || InputsDiffer(owner, found->second)) seeds.push_back(obj);
     }
-    return true;
+    return seeds.empty() ? ExpansionPlan::Nothing : ExpansionPlan::Some;
 }
 
 }  // namespace
@@ -823,12 +984,30 @@ void GenlineInheritedInputsChanged(const CPO_QV* obj) {
 void GenlineTreeChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     if (watch.writing || watch.everything) return;
-    // A leaf outside the generated parts that was no owner changes no owner's place in the walk; when it becomes
-    // one, its requests are compared.
-    if (!Data(obj).children.empty() || InsideGeneratedParts(obj) || watch.inputs.count(obj) != 0) {
-        watch.everything = true;
-    } else {
-        watch.touched.insert(obj);
+    // A subtree outside the generated parts that holds no owner changes no owner's place in the walk, and no owner
+    // joins or leaves with it; an object of it with requests becomes an owner, whose requests are compared.
+    if (InsideGeneratedParts(obj)) {
+        // A line gained or lost pieces, or was flagged: that line's owners are expanded again; a change elsewhere in
+        // the container needs every line.
+        const CPO_QV* line = LineAbove(obj);
+        if (line == nullptr) {
+            watch.everything = true;
+        } else {
+            watch.touched.insert(line);
+        }
+        return;
+    }
+    std::vector<const CPO_QV*> pending{obj};
+    while (!pending.empty()) {
+        const CPO_QV* o = pending.back();
+        pending.pop_back();
+        if (watch.inputs.count(o) != 0) {
+            watch.everything = true;
+            return;
+        }
+        const CPO_QV_Data& d = Data(o);
+        if (o == obj || !d.genLines.Empty()) watch.touched.insert(o);
+        pending.insert(pending.end(), d.children.begin(), d.children.end());
     }
 }
 
@@ -874,9 +1053,61 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
 
 namespace {
 
-// The full expansion: every owner's requests into lines and pieces. True when it changed anything (a line made,
-// changed, given up or run, a piece made or gone) or reported anything.
-bool ExpandAll() {
+// Writes the wanted lines into the container: a line found by its identity is rewritten, a line of another class
+// given up for a new one; the lines whose parameters, owners or pieces changed are added to toRun. True when
+// anything changed.
+template <class FindLine>
+bool WriteWanted(CPO_QV* container, const std::vector<WantedLine>& wanted, std::uint64_t expansion,
+                 const FindLine& find, std::vector<CPO_QV*>& toRun) {
+    ExpansionWatch& watch = Watch();
+    bool changedAny = false;
+    for (const WantedLine& w : wanted) {
+        CPO_QV* line = find(w.identity);
+        if (line && line->m_lClassID != w.lineClass) {
+            line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            changedAny = true;
+            line = nullptr;
+        }
+        const bool isNew = line == nullptr;
+        if (isNew) line = MakeLine(container, w);
+        if (!line) continue;
+        GenlineState& g = Data(line).genline;
+        g.requestedIn = expansion;
+        watch.lines[w.identity].serial = Data(line).serial;
+        GenlineSignature signature = Signature(w);
+        bool changed = isNew || g.signature != signature;
+        g.signature = std::move(signature);
+        WriteLine(line, w);
+        changed = BuildChildren(line, w) || changed;
+        if (changed) toRun.push_back(line);
+    }
+    return changedAny;
+}
+
+// After writing: the owners of the lines to run are looked at again by the next expansion, which is full when
+// this one reported anything.
+void Settle(const std::vector<CPO_QV*>& toRun) {
+    ExpansionWatch& watch = Watch();
+    watch.recheck.clear();
+    for (CPO_QV* line : toRun) {
+        const auto known = watch.lines.find(Data(line).genline.identity);
+        if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
+    }
+    // A report is made again by every expansion: the next one is full.
+    watch.everything = g_reported;
+    watch.bindingEpoch = CatalogueBindingEpoch();
+    watch.writing = false;
+}
+
+void DispatchLines(const std::vector<CPO_QV*>& toRun) {
+    for (CPO_QV* line : toRun) {
+        if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
+    }
+}
+
+// The full expansion: every owner's requests into lines and pieces, written; the lines to run in toRun. True when
+// it changed anything (a line made, changed, given up or run, a piece made or gone) or reported anything.
+bool ExpandAll(std::vector<CPO_QV*>& toRun) {
     ExpansionWatch& watch = Watch();
     watch.writing = true;
     Forget(watch.touched);
@@ -897,29 +1128,15 @@ bool ExpandAll() {
         watch.everything = true;
         return true;
     }
-    bool changedAny = false;
-    std::vector<CPO_QV*> toRun;
+    RememberInputs(owners, stretches, wanted, keyLines, expansion, true);
     const std::unordered_map<std::string_view, CPO_QV*> existing = LinesByIdentity(container);
-    for (const WantedLine& w : wanted) {
-        const auto found = existing.find(w.identity);
-        CPO_QV* line = found == existing.end() ? nullptr : found->second;
-        if (line && line->m_lClassID != w.lineClass) {
-            line->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
-            changedAny = true;
-            line = nullptr;
-        }
-        const bool isNew = line == nullptr;
-        if (isNew) line = MakeLine(container, w);
-        if (!line) continue;
-        GenlineState& g = Data(line).genline;
-        g.requestedIn = expansion;
-        GenlineSignature signature = Signature(w);
-        bool changed = isNew || g.signature != signature;
-        g.signature = std::move(signature);
-        WriteLine(line, w);
-        changed = BuildChildren(line, w) || changed;
-        if (changed) toRun.push_back(line);
-    }
+    bool changedAny = WriteWanted(
+        container, wanted, expansion,
+        [&existing](const std::string& identity) {
+            const auto found = existing.find(identity);
+            return found == existing.end() ? nullptr : found->second;
+        },
+        toRun);
     for (CPO_QV* child : Data(container).children) {
         const CPO_QV_Data& d = Data(child);
         if (d.genline.isLine && d.genline.requestedIn != expansion) {
@@ -928,13 +1145,124 @@ bool ExpandAll() {
         }
     }
     changedAny = changedAny || !toRun.empty() || g_reported;
-    RememberInputs(owners, wanted, keyLines, expansion);
-    watch.everything = changedAny;
-    watch.bindingEpoch = CatalogueBindingEpoch();
-    watch.writing = false;
-    for (CPO_QV* line : toRun) {
-        if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
+    Settle(toRun);
+    return changedAny;
+}
+
+// The expansion of some owners only: the seeds, the owners of every line they took part in, and the owners whose
+// stretch ends lie within reach of theirs (before the change and now), closed over the same relations; no other
+// line can join, part or change with them. Their lines are made again as the full expansion makes them (the
+// stretches of the owners outside reach no continuation of theirs), in the same order; lines they made before and
+// want no more are given up. The lines to run go to toRun; true when anything changed.
+bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& toRun) {
+    ExpansionWatch& watch = Watch();
+    watch.writing = true;
+    Forget(watch.touched);
+    Forget(watch.touchedBelow);
+    g_reported = false;
+    const std::uint64_t expansion = ++g_expansions;
+    CQvMc_Data& app = AppData();
+    const CPO_QV* scene = app.scene;
+    const CPO_QV* container = app.generatedParts;
+
+    std::unordered_set<const CPO_QV*> reached;
+    std::vector<const CPO_QV*> pending(seeds.begin(), seeds.end());
+    std::unordered_set<std::string> before;  // identities of the lines the reached owners took part in
+    while (!pending.empty()) {
+        const CPO_QV* o = pending.back();
+        pending.pop_back();
+        if (!reached.insert(o).second) continue;
+        const auto visit = [&pending, &reached](const CPO_QV* near) {
+            if (reached.count(near) == 0) pending.push_back(near);
+        };
+        const auto known = watch.inputs.find(o);
+        if (known != watch.inputs.end()) {
+            for (const std::string& identity : known->second.lines) {
+                before.insert(identity);
+                const auto line = watch.lines.find(identity);
+                if (line != watch.lines.end()) {
+                    for (const CPO_QV* owner : line->second.owners) visit(owner);
+                }
+            }
+            for (const QvPoint3& p : known->second.points) watch.near.Near(p, visit);
+        }
+        auto* owner = const_cast<CPO_QV*>(o);
+        if (!Data(owner).genLines.Empty() && TakesPartInExpansion(owner, scene, container)) {
+            for (const Stretch& st : KeyStretches({owner}, false)) {
+                watch.near.Near(st.start, visit);
+                watch.near.Near(st.end, visit);
+            }
+        }
     }
+    const std::uint64_t numbering = SceneWalkNumbering();
+    std::vector<std::pair<std::uint64_t, CPO_QV*>> ordered;
+    std::vector<CPO_QV*> gone;
+    for (const CPO_QV* o : reached) {
+        auto* owner = const_cast<CPO_QV*>(o);
+        const CPO_QV_Data& d = Data(owner);
+        if (!d.genLines.Empty() && d.walkStamp == numbering && TakesPartInExpansion(owner, scene, container)) {
+            ordered.emplace_back(d.walkPos, owner);
+        } else {
+            gone.push_back(owner);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<CPO_QV*> owners;
+    owners.reserve(ordered.size());
+    for (const auto& entry : ordered) owners.push_back(entry.second);
+
+    std::vector<WantedLine> wanted;
+    std::vector<Stretch> stretches = KeyStretches(owners);
+    WantKeyLines(stretches, wanted);
+    const std::size_t keyLines = wanted.size();
+    WantRecordLines(owners, wanted);
+
+    CPO_QV* lineContainer = wanted.empty() ? app.generatedParts : EnsureGeneratedPartsContainer();
+    if (!lineContainer && !wanted.empty()) {
+        watch.writing = false;
+        watch.everything = true;
+        return true;
+    }
+    // The owners that ask for no line any more leave the record; the lines of every reached owner are recorded
+    // anew.
+    for (CPO_QV* owner : gone) {
+        const auto known = watch.inputs.find(owner);
+        if (known == watch.inputs.end()) continue;
+        ForgetOwnerLines(watch, owner, known->second);
+        watch.inputs.erase(known);
+    }
+    for (const std::string& identity : before) {
+        const auto line = watch.lines.find(identity);
+        if (line != watch.lines.end()) line->second.owners.clear();
+    }
+    RememberInputs(owners, stretches, wanted, keyLines, expansion, false);
+    bool changedAny = WriteWanted(
+        lineContainer, wanted, expansion,
+        [&watch](const std::string& identity) -> CPO_QV* {
+            const auto known = watch.lines.find(identity);
+            if (known == watch.lines.end() || known->second.serial == 0) return nullptr;
+            CPO_QV* line = LiveObjectBySerial(known->second.serial);
+            if (line == nullptr) return nullptr;
+            const CPO_QV_Data& d = Data(line);
+            return d.genline.isLine && !d.flaggedForDeletion && !d.beingDeleted && d.genline.identity == identity
+                       ? line
+                       : nullptr;
+        },
+        toRun);
+    // Lines of the reached owners not wanted again are given up.
+    for (const std::string& identity : before) {
+        const auto line = watch.lines.find(identity);
+        if (line == watch.lines.end() || !line->second.owners.empty()) continue;
+        CPO_QV* obj = line->second.serial == 0 ? nullptr : LiveObjectBySerial(line->second.serial);
+        if (obj != nullptr && Data(obj).genline.isLine && Data(obj).genline.requestedIn != expansion &&
+            !Data(obj).flaggedForDeletion) {
+            obj->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            changedAny = true;
+        }
+        watch.lines.erase(line);
+    }
+    changedAny = changedAny || !toRun.empty() || g_reported;
+    Settle(toRun);
     return changedAny;
 }
 
@@ -970,20 +1298,45 @@ std::vector<std::string> GeneratedPartsState() {
 
 void ExpandGeneratedLines() {
     CQvMc_Data& app = AppData();
-    if (NothingChangedSinceLastExpansion(app.scene, app.generatedParts)) {
+    std::vector<const CPO_QV*> seeds;
+    const ExpansionPlan plan = PlanExpansion(app.scene, app.generatedParts, seeds);
+    std::vector<CPO_QV*> toRun;
+    if (plan == ExpansionPlan::All) {
+        ExpandAll(toRun);
+        DispatchLines(toRun);
+        return;
+    }
 #ifndef NDEBUG
-        // Checked builds prove the shortcut: the full expansion must leave every line and piece as it is.
-        const std::vector<std::string> before = GeneratedPartsState();
-        const bool changed = ExpandAll();
-        if (changed || GeneratedPartsState() != before) {
-            std::fprintf(stderr, "generated lines: the expansion left out would have changed the lines\n");
+    // Checked builds prove the shortcuts: after leaving the expansion out, or expanding some owners only, a full
+    // expansion must find every line and piece as it should be.
+    const auto proveAgainstFull = [](const char* what) {
+        const std::vector<std::string> state = GeneratedPartsState();
+        std::vector<CPO_QV*> more;
+        ExpandAll(more);
+        if (!more.empty() || GeneratedPartsState() != state) {
+            std::fprintf(stderr, "generated lines: %s would have changed the lines\n", what);
             std::abort();
         }
+    };
+#endif
+    if (plan == ExpansionPlan::Nothing) {
+#ifndef NDEBUG
+        proveAgainstFull("the expansion left out");
 #endif
         Forget(Watch().touched);
         return;
     }
-    ExpandAll();
+    ExpandSome(seeds, toRun);
+#ifndef NDEBUG
+    proveAgainstFull("the expansion of some owners");
+    // The full expansion found nothing to run: the partial one's lines are run.
+    Watch().recheck.clear();
+    for (CPO_QV* line : toRun) {
+        const auto known = Watch().lines.find(Data(line).genline.identity);
+        if (known != Watch().lines.end()) Watch().recheck.insert(known->second.owners.begin(), known->second.owners.end());
+    }
+#endif
+    DispatchLines(toRun);
 }
 
 }  // namespace atrivo::detail
@@ -1029,6 +1382,7 @@ void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     watch.touched.erase(obj);
     watch.touchedBelow.erase(obj);
+    watch.recheck.erase(obj);
     if (watch.inputs.erase(obj) != 0) watch.everything = true;
 }
 
