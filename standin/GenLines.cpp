@@ -940,13 +940,8 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         if (InsideGeneratedParts(obj)) {
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
-            if (line == nullptr) return ExpansionPlan::All;
-            const auto known = watch.lines.find(Data(line).genline.identity);
-            if (known == watch.lines.end() || known->second.serial != Data(line).serial) {
-                // A line the expansion gave up, on its way out, is none of its business any more.
-                if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
-                return ExpansionPlan::All;
-            }
+            const auto known = line == nullptr ? watch.lines.end() : watch.lines.find(Data(line).genline.identity);
+            if (known == watch.lines.end() || known->second.serial != Data(line).serial) return ExpansionPlan::All;
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
         }
@@ -987,14 +982,7 @@ void GenlineTreeChanged(const CPO_QV* obj) {
     // A subtree outside the generated parts that holds no owner changes no owner's place in the walk, and no owner
     // joins or leaves with it; an object of it with requests becomes an owner, whose requests are compared.
     if (InsideGeneratedParts(obj)) {
-        // A line gained or lost pieces, or was flagged: that line's owners are expanded again; a change elsewhere in
-        // the container needs every line.
-        const CPO_QV* line = LineAbove(obj);
-        if (line == nullptr) {
-            watch.everything = true;
-        } else {
-            watch.touched.insert(line);
-        }
+        watch.everything = true;
         return;
     }
     std::vector<const CPO_QV*> pending{obj};
