@@ -400,6 +400,8 @@ inline constexpr QvLong PID_AUTO_PASSAGE_H = 7900683;
 inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
 // Host string of a top object: its special-size text.
 inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
+// Host string of a model: the model number the host keeps for it (the DORAN ORVIK lowboard writes it).
+inline constexpr QvLong HOST_ID_MODEL_NUMBER = 10657;
 
 // ----- Hinge sides and fronts handed over by the viewer ---------------------------------------------------------
 

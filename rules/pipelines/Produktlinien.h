@@ -19,6 +19,7 @@
 #include "rules/pipelines/lumbra/LumbraLowboardschritte.h"
 #include "rules/pipelines/lumbra/Lumbraeigenschaften.h"
 #include "rules/pipelines/miral/MiralLowboardschritte.h"
+#include "rules/pipelines/models/Modellablauf.h"
 #include "rules/pipelines/panel_carcass/Blendenkorpusablauf.h"
 #include "rules/pipelines/plates/Plattenablaeufe.h"
 #include "rules/pipelines/pravel/PravelAblaeufe.h"
