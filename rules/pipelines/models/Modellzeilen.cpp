@@ -237,15 +237,15 @@ constexpr Schritt kDoranKesmoSchritte[] = {
 namespace zelvaro_pipelines {
 
 // The state a model's pass starts with holds its row; its table is its step list.
-#define ZELVARO_MODELLZEILE(klasse, name)                                                                \
-    template <>                                                                                           \
-    modell::Zustand Modellablauf<klasse>::Beginn() {                                                      \
-        return modell::Zustand{.zeile = &modell::name, .beschriftung = {}};                              \
-    }                                                                                                     \
-    template <>                                                                                           \
-    template <>                                                                                           \
-    StepTable<C_ZELVARO_MASTERPO, modell::Zustand> Modellablauf<klasse>::Steps<C_ZELVARO_MASTERPO>() {    \
-        return modell::name##Schritte;                                                                   \
+#define ZELVARO_MODELLZEILE(klasse, name)                                                              \
+    template <>                                                                                        \
+    modell::Zustand Modellablauf<klasse>::Beginn() {                                                   \
+        return modell::Zustand{.zeile = &modell::name, .beschriftung = {}};                            \
+    }                                                                                                  \
+    template <>                                                                                        \
+    template <>                                                                                        \
+    StepTable<C_ZELVARO_MASTERPO, modell::Zustand> Modellablauf<klasse>::Steps<C_ZELVARO_MASTERPO>() { \
+        return modell::name##Schritte;                                                                 \
     }
 
 ZELVARO_MODELLZEILE(CLASS_ORVIK_OEM_PO_LOWBOARD, kOrvikOem)
