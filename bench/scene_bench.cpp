@@ -179,8 +179,10 @@ void BM_DeletePanelCarcass(benchmark::State& state) {
     Finish(state);
 }
 
-void BM_WriteResult(benchmark::State& state) {
+// The evaluated plan written as the runner writes it, with or without the drawing (--show drawing).
+void WriteResultAsTheRunner(benchmark::State& state, bool drawing) {
     LoadEvaluated(state);
+    Host().SetResultShowsDrawing(drawing);
     for (auto _ : state) {
         // As the runner writes it: the text in pieces handed to the output as they are made, with the digest the
         // summary is built from; here the output only counts the bytes.
@@ -195,8 +197,13 @@ void BM_WriteResult(benchmark::State& state) {
         if (!written || bytes == 0) state.SkipWithError("the result was not written");
         benchmark::DoNotOptimize(bytes);
     }
+    Host().SetResultShowsDrawing(false);
     Finish(state);
 }
+
+void BM_WriteResult(benchmark::State& state) { WriteResultAsTheRunner(state, false); }
+
+void BM_WriteResultWithDrawing(benchmark::State& state) { WriteResultAsTheRunner(state, true); }
 
 // A recalculation of the plan with a cable-duct insert in every row element, each of which may carry the power
 // strip: every insert chooses the scene's one automatic strip on its pass.
@@ -290,6 +297,7 @@ ZELVARO_SIZES(BM_Run);
 ZELVARO_SIZES(BM_Delete10Percent);
 BENCHMARK(BM_DeletePanelCarcass)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(5);
 ZELVARO_SIZES(BM_WriteResult);
+ZELVARO_SIZES(BM_WriteResultWithDrawing);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);
 ZELVARO_SIZES(BM_TopPlatePieceEveryElement);

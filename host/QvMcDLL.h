@@ -239,7 +239,8 @@ public:
     // Print form: adds a text element to the view (an empty text too) and returns it; the host keeps it.
     CGraphicText* AddText(double m[4][4], const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
                           const std::string& text, QvLong code, QvLong lineStyle);
-    // Print form: adds a linear dimension between the points q1 to q7 with its text; q8 is not read.
+    // Print form: adds a linear dimension between the points q1 to q7 with its text; q8 is kept as passed and plays
+    // no part in the view.
     void AddDimLinear(double m[4][4], const QvPoint3& q1, const QvPoint3& q2, const QvPoint3& q3, const QvPoint3& q4,
                       const QvPoint3& q5, const QvPoint3& q6, const QvPoint3& q7, const QvPoint3& q8,
                       const std::string& text, QvLong flag, QvLong lineStyle);

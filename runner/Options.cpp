@@ -18,7 +18,16 @@ constexpr ValueOption kValueOptions[] = {
     {"--plan", "-p", &RunOptions::plan},
     {"--out", "-o", &RunOptions::out},
     {"--plugin-dir", nullptr, &RunOptions::pluginDir},
+    {"--show", nullptr, &RunOptions::show},
 };
+
+// What --show can add to the result.
+constexpr const char* kShowDrawing = "drawing";
+
+std::string CheckShow(const RunOptions& out) {
+    if (out.show.empty() || out.show == kShowDrawing) return "";
+    return "unknown value '" + out.show + "' of option '--show'; expected '" + kShowDrawing + "'";
+}
 
 const ValueOption* FindValueOption(const std::string& name) {
     for (const ValueOption& o : kValueOptions) {
@@ -116,9 +125,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
         }
     }
     if (parsed.usageError.empty()) {
+        parsed.usageError = CheckShow(out);
+    }
+    if (parsed.usageError.empty()) {
         ApplyDefaults(out, examplesDir, defaultPluginDir);
     }
     return parsed;
+}
+
+bool ShowsDrawing(const RunOptions& options) {
+    return options.show == kShowDrawing;
 }
 
 std::string DefaultResultName(const std::string& planPath) {
@@ -142,6 +158,9 @@ Options:
                          (default: <plan name>.result.json in the current directory)
       --plugin-dir DIR   folder of libzelvaro_da.so and libzelvaro_init.so
                          (default: the build's library folder)
+      --show drawing     also write what the rules drew: per object its contact
+                         polygons, outline and drawn texts, and every printed
+                         element in full
   -q, --quiet            no summary and no progress lines
       --timings          print the time of each phase (plug-ins and catalogue, load,
                          each event, final recalculation, result text, write,

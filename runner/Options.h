@@ -12,6 +12,7 @@ struct RunOptions {
     std::string out;        // "-" = standard output
     std::string pluginDir;
     bool quiet = false;
+    std::string show;       // what the result shows beyond the evaluated plan: "" or "drawing"
     bool timings = false;   // the time of each phase on standard error
     bool help = false;
 };
@@ -27,6 +28,9 @@ struct ParsedCommandLine {
 // "<plan name>.result.json" in the current directory.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& examplesDir,
                                    const std::string& defaultPluginDir);
+
+// Whether the result shows the drawing (--show drawing).
+bool ShowsDrawing(const RunOptions& options);
 
 // "<plan file name without its extension>.result.json".
 std::string DefaultResultName(const std::string& planPath);

@@ -237,6 +237,7 @@ int Run(const RunOptions& options) {
     if (!OutputIsNoInput(options)) {
         return kExitFailure;
     }
+    host.SetResultShowsDrawing(ShowsDrawing(options));
     PhaseClock clock(options.timings);
     ProgressLine progress(PrintableText(options.plan), !options.quiet);
     if (!LoadPlugins(host, options.pluginDir) || !LoadInputs(host, options, clock, progress)) {

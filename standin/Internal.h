@@ -86,6 +86,8 @@ struct HostState {
     CTableContainer globalTables;  // GetVarGlobalTableContainer (table 20002)
     CTableContainer erpCollect;    // the collected order (CQvInfoCenter::GetErpCollectTableContainer)
     std::vector<PrintedView> prints;  // the views printed by print events, in order
+    std::vector<std::string> snapshots;  // the snapshots of snapshot events, in order, each as its result text
+    bool resultShowsDrawing = false;     // the driver asked for the drawing in the result
 };
 
 HostState& State();
@@ -118,6 +120,11 @@ void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
 // Visits every object of the three trees.
 void ForEachObject(const std::function<void(CPO_QV*)>& visit);
 void ResetRootState(CPO_QV* root);
+
+// ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
+
+// Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.
+void TakeSnapshot(const std::string& label, const std::vector<CPO_QV*>& objects);
 
 // ---- geometry (Geometry.cpp) ----------------------------------------------------------------------------------
 
