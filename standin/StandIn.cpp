@@ -10,6 +10,7 @@
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
+#include "standin/OrderInternal.h"
 
 namespace atrivo::detail {
 
@@ -128,6 +129,7 @@ void SceneDriver::Reset() {
     CatalogueBindingsChanged();
     State().environment = HostEnvironment{};
     State().resultShowsDrawing = false;
+    ResetRegistry();
 }
 
 void SceneDriver::ResetScene() {
@@ -152,6 +154,7 @@ void SceneDriver::ResetScene() {
     ResetDragState();
     ResetTraceState();
     ResetCommerceState();
+    ResetOrderProduction();
 }
 
 bool CatalogueDriver::LoadPlugin(const std::string& path, std::string* error) {
@@ -191,6 +194,7 @@ void CatalogueDriver::UnloadPlugins() {
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->handle);
     plugins.clear();
+    ForgetFunctionCalls();
 }
 
 bool CatalogueDriver::HasFactory() const {
