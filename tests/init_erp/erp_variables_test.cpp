@@ -27,11 +27,11 @@ protected:
           "manufacturer": "zelvaro",
           "tables": {
             "PRG-ERP-ATTRIBUTES": [["G1", "M0", "V_M0", ""], ["G1", "M1", "V_M1", "1"], ["G1", "M2", "V_M2", "2"],
-                                   ["G1", "SPEC", "V_SPEC", "2"], ["G1", "DUP", "V_FIRST", "0"],
+                                   ["G1", "OWN", "V_OWN", "2"], ["G1", "DUP", "V_FIRST", "0"],
                                    ["G1", "DUP", "V_SECOND", "0"], ["G2", "M1", "V_G2", "0"],
                                    ["AKTION / AUSTELLER", "ART", "V_DEFAULT", "0"]],
-            "PRG-ERP-VALUE-MAPPING": [["listed", "mapped", ""], ["hidden", "", ""], ["spec", "for-spec", "V_SPEC"],
-                                      ["spec", "for-all", ""]],
+            "PRG-ERP-VALUE-MAPPING": [["listed", "mapped", ""], ["hidden", "", ""], ["own", "for-own", "V_OWN"],
+                                      ["own", "for-all", ""]],
             "PRG-ERP-GROUP-ID": {"keyColumns": 1, "rows": [["TQ123", "G17"]]}
           }
         })");
@@ -76,8 +76,8 @@ TEST_F(ErpVariablesTest, TheCatalogueDecidesTheVariableAndTheMappingModeTheValue
         {"an empty replacement suppresses in mode 1", "G1", "M1", "hidden", false, true, {}},
         {"an empty replacement suppresses in mode 2", "G1", "M2", "hidden", false, true, {}},
         {"an empty replacement plays no part in mode 0", "G1", "M0", "hidden", false, true, {"V_M0=hidden"}},
-        {"not variable-specific: only rows for every variable", "G1", "SPEC", "spec", false, true, {"V_SPEC=for-all"}},
-        {"variable-specific: only the variable's rows", "G1", "SPEC", "spec", true, true, {"V_SPEC=for-spec"}},
+        {"not variable-specific: only rows for every variable", "G1", "OWN", "own", false, true, {"V_OWN=for-all"}},
+        {"variable-specific: only the variable's rows", "G1", "OWN", "own", true, true, {"V_OWN=for-own"}},
         {"of two rows for one attribute the first counts", "G1", "DUP", "x", false, true, {"V_FIRST=x"}},
         {"the group selects the row", "G2", "M1", "other", false, true, {"V_G2=other"}},
         {"an attribute the group does not list", "G1", "NONE", "x", false, false, {}},
@@ -114,7 +114,7 @@ TEST_F(ErpVariablesTest, MappingWithoutProgramTablesKeepsOrEmptiesTheValueByMode
 }
 
 TEST_F(ErpVariablesTest, ThePositionFormComparesTheValueAloneAndWritesAChildElement) {
-    EXPECT_EQ(DoERPMappingCheck("zelvaro", "PRG", "spec", 2), "for-spec");
+    EXPECT_EQ(DoERPMappingCheck("zelvaro", "PRG", "own", 2), "for-own");
     EXPECT_EQ(DoERPMappingCheck("zelvaro", "PRG", "other", 1), "");
 
     CSimpleXMLNodeWriter line("Line", -1);
