@@ -60,6 +60,8 @@ std::string GlobalschalterText(CPO_QV* obj, const std::string& tabelle, QvLong n
 QvLong SchalterLong(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "", QvLong vorgabe = 0);
 // The number table (_D) as a number.
 double SchalterZahl(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "", double vorgabe = 0.0);
+// The number table (_D) when its value is a number as a whole; the default when it is missing or no number.
+double SchalterZahlOderVorgabe(CPO_QV* obj, const std::string& zeile, const std::string& spalte, double vorgabe);
 // The text table (_S) as a text.
 std::string SchalterText(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "",
                          const std::string& vorgabe = "");
