@@ -28,6 +28,8 @@ inline constexpr char kSchalterTVHalter[] = "TVHALTER";
 inline constexpr char kSchalterAufpreis[] = "ADDPRICE";
 // The default execution of a catalogue option: this prefix and the option's number.
 inline constexpr char kSchalterVorgabeAusfuehrung[] = "DEFAULT_AUSF_";
+// The plinth height of a set-up type: the type's row under this column.
+inline constexpr char kSchalterSockelhoehe[] = "AUFSTELLART";
 // Plates and panels by their family: the material thickness and the longest piece.
 inline constexpr char kSchalterMaterialstaerke[] = "MATSTAERKE";
 inline constexpr char kSchalterMaxLaenge[] = "MAX_LENGTH";

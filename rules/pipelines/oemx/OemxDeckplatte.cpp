@@ -39,7 +39,6 @@ constexpr char kPlattenartikel[] = "-aufpreise3";
 constexpr char kBesitzerTisch[] = "TISCH";
 // The switch row of the article of a plate over several owners.
 constexpr char kSchalterDurchgehend[] = "DURCHGEHENDE_DPL";
-constexpr char kTextJa[] = "txt_JA";
 constexpr char kBeschriftung[] = "Deckplatte";
 // Children: plate surcharge, continuous-plate article, label.
 constexpr QvLong kSlotAufpreis[2] = {1, 0};

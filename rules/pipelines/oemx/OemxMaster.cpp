@@ -20,12 +20,8 @@ namespace {
 
 // The opening a master without its own choice offers.
 constexpr char kOeffnungVorgabe[] = "PTO";
-// The maker's yes-text.
-constexpr char kTextJa[] = "txt_JA";
 // The mark of a rear wall with cut-out.
 constexpr char kMitAusschnitt[] = "X";
-// The switch row of a set-up type's plinth height.
-constexpr char kSchalterAufstellart[] = "AUFSTELLART";
 // The neighbour tables the masters fill: left, right, above and below.
 constexpr QvLong kNachbarnAlleSeiten = 15;
 // The hinge side of a door carcass follows this prefix under the opening.
@@ -54,7 +50,7 @@ StepResult Werte(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     if (z.zeile->tiefenversatz) z.tiefenversatz = e.F_GD(FN_ZELVARO_KORPUS_OFFSET_DY_D, 0.0);
     if (z.zeile->aufstellart) {
         z.aufstellart = e.GetStringLocal(PID_MOUNTING_TYPE, "");
-        z.sockelhoehe = zelvaro_rules::SchalterZahl(&e, z.aufstellart, kSchalterAufstellart, 0.0);
+        z.sockelhoehe = zelvaro_rules::SchalterZahl(&e, z.aufstellart, zelvaro_rules::kSchalterSockelhoehe, 0.0);
     }
     return StepResult::Weiter;
 }

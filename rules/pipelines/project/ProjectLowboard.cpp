@@ -33,7 +33,6 @@ constexpr char kAnimiert[] = "_animiert";
 constexpr double kBlendenzugabe = 2.0;
 // The lowboard stands this far from the wall; it moves back by it once in its life.
 constexpr double kWandabstand = 30.0;
-constexpr char kSchalterAufstellart[] = "AUFSTELLART";
 constexpr char kSchalterInfotext[] = "INFO_TEXT";
 constexpr char kSubwooferZeile[] = "Subwoofer";
 constexpr QvLong kSlotBeschriftung[2] = {10, 100};
@@ -186,7 +185,7 @@ StepResult SetSubwoofer(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 
 StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&, Zustand&) {
     const std::string aufstellart = e.GetStringLocal(PID_MOUNTING_TYPE, "");
-    const double sockelhoehe = zelvaro_rules::SchalterZahl(&e, aufstellart, kSchalterAufstellart, 0.0);
+    const double sockelhoehe = zelvaro_rules::SchalterZahl(&e, aufstellart, zelvaro_rules::kSchalterSockelhoehe, 0.0);
     GetZelvaroUtil()->CreateProjectMountingMethod(&e, aufstellart, sockelhoehe);
     return StepResult::Weiter;
 }
