@@ -645,6 +645,16 @@ inline constexpr QvLong HOST_ID_SIDE_PANEL_10761 = 10761;
 // TV holder.
 inline constexpr QvLong PID_OEM_OPTION_901 = 7900901;
 inline constexpr QvLong PID_OEM_TV_HOLDER = 7900902;
+// Object keys of an OEMX TV holder: the centre of its row of carcasses lies on its own carcass; the holder is
+// active (placed, its carcass not being dropped).
+inline constexpr QvLong PID_OEM_TV_HOLDER_CENTRED = 7900903;
+inline constexpr QvLong PID_OEM_TV_HOLDER_ACTIVE = 7900611;
+// Double of an OEMX carcass: the offset of its TV holder from the holder's corner in x, mm.
+inline constexpr QvLong PID_OEM_TV_HOLDER_POS = 7900904;
+// Id of the project lowboard's contact box.
+inline constexpr QvLong PID_PROJECT_CONTACT = 7900932;
+// Assembly-data text of a front: its function ("KL", "SL#FF", "Tablar_..."), parts separated by "#".
+inline constexpr QvLong PID_FRONT_BGAP_870 = 7900870;
 // Host double of a lowboard for the order: the plinth height its sales height includes.
 inline constexpr QvLong HOST_ID_SALES_PLINTH_HEIGHT = 10562;
 
