@@ -697,3 +697,11 @@ inline constexpr QvLong HOST_ID_SALES_10566 = 10566;
 inline constexpr QvLong HOST_ID_SALES_10567 = 10567;
 // On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
 inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;
+
+// ----- The initialisation library ------------------------------------------------------------------------------
+
+// Strings on the scene root: the host version the current plan was saved with, and the running host's version.
+inline constexpr QvLong PID_PLAN_HOST_VERSION = 7900823;
+inline constexpr QvLong PID_RUNNING_HOST_VERSION = 7900824;
+// Global text variable of the host: the folder the user chose for the sales-order XML export ("" = none chosen).
+inline constexpr QvLong PID_ERP_EXPORT_FOLDER = 7900724;

@@ -14,6 +14,9 @@ struct RunOptions {
     bool quiet = false;
     bool timings = false;   // the time of each phase on standard error
     bool help = false;
+    std::string registry;   // the host's registry file, read before the plan and written back when it changed
+    std::string date;       // today for the host ("YYYYMMDD"); empty = the catalogue's or the system's date
+    std::string debugDir;   // the host's debug folder; empty = the result's folder
 };
 
 // Result of reading the command line: the options, or the usage error to report (exit status 2).

@@ -19,6 +19,7 @@
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
+#include "standin/PlanOrderEvents.h"
 
 namespace atrivo {
 
@@ -395,7 +396,13 @@ void ReplayGlobal(StandIn&, const EventCall& call) {
     const QvLong id = call.body.at("id").get<QvLong>();
     if (call.body.contains("long")) vars->SetLong(id, call.body["long"].get<QvLong>());
     if (call.body.contains("double")) vars->SetDouble(id, call.body["double"].get<double>());
+    if (call.body.contains("text")) vars->SetString(id, call.body["text"].get<std::string>());
 }
+
+// The order side's events (PlanOrderEvents.cpp).
+void ReplayCall(StandIn&, const EventCall& call) { detail::ReplayNamedCallEvent(call.body, call.place); }
+void ReplayMessage(StandIn&, const EventCall& call) { detail::ReplayMessageEvent(call.body); }
+void ReplayProduceOrder(StandIn&, const EventCall&) { detail::ReplayProduceOrderEvent(); }
 
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
 // the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
@@ -556,8 +563,22 @@ const std::vector<EventKind>& EventKinds() {
          ReplaySet},
         {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
         {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
-        {"global", {{"id", ArgKind::Long, true}, {"long", ArgKind::Long, false}, {"double", ArgKind::Number, false}},
-         false, ReplayGlobal},
+        {"global",
+         {{"id", ArgKind::Long, true},
+          {"long", ArgKind::Long, false},
+          {"double", ArgKind::Number, false},
+          {"text", ArgKind::Text, false}},
+         false,
+         ReplayGlobal},
+        {"call",
+         {{"manufacturer", ArgKind::Text, true},
+          {"name", ArgKind::Text, true},
+          {"value", ArgKind::Long, false},
+          {"object", ArgKind::Object, false}},
+         false,
+         ReplayCall},
+        {"message", {{"message", ArgKind::Long, true}, {"value", ArgKind::Long, false}}, false, ReplayMessage},
+        {"produce-order", {}, false, ReplayProduceOrder},
     };
     return kinds;
 }

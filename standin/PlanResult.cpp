@@ -338,6 +338,35 @@ void Prints(ResultWriter& w) {
     w.EndArray();
 }
 
+// The collected order of the latest collection, as order production leaves it: per block its manufacturer,
+// program and text, and its lines (position number, GUID, article, quantity, price, ERP text lines).
+void CollectedOrder(ResultWriter& w) {
+    CTableContainer& collect = detail::State().erpCollect;
+    const CQxStringDataTable* blocks = collect.GetTable(0);
+    w.BeginArray();
+    for (QvLong block = 0; blocks != nullptr && block < blocks->GetRowCount(); ++block) {
+        w.BeginObject();
+        w.Key("manufacturer").Value(blocks->GetString(0, block, ""));
+        w.Key("program").Value(blocks->GetString(2, block, ""));
+        w.Key("text").Value(blocks->GetString(3, block, ""));
+        w.Key("lines").BeginArray();
+        const CQxStringDataTable* lines = collect.GetTable(block + 1);
+        for (QvLong line = 0; lines != nullptr && line < lines->GetRowCount(); ++line) {
+            w.BeginObject();
+            w.Key("position").Value(lines->GetString(0, line, ""));
+            w.Key("object").Value(lines->GetString(1, line, ""));
+            w.Key("article").Value(lines->GetString(2, line, ""));
+            w.Key("quantity").Value(lines->GetLong(5, line, 0));
+            w.Key("price").Value(lines->GetDouble(6, line, 0.0));
+            w.Key("texts").Value(lines->GetString(9, line, ""));
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
 void GuidColumn(ResultWriter& w, CPO_QV* obj, const char* table) {
     w.BeginArray();
     CTableContainerString* tables = obj->GetTableContainer();
@@ -431,6 +460,10 @@ void WriteScene(ResultWriter& w, ResultDigest* digest) {
     if (!detail::State().prints.empty()) {
         w.Key("prints");
         Prints(w);
+    }
+    if (self.OrderProduced()) {
+        w.Key("order");
+        CollectedOrder(w);
     }
     w.EndObject();
 }

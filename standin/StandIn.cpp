@@ -8,6 +8,7 @@
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
+#include "standin/OrderInternal.h"
 
 namespace atrivo::detail {
 
@@ -125,6 +126,7 @@ void SceneDriver::Reset() {
     State().catalogues.clear();
     CatalogueBindingsChanged();
     State().environment = HostEnvironment{};
+    ResetRegistry();
 }
 
 void SceneDriver::ResetScene() {
@@ -148,6 +150,7 @@ void SceneDriver::ResetScene() {
     ResetDragState();
     ResetTraceState();
     ResetCommerceState();
+    ResetOrderProduction();
 }
 
 bool CatalogueDriver::LoadPlugin(const std::string& path, std::string* error) {
@@ -187,6 +190,7 @@ void CatalogueDriver::UnloadPlugins() {
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->handle);
     plugins.clear();
+    ForgetFunctionCalls();
 }
 
 bool CatalogueDriver::HasFactory() const {
