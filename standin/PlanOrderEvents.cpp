@@ -39,4 +39,8 @@ void ReplayMessageEvent(const Json& body) {
 
 void ReplayProduceOrderEvent() { StandIn::Instance().ProduceOrder(); }
 
+void ReplayRemovePositionEvent(const Json& body) {
+    StandIn::Instance().RemoveOrderPosition(body.at("row").get<QvLong>());
+}
+
 }  // namespace atrivo::detail
