@@ -1,5 +1,6 @@
 // The plan events of the order side (PlanOrderEvents.cpp): a named call, a hook message, order production and the
-// removal of an order position, replayed from an event's checked members. A fault throws JsonError naming the event's member.
+// removal of an order position, replayed from an event's checked members. A fault throws JsonError naming the
+// event's member.
 #pragma once
 
 #include <string>
