@@ -25,7 +25,7 @@ class OrderCompletionTest : public OrderHookTest {
 protected:
     // A drawer of the maker with its function and its region option.
     static CPO_QV* Drawer(const std::string& program, const std::string& function, const std::string& region) {
-        CPO_QV* drawer = MakerObject(program, nullptr, false);
+        CPO_QV* drawer = MakerObject(program);
         drawer->AddKey(CLASS_SCHUBLADE);
         drawer->AddString(PID_DRAWER_FUNCTION_ID, function, true);
         drawer->AddString(kOptionRegion, region, true);
@@ -127,10 +127,10 @@ TEST_F(OrderCompletionTest, FittingCartonsOfOemxElementsComeOnce) {
 }
 
 TEST_F(OrderCompletionTest, SpecialSizeSurchargesOncePerProgramInByteOrder) {
-    MakerObject("VESK", nullptr, false)->AddKey(PID_SPECIAL_SIZE_FLEX);
-    MakerObject("VESK", nullptr, false)->AddKey(PID_SPECIAL_SIZE_FLEX);
-    MakerObject("FALVE", nullptr, false)->AddKey(PID_SPECIAL_SIZE_FLEX);
-    MakerObject("GRENT", nullptr, false)->AddKey(PID_SPECIAL_SIZE_FLEX);  // no surcharge article
+    MakerObject("VESK")->AddKey(PID_SPECIAL_SIZE_FLEX);
+    MakerObject("VESK")->AddKey(PID_SPECIAL_SIZE_FLEX);
+    MakerObject("FALVE")->AddKey(PID_SPECIAL_SIZE_FLEX);
+    MakerObject("GRENT")->AddKey(PID_SPECIAL_SIZE_FLEX);  // no surcharge article
     Collected();
     const Positions added = AutomaticPositions();
     const Positions surcharges(added.end() - 2, added.end());
@@ -165,6 +165,31 @@ TEST_F(OrderCompletionTest, AnyOtherMessageAndAHookWithoutApplicationDoNothing) 
     zelvaro_init::SetzeAnwendung(nullptr);
     Collected();
     EXPECT_TRUE(AutomaticPositions().empty());
+}
+
+// While order production runs on the maker's own installation, the collection derives the ERP attributes too.
+TEST_F(OrderCompletionTest, TheDerivationRunsOnlyDuringProductionOnTheMakersInstallation) {
+    struct Case {
+        bool production;
+        int internalSwitch;
+        bool derived;
+    };
+    const Case cases[] = {{true, 1, true}, {true, 0, false}, {false, 1, false}};
+    for (const Case& c : cases) {
+        Host().Reset();
+        LoadCatalogue(R"({"manufacturer": "zelvaro", "environment": {"manufacturerInternal": )" +
+                      std::to_string(c.internalSwitch) + R"(},
+            "tables": {"VELD-ERP-GROUP-ID": {"keyColumns": 1, "rows": [["ZU1933", "G"]]},
+                       "VELD-ERP-ATTRIBUTES": [["G", "MODEL", "V_MODEL", "0"]]}})");
+        CPO_QV* accessory = MakerObject("VELD");
+        accessory->AddString(HOST_ID_ARTICLE, "ZU1933", true);
+        zelvaro_init::SetzeProduktionLaeuft(c.production);
+        Message100();
+        zelvaro_init::SetzeProduktionLaeuft(false);
+        const CQxStringDataTable* variables = accessory->GetTableContainerNumbered()->GetTable(400);
+        EXPECT_EQ(variables != nullptr && variables->GetString(1, 0, "") == "VELD", c.derived)
+            << c.production << " " << c.internalSwitch;
+    }
 }
 
 // Message 510: the row of table 150 the host is about to remove (global long 2000).

@@ -24,7 +24,7 @@ class SoundRecommendationTest : public OrderHookTest {
 protected:
     // A sound object of the maker in the program with its model.
     static CPO_QV* Sound(const std::string& program, const std::string& model) {
-        CPO_QV* sound = MakerObject(program, nullptr, false);
+        CPO_QV* sound = MakerObject(program);
         sound->AddKey(PID_SOUND_ARTICLE);
         sound->AddString(PID_SOUND_SYSTEM, model, true);
         return sound;
@@ -72,6 +72,30 @@ TEST_F(SoundRecommendationTest, TheSoundRecommendationNeedsTheOfferTheDeveloperG
     Viewer(true);
     Collected();
     EXPECT_EQ(Of("ZU2189").size(), 1u);
+}
+
+// The dealer's customer group (of the installation's branch, when it has one): "DEV" offers the recommendation,
+// "QMPNL" switches the dealer code on.
+TEST_F(SoundRecommendationTest, TheDealersCustomerGroupComesFromTheDealerTable) {
+    struct Case {
+        int branch;
+        std::size_t recommendations;
+        bool dealerCode;
+    };
+    const Case cases[] = {{3, 1, false}, {2, 0, true}, {0, 0, true}, {7, 0, false}};
+    for (const Case& c : cases) {
+        Host().Reset();
+        LoadCatalogue(R"({"manufacturer": "zelvaro", "environment": {"branchId": )" + std::to_string(c.branch) +
+                      R"(}, "dealer": {"infoTable": [
+                          ["VARFIELD", "2", "other", "CUSTOMERGROUP", "DEV"],
+                          ["VARFIELD", "2", "zelvaro", "CUSTOMERGROUP", "QMPNL"],
+                          ["VARFIELD", "3", "zelvaro", "CUSTOMERGROUP", "DEV"]]}})");
+        Sound("VELD", "PJP1")->AddLong(HOST_ID_NOT_PRICED, 1, true);  // no furniture of its own
+        Place(CLASS_ZANTO_PO_STAND).Program("ZANTO").Maker("zelvaro");
+        Collected();
+        EXPECT_EQ(Of("ZU2189").size(), c.recommendations) << "branch " << c.branch;
+        EXPECT_EQ(Of("A1").size(), c.dealerCode ? 1u : 0u) << "branch " << c.branch;
+    }
 }
 
 TEST_F(SoundRecommendationTest, SubwoofersWithACodeUnderAListedProgramAreRecommended) {
@@ -181,7 +205,7 @@ TEST_F(DealerCodeTest, TheCodeFollowsTheCountedFurniture) {
             Scene()->AddLong(kQmpnlRecommendation, 1, true);
         }
         for (const QvLong classId : c.classes) Furniture(classId);
-        if (c.large) MakerObject("VELD", nullptr, false)->AddKey(PID_TOP_PLATE_LARGE);
+        if (c.large) MakerObject("VELD")->AddKey(PID_TOP_PLATE_LARGE);
         Collected();
         EXPECT_EQ(Code(), c.code) << c.name;
     }

@@ -13,14 +13,13 @@ namespace atrivo::test {
 
 class OrderScene : public SceneTest {
 protected:
-    // A plain object of the maker in the program under parent (null = scene); a master one carries the host's
-    // master key, as the order's searches for master elements find it.
-    static CPO_QV* MakerObject(const std::string& program, CPO_QV* parent = nullptr, bool master = true) {
+    // A plain object of the maker in the program under parent (null = scene): a host master, which the order's
+    // searches for master elements find (host keys 20000 and 10004).
+    static CPO_QV* MakerObject(const std::string& program, CPO_QV* parent = nullptr) {
         CPO_QV* obj = Host().CreateObject(kHostPart, parent);
         obj->SetManufacturerName("zelvaro");
         obj->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
         obj->AddString(HOST_ID_PROGRAM, program, true);
-        if (master) obj->AddKey(HOST_KEY_MASTER);
         return obj;
     }
 
