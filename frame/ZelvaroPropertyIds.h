@@ -332,6 +332,10 @@ inline constexpr QvLong HOST_VAR_DROP_SIDE = 50;
 inline constexpr QvLong HOST_CLASS_PLANNING_GROUP = 100020;
 // Object key of every object of the scene tree but the scene root.
 inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
+// Object keys of every master element of the order (an object derived from the host's master class): the
+// host searches them by either.
+inline constexpr QvLong HOST_KEY_MASTER = 20000;
+inline constexpr QvLong HOST_KEY_MASTER_SECOND = 10004;
 
 // ----- Product class ids ---------------------------------------------------------------------------------------
 

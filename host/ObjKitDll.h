@@ -82,6 +82,9 @@ public:
     // give none; the branch number of the installation.
     static CQxStringDataTable* KantoDealerInfoTableGet();
     static QvLong KantoDealerInfoGetFilialeId();
+    // The programs planned in the scene: the table is emptied, then one row (0 manufacturer, 1 program) per pair
+    // of the scene's product objects in scene-walk order, each pair once. A null table is ignored.
+    static void ProgInfoGetPlannedPrograms(CQxStringDataTable* table);
 
     // Program tables of the catalogue ("tables" section). By name: the maker table of that name in the
     // manufacturer's catalogue; by program and suffix: the table named program + suffix. Null when the catalogue
@@ -241,6 +244,16 @@ public:
     // ERP module: collects the order from the scene tree anew (the information centre's collect tables and the
     // scene root's table 150). Returns 1; the arguments are the host's and not used.
     static QvLong ErpPelmarCollectAll(bool b1, bool b2, const std::string& text, QvLong mode);
+    // An automatic position of the collected order (a line no planning object carries): a row of the scene's
+    // table 150 (0 program, 1 quantity, 2 article, 3 "", 29 origin, 35 manufacturer) and a line of the order block
+    // (manufacturer, program), created when missing, priced from the catalogue in price group 1. The remaining
+    // arguments are the host's; the result is "".
+    static std::string ErpPelmarZubehoerMoebelprogAutomatischEintragen(
+        const std::string& manuf, const std::string& program, const std::string& program2, const std::string& origin,
+        const std::string& article, double quantity, double d1, double d2, double d3, const std::string& t1,
+        const std::string& t2, const std::string& t3, const std::string& t4, const std::string& t5,
+        const std::string& t6, const std::string& t7, QvLong l1, const std::string& textA, const std::string& textB,
+        const std::string& t8, const std::string& t9, CQvVectorString& shared, const std::string& t10);
     // The family of an option value in the program's properties: the catalogue's "families" section, program,
     // then the option's property id (as decimal text), then the value; "" when any is missing. The flag and the
     // trailing number are the host's and not used.

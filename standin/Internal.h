@@ -198,6 +198,9 @@ void AddErpText(CPO_QV* target, const std::string& text);
 // The catalogue price of the article in the price group: in the object's inherited program first, else in the
 // first program that lists it; 0.0 when none. Reads only (the current article stays).
 double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
+// The same for a line without an object: the program of that manufacturer's catalogue first.
+double CataloguePrice(const std::string& manufacturer, const std::string& program, const std::string& article,
+                      QvLong group);
 // Forgets the current article.
 void ResetCommerceState();
 
@@ -205,6 +208,9 @@ void ResetCommerceState();
 
 // Rebuilds the collected order from the scene tree (ClTools::ErpPelmarCollectAll).
 void CollectOrder();
+// Removes row r of the scene's table 150 and its line of the collected order; false when there is no such row
+// (AccessoryOps.cpp).
+bool RemoveOrderPosition(QvLong row);
 
 // ---- records and reports --------------------------------------------------------------------------------------
 

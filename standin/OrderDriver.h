@@ -34,6 +34,10 @@ public:
     void ProduceOrder();
     // Whether an order was produced since the scene was last reset.
     bool OrderProduced() const;
+    // The user removes position row of the collected order (a row of the scene's table 150): the global long 2000
+    // names the row, the hooks get message 510, then the row and its line of the order go. A row out of range
+    // removes nothing (the hooks are still told).
+    void RemoveOrderPosition(QvLong row);
 
     // The registry: loaded from a JSON file ({"<mode>": {"<key path>": {"<name>": "<text>"}}}), kept in memory,
     // given back as JSON text for the driver to write. A malformed file is refused (the registry in force stays).

@@ -505,6 +505,7 @@ void ReplayGlobal(StandIn&, const EventCall& call) {
 void ReplayCall(StandIn&, const EventCall& call) { detail::ReplayNamedCallEvent(call.body, call.place); }
 void ReplayMessage(StandIn&, const EventCall& call) { detail::ReplayMessageEvent(call.body); }
 void ReplayProduceOrder(StandIn&, const EventCall&) { detail::ReplayProduceOrderEvent(); }
+void ReplayRemovePosition(StandIn&, const EventCall& call) { detail::ReplayRemovePositionEvent(call.body); }
 
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
 // the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
@@ -691,6 +692,7 @@ const std::vector<EventKind>& EventKinds() {
          ReplayCall},
         {"message", {{"message", ArgKind::Long, true}, {"value", ArgKind::Long, false}}, false, ReplayMessage},
         {"produce-order", {}, false, ReplayProduceOrder},
+        {"remove-position", {{"row", ArgKind::Long, true}}, false, ReplayRemovePosition},
     };
     return kinds;
 }

@@ -1,5 +1,5 @@
-// The plan events of the order side: the host calls a named call of a plug-in, sends its hooks a message, or
-// produces the order. None of them is an evaluation cycle; nothing is cleared.
+// The plan events of the order side: the host calls a named call of a plug-in, sends its hooks a message, produces
+// the order or removes an order position. None of them is an evaluation cycle; nothing is cleared.
 #include "standin/PlanOrderEvents.h"
 
 #include <string>
@@ -38,5 +38,9 @@ void ReplayMessageEvent(const Json& body) {
 }
 
 void ReplayProduceOrderEvent() { StandIn::Instance().ProduceOrder(); }
+
+void ReplayRemovePositionEvent(const Json& body) {
+    StandIn::Instance().RemoveOrderPosition(body.at("row").get<QvLong>());
+}
 
 }  // namespace atrivo::detail

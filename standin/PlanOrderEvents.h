@@ -1,5 +1,6 @@
-// The plan events of the order side (PlanOrderEvents.cpp): a named call, a hook message and order production,
-// replayed from an event's checked members. A fault throws JsonError naming the event's member.
+// The plan events of the order side (PlanOrderEvents.cpp): a named call, a hook message, order production and the
+// removal of an order position, replayed from an event's checked members. A fault throws JsonError naming the
+// event's member.
 #pragma once
 
 #include <string>
@@ -14,5 +15,7 @@ void ReplayNamedCallEvent(const Json& body, const std::string& place);
 void ReplayMessageEvent(const Json& body);
 // {"do": "produce-order"}
 void ReplayProduceOrderEvent();
+// {"do": "remove-position", "row": r}
+void ReplayRemovePositionEvent(const Json& body);
 
 }  // namespace atrivo::detail
