@@ -34,6 +34,9 @@ public:
     void ProduceOrder();
     // Whether an order was produced since the scene was last reset.
     bool OrderProduced() const;
+    // The files the host's XML node writer wrote since the scene was last reset (the sales-order files of order
+    // production among them), each once, in the order first written, with the path as the plug-in gave it.
+    std::vector<std::string> WrittenXmlFiles() const;
 
     // The registry: loaded from a JSON file ({"<mode>": {"<key path>": {"<name>": "<text>"}}}), kept in memory,
     // given back as JSON text for the driver to write. A malformed file is refused (the registry in force stays).
