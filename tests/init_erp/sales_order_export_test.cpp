@@ -129,6 +129,7 @@ std::vector<std::string>& HookLog() {
 // object (with its row of the collected positions), write extra ERP variables, or fail.
 struct HookAction {
     std::string infoArticle;
+    std::string version;  // column 43 of the position's row
     std::vector<std::pair<std::string, std::string>> variables;
     bool fail = false;
 };
@@ -154,6 +155,7 @@ QvLong TestHook(QvLong message, QvLong) {
         const QvLong row = positions->GetRowCount();
         positions->Set(2, row, Action().infoArticle);
         positions->Set(3, row, "{POSITION}");
+        positions->Set(43, row, Action().version);
     }
     for (const auto& [guid, _] : Action().variables) {
         if (CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1)) {
@@ -203,7 +205,9 @@ protected:
           "tables": {
             "erp-exclude": [["EX-1"]],
             "erp-article-mapping": [["OLD-1", "NEW-1"], ["KEEP-1", ""]],
-            "GRENT-ERP-ATTRIBUTES": [["AKTION / AUSTELLER", "TV_HALTER", "TV_COUNT", "0"]]
+            "GRENT-ERP-ATTRIBUTES": [["AKTION / AUSTELLER", "TV_HALTER", "TV_COUNT", "0"],
+                                     ["VERSION", "VERSION", "VERSION_TEXT", "0"]],
+            "GRENT-ERP-GROUP-ID": {"keyColumns": 1, "rows": [["ZV-1", "VERSION"]]}
           }
         })");
         catalogue["programSettings"][""]["PROGINFO_ZELVARO_ERP_EXPORT_SINGLE_PROG_S"] = ownFiles;
@@ -438,6 +442,21 @@ TEST_F(SalesOrderExportTest, AnInfoArticleCountsTheTvHoldersThatAreMounted) {
     EXPECT_EQ(attribute->ChildNames(), (std::vector<std::string>{"Grp", "TV_COUNT"}));
     EXPECT_EQ(attribute->Text("Grp"), "AKTION / AUSTELLER");
     EXPECT_EQ(attribute->Text("TV_COUNT"), "2") << "the OEMX holder in state 2 and the TARVO holder in state 1";
+}
+
+TEST_F(SalesOrderExportTest, AVersionPositionCarriesItsVersionText) {
+    Master("{A}", "GRENT", "G-1");
+    Action().infoArticle = "ZV-1";
+    Action().version = "7.4.1";
+    Host().ProduceOrder();
+    const std::optional<Node> order = Order("4711_20261213_1.xml");
+    ASSERT_TRUE(order);
+    ASSERT_EQ(order->children.size(), 3u);
+    const Node* attribute = order->children[2].Child("ATTRIBUTE");
+    ASSERT_NE(attribute, nullptr);
+    EXPECT_EQ(attribute->ChildNames(), (std::vector<std::string>{"Grp", "VERSION_TEXT"}));
+    EXPECT_EQ(attribute->Text("Grp"), "VERSION");
+    EXPECT_EQ(attribute->Text("VERSION_TEXT"), "7.4.1");
 }
 
 TEST_F(SalesOrderExportTest, TheHookSeesTheProductionFlagDuringTheStepsOnlyAlsoWhenAStepFails) {
