@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -12,7 +13,10 @@
 #include <vector>
 
 #include "bench/PlanGenerator.h"
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -285,6 +289,46 @@ void BM_TopPlatePieceEveryElement(benchmark::State& state) {
     Finish(state);
 }
 
+// Order production with the sales-order export over 1,000 order lines (target under 50 ms): the host's collection,
+// recalculation and collection, the attribute walk and the file with its ERP attributes; the file is removed
+// outside the timing so that every iteration writes the same name.
+void BM_ProduceOrderWithSalesOrderXml(benchmark::State& state) {
+    static const bool initLoaded = [] {
+        std::string why;
+        if (!Host().LoadPlugin(ZELVARO_INIT_PATH, &why)) std::cerr << "cannot load the init library: " << why << "\n";
+        return Host().HasNamedCall("zelvaro", "produktion_function_call");
+    }();
+    if (!initLoaded) {
+        state.SkipWithError("produktion_function_call is not registered");
+        return;
+    }
+    Host().ResetScene();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelvaro_bench_orders";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    atrivo::HostEnvironment env = Host().Environment();
+    env.debugPath = folder.string();
+    env.date = "20261213";
+    Host().SetEnvironment(env);
+    GetVarGlobalTemp()->SetString(PID_ORDER_COMPANY_ID, "4711");
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        CPO_QV* line = Host().CreateObject(30012, nullptr, "{LINE-" + std::to_string(i) + "}");
+        line->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        line->AddString(HOST_ID_PROGRAM, i % 2 == 0 ? "GRENT" : "PRAV", true);
+        line->AddString(HOST_ID_ARTICLE, "ART-" + std::to_string(i % 97), true);
+        GetClTools()->ErpPelmarPutVariable(line, "BREITE", std::to_string(600 + i % 5 * 200), -1);
+    }
+    for (auto _ : state) {
+        Host().ProduceOrder();
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+    Host().ResetScene();
+}
+
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
@@ -301,6 +345,7 @@ ZELVARO_SIZES(BM_WriteResultWithDrawing);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);
 ZELVARO_SIZES(BM_TopPlatePieceEveryElement);
+BENCHMARK(BM_ProduceOrderWithSalesOrderXml)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

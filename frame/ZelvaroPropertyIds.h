@@ -719,3 +719,11 @@ inline constexpr QvLong PID_PLAN_HOST_VERSION = 7900823;
 inline constexpr QvLong PID_RUNNING_HOST_VERSION = 7900824;
 // Global text variable of the host: the folder the user chose for the sales-order XML export ("" = none chosen).
 inline constexpr QvLong PID_ERP_EXPORT_FOLDER = 7900724;
+// Global text variables of the host: the order header of the sales-order XML export.
+inline constexpr QvLong PID_ORDER_COMPANY_ID = 7900715;
+inline constexpr QvLong PID_ORDER_COMMISSION = 7900716;
+inline constexpr QvLong PID_ORDER_PURCHASE_ORDER = 7900717;
+inline constexpr QvLong PID_ORDER_BUYER_NAME = 7900718;
+inline constexpr QvLong PID_ORDER_FURNITURE_ASSEMBLY = 7900719;
+inline constexpr QvLong PID_ORDER_SUPPORT_MAIL = 7900720;
+inline constexpr QvLong PID_ORDER_TYPE = 7900802;

@@ -111,7 +111,7 @@ bool PutErpVar(const std::string& manufacturer, const std::string& program, CSim
     if (!FindeAttribut(manufacturer, program, groupId, attributeKey, zeile)) return false;
     const std::string wert = DoERPMappingCheck(manufacturer, program, value, zeile.modus);
     if (!wert.empty()) {
-        if (CSimpleXMLNodeWriter* node = parent->AddChildNode(ToXmlText(zeile.variable))) {
+        if (CSimpleXMLNodeWriter* node = XmlElement(parent, zeile.variable)) {
             node->SetNodeText(ToXmlText(wert));
         }
     }

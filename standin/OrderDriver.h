@@ -38,6 +38,9 @@ public:
     // names the row, the hooks get message 510, then the row and its line of the order go. A row out of range
     // removes nothing (the hooks are still told).
     void RemoveOrderPosition(QvLong row);
+    // The files the host's XML node writer wrote since the scene was last reset (the sales-order files of order
+    // production among them), each once, in the order first written, with the path as the plug-in gave it.
+    std::vector<std::string> WrittenXmlFiles() const;
 
     // The registry: loaded from a JSON file ({"<mode>": {"<key path>": {"<name>": "<text>"}}}), kept in memory,
     // given back as JSON text for the driver to write. A malformed file is refused (the registry in force stays).

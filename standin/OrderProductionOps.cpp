@@ -8,8 +8,12 @@
 //   exception then passes on.
 // - Without a registered "produktion_function_call" of "zelvaro" the host still collects; nothing else happens.
 // - Once an order was produced, the written result lists the collected order of the latest collection.
+// - The files the XML node writer wrote are listed (each once, in the order first written) until the scene is
+//   reset; the result shows them under "xmlFiles".
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/CQvLevelOneCore.h"
 #include "host/QvMcDLL.h"
@@ -26,6 +30,16 @@ constexpr char kProductionCall[] = "produktion_function_call";
 bool& Produced() {
     static bool produced = false;
     return produced;
+}
+
+bool& XmlWriteFailsSwitch() {
+    static bool fails = false;
+    return fails;
+}
+
+std::vector<std::string>& WrittenFiles() {
+    static std::vector<std::string> files;
+    return files;
 }
 
 void BuildPositionTable(CQxStringDataTable& positions) {
@@ -77,7 +91,20 @@ private:
 
 namespace atrivo {
 
-void detail::ResetOrderProduction() { Produced() = false; }
+void detail::ResetOrderProduction() {
+    Produced() = false;
+    WrittenFiles().clear();
+    XmlWriteFailsSwitch() = false;
+}
+
+bool detail::XmlWritesFail() { return XmlWriteFailsSwitch(); }
+
+void TestSwitches::SetXmlWriteFails(bool on) { XmlWriteFailsSwitch() = on; }
+
+void detail::NoteWrittenXmlFile(const std::string& path) {
+    std::vector<std::string>& files = WrittenFiles();
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.push_back(path);
+}
 
 void OrderDriver::ProduceOrder() {
     StandIn::Instance().SettleOrder();
@@ -87,5 +114,7 @@ void OrderDriver::ProduceOrder() {
 }
 
 bool OrderDriver::OrderProduced() const { return Produced(); }
+
+std::vector<std::string> OrderDriver::WrittenXmlFiles() const { return WrittenFiles(); }
 
 }  // namespace atrivo

@@ -549,6 +549,16 @@ void Genlines(ResultWriter& w, CPO_QV* container) {
     w.EndArray();
 }
 
+// A file the XML writer wrote into the debug folder (by default the result's folder) is named relative to it, so
+// that the result does not depend on where it was made; any other by its path as given.
+std::string BesideTheResult(const std::string& path) {
+    const std::string& folder = detail::State().environment.debugPath;
+    if (folder.empty() || path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0) return path;
+    const char separator = path[folder.size()];
+    if (separator != '/' && separator != '\\') return path;
+    return path.substr(folder.size() + 1);
+}
+
 void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
     for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
         CPO_QV* child = obj->GetChild(i);
@@ -601,6 +611,12 @@ void WriteScene(ResultWriter& w, ResultDigest* digest) {
     if (self.OrderProduced()) {
         w.Key("order");
         CollectedOrder(w);
+    }
+    const std::vector<std::string> files = self.WrittenXmlFiles();
+    if (!files.empty()) {
+        w.Key("xmlFiles").BeginArray();
+        for (const std::string& file : files) w.Value(BesideTheResult(file));
+        w.EndArray();
     }
     w.EndObject();
 }

@@ -4,8 +4,8 @@
 // Where the host leaves the behaviour open:
 // - WriteToFile replaces the file: UTF-8 without byte-order mark, the pre-text verbatim on the first line, then the
 //   tree, one element per line, indented by tabs, an element with text only on one line, texts escaped, "\n" line
-//   ends. A file that cannot be written gives false and a report in the trace log. The quote text and the append
-//   flag are not used.
+//   ends. A file that cannot be written gives false and a report in the trace log (so does every write while the
+//   test switch SetXmlWriteFails is on). The quote text and the append flag are not used.
 // - An element name is written as given; AddChildNode with an empty name gives null and adds nothing.
 // - The conversion decodes each reference "&#<decimal>;" or "&#x<hex>;" of a code point from 1 to 0x10FFFF
 //   (surrogates excepted) once into UTF-8 and copies everything else, malformed references included; a second
@@ -17,6 +17,7 @@
 
 #include "host/SimpleXML.h"
 #include "standin/Internal.h"
+#include "standin/OrderInternal.h"
 
 namespace {
 
@@ -82,6 +83,10 @@ CSimpleXMLNodeWriter* CSimpleXMLNodeWriter::AddChildNode(const std::string& name
 }
 
 bool CSimpleXMLNodeWriter::WriteToFile(const std::string& path, const std::string&, bool) {
+    if (atrivo::detail::XmlWritesFail()) {
+        atrivo::detail::TraceReport("CSimpleXMLNodeWriter::WriteToFile", "cannot write " + path + " (test switch)");
+        return false;
+    }
     pugi::xml_document doc;
     Build(*this, doc);
     std::ostringstream text;
@@ -93,6 +98,7 @@ bool CSimpleXMLNodeWriter::WriteToFile(const std::string& path, const std::strin
         atrivo::detail::TraceReport("CSimpleXMLNodeWriter::WriteToFile", "cannot write " + path);
         return false;
     }
+    atrivo::detail::NoteWrittenXmlFile(path);
     return true;
 }
 

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "init/erp_attributes/ErpAttribute.h"
+#include "init_erp/Markers.h"
 #include "support/Scene.h"
 
 namespace {
 
-// Test markers on an object: it belongs to a drawer-insert group; its VELDO derivation ends the run; it carries
-// an option its line writes as the ERP variable "OPTION".
-constexpr QvLong kDrawerInsertMarker = 4701;
-constexpr QvLong kEndsRunMarker = 4702;
-constexpr QvLong kOptionMarker = 4703;
-constexpr QvLong kErpVariables = 400;
+using zelvaro_init_test::kDrawerInsertMarker;
+using zelvaro_init_test::kEndsRunMarker;
+using zelvaro_init_test::kErpVariables;
+using zelvaro_init_test::kOptionMarker;
 
 std::vector<std::string>& Log() {
     static std::vector<std::string> log;
@@ -73,6 +73,13 @@ void PutDrawerInsertGroupModel(CSearchLOList& objects, QvLong& index, const std:
 
 bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& article) {
     Note("DoErpAttributesVeldo", objects, index, article);
+    if (CPO_QV* object = objects.GetLO(index); object->GetLongLocal(zelvaro_init_test::kPositionMarker, 0) == 1) {
+        std::string text = "VELDO";
+        const std::string number = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
+            object->GetGUID(), text, object->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0),
+            object->GetStringGlobal(HOST_ID_PROGRAM, "", 0));
+        zelvaro_init_test::PositionLog().push_back(number + "|" + text);
+    }
     return objects.GetLO(index)->GetLongLocal(kEndsRunMarker, 0) != 1;
 }
 

@@ -1,6 +1,8 @@
 // End-to-end runs of the initialisation library's example and of the order side's runner options and plan events.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/runner/RunnerTest.h"
@@ -12,6 +14,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr const char* kInitPlan = ZELVARO_EXAMPLES_DIR "/plan-init.json";
+constexpr const char* kOrderPlan = ZELVARO_EXAMPLES_DIR "/plan-order.json";
 constexpr const char* kRegistryKey = "Software\\atrivo\\zelvaro";
 
 class InitExampleTest : public RunnerTest {
@@ -47,6 +50,30 @@ TEST_F(InitExampleTest, TheExampleStoresTheVersionsWritesTheExportFolderAndLists
                                      "--out", "-", kInitPlan});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(fs::last_write_time(registry), before);
+}
+
+// Producing the order writes the sales-order file beside the result, lists it there and keeps an existing one.
+TEST_F(InitExampleTest, TheOrderExampleWritesTheSalesOrderFileBesideTheResult) {
+    const fs::path out = Scratch() / "order.result.json";
+    std::ofstream(Scratch() / "4711_20261213_1.xml") << "an earlier order";
+    const ProcessResult run =
+        Run({"-q", "--catalogue", kExampleCatalogue, "--date", "20261213", "--out", out.string(), kOrderPlan});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json result = json::parse(ReadFile(out));
+    EXPECT_EQ(result.at("xmlFiles"), json::array({"4711_20261213_2.xml"}));
+    EXPECT_TRUE(result.at("warnings").empty()) << result.at("warnings");
+    EXPECT_EQ(ReadFile(Scratch() / "4711_20261213_1.xml"), "an earlier order");
+    const std::string file = ReadFile(Scratch() / "4711_20261213_2.xml");
+    const std::string expected[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SalesOrders>\n\t<Order>\n\t\t<Header>\n",
+        "\t\t\t<CompanyID>4711</CompanyID>\n",
+        "\t\t\t<BuyerName>M\xC3\xB6" "belhaus M\xC3\xBCller &amp; S\xC3\xB6hne</BuyerName>\n",
+        "\t\t\t<OrderType />\n",
+        "\t\t\t<Program>TARVO</Program>\n\t\t\t<ItemID>TQ123</ItemID>\n\t\t\t<Quantity>1</Quantity>\n"
+        "\t\t\t<Price>0</Price>\n\t\t\t<ATTRIBUTE>\n\t\t\t\t<Grp>TARVO-LOWBOARD</Grp>\n\t\t\t</ATTRIBUTE>\n",
+        "<ItemID>TQ180</ItemID>",
+    };
+    for (const std::string& part : expected) EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
 }
 
 TEST_F(InitExampleTest, ACallNoPlugInRegisteredIsRefusedNamingThePlace) {
