@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -21,7 +22,10 @@
 #include <vector>
 
 #include "bench/PlanGenerator.h"
+#include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
+#include "host/ObjKitDll.h"
+#include "host/QvMcDLL.h"
 #include "standin/StandIn.h"
 
 namespace {
@@ -281,8 +285,10 @@ void BM_DeletePanelCarcass(benchmark::State& state) {
     Finish(state);
 }
 
-void BM_WriteResult(benchmark::State& state) {
+// The evaluated plan written as the runner writes it, with or without the drawing (--show drawing).
+void WriteResultAsTheRunner(benchmark::State& state, bool drawing) {
     LoadEvaluated(state);
+    Host().SetResultShowsDrawing(drawing);
     for (auto _ : state) {
         // As the runner writes it: the text in pieces handed to the output as they are made, with the digest the
         // summary is built from; here the output only counts the bytes.
@@ -297,8 +303,13 @@ void BM_WriteResult(benchmark::State& state) {
         if (!written || bytes == 0) state.SkipWithError("the result was not written");
         benchmark::DoNotOptimize(bytes);
     }
+    Host().SetResultShowsDrawing(false);
     Finish(state);
 }
+
+void BM_WriteResult(benchmark::State& state) { WriteResultAsTheRunner(state, false); }
+
+void BM_WriteResultWithDrawing(benchmark::State& state) { WriteResultAsTheRunner(state, true); }
 
 // A recalculation of the plan with a cable-duct insert in every row element, each of which may carry the power
 // strip: every insert chooses the scene's one automatic strip on its pass.
@@ -380,6 +391,46 @@ void BM_TopPlatePieceEveryElement(benchmark::State& state) {
     Finish(state);
 }
 
+// Order production with the sales-order export over 1,000 order lines (target under 50 ms): the host's collection,
+// recalculation and collection, the attribute walk and the file with its ERP attributes; the file is removed
+// outside the timing so that every iteration writes the same name.
+void BM_ProduceOrderWithSalesOrderXml(benchmark::State& state) {
+    static const bool initLoaded = [] {
+        std::string why;
+        if (!Host().LoadPlugin(ZELVARO_INIT_PATH, &why)) std::cerr << "cannot load the init library: " << why << "\n";
+        return Host().HasNamedCall("zelvaro", "produktion_function_call");
+    }();
+    if (!initLoaded) {
+        state.SkipWithError("produktion_function_call is not registered");
+        return;
+    }
+    Host().ResetScene();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zelvaro_bench_orders";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    atrivo::HostEnvironment env = Host().Environment();
+    env.debugPath = folder.string();
+    env.date = "20261213";
+    Host().SetEnvironment(env);
+    GetVarGlobalTemp()->SetString(PID_ORDER_COMPANY_ID, "4711");
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        CPO_QV* line = Host().CreateObject(30012, nullptr, "{LINE-" + std::to_string(i) + "}");
+        line->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        line->AddString(HOST_ID_PROGRAM, i % 2 == 0 ? "GRENT" : "PRAV", true);
+        line->AddString(HOST_ID_ARTICLE, "ART-" + std::to_string(i % 97), true);
+        GetClTools()->ErpPelmarPutVariable(line, "BREITE", std::to_string(600 + i % 5 * 200), -1);
+    }
+    for (auto _ : state) {
+        Host().ProduceOrder();
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(folder);
+    Host().ResetScene();
+}
+
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
@@ -393,9 +444,11 @@ ZELVARO_SIZES(BM_Delete10Percent);
 ZELVARO_SIZES(BM_DeletePanelCarcass);
 BENCHMARK(BM_RunnerFreshProcess)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->UseManualTime()->Complexity();
 ZELVARO_SIZES(BM_WriteResult);
+ZELVARO_SIZES(BM_WriteResultWithDrawing);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);
 ZELVARO_SIZES(BM_TopPlatePieceEveryElement);
+BENCHMARK(BM_ProduceOrderWithSalesOrderXml)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

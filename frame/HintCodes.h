@@ -200,6 +200,10 @@ inline constexpr const char kBlendeEinseitigAmEnde[] = "91";
 inline constexpr const char kOffenNebenOffen[] = "83";
 // FALVE side panels: a continuous panel higher than its maximum length (on the panel's hint marker).
 inline constexpr const char kBlendeZuLang[] = "107";
+// OEMX TV holders: the centre of the row of carcasses lies where the holder cannot follow it (on a wall-hung
+// carcass within 200 mm left of its middle, or on a carcass without exactly one holder to take the state over), on
+// the carcass's hint marker.
+inline constexpr const char kTVHalterMitteNichtErreichbar[] = "99";
 
 // Every code above, each once. The compile-time check below refuses two names for one code; the hint-code check of
 // the layering tests (tests/layering/check_layering.sh hint_codes) refuses a name above that is missing here.
@@ -222,7 +226,7 @@ inline constexpr const char* kAlle[] = {
     kSchubladeTiefeGekuerzt, kRaumteilerTiefeGekuerzt, kTiefenkuerzungSchublade, kSubwooferZuFlach,
     kNachbarGroesser, kTVHalterZuFlach, kLadrixGekuerzt, kBearbeitungenDeckplatte, kNurKombination,
     kBoardNebenBoard, kSchubladeMitTVHalter, kRaumteilerZuFlach, kSchubkastenZuFlach, kSchubkastenflaeche,
-    kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang};
+    kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang, kTVHalterMitteNichtErreichbar};
 
 static_assert(ZelvaroTexteVerschieden(kAlle), "a hint code has two names in frame/HintCodes.h");
 

@@ -332,6 +332,10 @@ inline constexpr QvLong HOST_VAR_DROP_SIDE = 50;
 inline constexpr QvLong HOST_CLASS_PLANNING_GROUP = 100020;
 // Object key of every object of the scene tree but the scene root.
 inline constexpr QvLong HOST_KEY_SCENE_OBJECT = 20100;
+// Object keys of every master element of the order (an object derived from the host's master class): the
+// host searches them by either.
+inline constexpr QvLong HOST_KEY_MASTER = 20000;
+inline constexpr QvLong HOST_KEY_MASTER_SECOND = 10004;
 
 // ----- Product class ids ---------------------------------------------------------------------------------------
 
@@ -400,6 +404,8 @@ inline constexpr QvLong PID_AUTO_PASSAGE_H = 7900683;
 inline constexpr QvLong PID_AUTO_PASSAGE_REQUEST = 7900684;
 // Host string of a top object: its special-size text.
 inline constexpr QvLong HOST_ID_SPECIAL_SIZE_TEXT = 10542;
+// Host string of a model: the model number the host keeps for it (the DORAN ORVIK lowboard writes it).
+inline constexpr QvLong HOST_ID_MODEL_NUMBER = 10657;
 
 // ----- Hinge sides and fronts handed over by the viewer ---------------------------------------------------------
 
@@ -643,6 +649,16 @@ inline constexpr QvLong HOST_ID_SIDE_PANEL_10761 = 10761;
 // TV holder.
 inline constexpr QvLong PID_OEM_OPTION_901 = 7900901;
 inline constexpr QvLong PID_OEM_TV_HOLDER = 7900902;
+// Object keys of an OEMX TV holder: the centre of its row of carcasses lies on its own carcass; the holder is
+// active (placed, its carcass not being dropped).
+inline constexpr QvLong PID_OEM_TV_HOLDER_CENTRED = 7900903;
+inline constexpr QvLong PID_OEM_TV_HOLDER_ACTIVE = 7900611;
+// Double of an OEMX carcass: the offset of its TV holder from the holder's corner in x, mm.
+inline constexpr QvLong PID_OEM_TV_HOLDER_POS = 7900904;
+// Id of the project lowboard's contact box.
+inline constexpr QvLong PID_PROJECT_CONTACT = 7900932;
+// Assembly-data text of a front: its function ("KL", "SL#FF", "Tablar_..."), parts separated by "#".
+inline constexpr QvLong PID_FRONT_BGAP_870 = 7900870;
 // Host double of a lowboard for the order: the plinth height its sales height includes.
 inline constexpr QvLong HOST_ID_SALES_PLINTH_HEIGHT = 10562;
 
@@ -695,3 +711,19 @@ inline constexpr QvLong HOST_ID_SALES_10566 = 10566;
 inline constexpr QvLong HOST_ID_SALES_10567 = 10567;
 // On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
 inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;
+
+// ----- The initialisation library ------------------------------------------------------------------------------
+
+// Strings on the scene root: the host version the current plan was saved with, and the running host's version.
+inline constexpr QvLong PID_PLAN_HOST_VERSION = 7900823;
+inline constexpr QvLong PID_RUNNING_HOST_VERSION = 7900824;
+// Global text variable of the host: the folder the user chose for the sales-order XML export ("" = none chosen).
+inline constexpr QvLong PID_ERP_EXPORT_FOLDER = 7900724;
+// Global text variables of the host: the order header of the sales-order XML export.
+inline constexpr QvLong PID_ORDER_COMPANY_ID = 7900715;
+inline constexpr QvLong PID_ORDER_COMMISSION = 7900716;
+inline constexpr QvLong PID_ORDER_PURCHASE_ORDER = 7900717;
+inline constexpr QvLong PID_ORDER_BUYER_NAME = 7900718;
+inline constexpr QvLong PID_ORDER_FURNITURE_ASSEMBLY = 7900719;
+inline constexpr QvLong PID_ORDER_SUPPORT_MAIL = 7900720;
+inline constexpr QvLong PID_ORDER_TYPE = 7900802;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +115,21 @@ private:
 
 class ATRIVO_API CQxStringDataTable : public QVTABLE::CQVTable {};
 
+// A search over a string table by filters: the rows whose filtered columns all equal the filter values.
+class ATRIVO_API CQxStringDataTableQuery {
+public:
+    // Forgets the filters; the flag is the host's.
+    void ResetSearch(bool flag);
+    // Column col must equal value; the mode is the host's (exact comparison).
+    void AddFilter(QvLong col, QvLong mode, const std::string& value);
+    // rows := the matching rows of the table, ascending; the result is their number (0 for a null table). The
+    // flag is the host's.
+    QvLong StartSearch(const CQxStringDataTable* table, CQvVectorLong& rows, bool flag);
+
+private:
+    std::vector<std::pair<QvLong, std::string>> m_filters;
+};
+
 // Named string tables of an object (names case-sensitive).
 class ATRIVO_API CTableContainerString {
 public:
@@ -137,6 +153,7 @@ public:
     // Driver and stand-in side: get or create.
     CQxStringDataTable* GetOrCreateTable(QvLong n);
     void Clear() { m_tables.clear(); }
+    void RemoveTable(QvLong n) { m_tables.erase(n); }
     const std::map<QvLong, std::unique_ptr<CQxStringDataTable>>& Tables() const { return m_tables; }
 
 private:
@@ -161,11 +178,26 @@ ATRIVO_API bool QVIsStrInStr(const std::string& text, const std::string& part);
 ATRIVO_API bool QvStringStartsWith(const std::string& s, const std::string& prefix, bool ignoreCase);
 ATRIVO_API void QVStringToUpper_(std::string& s);
 ATRIVO_API std::uint32_t QVCRC32(const std::string& s);
-// The host's environment: its installation folder ("" when the session names none).
+// The host's environment: its installation folder ("" when the session names none), the master folder of its
+// registry keys, the internal-manufacturer switch (1 on a maker's own installation) and its debug folder.
 class ATRIVO_API CQvEnviromentInfo {
 public:
     static std::string PathApplicationGet();
+    static std::string ApplicationInfoGetRegistryMasterFolder();
+    static QvLong SwitchManufacturerInternalGet();
+    static std::string PathDebugGet();
 };
+
+ATRIVO_API CQvEnviromentInfo* GetQvEnviromentInfo();
+
+// The host's clock.
+class ATRIVO_API CQvDateTime {
+public:
+    // Today as "YYYYMMDD".
+    static std::string GetCurrentDateTime_JJJJMMDD();
+};
+
+ATRIVO_API CQvDateTime* GetQvDateTime();
 
 // Files: whether a file exists ("\\" and "/" both separate folders); the flag is the host's.
 class ATRIVO_API CQvOsUtils {

@@ -78,6 +78,13 @@ public:
                                            const std::string& key, const std::string& def, QvLong mode, QvLong flag,
                                            CPO_QV* obj, const std::string& text, QvLong index);
     static std::string KantoKantoDVersionGetAtrivoVersion(QvLong = 0);
+    // The dealer information table (rows: kind, branch, manufacturer, variable, value), null when the catalogues
+    // give none; the branch number of the installation.
+    static CQxStringDataTable* KantoDealerInfoTableGet();
+    static QvLong KantoDealerInfoGetFilialeId();
+    // The programs planned in the scene: the table is emptied, then one row (0 manufacturer, 1 program) per pair
+    // of the scene's product objects in scene-walk order, each pair once. A null table is ignored.
+    static void ProgInfoGetPlannedPrograms(CQxStringDataTable* table);
 
     // Program tables of the catalogue ("tables" section). By name: the maker table of that name in the
     // manufacturer's catalogue; by program and suffix: the table named program + suffix. Null when the catalogue
@@ -131,6 +138,14 @@ public:
                                               const std::string& k26 = "", const std::string& k27 = "",
                                               const std::string& k28 = "", const std::string& k29 = "",
                                               const std::string& k30 = "");
+    // The same query without an object: the table program + table of the manufacturer's catalogue, the search
+    // values each followed by its comparison mode (the host's; values compare exactly).
+    static std::string QueryTableGetInfoValue(const std::string& manuf, const std::string& program,
+                                              const std::string& table, bool b1, bool b2, QvLong resultColumn,
+                                              const std::string& k1, QvLong m1 = 2, const std::string& k2 = "",
+                                              QvLong m2 = 2, const std::string& k3 = "", QvLong m3 = 2,
+                                              const std::string& k4 = "", QvLong m4 = 2, const std::string& k5 = "",
+                                              QvLong m5 = 2);
     // The same query table: out := the cell resultColumn places after the keys of every row whose key cells match
     // k1, k2 (as above), in file order; out is emptied first. The two flags are the host's and not used.
     static void QueryTableGetInfoList(CPO_QV* obj, const std::string& table, CQvVectorString& out, bool b1, bool b2,
@@ -229,6 +244,16 @@ public:
     // ERP module: collects the order from the scene tree anew (the information centre's collect tables and the
     // scene root's table 150). Returns 1; the arguments are the host's and not used.
     static QvLong ErpPelmarCollectAll(bool b1, bool b2, const std::string& text, QvLong mode);
+    // An automatic position of the collected order (a line no planning object carries): a row of the scene's
+    // table 150 (0 program, 1 quantity, 2 article, 3 "", 29 origin, 35 manufacturer) and a line of the order block
+    // (manufacturer, program), created when missing, priced from the catalogue in price group 1. The remaining
+    // arguments are the host's; the result is "".
+    static std::string ErpPelmarZubehoerMoebelprogAutomatischEintragen(
+        const std::string& manuf, const std::string& program, const std::string& program2, const std::string& origin,
+        const std::string& article, double quantity, double d1, double d2, double d3, const std::string& t1,
+        const std::string& t2, const std::string& t3, const std::string& t4, const std::string& t5,
+        const std::string& t6, const std::string& t7, QvLong l1, const std::string& textA, const std::string& textB,
+        const std::string& t8, const std::string& t9, CQvVectorString& shared, const std::string& t10);
     // The family of an option value in the program's properties: the catalogue's "families" section, program,
     // then the option's property id (as decimal text), then the value; "" when any is missing. The flag and the
     // trailing number are the host's and not used.
@@ -242,6 +267,8 @@ public:
     // Property transfer: the object's property under the id takes part in the host's transfer of properties to an
     // element of the class that replaces it. Recorded for the driver, no further effect.
     static void SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong classId);
+    // The host's set-up of a maker's data for this session. Recorded for the driver, no further effect.
+    static void DoAllInitStuffForManufacturer(const std::string& manuf, QvLong mode, const std::string& text);
     // Colour picker: a value the catalogue's "colourPicker" section names (in any loaded catalogue) is a picker
     // value; its properties list is [picker property, colour code, surface, ...] and its type the colour system.
     // Other values: false, an empty list and "".

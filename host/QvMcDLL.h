@@ -239,7 +239,8 @@ public:
     // Print form: adds a text element to the view (an empty text too) and returns it; the host keeps it.
     CGraphicText* AddText(double m[4][4], const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
                           const std::string& text, QvLong code, QvLong lineStyle);
-    // Print form: adds a linear dimension between the points q1 to q7 with its text; q8 is not read.
+    // Print form: adds a linear dimension between the points q1 to q7 with its text; q8 is kept as passed and plays
+    // no part in the view.
     void AddDimLinear(double m[4][4], const QvPoint3& q1, const QvPoint3& q2, const QvPoint3& q3, const QvPoint3& q4,
                       const QvPoint3& q5, const QvPoint3& q6, const QvPoint3& q7, const QvPoint3& q8,
                       const std::string& text, QvLong flag, QvLong lineStyle);
@@ -386,6 +387,10 @@ public:
     QvLong TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, double depth, QvLong mode,
                               CQxStringDataTable* table, CPO_QV* obj, double d, const std::string& s, bool flag);
 
+    // Order production announces that the plan's range is being created; the stand-in records the call and does
+    // nothing else. Result: 1.
+    QvLong RangeInCreate();
+
     CQvMc_Data* StandInData() const { return m_pData.get(); }
 
 private:
@@ -418,6 +423,18 @@ private:
 };
 
 ATRIVO_API CVars* GetVarGlobalTemp();
+
+// The plan's current data as the dealer document prints it (opaque to the plug-in).
+class ATRIVO_API CPlanungsIstDaten {};
+ATRIVO_API CPlanungsIstDaten* GetPlanungsIstDaten();
+
+// The dealer document of a plan. Print records the call (with the numbers and the flag) and writes no file; the
+// stand-in's result: 1.
+class ATRIVO_API CPrintDealerPdf {
+public:
+    QvLong Print(CPlanungsIstDaten* data, QvLong a, QvLong b, QvLong c, QvLong d, bool flag);
+};
+ATRIVO_API CPrintDealerPdf* GetPrintDealerPdf();
 // The host's global numbered tables: 20002 holds the position numbers of the order (0 GUID, 2 position number,
 // 3 sub-position, "00" = none) while order production runs or when a plan gives it. Never null.
 ATRIVO_API CTableContainer* GetVarGlobalTableContainer();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "standin/SceneDriver.h"
+
 namespace atrivo::runner {
 
 namespace {
@@ -18,7 +20,19 @@ constexpr ValueOption kValueOptions[] = {
     {"--plan", "-p", &RunOptions::plan},
     {"--out", "-o", &RunOptions::out},
     {"--plugin-dir", nullptr, &RunOptions::pluginDir},
+    {"--show", nullptr, &RunOptions::show},
+    {"--registry", nullptr, &RunOptions::registry},
+    {"--date", nullptr, &RunOptions::date},
+    {"--debug-dir", nullptr, &RunOptions::debugDir},
 };
+
+// What --show can add to the result.
+constexpr const char* kShowDrawing = "drawing";
+
+std::string CheckShow(const RunOptions& out) {
+    if (out.show.empty() || out.show == kShowDrawing) return "";
+    return "unknown value '" + out.show + "' of option '--show'; expected '" + kShowDrawing + "'";
+}
 
 const ValueOption* FindValueOption(const std::string& name) {
     for (const ValueOption& o : kValueOptions) {
@@ -115,10 +129,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
             parsed.usageError = AddPlanArgument(arg, out);
         }
     }
+    if (parsed.usageError.empty() && !out.date.empty() && !IsHostDate(out.date)) {
+        parsed.usageError = "option '--date' needs a date YYYYMMDD, not '" + out.date + "'";
+    }
+    if (parsed.usageError.empty()) {
+        parsed.usageError = CheckShow(out);
+    }
     if (parsed.usageError.empty()) {
         ApplyDefaults(out, examplesDir, defaultPluginDir);
     }
     return parsed;
+}
+
+bool ShowsDrawing(const RunOptions& options) {
+    return options.show == kShowDrawing;
 }
 
 std::string DefaultResultName(const std::string& planPath) {
@@ -142,14 +166,21 @@ Options:
                          (default: <plan name>.result.json in the current directory)
       --plugin-dir DIR   folder of libzelvaro_da.so and libzelvaro_init.so
                          (default: the build's library folder)
+      --show drawing     also write what the rules drew: per object its contact
+                         polygons, outline and drawn texts, and every printed
+                         element in full
+      --registry FILE    the host's registry (JSON), read before the plan and written
+                         back when the run changed it (default: an empty registry in memory)
+      --date YYYYMMDD    today's date for the host (default: the catalogue's or the system's)
+      --debug-dir DIR    the host's debug folder (default: the result's folder)
   -q, --quiet            no summary and no progress lines
       --timings          print the time of each phase (plug-ins and catalogue, load,
                          each event, final recalculation, result text, write,
                          summary) on standard error
   -h, --help             show this text and exit
 
-Exit status: 0 success; 1 a file could not be read, is malformed or the result could not be written (nothing
-is written then), or standard output refused the summary or this text; 2 wrong command line.
+Exit status: 0 success; 1 a file could not be read, is malformed or the result or the registry could not be
+written (nothing is written then), or standard output refused the summary or this text; 2 wrong command line.
 
 Formats: docs/plan-format.md, docs/catalogue-format.md; running: docs/running.md.
 )";

@@ -12,8 +12,12 @@ struct RunOptions {
     std::string out;        // "-" = standard output
     std::string pluginDir;
     bool quiet = false;
+    std::string show;       // what the result shows beyond the evaluated plan: "" or "drawing"
     bool timings = false;   // the time of each phase on standard error
     bool help = false;
+    std::string registry;   // the host's registry file, read before the plan and written back when it changed
+    std::string date;       // today for the host ("YYYYMMDD"); empty = the catalogue's or the system's date
+    std::string debugDir;   // the host's debug folder; empty = the result's folder
 };
 
 // Result of reading the command line: the options, or the usage error to report (exit status 2).
@@ -27,6 +31,9 @@ struct ParsedCommandLine {
 // "<plan name>.result.json" in the current directory.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& examplesDir,
                                    const std::string& defaultPluginDir);
+
+// Whether the result shows the drawing (--show drawing).
+bool ShowsDrawing(const RunOptions& options);
 
 // "<plan file name without its extension>.result.json".
 std::string DefaultResultName(const std::string& planPath);

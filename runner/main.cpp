@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "runner/HostSettings.h"
 #include "runner/Options.h"
 #include "runner/ResultFile.h"
 #include "runner/Summary.h"
@@ -207,6 +208,9 @@ bool LoadInputs(StandIn& host, const RunOptions& options, PhaseClock& clock, Pro
         Error(error.ToString());
         return false;
     }
+    if (!ApplyHostSettings(host, options)) {
+        return false;
+    }
     clock.Lap("plug-ins and catalogue");
     host.SetPlanProgress([&](const std::string& stage, std::size_t done, std::size_t total) {
         progress.Report(stage, done, total);
@@ -237,6 +241,7 @@ int Run(const RunOptions& options) {
     if (!OutputIsNoInput(options)) {
         return kExitFailure;
     }
+    host.SetResultShowsDrawing(ShowsDrawing(options));
     PhaseClock clock(options.timings);
     ProgressLine progress(PrintableText(options.plan), !options.quiet);
     if (!LoadPlugins(host, options.pluginDir) || !LoadInputs(host, options, clock, progress)) {
@@ -244,6 +249,9 @@ int Run(const RunOptions& options) {
         return kExitFailure;
     }
     host.SetPlanProgress({});
+    if (!SaveRegistry(host, options)) {
+        return kExitFailure;
+    }
     ResultDigest digest;
     if (!WriteResult(host, options.quiet ? nullptr : &digest, options.out, clock)) {
         return kExitFailure;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing (as root, through apt-get).
 set -euo pipefail
-# clang: the second compiler the libraries and the runner are built with (scripts/run-tests.sh).
-packages=(cmake make g++ clang libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev)
+# clang: the second compiler the libraries and the runner are built with (scripts/run-tests.sh); libxml2: the
+# conforming parser the sales-order export test reads its files back with.
+packages=(cmake make g++ clang libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev libxml2-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

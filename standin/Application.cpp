@@ -321,6 +321,10 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     }
     const auto& refused = m_pData->refusedChildSlots;
     if (std::find(refused.begin(), refused.end(), std::pair{first, second}) != refused.end()) return nullptr;
+    const auto& refusedHere = Data(parent).refusedSlots;
+    if (std::find(refusedHere.begin(), refusedHere.end(), std::pair{first, second}) != refusedHere.end()) {
+        return nullptr;
+    }
     CPO_QV* child = nullptr;
     if (Contains(std::begin(kChildKinds), std::end(kChildKinds), kind)) {
         child = MakeHostObject(kind);

@@ -23,7 +23,7 @@ void ParseEnvironment(const Json& j, const std::string& place, Catalogue&, HostE
     ExpectObject(j, place);
     ExpectOnlyMembers(
         j, place, {"hostVersion", "language", "currency", "pricingRegion", "branchId", "editionMode", "actionMode",
-                          "applicationPath"});
+                          "applicationPath", "registryMasterFolder", "manufacturerInternal", "debugPath", "date"});
     const auto text = [&](const char* name, std::string& out) {
         if (j.contains(name)) out = ExpectString(j[name], PointerJoin(place, name));
     };
@@ -38,6 +38,13 @@ void ParseEnvironment(const Json& j, const std::string& place, Catalogue&, HostE
     number("editionMode", env.editionMode);
     number("actionMode", env.actionMode);
     text("applicationPath", env.applicationPath);
+    text("registryMasterFolder", env.registryMasterFolder);
+    number("manufacturerInternal", env.manufacturerInternal);
+    text("debugPath", env.debugPath);
+    text("date", env.date);
+    if (!env.date.empty() && !IsHostDate(env.date)) {
+        Fail(PointerJoin(place, "date"), "expected a date \"YYYYMMDD\"");
+    }
 }
 
 SwitchRow ParseSwitchRow(const Json& j, const std::string& place) {

@@ -85,10 +85,14 @@ void AddErpText(CPO_QV* target, const std::string& text) {
 }
 
 double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group) {
+    return CataloguePrice(obj ? obj->GetStringGlobal(kIdManufacturer, "") : "",
+                          obj ? obj->GetStringGlobal(kIdProgram, "") : "", article, group);
+}
+
+double CataloguePrice(const std::string& manufacturer, const std::string& program, const std::string& article,
+                      QvLong group) {
     if (article.empty()) return 0.0;
     const std::string groupName = Qv2String(group);
-    const std::string manufacturer = obj ? obj->GetStringGlobal(kIdManufacturer, "") : "";
-    const std::string program = obj ? obj->GetStringGlobal(kIdProgram, "") : "";
     bool listed = false;
     for (const Catalogue* cat : CataloguesFirst(manufacturer)) {
         const double* price = PriceIn(ProgramArticles(*cat, program), article, groupName, listed);

@@ -281,7 +281,9 @@ void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint
         lo = QvPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
         hi = QvPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-    AddContactPoly(obj, Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type}));
+    ContactPoly poly = Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type});
+    poly.givenCorners = {p1, p2, p3, p4, p5, p6, p7, p8};
+    AddContactPoly(obj, std::move(poly));
 }
 
 void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
@@ -294,7 +296,9 @@ void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, con
             hi[axis] = std::max(hi[axis], p[axis]);
         }
     }
-    AddContactPoly(obj, Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {flags}));
+    ContactPoly poly = Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {flags});
+    poly.givenCorners = {a, b, c, d};
+    AddContactPoly(obj, std::move(poly));
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {

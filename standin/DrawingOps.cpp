@@ -2,9 +2,11 @@
 // at Reset.
 //
 // Where the host leaves the behaviour open:
-// - Only the text is kept; its points, code and line style place it on the host's screen and are not recorded.
+// - A text drawn on the object is kept with its three points and the host's two values (size and style) as passed;
+//   the stand-in shows nothing on a screen, the result of a run writes them when asked for the drawing.
 // - A printed view's drawing keeps every text element (with its object matrix, points, code, line style and size)
-//   and every linear dimension (seven points; the eighth is not read) for the driver.
+//   and every linear dimension (its eight points as passed, the eighth not read for the view, its text, flag and
+//   line style) for the driver.
 // - Line styles: one id per (scope, name), 1, 2, ... in order of first request; they live as long as the scene.
 // - The drawing belongs to the object and is not withdrawn at the object's next dispatch: what a rule drew stays
 //   until a rule resets the drawing.
@@ -20,9 +22,9 @@ CPolyline& CPO_QV::GetPolyline() { return m_pData->outline; }
 
 void CGraphicObject::Reset() { Data(m_owner).drawnTexts.clear(); }
 
-void CGraphicObject::AddText(const QvPoint3&, const QvPoint3&, const QvPoint3&, const std::string& text, QvLong,
-                             QvLong) {
-    Data(m_owner).drawnTexts.push_back(text);
+void CGraphicObject::AddText(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, const std::string& text,
+                             QvLong size, QvLong style) {
+    Data(m_owner).drawnTexts.push_back(DrawnText{text, p1, p2, p3, size, style});
 }
 
 namespace {
@@ -50,11 +52,11 @@ CGraphicText* CGraphicObject::AddText(double m[4][4], const QvPoint3& p1, const 
 
 void CGraphicObject::AddDimLinear(double m[4][4], const QvPoint3& q1, const QvPoint3& q2, const QvPoint3& q3,
                                   const QvPoint3& q4, const QvPoint3& q5, const QvPoint3& q6, const QvPoint3& q7,
-                                  const QvPoint3&, const std::string& text, QvLong flag, QvLong lineStyle) {
+                                  const QvPoint3& q8, const std::string& text, QvLong flag, QvLong lineStyle) {
     CGraphicDimLinear& dim = m_dims.emplace_back();
     CopyMatrix(dim.m_Matrix, m);
-    const QvPoint3 points[] = {q1, q2, q3, q4, q5, q6, q7};
-    for (int i = 0; i < 7; ++i) dim.m_q[i] = points[i];
+    const QvPoint3 points[] = {q1, q2, q3, q4, q5, q6, q7, q8};
+    for (int i = 0; i < 8; ++i) dim.m_q[i] = points[i];
     dim.m_text = text;
     dim.m_lFlag = flag;
     dim.m_lLineStyle = lineStyle;
@@ -72,7 +74,11 @@ QvLong CQvMc::LineStyleGetLineStyleByName(const std::string& name, const std::st
 
 namespace atrivo {
 
-std::vector<std::string> SceneDriver::DrawnTexts(const CPO_QV* obj) const { return Data(obj).drawnTexts; }
+std::vector<std::string> SceneDriver::DrawnTexts(const CPO_QV* obj) const {
+    std::vector<std::string> texts;
+    for (const DrawnText& drawn : Data(obj).drawnTexts) texts.push_back(drawn.text);
+    return texts;
+}
 
 std::vector<std::pair<QvLong, std::string>> SceneDriver::ContactPolygons(const CPO_QV* obj) const {
     std::vector<std::pair<QvLong, std::string>> polys;

@@ -1,5 +1,6 @@
 // The ERP module's order side: ERP variables of an object, the collected order (order blocks per manufacturer and
-// program with their lines, the scene's table 150) and the global position table 20002.
+// program with their lines, the scene's table 150) and the global position table 20002. Every collection ends
+// with the hooks' message 100 and the dealer collect calls (FunctionCallOps.cpp).
 #include <map>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
+#include "standin/OrderInternal.h"
 #include "standin/StandIn.h"
 
 namespace atrivo::detail {
@@ -121,6 +123,7 @@ void CollectOrder() {
         sceneOrder->Set(35, r, manuf);
         sceneOrder->Set(43, r, line.obj->GetStringLocal(kIdOrderText, ""));
     }
+    AfterCollection();
 }
 
 }  // namespace atrivo::detail

@@ -86,6 +86,8 @@ struct HostState {
     CTableContainer globalTables;  // GetVarGlobalTableContainer (table 20002)
     CTableContainer erpCollect;    // the collected order (CQvInfoCenter::GetErpCollectTableContainer)
     std::vector<PrintedView> prints;  // the views printed by print events, in order
+    std::vector<std::string> snapshots;  // the snapshots of snapshot events, in order, each as its result text
+    bool resultShowsDrawing = false;     // the driver asked for the drawing in the result
 };
 
 HostState& State();
@@ -118,6 +120,11 @@ void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
 // Visits every object of the three trees.
 void ForEachObject(const std::function<void(CPO_QV*)>& visit);
 void ResetRootState(CPO_QV* root);
+
+// ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
+
+// Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.
+void TakeSnapshot(const std::string& label, const std::vector<CPO_QV*>& objects);
 
 // ---- geometry (Geometry.cpp) ----------------------------------------------------------------------------------
 
@@ -191,6 +198,9 @@ void AddErpText(CPO_QV* target, const std::string& text);
 // The catalogue price of the article in the price group: in the object's inherited program first, else in the
 // first program that lists it; 0.0 when none. Reads only (the current article stays).
 double CataloguePrice(const CPO_QV* obj, const std::string& article, QvLong group);
+// The same for a line without an object: the program of that manufacturer's catalogue first.
+double CataloguePrice(const std::string& manufacturer, const std::string& program, const std::string& article,
+                      QvLong group);
 // Forgets the current article.
 void ResetCommerceState();
 
@@ -198,6 +208,9 @@ void ResetCommerceState();
 
 // Rebuilds the collected order from the scene tree (ClTools::ErpPelmarCollectAll).
 void CollectOrder();
+// Removes row r of the scene's table 150 and its line of the collected order; false when there is no such row
+// (AccessoryOps.cpp).
+bool RemoveOrderPosition(QvLong row);
 
 // ---- records and reports --------------------------------------------------------------------------------------
 

@@ -38,17 +38,28 @@ struct PercentSurcharge {
 };
 
 // A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
-// corner; a box that follows the object's dimensions has wholeObject set and no points. The box's eight world
-// corners are kept once computed, until the object's world matrix or dimensions change (Contacts.cpp).
+// corner; a box that follows the object's dimensions has wholeObject set and no points. A face or a box laid
+// through corner points keeps those points as given beside the box around them. The box's eight world corners are
+// kept once computed, until the object's world matrix or dimensions change (Contacts.cpp).
 struct ContactPoly {
     QvLong id = 0;
     std::string kind;
     std::vector<QvPoint3> points;
+    std::vector<QvPoint3> givenCorners;
     bool wholeObject = false;
     std::vector<QvLong> flags;
     std::uint64_t dispatchSerial = 0;
     mutable bool worldCornersKnown = false;
     mutable std::array<QvPoint3, 8> worldCorners;
+};
+
+// A text drawn on the object (CGraphicObject::AddText): from p1 along p2, upright towards p3, with the host's size
+// and style values as passed.
+struct DrawnText {
+    std::string text;
+    QvPoint3 p1, p2, p3;
+    QvLong size = 0;
+    QvLong style = 0;
 };
 
 // One contact of the last rectangle probe: the touching object and its extents along the probe's two edges,
@@ -165,6 +176,7 @@ struct CPO_QV_Data {
     bool linkedPO = false;       // plan flag
     bool baseRunThrows = false;  // test switch
     std::vector<QvLong> longReadsThrow;  // test switch: ids whose long reads on this object throw
+    std::vector<std::pair<QvLong, QvLong>> refusedSlots;  // plan: slots in which the host makes it no new child
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
@@ -173,7 +185,7 @@ struct CPO_QV_Data {
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
     std::vector<atrivo::detail::ErpTextLine> erpTexts;
-    std::vector<std::string> drawnTexts;  // the texts of the object's own drawing, in the order drawn
+    std::vector<atrivo::detail::DrawnText> drawnTexts;  // the texts of the object's own drawing, in the order drawn
     std::vector<atrivo::detail::PercentSurcharge> percentSurcharges;
     std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
 

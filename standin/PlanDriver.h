@@ -54,12 +54,19 @@ public:
     // false) and gives false.
     using ResultSink = std::function<bool(std::string_view piece)>;
     bool WriteSceneJson(const ResultSink& sink, ResultDigest* digest = nullptr) const;
+    // With the drawing on, the result shows what the rules drew: per object its "drawing" (contact polygons, outline,
+    // drawn texts) and every printed element in full (all points, line style, the adding object's matrix). It holds
+    // for snapshots taken while it is on; off until set, and Reset turns it off.
+    void SetResultShowsDrawing(bool on);
 
     // Plan data the host keeps with an object.
     // Run count stored with the object (plan "runCount" or its stored long 10541): added to this session's count.
     void SetStoredRunCount(CPO_QV* obj, QvLong count);
     // The plan's "linked" flag (LinkedPO_IsThisPOLinked).
     void SetLinked(CPO_QV* obj, bool on);
+    // The plan's refused slot: CQvMc::CreateOrGetChildLO makes no new child of parent in the slot (first, second) and
+    // returns null; a child already there is still returned.
+    void RefuseChildSlot(CPO_QV* parent, QvLong first, QvLong second);
     // The plan's override of one value of the object's catalogue assembly record.
     void SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value);
     void SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value);

@@ -19,6 +19,7 @@
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
+#include "standin/PlanOrderEvents.h"
 
 namespace atrivo {
 
@@ -181,6 +182,17 @@ void ApplyDoubles(CPO_QV* obj, const Json& v, const std::string& place) {
     }
 }
 
+// A feature in the type its value has.
+void SetFeature(CPO_QV* obj, const std::string& key, const TaggedValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        obj->F_SS(key, *text);
+    } else if (const auto* number = std::get_if<QvLong>(&value)) {
+        obj->F_SL(key, *number);
+    } else {
+        obj->F_SD(key, std::get<double>(value));
+    }
+}
+
 void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
@@ -189,13 +201,7 @@ void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
         const TaggedValue value = written.is_string() || written.is_number()
                                       ? detail::ExpectScalar(written, place)
                                       : ReadTypedValue(written, PointerJoin(place, item.key()));
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            obj->F_SS(item.key(), *text);
-        } else if (const auto* number = std::get_if<QvLong>(&value)) {
-            obj->F_SL(item.key(), *number);
-        } else {
-            obj->F_SD(item.key(), std::get<double>(value));
-        }
+        SetFeature(obj, item.key(), value);
     }
 }
 
@@ -269,6 +275,20 @@ void ApplyLinked(CPO_QV* obj, const Json& v, const std::string& place) {
     StandIn::Instance().SetLinked(obj, ReadBool(v, place));
 }
 
+// The slots [first, second] of the object in which the host refuses to make a child.
+void ApplyRefusedSlots(CPO_QV* obj, const Json& v, const std::string& place) {
+    ExpectArray(v, place);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string at = PointerJoin(place, i);
+        if (!v[i].is_array() || v[i].size() != 2) {
+            Fail(at, "expected a slot: an array of two integers [first, second]");
+        }
+        const QvLong first = ExpectLong(v[i][0], PointerJoin(at, 0));
+        const QvLong second = ExpectLong(v[i][1], PointerJoin(at, 1));
+        StandIn::Instance().RefuseChildSlot(obj, first, second);
+    }
+}
+
 // Members the scene and every object carry.
 constexpr Section kValueSections[] = {
     {"strings", ApplyStrings},   {"longs", ApplyLongs},   {"doubles", ApplyDoubles},
@@ -279,6 +299,7 @@ constexpr Section kValueSections[] = {
 constexpr Section kObjectSections[] = {
     {"dim", ApplyDim},           {"pos", ApplyPos},           {"rot", ApplyRot},       {"keys", ApplyKeys},
     {"assembly", ApplyAssembly}, {"runCount", ApplyRunCount}, {"linked", ApplyLinked},
+    {"refusedSlots", ApplyRefusedSlots},
 };
 
 template <std::size_t N>
@@ -322,7 +343,8 @@ const std::vector<std::string>& ObjectMembers() {
 // Events: one row per event name with its members, whether it deletes its object, and the handler that replays
 // it. Further events plug in as further rows.
 
-enum class ArgKind { Object, Long, Number, Text, Bool, Point, Pair, Objects, DragSteps };
+// OwnForm: a member the event's own form check reads (see CheckEventForm).
+enum class ArgKind { Object, Long, Number, Text, Bool, Point, Pair, Objects, DragSteps, OwnForm };
 
 // Two numbers, [a, b].
 std::pair<double, double> ReadPair(const Json& v, const std::string& place) {
@@ -360,6 +382,8 @@ struct EventCall {
     Json body;
 };
 
+CPO_QV* ObjectAt(StandIn& host, const Json& guidValue, const std::string& place);
+
 // The object an event names, resolved when the event is replayed.
 CPO_QV* EventObject(StandIn& host, const EventCall& call, const char* member) {
     const std::string guid = call.body.at(member).get<std::string>();
@@ -382,10 +406,89 @@ void ReplayDelete(StandIn& host, const EventCall& call) {
     host.DeleteObject(EventObject(host, call, "object"));
 }
 
-// A long set on the object from outside the rules, between two cycles: nothing is evaluated.
+// A value set or removed on the object (without "object": the scene root) from outside the rules, between two
+// cycles, as the planner changes an option: a long, double or string property by id, or a typed feature by key.
+// Nothing is evaluated. The members were checked when the plan was read (CheckSetForm).
 void ReplaySet(StandIn& host, const EventCall& call) {
-    EventObject(host, call, "object")->AddLong(call.body.at("id").get<QvLong>(), call.body.at("value").get<QvLong>(),
-                                               true);
+    const Json& body = call.body;
+    CPO_QV* obj = body.contains("object") ? EventObject(host, call, "object") : host.Scene();
+    const std::string removed = body.contains("remove") ? body["remove"].get<std::string>() : "";
+    if (body.contains("feature")) {
+        const std::string key = body["feature"].get<std::string>();
+        if (removed.empty()) {
+            SetFeature(obj, key, ReadTypedValue(body["value"], PointerJoin(call.place, "value")));
+        } else {
+            obj->FeatureDelFeature(key);
+        }
+        return;
+    }
+    const QvLong id = body.at("id").get<QvLong>();
+    if (removed == "long") obj->DelLong(id);
+    if (removed == "double") obj->DelDouble(id);
+    if (removed == "text") obj->DelString(id);
+    if (body.contains("value")) obj->AddLong(id, body["value"].get<QvLong>(), true);
+    if (body.contains("long")) obj->AddLong(id, body["long"].get<QvLong>(), true);
+    if (body.contains("double")) obj->AddDouble(id, body["double"].get<double>(), true);
+    if (body.contains("text")) obj->AddString(id, body["text"].get<std::string>(), true);
+}
+
+// The members of a set event beside "object": a property by "id" with one of "long" (or "value", the long as
+// plans have always written it), "double", "text" or "remove" ("long", "double", "text"); or a feature by key
+// ("feature") with its "value" in the typed notation or "remove": "feature".
+void CheckSetForm(const Json& ev, const std::string& place) {
+    const auto at = [&](const char* member) { return PointerJoin(place, member); };
+    const bool feature = ev.contains("feature");
+    const std::vector<const char*> writes = feature ? std::vector<const char*>{"value", "remove"}
+                                                    : std::vector<const char*>{"long", "value", "double", "text",
+                                                                               "remove"};
+    const char* given = nullptr;
+    for (const char* member : writes) {
+        if (!ev.contains(member)) continue;
+        if (given != nullptr) {
+            Fail(at(member), std::string("given beside \"") + given + "\"; a set event writes one value");
+        }
+        given = member;
+    }
+    const std::string expected = feature ? "\"value\" or \"remove\" beside \"feature\""
+                                         : "one of \"long\", \"double\", \"text\", \"value\" or \"remove\"";
+    if (given == nullptr) {
+        Fail(place, "missing the value of the set event; expected " + expected);
+    }
+    if (feature) {
+        for (const char* member : {"id", "long", "double", "text"}) {
+            if (ev.contains(member)) Fail(at(member), "not taken with \"feature\"; expected " + expected);
+        }
+        if (ev.contains("value")) ReadTypedValue(ev["value"], at("value"));
+    } else {
+        if (!ev.contains("id")) Fail(at("id"), "missing; the event \"set\" needs it for a property");
+        if (ev.contains("value")) ExpectLong(ev["value"], at("value"));
+    }
+    if (ev.contains("remove")) {
+        const std::string type = ev["remove"].get<std::string>();
+        const bool known = feature ? type == "feature" : type == "long" || type == "double" || type == "text";
+        if (!known) {
+            Fail(at("remove"), "unknown type \"" + Echo(type) + "\"; expected " +
+                                   (feature ? "\"feature\" (with \"feature\" naming the key)"
+                                            : "\"long\", \"double\" or \"text\" (or \"feature\" with "
+                                              "\"feature\" naming the key)"));
+        }
+    }
+}
+
+// A snapshot of the objects (all top-level objects, or those the event names, each with its subtree) as they are
+// at this point of the event list, kept for the result; nothing is evaluated.
+void ReplaySnapshot(StandIn& host, const EventCall& call) {
+    const Json& body = call.body;
+    std::vector<CPO_QV*> objects;
+    if (body.contains("objects")) {
+        const Json& list = body["objects"];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            objects.push_back(ObjectAt(host, list[i], PointerJoin(PointerJoin(call.place, "objects"), i)));
+        }
+    } else {
+        for (QvLong i = 0; i < host.Scene()->GetChildCount(); ++i) objects.push_back(host.Scene()->GetChild(i));
+    }
+    detail::TakeSnapshot(body.at("label").get<std::string>(), objects);
 }
 
 // A global temporary variable of the host (a long, a double or both under the id) set between two cycles, such as
@@ -395,7 +498,14 @@ void ReplayGlobal(StandIn&, const EventCall& call) {
     const QvLong id = call.body.at("id").get<QvLong>();
     if (call.body.contains("long")) vars->SetLong(id, call.body["long"].get<QvLong>());
     if (call.body.contains("double")) vars->SetDouble(id, call.body["double"].get<double>());
+    if (call.body.contains("text")) vars->SetString(id, call.body["text"].get<std::string>());
 }
+
+// The order side's events (PlanOrderEvents.cpp).
+void ReplayCall(StandIn&, const EventCall& call) { detail::ReplayNamedCallEvent(call.body, call.place); }
+void ReplayMessage(StandIn&, const EventCall& call) { detail::ReplayMessageEvent(call.body); }
+void ReplayProduceOrder(StandIn&, const EventCall&) { detail::ReplayProduceOrderEvent(); }
+void ReplayRemovePosition(StandIn&, const EventCall& call) { detail::ReplayRemovePositionEvent(call.body); }
 
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
 // the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
@@ -552,12 +662,37 @@ const std::vector<EventKind>& EventKinds() {
           {"target", ArgKind::Point, false}},
          false,
          ReplayDrag},
-        {"set", {{"object", ArgKind::Object, true}, {"id", ArgKind::Long, true}, {"value", ArgKind::Long, true}}, false,
+        {"set",
+         {{"object", ArgKind::Object, false},
+          {"id", ArgKind::Long, false},
+          {"long", ArgKind::Long, false},
+          {"value", ArgKind::OwnForm, false},
+          {"double", ArgKind::Number, false},
+          {"text", ArgKind::Text, false},
+          {"feature", ArgKind::Text, false},
+          {"remove", ArgKind::Text, false}},
+         false,
          ReplaySet},
+        {"snapshot", {{"label", ArgKind::Text, true}, {"objects", ArgKind::Objects, false}}, false, ReplaySnapshot},
         {"print", {{"view", ArgKind::Long, true}}, false, ReplayPrint},
         {"animation", {{"object", ArgKind::Object, true}, {"state", ArgKind::Long, true}}, false, ReplayAnimation},
-        {"global", {{"id", ArgKind::Long, true}, {"long", ArgKind::Long, false}, {"double", ArgKind::Number, false}},
-         false, ReplayGlobal},
+        {"global",
+         {{"id", ArgKind::Long, true},
+          {"long", ArgKind::Long, false},
+          {"double", ArgKind::Number, false},
+          {"text", ArgKind::Text, false}},
+         false,
+         ReplayGlobal},
+        {"call",
+         {{"manufacturer", ArgKind::Text, true},
+          {"name", ArgKind::Text, true},
+          {"value", ArgKind::Long, false},
+          {"object", ArgKind::Object, false}},
+         false,
+         ReplayCall},
+        {"message", {{"message", ArgKind::Long, true}, {"value", ArgKind::Long, false}}, false, ReplayMessage},
+        {"produce-order", {}, false, ReplayProduceOrder},
+        {"remove-position", {{"row", ArgKind::Long, true}}, false, ReplayRemovePosition},
     };
     return kinds;
 }
@@ -785,6 +920,7 @@ private:
         for (const EventArg& arg : kind->args) {
             CheckArg(ev, place, name, arg);
         }
+        CheckEventForm(*kind, ev, place);
         if (kind->deletesObject) {
             MarkDeleted(m_host.App()->SearchLObyGuid(ev["object"].get<std::string>()), place);
         }
@@ -810,7 +946,13 @@ private:
             case ArgKind::Pair: ReadPair(v, at); break;
             case ArgKind::Objects: CheckObjectList(v, at); break;
             case ArgKind::DragSteps: CheckDragSteps(v, at); break;
+            case ArgKind::OwnForm: break;
         }
+    }
+
+    // What an event's members must be together, beyond each member's own type.
+    static void CheckEventForm(const EventKind& kind, const Json& ev, const std::string& place) {
+        if (kind.replay == ReplaySet) CheckSetForm(ev, place);
     }
 
     void CheckObjectList(const Json& list, const std::string& place) {

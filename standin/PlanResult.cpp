@@ -78,6 +78,18 @@ public:
         std::visit([this](const auto& typed) { Value(typed); }, value);
     }
 
+    // Makes the writer continue a text at that nesting depth: what it writes next is a value inside depth open
+    // containers, to be inserted there later with Insert.
+    void StartAt(std::size_t depth) {
+        m_open.assign(depth, 1);
+        m_afterKey = true;
+    }
+    // Inserts a value written before by a writer started at this depth, as it stands.
+    void Insert(std::string_view written) {
+        Prefix();
+        m_out.append(written);
+    }
+
     template <class T>
     void Array(const std::vector<T>& items) {
         BeginArray();
@@ -90,6 +102,11 @@ public:
         Value(b);
         Value(c);
         EndArray();
+    }
+    void Point(const QvPoint3& p) { Triple(p.x, p.y, p.z); }
+    void Flag(bool on) {
+        Prefix();
+        m_out += on ? "true" : "false";
     }
 
 private:
@@ -268,6 +285,85 @@ void WriteOrderValues(ResultWriter& w, CPO_QV* obj) {
                              : detail::CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0)));
 }
 
+// The temporary values the object holds when the result is written (they live until the next cycle starts): the
+// article, quantity, flag and dimensions of a surcharge position and what else the rules left for the host.
+void Temporaries(ResultWriter& w, const CPO_QV_Data& stored) {
+    w.Key("temporaries").BeginObject();
+    w.Key("longs");
+    ById(w, stored.longsTemp);
+    w.Key("doubles");
+    ById(w, stored.doublesTemp);
+    w.Key("strings");
+    ById(w, stored.stringsTemp);
+    w.EndObject();
+}
+
+void Points(ResultWriter& w, const QvPoint3* points, std::size_t count) {
+    w.BeginArray();
+    for (std::size_t i = 0; i < count; ++i) w.Point(points[i]);
+    w.EndArray();
+}
+
+void Matrix(ResultWriter& w, const double (&m)[4][4]) {
+    w.BeginArray();
+    for (const auto& row : m) {
+        w.BeginArray();
+        for (const double cell : row) w.Value(cell);
+        w.EndArray();
+    }
+    w.EndArray();
+}
+
+// A contact polygon as its helper laid it: the box in the object's frame (origin and size; a box that follows the
+// object's dimensions has them as they are now), the corner points of a face or a box laid through its corners,
+// and the flags as passed.
+void ContactPolygon(ResultWriter& w, CPO_QV* obj, const detail::ContactPoly& poly) {
+    QvPoint3 lo;
+    QvPoint3 hi(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
+    if (!poly.wholeObject && poly.points.size() >= 2) {
+        lo = poly.points[0];
+        hi = poly.points[1];
+    }
+    w.BeginObject();
+    w.Key("id").Value(poly.id);
+    w.Key("helper").Value(poly.kind);
+    w.Key("wholeObject").Flag(poly.wholeObject);
+    w.Key("origin").Point(lo);
+    w.Key("size").Triple(hi.x - lo.x, hi.y - lo.y, hi.z - lo.z);
+    if (!poly.givenCorners.empty()) {
+        w.Key("corners");
+        Points(w, poly.givenCorners.data(), poly.givenCorners.size());
+    }
+    w.Key("flags").Array(poly.flags);
+    w.EndObject();
+}
+
+// What the rules drew for the object: its contact polygons in the order laid, its outline and the texts drawn on
+// it (text, its three points and the host's size and style values as passed).
+void Drawing(ResultWriter& w, CPO_QV* obj) {
+    const CPO_QV_Data& stored = detail::Data(obj);
+    w.Key("drawing").BeginObject();
+    w.Key("contacts").BeginArray();
+    for (const detail::ContactPoly& poly : stored.contactPolys) ContactPolygon(w, obj, poly);
+    w.EndArray();
+    w.Key("outline").BeginArray();
+    for (QvLong i = 0; i < stored.outline.GetVertexCount(); ++i) w.Point(stored.outline.GetVertex(i));
+    w.EndArray();
+    w.Key("texts").BeginArray();
+    for (const detail::DrawnText& drawn : stored.drawnTexts) {
+        w.BeginObject();
+        w.Key("text").Value(drawn.text);
+        w.Key("at").Point(drawn.p1);
+        w.Key("along").Point(drawn.p2);
+        w.Key("up").Point(drawn.p3);
+        w.Key("size").Value(drawn.size);
+        w.Key("style").Value(drawn.style);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.EndObject();
+}
+
 void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     if (digest) {
         const std::size_t features = detail::Data(obj).features.size();
@@ -289,6 +385,8 @@ void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     w.Key("rot").Triple(obj->GetRotX(), obj->GetRotY(), obj->GetRotZ());
     WriteValues(w, obj, digest);
     w.Key("runCount").Value(obj->RunCounterGetCount());
+    Temporaries(w, stored);
+    if (detail::State().resultShowsDrawing) Drawing(w, obj);
     w.Key("children");
     Children(w, obj, digest);
     w.EndObject();
@@ -307,9 +405,30 @@ void Warnings(ResultWriter& w, ResultDigest* digest) {
     w.EndArray();
 }
 
+// With the drawing shown, a printed element carries everything the print rule handed over: all its points, its line
+// style (and a dimension's flag) and the matrix of the object that added it.
+void PrintTextInFull(ResultWriter& w, const CGraphicText& text) {
+    const QvPoint3 points[] = {text.m_p1, text.m_p2, text.m_p3};
+    w.Key("points");
+    Points(w, points, 3);
+    w.Key("lineStyle").Value(text.m_lLineStyle);
+    w.Key("matrix");
+    Matrix(w, text.m_Matrix);
+}
+
+void PrintDimensionInFull(ResultWriter& w, const CGraphicDimLinear& dimension) {
+    w.Key("points");
+    Points(w, dimension.m_q, 8);
+    w.Key("flag").Value(dimension.m_lFlag);
+    w.Key("lineStyle").Value(dimension.m_lLineStyle);
+    w.Key("matrix");
+    Matrix(w, dimension.m_Matrix);
+}
+
 // The printed views: per view its kind, the texts (object, text, code, size, first point in the object's frame)
-// and the linear dimensions (object, text) in the order added.
+// and the linear dimensions (object, text) in the order added; with the drawing shown, each element in full.
 void Prints(ResultWriter& w) {
+    const bool full = detail::State().resultShowsDrawing;
     w.BeginArray();
     for (const detail::PrintedView& printed : detail::State().prints) {
         w.BeginObject();
@@ -322,6 +441,7 @@ void Prints(ResultWriter& w) {
             w.Key("code").Value(text.m_lCode);
             w.Key("size").Value(text.m_dSize);
             w.Key("at").Triple(text.m_p1.x, text.m_p1.y, text.m_p1.z);
+            if (full) PrintTextInFull(w, text);
             w.EndObject();
         }
         w.EndArray();
@@ -330,6 +450,36 @@ void Prints(ResultWriter& w) {
             w.BeginObject();
             w.Key("object").Value(guid);
             w.Key("text").Value(dimension.m_text);
+            if (full) PrintDimensionInFull(w, dimension);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
+// The collected order of the latest collection, as order production leaves it: per block its manufacturer,
+// program and text, and its lines (position number, GUID, article, quantity, price, ERP text lines).
+void CollectedOrder(ResultWriter& w) {
+    CTableContainer& collect = detail::State().erpCollect;
+    const CQxStringDataTable* blocks = collect.GetTable(0);
+    w.BeginArray();
+    for (QvLong block = 0; blocks != nullptr && block < blocks->GetRowCount(); ++block) {
+        w.BeginObject();
+        w.Key("manufacturer").Value(blocks->GetString(0, block, ""));
+        w.Key("program").Value(blocks->GetString(2, block, ""));
+        w.Key("text").Value(blocks->GetString(3, block, ""));
+        w.Key("lines").BeginArray();
+        const CQxStringDataTable* lines = collect.GetTable(block + 1);
+        for (QvLong line = 0; lines != nullptr && line < lines->GetRowCount(); ++line) {
+            w.BeginObject();
+            w.Key("position").Value(lines->GetString(0, line, ""));
+            w.Key("object").Value(lines->GetString(1, line, ""));
+            w.Key("article").Value(lines->GetString(2, line, ""));
+            w.Key("quantity").Value(lines->GetLong(5, line, 0));
+            w.Key("price").Value(lines->GetDouble(6, line, 0.0));
+            w.Key("texts").Value(lines->GetString(9, line, ""));
             w.EndObject();
         }
         w.EndArray();
@@ -399,6 +549,16 @@ void Genlines(ResultWriter& w, CPO_QV* container) {
     w.EndArray();
 }
 
+// A file the XML writer wrote into the debug folder (by default the result's folder) is named relative to it, so
+// that the result does not depend on where it was made; any other by its path as given.
+std::string BesideTheResult(const std::string& path) {
+    const std::string& folder = detail::State().environment.debugPath;
+    if (folder.empty() || path.size() <= folder.size() + 1 || path.compare(0, folder.size(), folder) != 0) return path;
+    const char separator = path[folder.size()];
+    if (separator != '/' && separator != '\\') return path;
+    return path.substr(folder.size() + 1);
+}
+
 void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
     for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
         CPO_QV* child = obj->GetChild(i);
@@ -411,8 +571,23 @@ void Walk(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 
 namespace {
 
+// Depth of a snapshot in the result: inside the result's object and its "snapshots" list.
+constexpr std::size_t kSnapshotDepth = 2;
+
+// The snapshots the plan's snapshot events took, each as it was written then; none without such events.
+void Snapshots(ResultWriter& w) {
+    const std::vector<std::string>& snapshots = detail::State().snapshots;
+    if (snapshots.empty()) return;
+    w.Key("snapshots").BeginArray();
+    for (const std::string& snapshot : snapshots) {
+        w.Insert(snapshot);
+        w.Flush();
+    }
+    w.EndArray();
+}
+
 // The whole result: the scene root's values, the objects, the management objects, the generated lines, the
-// warnings and the printed views.
+// warnings, the printed views and the snapshots.
 void WriteScene(ResultWriter& w, ResultDigest* digest) {
     // A read-only walk: the host accessors of the roots and tables are not const.
     StandIn& self = StandIn::Instance();
@@ -431,6 +606,17 @@ void WriteScene(ResultWriter& w, ResultDigest* digest) {
     if (!detail::State().prints.empty()) {
         w.Key("prints");
         Prints(w);
+    }
+    Snapshots(w);
+    if (self.OrderProduced()) {
+        w.Key("order");
+        CollectedOrder(w);
+    }
+    const std::vector<std::string> files = self.WrittenXmlFiles();
+    if (!files.empty()) {
+        w.Key("xmlFiles").BeginArray();
+        for (const std::string& file : files) w.Value(BesideTheResult(file));
+        w.EndArray();
     }
     w.EndObject();
 }
@@ -461,6 +647,21 @@ bool PlanDriver::WriteSceneJson(const ResultSink& sink, ResultDigest* digest) co
     }
     return true;
 }
+
+void detail::TakeSnapshot(const std::string& label, const std::vector<CPO_QV*>& objects) {
+    std::string text;
+    ResultWriter w(text);
+    w.StartAt(kSnapshotDepth);
+    w.BeginObject();
+    w.Key("label").Value(label);
+    w.Key("objects").BeginArray();
+    for (CPO_QV* obj : objects) ObjectJson(w, obj, nullptr);
+    w.EndArray();
+    w.EndObject();
+    State().snapshots.push_back(std::move(text));
+}
+
+void PlanDriver::SetResultShowsDrawing(bool on) { detail::State().resultShowsDrawing = on; }
 
 std::vector<CPO_QV*> SceneDriver::AllObjects() const {
     std::vector<CPO_QV*> out;

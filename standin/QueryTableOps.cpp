@@ -8,6 +8,10 @@
 //   cell matches any value. Search values beyond the table's key columns play no part.
 // - The result is the cell resultColumn places after the key cells of the first matching row; a missing cell, a
 //   negative column, a missing table or no matching row give "". The two flags are not used.
+// - The form without an object takes the table of the named manufacturer's catalogue and program; the comparison
+//   modes after the search values are not used (values compare exactly as above).
+// - CQxStringDataTableQuery: a row matches when every filtered column's cell (a missing one reads "") equals the
+//   filter's value; the rows are given ascending. The filter mode is not used.
 // - QueryTableGetInfoList gives that cell of every matching row in file order; a row without the cell adds
 //   nothing.
 #include <array>
@@ -57,6 +61,54 @@ std::string CQvInfoCenter::QueryTableGetInfoValue(
         return col < row.size() ? row.GetAt(col) : "";
     }
     return "";
+}
+
+std::string CQvInfoCenter::QueryTableGetInfoValue(const std::string& manuf, const std::string& program,
+                                                  const std::string& table, bool, bool, QvLong resultColumn,
+                                                  const std::string& k1, QvLong, const std::string& k2, QvLong,
+                                                  const std::string& k3, QvLong, const std::string& k4, QvLong,
+                                                  const std::string& k5, QvLong) {
+    const Catalogue* cat = CatalogueByName(manuf);
+    if (cat == nullptr || resultColumn < 0) return "";
+    const auto it = cat->tables.find(Lower(program + table));
+    if (it == cat->tables.end() || !it->second.table) return "";
+    const std::string leer;
+    std::array<const std::string*, kSearchValues> keys{};
+    keys.fill(&leer);
+    keys[0] = &k1;
+    keys[1] = &k2;
+    keys[2] = &k3;
+    keys[3] = &k4;
+    keys[4] = &k5;
+    const QvLong keyColumns = it->second.keyColumns;
+    for (const QVTABLE::CQVTableRow& row : it->second.table->Rows()) {
+        if (!RowMatches(row, keyColumns, keys)) continue;
+        const QvLong col = keyColumns + resultColumn;
+        return col < row.size() ? row.GetAt(col) : "";
+    }
+    return "";
+}
+
+void CQxStringDataTableQuery::ResetSearch(bool) { m_filters.clear(); }
+
+void CQxStringDataTableQuery::AddFilter(QvLong col, QvLong, const std::string& value) {
+    m_filters.emplace_back(col, value);
+}
+
+QvLong CQxStringDataTableQuery::StartSearch(const CQxStringDataTable* table, CQvVectorLong& rows, bool) {
+    rows.clear();
+    if (table == nullptr) return 0;
+    for (QvLong row = 0; row < table->GetRowCount(); ++row) {
+        bool match = true;
+        for (const auto& [col, value] : m_filters) {
+            if (table->GetString(col, row, "") != value) {
+                match = false;
+                break;
+            }
+        }
+        if (match) rows.Add(row);
+    }
+    return rows.size();
 }
 
 void CQvInfoCenter::QueryTableGetInfoList(CPO_QV* obj, const std::string& table, CQvVectorString& out, bool, bool,

@@ -23,7 +23,14 @@ struct HostEnvironment {
     QvLong editionMode = 0;  // 1 = viewer edition
     QvLong actionMode = 0;
     std::string applicationPath;  // the host's installation folder (sales-dimension files lie below it)
+    std::string registryMasterFolder = "Software\\atrivo";  // the key path the host's registry keys start with
+    QvLong manufacturerInternal = 0;  // 1 on a maker's own installation
+    std::string debugPath;            // the host's debug folder
+    std::string date;                 // today as "YYYYMMDD"; "" = the system's date
 };
+
+// Whether the text is a calendar date "YYYYMMDD" (eight digits, a month 01 to 12 and a day of that month).
+ATRIVO_API bool IsHostDate(const std::string& text);
 
 // A host call that has no effect in the stand-in but is kept for the driver and the tests.
 struct RecordedCall {

@@ -1,6 +1,8 @@
 // The driver side of the stand-in host.
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +10,7 @@
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
+#include "standin/OrderInternal.h"
 
 namespace atrivo::detail {
 
@@ -125,6 +128,8 @@ void SceneDriver::Reset() {
     State().catalogues.clear();
     CatalogueBindingsChanged();
     State().environment = HostEnvironment{};
+    State().resultShowsDrawing = false;
+    ResetRegistry();
 }
 
 void SceneDriver::ResetScene() {
@@ -144,10 +149,12 @@ void SceneDriver::ResetScene() {
     st.dragRotationStep = 0.0;
     st.recordedCalls.clear();
     st.prints.clear();
+    st.snapshots.clear();
     ResetPickAndDropState();
     ResetDragState();
     ResetTraceState();
     ResetCommerceState();
+    ResetOrderProduction();
 }
 
 bool CatalogueDriver::LoadPlugin(const std::string& path, std::string* error) {
@@ -187,6 +194,7 @@ void CatalogueDriver::UnloadPlugins() {
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->handle);
     plugins.clear();
+    ForgetFunctionCalls();
 }
 
 bool CatalogueDriver::HasFactory() const {
@@ -283,6 +291,12 @@ bool SceneDriver::LastCycleWasPartial() const { return State().lastCyclePartial;
 void TestSwitches::SetBaseRunThrows(CPO_QV* obj, bool on) { Data(obj).baseRunThrows = on; }
 void PlanDriver::SetStoredRunCount(CPO_QV* obj, QvLong count) { Data(obj).storedRunCount = count; }
 void PlanDriver::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
+void PlanDriver::RefuseChildSlot(CPO_QV* parent, QvLong first, QvLong second) {
+    std::vector<std::pair<QvLong, QvLong>>& slots = Data(parent).refusedSlots;
+    if (std::find(slots.begin(), slots.end(), std::pair{first, second}) == slots.end()) {
+        slots.emplace_back(first, second);
+    }
+}
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
     Data(obj).assemblyOverride[key] = value;

@@ -1,7 +1,8 @@
 // Driver side of the stand-in host: what the runner and the tests use to play the host's part. The interface is
 // split by concern, one header each: SceneDriver.h (objects, cycles, environment, outputs), PickDriver.h (picking,
 // drop and drag), CatalogueDriver.h (plug-ins and catalogue data), PlanDriver.h (plans and the plan data kept
-// with an object) and TestSwitches.h (faults a test can switch on); StandIn is the one host that offers them all.
+// with an object), OrderDriver.h (named calls, hooks, order production, registry) and TestSwitches.h (faults a
+// test can switch on); StandIn is the one host that offers them all.
 //
 // The stand-in owns one application object (CQvMc) with three roots: the scene root (class 0, type "SCENE"), the
 // generated-parts container (class 0, type "GENERIERTEILE", made with the first generated line and kept as the
@@ -38,6 +39,7 @@
 #pragma once
 
 #include "standin/CatalogueDriver.h"
+#include "standin/OrderDriver.h"
 #include "standin/PickDriver.h"
 #include "standin/PlanDriver.h"
 #include "standin/SceneDriver.h"
@@ -49,6 +51,7 @@ class ATRIVO_API StandIn : public SceneDriver,
                            public PickDriver,
                            public CatalogueDriver,
                            public PlanDriver,
+                           public OrderDriver,
                            public TestSwitches {
 public:
     static StandIn& Instance();

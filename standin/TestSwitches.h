@@ -27,6 +27,9 @@ public:
     // While on, CQvMc::CreateOrGetChildLO makes no new child in the slot (first, second) of any parent and returns
     // null; a child already there is still returned.
     void SetChildSlotRefused(QvLong first, QvLong second, bool on);
+    // While on, CSimpleXMLNodeWriter::WriteToFile writes nothing and reports false, as when the disk is full; a file
+    // already at the path stays as it is.
+    void SetXmlWriteFails(bool on);
 
 protected:
     TestSwitches() = default;

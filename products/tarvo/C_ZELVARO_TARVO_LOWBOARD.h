@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame/ZelvaroPropertyIds.h"
+#include "rules/kit/RuleSupport.h"
 #include "rules/pipelines/Produktlinien.h"
 
 class C_ZELVARO_TARVO_LOWBOARD : public zelvaro_pipelines::KettenMaster<C_ZELVARO_TARVO_LOWBOARD> {
@@ -20,11 +21,7 @@ public:
     // A started animation (state 1 or 2) marks the element until another state clears the mark; the element is
     // evaluated at once, so that its animation suffix follows.
     void AnimationStateChanged(QvLong state) override {
-        if (state == 1 || state == 2) {
-            AddLong(PID_ANIMATED, 1, true);
-        } else {
-            DelLong(PID_ANIMATED);
-        }
+        zelvaro_rules::AnimationMerken(this, state);
         Run();
     }
 

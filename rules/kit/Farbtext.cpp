@@ -7,6 +7,7 @@
 
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
+#include "rules/kit/Aufpreise.h"
 #include "rules/kit/Farbtext.h"
 #include "rules/kit/RuleSupport.h"
 
@@ -71,4 +72,10 @@ std::string ZelvaroUtil::GetColorCodeText4Print(const std::string& code, QvLong 
     const std::string system = ClTools::GetColorPickerType(code);
     return FinishText(eigenschaften[kPickerEigenschaft], key) + " - " +
            zelvaro_rules::Farbcode(system, eigenschaften[kPickerFarbcode]);
+}
+
+std::string ZelvaroUtil::GetPriceRegion(CPO_QV* element) { return zelvaro_rules::Preisregion(element); }
+
+std::string ZelvaroUtil::FormatPickerColourCode(const std::string& system, const std::string& code) {
+    return zelvaro_rules::Farbcode(system, code);
 }

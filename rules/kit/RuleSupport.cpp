@@ -51,6 +51,14 @@ bool IstViewerModus() {
     return GetQvMc()->GetEditionMode() == kViewerEdition;
 }
 
+void AnimationMerken(CPO_QV* element, QvLong state) {
+    if (state == 1 || state == 2) {
+        element->AddLong(PID_ANIMATED, 1, true);
+    } else {
+        element->DelLong(PID_ANIMATED);
+    }
+}
+
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
     return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
 }

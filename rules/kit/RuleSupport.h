@@ -100,6 +100,9 @@ std::string KorpusBeschriftung(const CPO_QV* element);
 // The plinth height under an element standing on the floor (world P1 at z 0); 0 for one placed higher.
 double SockelhoeheAmBoden(const CPO_QV* element);
 
+// A started animation (state 1 or 2) marks the element (long 7900906) until another state clears the mark.
+void AnimationMerken(CPO_QV* element, QvLong state);
+
 // Raises the element to its minimum bottom height, never lowers it; inside a pre-configured combination the
 // combination places it.
 void AufMindesthoehe(CPO_QV* element);

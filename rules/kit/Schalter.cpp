@@ -1,6 +1,10 @@
 // The readers of the catalogue's switch constants.
 #include "rules/kit/Schalter.h"
 
+#include <optional>
+
+#include "rules/kit/Eingabewerte.h"
+
 #include "frame/ZelvaroKeys.h"
 
 namespace zelvaro_rules {
@@ -42,6 +46,12 @@ QvLong SchalterLong(CPO_QV* obj, const std::string& zeile, const std::string& sp
 
 double SchalterZahl(CPO_QV* obj, const std::string& zeile, const std::string& spalte, double vorgabe) {
     return TabellenschalterZahl(obj, CTP_ZELVARO_SCHALTERKONSTANTE_D, zeile, spalte, vorgabe);
+}
+
+double SchalterZahlOderVorgabe(CPO_QV* obj, const std::string& zeile, const std::string& spalte, double vorgabe) {
+    const std::optional<double> wert =
+        AlsZahl(TabellenschalterText(obj, CTP_ZELVARO_SCHALTERKONSTANTE_D, zeile, spalte));
+    return wert ? *wert : vorgabe;
 }
 
 std::string SchalterText(CPO_QV* obj, const std::string& zeile, const std::string& spalte,

@@ -28,6 +28,8 @@ inline constexpr char kSchalterTVHalter[] = "TVHALTER";
 inline constexpr char kSchalterAufpreis[] = "ADDPRICE";
 // The default execution of a catalogue option: this prefix and the option's number.
 inline constexpr char kSchalterVorgabeAusfuehrung[] = "DEFAULT_AUSF_";
+// The plinth height of a set-up type: the type's row under this column.
+inline constexpr char kSchalterSockelhoehe[] = "AUFSTELLART";
 // Plates and panels by their family: the material thickness and the longest piece.
 inline constexpr char kSchalterMaterialstaerke[] = "MATSTAERKE";
 inline constexpr char kSchalterMaxLaenge[] = "MAX_LENGTH";
@@ -60,6 +62,8 @@ std::string GlobalschalterText(CPO_QV* obj, const std::string& tabelle, QvLong n
 QvLong SchalterLong(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "", QvLong vorgabe = 0);
 // The number table (_D) as a number.
 double SchalterZahl(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "", double vorgabe = 0.0);
+// The number table (_D) when its value is a number as a whole; the default when it is missing or no number.
+double SchalterZahlOderVorgabe(CPO_QV* obj, const std::string& zeile, const std::string& spalte, double vorgabe);
 // The text table (_S) as a text.
 std::string SchalterText(CPO_QV* obj, const std::string& zeile, const std::string& spalte = "",
                          const std::string& vorgabe = "");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/Drag.h"
+#include "tests/support/ResultJson.h"
 
 namespace drag_test {
 
@@ -40,14 +41,7 @@ private:
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-const json& ObjectByGuid(const json& objects, const std::string& guid) {
-    for (const json& o : objects) {
-        if (o.at("guid") == guid) return o;
-    }
-    static const json none = json::object();
-    ADD_FAILURE() << "no object " << guid << " in the result";
-    return none;
-}
+using atrivo::testing::ObjectByGuid;
 
 TEST(PlanDragRun, AtrivoRunReplaysTheDragsOfTheExamplePlan) {
     RunDir dir;

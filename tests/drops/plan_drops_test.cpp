@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ResultJson.h"
 #include "tests/support/RunProcess.h"
 
 namespace drop_test {
@@ -15,14 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-const json& ObjectByGuid(const json& objects, const std::string& guid) {
-    for (const json& o : objects) {
-        if (o.value("guid", "") == guid) return o;
-    }
-    static const json none = json::object();
-    ADD_FAILURE() << "no object " << guid << " in the result";
-    return none;
-}
+using atrivo::testing::ObjectByGuid;
 
 TEST(PlanDropsRun, AtrivoRunReplaysTheDropsAndTheDragOfTheExamplePlan) {
     atrivo::testing::TempDir dir;

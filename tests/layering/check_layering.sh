@@ -23,12 +23,15 @@
 #       The themes of rules/ are ordered, lowest first: placement, media, panels, plinth, commerce. A theme file
 #       includes headers of the rule kit (rules/kit/) and of the themes below its own only, never of a theme above
 #       it, so that no two themes depend on each other.
+#   check_layering.sh <source dir> init_includes
+#       The initialisation library (init/) uses the frame and the host alone: no file of it includes a header of
+#       rules/, products/, plugin/ or standin/. A rule it needs is reached through an exported toolbox member.
 #
 # Every offending line is printed as <file>:<line>: <what>, and the check fails if there is one.
 set -euo pipefail
 
 # The layer folders whose includes are checked.
-layers=(frame rules products plugin standin)
+layers=(frame rules products plugin standin init)
 
 # Theme files allowed to include rules/pipelines/ for the time being (reported, not refused); a listed file that
 # no longer includes it fails the check, so that the list only shrinks. Empty: every theme file is refused.
@@ -82,6 +85,16 @@ check_relative_includes() {
     report "${found}" 'error: relative include path (include by the layer root, e.g. "host/QvBase.h")'
     failed=1
   done < <(find_includes '([^">]*/)?\.\.[/">]' "${layers[@]}")
+  return ${failed}
+}
+
+check_init_includes() {
+  local failed=0 found
+  while IFS= read -r found; do
+    [[ -n ${found} ]] || continue
+    report "${found}" 'error: the initialisation library includes a layer it may not use (frame/ and host/ only)'
+    failed=1
+  done < <(find_includes '(rules|products|plugin|standin)/' init)
   return ${failed}
 }
 
@@ -242,7 +255,7 @@ check_hint_codes() {
 }
 
 if [[ $# -ne 2 ]]; then
-  echo "usage: $0 <source dir> relative_includes|rules_themes|pipeline_lines|hint_codes|theme_order" >&2
+  echo "usage: $0 <source dir> relative_includes|rules_themes|pipeline_lines|hint_codes|theme_order|init_includes" >&2
   exit 2
 fi
 cd "$1"
@@ -252,5 +265,6 @@ case $2 in
   pipeline_lines) check_pipeline_lines ;;
   hint_codes) check_hint_codes ;;
   theme_order) check_theme_order ;;
+  init_includes) check_init_includes ;;
   *) echo "$0: unknown check '$2'" >&2; exit 2 ;;
 esac

@@ -581,7 +581,7 @@ TEST_F(AtrivoRunTest, TwoLumbraLowboardsShowFeltCurtainTVHolderGripGrooveAndConn
 TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
     const ProcessResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--catalogue", "--plan", "--out", "--plugin-dir", "--quiet", "--help"}) {
+    for (const char* option : {"--catalogue", "--plan", "--out", "--plugin-dir", "--show", "--quiet", "--help"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(DirectoryEntries(WorkDir()).empty());
@@ -590,7 +590,7 @@ TEST_F(AtrivoRunTest, HelpExitsZeroAndListsTheOptions) {
 TEST_F(AtrivoRunTest, UsageErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frobnicate"}, {"--out"}, {"--plan", "a.json", "b.json"}, {"--out", "a.json", "--out=b.json"}, {""},
-        {"-o", "out.json", ""}};
+        {"-o", "out.json", ""}, {"--show", "contacts"}, {"--show=drawing", "--show", "drawing"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
         const ProcessResult run = Run(args);
@@ -834,6 +834,114 @@ TEST_F(AtrivoRunTest, AVeskaGenlineTopPlateOverTwoCarcassesIsPricedAsOnePlateWit
     EXPECT_EQ(platte->at("article"), "VDP-240");
     EXPECT_EQ(platte->at("price"), 455.0) << "the plate's 420 in price group 1 and its colour's surcharge of 35";
     EXPECT_EQ(platte->at("erpTexts").back(), "Bearbeitet (TV-Halter), von links 549.0 mm");
+}
+
+// The events example: a colour-picker finish with its surcharge, changed by a set event to a catalogue finish, a
+// snapshot after each of the two recalculations, and a carcass that the host refuses a child in slot (10, 1).
+class EventsExampleTest : public AtrivoRunTest {
+protected:
+    json Result(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> args = {"-q", "--catalogue", kExampleCatalogue, "--out", "-"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.emplace_back(kEventsPlan);
+        const ProcessResult run = Run(args);
+        if (run.exitCode != 0) {
+            ADD_FAILURE() << "atrivo-run exited " << run.exitCode << ": " << run.err;
+            return json::object();
+        }
+        return json::parse(run.out);
+    }
+
+    static constexpr const char* kEventsPlan = ZELVARO_EXAMPLES_DIR "/plan-events.json";
+    static constexpr const char* kCarcass = "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5E01}";
+    static constexpr const char* kTable = "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5E02}";
+};
+
+TEST_F(EventsExampleTest, AFinishChangedBySetWithdrawsTheSurchargeBetweenTheSnapshots) {
+    const json result = Result();
+    const json& snapshots = result.at("snapshots");
+    ASSERT_EQ(snapshots.size(), 2u);
+    EXPECT_EQ(snapshots[0].at("label"), "colour-picker finish");
+    ASSERT_EQ(snapshots[0].at("objects").size(), 1u);
+    const json& before = snapshots[0].at("objects")[0];
+    EXPECT_EQ(before.at("guid"), kCarcass);
+    EXPECT_EQ(before.at("percentSurcharges"), json::array({10.0}));
+    const json& after = snapshots[1].at("objects")[0];
+    EXPECT_EQ(after.at("strings").at("7950500"), "ROT");
+    EXPECT_FALSE(after.contains("percentSurcharges"));
+    const json* carcass = FindByGuid(result.at("objects"), kCarcass);
+    ASSERT_NE(carcass, nullptr);
+    EXPECT_FALSE(carcass->contains("percentSurcharges"));
+}
+
+TEST_F(EventsExampleTest, ARefusedSlotGetsNoChildAndTheOtherSlotsTheirs) {
+    const json result = Result();
+    const json* carcass = FindByGuid(result.at("objects"), kCarcass);
+    ASSERT_NE(carcass, nullptr);
+    EXPECT_EQ(ChildInSlot(*carcass, 10, 1), nullptr);
+    const json* label = ChildInSlot(*carcass, 10, 0);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->at("strings").at("1000"), "K-TUER");
+}
+
+// The surcharge position holds its article and quantity as temporaries when the result is written.
+TEST_F(EventsExampleTest, TheTemporariesOfASurchargePositionAreWritten) {
+    const json result = Result();
+    const json* table = FindByGuid(result.at("objects"), kTable);
+    ASSERT_NE(table, nullptr);
+    const json* position = ChildInSlot(*table, 102, 12131);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->at("temporaries").at("strings").at("2000"), "TT-GESTELL");
+    EXPECT_EQ(position->at("temporaries").at("longs").at("2010"), 1);
+}
+
+// The contact box of id 10 the carcass lays is shown with its helper, box and flags; the drawing changes nothing
+// else, neither in the objects nor in the snapshots.
+TEST_F(EventsExampleTest, ShowDrawingAddsTheContactBoxAndNothingElse) {
+    const json plain = Result();
+    json drawn = Result({"--show", "drawing"});
+    const json* carcass = FindByGuid(drawn.at("objects"), kCarcass);
+    ASSERT_NE(carcass, nullptr);
+    const json& contacts = carcass->at("drawing").at("contacts");
+    const auto box = std::find_if(contacts.begin(), contacts.end(), [](const json& c) { return c.at("id") == 10; });
+    ASSERT_NE(box, contacts.end()) << contacts;
+    EXPECT_EQ(box->at("helper"), "MakeContactpolyQuader11");
+    EXPECT_EQ(box->at("origin"), json::array({0.0, 0.0, 0.0}));
+    EXPECT_EQ(box->at("size"), json::array({630.0, 450.0, 735.0}));
+    EXPECT_FALSE(FindByGuid(plain.at("objects"), kCarcass)->contains("drawing"));
+    EXPECT_TRUE(drawn.at("snapshots")[0].at("objects")[0].contains("drawing"));
+
+    std::vector<json*> pending = {&drawn};
+    while (!pending.empty()) {
+        json* node = pending.back();
+        pending.pop_back();
+        if (node->is_object()) node->erase("drawing");
+        if (node->is_structured()) {
+            for (json& item : *node) pending.push_back(&item);
+        }
+    }
+    EXPECT_EQ(drawn, plain);
+}
+
+// With the drawing shown, a printed dimension carries its eight points, flag, line style and matrix; the ordinary
+// members stay as they are.
+TEST_F(AtrivoRunTest, ShowDrawingWritesThePrintedElementsInFull) {
+    const ProcessResult run =
+        Run({"-q", "--show", "drawing", "--catalogue", kExampleCatalogue, "--out", "-", kExamplePlan});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const json result = json::parse(run.out);
+    const json& view = result.at("prints").at(0);
+    const json& dimension = view.at("dimensions").at(0);
+    EXPECT_EQ(dimension.at("text"), "52.3");
+    ASSERT_EQ(dimension.at("points").size(), 8u);
+    EXPECT_EQ(dimension.at("points")[0], json::array({0.0, -500.0, 50.0}));
+    EXPECT_EQ(dimension.at("lineStyle"), 1);
+    EXPECT_EQ(dimension.at("matrix")[0], json::array({1.0, 0.0, 0.0, 11523.0}));
+    const json& text = view.at("texts").at(0);
+    EXPECT_EQ(text.at("text"), "R");
+    EXPECT_EQ(text.at("points").size(), 3u);
+    EXPECT_EQ(text.at("lineStyle"), 1);
+    EXPECT_EQ(text.at("matrix")[2], json::array({0.0, 0.0, 1.0, 10.0}));
 }
 
 }  // namespace

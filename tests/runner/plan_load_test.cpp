@@ -199,6 +199,7 @@ TEST_P(PlanRejectTest, NamesFileAndPlaceAndLeavesTheSceneEmpty) {
 // Every case that gets past the scene leaves scene values and objects behind it that must be gone again.
 #define SCENE R"("scene": {"strings": {"7900863": "QMPNL"}}, )"
 #define GOOD R"({"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141, "children": [{"class": 30016}]})"
+#define A1 R"("{00000000-0000-0000-0000-0000000000A1}")"
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlanRejectTest,
@@ -252,11 +253,54 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141}]}],
                     "events": [{"do": "delete", "object": "{00000000-0000-0000-0000-0000000000C0}"},
                                {"do": "run", "object": "{00000000-0000-0000-0000-0000000000A1}"}]})",
-                "/events/1/object", "deleted by the earlier event /events/0"}),
+                "/events/1/object", "deleted by the earlier event /events/0"},
+        BadPlan{"SetWithTwoValues", "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "object": )" A1
+                R"(, "id": 5, "long": 1, "text": "x"}]})",
+                "/events/0/text", "given beside \"long\""},
+        BadPlan{"SetWithoutValue", "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "id": 5}]})",
+                "/events/0", "missing the value"},
+        BadPlan{"SetPropertyWithoutId",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "object": )" A1 R"(, "long": 1}]})",
+                "/events/0/id", "missing"},
+        BadPlan{"SetLongWithAFraction",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "id": 5, "long": 2.5}]})",
+                "/events/0/long", "-2147483648 to 2147483647"},
+        BadPlan{"SetValueOfAPropertyNotALong",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "id": 5, "value": "1"}]})",
+                "/events/0/value", "-2147483648 to 2147483647"},
+        BadPlan{"SetRemovingAnUnknownType",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "id": 5, "remove": "string"}]})",
+                "/events/0/remove", "unknown type \"string\""},
+        BadPlan{"SetFeatureOfAnUnknownType",
+                "{" SCENE R"("objects": [)" GOOD
+                R"(], "events": [{"do": "set", "feature": "F_L", "value": {"type": "bool", "value": 1}}]})",
+                "/events/0/value/type", "unknown type \"bool\""},
+        BadPlan{"SetFeatureWithAnId",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "set", "feature": "F_L", "id": 5, "value": 1}]})",
+                "/events/0/id", "not taken with \"feature\""},
+        BadPlan{"SetNamingUnknownGuid",
+                "{" SCENE R"("objects": [)" GOOD
+                R"(], "events": [{"do": "set", "object": "{00000000-0000-0000-0000-0000000000FF}", "id": 5,
+                                  "long": 1}]})",
+                "/events/0/object", "no object"},
+        BadPlan{"SnapshotWithoutLabel",
+                "{" SCENE R"("objects": [)" GOOD R"(], "events": [{"do": "snapshot", "objects": [)" A1 R"(]}]})",
+                "/events/0/label", "missing"},
+        BadPlan{"SnapshotNamingUnknownGuid",
+                "{" SCENE R"("objects": [)" GOOD
+                R"(], "events": [{"do": "snapshot", "label": "x", "objects": ["{00000000-0000-0000-0000-0000000000FF}"]}]})",
+                "/events/0/objects/0", "no object"},
+        BadPlan{"RefusedSlotNotAPair",
+                "{" SCENE R"("objects": [)" GOOD R"(, {"class": 7900141, "refusedSlots": [[10, 1], [10]]}]})",
+                "/objects/1/refusedSlots/1", "two integers"},
+        BadPlan{"RefusedSlotBeyondLongRange",
+                "{" SCENE R"("objects": [)" GOOD R"(, {"class": 7900141, "refusedSlots": [[10, 3000000000]]}]})",
+                "/objects/1/refusedSlots/0/1", "-2147483648 to 2147483647"}),
     [](const ::testing::TestParamInfo<BadPlan>& info) { return std::string(info.param.name); });
 
 #undef SCENE
 #undef GOOD
+#undef A1
 
 TEST_F(PlanLoadTest, MissingFileIsNamedInTheError) {
     LoadError error;

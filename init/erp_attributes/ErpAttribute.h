@@ -1,0 +1,74 @@
+// The ERP attribute derivation: DoERPConfig walks every planning object of the plan once and hands each object of
+// the maker to the blocks and the line dispatcher of its program code. Every handler and dispatcher takes the
+// object list of the walk, the index of the current object in it (which it does not change) and the object's
+// article, and hands each attribute it derives to PutErpVar (init/ErpVariables.h).
+#pragma once
+
+#include <string>
+
+#include "host/QvMcDLL.h"
+
+namespace zelvaro_init {
+
+// Derives the ERP attributes of every object of the maker in the current plan.
+void DoERPConfig();
+
+// A line dispatcher or an attribute handler.
+using ErpDispatcher = void (*)(CSearchLOList& objects, QvLong& index, const std::string& article);
+// An attribute function of the drawer-insert group, with the group id asked for just before.
+using ErpGroupFunction = void (*)(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+
+// The attribute-function family (AttributeFunctions.cpp). The current object of the walk: the object at the index,
+// an index outside the list raising std::out_of_range. Every attribute leaves through PutAttribute, which hands it
+// to PutErpVar for the object's group id, the value mapping taking the rows for every variable.
+CPO_QV* AktuellesObjekt(CSearchLOList& objects, QvLong index);
+bool PutAttribute(CPO_QV* object, const std::string& groupId, const std::string& key, const std::string& value);
+// A colour as the ERP values name it: "" (mode 0) or the colour itself (mode 1 and above) for an ordinary colour;
+// for a picker colour, its description mapped in that mode (mode 1 and above) followed by its code written the way
+// NCS and SIKKENS write it (a code too short for the notation adds nothing).
+std::string FormatNcsColorCode(CPO_QV* object, const std::string& colour, QvLong mode);
+// The colour of the object's catalogue option, as FormatNcsColorCode writes it.
+std::string GetColorOfVariantKey(CPO_QV* object, QvLong option, QvLong mode);
+// The colour id of a colour: translated by the "COLOR-ID" mapping (an unlisted colour stays), a picker colour then
+// written as its code.
+std::string ColorIdOf(CPO_QV* object, const std::string& colour);
+// A colour under two attribute keys: for an NCS or SIKKENS picker colour the system under colourKey and its code
+// under codeKey (a picker colour of another system writes nothing); an ordinary colour itself under colourKey.
+// matt, when given, is set (never reset) for a matt picker colour or an ordinary colour containing "SAT".
+void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::string& colourKey,
+                      const std::string& codeKey, const std::string& colour, bool* matt);
+// "KABELDURCHLASS_DECKPLATTE": the brush cable-cut text, when the object has one (even an empty one).
+void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId);
+// "LED": "JA" when the object's lighting option has a text.
+void PutLed(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// "MODEL": the object's program code (the accessory ZU1933 reports the program of its furniture).
+void PutModelOfProgram(CSearchLOList& objects, QvLong& index, const std::string& groupId, const std::string& article);
+
+// VELD (Veld.cpp): the VELDO attributes; false ends the whole run (a tagged line helper without its cut table).
+bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& article);
+// Drawer-insert groups of VELD (DrawerInsertGroup.cpp).
+bool IsDrawerInsertGroupMember(CSearchLOList& objects, QvLong& index);
+void PutDrawerInsertGroupModel(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupCableDuct(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupHeightCode(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupFront(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupDimensions(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// TV-holder articles (TvHolderArticles.cpp).
+void DoErpAttributesTvHolderK34(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesTvHolderQkCarcass(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesTvHolderQkColour(CSearchLOList& objects, QvLong& index, const std::string& article);
+// Foot frames (FootFrame.cpp), the accessory ZU1933 (AttributeFunctions.cpp), LED profiles (LedProfile.cpp).
+void DoErpAttributesFootFrame(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesZu1933(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std::string& article);
+// The TARVO block (Tarvo.cpp) and the tables block (Tische.cpp).
+void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);
+
+// The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.
+#define ZELVARO_ERP_DISPATCH(dispatcher, condition, ...) \
+    void dispatcher(CSearchLOList& objects, QvLong& index, const std::string& article);
+#include "init/erp_attributes/Dispatch.def"
+#undef ZELVARO_ERP_DISPATCH
+
+}  // namespace zelvaro_init
