@@ -2,14 +2,19 @@
 // articles, program information articles, fitting cartons, country add-ons and special-size surcharges; and the
 // memory of removed recommendations (message 510).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
+#include "host/FunctionCall.h"
 #include "host/QvMcDLL.h"
 #include "tests/init_orders/OrderHookFixture.h"
 
@@ -190,6 +195,29 @@ TEST_F(OrderCompletionTest, TheDerivationRunsOnlyDuringProductionOnTheMakersInst
         EXPECT_EQ(variables != nullptr && variables->GetString(1, 0, "") == "VELD", c.derived)
             << c.production << " " << c.internalSwitch;
     }
+}
+
+// During order production the hook completes the collection the export reads: the information article it adds is
+// an item of the program's sales-order file.
+TEST_F(OrderCompletionTest, APositionTheHookAddsDuringProductionIsExported) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("zelvaro_completion_export_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    atrivo::HostEnvironment env = Host().Environment();
+    env.debugPath = folder.string();
+    env.date = "20261213";
+    Host().SetEnvironment(env);
+    CQvFunctionCallController::GetQvFunctionCallPointer()->AddFunction("zelvaro", "produktion_function_call",
+                                                                       &zelvaro_init::ProduktionFunctionCall);
+    GetVarGlobalTemp()->SetString(PID_ORDER_COMPANY_ID, "4711");
+    MakerObject("VESK")->AddString(HOST_ID_ARTICLE, "V-1", true);
+    Host().ProduceOrder();
+    std::ifstream in(folder / "4711_20261213_1.xml");
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove_all(folder);
+    EXPECT_NE(file.find("<ItemID>V-1</ItemID>"), std::string::npos) << file;
+    EXPECT_NE(file.find("<Program>VESK</Program>\n\t\t\t<ItemID>VQ9999</ItemID>"), std::string::npos) << file;
 }
 
 // Message 510: the row of table 150 the host is about to remove (global long 2000).
