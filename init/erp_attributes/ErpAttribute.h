@@ -65,6 +65,9 @@ void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std:
 void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);
 
+// The NIVRA floor stand and the hi-fi rack (Hifi.cpp): "GLASFARBE" of an object that carries the class's key.
+void PutGlasfarbeDesStaenders(CSearchLOList& objects, QvLong& index, const std::string& article, QvLong klasse);
+
 // The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.
 #define ZELVARO_ERP_DISPATCH(dispatcher, condition, ...) \
     void dispatcher(CSearchLOList& objects, QvLong& index, const std::string& article);
