@@ -345,6 +345,43 @@ TEST_F(ModellausstattungTest, LedOffAfterOnDeletesOnlyTheTextAndBooksNothing) {
     EXPECT_EQ(Wert(e, 572), "(none)");
 }
 
+// Children stay: once its condition ends, a sound or glass-cover position is still there but the order no longer
+// lists its article.
+TEST_F(ModellausstattungTest, SoundAndGlassCoverPositionsBookNothingOnceTheirConditionEnds) {
+    struct Fall {
+        const char* name;
+        QvLong klasse;
+        Slot slot;
+        std::string artikel;
+    };
+    const Fall faelle[] = {
+        {"sound model", klasse::DORAN_TOLKE_PO_LOWBOARD, {81, 45}, "SND-2"},
+        {"glass cover", klasse::DORAN_ORVIK_PO_LOWBOARD, {4, 0}, "GC-9-SNG-SAT"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host().ResetScene();
+        Scene()->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+        CPO_QV* e = Modell(f.klasse, kDoran, {{500, "EICHE"}});
+        e->AddString(PID_SOUND_SYSTEM, "SND-2", true);
+        e->F_SL("FN_ZELVARO_SOUNDMODELL_L", 1);
+        e->F_SL("FN_ZELVARO_DORSK_L", 1);
+        Halter(e, "");
+        Host().Recalculate();
+        Host().SettleOrder();
+        EXPECT_TRUE(Hat(Auftragsartikel(), f.artikel));
+        const CPO_QV* position = ChildInSlot(e, f.slot.erste, f.slot.zweite);
+        ASSERT_NE(position, nullptr);
+
+        e->F_SL("FN_ZELVARO_SOUNDMODELL_L", 0);
+        e->F_SL("FN_ZELVARO_DORSK_L", 0);
+        Host().Recalculate();
+        Host().SettleOrder();
+        EXPECT_FALSE(Hat(Auftragsartikel(), f.artikel));
+        EXPECT_EQ(ChildInSlot(e, f.slot.erste, f.slot.zweite), position) << "the child stays";
+    }
+}
+
 TEST_F(ModellausstattungTest, StockModelsAreRecognisedByArticleFinishAndMappedSatinColours) {
     struct Fall {
         const char* name;
