@@ -209,6 +209,9 @@ inline constexpr const char kTVHalterMitteNichtErreichbar[] = "99";
 inline constexpr const char kLautsprecherstaenderEinzeln[] = "95";
 // Speaker stands of the REVOX range: the maker's "redbox" text of the code, handed to the order as an article text.
 inline constexpr const char kRevoxStaenderBestelltext[] = "96";
+// DORAN TV lift: the catalogue blocks the TV size shown on the lift for the lift's article (on the lift's hint
+// marker over its top object).
+inline constexpr const char kTVGroesseGesperrt[] = "100";
 
 // Every code above, each once. The compile-time check below refuses two names for one code; the hint-code check of
 // the layering tests (tests/layering/check_layering.sh hint_codes) refuses a name above that is missing here.
@@ -232,7 +235,7 @@ inline constexpr const char* kAlle[] = {
     kNachbarGroesser, kTVHalterZuFlach, kLadrixGekuerzt, kBearbeitungenDeckplatte, kNurKombination,
     kBoardNebenBoard, kSchubladeMitTVHalter, kRaumteilerZuFlach, kSchubkastenZuFlach, kSchubkastenflaeche,
     kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang, kTVHalterMitteNichtErreichbar,
-    kLautsprecherstaenderEinzeln, kRevoxStaenderBestelltext};
+    kLautsprecherstaenderEinzeln, kRevoxStaenderBestelltext, kTVGroesseGesperrt};
 
 static_assert(ZelvaroTexteVerschieden(kAlle), "a hint code has two names in frame/HintCodes.h");
 
