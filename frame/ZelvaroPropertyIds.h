@@ -712,6 +712,17 @@ inline constexpr QvLong HOST_ID_SALES_10567 = 10567;
 // On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
 inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;
 
+// ----- Point-of-sale displays --------------------------------------------------------------------------------------
+
+// Long of a cable-opening property of a podium: which opening it is (1 first, 2 second, other none), set by the
+// catalogue. The same id is the contact box of a free-standing TV holder (PID_TV_HOLDER_POLY); the two never meet on
+// one object.
+inline constexpr QvLong PID_POS_OPENING_POSITION = 7900721;
+// String of a cable-opening property: the host's text the podium appends to the opening's name.
+inline constexpr QvLong HOST_ID_OPENING_TEXT = 14101;
+// Long of a podium inlay: not 0 while the inlay is part of the order, set by the catalogue.
+inline constexpr QvLong PID_POS_INLAY_CHOSEN = 7900835;
+
 // ----- The initialisation library ------------------------------------------------------------------------------
 
 // Strings on the scene root: the host version the current plan was saved with, and the running host's version.

@@ -99,6 +99,12 @@ void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::str
     }
 }
 
+std::string NcsCodeOf(const std::string& colour) {
+    CQvVectorString properties;
+    ClTools::GetColorPickerPropertys(properties, colour, false);
+    return Ab(properties[kPickerCode], kNcsCodeAb);
+}
+
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId) {
     if (!object->ExistsStringLocal(PID_BRUSH_CUT_TEXT)) return;
     PutAttribute(object, groupId, "KABELDURCHLASS_DECKPLATTE", object->GetStringLocal(PID_BRUSH_CUT_TEXT, ""));

@@ -37,6 +37,9 @@ std::string ColorIdOf(CPO_QV* object, const std::string& colour);
 // matt, when given, is set (never reset) for a matt picker colour or an ordinary colour containing "SAT".
 void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::string& colourKey,
                       const std::string& codeKey, const std::string& colour, bool* matt);
+// The code of a picker colour from the place its NCS notation starts ("NCS S2030-Y90R" gives "S2030-Y90R"); "" for a
+// plain colour or a code too short to reach that place.
+std::string NcsCodeOf(const std::string& colour);
 // "KABELDURCHLASS_DECKPLATTE": the brush cable-cut text, when the object has one (even an empty one).
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId);
 // "LED": "JA" when the object's lighting option has a text.

@@ -7,6 +7,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Eingabewerte.h"
 
 namespace zelvaro_rules {
 
@@ -33,6 +34,8 @@ double SockelhoeheAmBoden(const CPO_QV* element) {
 }
 
 void AufMindesthoehe(CPO_QV* element) {
+    // A minimum the plan writes as a text that is no number is not given.
+    if (!AlsZahl(element->F_GS(FN_ZELVARO_MINDESTHOEHE_PO_D, "0"))) return;
     const double minimum = element->F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
     if (minimum > 0.0 && !IsCombinationMaster(element->GetPOFromLO()) && minimum > element->GetP1w()[2]) {
         element->SetPosZ(minimum);

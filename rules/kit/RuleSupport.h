@@ -104,7 +104,7 @@ double SockelhoeheAmBoden(const CPO_QV* element);
 void AnimationMerken(CPO_QV* element, QvLong state);
 
 // Raises the element to its minimum bottom height, never lowers it; inside a pre-configured combination the
-// combination places it.
+// combination places it. A minimum that is no number is not given.
 void AufMindesthoehe(CPO_QV* element);
 
 // A contact box over the whole element under the id, following its dimensions.
