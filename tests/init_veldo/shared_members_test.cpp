@@ -1,0 +1,103 @@
+// The attribute functions the VELDO and TARVO blocks share with other lines: members of a drawer-insert group.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/ProductClassIds.h"
+#include "frame/ZelvaroPropertyIds.h"
+#include "init_veldo/VeldoFixture.h"
+
+namespace atrivo::test {
+namespace {
+
+using namespace zelvaro_init;
+
+// Only the variables of the keys, in the order written.
+Variables Nur(const Variables& all, const std::vector<std::string>& keys) {
+    Variables out;
+    for (const std::string& v : all) {
+        if (std::find(keys.begin(), keys.end(), v.substr(0, v.find('='))) != keys.end()) out.push_back(v);
+    }
+    return out;
+}
+
+class SharedMemberTest : public VeldoTarvoTest {
+protected:
+    // A member of a drawer insert whose "SLEGroup" holds the rows, in the furniture of the program.
+    static CPO_QV* Member(const std::vector<std::string>& rows, const std::string& program = "VELD") {
+        CPO_QV* carcass = Object(program, "K-1");
+        CPO_QV* insert = Teil(carcass);
+        insert->AddKey(CLASS_SCHUBLADENEINSATZ);
+        Spalte(insert, "SLEGroup", 0, rows);
+        return Teil(insert, "SLE01");
+    }
+};
+
+const std::vector<std::string> kDrawerKeys = {"MODELL", "SIDE_GLAZING", "KK", "HE", "FRONT", "BREITE", "TIEFE", "HOEHE"};
+
+// The VELD order of the walk: model, cable duct, height code, front, dimensions; the side glazing on its own.
+Variables AllDrawerFunctions(CPO_QV* member) {
+    for (ErpGroupFunction f : {&PutDrawerInsertGroupModel, &PutDrawerInsertGroupSideGlazing,
+                               &PutDrawerInsertGroupCableDuct, &PutDrawerInsertGroupHeightCode,
+                               &PutDrawerInsertGroupFront, &PutDrawerInsertGroupDimensions}) {
+        CSearchLOList objects;
+        objects.Append(member);
+        QvLong index = 0;
+        f(objects, index, "G");
+    }
+    return VariablesOf(member);
+}
+
+TEST_F(SharedMemberTest, DrawerInsertMembersCopyTheRowsTheirTableHas) {
+    struct Case {
+        std::vector<std::string> rows;
+        Variables expected;
+    };
+    const Case cases[] = {
+        {{"LQ-60", "600", "400"}, {"MODELL=LQ-60", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}},
+        {{"LQ-60", "600", "400", "GLAS", "0", "HE03", "F-1"},
+         {"MODELL=LQ-60", "SIDE_GLAZING=GLAS", "HE=HE03", "FRONT=F-1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}},
+        {{"LQ-60", "600", "400", "", "1"}, {"MODELL=LQ-60", "KK=1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}},
+        {{"LQ-60", "600", "400", "", ""}, {"MODELL=LQ-60", "KK=1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}},
+        {{"LQ-60", "600", "400", "", "x"}, {"MODELL=LQ-60", "KK=1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}},
+        {{"LQ-60", "600", "0"}, {"MODELL=LQ-60"}},           // a depth of zero: no dimension at all
+        {{"LQ-60", "keine", "400"}, {"MODELL=LQ-60"}},       // a width that is no number
+        {{"LQ-60", "600"}, {"MODELL=LQ-60"}},                // too short for the dimensions
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AllDrawerFunctions(Member(c.rows)), c.expected) << ::testing::PrintToString(c.rows);
+    }
+}
+
+TEST_F(SharedMemberTest, OnlyAnObjectADrawerInsertOwnsIsAMember) {
+    CPO_QV* loose = Object("VELD", "SLE01");  // an insert at the top: its owner is no insert
+    loose->AddKey(CLASS_SCHUBLADENEINSATZ);
+    Spalte(loose, "SLEGroup", 0, {"LQ-60", "600", "400", "", "1", "HE03", "F-1"});
+    CPO_QV* other = Teil(Object("VELD", "K-1"), "SLE01");  // owned by a carcass
+    for (CPO_QV* obj : {loose, other}) {
+        CSearchLOList objects;
+        objects.Append(obj);
+        QvLong index = 0;
+        EXPECT_FALSE(IsDrawerInsertGroupMember(objects, index));
+        EXPECT_TRUE(AllDrawerFunctions(obj).empty());
+    }
+    CSearchLOList objects;
+    objects.Append(Member({"LQ-60"}));
+    QvLong index = 0;
+    EXPECT_TRUE(IsDrawerInsertGroupMember(objects, index));
+}
+
+// The walk hands a VELDO member every drawer attribute but the side glazing (its VELDO attributes follow).
+TEST_F(SharedMemberTest, TheWalkGivesAVeldoMemberItsShareOfTheRows) {
+    const std::vector<std::string> rows = {"LQ-60", "600", "400", "GLAS", "1", "HE03", "F-1"};
+    CPO_QV* veldo = Member(rows, "VELD");
+    DoERPConfig();
+    EXPECT_EQ(Nur(VariablesOf(veldo), kDrawerKeys),
+              (Variables{"MODELL=LQ-60", "KK=1", "HE=HE03", "FRONT=F-1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}));
+}
+
+}  // namespace
+}  // namespace atrivo::test
