@@ -1,4 +1,5 @@
-// The attribute functions the VELDO and TARVO blocks share with other lines: members of a drawer-insert group.
+// The attribute functions the VELDO and TARVO blocks share with other lines: members of a drawer-insert group and
+// foot frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +98,42 @@ TEST_F(SharedMemberTest, TheWalkGivesAVeldoMemberItsShareOfTheRows) {
     DoERPConfig();
     EXPECT_EQ(Nur(VariablesOf(veldo), kDrawerKeys),
               (Variables{"MODELL=LQ-60", "KK=1", "HE=HE03", "FRONT=F-1", "BREITE=600.00", "TIEFE=400.00", "HOEHE=100"}));
+}
+
+TEST_F(SharedMemberTest, FootFramesReportTheirColourAndATvHolderOfTheirGroupOnce) {
+    struct Case {
+        const char* ownerProgram;
+        std::vector<std::string> tvColumn;
+        Variables expected;
+    };
+    const Case cases[] = {
+        {"VELD", {"", "JA", "JA", "JA"}, {"COLOR=W01", "TV-HALTER=JA"}},
+        {"VESK", {"JA"}, {"COLOR=W01", "TV-HALTER=JA"}},
+        {"VELD", {"", "ja", "NEIN"}, {"COLOR=W01"}},
+        {"VELD", {}, {"COLOR=W01"}},
+        {"TARVO", {"JA"}, {"COLOR=W01"}},  // under a TARVO owner never, whatever the frame's own program
+    };
+    for (const Case& c : cases) {
+        CPO_QV* group = Object(c.ownerProgram, "K-1");
+        if (!c.tvColumn.empty()) Spalte(group, "POGroup", 3, c.tvColumn);
+        CPO_QV* frame = Teil(group, "FG-1");
+        frame->AddString(HOST_ID_PROGRAM, "VELD", true);
+        frame->AddKey(PID_FOOT_FRAME);
+        frame->AddString(Option(506), "Weiss", true);
+        EXPECT_EQ(Derived(frame, &DoErpAttributesFootFrame, "FG-1"), c.expected) << c.ownerProgram;
+    }
+}
+
+// A frame without owner (here the scene's root itself) belongs to no group: colour only, and nothing is read of an
+// owner it does not have.
+TEST_F(SharedMemberTest, AFootFrameWithoutOwnerGetsNoTvHolder) {
+    CPO_QV* frame = Scene();
+    ASSERT_EQ(frame->GetPOFromLO(), nullptr);
+    frame->AddString(HOST_ID_MANUFACTURER, "zelvaro", true);
+    frame->AddString(HOST_ID_PROGRAM, "VELD", true);
+    frame->AddKey(PID_FOOT_FRAME);
+    frame->AddString(Option(506), "Schwarz", true);
+    EXPECT_EQ(Derived(frame, &DoErpAttributesFootFrame, "FG-1"), Variables{"COLOR=S02"});
 }
 
 }  // namespace
