@@ -63,6 +63,8 @@ void DoErpAttributesTvHolderQkColour(CSearchLOList& objects, QvLong& index, cons
 void DoErpAttributesFootFrame(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesZu1933(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std::string& article);
+// "PROFIL_LAENGE" of an LED profile: its length (temporary 2030, else 2050) without sign, two decimals.
+void PutLedProfileLength(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // The TARVO block (Tarvo.cpp) and the tables block (Tische.cpp).
 void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);

@@ -1,5 +1,5 @@
-// The attribute functions the VELDO and TARVO blocks share with other lines: members of a drawer-insert group and
-// foot frames.
+// The attribute functions the VELDO and TARVO blocks share with other lines: members of a drawer-insert group, foot
+// frames and LED profiles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +134,88 @@ TEST_F(SharedMemberTest, AFootFrameWithoutOwnerGetsNoTvHolder) {
     frame->AddKey(PID_FOOT_FRAME);
     frame->AddString(Option(506), "Schwarz", true);
     EXPECT_EQ(Derived(frame, &DoErpAttributesFootFrame, "FG-1"), Variables{"COLOR=S02"});
+}
+
+class LedProfileTest : public VeldoTarvoTest {
+protected:
+    static CPO_QV* Profile(const std::string& article, CPO_QV* top = nullptr) {
+        CPO_QV* profile = Teil(top != nullptr ? top : Object("VELD", "K-1"), article);
+        profile->AddKey(PID_LED_PROFILE);
+        return profile;
+    }
+};
+
+TEST_F(LedProfileTest, ThePlainProfileReportsItsLengthAlone) {
+    struct Case {
+        double t2030;
+        double t2050;
+        const char* expected;
+    };
+    const Case cases[] = {{-1200.0, 0.0, "PROFIL_LAENGE=1200.00"}, {0.0, 812.345, "PROFIL_LAENGE=812.35"},
+                          {640.0, 900.0, "PROFIL_LAENGE=640.00"}};
+    for (const Case& c : cases) {
+        CPO_QV* profile = Profile("LED-E01");
+        profile->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, c.t2030);
+        profile->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_3, c.t2050);
+        profile->AddString(PID_LED_MOUNT_POSITION, "OBEN", true);
+        profile->AddKey(PID_LED_MOUNTED);
+        EXPECT_EQ(Derived(profile, &DoErpAttributesLedProfile, "LED-E01"), Variables{c.expected});
+    }
+}
+
+TEST_F(LedProfileTest, AnyOtherProfileReportsItsCarcassSidesAndMounting) {
+    CPO_QV* top = Object("VELD", "K-1");
+    top->AddLong(PID_GLASS_TOP_PLATE, 1, true);
+    CPO_QV* profile = Profile("LED-K2", top);
+    profile->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 900.0);
+    profile->AddString(PID_LED_ERP_WIDTH, "600", true);
+    profile->AddString(PID_LED_ERP_HEIGHT, "350.5", true);
+    profile->AddString(PID_LED_REF_ARTICLE, "VK-60", true);
+    profile->AddString(PID_LED_MOUNT_POSITION, "OBEN", true);
+    profile->AddString(PID_LED_SETUP_TYPE, "ST", true);
+    profile->AddString(PID_LED_LIGHT_LEFT, "1", true);
+    profile->AddString(PID_LED_LIGHT_BOTTOM, "0", true);
+    profile->AddString(PID_LED_HIPO_ITEMNO, "H-7", true);
+    profile->AddString(PID_LED_HIPO_KK, "JA", true);
+    profile->AddKey(PID_LED_MOUNTED);
+    EXPECT_EQ(Derived(profile, &DoErpAttributesLedProfile, "LED-K2"),
+              (Variables{"BREITE=600.00", "HOEHE=350.50", "REFKORPUS_ARTNR=VK-60", "EINBAUPOSITION=OBEN",
+                         "AUFSTELLART=ST", "BELEUCHTUNG_LINKS=1", "BELEUCHTUNG_UNTEN=0", "HIPO_ITEMNO=H-7",
+                         "HIPO_KK=JA", "DECKPLATTE_GLAS=JA", "MONTIERT=JA"}));
+}
+
+TEST_F(LedProfileTest, EdgesOfTheProfileAttributes) {
+    struct Case {
+        const char* what;
+        const char* width;
+        const char* height;
+        const char* hipoKk;
+        const char* setUp;
+        const char* topSetUp;
+        Variables expected;
+    };
+    const Case cases[] = {
+        {"a zero height drops both sizes", "600", "0", "", "ST", "", {"AUFSTELLART=ST", "MONTIERT=NEIN"}},
+        {"a zero width drops both sizes", "", "350", "", "ST", "", {"AUFSTELLART=ST", "MONTIERT=NEIN"}},
+        {"a lower-case ja is no cable box", "600", "350", "ja", "ST", "",
+         {"BREITE=600.00", "HOEHE=350.00", "AUFSTELLART=ST", "MONTIERT=NEIN"}},
+        {"the wall-hung top's set-up type", "", "", "", "", "WHSTW", {"AUFSTELLART=WHSTW", "MONTIERT=NEIN"}},
+        {"the top's set-up type WH", "", "", "", "", "WH", {"AUFSTELLART=WH", "MONTIERT=NEIN"}},
+        {"a standing top gives none", "", "", "", "", "ST", {"MONTIERT=NEIN"}},
+    };
+    for (const Case& c : cases) {
+        CPO_QV* top = Object("VELD", "K-1");
+        top->AddString(Option(504), c.topSetUp, true);
+        CPO_QV* profile = Profile("LED-K2", top);
+        profile->AddString(PID_LED_ERP_WIDTH, c.width, true);
+        profile->AddString(PID_LED_ERP_HEIGHT, c.height, true);
+        profile->AddString(PID_LED_HIPO_KK, c.hipoKk, true);
+        profile->AddString(PID_LED_SETUP_TYPE, c.setUp, true);
+        EXPECT_EQ(Derived(profile, &DoErpAttributesLedProfile, "LED-K2"), c.expected) << c.what;
+    }
+    CPO_QV* untagged = Teil(Object("VELD", "K-1"), "LED-E01");
+    untagged->AddDoubleTemp(HOST_ID_SURCHARGE_DIM_1, 640.0);
+    EXPECT_TRUE(Derived(untagged, &DoErpAttributesLedProfile, "LED-E01").empty());
 }
 
 }  // namespace
