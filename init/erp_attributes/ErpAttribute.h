@@ -44,7 +44,8 @@ void PutLed(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // "MODEL": the object's program code (the accessory ZU1933 reports the program of its furniture).
 void PutModelOfProgram(CSearchLOList& objects, QvLong& index, const std::string& groupId, const std::string& article);
 
-// VELD (Veld.cpp): the VELDO attributes; false ends the whole run (a tagged line helper without its cut table).
+// VELD (Veld.cpp): the VELDO attributes; false ends the whole run (the VELDO attributes themselves always go on:
+// a generated-line part without machining table has no machinings).
 bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& article);
 // Drawer-insert groups (DrawerInsertGroup.cpp): a member is an object a drawer insert owns; each function writes
 // only for a member whose insert's table has the rows it reads.

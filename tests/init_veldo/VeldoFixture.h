@@ -11,7 +11,7 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/ObjKitDll.h"
 #include "init/erp_attributes/ErpAttribute.h"
-#include "support/Scene.h"
+#include "support/GeneratedLines.h"
 
 namespace atrivo::test {
 
@@ -19,6 +19,11 @@ namespace atrivo::test {
 inline constexpr QvLong Option(QvLong n) { return 7950000 + n; }
 
 using Variables = std::vector<std::string>;
+
+// The articles of the group id "G".
+inline constexpr const char* kArtikelG[] = {"K-1",    "VK-1",   "VK-2",   "SLE01",  "FG-1",   "LED-E01", "LED-K2",
+                                            "BGH-K34", "BGH-QK", "TQ9000", "TQ9001", "TQ-1",   "TQ8108",  "TQ-W",
+                                            "DP-1",   "HP-1",   "PK-1"};
 
 // The object's ERP variables as "name=value" in table order.
 inline Variables VariablesOf(CPO_QV* obj) {
@@ -30,14 +35,15 @@ inline Variables VariablesOf(CPO_QV* obj) {
     return out;
 }
 
-class VeldoTarvoTest : public SceneTest {
+class VeldoTarvoTest : public TopPlateTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        TopPlateTest::SetUp();
         LoadCatalogueJson(Catalogue());
     }
 
-    // Group ids: the articles the blocks tell apart get their own, every other article "G".
+    // Group ids: the articles the blocks tell apart get their own, the suite's other articles "G"; any other text
+    // (an article with a position number in front, say) has none, and none of its attributes reaches the order.
     static nlohmann::json Catalogue() {
         const std::vector<std::string> groups = {"G", "TQ-04", "TQ-GL01", "TXL-01", "LED"};
         const std::vector<std::string> keys = {
@@ -67,9 +73,10 @@ protected:
         }
         nlohmann::json rows = nlohmann::json::array();
         for (const auto& [article, group] : std::vector<std::pair<std::string, std::string>>{
-                 {"TQ-K4", "TQ-04"}, {"TQ-GL", "TQ-GL01"}, {"TXL", "TXL-01"}, {"*", "G"}}) {
+                 {"TQ-K4", "TQ-04"}, {"TQ-GL", "TQ-GL01"}, {"TXL", "TXL-01"}}) {
             rows.push_back(nlohmann::json::array({article, group}));
         }
+        for (const char* article : kArtikelG) rows.push_back(nlohmann::json::array({article, "G"}));
         nlohmann::json groupIds = nlohmann::json::object();
         groupIds["keyColumns"] = 1;
         groupIds["rows"] = rows;
