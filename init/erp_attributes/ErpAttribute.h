@@ -68,6 +68,9 @@ void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std:
 void PutLedProfileLength(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // The TARVO block (Tarvo.cpp) and the tables block (Tische.cpp).
 void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
+// TARVO top-plate pieces (by their price position) and the large variant with projector element (Tarvo.cpp).
+void DoErpAttributesTopPlate(CSearchLOList& objects, QvLong& index, const std::string& article);
+void DoErpAttributesTxlCarcass(CPO_QV* object, const std::string& groupId);
 void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);
 
 // The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.

@@ -1,5 +1,7 @@
 #include "init/erp_attributes/ObjectReads.h"
 
+#include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 
 namespace zelvaro_init {
@@ -56,6 +58,16 @@ std::string OptionsText(CPO_QV* object, QvLong option, const std::string& fallba
 std::string AusfuehrungsText(CPO_QV* object, QvLong option, bool flag) {
     QvLong id = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, option, false, false);
     return ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, option, id, flag, false, "", false);
+}
+
+std::string PositionImAuftrag(CPO_QV* object, const std::string& guid, const std::string& article) {
+    std::string text = article;
+    const std::string number = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
+        guid, text, object->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0), object->GetStringGlobal(HOST_ID_PROGRAM, "", 0));
+    if (!number.empty() || text.size() <= article.size()) return number;
+    const std::size_t stern = text.size() - article.size() - 1;
+    return text[stern] == '*' && text.compare(stern + 1, std::string::npos, article) == 0 ? text.substr(0, stern)
+                                                                                         : std::string();
 }
 
 }  // namespace zelvaro_init

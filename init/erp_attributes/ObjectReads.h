@@ -33,4 +33,9 @@ std::string OptionsText(CPO_QV* object, QvLong option, const std::string& fallba
 // else the option's default); the flag is the host's.
 std::string AusfuehrungsText(CPO_QV* object, QvLong option, bool flag = true);
 
+// The position number the order lists the object under (the object named by the GUID: itself, or the part it stands
+// for). During order production the toolbox hands it back in front of the article ("12*ABC") instead: the number
+// before the "*" is the position; the article stays the object's own.
+std::string PositionImAuftrag(CPO_QV* object, const std::string& guid, const std::string& article);
+
 }  // namespace zelvaro_init

@@ -151,19 +151,6 @@ void Blendenkorpus(CPO_QV* object, Platz& platz) {
     }
 }
 
-// The position number the order lists the element under. During order production the service hands it back
-// prefixed to the article ("12*ABC") instead; the element keeps its own article for its group id.
-std::string Positionsnummer(CPO_QV* object, const std::string& article) {
-    std::string text = article;
-    const std::string number = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
-        object->GetGUID(), text, object->GetStringGlobal(HOST_ID_MANUFACTURER, "", 0),
-        object->GetStringGlobal(HOST_ID_PROGRAM, "", 0));
-    if (!number.empty() || text.size() <= article.size()) return number;
-    const std::size_t stern = text.size() - article.size() - 1;
-    return text[stern] == '*' && text.compare(stern + 1, std::string::npos, article) == 0 ? text.substr(0, stern)
-                                                                                         : std::string();
-}
-
 Platz PlatzInDerGruppe(CPO_QV* object, const std::string& article) {
     Platz platz;
     if (object->IfIsKey(PID_GENLINE_HELPER)) {
@@ -175,7 +162,7 @@ Platz PlatzInDerGruppe(CPO_QV* object, const std::string& article) {
     } else if (object->IfIsKey(PID_SUB_ARTICLE_PART)) {
         if (CPO_QV* top = Hoechstes(object)) platz.zuordnung = Position(top);
     } else {
-        platz.zuordnung = Positionsnummer(object, article);
+        platz.zuordnung = PositionImAuftrag(object, object->GetGUID(), article);
     }
     return platz;
 }
