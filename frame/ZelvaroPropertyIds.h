@@ -364,6 +364,8 @@ inline constexpr QvLong PID_TARVO_LOWBOARD = 7900749;
 inline constexpr QvLong PID_TARVO_WALL_UNIT = 7900750;
 // Foot frame; also the object key of the bridge and blade surcharge position.
 inline constexpr QvLong PID_FOOT_FRAME = 7900753;
+// String: wall-hanging group of a wall-hung element ("WH", "WHSTW"), empty otherwise; the set-up type the ERP reads.
+inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
 // Back wall.
 inline constexpr QvLong PID_BACK_WALL = 7900867;
 // FALVE open element.
