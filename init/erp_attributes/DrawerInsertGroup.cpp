@@ -7,6 +7,7 @@ namespace zelvaro_init {
 bool IsDrawerInsertGroupMember(CSearchLOList&, QvLong&) { return false; }
 
 void PutDrawerInsertGroupModel(CSearchLOList&, QvLong&, const std::string&) {}
+void PutDrawerInsertGroupSideGlazing(CSearchLOList&, QvLong&, const std::string&) {}
 void PutDrawerInsertGroupCableDuct(CSearchLOList&, QvLong&, const std::string&) {}
 void PutDrawerInsertGroupHeightCode(CSearchLOList&, QvLong&, const std::string&) {}
 void PutDrawerInsertGroupFront(CSearchLOList&, QvLong&, const std::string&) {}

@@ -37,6 +37,8 @@ std::string ColorIdOf(CPO_QV* object, const std::string& colour);
 // matt, when given, is set (never reset) for a matt picker colour or an ordinary colour containing "SAT".
 void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::string& colourKey,
                       const std::string& codeKey, const std::string& colour, bool* matt);
+// The text of the object's catalogue option (execution) n, asked under the property id the option has on the object.
+std::string AusfuehrungVI(CPO_QV* object, QvLong option);
 // "KABELDURCHLASS_DECKPLATTE": the brush cable-cut text, when the object has one (even an empty one).
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId);
 // "LED": "JA" when the object's lighting option has a text.
@@ -70,6 +72,7 @@ bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& ar
 // Drawer-insert groups of VELD (DrawerInsertGroup.cpp).
 bool IsDrawerInsertGroupMember(CSearchLOList& objects, QvLong& index);
 void PutDrawerInsertGroupModel(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupSideGlazing(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupCableDuct(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupHeightCode(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupFront(CSearchLOList& objects, QvLong& index, const std::string& groupId);
