@@ -60,6 +60,9 @@ bool ZahlDerZelle(const CQxStringDataTable* table, QvLong column, QvLong row, do
 CQxStringDataTable* VorhandeneTabelle(CPO_QV* object, const std::string& name);
 // The object a GUID names while it resolves and its deletion has not begun (long 7900849 = 1); null otherwise.
 CPO_QV* LebendesObjekt(const std::string& guid);
+// A plinth colour as the ERP values name it: translated by the mapping rows of the variable "SOCKEL" (an unlisted
+// colour stays), a picker colour then written as its code.
+std::string Sockelfarbtext(CPO_QV* object, const std::string& colour);
 // "BREITE", "HOEHE", "TIEFE": the object's own width, height and depth.
 void PutErpDimensions(CPO_QV* object, const std::string& groupId);
 // The items of the owner's "TOP_PROPERTIES" on a top plate by their rounded position along the plate: TV holders
@@ -85,9 +88,15 @@ void DoErpAttributesTvHolderQkColour(CSearchLOList& objects, QvLong& index, cons
 void DoErpAttributesFootFrame(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesZu1933(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std::string& article);
+// The LED profile's length, "PROFIL_LAENGE" (LedProfile.cpp).
+void PutLedProfileLength(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // The TARVO block (Tarvo.cpp) and the tables block (Tische.cpp).
 void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);
+
+// The call sequences of the OEMX lowboard and sideboard (Oemx.cpp).
+void DoErpAttributesOemxLowboard(CPO_QV* object, const std::string& groupId);
+void DoErpAttributesOemxSideboard(CPO_QV* object, const std::string& groupId);
 
 // The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.
 #define ZELVARO_ERP_DISPATCH(dispatcher, condition, ...) \

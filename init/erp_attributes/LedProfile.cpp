@@ -5,5 +5,6 @@
 namespace zelvaro_init {
 
 void DoErpAttributesLedProfile(CSearchLOList&, QvLong&, const std::string&) {}
+void PutLedProfileLength(CSearchLOList&, QvLong&, const std::string&) {}
 
 }  // namespace zelvaro_init

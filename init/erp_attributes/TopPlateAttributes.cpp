@@ -1,4 +1,4 @@
-// Attribute functions several lines share: the dimensions of an object, the items laid on a top plate (TV holders,
+// Attribute functions several lines share: the dimensions of an object, the plinth colour's text, the items laid on a top plate (TV holders,
 // chargers, cable openings) by their position along the plate, and the reading of a number from a table cell.
 #include <cstdlib>
 #include <string>
@@ -6,7 +6,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
+#include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "init/ErpVariables.h"
 #include "init/erp_attributes/ErpAttribute.h"
 
 namespace zelvaro_init {
@@ -21,6 +23,9 @@ constexpr QvLong kArtTvHalter = 1;
 constexpr QvLong kArtTvHalterZweiterZustand = 2;
 constexpr QvLong kArtLadestation = 3;
 constexpr QvLong kArtKabeloeffnung = 4;
+
+constexpr QvLong kModusUnbekannteBleiben = 2;
+constexpr char kSockelVariable[] = "SOCKEL";
 
 bool IstLeerzeichen(char c) { return c == ' ' || c == '\t'; }
 
@@ -53,6 +58,12 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
 }
 
 std::string ErpMass(double value) { return GetZelvaroUtil()->RoundNumVal2Prec(value < 0.0 ? -value : value); }
+
+std::string Sockelfarbtext(CPO_QV* object, const std::string& colour) {
+    std::string mapped = DoERPMappingCheck(object, colour, kModusUnbekannteBleiben, kSockelVariable);
+    if (ClTools::CheckIfIsColorPickerValue(mapped)) mapped = FormatNcsColorCode(object, mapped, 0);
+    return mapped;
+}
 
 void PutErpDimensions(CPO_QV* object, const std::string& groupId) {
     PutAttribute(object, groupId, "BREITE", ErpMass(object->GetDimX()));

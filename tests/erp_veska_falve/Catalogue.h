@@ -16,6 +16,13 @@ inline constexpr char kGruppe[] = "G";
 // The property id of a VESKA option n.
 constexpr QvLong VeskaOption(int n) { return 7950000 + n; }
 
+// The property id of a FALVE option n.
+constexpr QvLong FalveOption(int n) { return 7960000 + n; }
+
+// The property id of an OEMX option n and of a project option n.
+constexpr QvLong OemxOption(int n) { return 7970000 + n; }
+constexpr QvLong ProjOption(int n) { return 7980000 + n; }
+
 inline nlohmann::json ErpLinesCatalogue() {
     nlohmann::json catalogue = {{"manufacturer", "zelvaro"}};
     catalogue["tables"]["VESK-ERP-GROUP-ID"] = ErpGroupRows(kGruppe, {"VL-1", "V2-1", "V2-2", "V4-2", "V6-2", "V9-2", "DPL-1", "ZU1933", "IS-1"});
@@ -44,6 +51,59 @@ inline nlohmann::json ErpLinesCatalogue() {
         catalogue["switchConstants"]["CTP_ZELVARO_SCHALTERKONSTANTE_L"].push_back(
             {{"keys", {model, "ERP_FRONT_ATTRIB_RELEVANT"}}, {"value", twice}});
     }
+    catalogue["tables"]["FALVE-ERP-GROUP-ID"] =
+        ErpGroupRows(kGruppe, {"SB-120", "OE-60", "FG-1", "DPL-F", "SBL-1", "LED-1", "LED-E01"});
+    catalogue["tables"]["FALVE-ERP-ATTRIBUTES"] = ErpAttributeRows(
+        kGruppe, {"FRONTBILD", "FARBE_KORPUS", "DECKPLATTE_MONTIERT", "OBERFLAECHE_DECKPLATTE", "POSITION_SEITENBLENDE",
+                  "OBERFLAECHE_SEITENBLENDE", "OBERFLAECHE_RAUMTEILER", "LED_INNENBELEUCHTUNG", "LED_BELEUCHTUNG",
+                  "AUFSTELLART", "KABELDURCHLASS_DECKPLATTE", "KABELDURCHLASS_BODEN", "FACHBOEDEN",
+                  "OFFENES_REGAL_ANGRENZEND", "FUNKTION_FRONT_1", "OBERFLAECHE_FRONT_1", "FUNKTION_FRONT_2",
+                  "OBERFLAECHE_FRONT_2", "FUNKTION_FRONT_6", "OBERFLAECHE_FRONT_6", "POSITION_STAPELN",
+                  "SEITENBLENDE_MONTIERT", "FACHBOEDENBOHRUNG", "KORPUSNUMMER", "BREITE", "HOEHE", "TIEFE",
+                  "OBERFLAECHE", "POS_KUFE_1", "POS_KUFE_2", "POS_KUFE_3", "RAUMTEILER", "POS_CA1", "POS_CA2", "POS_CA3", "POS_CA4",
+                  "PROFIL_LAENGE", "EINBAUPOSITION", "OBERFLAECHE_SEITENBLENDE_LINKS", "OBERFLAECHE_SEITENBLENDE_RECHTS",
+                  "KORPUS", "BELEUCHTUNG_LINKS", "BELEUCHTUNG_RECHTS", "BELEUCHTUNG_OBEN", "BELEUCHTUNG_UNTEN",
+                  "MONTIERT_OBEN_UNTEN", "MONTIERT_LINKS_RECHTS"},
+        "2");
+    // An article whose base names no group falls into the group of no group.
+    catalogue["tables"]["FALVE-ERP-ATTRIBUTES"].push_back(
+        nlohmann::json::array({"AKTION / AUSTELLER", "FRONTBILD", "FRONTBILD", "0"}));
+    catalogue["tables"]["FALVE-ERP-VALUE-MAPPING"] =
+        nlohmann::json::array({nlohmann::json::array({"Eiche", "EI-K", "FARBE_KORPUS"}),
+                               nlohmann::json::array({"EDGEFUSS", "EF", ""}),
+                               nlohmann::json::array({"Alu", "A", "SOCKEL"})});
+    for (const int option : {500, 506, 533, 572, 608, 611, 612, 613, 614, 615, 616, 632, 633, 634, 635, 642, 643, 651,
+                             657}) {
+        catalogue["options"]["FALVE"][std::to_string(option)] = {{"id", FalveOption(option)}};
+    }
+    catalogue["tables"]["OEMX-ERP-GROUP-ID"] = ErpGroupRows(kGruppe, {"OX-L", "OX-S", "OX-W", "OX-T", "OX-DPL"});
+    catalogue["tables"]["OEMX-ERP-ATTRIBUTES"] = ErpAttributeRows(
+        kGruppe, {"FARBE_KORPUS", "OBERFLAECHE_DECKPLATTE", "DECKPLATTE_MONTIERT", "AUSF_FRONT", "OBERFLAECHE_FRONT",
+                  "AUFSTELLART", "TV_HALTER_POS", "RUECKWANDOEFFNUNG", "KOMBINATIONSPOSITION", "BREITE", "HOEHE",
+                  "TIEFE"});
+    catalogue["tables"]["OEMX-ERP-VALUE-MAPPING"] =
+        nlohmann::json::array({nlohmann::json::array({"EDGEFUSS", "EF", ""}),
+                               nlohmann::json::array({"ALU", "A", "SOCKEL"}),
+                               nlohmann::json::array({"ALU", "X", ""})});
+    for (const int option : {500, 506, 618, 644, 647}) {
+        catalogue["options"]["OEMX"][std::to_string(option)] = {{"id", OemxOption(option)}};
+    }
+    catalogue["options"]["OEMX"]["533"] = {{"id", OemxOption(533)}, {"default", "MITTE"}};
+
+    catalogue["tables"]["PROJ-ERP-GROUP-ID"] = ErpGroupRows(kGruppe, {"PJ-L", "PJ-FG"});
+    catalogue["tables"]["PROJ-ERP-ATTRIBUTES"] = ErpAttributeRows(
+        kGruppe, {"FARBE_KORPUS", "OBERFLAECHE_DECKPLATTE", "POSITION_SEITENBLENDE", "OBERFLAECHE_SEITENBLENDE",
+                  "FUNKTION_FRONT_LINKS", "OBERFLAECHE_FRONT_LINKS", "FUNKTION_FRONT_MITTE", "OBERFLAECHE_FRONT_MITTE",
+                  "FUNKTION_FRONT_RECHTS", "OBERFLAECHE_FRONT_RECHTS", "AUFSTELLART", "LADRIX", "SUBWOOFER", "BREITE",
+                  "HOEHE", "TIEFE", "OBERFLAECHE"});
+    catalogue["tables"]["PROJ-ERP-VALUE-MAPPING"] =
+        nlohmann::json::array({nlohmann::json::array({"EDGEFUSS", "EF", ""}),
+                               nlohmann::json::array({"Messing", "NCS-COL", "SOCKEL"})});
+    for (const int option : {506, 532, 632, 633, 635, 636, 637}) {
+        catalogue["options"]["PROJ"][std::to_string(option)] = {{"id", ProjOption(option)}};
+    }
+    catalogue["colourPicker"]["NCS-COL"] = {{"type", "NCS"},
+                                            {"properties", nlohmann::json::array({"Grau", "NCS S1050-Y90R"})}};
     return catalogue;
 }
 
