@@ -598,6 +598,13 @@ inline constexpr QvLong PID_SONOS_AS_ACCESSORY = 7900864;
 inline constexpr QvLong PID_SOUND_ADAPTER = 7900858;
 // String of an element: the base type of its mounting ("WH" = wall-hung).
 inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
+// String of a FALVE sideboard: the code of its LED cable cuts (a flag per compartment), its bottom's cable passage.
+inline constexpr QvLong PID_FALVE_SIDEBOARD_ERP_TEXT = 7900882;
+// Long and object key of a FALVE display cabinet: its hole-row choice, 0 grouped, else continuous (1 = shelf hole
+// rows through the whole height).
+inline constexpr QvLong PID_FALVE_SIDEBOARD_POLY = 7900929;
+// Object key of the frame surcharge position of the mounting methods (a foot frame mounted on a frame).
+inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 // Assembly-data long of a FALVE front: the key of its row in the program's "-frontinfo" table.
 inline constexpr QvLong PID_FRONT_BGAP_872 = 7900872;
 

@@ -105,6 +105,11 @@ std::string NcsCodeOf(const std::string& colour) {
     return Ab(properties[kPickerCode], kNcsCodeAb);
 }
 
+std::string AusfuehrungVI(CPO_QV* object, QvLong option) {
+    QvLong id = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, option, false, false);
+    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, option, id, true, false, "", false);
+}
+
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId) {
     if (!object->ExistsStringLocal(PID_BRUSH_CUT_TEXT)) return;
     PutAttribute(object, groupId, "KABELDURCHLASS_DECKPLATTE", object->GetStringLocal(PID_BRUSH_CUT_TEXT, ""));

@@ -40,12 +40,38 @@ void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::str
 // The code of a picker colour from the place its NCS notation starts ("NCS S2030-Y90R" gives "S2030-Y90R"); "" for a
 // plain colour or a code too short to reach that place.
 std::string NcsCodeOf(const std::string& colour);
+// The text of the object's catalogue option (execution) n, asked under the property id the option has on the object.
+std::string AusfuehrungVI(CPO_QV* object, QvLong option);
 // "KABELDURCHLASS_DECKPLATTE": the brush cable-cut text, when the object has one (even an empty one).
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId);
 // "LED": "JA" when the object's lighting option has a text.
 void PutLed(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // "MODEL": the object's program code (the accessory ZU1933 reports the program of its furniture).
 void PutModelOfProgram(CSearchLOList& objects, QvLong& index, const std::string& groupId, const std::string& article);
+
+// Tables the top-cover rules and the generated lines leave on objects: the items on a top plate (on the plate's
+// owner), a generated line's cut positions.
+inline constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
+inline constexpr char kLinienschnitte[] = "QV_GL_CUTPOS";
+
+// Shared by several lines (TopPlateAttributes.cpp). A dimension as the ERP values take it: the absolute value with
+// two decimals, "E001" within 0.001 of zero. The number in a table cell: false for a missing row or cell, an empty
+// one or a text that is no number as a whole.
+std::string ErpMass(double value);
+bool ZahlDerZelle(const CQxStringDataTable* table, QvLong column, QvLong row, double& value);
+// The object's table of that name when it has one; null otherwise (nothing is created by looking).
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* object, const std::string& name);
+// The object a GUID names while it resolves and its deletion has not begun (long 7900849 = 1); null otherwise.
+CPO_QV* LebendesObjekt(const std::string& guid);
+// A plinth colour as the ERP values name it: translated by the mapping rows of the variable "SOCKEL" (an unlisted
+// colour stays), a picker colour then written as its code.
+std::string Sockelfarbtext(CPO_QV* object, const std::string& colour);
+// "BREITE", "HOEHE", "TIEFE": the object's own width, height and depth.
+void PutErpDimensions(CPO_QV* object, const std::string& groupId);
+// The items of the owner's "TOP_PROPERTIES" on a top plate by their rounded position along the plate: TV holders
+// (kinds 1 and 2) as "POS_CATV<n>", chargers (3) as "POS_WLC<n>", cable openings (4) as "POS_CA<n>", each kind
+// counted from 1 in row order; other kinds, and rows whose kind or position is no number, name nothing.
+void PutErpTopPlatePositions(CPO_QV* object, const std::string& groupId);
 
 // VELD (Veld.cpp): the VELDO attributes; false ends the whole run (the VELDO attributes themselves always go on:
 // a generated-line part without machining table has no machinings).
@@ -78,6 +104,9 @@ void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::str
 
 // The NIVRA floor stand and the hi-fi rack (Hifi.cpp): "GLASFARBE" of an object that carries the class's key.
 void PutGlasfarbeDesStaenders(CSearchLOList& objects, QvLong& index, const std::string& article, QvLong klasse);
+// The call sequences of the OEMX lowboard and sideboard (Oemx.cpp).
+void DoErpAttributesOemxLowboard(CPO_QV* object, const std::string& groupId);
+void DoErpAttributesOemxSideboard(CPO_QV* object, const std::string& groupId);
 
 // The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.
 #define ZELVARO_ERP_DISPATCH(dispatcher, condition, ...) \

@@ -35,8 +35,6 @@ inline constexpr QvLong PID_UPPER_NEIGHBOUR_GUID = 7900869;
 inline constexpr QvLong PID_SETUP_KEYWORD = 7900793;
 // String PID_LED_MOUNTING_INFO (frame/ZelvaroPropertyIds.h): wall-hanging group of a wall-hung element, empty
 // otherwise; the ERP attributes read it too.
-// Object key of the frame surcharge position of the mounting methods.
-inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 // Long on a connecting-foot property object: 1 while it forms a connecting foot.
 inline constexpr QvLong PID_CONNECTING_FOOT = 7900739;
 // String: the plinth choice, removed once the element stands on edge feet.
