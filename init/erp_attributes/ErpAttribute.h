@@ -46,9 +46,11 @@ void PutModelOfProgram(CSearchLOList& objects, QvLong& index, const std::string&
 
 // VELD (Veld.cpp): the VELDO attributes; false ends the whole run (a tagged line helper without its cut table).
 bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& article);
-// Drawer-insert groups of VELD (DrawerInsertGroup.cpp).
+// Drawer-insert groups (DrawerInsertGroup.cpp): a member is an object a drawer insert owns; each function writes
+// only for a member whose insert's table has the rows it reads.
 bool IsDrawerInsertGroupMember(CSearchLOList& objects, QvLong& index);
 void PutDrawerInsertGroupModel(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutDrawerInsertGroupSideGlazing(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupCableDuct(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupHeightCode(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupFront(CSearchLOList& objects, QvLong& index, const std::string& groupId);
@@ -61,6 +63,8 @@ void DoErpAttributesTvHolderQkColour(CSearchLOList& objects, QvLong& index, cons
 void DoErpAttributesFootFrame(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesZu1933(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesLedProfile(CSearchLOList& objects, QvLong& index, const std::string& article);
+// "PROFIL_LAENGE" of an LED profile: its length (temporary 2030, else 2050) without sign, two decimals.
+void PutLedProfileLength(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // The TARVO block (Tarvo.cpp) and the tables block (Tische.cpp).
 void DoErpAttributesTarvo(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesTische(CSearchLOList& objects, QvLong& index, const std::string& article);
