@@ -44,6 +44,27 @@ void PutLed(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // "MODEL": the object's program code (the accessory ZU1933 reports the program of its furniture).
 void PutModelOfProgram(CSearchLOList& objects, QvLong& index, const std::string& groupId, const std::string& article);
 
+// Tables the top-cover rules and the generated lines leave on objects: the items on a top plate (on the plate's
+// owner), a generated line's cut positions.
+inline constexpr char kTopEigenschaften[] = "TOP_PROPERTIES";
+inline constexpr char kLinienschnitte[] = "QV_GL_CUTPOS";
+
+// Shared by several lines (TopPlateAttributes.cpp). A dimension as the ERP values take it: the absolute value with
+// two decimals, "E001" within 0.001 of zero. The number in a table cell: false for a missing row or cell, an empty
+// one or a text that is no number as a whole.
+std::string ErpMass(double value);
+bool ZahlDerZelle(const CQxStringDataTable* table, QvLong column, QvLong row, double& value);
+// The object's table of that name when it has one; null otherwise (nothing is created by looking).
+CQxStringDataTable* VorhandeneTabelle(CPO_QV* object, const std::string& name);
+// The object a GUID names while it resolves and its deletion has not begun (long 7900849 = 1); null otherwise.
+CPO_QV* LebendesObjekt(const std::string& guid);
+// "BREITE", "HOEHE", "TIEFE": the object's own width, height and depth.
+void PutErpDimensions(CPO_QV* object, const std::string& groupId);
+// The items of the owner's "TOP_PROPERTIES" on a top plate by their rounded position along the plate: TV holders
+// (kinds 1 and 2) as "POS_CATV<n>", chargers (3) as "POS_WLC<n>", cable openings (4) as "POS_CA<n>", each kind
+// counted from 1 in row order; other kinds, and rows whose kind or position is no number, name nothing.
+void PutErpTopPlatePositions(CPO_QV* object, const std::string& groupId);
+
 // VELD (Veld.cpp): the VELDO attributes; false ends the whole run (a tagged line helper without its cut table).
 bool DoErpAttributesVeldo(CSearchLOList& objects, QvLong& index, std::string& article);
 // Drawer-insert groups (DrawerInsertGroup.cpp): a member is an object a drawer insert owns; each function writes
