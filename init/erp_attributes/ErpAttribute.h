@@ -107,6 +107,29 @@ void PutGlasfarbeDesStaenders(CSearchLOList& objects, QvLong& index, const std::
 // The call sequences of the OEMX lowboard and sideboard (Oemx.cpp).
 void DoErpAttributesOemxLowboard(CPO_QV* object, const std::string& groupId);
 void DoErpAttributesOemxSideboard(CPO_QV* object, const std::string& groupId);
+// The accessory whose model is its furniture's program; the walk and the lines' dispatchers test its article.
+inline constexpr char kArtikelZu1933[] = "ZU1933";
+// Attribute functions of the lowboard lines that several of them call, each written in the file of the line it
+// belongs to. PRAVEL (Pravel.cpp): "SIDE_GLAZING" (option 533 as it is), "CA_UP" ("JA" for a cable opening up,
+// option 536), and the TV holder of the group ("CA_UP" and "TV_HOLDER": the mapped colour of option 591 and the
+// mapped model of the last TV holder below the topmost object, only while option 535 is set).
+void PutSideGlazing(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutCableOpeningUp(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutTvHolderOfGroup(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// LUMBRA (Lumbra.cpp): "WLC" (the charger, option 537) and "ROOM_DIVIDER" (option 539), both as they are.
+void PutWirelessCharger(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutRoomDivider(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// MIRAL (Miral.cpp): "CA_SUBWOOFER" ("SP" and the first character of option 538) and "SATINIERT" ("JA" for a satin
+// or matt finish, option 500).
+void PutSubwooferOpening(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+void PutSatinFinish(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// A satin colour: its text contains "SAT", or it is a picker colour whose description contains "MATT".
+bool IsSatinColour(const std::string& colour);
+// The width glass side panels add to a lowboard: 5 mm for side glazing "L" or "R", 10 mm for "LR", else none.
+double SideGlazingAllowance(const std::string& sideGlazing);
+// "BREITE", "HOEHE", "TIEFE" of the measured object on the object: its width without sign plus the allowance, its
+// height and depth without sign.
+void PutErpDimensionsWithAllowance(CPO_QV* object, const std::string& groupId, CPO_QV* measured, double allowance);
 
 // The line dispatchers of the dispatch table (Dispatch.def), each in its line's file.
 #define ZELVARO_ERP_DISPATCH(dispatcher, condition, ...) \

@@ -17,7 +17,6 @@ namespace zelvaro_init {
 namespace {
 
 constexpr char kJa[] = "JA";
-constexpr char kZubehoerZu1933[] = "ZU1933";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 constexpr QvLong kSuchtiefe = 16;
 
@@ -332,7 +331,7 @@ void DoErpAttributesVeska(CSearchLOList& objects, QvLong& index, const std::stri
         PutDrawerInsertGroupDimensions(objects, index, groupId);
     }
     if (owner != nullptr && owner->IfIsKey(CLASS_LUMBRA_EIGENSCH_INNENSCHUB)) Innenschub(object, groupId);
-    if (article == kZubehoerZu1933) DoErpAttributesZu1933(objects, index, article);
+    if (article == kArtikelZu1933) DoErpAttributesZu1933(objects, index, article);
 }
 
 }  // namespace zelvaro_init
