@@ -1,6 +1,6 @@
 // atrivo-run orders the example plan of the point-of-sale displays and the tables range: a podium with two cable
 // openings and a chosen inlay, a table below its minimum height with a chosen ceramic inlay, and a sound line in a
-// scene of the dealer variant "QMPNL" with a KWX dealer; then it prints the front view.
+// scene of the dealer variant "QMPNL" with a KWX dealer; it prints the front view, then produces the order.
 #include <gtest/gtest.h>
 
 #include <filesystem>
