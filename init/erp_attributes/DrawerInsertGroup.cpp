@@ -90,4 +90,11 @@ void PutDrawerInsertGroupDimensions(CSearchLOList& objects, QvLong& index, const
     PutAttribute(object, groupId, "HOEHE", kMitgliedHoehe);
 }
 
+void PutDrawerInsertGroupMemberOfLowboard(CSearchLOList& objects, QvLong& index, const std::string& groupId) {
+    if (!IsDrawerInsertGroupMember(objects, index)) return;
+    PutDrawerInsertGroupModel(objects, index, groupId);
+    PutDrawerInsertGroupSideGlazing(objects, index, groupId);
+    PutDrawerInsertGroupDimensions(objects, index, groupId);
+}
+
 }  // namespace zelvaro_init

@@ -85,6 +85,8 @@ void PutDrawerInsertGroupCableDuct(CSearchLOList& objects, QvLong& index, const 
 void PutDrawerInsertGroupHeightCode(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupFront(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 void PutDrawerInsertGroupDimensions(CSearchLOList& objects, QvLong& index, const std::string& groupId);
+// A member of a lowboard line's drawer insert (LUMBRA, PRAVEL, UVEN): model, side glazing and dimensions.
+void PutDrawerInsertGroupMemberOfLowboard(CSearchLOList& objects, QvLong& index, const std::string& groupId);
 // TV-holder articles (TvHolderArticles.cpp).
 void DoErpAttributesTvHolderK34(CSearchLOList& objects, QvLong& index, const std::string& article);
 void DoErpAttributesTvHolderQkCarcass(CSearchLOList& objects, QvLong& index, const std::string& article);

@@ -169,11 +169,7 @@ void PutRoomDivider(CSearchLOList& objects, QvLong& index, const std::string& gr
 void DoErpAttributesLumbra(CSearchLOList& objects, QvLong& index, const std::string& article) {
     CPO_QV* object = AktuellesObjekt(objects, index);
     const std::string groupId = GetErpGroupID(object, article);
-    if (IsDrawerInsertGroupMember(objects, index)) {
-        PutDrawerInsertGroupModel(objects, index, groupId);
-        PutDrawerInsertGroupSideGlazing(objects, index, groupId);
-        PutDrawerInsertGroupDimensions(objects, index, groupId);
-    }
+    PutDrawerInsertGroupMemberOfLowboard(objects, index, groupId);
     const bool glasplatte = article == kGlasplatte;
     const bool lowboard = object->IfIsKey(CLASS_LUMBRA_LOWBOARD);
     const bool raumteiler = object->IfIsKey(CLASS_VESKA_BG_RAUMTEILER);

@@ -237,11 +237,7 @@ void PutTvHolderOfGroup(CSearchLOList& objects, QvLong& index, const std::string
 void DoErpAttributesPravel(CSearchLOList& objects, QvLong& index, const std::string& article) {
     CPO_QV* object = AktuellesObjekt(objects, index);
     const std::string groupId = GetErpGroupID(object, article);
-    if (IsDrawerInsertGroupMember(objects, index)) {
-        PutDrawerInsertGroupModel(objects, index, groupId);
-        PutDrawerInsertGroupSideGlazing(objects, index, groupId);
-        PutDrawerInsertGroupDimensions(objects, index, groupId);
-    }
+    PutDrawerInsertGroupMemberOfLowboard(objects, index, groupId);
     if (groupId == kGruppePjs) PutRoomDividerOfTop(object, groupId);
     if (article == kArtikelZu1933) DoErpAttributesZu1933(objects, index, article);
     if (object->IfIsKey(PID_LED_PROFILE)) DoErpAttributesLedProfile(objects, index, article);

@@ -170,11 +170,7 @@ void PutLowboard(CSearchLOList& objects, QvLong& index, const std::string& group
 void DoErpAttributesUven(CSearchLOList& objects, QvLong& index, const std::string& article) {
     CPO_QV* object = AktuellesObjekt(objects, index);
     const std::string groupId = GetErpGroupID(object, article);
-    if (IsDrawerInsertGroupMember(objects, index)) {
-        PutDrawerInsertGroupModel(objects, index, groupId);
-        PutDrawerInsertGroupSideGlazing(objects, index, groupId);
-        PutDrawerInsertGroupDimensions(objects, index, groupId);
-    }
+    PutDrawerInsertGroupMemberOfLowboard(objects, index, groupId);
     if (article == kArtikelZu1933) DoErpAttributesZu1933(objects, index, article);
     if (object->IfIsKey(PID_LED_PROFILE)) {
         DoErpAttributesLedProfile(objects, index, article);

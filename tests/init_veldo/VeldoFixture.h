@@ -35,6 +35,14 @@ inline Variables VariablesOf(CPO_QV* obj) {
     return out;
 }
 
+// The value of the key among the variables; "(none)" when it is not there.
+inline std::string Wert(const Variables& all, const std::string& key) {
+    for (const std::string& v : all) {
+        if (v.substr(0, v.find('=')) == key) return v.substr(v.find('=') + 1);
+    }
+    return "(none)";
+}
+
 class VeldoTarvoTest : public TopPlateTest {
 protected:
     void SetUp() override {

@@ -17,13 +17,6 @@ namespace {
 
 using namespace zelvaro_init;
 
-std::string Wert(const Variables& all, const std::string& key) {
-    for (const std::string& v : all) {
-        if (v.substr(0, v.find('=')) == key) return v.substr(v.find('=') + 1);
-    }
-    return "(none)";
-}
-
 Variables Tarvo(CPO_QV* obj, const std::string& article) {
     CSearchLOList objects;
     objects.Append(obj);

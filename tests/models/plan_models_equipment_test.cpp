@@ -16,6 +16,7 @@ namespace models_test {
 namespace {
 
 using nlohmann::json;
+using atrivo::testing::ChildInSlot;
 
 using atrivo::testing::ObjectByGuid;
 
@@ -25,17 +26,6 @@ constexpr char kPosition2[] = "{5E7F9A12-3B4C-4D5E-9F60-7A8B9C0D1E12}";
 constexpr char kVarne[] = "{5E7F9A12-3B4C-4D5E-9F60-7A8B9C0D1E02}";
 constexpr char kLift[] = "{5E7F9A12-3B4C-4D5E-9F60-7A8B9C0D1E03}";
 constexpr char kLiftTV[] = "{5E7F9A12-3B4C-4D5E-9F60-7A8B9C0D1E31}";
-
-const json& ChildInSlot(const json& parent, std::vector<int> slot) {
-    static const json none = json::object();
-    if (parent.contains("children")) {
-        for (const json& c : parent.at("children")) {
-            if (c.contains("slot") && c["slot"].get<std::vector<int>>() == slot) return c;
-        }
-    }
-    ADD_FAILURE() << "no child in slot " << slot[0] << ", " << slot[1];
-    return none;
-}
 
 std::string Text(const json& obj, const char* id) {
     return obj.contains("strings") ? obj.at("strings").value(id, "(none)") : "(none)";

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ResultJson.h"
 #include "tests/support/RunProcess.h"
 
 namespace pos_tables_test {
 namespace {
 
 using nlohmann::json;
+using atrivo::testing::ChildInSlot;
 
 constexpr char kPodest[] = "{7A3F5D20-6C4E-4A71-8D92-2E3F405B6C01}";
 constexpr char kEinlage[] = "{7A3F5D20-6C4E-4A71-8D92-2E3F405B6C04}";
@@ -29,17 +31,6 @@ const json* ObjectByGuid(const json& objects, const std::string& guid) {
         }
     }
     return nullptr;
-}
-
-const json& ChildInSlot(const json& parent, std::vector<int> slot) {
-    static const json none = json::object();
-    if (parent.contains("children")) {
-        for (const json& c : parent.at("children")) {
-            if (c.contains("slot") && c["slot"].get<std::vector<int>>() == slot) return c;
-        }
-    }
-    ADD_FAILURE() << "no child in slot " << slot[0] << ", " << slot[1];
-    return none;
 }
 
 // The text between <tag> and </tag> after the item of the article in the sales-order file; "(none)" when missing.
