@@ -33,7 +33,6 @@ constexpr char kSatiniert[] = "SAT";
 constexpr char kColorIdVariable[] = "COLOR-ID";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 constexpr QvLong kOptionBeleuchtung = 572;
-constexpr char kJa[] = "JA";
 
 // The text from the position on, "" when the text is shorter.
 std::string Ab(const std::string& text, std::size_t position) {

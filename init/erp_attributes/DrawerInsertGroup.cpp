@@ -25,7 +25,6 @@ constexpr char kOhneKabelkanal[] = "0";
 constexpr char kMitKabelkanal[] = "1";
 // A member's height is always 100 mm for the order.
 constexpr char kMitgliedHoehe[] = "100";
-constexpr char kNull[] = "E001";
 
 // The drawer insert that owns the object; null when the object is no member.
 CPO_QV* Einsatz(CPO_QV* object) {

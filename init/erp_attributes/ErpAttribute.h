@@ -13,6 +13,11 @@ namespace zelvaro_init {
 // Derives the ERP attributes of every object of the maker in the current plan.
 void DoERPConfig();
 
+// The yes and no of the attribute values, and a dimension of zero as the ERP values write it.
+inline constexpr char kJa[] = "JA";
+inline constexpr char kNein[] = "NEIN";
+inline constexpr char kNull[] = "E001";
+
 // A line dispatcher or an attribute handler.
 using ErpDispatcher = void (*)(CSearchLOList& objects, QvLong& index, const std::string& article);
 // An attribute function of the drawer-insert group, with the group id asked for just before.

@@ -19,8 +19,6 @@ namespace zelvaro_init {
 
 namespace {
 
-constexpr char kJa[] = "JA";
-constexpr char kNein[] = "NEIN";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 // The length of the front-picture code at the end of an element's article.
 constexpr std::size_t kFrontbildLaenge = 3;
@@ -278,7 +276,7 @@ void Ledprofil(CSearchLOList& objects, QvLong& index, CPO_QV* profil, const std:
     };
     const std::string breite = GetZelvaroUtil()->RoundStrNumVal2Prec(profil->GetStringLocal(PID_LED_ERP_WIDTH, ""));
     const std::string hoehe = GetZelvaroUtil()->RoundStrNumVal2Prec(profil->GetStringLocal(PID_LED_ERP_HEIGHT, ""));
-    if (breite != "E001" && hoehe != "E001") {
+    if (breite != kNull && hoehe != kNull) {
         put("BREITE", breite);
         put("HOEHE", hoehe);
     }

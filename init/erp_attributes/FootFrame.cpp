@@ -16,7 +16,6 @@ constexpr QvLong kOptionSockelfarbe = 506;
 // The planning group of the highest object: column 3 says "JA" in the row of a member carrying a TV holder.
 constexpr char kPlanungsgruppe[] = "POGroup";
 constexpr QvLong kSpalteTVHalter = 3;
-constexpr char kJa[] = "JA";
 
 // "COLOR": the colour id of the plinth colour.
 void PutColour(CPO_QV* frame, const std::string& groupId) {

@@ -16,7 +16,6 @@ namespace {
 constexpr QvLong kOptionAusfuehrung = 500;
 constexpr QvLong kOptionSeitenverglasung = 533;
 
-constexpr char kJa[] = "JA";
 // Front functions: sliding, flap (opening upwards "KL-O"), hinged door "DT-<hinge side>".
 constexpr char kSchiebetuer[] = "SL";
 constexpr char kKlappe[] = "KL";

@@ -19,9 +19,6 @@ constexpr char kProfilNurLaenge[] = "LED-E01";
 constexpr QvLong kOptionAufstellart = 504;
 constexpr char kWandhaengend[] = "WH";
 constexpr char kWandhaengendStandwand[] = "WHSTW";
-constexpr char kJa[] = "JA";
-constexpr char kNein[] = "NEIN";
-constexpr char kNull[] = "E001";
 
 std::string Text(CPO_QV* profile, QvLong id) { return profile->GetStringLocal(id, ""); }
 

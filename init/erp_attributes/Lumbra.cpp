@@ -26,7 +26,6 @@ constexpr QvLong kOptionKabeloeffnungUnten = 550;
 constexpr QvLong kOptionTgd = 578;
 constexpr QvLong kOptionGrifffuge = 594;
 
-constexpr char kJa[] = "JA";
 constexpr char kGlasplatte[] = "LQ-GL01";
 // Accessories that report the carcass they belong to.
 constexpr const char* kZubehoer[] = {"LQZ1", "LQZ4", "LQZ20"};

@@ -32,8 +32,6 @@ constexpr QvLong kOptionKombination = 544;
 constexpr QvLong kOptionTvHalterfarbe = 591;
 constexpr QvLong kOptionFussschienenfarbe = 595;
 
-constexpr char kJa[] = "JA";
-constexpr char kNein[] = "NEIN";
 constexpr char kSatiniert[] = "SAT";
 constexpr char kMatt[] = "MATT";
 constexpr char kSchwarzeAusfuehrung[] = "BG";

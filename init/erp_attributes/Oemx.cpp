@@ -14,7 +14,6 @@ namespace zelvaro_init {
 
 namespace {
 
-constexpr char kJa[] = "JA";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 constexpr char kSockelVariable[] = "SOCKEL";
 constexpr char kEdgefuss[] = "EDGEFUSS";

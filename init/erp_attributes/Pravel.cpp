@@ -49,7 +49,6 @@ constexpr char kWandhaengend[] = "WH";
 constexpr char kSoundsockel[] = "PJS";
 constexpr char kEdgefuss[] = "edgefuss";
 
-constexpr char kJa[] = "JA";
 // The TV holder's model goes through the value mapping for every variable, unknown models passing as they are.
 constexpr QvLong kModusUnbekannteBleiben = 2;
 

@@ -21,8 +21,6 @@ namespace zelvaro_init {
 
 namespace {
 
-constexpr char kJa[] = "JA";
-constexpr char kNull[] = "E001";
 
 // Stock articles that report the colour and the model of the furniture they belong to.
 constexpr char kLagerartikel1[] = "TQ9000";

@@ -24,7 +24,6 @@ constexpr QvLong kOptionSeitenfrontfarbe = 542;
 constexpr QvLong kOptionBeleuchtung = 572;
 constexpr QvLong kOptionDeckplattenfarbeUq03 = 577;
 
-constexpr char kJa[] = "JA";
 // A front of this type has a fabric cover, whose colour is reported as it is.
 constexpr char kFronttypStoff[] = "KLS";
 // A sound bar on a side takes that side's front.

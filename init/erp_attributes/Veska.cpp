@@ -16,7 +16,6 @@ namespace zelvaro_init {
 
 namespace {
 
-constexpr char kJa[] = "JA";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 constexpr QvLong kSuchtiefe = 16;
 
