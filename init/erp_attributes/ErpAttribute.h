@@ -64,8 +64,6 @@ inline constexpr char kLinienschnitte[] = "QV_GL_CUTPOS";
 // one or a text that is no number as a whole.
 std::string ErpMass(double value);
 bool ZahlDerZelle(const CQxStringDataTable* table, QvLong column, QvLong row, double& value);
-// The object's table of that name when it has one; null otherwise (nothing is created by looking).
-CQxStringDataTable* VorhandeneTabelle(CPO_QV* object, const std::string& name);
 // The object a GUID names while it resolves and its deletion has not begun (long 7900849 = 1); null otherwise.
 CPO_QV* LebendesObjekt(const std::string& guid);
 // A plinth colour as the ERP values name it: translated by the mapping rows of the variable "SOCKEL" (an unlisted

@@ -14,6 +14,7 @@
 #include "host/QvMcDLL.h"
 #include "init/ErpVariables.h"
 #include "init/erp_attributes/ErpAttribute.h"
+#include "init/erp_attributes/ObjectReads.h"
 
 namespace zelvaro_init {
 
@@ -84,7 +85,7 @@ std::string Farbtext(CPO_QV* object, const std::string& colour) { return FormatN
 
 // The GUID in the first cell of the object's generated-line owner table; "" without one.
 std::string GenlinienBesitzer(CPO_QV* object) {
-    const CQxStringDataTable* table = VorhandeneTabelle(object, QV_GENLINEOWNER);
+    const CQxStringDataTable* table = Tabelle(object, QV_GENLINEOWNER);
     return table != nullptr ? table->GetString(0, 0, "") : std::string();
 }
 
@@ -111,7 +112,7 @@ void PutFalveShelves(CPO_QV* sideboard, const std::string& groupId) {
 void PutFalveAdjacentOpenShelf(CPO_QV* sideboard, const std::string& groupId) {
     bool beleuchtet = false;
     const auto offenesElement = [&](const std::string& tabelle) {
-        const CQxStringDataTable* table = VorhandeneTabelle(sideboard, tabelle);
+        const CQxStringDataTable* table = Tabelle(sideboard, tabelle);
         bool gefunden = false;
         for (QvLong row = 0; table != nullptr && row < table->GetRowCount(); ++row) {
             const CPO_QV* n = LebendesObjekt(table->GetString(0, row, ""));
@@ -214,7 +215,7 @@ void Fussgestell(CPO_QV* frame, const std::string& article) {
         CPO_QV* parent = frame->GetParentLO();
         CPO_QV* linie = parent != nullptr ? parent->GetParentLO() : nullptr;
         if (linie != nullptr) {
-            const CQxStringDataTable* schnitte = VorhandeneTabelle(linie, kLinienschnitte);
+            const CQxStringDataTable* schnitte = Tabelle(linie, kLinienschnitte);
             QvLong n = 1;
             for (QvLong row = 0; schnitte != nullptr && row < schnitte->GetRowCount(); ++row) {
                 double position = 0.0;
@@ -240,7 +241,7 @@ void Deckplatte(CPO_QV* plate, const std::string& article) {
     if (GetQvMc()->SearchLObyGuid(GenlinienBesitzer(linie), -1) != nullptr && !farbe.empty()) {
         PutAttribute(plate, groupId, "OBERFLAECHE", Farbtext(plate, farbe));
     }
-    const CQxStringDataTable* eigenschaften = VorhandeneTabelle(linie, kTopEigenschaften);
+    const CQxStringDataTable* eigenschaften = Tabelle(linie, kTopEigenschaften);
     for (QvLong row = 0; eigenschaften != nullptr && row < eigenschaften->GetRowCount(); ++row) {
         double position = 0.0;
         if (!ZahlDerZelle(eigenschaften, kSpaltePosition, row, position)) continue;

@@ -10,6 +10,7 @@
 #include "host/QvMcDLL.h"
 #include "init/ErpVariables.h"
 #include "init/erp_attributes/ErpAttribute.h"
+#include "init/erp_attributes/ObjectReads.h"
 
 namespace zelvaro_init {
 
@@ -45,12 +46,6 @@ bool ZahlDerZelle(const CQxStringDataTable* table, QvLong column, QvLong row, do
     return rest != nullptr && *rest == '\0';
 }
 
-CQxStringDataTable* VorhandeneTabelle(CPO_QV* object, const std::string& name) {
-    if (object == nullptr) return nullptr;
-    CTableContainerString* tables = object->GetTableContainer();
-    return tables != nullptr && tables->ExistsTable(name) ? tables->GetTablePointer(name) : nullptr;
-}
-
 CPO_QV* LebendesObjekt(const std::string& guid) {
     CPO_QV* object = GetQvMc()->SearchLObyGuid(guid, -1);
     if (object == nullptr || object->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
@@ -72,7 +67,7 @@ void PutErpDimensions(CPO_QV* object, const std::string& groupId) {
 }
 
 void PutErpTopPlatePositions(CPO_QV* object, const std::string& groupId) {
-    const CQxStringDataTable* table = VorhandeneTabelle(object->GetPOFromLO(), kTopEigenschaften);
+    const CQxStringDataTable* table = Tabelle(object->GetPOFromLO(), kTopEigenschaften);
     QvLong tvHalter = 0;
     QvLong ladestationen = 0;
     QvLong kabeloeffnungen = 0;
