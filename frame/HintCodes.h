@@ -204,6 +204,14 @@ inline constexpr const char kBlendeZuLang[] = "107";
 // carcass within 200 mm left of its middle, or on a carcass without exactly one holder to take the state over), on
 // the carcass's hint marker.
 inline constexpr const char kTVHalterMitteNichtErreichbar[] = "99";
+// Speaker stands: a stand of a set evaluation without a partner of the same class, model and design (the maker's
+// "redbox" text of the code, drawn on the stand).
+inline constexpr const char kLautsprecherstaenderEinzeln[] = "95";
+// Speaker stands of the REVOX range: the maker's "redbox" text of the code, handed to the order as an article text.
+inline constexpr const char kRevoxStaenderBestelltext[] = "96";
+// DORAN TV lift: the catalogue blocks the TV size shown on the lift for the lift's article (on the lift's hint
+// marker over its top object).
+inline constexpr const char kTVGroesseGesperrt[] = "100";
 
 // Every code above, each once. The compile-time check below refuses two names for one code; the hint-code check of
 // the layering tests (tests/layering/check_layering.sh hint_codes) refuses a name above that is missing here.
@@ -226,7 +234,8 @@ inline constexpr const char* kAlle[] = {
     kSchubladeTiefeGekuerzt, kRaumteilerTiefeGekuerzt, kTiefenkuerzungSchublade, kSubwooferZuFlach,
     kNachbarGroesser, kTVHalterZuFlach, kLadrixGekuerzt, kBearbeitungenDeckplatte, kNurKombination,
     kBoardNebenBoard, kSchubladeMitTVHalter, kRaumteilerZuFlach, kSchubkastenZuFlach, kSchubkastenflaeche,
-    kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang, kTVHalterMitteNichtErreichbar};
+    kBlendenBeidseitig, kBlendeEinseitigAmEnde, kOffenNebenOffen, kBlendeZuLang, kTVHalterMitteNichtErreichbar,
+    kLautsprecherstaenderEinzeln, kRevoxStaenderBestelltext, kTVGroesseGesperrt};
 
 static_assert(ZelvaroTexteVerschieden(kAlle), "a hint code has two names in frame/HintCodes.h");
 

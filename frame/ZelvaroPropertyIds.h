@@ -364,6 +364,8 @@ inline constexpr QvLong PID_TARVO_LOWBOARD = 7900749;
 inline constexpr QvLong PID_TARVO_WALL_UNIT = 7900750;
 // Foot frame; also the object key of the bridge and blade surcharge position.
 inline constexpr QvLong PID_FOOT_FRAME = 7900753;
+// String: wall-hanging group of a wall-hung element ("WH", "WHSTW"), empty otherwise; the set-up type the ERP reads.
+inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
 // Back wall.
 inline constexpr QvLong PID_BACK_WALL = 7900867;
 // FALVE open element.
@@ -596,6 +598,13 @@ inline constexpr QvLong PID_SONOS_AS_ACCESSORY = 7900864;
 inline constexpr QvLong PID_SOUND_ADAPTER = 7900858;
 // String of an element: the base type of its mounting ("WH" = wall-hung).
 inline constexpr QvLong PID_MOUNTING_BASE_TYPE = 7900880;
+// String of a FALVE sideboard: the code of its LED cable cuts (a flag per compartment), its bottom's cable passage.
+inline constexpr QvLong PID_FALVE_SIDEBOARD_ERP_TEXT = 7900882;
+// Long and object key of a FALVE display cabinet: its hole-row choice, 0 grouped, else continuous (1 = shelf hole
+// rows through the whole height).
+inline constexpr QvLong PID_FALVE_SIDEBOARD_POLY = 7900929;
+// Object key of the frame surcharge position of the mounting methods (a foot frame mounted on a frame).
+inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
 // Assembly-data long of a FALVE front: the key of its row in the program's "-frontinfo" table.
 inline constexpr QvLong PID_FRONT_BGAP_872 = 7900872;
 
@@ -711,6 +720,17 @@ inline constexpr QvLong HOST_ID_SALES_10566 = 10566;
 inline constexpr QvLong HOST_ID_SALES_10567 = 10567;
 // On a FALVE cable cut-out: its tag while the cut-out does not lie in a lit display-cabinet compartment.
 inline constexpr QvLong PID_CABLE_CUT_KEY = 7900931;
+
+// ----- Point-of-sale displays --------------------------------------------------------------------------------------
+
+// Long of a cable-opening property of a podium: which opening it is (1 first, 2 second, other none), set by the
+// catalogue. The same id is the contact box of a free-standing TV holder (PID_TV_HOLDER_POLY); the two never meet on
+// one object.
+inline constexpr QvLong PID_POS_OPENING_POSITION = 7900721;
+// String of a cable-opening property: the host's text the podium appends to the opening's name.
+inline constexpr QvLong HOST_ID_OPENING_TEXT = 14101;
+// Long of a podium inlay: not 0 while the inlay is part of the order, set by the catalogue.
+inline constexpr QvLong PID_POS_INLAY_CHOSEN = 7900835;
 
 // ----- The initialisation library ------------------------------------------------------------------------------
 

@@ -93,23 +93,8 @@ CSearchLOList SucheRekursiv(QvLong key) {
     return list;
 }
 
-// The customer group the dealer's information table gives the maker (for the installation's branch, when it has
-// one); "" when none.
-std::string Kundengruppe() {
-    const CQxStringDataTable* table = CQvInfoCenter::KantoDealerInfoTableGet();
-    if (table == nullptr) return "";
-    CQxStringDataTableQuery query;
-    query.ResetSearch(true);
-    query.AddFilter(0, 0, "VARFIELD");
-    if (const QvLong branch = CQvInfoCenter::KantoDealerInfoGetFilialeId(); branch > 0) {
-        query.AddFilter(1, 0, Qv2StringFormat("%d", static_cast<int>(branch)));
-    }
-    query.AddFilter(2, 0, kHersteller);
-    query.AddFilter(3, 0, "CUSTOMERGROUP");
-    CQvVectorLong rows;
-    if (query.StartSearch(table, rows, true) <= 0) return "";
-    return table->GetString(4, rows[0], "");
-}
+// The customer group the dealer's information table gives the maker.
+std::string Kundengruppe() { return HaendlerWert("CUSTOMERGROUP"); }
 
 // The electric-drawer connection kit: once when any drawer has the electric function, with the data of the last
 // such drawer.
@@ -321,6 +306,22 @@ void AuftragVervollstaendigen() {
 
     Sondermassaufpreise(added);
     Haendlerempfehlung(kundengruppe, added);
+}
+
+std::string HaendlerWert(const std::string& variable) {
+    const CQxStringDataTable* table = CQvInfoCenter::KantoDealerInfoTableGet();
+    if (table == nullptr) return "";
+    CQxStringDataTableQuery query;
+    query.ResetSearch(true);
+    query.AddFilter(0, 0, "VARFIELD");
+    if (const QvLong branch = CQvInfoCenter::KantoDealerInfoGetFilialeId(); branch > 0) {
+        query.AddFilter(1, 0, Qv2StringFormat("%d", static_cast<int>(branch)));
+    }
+    query.AddFilter(2, 0, kHersteller);
+    query.AddFilter(3, 0, variable);
+    CQvVectorLong rows;
+    if (query.StartSearch(table, rows, true) <= 0) return "";
+    return table->GetString(4, rows[0], "");
 }
 
 }  // namespace zelvaro_init

@@ -45,6 +45,10 @@ bool IsRemovedAdditionalPosition(const std::string& article);
 // The maker's add-on article of an article ("erp-addzuxxxx", column 1 of the first row naming it); "" when none.
 std::string GetErpAddZuArticle(const std::string& article, const std::string& manufacturer);
 
+// The value the dealer's information table gives the maker for the variable (for the installation's branch, when it
+// has one): column 4 of the first row found; "" when the table or a row is missing.
+std::string HaendlerWert(const std::string& variable);
+
 // Message 100 and 510.
 void AuftragVervollstaendigen();
 void PositionEntfernt();

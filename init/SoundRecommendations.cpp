@@ -262,7 +262,7 @@ Zaehlung Zaehlen(bool qmpnl) {
 }
 
 // The code of the mixed plans: by the number of pieces.
-std::string CodeNachAnzahl(std::size_t n) {
+const char* CodeNachAnzahl(std::size_t n) {
     if (n == 1) return "A2";
     if (n <= 3) return "A3";
     return "A4";
@@ -272,7 +272,7 @@ std::string Haendlercode(bool qmpnl, bool gross) {
     const Zaehlung z = Zaehlen(qmpnl);
     const std::size_t d1 = z.doranLowboards.size(), d2 = z.doranAndere.size(), l = z.lift.size(),
                       s = z.staender.size(), f = z.falve.size(), o = z.andere.size();
-    std::string code;
+    const char* code = "";
     if (qmpnl) {
         if ((d1 > 0 || d2 > 0 || l > 0) && o == 0 && s == 0) {
             if (d1 > 0) code = "J1";
@@ -282,7 +282,7 @@ std::string Haendlercode(bool qmpnl, bool gross) {
             if (d1 > 0 && d2 > 0) code = "J5";
         }
         if (s == 0 && o == 0 && f > 0) code = f == 1 ? "S1" : f == 2 ? "S2" : "S3";
-        if (code.empty()) {
+        if (*code == '\0') {
             if (s > 0 && o == 0) {
                 code = "A1";
             } else if (o > 0) {

@@ -510,6 +510,8 @@ void ReplayRemovePosition(StandIn&, const EventCall& call) { detail::ReplayRemov
 // The host prints a view of the scene: every object of the scene tree, in scene-walk order, adds its elements to
 // the view's drawing (EvaluateData4Print with its own object-to-world matrix); nothing is evaluated.
 void ReplayPrint(StandIn& host, const EventCall& call) {
+    // As the host does before a print: every element reads its position number from a collected order.
+    host.SettleOrder();
     detail::PrintedView printed;
     printed.view = call.body.at("view").get<QvLong>();
     CGraphicObject drawing(nullptr);

@@ -33,7 +33,6 @@ constexpr char kSatiniert[] = "SAT";
 constexpr char kColorIdVariable[] = "COLOR-ID";
 constexpr QvLong kModusUnbekannteBleiben = 2;
 constexpr QvLong kOptionBeleuchtung = 572;
-constexpr char kJa[] = "JA";
 
 // The text from the position on, "" when the text is shorter.
 std::string Ab(const std::string& text, std::size_t position) {
@@ -97,6 +96,17 @@ void FormatColorValue(CPO_QV* object, const std::string& groupId, const std::str
         const std::string rest = Ab(code, kSikkensCodeAb);
         PutAttribute(object, groupId, codeKey, rest.empty() ? rest : kSikkensKurz + rest);
     }
+}
+
+std::string NcsCodeOf(const std::string& colour) {
+    CQvVectorString properties;
+    ClTools::GetColorPickerPropertys(properties, colour, false);
+    return Ab(properties[kPickerCode], kNcsCodeAb);
+}
+
+std::string AusfuehrungVI(CPO_QV* object, QvLong option) {
+    QvLong id = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(object, option, false, false);
+    return ClTools::GetAusf_Von_VI_Mit_DaModellNr(object, option, id, true, false, "", false);
 }
 
 void PutCableCutTopPlate(CPO_QV* object, const std::string& groupId) {

@@ -25,7 +25,6 @@ constexpr QvLong kTabelleErpVariablen = 400;
 // Articles the VELD block treats on their own.
 constexpr char kTvHalterK34[] = "BGH-K34";
 constexpr char kTvHalterQk[] = "BGH-QK";
-constexpr char kZubehoerZu1933[] = "ZU1933";
 // The POS article that gets no attributes, and the type of the DROF desk top whose parts get them.
 constexpr char kPosOhneAttribute[] = "LPW-96";
 constexpr char kDrofTischplatte[] = "C_ZELVARO_DROF_CL_TISCHPLATTE";
@@ -89,7 +88,7 @@ bool VeldBlock(CSearchLOList& objects, QvLong& index, CPO_QV* object, std::strin
         DoErpAttributesTvHolderQkColour(objects, index, article);
     }
     if (object->IfIsKey(PID_FOOT_FRAME)) DoErpAttributesFootFrame(objects, index, article);
-    if (article == kZubehoerZu1933) DoErpAttributesZu1933(objects, index, article);
+    if (article == kArtikelZu1933) DoErpAttributesZu1933(objects, index, article);
     if (object->IfIsKey(PID_LED_PROFILE)) {
         DoErpAttributesLedProfile(objects, index, article);
         return true;

@@ -18,7 +18,10 @@ void GibPartnerstaenderFrei(CPO_QV* staender) {
 }  // namespace
 
 // Without the application object (before SetQvMcPointer or after SetQvMcPointer(nullptr)) there is no partner
-// stand to release.
+// stand to release. The stand is marked as being deleted first, so that the partner's evaluation does not take it
+// as a partner again.
 C_ZELVARO_SPKR_PO_STAND::~C_ZELVARO_SPKR_PO_STAND() {
-    if (GetQvMc() != nullptr) GibPartnerstaenderFrei(this);
+    if (GetQvMc() == nullptr) return;
+    AddLong(PID_BEING_DELETED, 1, true);
+    GibPartnerstaenderFrei(this);
 }

@@ -7,6 +7,7 @@
 #include "frame/ZelvaroKeys.h"
 #include "host/CQvMath.h"
 #include "host/QvMcDLL.h"
+#include "rules/kit/Eingabewerte.h"
 
 namespace zelvaro_rules {
 
@@ -33,6 +34,8 @@ double SockelhoeheAmBoden(const CPO_QV* element) {
 }
 
 void AufMindesthoehe(CPO_QV* element) {
+    // A minimum the plan writes as a text that is no number is not given.
+    if (!AlsZahl(element->F_GS(FN_ZELVARO_MINDESTHOEHE_PO_D, "0"))) return;
     const double minimum = element->F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0);
     if (minimum > 0.0 && !IsCombinationMaster(element->GetPOFromLO()) && minimum > element->GetP1w()[2]) {
         element->SetPosZ(minimum);
@@ -178,6 +181,17 @@ CPO_QV* HinweismarkerUeber(CPO_QV* element, QvLong first, QvLong second, const C
     return Hinweismarker(element, first, second, {ueber->GetDimX(), ueber->GetDimY(), ueber->GetDimZ()}, ecke, code);
 }
 
+void HinweismarkerLeeren(CPO_QV* element, const std::string& code) {
+    if (element == nullptr) return;
+    for (QvLong i = 0; i < element->GetChildCount(); ++i) {
+        CPO_QV* kind = element->GetChild(i);
+        if (kind != nullptr && kind->GetClassID() == HOST_KIND_HINT_MARKER &&
+            kind->GetStringLocal(HOST_ID_HINT_CODE, "") == code) {
+            kind->AddString(HOST_ID_HINT_CODE, "", true);
+        }
+    }
+}
+
 bool SubwooferImFach(CPO_QV* root, const std::string& fach) {
     for (CPO_QV* subwoofer : SucheUnter(root, CLASS_SONOS_SUBWOOFER)) {
         if (!subwoofer->GetStringLocal(PID_SONOS_CODE, "").empty() &&
@@ -216,6 +230,20 @@ std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue,
 std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::string& sceneValue,
                                     const std::string& ownValue, bool& geaendert) {
     return NachAenderung(halter, signatur, sceneValue, ownValue, false, geaendert);
+}
+
+CQxStringDataTable* Wandkontakte(CPO_QV* element) {
+    constexpr QvLong kWandKontakt = 20;
+    constexpr QvLong kRechteckAbfrage = 3;
+    CQvMc* mc = GetQvMc();
+    mc->TouchInfoSetFilter(kWandKontakt, 0);
+    CQxStringDataTable* wand = TableOf(element, std::string(Nachbarn_hinten) + "_WAND");
+    if (wand == nullptr) return nullptr;
+    const CQvCabFormTools form(element);
+    mc->TouchInfoGetRectangleInfo(element, form.GetLeftLowerBack(), form.GetLeftUpperBack(), form.GetRightLowerBack(),
+                                  kRechteckAbfrage, nullptr, "");
+    mc->TouchInfoGetRectangleContactdataToTable(wand);
+    return wand;
 }
 
 }  // namespace zelvaro_rules

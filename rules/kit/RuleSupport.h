@@ -104,7 +104,7 @@ double SockelhoeheAmBoden(const CPO_QV* element);
 void AnimationMerken(CPO_QV* element, QvLong state);
 
 // Raises the element to its minimum bottom height, never lowers it; inside a pre-configured combination the
-// combination places it.
+// combination places it. A minimum that is no number is not given.
 void AufMindesthoehe(CPO_QV* element);
 
 // A contact box over the whole element under the id, following its dimensions.
@@ -171,6 +171,10 @@ CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
 // the element has no such table.
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse);
 
+// The walls behind the element: its table "Nachbarn_hinten_WAND" filled from the host's touch query of its back
+// face against walls (the query's filter stays set to walls); null when the host gives the element no table.
+CQxStringDataTable* Wandkontakte(CPO_QV* element);
+
 // ----- Children ----------------------------------------------------------------------------------------------------
 
 // The child of the kind in the slot (first, second) under the element, named "_global"; null when the host makes
@@ -192,6 +196,9 @@ CPO_QV* Hinweismarker(CPO_QV* element, QvLong first, QvLong second, const QvPoin
 // Hint marker over the whole of another object (usually the element's topmost one): that object's size at its
 // world corner P1 in the element's frame.
 CPO_QV* HinweismarkerUeber(CPO_QV* element, QvLong first, QvLong second, const CPO_QV* ueber, const std::string& code);
+// The hint markers among the element's children that show the code are emptied (the markers stay), so that the
+// hint shows only while a later pass raises it again.
+void HinweismarkerLeeren(CPO_QV* element, const std::string& code);
 
 // ----- Sound devices -----------------------------------------------------------------------------------------------
 

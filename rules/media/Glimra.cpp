@@ -32,9 +32,6 @@ namespace {
 
 // The lit element keeps this distance from the wall behind it, so that the light falls on the wall.
 constexpr double kWandabstand = 20.0;
-const std::string kWandTabelle = "Nachbarn_hinten_WAND";
-constexpr QvLong kWandKontakt = 20;
-constexpr QvLong kRechteckAbfrage = 3;
 const std::string kSchalterStapelbarkeit = "GLIMRA_STAPELBARKEIT_SPERREN";
 const std::string kSchalterFixpreis = "GLIMRA_FIXPREIS_AUSWERTUNG";
 // Option whose execution text each lighting check clears.
@@ -86,19 +83,6 @@ bool IstVerschoben(const CPO_QV* element) { return element->GetLongLocal(PID_ONE
 
 // The lighting contact polygon: a box over the whole element under the lighting id.
 void SetzeLichtPolygon(CPO_QV* element) { zelvaro_rules::KontaktboxMitMassen(element, PID_GLIMRA); }
-
-// Probes the element's back face for walls; the contacts land in its wall table.
-CQxStringDataTable* ErmittleWandkontakt(CPO_QV* element) {
-    CQvMc* mc = GetQvMc();
-    mc->TouchInfoSetFilter(kWandKontakt, 0);
-    CQxStringDataTable* wand = TableOf(element, kWandTabelle);
-    if (wand == nullptr) return nullptr;
-    const CQvCabFormTools form(element);
-    mc->TouchInfoGetRectangleInfo(element, form.GetLeftLowerBack(), form.GetLeftUpperBack(), form.GetRightLowerBack(),
-                                  kRechteckAbfrage, nullptr, "");
-    mc->TouchInfoGetRectangleContactdataToTable(wand);
-    return wand;
-}
 
 // Inside a combination the element is placed at its depth position rather than moved, so that the combination's
 // layout stays as designed; the Z rotation is set again so the host refreshes the element's pose.
@@ -249,7 +233,7 @@ void ZelvaroUtil::SetPoGlimra(CPO_QV* po, const CQvVectorLong* accepted) {
         return;
     }
     for (const QvLong key : kLichtSchluessel) po->AddKey(key);
-    const CQxStringDataTable* wand = ErmittleWandkontakt(po);
+    const CQxStringDataTable* wand = zelvaro_rules::Wandkontakte(po);
     SetzeLichtPolygon(po);
 
     po->DelDouble(HOST_ID_WALL_DISTANCE);

@@ -33,10 +33,8 @@ inline constexpr QvLong PID_PLINTH_TRANSFER_RECEIVED = 7900856;
 inline constexpr QvLong PID_UPPER_NEIGHBOUR_GUID = 7900869;
 // String: set-up keyword (or wall-hanging group) of the last pass; also written to PID_MOUNTING_BASE_TYPE.
 inline constexpr QvLong PID_SETUP_KEYWORD = 7900793;
-// String: wall-hanging group of a wall-hung element, empty otherwise.
-inline constexpr QvLong PID_LED_MOUNTING_INFO = 7900755;
-// Object key of the frame surcharge position of the mounting methods.
-inline constexpr QvLong PID_FRAME_MOUNTING = 7900886;
+// String PID_LED_MOUNTING_INFO (frame/ZelvaroPropertyIds.h): wall-hanging group of a wall-hung element, empty
+// otherwise; the ERP attributes read it too.
 // Long on a connecting-foot property object: 1 while it forms a connecting foot.
 inline constexpr QvLong PID_CONNECTING_FOOT = 7900739;
 // String: the plinth choice, removed once the element stands on edge feet.

@@ -15,18 +15,9 @@ namespace models_test {
 namespace {
 
 using nlohmann::json;
+using atrivo::testing::ChildInSlot;
 
 using atrivo::testing::ObjectByGuid;
-
-const json& ChildInSlot(const json& parent, std::vector<int> slot) {
-    static const json none = json::object();
-    if (!parent.contains("children")) return none;
-    for (const json& c : parent.at("children")) {
-        if (c.contains("slot") && c["slot"].get<std::vector<int>>() == slot) return c;
-    }
-    ADD_FAILURE() << "no child in slot " << slot[0] << ", " << slot[1];
-    return none;
-}
 
 std::string Text(const json& obj, const char* id) { return obj.at("strings").value(id, "(none)"); }
 

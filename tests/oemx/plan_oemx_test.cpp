@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ResultJson.h"
 #include "tests/support/RunProcess.h"
 
 namespace oemx_test {
 namespace {
 
 using nlohmann::json;
+using atrivo::testing::ChildInSlot;
 
 const json& ObjectByGuid(const json& objects, const std::string& guid) {
     for (const json& o : objects) {
@@ -21,17 +23,6 @@ const json& ObjectByGuid(const json& objects, const std::string& guid) {
     }
     static const json none = json::object();
     ADD_FAILURE() << "no object " << guid << " in the result";
-    return none;
-}
-
-const json& ChildInSlot(const json& parent, std::vector<int> slot) {
-    static const json none = json::object();
-    if (parent.contains("children")) {
-        for (const json& c : parent.at("children")) {
-            if (c.contains("slot") && c["slot"].get<std::vector<int>>() == slot) return c;
-        }
-    }
-    ADD_FAILURE() << "no child in slot " << slot[0] << ", " << slot[1];
     return none;
 }
 

@@ -239,6 +239,9 @@ TEST_F(AtrivoRunTest, TheExampleShowsTheSonosSpeakerTheSmallAssembliesAndTheBrus
         if (text.at("object") == "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A34}" && text.at("text") == "R") hinge = true;
     }
     EXPECT_TRUE(hinge);
+    // The host collects the order and recalculates before it prints: the first element prints its position number.
+    EXPECT_EQ(view.at("texts").at(0).at("object"), "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A01}");
+    EXPECT_EQ(view.at("texts").at(0).at("text"), "1");
     std::vector<std::string> dimensions;
     for (const json& d : view.at("dimensions")) {
         if (d.at("object") == "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A36}") dimensions.push_back(d.at("text"));
@@ -937,7 +940,13 @@ TEST_F(AtrivoRunTest, ShowDrawingWritesThePrintedElementsInFull) {
     EXPECT_EQ(dimension.at("points")[0], json::array({0.0, -500.0, 50.0}));
     EXPECT_EQ(dimension.at("lineStyle"), 1);
     EXPECT_EQ(dimension.at("matrix")[0], json::array({1.0, 0.0, 0.0, 11523.0}));
-    const json& text = view.at("texts").at(0);
+    // The door's hinge side (the elements before it print their position numbers).
+    const json* hinge = nullptr;
+    for (const json& t : view.at("texts")) {
+        if (t.at("object") == "{6F1C2A90-3B4D-4E5F-8A71-0C2D3E4F5A34}") hinge = &t;
+    }
+    ASSERT_NE(hinge, nullptr);
+    const json& text = *hinge;
     EXPECT_EQ(text.at("text"), "R");
     EXPECT_EQ(text.at("points").size(), 3u);
     EXPECT_EQ(text.at("lineStyle"), 1);

@@ -219,7 +219,7 @@ void Wandmontage(const Zustand& z, bool leisten) {
     const bool wand = element->F_GS(FN_ZELVARO_AUFSTELLART_S, "") == kAufstellartWand ||
                       (zelvaro_rules::TextLokal(element, key, "") == kWand);
     if (!wand) return;
-    std::string code = element->GetStringLocal(zelvaro_rules::PID_LED_MOUNTING_INFO, "");
+    std::string code = element->GetStringLocal(PID_LED_MOUNTING_INFO, "");
     const std::string suffix = element->F_GS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
     if (leisten && !suffix.empty()) code = kWand + suffix;
     Wert(z.profil, PID_LED_SETUP_TYPE, code.empty() ? kWand : code);

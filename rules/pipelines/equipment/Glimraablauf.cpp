@@ -398,7 +398,7 @@ StepResult Leistenabschaltung(C_ZELVARO_CL& leiste, RunContext&) {
     if (element == nullptr) element = &leiste;
     const bool vesk = zelvaro_lines::IsProgramOf(zelvaro_lines::kVeska, ProgramOf(element));
     const std::string montage =
-        element->GetStringLocal(vesk ? PID_BASE_TYPE : zelvaro_rules::PID_LED_MOUNTING_INFO, "");
+        element->GetStringLocal(vesk ? PID_BASE_TYPE : PID_LED_MOUNTING_INFO, "");
     if (IstUntereLeiste(name) && !leiste.ExistsLongLocal(PID_GLIMRA_STRIP_OFF)) {
         leiste.AddLong(PID_GLIMRA_STRIP_OFF, 1, true);
     }

@@ -58,8 +58,7 @@ constexpr QvLong kIdModellsuffix = 10759;
 constexpr QvLong kIdSeitenzugabe = 10560;
 constexpr double kRaster = 30.0;
 
-// The hole-row choice of a display cabinet (0 grouped, else continuous), as now and as at the end of the last pass.
-constexpr QvLong kIdLochreihe = 7900929;
+// The hole-row choice of a display cabinet (PID_FALVE_SIDEBOARD_POLY) as it was at the end of the last pass.
 constexpr QvLong kIdLochreiheVorher = 7900930;
 // The contact box every FALVE master lays.
 constexpr QvLong kIdFalveKontakt = 7900932;
@@ -67,8 +66,6 @@ constexpr QvLong kIdFalveKontakt = 7900932;
 constexpr QvLong kIdUebertragung176 = 7900176;
 // The summed front area of a room divider, and of a front.
 constexpr QvLong kIdFrontflaeche = 7900890;
-// The LED and brush cable-cut codes of the sideboard.
-constexpr QvLong kIdLedschnittCode = 7900882;
 
 // Construction type of an element whose top plate lies on its carcass.
 constexpr char kFq1[] = "FQ1";
@@ -151,7 +148,7 @@ StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
         return StepResult::Weiter;
     }
     ClTools::SetElementRelevantToPropTransfer(&e, PID_OPEN_ELEMENT, PID_OPEN_ELEMENT);
-    ClTools::SetElementRelevantToPropTransfer(&e, kIdLochreihe, kIdLochreihe);
+    ClTools::SetElementRelevantToPropTransfer(&e, PID_FALVE_SIDEBOARD_POLY, PID_FALVE_SIDEBOARD_POLY);
     const CQxStringDataTable* fronten = zelvaro_rules::VorhandeneTabelle(&e, zelvaro_rules::kFrontbild);
     bool glasfront = false;
     for (QvLong r = 0; r < zelvaro_rules::RowsOf(fronten) && !glasfront; ++r) {
@@ -161,13 +158,13 @@ StepResult Lochreihen(C_ZELVARO_MASTERPO& e, RunContext&) {
     if (!glasfront) {
         zelvaro_rules::KeyEntfernen(&e, key);
         zelvaro_rules::TextEntfernen(&e, key);
-        e.DelKey(kIdLochreihe);
+        e.DelKey(PID_FALVE_SIDEBOARD_POLY);
         return StepResult::Weiter;
     }
     zelvaro_rules::KeySetzen(&e, key);
-    e.AddKey(kIdLochreihe);
-    zelvaro_rules::KontaktboxMitMassen(&e, kIdLochreihe);
-    const QvLong wahl = e.GetLongGlobal(kIdLochreihe, 0);
+    e.AddKey(PID_FALVE_SIDEBOARD_POLY);
+    zelvaro_rules::KontaktboxMitMassen(&e, PID_FALVE_SIDEBOARD_POLY);
+    const QvLong wahl = e.GetLongGlobal(PID_FALVE_SIDEBOARD_POLY, 0);
     const bool gruppiert = wahl == 0;
     e.F_SS(FN_ZELVARO_RASTER_SUFFIX_S, gruppiert ? "_gruppiert" : "_durchgehend");
     zelvaro_rules::TextUnterId(&e, key, gruppiert ? "LOCHREIHE_GRUPPIERT" : "LOCHREIHE_DURCHGEHEND");
@@ -194,7 +191,7 @@ StepResult Zuruecksetzen(C_ZELVARO_MASTERPO& e, RunContext&) {
     e.GetGenLines()->Reset();
     e.GetGraphicObject()->Reset();
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 0, true);
-    for (QvLong id : {PID_ERP_NOTE_844, PID_VITRINE_LIGHT_TEXT, PID_BRUSH_CUT_TEXT, kIdLedschnittCode,
+    for (QvLong id : {PID_ERP_NOTE_844, PID_VITRINE_LIGHT_TEXT, PID_BRUSH_CUT_TEXT, PID_FALVE_SIDEBOARD_ERP_TEXT,
                       HOST_ID_SPECIAL_SIZE_TEXT}) {
         e.DelString(id);
     }
@@ -496,7 +493,7 @@ StepResult Kabeldurchlaesse(C_ZELVARO_MASTERPO& e, RunContext&) {
     }
     if (ledDa) {
         Schnittoption(e, kOptionLedtext, led, "");
-        e.AddString(kIdLedschnittCode, led, true);
+        e.AddString(PID_FALVE_SIDEBOARD_ERP_TEXT, led, true);
     } else {
         zelvaro_rules::OptionEntfernen(&e, kOptionLedtext);
     }
@@ -822,7 +819,7 @@ StepResult DurchgehendeBlenden(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The hole-row choice as it stands at the end of the pass, compared by the next.
 StepResult LochreiheMerken(C_ZELVARO_MASTERPO& e, RunContext&) {
-    e.AddLong(kIdLochreiheVorher, e.GetLongGlobal(kIdLochreihe, 0), true);
+    e.AddLong(kIdLochreiheVorher, e.GetLongGlobal(PID_FALVE_SIDEBOARD_POLY, 0), true);
     return StepResult::Weiter;
 }
 

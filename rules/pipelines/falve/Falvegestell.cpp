@@ -135,7 +135,7 @@ StepResult Rahmenpreis(C_ZELVARO_CL& e, RunContext& c, Rahmen& r) {
     CPO_QV* position = zelvaro_rules::AufpreisPosition(&e, kSlotRahmenpreis[0], kSlotRahmenpreis[1], a);
     if (position == nullptr) return StepResult::Weiter;
     position->AddKey(PID_FOOT_FRAME);
-    position->AddKey(zelvaro_rules::PID_FRAME_MOUNTING);
+    position->AddKey(PID_FRAME_MOUNTING);
     zelvaro_rules::TextUnterId(position, r.key, r.farbe);
 
     std::string text = zelvaro_rules::MakerText(Qv2String(r.key), zelvaro_rules::kTexteFinishGroups) + ": " +

@@ -33,6 +33,21 @@ enum class Beschriftungsquelle { Modell, ModellGeerbt, KonstruktionstypVorModell
 // TOLKE lowboard and the DORAN TV-lift element.
 enum class Sockelmitglied { OemOrvikSelka, OemMurenVarne, DoranOrvikSelka, DoranMuren, DoranVarne, DoranTolke, DoranLift };
 
+// The top-plate member (Modelldeckplatte.cpp): the OEM sideboards and table, the DORAN VARNE sideboard, the DORAN
+// TV-lift element, the DORAN MUREN lowboard and KESMO table.
+enum class Deckplattenmitglied { Oem, DoranVarne, DoranLift, DoranMurenKesmo };
+// The hinge member (Modellanschlag.cpp): the PIRKO cabinets, the VARNE sideboards, the MUREN models and the lift.
+enum class Anschlagmitglied { Pirko, Varne, Muren };
+// The LED member (Modellausstattung.cpp): the OEM lowboards and MUREN sideboard, the OEM VARNE sideboard, the DORAN
+// ORVIK and SELKA lowboards, the DORAN MUREN lowboard, the DORAN VARNE sideboard.
+enum class Ledmitglied { Oem, OemVarne, DoranOrvikSelka, DoranMuren, DoranVarne };
+// The stock-model member: the DORAN ORVIK and the DORAN TOLKE lowboard.
+enum class Lagermitglied { Orvik, Tolke };
+// The TV-holder member: the OEM lowboards, the DORAN ORVIK and the DORAN SELKA lowboard.
+enum class TVHaltermitglied { Oem, DoranOrvik, DoranSelka };
+// The sound-model member: the DORAN TV-lift element and the DORAN TOLKE lowboard.
+enum class Soundmitglied { Lift, Tolke };
+
 // Ids of the contact boxes laid over the element, in the order laid; 0 ends the list.
 using Boxen = std::array<QvLong, 3>;
 
@@ -47,6 +62,13 @@ struct Zeile {
     Boxen kontaktboxen{};
     // Its plinth member, for a class that walks the plinth step.
     Sockelmitglied sockel = Sockelmitglied::OemOrvikSelka;
+    // Its members of the further class methods, for a class that walks their steps.
+    Deckplattenmitglied deckplatte = Deckplattenmitglied::Oem;
+    Anschlagmitglied anschlag = Anschlagmitglied::Muren;
+    Ledmitglied led = Ledmitglied::Oem;
+    Lagermitglied lager = Lagermitglied::Orvik;
+    TVHaltermitglied tvHalter = TVHaltermitglied::Oem;
+    Soundmitglied sound = Soundmitglied::Lift;
 };
 
 // What a model's pass hands from step to step: its row and the label text.
@@ -84,7 +106,27 @@ StepResult FarbenDoranTolke(C_ZELVARO_MASTERPO& e, RunContext& c);
 // plinth height in the run context.
 StepResult Sockel(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
 
+// Top plate (Modelldeckplatte.cpp): material, thickness, texture, print text and surcharges by the row's member;
+// whether the plate comes mounted.
+StepResult Deckplatte(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+StepResult DeckplatteMontiert(C_ZELVARO_MASTERPO& e, RunContext& c);
+
+// Hinges, initial height and rear-wall distance (Modellanschlag.cpp).
+StepResult FrontAnschlag(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+StepResult InitHoehe(C_ZELVARO_MASTERPO& e, RunContext& c);
+StepResult Wandabstand(C_ZELVARO_MASTERPO& e, RunContext& c);
+
+// LED, stock model, TV holders and sound model (Modellausstattung.cpp).
+StepResult LedAufpreis(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+StepResult Lagermodell(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+StepResult TVHalter(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+StepResult Soundmodell(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z);
+
 }  // namespace modell
+
+// The TV on the DORAN TV lift (ModellLiftTV.cpp): its size shown, the recommended size resolved, a size the
+// catalogue blocks for the lift marked on the top object.
+ZELVARO_BAUTEIL_TABELLE(DoranLiftTVablauf)
 
 // The step table of one model class, by its class id; its row and steps stand in Modellzeilen.cpp.
 template <QvLong klasse>

@@ -24,6 +24,8 @@ constexpr Schritt kOrvikOemSchritte[] = {
     {"Kontaktboxen", &Kontaktboxen},            // 8
     {"SetColors", &FarbenOrvikOem},             // 11
     {"SetSockel", &Sockel},                     // 11
+    {"SetTVHalter", &TVHalter},                 // 11
+    {"SetLEDAufpreis", &LedAufpreis},           // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -38,6 +40,9 @@ constexpr Schritt kSelkaOemSchritte[] = {
     {"Kontaktboxen", &Kontaktboxen},            // 8
     {"SetColors", &FarbenSelkaOem},             // 11
     {"SetSockel", &Sockel},                     // 11
+    {"SetTVHalter", &TVHalter},                 // 11
+    {"SetLEDAufpreis", &LedAufpreis},           // 11
+    {"SetBackWallDistance", &Wandabstand},      // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -46,22 +51,28 @@ constexpr Schritt kSelkaOemSchritte[] = {
 // OEM MUREN sideboard
 constexpr Zeile kMurenOem{.kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA}, .sockel = Sockelmitglied::OemMurenVarne};
 constexpr Schritt kMurenOemSchritte[] = {
-    {"Basis", &Basis},                          // 3
-    {"Beschriftungstext", &Beschriftungstext},  // 4
-    {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
-    {"Kontaktboxen", &Kontaktboxen},            // 8
-    {"SetSockel", &Sockel},                     // 11
+    {"Basis", &Basis},                                // 3
+    {"Beschriftungstext", &Beschriftungstext},        // 4
+    {"Eigenschaftskeys", &Eigenschaftskeys},          // 5
+    {"Kontaktboxen", &Kontaktboxen},                  // 8
+    {"SetFrontAnschlag", &FrontAnschlag},             // 11
+    {"SetDeckplatte", &Deckplatte},                   // 11
+    {"SetDeckplatteMontiert", &DeckplatteMontiert},   // 11
+    {"SetSockel", &Sockel},                           // 11
+    {"SetLEDAufpreis", &LedAufpreis},                 // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
 };
 
 // OEM PIRKO cabinet
-constexpr Zeile kPirkoOem{};
+constexpr Zeile kPirkoOem{.anschlag = Anschlagmitglied::Pirko};
 constexpr Schritt kPirkoOemSchritte[] = {
     {"Basis", &Basis},                          // 3
     {"Beschriftungstext", &Beschriftungstext},  // 4
     {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
+    {"SetFrontAnschlag", &FrontAnschlag},       // 11
+    {"SetInitHoehe", &InitHoehe},               // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -74,6 +85,8 @@ constexpr Zeile kVarneOem{
     .beschriftungsslot = {2, 0},
     .kontaktboxen = {PID_OEM_SIDEBOARD, PID_MOUNTING_TYPE, PID_GLIMRA},
     .sockel = Sockelmitglied::OemMurenVarne,
+    .anschlag = Anschlagmitglied::Varne,
+    .led = Ledmitglied::OemVarne,
 };
 constexpr Schritt kVarneOemSchritte[] = {
     {"AufstellartVomTreffer", &AufstellartVomTreffer},  // 2
@@ -81,7 +94,11 @@ constexpr Schritt kVarneOemSchritte[] = {
     {"Beschriftungstext", &Beschriftungstext},          // 4
     {"Eigenschaftskeys", &Eigenschaftskeys},            // 5
     {"Kontaktboxen", &Kontaktboxen},                    // 8
+    {"SetFrontAnschlag", &FrontAnschlag},               // 11
+    {"SetDeckplatte", &Deckplatte},                     // 11
+    {"SetDeckplatteMontiert", &DeckplatteMontiert},     // 11
     {"SetSockel", &Sockel},                             // 11
+    {"SetLEDAufpreis", &LedAufpreis},                   // 11
     {"Beschriftung", &Beschriftung},                    // 12
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},            // 14
 };
@@ -92,6 +109,7 @@ constexpr Schritt kKesmoOemSchritte[] = {
     {"Basis", &Basis},                          // 3
     {"Beschriftungstext", &Beschriftungstext},  // 4
     {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
+    {"SetDeckplatte", &Deckplatte},             // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -102,6 +120,9 @@ constexpr Zeile kDoranOrvik{
     .beschriftung = Beschriftungsquelle::KonstruktionstypVorModell,
     .kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA},
     .sockel = Sockelmitglied::DoranOrvikSelka,
+    .led = Ledmitglied::DoranOrvikSelka,
+    .lager = Lagermitglied::Orvik,
+    .tvHalter = TVHaltermitglied::DoranOrvik,
 };
 constexpr Schritt kDoranOrvikSchritte[] = {
     {"Basis", &Basis},                                        // 3
@@ -113,13 +134,21 @@ constexpr Schritt kDoranOrvikSchritte[] = {
     {"Eigenschaftsuebertragung", &Eigenschaftsuebertragung},  // 9
     {"SetColors", &FarbenDoranOrvik},                         // 11
     {"SetSockel", &Sockel},                                   // 11
+    {"SetLEDAufpreis", &LedAufpreis},                         // 11
+    {"SetLagermodell", &Lagermodell},                         // 11
+    {"SetTVHalter", &TVHalter},                               // 11
     {"Beschriftung", &Beschriftung},                          // 12
     {"Korpushoehe", &Korpushoehe},                            // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                  // 14
 };
 
 // DORAN SELKA lowboard
-constexpr Zeile kDoranSelka{.kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA}, .sockel = Sockelmitglied::DoranOrvikSelka};
+constexpr Zeile kDoranSelka{
+    .kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA},
+    .sockel = Sockelmitglied::DoranOrvikSelka,
+    .led = Ledmitglied::DoranOrvikSelka,
+    .tvHalter = TVHaltermitglied::DoranSelka,
+};
 constexpr Schritt kDoranSelkaSchritte[] = {
     {"Basis", &Basis},                                        // 3
     {"Beschriftungstext", &Beschriftungstext},                // 4
@@ -129,32 +158,46 @@ constexpr Schritt kDoranSelkaSchritte[] = {
     {"Eigenschaftsuebertragung", &Eigenschaftsuebertragung},  // 9
     {"SetColors", &FarbenDoranSelka},                         // 11
     {"SetSockel", &Sockel},                                   // 11
+    {"SetTVHalter", &TVHalter},                               // 11
+    {"SetLEDAufpreis", &LedAufpreis},                         // 11
+    {"SetBackWallDistance", &Wandabstand},                    // 11
     {"Beschriftung", &Beschriftung},                          // 12
     {"Korpushoehe", &Korpushoehe},                            // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                  // 14
 };
 
 // DORAN MUREN lowboard
-constexpr Zeile kDoranMuren{.kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA}, .sockel = Sockelmitglied::DoranMuren};
+constexpr Zeile kDoranMuren{
+    .kontaktboxen = {PID_MOUNTING_TYPE, PID_GLIMRA},
+    .sockel = Sockelmitglied::DoranMuren,
+    .deckplatte = Deckplattenmitglied::DoranMurenKesmo,
+    .led = Ledmitglied::DoranMuren,
+};
 constexpr Schritt kDoranMurenSchritte[] = {
-    {"Basis", &Basis},                          // 3
-    {"Beschriftungstext", &Beschriftungstext},  // 4
-    {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
-    {"LagertextLoeschen", &LagertextLoeschen},  // 7
-    {"Kontaktboxen", &Kontaktboxen},            // 8
-    {"SetSockel", &Sockel},                     // 11
+    {"Basis", &Basis},                                // 3
+    {"Beschriftungstext", &Beschriftungstext},        // 4
+    {"Eigenschaftskeys", &Eigenschaftskeys},          // 5
+    {"LagertextLoeschen", &LagertextLoeschen},        // 7
+    {"Kontaktboxen", &Kontaktboxen},                  // 8
+    {"SetFrontAnschlag", &FrontAnschlag},             // 11
+    {"SetDeckplatte", &Deckplatte},                   // 11
+    {"SetDeckplatteMontiert", &DeckplatteMontiert},   // 11
+    {"SetSockel", &Sockel},                           // 11
+    {"SetLEDAufpreis", &LedAufpreis},                 // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
 };
 
 // DORAN PIRKO cabinet
-constexpr Zeile kDoranPirko{};
+constexpr Zeile kDoranPirko{.anschlag = Anschlagmitglied::Pirko};
 constexpr Schritt kDoranPirkoSchritte[] = {
     {"Basis", &Basis},                          // 3
     {"Beschriftungstext", &Beschriftungstext},  // 4
     {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
     {"LagertextLoeschen", &LagertextLoeschen},  // 7
+    {"SetFrontAnschlag", &FrontAnschlag},       // 11
+    {"SetInitHoehe", &InitHoehe},               // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -165,14 +208,21 @@ constexpr Zeile kDoranVarne{
     .beschriftungsslot = {2, 0},
     .kontaktboxen = {PID_OEM_SIDEBOARD, PID_MOUNTING_TYPE, PID_GLIMRA},
     .sockel = Sockelmitglied::DoranVarne,
+    .deckplatte = Deckplattenmitglied::DoranVarne,
+    .anschlag = Anschlagmitglied::Varne,
+    .led = Ledmitglied::DoranVarne,
 };
 constexpr Schritt kDoranVarneSchritte[] = {
-    {"Basis", &Basis},                          // 3
-    {"Beschriftungstext", &Beschriftungstext},  // 4
-    {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
-    {"LagertextLoeschen", &LagertextLoeschen},  // 7
-    {"Kontaktboxen", &Kontaktboxen},            // 8
-    {"SetSockel", &Sockel},                     // 11
+    {"Basis", &Basis},                                // 3
+    {"Beschriftungstext", &Beschriftungstext},        // 4
+    {"Eigenschaftskeys", &Eigenschaftskeys},          // 5
+    {"LagertextLoeschen", &LagertextLoeschen},        // 7
+    {"Kontaktboxen", &Kontaktboxen},                  // 8
+    {"SetFrontAnschlag", &FrontAnschlag},             // 11
+    {"SetDeckplatte", &Deckplatte},                   // 11
+    {"SetDeckplatteMontiert", &DeckplatteMontiert},   // 11
+    {"SetSockel", &Sockel},                           // 11
+    {"SetLEDAufpreis", &LedAufpreis},                 // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14
@@ -184,6 +234,8 @@ constexpr Zeile kDoranLift{
     .nachbarn = kNachbarnLinksRechts,
     .kontaktboxen = {PID_MOUNTING_TYPE, CLASS_DORAN_LIFTS_ELEMENT},
     .sockel = Sockelmitglied::DoranLift,
+    .deckplatte = Deckplattenmitglied::DoranLift,
+    .sound = Soundmitglied::Lift,
 };
 constexpr Schritt kDoranLiftSchritte[] = {
     {"AufstellartVomTreffer", &AufstellartVomTreffer},  // 2
@@ -193,7 +245,10 @@ constexpr Schritt kDoranLiftSchritte[] = {
     {"Nachbarn", &Nachbarn},                            // 6
     {"LagertextLoeschen", &LagertextLoeschen},          // 7
     {"Kontaktboxen", &Kontaktboxen},                    // 8
+    {"SetFrontAnschlag", &FrontAnschlag},               // 11
+    {"SetDeckplatte", &Deckplatte},                     // 11
     {"SetSockel", &Sockel},                             // 11
+    {"SetSoundmodell", &Soundmodell},                   // 11
     {"Beschriftung", &Beschriftung},                    // 12
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},            // 14
 };
@@ -203,6 +258,8 @@ constexpr Zeile kDoranTolke{
     .beschriftung = Beschriftungsquelle::KonstruktionstypVorModell,
     .kontaktboxen = {PID_SOUND_SYSTEM},
     .sockel = Sockelmitglied::DoranTolke,
+    .lager = Lagermitglied::Tolke,
+    .sound = Soundmitglied::Tolke,
 };
 constexpr Schritt kDoranTolkeSchritte[] = {
     {"Basis", &Basis},                                        // 3
@@ -213,18 +270,21 @@ constexpr Schritt kDoranTolkeSchritte[] = {
     {"LagertextLoeschen", &LagertextLoeschen},                // 10
     {"SetColors", &FarbenDoranTolke},                         // 11
     {"SetSockel", &Sockel},                                   // 11
+    {"SetSoundmodell", &Soundmodell},                         // 11
+    {"SetLagermodell", &Lagermodell},                         // 11
     {"Beschriftung", &Beschriftung},                          // 12
     {"Korpushoehe", &Korpushoehe},                            // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},                  // 14
 };
 
 // DORAN KESMO table
-constexpr Zeile kDoranKesmo{};
+constexpr Zeile kDoranKesmo{.deckplatte = Deckplattenmitglied::DoranMurenKesmo};
 constexpr Schritt kDoranKesmoSchritte[] = {
     {"Basis", &Basis},                          // 3
     {"Beschriftungstext", &Beschriftungstext},  // 4
     {"Eigenschaftskeys", &Eigenschaftskeys},    // 5
     {"LagertextLoeschen", &LagertextLoeschen},  // 7
+    {"SetDeckplatte", &Deckplatte},             // 11
     {"Beschriftung", &Beschriftung},            // 12
     {"Korpushoehe", &Korpushoehe},              // 13
     {"Kinder", &Kinder<C_ZELVARO_MASTERPO>},    // 14

@@ -22,8 +22,6 @@ namespace {
 constexpr char kOeffnungVorgabe[] = "PTO";
 // The mark of a rear wall with cut-out.
 constexpr char kMitAusschnitt[] = "X";
-// The neighbour tables the masters fill: left, right, above and below.
-constexpr QvLong kNachbarnAlleSeiten = 15;
 // The hinge side of a door carcass follows this prefix under the opening.
 constexpr char kDrehtuer[] = "DT";
 // The label and the brush child of a master.
@@ -109,11 +107,6 @@ StepResult AufstellartFuerNachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext&) {
-    GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, kNachbarnAlleSeiten);
-    return StepResult::Weiter;
-}
-
 StepResult Planungsgruppe(C_ZELVARO_MASTERPO& e, RunContext&) {
     GetZelvaroUtil()->GeneratePOGroup(&e);
     return StepResult::Weiter;
@@ -127,11 +120,6 @@ StepResult Deckplatte(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     GetZelvaroUtil()->CreateOEMMountingMethod(&e, z.aufstellart, z.sockelhoehe, z.zeile->montageUnten,
                                               z.zeile->verbindungsfuesse);
-    return StepResult::Weiter;
-}
-
-StepResult Seitenblenden(C_ZELVARO_MASTERPO& e, RunContext&) {
-    GetZelvaroUtil()->SetzeSeitenblendenVeska(&e);
     return StepResult::Weiter;
 }
 
@@ -188,12 +176,15 @@ StepResult Beschriftung(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 // of the maker's lowboard pipeline; the wall unit's own steps carry W and their number.
 
 #include "rules/pipelines/core/Ablaeufe.h"
+#include "rules/pipelines/families/ranges/Bereichsschritte.h"
 
 namespace zelvaro_pipelines::oemx {
 
 namespace {
 
 using Schritt = RunStep<C_ZELVARO_MASTERPO, Zustand>;
+using bereiche::Nachbarn;
+using bereiche::Seitenblenden;
 
 // OEMX lowboard
 constexpr Zeile kLowboard{

@@ -79,13 +79,7 @@ StepResult Zuruecksetzen(C_ZELVARO_CL& h, RunContext&, Zustand& z) {
     if (z.oben != nullptr) {
         zelvaro_rules::KeyUndTextEntfernen(z.oben, z.key645);
         z.oben->DelDouble(PID_OEM_TV_HOLDER_POS);
-        for (QvLong i = 0; i < z.oben->GetChildCount(); ++i) {
-            CPO_QV* kind = z.oben->GetChild(i);
-            if (kind != nullptr && kind->GetClassID() == HOST_KIND_HINT_MARKER &&
-                kind->GetStringLocal(HOST_ID_HINT_CODE, "") == zelvaro_hint::kTVHalterMitteNichtErreichbar) {
-                kind->AddString(HOST_ID_HINT_CODE, "", true);
-            }
-        }
+        zelvaro_rules::HinweismarkerLeeren(z.oben, zelvaro_hint::kTVHalterMitteNichtErreichbar);
     }
     h.DelKey(PID_OEM_TV_HOLDER_ACTIVE);
     h.DelKey(PID_OEM_TV_HOLDER_CENTRED);
