@@ -8,6 +8,9 @@
 // (texts that are not valid UTF-8 with replacement characters rather than failing the output).
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <variant>
 
@@ -26,24 +29,35 @@ namespace {
 struct SinkRefused {};
 
 // Writes indented JSON into a text as it goes: containers open and close, members are a key then a value. With a
-// sink, the text is handed over in pieces between objects and emptied.
+// sink, the text is handed over in pieces between objects and emptied. The text is written through a cursor into
+// room the string already has (its size is the room; what is written ends at m_size), so that a value costs one
+// copy and no per-character growth; the string is cut to what was written when the writer is done.
 class ResultWriter {
 public:
     explicit ResultWriter(std::string& out, const PlanDriver::ResultSink* sink = nullptr)
         : m_out(out),
-          m_library(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+          m_size(out.size()),
+          m_library(nlohmann::detail::output_adapter<char, std::string>(m_escaped), ' ',
                     ordered_json::error_handler_t::replace),
-          m_sink(sink) {}
+          m_sink(sink) {
+        m_out.resize(std::max(m_out.capacity(), m_size));
+    }
+    ~ResultWriter() { m_out.resize(m_size); }
+    ResultWriter(const ResultWriter&) = delete;
+    ResultWriter& operator=(const ResultWriter&) = delete;
 
     // Bytes gathered before they are handed to the sink.
     static constexpr std::size_t kPieceBytes = 1 << 20;
 
     // Hands the text written so far to the sink once it has grown to a piece (or always when last is set).
     void Flush(bool last = false) {
-        if (m_sink == nullptr || (!last && m_out.size() < kPieceBytes)) return;
-        if (!m_out.empty() && !(*m_sink)(m_out)) throw SinkRefused{};
-        m_out.clear();
+        if (m_sink == nullptr || (!last && m_size < kPieceBytes)) return;
+        if (m_size > 0 && !(*m_sink)(std::string_view(m_out.data(), m_size))) throw SinkRefused{};
+        m_size = 0;
     }
+
+    // Text after the document (its closing line break).
+    void Raw(char c) { Put(c); }
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -53,7 +67,7 @@ public:
     ResultWriter& Key(std::string_view key) {
         Prefix();
         Text(key);
-        m_out += ": ";
+        Put(": ");
         m_afterKey = true;
         return *this;
     }
@@ -66,13 +80,18 @@ public:
     void Value(const std::string& text) { Value(std::string_view(text)); }
     void Value(QvLong number) {
         Prefix();
-        char buf[16];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number);
-        m_out.append(buf, end);
+        char* at = Room(16);
+        m_size += static_cast<std::size_t>(std::to_chars(at, at + 16, number).ptr - at);
     }
+    // As the library spells a number: its shortest round-trip digits, "null" for what is not finite.
     void Value(double number) {
         Prefix();
-        m_library.dump(ordered_json(number), false, false, 0, 0);
+        if (!std::isfinite(number)) {
+            Put("null");
+            return;
+        }
+        char* at = Room(kNumberRoom);
+        m_size += static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + kNumberRoom, number) - at);
     }
     void Value(const detail::TaggedValue& value) {
         std::visit([this](const auto& typed) { Value(typed); }, value);
@@ -87,7 +106,7 @@ public:
     // Inserts a value written before by a writer started at this depth, as it stands.
     void Insert(std::string_view written) {
         Prefix();
-        m_out.append(written);
+        Put(written);
     }
 
     template <class T>
@@ -106,10 +125,29 @@ public:
     void Point(const QvPoint3& p) { Triple(p.x, p.y, p.z); }
     void Flag(bool on) {
         Prefix();
-        m_out += on ? "true" : "false";
+        Put(on ? std::string_view("true") : std::string_view("false"));
     }
 
 private:
+    // Room the library's number form may take (its own buffer's size).
+    static constexpr std::size_t kNumberRoom = 64;
+
+    // Room for n more bytes after the text written so far; the string grows at least twofold.
+    char* Room(std::size_t n) {
+        if (m_out.size() - m_size < n) [[unlikely]] {
+            m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096));
+        }
+        return m_out.data() + m_size;
+    }
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        m_size += text.size();
+    }
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_size;
+    }
+
     // Before a value or key: a line break (after a comma when the container has items) and the indentation; a value
     // after its key follows on the same line.
     void Prefix() {
@@ -118,39 +156,71 @@ private:
             return;
         }
         if (m_open.empty()) return;
-        m_out += m_open.back() ? ",\n" : "\n";
+        const std::size_t indent = 2 * m_open.size();
+        char* at = Room(indent + 2);
+        char* p = at;
+        if (m_open.back()) *p++ = ',';
+        *p++ = '\n';
+        std::memset(p, ' ', indent);
+        m_size += static_cast<std::size_t>(p - at) + indent;
         m_open.back() = 1;
-        m_out.append(2 * m_open.size(), ' ');
     }
     void Open(char bracket) {
         Prefix();
-        m_out += bracket;
+        Put(bracket);
         m_open.push_back(0);
     }
     void Close(char bracket) {
         const bool hasItems = m_open.back();
         m_open.pop_back();
         if (hasItems) {
-            m_out += '\n';
-            m_out.append(2 * m_open.size(), ' ');
+            const std::size_t indent = 2 * m_open.size();
+            char* at = Room(indent + 1);
+            *at = '\n';
+            std::memset(at + 1, ' ', indent);
+            m_size += indent + 1;
         }
-        m_out += bracket;
+        Put(bracket);
     }
+    // Whether a text is plain printable ASCII without a quote or backslash: eight bytes at a time, each tested for a
+    // byte below 0x20, at or above 0x7F, '"' or '\\' (the usual tests for a zero or small byte in a word).
+    static bool Plain(std::string_view text) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, text.data() + i, 8);
+            const std::uint64_t outside = ((v - 0x20 * kOnes) & ~v & kHigh) | (v & kHigh) | hasZero(v ^ (0x7F * kOnes)) |
+                                          hasZero(v ^ (0x22 * kOnes)) | hasZero(v ^ (0x5C * kOnes));
+            if (outside != 0) return false;
+        }
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') return false;
+        }
+        return true;
+    }
+
     // Plain printable ASCII is written as it is; anything else as the library escapes it.
     void Text(std::string_view text) {
-        const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-        });
-        if (plain) {
-            m_out += '"';
-            m_out.append(text);
-            m_out += '"';
+        if (Plain(text)) {
+            char* at = Room(text.size() + 2);
+            at[0] = '"';
+            std::memcpy(at + 1, text.data(), text.size());
+            at[text.size() + 1] = '"';
+            m_size += text.size() + 2;
         } else {
+            m_escaped.clear();
             m_library.dump(ordered_json(std::string(text)), false, false, 0, 0);
+            Put(m_escaped);
         }
     }
 
     std::string& m_out;
+    std::size_t m_size;     // bytes of m_out written; the rest is room
+    std::string m_escaped;  // a text as the library escaped it
     nlohmann::detail::serializer<ordered_json> m_library;
     std::vector<char> m_open;  // per open container: whether it has items yet
     bool m_afterKey = false;
@@ -240,25 +310,40 @@ void WriteValues(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     }
 }
 
-void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest);
-
-void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
-    w.BeginArray();
-    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
-        ObjectJson(w, obj->GetChild(i), digest);
-        w.Flush();
-    }
-    w.EndArray();
-}
+using Slot = std::pair<QvLong, QvLong>;
 
 // The slot (first, second) under which the host made the child with CreateOrGetChildLO; none for other objects.
-const std::pair<QvLong, QvLong>* SlotOf(CPO_QV* obj) {
+const Slot* SlotOf(CPO_QV* obj) {
     CPO_QV* parent = obj->GetParentLO();
     if (parent == nullptr) return nullptr;
     for (const auto& [slot, child] : detail::Data(parent).slots) {
         if (child == obj) return &slot;
     }
     return nullptr;
+}
+
+void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest, const Slot* slot);
+
+// The children with their slots: the parent's slot list is read once into a list by child (the first slot of a
+// child in the list's order, as SlotOf finds it), so that a parent of many made children is not searched per child.
+void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
+    const auto& slots = detail::Data(obj).slots;
+    std::vector<std::pair<CPO_QV*, const Slot*>> byChild;
+    byChild.reserve(slots.size());
+    for (const auto& [slot, child] : slots) byChild.emplace_back(child, &slot);
+    std::stable_sort(byChild.begin(), byChild.end(),
+                     [](const auto& a, const auto& b) { return std::less<CPO_QV*>()(a.first, b.first); });
+    w.BeginArray();
+    for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
+        CPO_QV* child = obj->GetChild(i);
+        const auto found = std::lower_bound(byChild.begin(), byChild.end(), child, [](const auto& entry, CPO_QV* c) {
+            return std::less<CPO_QV*>()(entry.first, c);
+        });
+        const Slot* slot = found != byChild.end() && found->first == child ? found->second : nullptr;
+        ObjectJson(w, child, digest, slot);
+        w.Flush();
+    }
+    w.EndArray();
 }
 
 // Host property ids of a surcharge position read for the order.
@@ -270,8 +355,8 @@ constexpr QvLong kKindSurchargePosition = 30010;
 // What a child made by a rule shows of its part in the order: its slot, the article of a surcharge position
 // (temporary 2000, written by the latest evaluation) and the price the order would take for it (double 10793, else
 // the catalogue price of the article in its price group 10790, default 1).
-void WriteOrderValues(ResultWriter& w, CPO_QV* obj) {
-    if (const auto* slot = SlotOf(obj)) {
+void WriteOrderValues(ResultWriter& w, CPO_QV* obj, const Slot* slot) {
+    if (slot != nullptr) {
         w.Key("slot").BeginArray();
         w.Value(slot->first);
         w.Value(slot->second);
@@ -364,7 +449,7 @@ void Drawing(ResultWriter& w, CPO_QV* obj) {
     w.EndObject();
 }
 
-void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
+void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest, const Slot* slot) {
     if (digest) {
         const std::size_t features = detail::Data(obj).features.size();
         ++digest->objects;
@@ -377,7 +462,7 @@ void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     const CPO_QV_Data& stored = detail::Data(obj);
     w.Key("guid").Value(stored.guid);
     w.Key("class").Value(obj->GetClassID());
-    WriteOrderValues(w, obj);
+    WriteOrderValues(w, obj, slot);
     w.Key("typeText").Value(stored.typeText);
     w.Key("manufacturer").Value(stored.manufacturer);
     w.Key("dim").Triple(obj->GetDimX(), obj->GetDimY(), obj->GetDimZ());
@@ -628,9 +713,11 @@ std::string PlanDriver::SceneToJson(ResultDigest* digest) const {
     constexpr std::size_t kBytesPerObject = 2048;
     std::string text;
     text.reserve(kBytesPerObject * (detail::AppData().bySerial.size() + 1));
-    ResultWriter w(text);
-    WriteScene(w, digest);
-    text += '\n';
+    {
+        ResultWriter w(text);
+        WriteScene(w, digest);
+        w.Raw('\n');
+    }
     return text;
 }
 
@@ -640,7 +727,7 @@ bool PlanDriver::WriteSceneJson(const ResultSink& sink, ResultDigest* digest) co
     ResultWriter w(piece, &sink);
     try {
         WriteScene(w, digest);
-        piece += '\n';
+        w.Raw('\n');
         w.Flush(true);
     } catch (const SinkRefused&) {
         return false;
@@ -650,14 +737,16 @@ bool PlanDriver::WriteSceneJson(const ResultSink& sink, ResultDigest* digest) co
 
 void detail::TakeSnapshot(const std::string& label, const std::vector<CPO_QV*>& objects) {
     std::string text;
-    ResultWriter w(text);
-    w.StartAt(kSnapshotDepth);
-    w.BeginObject();
-    w.Key("label").Value(label);
-    w.Key("objects").BeginArray();
-    for (CPO_QV* obj : objects) ObjectJson(w, obj, nullptr);
-    w.EndArray();
-    w.EndObject();
+    {
+        ResultWriter w(text);
+        w.StartAt(kSnapshotDepth);
+        w.BeginObject();
+        w.Key("label").Value(label);
+        w.Key("objects").BeginArray();
+        for (CPO_QV* obj : objects) ObjectJson(w, obj, nullptr, SlotOf(obj));
+        w.EndArray();
+        w.EndObject();
+    }
     State().snapshots.push_back(std::move(text));
 }
 
