@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing (as root, through apt-get).
 set -euo pipefail
 # clang: the second compiler the libraries and the runner are built with (scripts/run-tests.sh); libxml2: the
-# conforming parser the sales-order export test reads its files back with.
-packages=(cmake make g++ clang libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev libxml2-dev)
+# conforming parser the sales-order export test reads its files back with; libsimdjson-dev: the fast reader of plans.
+packages=(cmake make g++ clang libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libpugixml-dev libxml2-dev libsimdjson-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "standin/Catalogue.h"
+#include "standin/FastJson.h"
 #include "standin/JsonCheck.h"
 
 namespace atrivo::detail {
@@ -419,7 +420,10 @@ std::string Lower(const std::string& s) {
 }
 
 std::unique_ptr<Catalogue> ParseCatalogue(const std::string& text, HostEnvironment& env) {
-    const Json root = ParseJsonStrict(text);
+    // Read by the fast reader into the strict reader's document; a text it leaves to the strict reader (a fault among
+    // them) is read by that one, which names the fault.
+    FastJsonReader fast;
+    const Json root = fast.Parse(text) ? ToStrictDocument(fast.Root()) : ParseJsonStrict(text);
     ExpectObject(root, "");
     auto cat = std::make_unique<Catalogue>();
     cat->manufacturer = ExpectString(RequiredMember(root, "", "manufacturer"), "/manufacturer");

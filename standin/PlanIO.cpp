@@ -16,6 +16,7 @@
 #include <utility>
 #include <variant>
 
+#include "standin/FastJson.h"
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
@@ -26,6 +27,7 @@ namespace atrivo {
 namespace {
 
 using detail::Echo;
+using detail::Elements;
 using detail::ExpectArray;
 using detail::ExpectLong;
 using detail::ExpectNumber;
@@ -39,12 +41,24 @@ using detail::TaggedValue;
 
 // ---------------------------------------------------------------------------------------------------------------
 // Reading values
+//
+// The loader reads the plan as the fast reader parsed it (detail::JsonView), or as the strict reader did when the fast
+// one left the text to it (Json); both answer alike, so the functions below take either.
 
-bool ReadBool(const Json& v, const std::string& place) {
+// A text value as the document holds it (the strict document's in place).
+const std::string& TextOf(const Json& v) { return v.get_ref<const std::string&>(); }
+std::string TextOf(const detail::JsonView& v) { return v.get<std::string>(); }
+
+// The events are read from the strict reader's document: they are few, and the replay keeps them.
+const Json& AsStrictDocument(const Json& v) { return v; }
+Json AsStrictDocument(const detail::JsonView& v) { return detail::ToStrictDocument(v); }
+
+template <class J>
+bool ReadBool(const J& v, const std::string& place) {
     if (!v.is_boolean()) {
         Fail(place, "expected true or false");
     }
-    return v.get<bool>();
+    return v.template get<bool>();
 }
 
 // A property id or a numbered-table id written as a member name of the object at parent: a decimal integer in the
@@ -63,12 +77,13 @@ QvLong ReadId(const std::string& text, const std::string& parent) {
     return static_cast<QvLong>(v);
 }
 
-QvPoint3 ReadTriple(const Json& v, const std::string& place) {
+template <class J>
+QvPoint3 ReadTriple(const J& v, const std::string& place) {
     if (!v.is_array() || v.size() != 3) {
         Fail(place, "expected an array of three numbers");
     }
     if (v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-        return QvPoint3(v[0].get<double>(), v[1].get<double>(), v[2].get<double>());
+        return QvPoint3(v[0].template get<double>(), v[1].template get<double>(), v[2].template get<double>());
     }
     return QvPoint3(ExpectNumber(v[0], PointerJoin(place, 0)), ExpectNumber(v[1], PointerJoin(place, 1)),
                     ExpectNumber(v[2], PointerJoin(place, 2)));
@@ -92,7 +107,8 @@ bool IsHostGuid(std::string_view g) {
 
 // Rejects members the plan format does not know (the names come from the tables below), so that a misspelt
 // member is not silently ignored.
-void RejectUnknownMembers(const Json& v, const std::string& place, const std::vector<std::string>& known) {
+template <class J>
+void RejectUnknownMembers(const J& v, const std::string& place, const std::vector<std::string>& known) {
     for (const auto& item : v.items()) {
         if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
             std::string list;
@@ -106,13 +122,14 @@ void RejectUnknownMembers(const Json& v, const std::string& place, const std::ve
 
 // The plan's notation of a typed value (features, assembly values): a text, an integer (long), a number with a
 // fraction or an exponent (double), or the explicit form {"type": "text" | "long" | "double", "value": ...}.
-TaggedValue ReadTypedValue(const Json& v, const std::string& place) {
+template <class J>
+TaggedValue ReadTypedValue(const J& v, const std::string& place) {
     if (!v.is_object()) {
         return detail::ExpectScalar(v, place);
     }
     RejectUnknownMembers(v, place, {"type", "value"});
     const std::string type = ExpectString(detail::RequiredMember(v, place, "type"), PointerJoin(place, "type"));
-    const Json& value = detail::RequiredMember(v, place, "value");
+    const auto& value = detail::RequiredMember(v, place, "value");
     const std::string at = PointerJoin(place, "value");
     if (type == "text") {
         return ExpectString(value, at);
@@ -130,54 +147,59 @@ TaggedValue ReadTypedValue(const Json& v, const std::string& place) {
 // ---------------------------------------------------------------------------------------------------------------
 // Value sections: one row per member of an object or the scene that carries values.
 
-using SectionFn = void (*)(CPO_QV* obj, const Json& v, const std::string& place);
-
+template <class J>
 struct Section {
     const char* name;
-    SectionFn apply;
+    void (*apply)(CPO_QV* obj, const J& v, const std::string& place);
 };
 
-void ApplyDim(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyDim(CPO_QV* obj, const J& v, const std::string& place) {
     const QvPoint3 d = ReadTriple(v, place);
     obj->SetDim(d.x, d.y, d.z);
 }
 
-void ApplyPos(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyPos(CPO_QV* obj, const J& v, const std::string& place) {
     obj->SetPos(ReadTriple(v, place));
 }
 
-void ApplyRot(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyRot(CPO_QV* obj, const J& v, const std::string& place) {
     const QvPoint3 r = ReadTriple(v, place);
     obj->SetRot(r.x, r.y, r.z);
 }
 
 // The value sections read thousands of values a plan; the place of a value is composed only when it is at fault.
 // A member whose value and id are both at fault is reported for its value.
-void ApplyStrings(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyStrings(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const Json& value = item.value();
+        const auto& value = item.value();
         if (!value.is_string()) ExpectString(value, PointerJoin(place, item.key()));
-        obj->AddString(ReadId(item.key(), place), value.get_ref<const std::string&>(), true);
+        obj->AddString(ReadId(item.key(), place), TextOf(value), true);
     }
 }
 
-void ApplyLongs(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyLongs(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const Json& value = item.value();
-        const QvLong number = detail::IsHostLong(value) ? static_cast<QvLong>(value.get<std::int64_t>())
+        const auto& value = item.value();
+        const QvLong number = detail::IsHostLong(value) ? static_cast<QvLong>(value.template get<std::int64_t>())
                                                         : ExpectLong(value, PointerJoin(place, item.key()));
         obj->AddLong(ReadId(item.key(), place), number, true);
     }
 }
 
-void ApplyDoubles(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyDoubles(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
-        const Json& value = item.value();
+        const auto& value = item.value();
         const double number =
-            value.is_number() ? value.get<double>() : ExpectNumber(value, PointerJoin(place, item.key()));
+            value.is_number() ? value.template get<double>() : ExpectNumber(value, PointerJoin(place, item.key()));
         obj->AddDouble(ReadId(item.key(), place), number, true);
     }
 }
@@ -193,11 +215,12 @@ void SetFeature(CPO_QV* obj, const std::string& key, const TaggedValue& value) {
     }
 }
 
-void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyFeatures(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
         // A text or a number is read as it stands and cannot be at fault, so its place is not needed.
-        const Json& written = item.value();
+        const auto& written = item.value();
         const TaggedValue value = written.is_string() || written.is_number()
                                       ? detail::ExpectScalar(written, place)
                                       : ReadTypedValue(written, PointerJoin(place, item.key()));
@@ -205,35 +228,42 @@ void ApplyFeatures(CPO_QV* obj, const Json& v, const std::string& place) {
     }
 }
 
-void ApplyKeys(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyKeys(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectArray(v, place);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        obj->AddKey(detail::IsHostLong(v[i]) ? static_cast<QvLong>(v[i].get<std::int64_t>())
-                                             : ExpectLong(v[i], PointerJoin(place, i)));
+    std::size_t i = 0;
+    for (const auto& key : Elements(v)) {
+        obj->AddKey(detail::IsHostLong(key) ? static_cast<QvLong>(key.template get<std::int64_t>())
+                                            : ExpectLong(key, PointerJoin(place, i)));
+        ++i;
     }
 }
 
 // Rows of cells, each row with its own length, empty rows included; numbers are stored as the tables store them.
-void FillTable(QVTABLE::CQVTable& table, const Json& rows, const std::string& place) {
+template <class J>
+void FillTable(QVTABLE::CQVTable& table, const J& rows, const std::string& place) {
     ExpectArray(rows, place);
     table.Reset();
     table.Rows().reserve(rows.size());
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const Json& cells = rows[r];
+    std::size_t r = 0;
+    for (const auto& cells : Elements(rows)) {
         if (!cells.is_array()) ExpectArray(cells, PointerJoin(place, r));
         QVTABLE::CQVTableRow row;
         row.m_cells.reserve(cells.size());
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            const Json& cell = cells[c];
+        std::size_t c = 0;
+        for (const auto& cell : Elements(cells)) {
             row.m_cells.push_back(cell.is_string()
-                                      ? cell.get<std::string>()
+                                      ? cell.template get<std::string>()
                                       : detail::ExpectCellText(cell, PointerJoin(PointerJoin(place, r), c)));
+            ++c;
         }
         table.Rows().push_back(std::move(row));
+        ++r;
     }
 }
 
-void ApplyTables(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyTables(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     detail::PieceOwnersChanged();  // a piece may bring its owner table
     for (const auto& item : v.items()) {
@@ -241,7 +271,8 @@ void ApplyTables(CPO_QV* obj, const Json& v, const std::string& place) {
     }
 }
 
-void ApplyNumberedTables(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyNumberedTables(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
         const std::string at = PointerJoin(place, item.key());
@@ -249,7 +280,8 @@ void ApplyNumberedTables(CPO_QV* obj, const Json& v, const std::string& place) {
     }
 }
 
-void ApplyAssembly(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyAssembly(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectObject(v, place);
     for (const auto& item : v.items()) {
         const TaggedValue value = ReadTypedValue(item.value(), PointerJoin(place, item.key()));
@@ -267,44 +299,50 @@ QvLong CheckedRunCount(QvLong count, const std::string& place) {
     return count;
 }
 
-void ApplyRunCount(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyRunCount(CPO_QV* obj, const J& v, const std::string& place) {
     StandIn::Instance().SetStoredRunCount(obj, CheckedRunCount(ExpectLong(v, place), place));
 }
 
-void ApplyLinked(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyLinked(CPO_QV* obj, const J& v, const std::string& place) {
     StandIn::Instance().SetLinked(obj, ReadBool(v, place));
 }
 
 // The slots [first, second] of the object in which the host refuses to make a child.
-void ApplyRefusedSlots(CPO_QV* obj, const Json& v, const std::string& place) {
+template <class J>
+void ApplyRefusedSlots(CPO_QV* obj, const J& v, const std::string& place) {
     ExpectArray(v, place);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string at = PointerJoin(place, i);
-        if (!v[i].is_array() || v[i].size() != 2) {
+    std::size_t i = 0;
+    for (const auto& slot : Elements(v)) {
+        const std::string at = PointerJoin(place, i++);
+        if (!slot.is_array() || slot.size() != 2) {
             Fail(at, "expected a slot: an array of two integers [first, second]");
         }
-        const QvLong first = ExpectLong(v[i][0], PointerJoin(at, 0));
-        const QvLong second = ExpectLong(v[i][1], PointerJoin(at, 1));
+        const QvLong first = ExpectLong(slot[0], PointerJoin(at, 0));
+        const QvLong second = ExpectLong(slot[1], PointerJoin(at, 1));
         StandIn::Instance().RefuseChildSlot(obj, first, second);
     }
 }
 
 // Members the scene and every object carry.
-constexpr Section kValueSections[] = {
-    {"strings", ApplyStrings},   {"longs", ApplyLongs},   {"doubles", ApplyDoubles},
-    {"features", ApplyFeatures}, {"tables", ApplyTables}, {"numberedTables", ApplyNumberedTables},
+template <class J>
+constexpr Section<J> kValueSections[] = {
+    {"strings", ApplyStrings<J>},   {"longs", ApplyLongs<J>},   {"doubles", ApplyDoubles<J>},
+    {"features", ApplyFeatures<J>}, {"tables", ApplyTables<J>}, {"numberedTables", ApplyNumberedTables<J>},
 };
 
 // Members of objects only.
-constexpr Section kObjectSections[] = {
-    {"dim", ApplyDim},           {"pos", ApplyPos},           {"rot", ApplyRot},       {"keys", ApplyKeys},
-    {"assembly", ApplyAssembly}, {"runCount", ApplyRunCount}, {"linked", ApplyLinked},
-    {"refusedSlots", ApplyRefusedSlots},
+template <class J>
+constexpr Section<J> kObjectSections[] = {
+    {"dim", ApplyDim<J>},       {"pos", ApplyPos<J>},           {"rot", ApplyRot<J>},
+    {"keys", ApplyKeys<J>},     {"assembly", ApplyAssembly<J>}, {"runCount", ApplyRunCount<J>},
+    {"linked", ApplyLinked<J>}, {"refusedSlots", ApplyRefusedSlots<J>},
 };
 
-template <std::size_t N>
-void ApplySections(CPO_QV* obj, const Json& node, const std::string& place, const Section (&sections)[N]) {
-    for (const Section& s : sections) {
+template <class J, std::size_t N>
+void ApplySections(CPO_QV* obj, const J& node, const std::string& place, const Section<J> (&sections)[N]) {
+    for (const Section<J>& s : sections) {
         const auto it = node.find(s.name);
         if (it != node.end()) {
             s.apply(obj, *it, PointerJoin(place, s.name));
@@ -312,9 +350,9 @@ void ApplySections(CPO_QV* obj, const Json& node, const std::string& place, cons
     }
 }
 
-template <std::size_t N>
-void AddNames(std::vector<std::string>& names, const Section (&sections)[N]) {
-    for (const Section& s : sections) {
+template <class J, std::size_t N>
+void AddNames(std::vector<std::string>& names, const Section<J> (&sections)[N]) {
+    for (const Section<J>& s : sections) {
         names.emplace_back(s.name);
     }
 }
@@ -322,7 +360,7 @@ void AddNames(std::vector<std::string>& names, const Section (&sections)[N]) {
 const std::vector<std::string>& SceneMembers() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
-        AddNames(list, kValueSections);
+        AddNames(list, kValueSections<Json>);
         return list;
     }();
     return names;
@@ -331,8 +369,8 @@ const std::vector<std::string>& SceneMembers() {
 const std::vector<std::string>& ObjectMembers() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list = {"guid", "class", "host"};
-        AddNames(list, kObjectSections);
-        AddNames(list, kValueSections);
+        AddNames(list, kObjectSections<Json>);
+        AddNames(list, kValueSections<Json>);
         list.emplace_back("children");
         return list;
     }();
@@ -738,13 +776,14 @@ void Report(const std::string& stage, std::size_t done, std::size_t total) {
 
 // Objects of a plan, counted before loading so that progress can name the total; malformed parts count as none
 // (the loader rejects them).
-std::size_t CountObjects(const Json& doc, const char* member) {
+template <class J>
+std::size_t CountObjects(const J& doc, const char* member) {
     const auto list = doc.is_object() ? doc.find(member) : doc.end();
-    if (list == doc.end() || !list->is_array()) {
+    if (list == doc.end() || !(*list).is_array()) {
         return 0;
     }
     std::size_t n = 0;
-    for (const Json& node : *list) {
+    for (const auto& node : Elements(*list)) {
         n += 1 + (node.is_object() ? CountObjects(node, "children") : 0);
     }
     return n;
@@ -760,7 +799,8 @@ class PlanLoader {
 public:
     PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {}
 
-    void Load(const Json& doc) {
+    template <class J>
+    void Load(const J& doc) {
         ExpectObject(doc, "");
         RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events", "generatedParts"});
         if (doc.contains("scene")) {
@@ -777,7 +817,7 @@ public:
             LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer());
         }
         if (doc.contains("events")) {
-            ReadEvents(doc["events"], "/events");
+            ReadEvents(AsStrictDocument(doc["events"]), "/events");
         }
     }
 
@@ -785,7 +825,8 @@ public:
 
 private:
     // The host's global numbered tables a plan gives (the position table 20002).
-    void LoadGlobalTables(const Json& node, const std::string& place) {
+    template <class J>
+    void LoadGlobalTables(const J& node, const std::string& place) {
         ExpectObject(node, place);
         for (const auto& item : node.items()) {
             const std::string at = PointerJoin(place, item.key());
@@ -793,13 +834,15 @@ private:
         }
     }
 
-    void LoadScene(const Json& node, const std::string& place) {
+    template <class J>
+    void LoadScene(const J& node, const std::string& place) {
         ExpectObject(node, place);
         RejectUnknownMembers(node, place, SceneMembers());
-        ApplySections(m_host.Scene(), node, place, kValueSections);
+        ApplySections(m_host.Scene(), node, place, kValueSections<J>);
     }
 
-    void LoadList(const Json& node, const std::string& place, const char* member, CPO_QV* parent,
+    template <class J>
+    void LoadList(const J& node, const std::string& place, const char* member, CPO_QV* parent,
                   std::size_t depth = 0) {
         if (!node.contains(member)) {
             return;
@@ -809,38 +852,42 @@ private:
                  "objects nested deeper than " + std::to_string(kMaxChildDepth) + " levels of \"children\"");
         }
         const std::string listPlace = PointerJoin(place, member);
-        const Json& list = node[member];
+        const auto& list = node[member];
         ExpectArray(list, listPlace);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            LoadObject(list[i], PointerJoin(listPlace, i), parent, depth);
+        std::size_t i = 0;
+        for (const auto& object : Elements(list)) {
+            LoadObject(object, PointerJoin(listPlace, i++), parent, depth);
         }
     }
 
-    void LoadObject(const Json& node, const std::string& place, CPO_QV* parent, std::size_t depth) {
+    template <class J>
+    void LoadObject(const J& node, const std::string& place, CPO_QV* parent, std::size_t depth) {
         ExpectObject(node, place);
         RejectUnknownMembers(node, place, ObjectMembers());
         const std::string guid = ReadGuid(node, place);
         CPO_QV* obj = Create(node, place, parent, guid);
         m_places.emplace(obj->GetGUID(), place);
-        ApplySections(obj, node, place, kObjectSections);
-        ApplySections(obj, node, place, kValueSections);
+        ApplySections(obj, node, place, kObjectSections<J>);
+        ApplySections(obj, node, place, kValueSections<J>);
         ApplyRunCounterFromLongs(obj, node, place);
         Report("loading", ++m_loaded, m_total);
         LoadList(node, place, "children", obj, depth + 1);
     }
 
     // A stored plan without "runCount" may carry the host's run counter as its long 10541.
-    void ApplyRunCounterFromLongs(CPO_QV* obj, const Json& node, const std::string& place) {
+    template <class J>
+    void ApplyRunCounterFromLongs(CPO_QV* obj, const J& node, const std::string& place) {
         const auto longs = node.find("longs");
         const std::string id = std::to_string(detail::kIdRunCounter);
-        const bool counterInLongs = longs != node.end() && longs->contains(id);
+        const bool counterInLongs = longs != node.end() && (*longs).contains(id);
         if (!node.contains("runCount") && counterInLongs) {
             const std::string at = PointerJoin(PointerJoin(place, "longs"), id);
             m_host.SetStoredRunCount(obj, CheckedRunCount(obj->GetLongLocal(detail::kIdRunCounter), at));
         }
     }
 
-    std::string ReadGuid(const Json& node, const std::string& place) {
+    template <class J>
+    std::string ReadGuid(const J& node, const std::string& place) {
         if (!node.contains("guid")) {
             return "";
         }
@@ -859,7 +906,8 @@ private:
         return guid;
     }
 
-    CPO_QV* Create(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
+    template <class J>
+    CPO_QV* Create(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
         const bool hasClass = node.contains("class");
         if (hasClass == node.contains("host")) {
             Fail(place, hasClass ? "both \"class\" and \"host\" given; expected one of them"
@@ -868,7 +916,8 @@ private:
         return hasClass ? CreateOfClass(node, place, parent, guid) : CreateHostObject(node, place, parent, guid);
     }
 
-    CPO_QV* CreateOfClass(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
+    template <class J>
+    CPO_QV* CreateOfClass(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
         const std::string at = PointerJoin(place, "class");
         const QvLong classId = ExpectLong(node["class"], at);
         if (classId <= 0) {
@@ -887,7 +936,8 @@ private:
         return obj;
     }
 
-    CPO_QV* CreateHostObject(const Json& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
+    template <class J>
+    CPO_QV* CreateHostObject(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
         const std::string at = PointerJoin(place, "host");
         const std::string kind = ExpectString(node["host"], at);
         if (kind != "wall") {
@@ -1045,12 +1095,19 @@ bool PlanDriver::LoadPlanText(const std::string& text, const std::string& source
     ForgetPlan();
     StandIn::Instance().ResetScene();
     try {
-        const Json doc = detail::ParseJsonStrict(text);
-        PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management") +
-                                                CountObjects(doc, "generatedParts"));
-        loader.Load(doc);
-        Plan().source = sourceName;
-        Plan().events = loader.TakeEvents();
+        const auto load = [&](const auto& doc) {
+            PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management") +
+                                                    CountObjects(doc, "generatedParts"));
+            loader.Load(doc);
+            Plan().source = sourceName;
+            Plan().events = loader.TakeEvents();
+        };
+        detail::FastJsonReader fast;
+        if (fast.Parse(text)) {
+            load(fast.Root());
+        } else {
+            load(detail::ParseJsonStrict(text));
+        }
         return true;
     } catch (const JsonError& fault) {
         ForgetPlan();

@@ -207,6 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadPlan{"BadJson", "{\"objects\": [}", "", "malformed JSON at line 1, column 14"},
         BadPlan{"NotAnObject", "[]", "", "expected an object"},
         BadPlan{"UnknownTopMember", R"({"objekts": []})", "/objekts", "unknown member"},
+        // Members are read in the order of their names, whatever their order in the text.
+        BadPlan{"FirstUnknownMemberByName", R"({"objects": [{"zz": 1, "class": 7900141, "aa": 2}]})", "/objects/0/aa",
+                "unknown member"},
+        BadPlan{"MemberGivenTwice", R"({"objects": [{"class": 7900141, "longs": {}, "class": 7900141}]})",
+                "/objects/0/class", "given twice"},
         BadPlan{"UnknownObjectMember", "{" SCENE R"("objects": [)" GOOD R"(, {"class": 7900141, "dims": [1, 2, 3]}]})",
                 "/objects/1/dims", "unknown member"},
         BadPlan{"DimNotAnArray", "{" SCENE R"("objects": [)" GOOD R"(, {"class": 7900141, "dim": "630"}]})",
@@ -431,6 +436,17 @@ TEST_F(PlanLoadTest, SceneToJsonWritesTheEvaluatedPlan) {
     const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(text);
     EXPECT_EQ(ordered.at("objects")[0].begin().key(), "guid");
     EXPECT_EQ(ordered.at("objects")[0].at("strings").begin().key(), "2000");
+}
+
+// Numbers are typed as the strict reader types them, also where the fast reader would not: "-0" is the integer 0 and
+// an integer beyond 64 bits a number (the plan loads).
+TEST_F(PlanLoadTest, NumbersAreTypedAsTheStrictReaderTypesThem) {
+    Load(R"({"objects": [{"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141, "longs": {"10520": -0},
+                          "tables": {"T": [[5, 1.5, -9223372036854775809, 18446744073709551615]]}}]})");
+    const json o = json::parse(Host().SceneToJson()).at("objects")[0];
+    EXPECT_EQ(o.at("longs").at("10520"), 0);
+    EXPECT_EQ(o.at("tables").at("T"),
+              json::array({json::array({"5", "1.5", "-9223372036854775808", "18446744073709551615"})}));
 }
 
 // A result of several megabytes comes in pieces that make up the same text; a sink that refuses a piece stops it.

@@ -1,0 +1,186 @@
+#include "standin/FastJson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace atrivo::detail {
+
+namespace {
+
+using simdjson::dom::element;
+using simdjson::dom::element_type;
+
+// Whether a parsed value reads as the strict reader reads it: nesting within its limit, no member name given twice
+// (the strict reader refuses both), no negative zero (the strict reader reads "-0" as an integer).
+class Vetting {
+public:
+    bool Accepts(element e, std::size_t depth) {
+        switch (e.type()) {
+            case element_type::ARRAY:
+                if (depth + 1 >= kMaxJsonDepth) return false;
+                for (element child : simdjson::dom::array(e)) {
+                    if (!Accepts(child, depth + 1)) return false;
+                }
+                return true;
+            case element_type::OBJECT: {
+                if (depth + 1 >= kMaxJsonDepth) return false;
+                const simdjson::dom::object object(e);
+                if (!DistinctNames(object)) return false;
+                for (const simdjson::dom::key_value_pair member : object) {
+                    if (!Accepts(member.value, depth + 1)) return false;
+                }
+                return true;
+            }
+            case element_type::DOUBLE: {
+                const double d = double(e);
+                return !(d == 0.0 && std::signbit(d));
+            }
+            default:
+                return true;
+        }
+    }
+
+private:
+    bool DistinctNames(const simdjson::dom::object& object) {
+        m_names.clear();
+        for (const simdjson::dom::key_value_pair member : object) m_names.push_back(member.key);
+        if (m_names.size() < 2) return true;
+        std::sort(m_names.begin(), m_names.end());
+        return std::adjacent_find(m_names.begin(), m_names.end()) == m_names.end();
+    }
+
+    std::vector<std::string_view> m_names;
+};
+
+std::string Describe(const JsonView& j) {
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "a boolean";
+    if (j.is_string()) return "a text";
+    if (j.is_array()) return "an array";
+    if (j.is_object()) return "an object";
+    if (j.is_number_float()) return "a number";
+    return "an integer";
+}
+
+[[noreturn]] void Expected(const JsonView& j, const std::string& place, const std::string& what) {
+    Fail(place, "expected " + what + ", found " + Describe(j));
+}
+
+}  // namespace
+
+bool FastJsonReader::Parse(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return false;
+    if (m_parser.parse(text).get(m_root) != simdjson::SUCCESS) return false;
+    Vetting vetting;
+    return vetting.Accepts(m_root, 0);
+}
+
+std::size_t JsonView::size() const {
+    switch (Type()) {
+        case element_type::ARRAY: return simdjson::dom::array(m_e).size();
+        case element_type::OBJECT: return simdjson::dom::object(m_e).size();
+        case element_type::NULL_VALUE: return 0;
+        default: return 1;
+    }
+}
+
+JsonView::Found JsonView::find(std::string_view name) const {
+    if (!is_object()) return Found();
+    element member;
+    if (simdjson::dom::object(m_e).at_key(name).get(member) != simdjson::SUCCESS) return Found();
+    return Found(member);
+}
+
+std::vector<JsonView::Item> JsonView::items() const {
+    std::vector<Item> out;
+    if (!is_object()) return out;
+    const simdjson::dom::object object(m_e);
+    out.reserve(object.size());
+    bool ordered = true;
+    for (const simdjson::dom::key_value_pair member : object) {
+        if (!out.empty() && !(std::string_view(out.back().key()) < member.key)) ordered = false;
+        out.emplace_back(member.key, member.value);
+    }
+    if (!ordered) {
+        std::sort(out.begin(), out.end(), [](const Item& a, const Item& b) { return a.key() < b.key(); });
+    }
+    return out;
+}
+
+Json ToStrictDocument(const JsonView& v) {
+    if (v.is_null()) return nullptr;
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>();
+    if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (v.is_number_float()) return v.get<double>();
+    if (v.is_array()) {
+        Json out = Json::array();
+        for (const JsonView element : Elements(v)) out.push_back(ToStrictDocument(element));
+        return out;
+    }
+    Json out = Json::object();
+    for (const JsonView::Item& item : v.items()) out.emplace(item.key(), ToStrictDocument(item.value()));
+    return out;
+}
+
+void ExpectObject(const JsonView& j, const std::string& place) {
+    if (!j.is_object()) Expected(j, place, "an object");
+}
+
+void ExpectArray(const JsonView& j, const std::string& place) {
+    if (!j.is_array()) Expected(j, place, "an array");
+}
+
+JsonView RequiredMember(const JsonView& j, const std::string& place, const char* name) {
+    const auto found = j.find(name);
+    if (found == j.end()) Fail(place, std::string("missing member \"") + name + "\"");
+    return *found;
+}
+
+std::string ExpectString(const JsonView& j, const std::string& place) {
+    if (!j.is_string()) Expected(j, place, "a text");
+    return j.get<std::string>();
+}
+
+double ExpectNumber(const JsonView& j, const std::string& place) {
+    if (!j.is_number()) Expected(j, place, "a number");
+    return j.get<double>();
+}
+
+bool IsHostLong(const JsonView& j) {
+    constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<QvLong>::min());
+    constexpr auto hi = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max());
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    return j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
+}
+
+QvLong ExpectLong(const JsonView& j, const std::string& place) {
+    if (!IsHostLong(j)) Expected(j, place, "an integer from -2147483648 to 2147483647");
+    return static_cast<QvLong>(j.get<std::int64_t>());
+}
+
+TaggedValue ExpectScalar(const JsonView& j, const std::string& place) {
+    if (j.is_string()) return j.get<std::string>();
+    if (!j.is_number()) Expected(j, place, "a text or a number");
+    if (j.is_number_integer()) {
+        const double d = j.get<double>();
+        if (d >= std::numeric_limits<QvLong>::min() && d <= std::numeric_limits<QvLong>::max()) {
+            return static_cast<QvLong>(j.get<std::int64_t>());
+        }
+        return d;
+    }
+    return j.get<double>();
+}
+
+std::string ExpectCellText(const JsonView& j, const std::string& place) {
+    if (j.is_string()) return j.get<std::string>();
+    if (!j.is_number()) Expected(j, place, "a text or a number");
+    if (j.is_number_unsigned()) return std::to_string(j.get<std::uint64_t>());
+    if (j.is_number_integer()) return std::to_string(j.get<std::int64_t>());
+    return ShortestDecimal(j.get<double>());
+}
+
+}  // namespace atrivo::detail
