@@ -71,6 +71,18 @@ public:
         m_afterKey = true;
         return *this;
     }
+    // A member name of the format, written as it stands (plain ASCII).
+    template <std::size_t N>
+    ResultWriter& Key(const char (&name)[N]) {
+        PlainKey(std::string_view(name, N - 1));
+        return *this;
+    }
+    // A property id as a member name.
+    ResultWriter& Key(QvLong id) {
+        char digits[16];
+        PlainKey(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + 16, id).ptr - digits)));
+        return *this;
+    }
 
     void Value(std::string_view text) {
         Prefix();
@@ -134,10 +146,27 @@ private:
 
     // Room for n more bytes after the text written so far; the string grows at least twofold.
     char* Room(std::size_t n) {
-        if (m_out.size() - m_size < n) [[unlikely]] {
-            m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096));
-        }
+        if (m_out.size() - m_size < n) [[unlikely]] Grow(n);
         return m_out.data() + m_size;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) { m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096)); }
+
+    // Writes count spaces at p, which has room for count rounded up to a block of kSpaces.
+    static void Spaces(char* p, std::size_t count) {
+        static constexpr char kSpaces[] = "                                ";
+        for (std::size_t done = 0; done < count; done += kSpaceBlock) std::memcpy(p + done, kSpaces, kSpaceBlock);
+    }
+    static constexpr std::size_t kSpaceBlock = 32;
+
+    // A member name known to need no escaping (the format's own names, property ids).
+    void PlainKey(std::string_view key) {
+        Prefix();
+        char* at = Room(key.size() + 4);
+        at[0] = '"';
+        std::memcpy(at + 1, key.data(), key.size());
+        std::memcpy(at + 1 + key.size(), "\": ", 3);
+        m_size += key.size() + 4;
+        m_afterKey = true;
     }
     void Put(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
@@ -157,11 +186,11 @@ private:
         }
         if (m_open.empty()) return;
         const std::size_t indent = 2 * m_open.size();
-        char* at = Room(indent + 2);
+        char* at = Room(indent + 2 + kSpaceBlock);
         char* p = at;
         if (m_open.back()) *p++ = ',';
         *p++ = '\n';
-        std::memset(p, ' ', indent);
+        Spaces(p, indent);
         m_size += static_cast<std::size_t>(p - at) + indent;
         m_open.back() = 1;
     }
@@ -175,9 +204,9 @@ private:
         m_open.pop_back();
         if (hasItems) {
             const std::size_t indent = 2 * m_open.size();
-            char* at = Room(indent + 1);
+            char* at = Room(indent + 1 + kSpaceBlock);
             *at = '\n';
-            std::memset(at + 1, ' ', indent);
+            Spaces(at + 1, indent);
             m_size += indent + 1;
         }
         Put(bracket);
@@ -230,11 +259,7 @@ private:
 template <typename T>
 void ById(ResultWriter& w, const detail::FlatMap<QvLong, T>& values) {
     w.BeginObject();
-    char buf[16];
-    for (const auto& [id, v] : values) {
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, id);
-        w.Key(std::string_view(buf, static_cast<std::size_t>(end - buf))).Value(v);
-    }
+    for (const auto& [id, v] : values) w.Key(id).Value(v);
     w.EndObject();
 }
 
@@ -256,7 +281,7 @@ void NamedTables(ResultWriter& w, CPO_QV* obj) {
 void NumberedTables(ResultWriter& w, CPO_QV* obj) {
     w.BeginObject();
     for (const auto& [id, table] : obj->GetTableContainerNumbered()->Tables()) {
-        w.Key(std::to_string(id));
+        w.Key(static_cast<QvLong>(id));
         Rows(w, *table);
     }
     w.EndObject();
