@@ -103,6 +103,15 @@ public:
             return;
         }
         char* at = Room(kNumberRoom);
+        // A whole number of at most 15 digits (other than zero) the library spells as its digits and ".0": its
+        // shortest digits are those of the integer, which it prints without an exponent below 10^15.
+        if (number == std::trunc(number) && std::fabs(number) < 1e15 && number != 0.0) {
+            char* end = std::to_chars(at, at + kNumberRoom, static_cast<std::int64_t>(number)).ptr;
+            end[0] = '.';
+            end[1] = '0';
+            m_size += static_cast<std::size_t>(end + 2 - at);
+            return;
+        }
         m_size += static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + kNumberRoom, number) - at);
     }
     void Value(const detail::TaggedValue& value) {

@@ -484,6 +484,11 @@ TEST_F(PlanLoadTest, ResultTextIsTheLibrarysIndentedFormForAwkwardTextsAndNumber
     obj->AddString(7, "broken \xc3 utf-8 \xff");
     obj->AddDouble(8, std::numeric_limits<double>::quiet_NaN());
     obj->AddDouble(9, -123456789.125);
+    // Whole numbers about the 15 digits up to which the library spells them without an exponent.
+    const double wholes[] = {1.0, -7.0, 1260.0, 1e14, 999999999999999.0, -999999999999999.0, 1e15, 4503599627370497.0,
+                             1e22, -1e300, 0.5e-320};
+    QvLong id = 100;
+    for (const double whole : wholes) obj->AddDouble(id++, whole);
     obj->AddLong(-2147483647 - 1, -2147483647 - 1);
     obj->F_SS("key \"quoted\"", "\x1b[31m");
     const std::string text = Host().SceneToJson();
