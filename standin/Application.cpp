@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "standin/HeapPages.h"
 #include "standin/HostKinds.h"
 #include "standin/Internal.h"
 #include "standin/KeyIndex.h"
@@ -155,6 +156,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
         TraceReport("CQvMc::Link", "refused: GUID " + guid + " is already in use");
         return false;
     }
+    MarkGrownHeap();
     CPO_QV_Data& d = Data(obj);
     d.parent = parent;
     NewParentForBindings(d);
@@ -365,7 +367,8 @@ namespace {
 void CollectWithKey(CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
     if (depthLeft <= 0) return;
     for (CPO_QV* child : Data(obj).children) {
-        if (child->IfIsKey(key)) out.push_back(child);
+        const std::vector<QvLong>& keys = Data(child).keys;
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) out.push_back(child);
         CollectWithKey(child, key, depthLeft - 1, out);
     }
 }

@@ -132,6 +132,9 @@ struct Catalogue {
     mutable std::unordered_map<std::string, const std::vector<SwitchRow>*> switchConstantsAsAsked;
     // Range tables by the program and suffix they were asked for (see RangeTableAsAsked), null: no such table.
     mutable std::unordered_map<std::string, const std::vector<RangeRow>*> rangeTablesAsAsked;
+    // Property ids of option numbers per program as found for objects bound to no model, kept as they are asked
+    // for (the program alone decides them then).
+    mutable std::unordered_map<std::string, std::unordered_map<QvLong, QvLong>> optionIdsWithoutModel;
 };
 
 // Loaded catalogues by lower-case manufacturer name.

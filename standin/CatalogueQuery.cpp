@@ -193,8 +193,26 @@ QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
     const CatalogueBinding& binding = BindingOf(obj);
     const ModelDef* model = binding.modelDef;
-    if (!model) return FindOptionPropertyId(binding, option);
-    const auto [it, added] = model->optionIds.try_emplace(option, 0);
+    if (!binding.catalogue) return 0;
+    // The ids an object without a model finds depend on its catalogue and program alone; the last program's list
+    // is kept, as the objects asking in a row mostly share it.
+    static const Catalogue* lastCatalogue = nullptr;
+    static std::uint64_t lastEpoch = 0;
+    static std::string lastProgram;
+    static std::unordered_map<QvLong, QvLong>* lastIds = nullptr;
+    std::unordered_map<QvLong, QvLong>* ids = nullptr;
+    if (model) {
+        ids = &model->optionIds;
+    } else {
+        if (lastCatalogue != binding.catalogue || lastEpoch != BindingEpoch() || lastProgram != binding.program) {
+            lastIds = &binding.catalogue->optionIdsWithoutModel[binding.program];
+            lastCatalogue = binding.catalogue;
+            lastEpoch = BindingEpoch();
+            lastProgram = binding.program;
+        }
+        ids = lastIds;
+    }
+    const auto [it, added] = ids->try_emplace(option, 0);
     if (added) it->second = FindOptionPropertyId(binding, option);
     return it->second;
 }

@@ -44,8 +44,19 @@ public:
 
     V& operator[](const K& key) {
         auto it = lower_bound(key);
-        if (it == m_items.end() || it->first != key) it = m_items.insert(it, value_type(key, V()));
+        if (it == m_items.end() || it->first != key) it = insert(it, key, V());
         return it->second;
+    }
+    // Inserts a value for a key the map does not hold at its lower bound (as lower_bound returned it).
+    template <class Value>
+    iterator insert(iterator at, const K& key, Value&& value) {
+        if (m_items.capacity() == 0) {
+            // Room for a few values at the first one, rather than a new block at each doubling.
+            const auto offset = at - m_items.begin();
+            m_items.reserve(kFirstRoom);
+            at = m_items.begin() + offset;
+        }
+        return m_items.insert(at, value_type(key, std::forward<Value>(value)));
     }
     std::size_t erase(const K& key) {
         const auto it = find(key);
@@ -53,8 +64,10 @@ public:
         m_items.erase(it);
         return 1;
     }
+    void erase(iterator it) { m_items.erase(it); }
 
 private:
+    static constexpr std::size_t kFirstRoom = 8;
     std::vector<value_type> m_items;
 };
 

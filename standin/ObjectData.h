@@ -144,7 +144,7 @@ struct CPO_QV_Data {
     atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
 
     // Features and the plan's override of the catalogue assembly record.
-    std::map<std::string, atrivo::detail::TaggedValue> features;
+    atrivo::detail::FlatMap<std::string, atrivo::detail::TaggedValue> features;  // in key order
     std::map<std::string, atrivo::detail::TaggedValue> assemblyOverride;
     CQvFeatureManagement featureManager;
 
@@ -212,6 +212,9 @@ struct CPO_QV_Data {
     std::uint64_t walkEnd = 0;
     // The object's entry in the key search's walk list (KeyIndex.cpp), kNoWalkListEntry when it has none.
     std::size_t keyWalkEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
+    // is not in it.
+    std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
 };
 
 struct CQvMc_Data {

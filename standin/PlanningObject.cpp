@@ -110,6 +110,8 @@ std::string CPO_QV::GetLOName() const { return m_pData->loName; }
 
 void CPO_QV::AddKey(QvLong key) {
     if (IfIsKey(key)) return;
+    // Objects carry a handful of keys: room for them at the first one, rather than a new block at each doubling.
+    if (m_pData->keys.empty()) m_pData->keys.reserve(8);
     m_pData->keys.push_back(key);
     KeyAdded(this, key);
 }
@@ -226,7 +228,8 @@ StringIdsHeld g_stringIdsHeld;
 // Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
 // resolve the object again, and every object when it has children (they inherit the string).
 void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
-    const auto it = store.find(id);
+    const auto at = store.lower_bound(id);
+    const auto it = at != store.end() && at->first == id ? at : store.end();
     if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
         if (d.children.empty()) {
             // Only this object resolves again; the generated lines read its maker and program too.
@@ -237,12 +240,12 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
         }
     }
     if (!v) {
-        store.erase(id);
+        if (it != store.end()) store.erase(it);
     } else if (it != store.end()) {
         it->second = *v;
     } else {
         g_stringIdsHeld.Note(id);
-        store[id] = *v;
+        store.insert(at, id, *v);
     }
 }
 

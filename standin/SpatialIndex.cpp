@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "standin/Internal.h"
 
@@ -42,7 +41,9 @@ struct Index {
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
     std::vector<CPO_QV*> found;  // the last probe's candidates
-    std::unordered_set<CPO_QV*> moved;
+    // Objects whose contact boxes may have changed since the last probe, each once (its place is kept with the
+    // object); an object destroyed meanwhile leaves a null.
+    std::vector<CPO_QV*> moved;
 
     // The numbering of the scene walk in force; renumbered before a look-up after the tree was reordered or a gap
     // between two labels ran out. A leaf that joins takes a label between its neighbours in the walk at once.
@@ -167,6 +168,8 @@ bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
 void TakeMoved(Index& index) {
     if (index.moved.empty()) return;
     for (CPO_QV* obj : index.moved) {
+        if (obj == nullptr) continue;
+        Data(obj).spatialMovedEntry = kNoWalkListEntry;
         QvPoint3 lo, hi;
         const bool boxed = WorldBox(obj, lo, hi);
         // Most objects are marked because their polygons were laid again where they were: their cells stay.
@@ -175,8 +178,7 @@ void TakeMoved(Index& index) {
         Remove(index, obj);
         if (boxed) Insert(index, obj, lo, hi);
     }
-    // A fresh set rather than clear(): clearing walks every bucket, and a plan's load leaves thousands of them.
-    index.moved = {};
+    index.moved.clear();
 }
 
 void Number(Index& index, const CPO_QV* obj) {
@@ -224,11 +226,21 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
 
 }  // namespace
 
-void SpatialMarkMoved(CPO_QV* obj) { TheIndex().moved.insert(obj); }
+void SpatialMarkMoved(CPO_QV* obj) {
+    CPO_QV_Data& d = Data(obj);
+    if (d.spatialMovedEntry != kNoWalkListEntry) return;
+    std::vector<CPO_QV*>& moved = TheIndex().moved;
+    d.spatialMovedEntry = moved.size();
+    moved.push_back(obj);
+}
 
 void SpatialForget(const CPO_QV* obj) {
     Index& index = TheIndex();
-    index.moved.erase(const_cast<CPO_QV*>(obj));
+    std::size_t& at = Data(obj).spatialMovedEntry;
+    if (at != kNoWalkListEntry) {
+        index.moved[at] = nullptr;
+        at = kNoWalkListEntry;
+    }
     Remove(index, obj);
 }
 

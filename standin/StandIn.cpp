@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/HeapPages.h"
 #include "standin/InputFile.h"
 #include "standin/Internal.h"
 #include "standin/JsonCheck.h"
@@ -14,7 +15,10 @@
 
 namespace atrivo::detail {
 
-HostState::HostState() : app(std::make_unique<CQvMc>()) {}
+HostState::HostState() {
+    PrepareHeapForScenes();
+    app = std::make_unique<CQvMc>();
+}
 
 HostState& State() {
     static auto* state = new HostState();  // lives as long as the process: objects may outlive static teardown

@@ -126,6 +126,22 @@ TEST_F(CatalogueTest, OptionKeysDependOnProgramAndTheModelsOptionList) {
     EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 504), 0);
 }
 
+// Objects bound to no model take the option keys of their own program, whatever was asked before them.
+TEST_F(CatalogueTest, OptionKeysWithoutAModelFollowEachObjectsProgram) {
+    CPO_QV* other = PlaceBox({});
+    other->AddString(10499, "ZELVARO");
+    other->AddString(10500, "OTHER");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 504), 7950504);
+        EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(other, 504), 0) << "OTHER has no options";
+    }
+    other->AddString(10500, "TARVO");
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(other, 506), 7950506);
+    obj->AddString(10500, "OTHER");
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(obj, 504), 0);
+    EXPECT_EQ(ClTools::GetAusfKey_With_DaModellNr(other, 504), 7950504);
+}
+
 TEST_F(CatalogueTest, EnvironmentBlockSetsVersionAndModes) {
     EXPECT_EQ(CQvInfoCenter::KantoKantoDVersionGetAtrivoVersion(0), "7.4.1");
     EXPECT_EQ(GetQvInfoCenter()->KantoKantoDVersionGetAtrivoVersion(), "7.4.1");

@@ -299,6 +299,24 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
     EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
 }
 
+// Bodies that moved since the last probe are found where they are now, also when one that moved with them was
+// deleted before the probe, and again when one moves after a probe took its move.
+TEST_F(ContactsTest, MovesBeforeAProbeCountPastADeletedBodyAndAgainAfterTheProbe) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* doomed = Body({300, 400, 500}, {90000, 0, 0});
+    CPO_QV* neighbour = Body({300, 400, 500}, {90000, 0, 0});
+    ASSERT_TRUE(ProbeRightFace(element).empty());
+
+    doomed->SetPos(800, 0, 0);
+    neighbour->SetPos(800, 0, 0);
+    Host().DeleteObject(doomed);
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{neighbour->GetGUID()});
+    neighbour->SetPos(90000, 0, 0);
+    EXPECT_TRUE(ProbeRightFace(element).empty());
+    neighbour->SetPos(800, 0, 0);
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{neighbour->GetGUID()});
+}
+
 // A body measured by one probe is measured where it is now by the next: after its parent moved along the face,
 // after its polygon was laid again in the same place, after both, and after the parent turned.
 TEST_F(ContactsTest, ExtentsFollowTheParentsMovesBetweenProbesAndPolygonsLaidAgain) {

@@ -1,0 +1,50 @@
+#include "standin/HeapPages.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace atrivo::detail {
+
+namespace {
+
+constexpr std::uintptr_t kPage = 4096;
+// The heap grows by at least this much at a time, so that the kernel can back the new part with huge pages.
+constexpr int kGrowthStep = 64 << 20;
+// Blocks up to this size stay on the heap (the C library's own limit); above the default limit, each result piece
+// or plan text would otherwise be mapped and unmapped afresh, as a fixed growth step stops the limit adapting.
+constexpr int kMappedAbove = 32 << 20;
+
+// Memory freed at the top of the heap (a scene deleted before the next plan loads) is kept up to this much rather
+// than given back, so that the next scene is built on pages already there.
+constexpr int kKeptWhenFreed = 1 << 30;
+
+std::uintptr_t g_lastTop = 0;  // the heap's end at the last look (0: not prepared)
+
+std::uintptr_t HeapTop() { return reinterpret_cast<std::uintptr_t>(sbrk(0)); }
+
+}  // namespace
+
+void PrepareHeapForScenes() {
+    if (g_lastTop != 0) return;
+    mallopt(M_TOP_PAD, kGrowthStep);
+    mallopt(M_MMAP_THRESHOLD, kMappedAbove);
+    mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
+    g_lastTop = HeapTop();
+}
+
+void MarkGrownHeap() {
+    if (g_lastTop == 0) return;
+    const std::uintptr_t top = HeapTop();
+    if (top == g_lastTop) return;
+    if (top > g_lastTop) {
+        // Advice only: where the kernel refuses it (huge pages switched off), the heap keeps its small pages.
+        const std::uintptr_t from = g_lastTop & ~(kPage - 1);
+        madvise(reinterpret_cast<void*>(from), top - from, MADV_HUGEPAGE);
+    }
+    g_lastTop = top;
+}
+
+}  // namespace atrivo::detail
