@@ -205,7 +205,9 @@ TEST_F(TreeTest, LeavesJoiningTheSceneKeepTheWalkNumberingOfTheOthers) {
     EXPECT_EQ(Found(list), walk);
     for (std::size_t i = 0; i < walk.size(); ++i) {
         EXPECT_EQ(stampOf(walk[i]), stamp) << "entry " << i << " was numbered again";
-        if (i > 0) EXPECT_LT(posOf(walk[i - 1]), posOf(walk[i])) << "entry " << i;
+        if (i > 0) {
+            EXPECT_LT(posOf(walk[i - 1]), posOf(walk[i])) << "entry " << i;
+        }
     }
     EXPECT_LT(posOf(atTheRoot), posOf(Host().GeneratedPartsContainer()));
 }
