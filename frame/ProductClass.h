@@ -4,6 +4,7 @@
 // creates no child and reads no catalogue data.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -57,12 +58,37 @@ inline constexpr ProductClassInfo kProductClassInfos[] = {
 };
 inline constexpr std::size_t kProductClassCount = std::size(kProductClassInfos);
 
+namespace zelvaro_class_detail {
+
+constexpr bool AlleIdsImBereich() {
+    for (const ProductClassInfo& info : kProductClassInfos) {
+        if (info.classId < kFirstProductClassId || info.classId > kLastProductClassId) return false;
+    }
+    return true;
+}
+static_assert(AlleIdsImBereich(), "a product class's id lies outside the maker's range");
+
+// For each id of the maker's range, the first row of the class list bound to it; kProductClassCount for none.
+// Every contact a neighbour probe finds asks for its class's row: a look-up instead of a walk of the list.
+constexpr std::array<std::uint16_t, kProductClassIdCount> ZeilenNachId() {
+    std::array<std::uint16_t, kProductClassIdCount> zeilen{};
+    zeilen.fill(static_cast<std::uint16_t>(kProductClassCount));
+    for (std::size_t row = kProductClassCount; row-- > 0;) {
+        zeilen[static_cast<std::size_t>(kProductClassInfos[row].classId - kFirstProductClassId)] =
+            static_cast<std::uint16_t>(row);
+    }
+    return zeilen;
+}
+inline constexpr std::array<std::uint16_t, kProductClassIdCount> kZeileNachId = ZeilenNachId();
+
+}  // namespace zelvaro_class_detail
+
 // The row of the class id; null when no class is bound to it.
 constexpr const ProductClassInfo* FindProductClassInfo(QvLong classId) {
-    for (const ProductClassInfo& info : kProductClassInfos) {
-        if (info.classId == classId) return &info;
-    }
-    return nullptr;
+    if (classId < kFirstProductClassId || classId > kLastProductClassId) return nullptr;
+    const std::uint16_t row =
+        zelvaro_class_detail::kZeileNachId[static_cast<std::size_t>(classId - kFirstProductClassId)];
+    return row < kProductClassCount ? &kProductClassInfos[row] : nullptr;
 }
 
 // Initial values a constructor writes, in the order they are written: B (host string 21210 = "B"),

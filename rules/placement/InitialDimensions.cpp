@@ -84,9 +84,10 @@ void ZelvaroUtil::SetDefaultInitValues(CPO_QV* object) {
     if (IsCombinationMaster(ClTools::SearchHighestPo(object, 1, 0, 0, false))) return;
     const std::string manufacturer = ManufacturerOf(object);
     const std::string program = ProgramOf(object);
+    CQvInfoCenter* info = GetQvInfoCenter();
     QvLong programSwitches[kAxisCount] = {};
     for (int i = 0; i < kAxisCount; ++i) {
-        programSwitches[i] = GetQvInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, Axes()[i].setting, 0, 1);
+        programSwitches[i] = info->ProgInfoGetInfoValue(manufacturer, program, Axes()[i].setting, 0, 1);
     }
     for (int i = 0; i < kAxisCount; ++i) ApplyInitialAxis(*object, Axes()[i], programSwitches[i]);
 }

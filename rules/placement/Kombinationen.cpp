@@ -13,6 +13,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/Kombinationen.h"
 
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::ManufacturerOf;
@@ -150,19 +151,38 @@ void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
     PlanningGroups().Flag(management, object->GetGUID());
 }
 
-void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {
-    if (!VzRestoreSwitchedOn(object)) return;
+namespace {
+
+// The world height saved, unless the object says not to or stands in a combination.
+void VzSichern(CPO_QV* object) {
     if (object->GetStringLocal(HOST_ID_NO_WORLD_Z_SAVE, "").empty() && !IsCombinationMaster(object->GetPOFromLO())) {
         object->AddDouble(PID_PRESET_WORLD_Z, object->GetP1w().z, true);
     }
 }
 
-void ZelvaroUtil::VzRestoreInformation(CPO_QV* object) {
-    if (!VzRestoreSwitchedOn(object)) return;
+// In a combination, the saved world height less the combination's initial height.
+void VzWiederherstellen(CPO_QV* object) {
     const CPO_QV* combination = object->GetPOFromLO();
     if (!IsCombinationMaster(combination)) return;
     const double initial = CombinationHeight(object, combination, FN_ZELVARO_INITHOEHE_VZ_D);
     const double saved = object->GetDoubleGlobal(PID_PRESET_WORLD_Z, -1.0, 0);
     if (saved < 0.0) return;
     object->SetPosZ(saved - initial);
+}
+
+}  // namespace
+
+void ZelvaroUtil::SetVzRestoreInformation(CPO_QV* object) {
+    if (VzRestoreSwitchedOn(object)) VzSichern(object);
+}
+
+void ZelvaroUtil::VzRestoreInformation(CPO_QV* object) {
+    if (VzRestoreSwitchedOn(object)) VzWiederherstellen(object);
+}
+
+// Saving the height writes no program setting: the switch reads the same for both.
+void zelvaro_rules::VzSichernUndWiederherstellen(CPO_QV* object) {
+    if (!VzRestoreSwitchedOn(object)) return;
+    VzSichern(object);
+    VzWiederherstellen(object);
 }

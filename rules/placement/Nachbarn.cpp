@@ -3,6 +3,7 @@
 // predicates on those tables. A pipeline refreshes the faces it needs with a mask; the refresh mark on the element
 // keeps a face from being probed twice in one evaluation. None of these rules is traced.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "frame/ProductClass.h"
@@ -30,7 +31,12 @@ constexpr double kVorzugDeckblattBlendenkorpus = 28.0;
 // All neighbour and side-panel tables but the front and back ones.
 constexpr QvLong kMaskeAlleSeitenUndBlenden = 0x3CF;
 
-using Ecke = QvPoint3 (CPO_QV::*)() const;
+// The corners of an element's box, P1 to P8, by index.
+enum Ecke : std::uint8_t { P1, P2, P3, P4, P5, P6, P7, P8 };
+constexpr std::array<QvPoint3 (CPO_QV::*)() const, 8> kEckenLesen = {
+    &CPO_QV::GetP1, &CPO_QV::GetP2, &CPO_QV::GetP3, &CPO_QV::GetP4,
+    &CPO_QV::GetP5, &CPO_QV::GetP6, &CPO_QV::GetP7, &CPO_QV::GetP8,
+};
 
 // A face: its corners A, B (end of the first edge) and C (end of the second edge) in the element's own frame,
 // and the axis (0 X, 1 Y, 2 Z) and sign of its outward direction.
@@ -44,12 +50,12 @@ struct FlaechenGeometrie {
 
 // In the order of ZelvaroUtil::Flaeche.
 constexpr std::array<FlaechenGeometrie, 6> kFlaechen = {{
-    {&CPO_QV::GetP1, &CPO_QV::GetP5, &CPO_QV::GetP4, 0, -1.0},  // left: height, then depth
-    {&CPO_QV::GetP2, &CPO_QV::GetP3, &CPO_QV::GetP6, 0, 1.0},   // right: depth, then height
-    {&CPO_QV::GetP5, &CPO_QV::GetP6, &CPO_QV::GetP8, 2, 1.0},   // top: width, then depth
-    {&CPO_QV::GetP1, &CPO_QV::GetP4, &CPO_QV::GetP2, 2, -1.0},  // bottom: depth, then width
-    {&CPO_QV::GetP1, &CPO_QV::GetP2, &CPO_QV::GetP5, 1, -1.0},  // front: width, then height
-    {&CPO_QV::GetP4, &CPO_QV::GetP8, &CPO_QV::GetP3, 1, 1.0},   // back: height, then width
+    {P1, P5, P4, 0, -1.0},  // left: height, then depth
+    {P2, P3, P6, 0, 1.0},   // right: depth, then height
+    {P5, P6, P8, 2, 1.0},   // top: width, then depth
+    {P1, P4, P2, 2, -1.0},  // bottom: depth, then width
+    {P1, P2, P5, 1, -1.0},  // front: width, then height
+    {P4, P8, P3, 1, 1.0},   // back: height, then width
 }};
 
 // One table of the refresh: its mask bit, name, face, probe distance outside the face and refresh mark.
@@ -99,14 +105,38 @@ void OhneBauteile(CQxStringDataTable* table) {
     }
 }
 
-// Refreshes one face unless it was refreshed in this evaluation; marks it in either case.
-void AktualisiereTabelle(ZelvaroUtil& util, CPO_QV* object, const NachbarTabelle& tabelle) {
-    if (object->ExistsLongLocal(tabelle.marke)) return;
-    CQxStringDataTable* table = TableOf(object, *tabelle.name);
-    if (table != nullptr) {
-        util.SchreibeFlaechenkontakte(object, tabelle.flaeche, tabelle.abstand, kKontaktTypKorpus, table);
+// The corners of an element, each read from the host at its first use. A refresh of several faces reads a corner
+// once: probing a face and writing its table leave the element where it is.
+class Ecken {
+public:
+    explicit Ecken(const CPO_QV& element) : m_element(element) {}
+
+    QvPoint3 operator()(Ecke ecke) {
+        const auto bit = static_cast<std::uint8_t>(1U << ecke);
+        if ((m_gelesen & bit) == 0) {
+            m_punkte[ecke] = (m_element.*kEckenLesen[ecke])();
+            m_gelesen = static_cast<std::uint8_t>(m_gelesen | bit);
+        }
+        return m_punkte[ecke];
     }
-    object->AddLongTemp(tabelle.marke, 1);
+
+private:
+    const CPO_QV& m_element;
+    std::array<QvPoint3, 8> m_punkte{};
+    std::uint8_t m_gelesen = 0;
+};
+
+// Probes one face of the element and writes the elements touching it into the table.
+void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Flaeche face, double distance,
+                      QvLong contactType, CQxStringDataTable* table) {
+    const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
+    const QvPoint3 a = NachAussen(ecken(flaeche.a), flaeche, distance);
+    const QvPoint3 b = NachAussen(ecken(flaeche.b), flaeche, distance);
+    const QvPoint3 c = NachAussen(ecken(flaeche.c), flaeche, distance);
+    mc.TouchInfoSetFilter(contactType, 0);
+    mc.TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, "");
+    mc.TouchInfoGetRectangleContactdataToTable(table);
+    OhneBauteile(table);
 }
 
 }  // namespace
@@ -114,21 +144,31 @@ void AktualisiereTabelle(ZelvaroUtil& util, CPO_QV* object, const NachbarTabelle
 void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double distance, QvLong contactType,
                                           CQxStringDataTable* table) {
     if (element == nullptr || table == nullptr) return;
-    const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
-    const QvPoint3 a = NachAussen((element->*flaeche.a)(), flaeche, distance);
-    const QvPoint3 b = NachAussen((element->*flaeche.b)(), flaeche, distance);
-    const QvPoint3 c = NachAussen((element->*flaeche.c)(), flaeche, distance);
-    CQvMc* mc = GetQvMc();
-    mc->TouchInfoSetFilter(contactType, 0);
-    mc->TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, "");
-    mc->TouchInfoGetRectangleContactdataToTable(table);
-    OhneBauteile(table);
+    Ecken ecken(*element);
+    Flaechenkontakte(*GetQvMc(), element, ecken, face, distance, contactType, table);
 }
 
+// Refreshes each face of the mask unless it was refreshed in this evaluation, and marks it in either case. The
+// host's application, the element's table container (kept by the element for its life) and its corners are read
+// once for all faces.
 void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
     if (object == nullptr || mask == 0) return;
+    CQvMc* mc = nullptr;
+    CTableContainerString* tabellen = nullptr;
+    bool tabellenGelesen = false;
+    Ecken ecken(*object);
     for (const NachbarTabelle& tabelle : kTabellen) {
-        if ((mask & tabelle.bit) != 0) AktualisiereTabelle(*this, object, tabelle);
+        if ((mask & tabelle.bit) == 0 || object->ExistsLongLocal(tabelle.marke)) continue;
+        if (!tabellenGelesen) {
+            tabellen = object->GetTableContainer();
+            tabellenGelesen = true;
+        }
+        CQxStringDataTable* table = tabellen != nullptr ? tabellen->GetTablePointer(*tabelle.name) : nullptr;
+        if (table != nullptr) {
+            if (mc == nullptr) mc = GetQvMc();
+            Flaechenkontakte(*mc, object, ecken, tabelle.flaeche, tabelle.abstand, kKontaktTypKorpus, table);
+        }
+        object->AddLongTemp(tabelle.marke, 1);
     }
 }
 

@@ -7,9 +7,11 @@
 #include "host/QvMcDLL.h"
 
 void ZelvaroUtil::SaveCurrentWorldPosition(CPO_QV* object) {
-    object->AddDouble(PID_SAVED_WORLD_X, object->GetP1w().x, true);
-    object->AddDouble(PID_SAVED_WORLD_Y, object->GetP1w().y, true);
-    object->AddDouble(PID_SAVED_WORLD_Z, object->GetP1w().z, true);
+    // Writing the saved values leaves the position as it is: the world position is read once.
+    const QvPoint3 welt = object->GetP1w();
+    object->AddDouble(PID_SAVED_WORLD_X, welt.x, true);
+    object->AddDouble(PID_SAVED_WORLD_Y, welt.y, true);
+    object->AddDouble(PID_SAVED_WORLD_Z, welt.z, true);
 }
 
 bool ZelvaroUtil::IsObjectMoved(CPO_QV* object) {

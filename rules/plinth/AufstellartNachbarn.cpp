@@ -93,16 +93,6 @@ QvLong MontageAngleichen(CPO_QV* element, CPO_QV* member, QvLong k506) {
     return farbeGeaendert ? 1 : 0;
 }
 
-bool HatTabelle(CPO_QV* obj, const std::string& name) {
-    CTableContainerString* container = obj != nullptr ? obj->GetTableContainer() : nullptr;
-    return container != nullptr && container->ExistsTable(name);
-}
-
-// The object's table of that name as it stands; null when it has none.
-const CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
-    return HatTabelle(obj, name) ? obj->GetTableContainer()->GetTablePointer(name) : nullptr;
-}
-
 CPO_QV* HoechstesObjekt(CPO_QV* element) { return ClTools::SearchHighestPo(element, 1, false, false, false); }
 
 }  // namespace
@@ -154,11 +144,20 @@ void ZelvaroUtil::UpdateMountingTypeForNeighbour(CPO_QV* element) {
     if (!element->ExistsStringLocal(PID_MOUNTING_TYPE)) return;
     CPO_QV* hoechstes = HoechstesObjekt(element);
     const QvLong k506 = SockelKey(element);
+    // The element's and the top object's table containers and the element's GUID are read once: each object keeps
+    // its container for its life. Whether a table exists is asked anew for each table, since a member's run may
+    // lay it.
+    CTableContainerString* eigene = element->GetTableContainer();
+    CTableContainerString* oben =
+        hoechstes == element ? eigene : (hoechstes != nullptr ? hoechstes->GetTableContainer() : nullptr);
+    const std::string guid = element->GetGUID();
     // A member listed in the group and as a side neighbour is brought in line once.
     std::set<std::string> erreicht;
     for (const std::string& name : kTabellen) {
-        if (!HatTabelle(element, name)) continue;
-        GruppeAngleichen(VorhandeneTabelle(hoechstes, name), element->GetGUID(), [&](CPO_QV* member) -> QvLong {
+        if (eigene == nullptr || !eigene->ExistsTable(name)) continue;
+        const CQxStringDataTable* tabelle =
+            oben != nullptr && oben->ExistsTable(name) ? oben->GetTablePointer(name) : nullptr;
+        GruppeAngleichen(tabelle, guid, [&](CPO_QV* member) -> QvLong {
             if (!erreicht.insert(member->GetGUID()).second) return 0;
             return MontageAngleichen(element, member, k506);
         });

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame/HintCodes.h"
+#include "frame/ProductClass.h"
 #include "frame/ProductLines.h"
 #include "frame/TextLists.h"
 
@@ -72,3 +73,23 @@ TEST(HintCodes, EveryCodeIsANonEmptyTextOfDigitsWithoutALeadingZero) {
 }
 
 }  // namespace
+
+// The class list's look-up by id against a walk of the list: every id of the maker's range and the ids just outside
+// it give the first row bound to the id, or none.
+TEST(ProductClasses, LookUpByIdFindsTheFirstRowOfEachIdAndNoneForOthers) {
+    std::size_t bound = 0;
+    for (QvLong id = kFirstProductClassId - 2; id <= kLastProductClassId + 2; ++id) {
+        const ProductClassInfo* walked = nullptr;
+        for (const ProductClassInfo& info : kProductClassInfos) {
+            if (info.classId == id) {
+                walked = &info;
+                break;
+            }
+        }
+        EXPECT_EQ(FindProductClassInfo(id), walked) << id;
+        if (walked != nullptr) ++bound;
+    }
+    EXPECT_EQ(bound, kProductClassCount) << "every row's id lies in the range and is bound once";
+    EXPECT_EQ(FindProductClassInfo(0), nullptr);
+    EXPECT_EQ(FindProductClassInfo(-1), nullptr);
+}

@@ -11,6 +11,7 @@
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/Kombinationen.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
 namespace zelvaro_pipelines {
@@ -27,8 +28,8 @@ const std::string kHeightRasterSuffix = "-raster";
 const std::string kWidthRasterSuffix = "-rasterap";
 
 // The value of the object's range table with that suffix for the measure; "" when the table or a row is missing.
-std::string RangeTableValue(CPO_QV& obj, const std::string& suffix, double measure) {
-    return GetQvInfoCenter()->BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
+std::string RangeTableValue(CQvInfoCenter& info, CPO_QV& obj, const std::string& suffix, double measure) {
+    return info.BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
 }
 
 // The scene shows whether the tree of this master holds a hint marker, so that the host can tell the planner.
@@ -40,14 +41,22 @@ void WriteSceneHintFlag(CPO_QV& master) {
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, shown, true);
 }
 
+// The master's size after the host's base evaluation, read once for the classes, the rasters and the original
+// depth (writing the class features leaves the size as it is).
+struct Groesse {
+    double x;
+    double y;
+    double z;
+};
+
 // Width and depth class follow the current size on every pass, also to nothing; a raster the tables do not give
 // keeps the value of the previous pass.
-void WriteDimensionClasses(CPO_QV& master) {
-    master.F_SS(FN_ZELVARO_ELEMENTBREITE_S, RangeTableValue(master, kWidthClassSuffix, master.GetDimX()));
-    master.F_SS(FN_ZELVARO_ELEMENTTIEFE_S, RangeTableValue(master, kDepthClassSuffix, master.GetDimY()));
-    const std::string heightRaster = RangeTableValue(master, kHeightRasterSuffix, master.GetDimZ());
+void WriteDimensionClasses(CQvInfoCenter& info, CPO_QV& master, const Groesse& groesse) {
+    master.F_SS(FN_ZELVARO_ELEMENTBREITE_S, RangeTableValue(info, master, kWidthClassSuffix, groesse.x));
+    master.F_SS(FN_ZELVARO_ELEMENTTIEFE_S, RangeTableValue(info, master, kDepthClassSuffix, groesse.y));
+    const std::string heightRaster = RangeTableValue(info, master, kHeightRasterSuffix, groesse.z);
     if (!heightRaster.empty()) master.F_SS(FN_ZELVARO_RASTERHOEHE_S, heightRaster);
-    const std::string widthRaster = RangeTableValue(master, kWidthRasterSuffix, master.GetDimX());
+    const std::string widthRaster = RangeTableValue(info, master, kWidthRasterSuffix, groesse.x);
     if (!widthRaster.empty()) master.F_SS(FN_ZELVARO_RASTERBREITE_S, widthRaster);
 }
 
@@ -58,8 +67,7 @@ void RunSharedRulesAfterBase(CPO_QV& master) {
     util->SetzeTVHalterOptionen(&master);
     util->AufloesungPlanungsgruppe(&master);
     util->SetBackViewIfNecessary(&master);
-    util->SetVzRestoreInformation(&master);
-    util->VzRestoreInformation(&master);
+    zelvaro_rules::VzSichernUndWiederherstellen(&master);
     util->KabeldurchlassAutomatikDurchfuehren(&master);
 }
 
@@ -67,13 +75,15 @@ void RunSharedRulesAfterBase(CPO_QV& master) {
 
 StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext&) {
     ZELVARO_GUARD_BEGIN("C_ZELVARO_MASTERPO::Run")
+        CQvInfoCenter& info = *GetQvInfoCenter();
         // The host copies the catalogue's article values into the object's variables (5, 2, 1: the host's mode).
-        GetQvInfoCenter()->ApTable_WriteInfoValuesToVariableIndex(&master, 5, 2, 1);
+        info.ApTable_WriteInfoValuesToVariableIndex(&master, 5, 2, 1);
         GetZelvaroUtil()->SetDefaultInitValues(&master);
         master.CPO_MASTERPO::Run();
         WriteSceneHintFlag(master);
-        WriteDimensionClasses(master);
-        master.F_SD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, master.GetDimY());
+        const Groesse groesse{master.GetDimX(), master.GetDimY(), master.GetDimZ()};
+        WriteDimensionClasses(info, master, groesse);
+        master.F_SD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, groesse.y);
         RunSharedRulesAfterBase(master);
     ZELVARO_GUARD_END
     return StepResult::Weiter;

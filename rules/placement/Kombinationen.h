@@ -1,0 +1,12 @@
+// Pre-configured combinations: what a master's base evaluation asks of them besides the toolbox's members.
+#pragma once
+
+#include "host/QvMcDLL.h"
+
+namespace zelvaro_rules {
+
+// The world height of a planning object saved and, once it stands in a combination, restored, as the toolbox's
+// SetVzRestoreInformation followed by VzRestoreInformation do it, with the program's switch read once.
+void VzSichernUndWiederherstellen(CPO_QV* object);
+
+}  // namespace zelvaro_rules
