@@ -940,8 +940,13 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         if (InsideGeneratedParts(obj)) {
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
-            const auto known = line == nullptr ? watch.lines.end() : watch.lines.find(Data(line).genline.identity);
-            if (known == watch.lines.end() || known->second.serial != Data(line).serial) return ExpansionPlan::All;
+            if (line == nullptr) return ExpansionPlan::All;
+            const auto known = watch.lines.find(Data(line).genline.identity);
+            if (known == watch.lines.end() || known->second.serial != Data(line).serial) {
+                // A line the expansion gave up, on its way out, is none of its business any more.
+                if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
+                return ExpansionPlan::All;
+            }
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
         }
@@ -982,7 +987,14 @@ void GenlineTreeChanged(const CPO_QV* obj) {
     // A subtree outside the generated parts that holds no owner changes no owner's place in the walk, and no owner
     // joins or leaves with it; an object of it with requests becomes an owner, whose requests are compared.
     if (InsideGeneratedParts(obj)) {
-        watch.everything = true;
+        // A line gained or lost pieces, or was flagged: that line's owners are expanded again; a change elsewhere in
+        // the container needs every line.
+        const CPO_QV* line = LineAbove(obj);
+        if (line == nullptr) {
+            watch.everything = true;
+        } else {
+            watch.touched.insert(line);
+        }
         return;
     }
     std::vector<const CPO_QV*> pending{obj};
@@ -1296,12 +1308,17 @@ void ExpandGeneratedLines() {
     }
 #ifndef NDEBUG
     // Checked builds prove the shortcuts: after leaving the expansion out, or expanding some owners only, a full
-    // expansion must find every line and piece as it should be.
-    const auto proveAgainstFull = [](const char* what) {
+    // expansion must find every line and piece as it should be, and run no line the shortcut does not run. (A line
+    // whose pieces the shortcut replaced still holds the old ones, flagged; the full expansion counts them as a
+    // change of that line again.)
+    const auto proveAgainstFull = [](const char* what, const std::vector<CPO_QV*>& running) {
         const std::vector<std::string> state = GeneratedPartsState();
         std::vector<CPO_QV*> more;
         ExpandAll(more);
-        if (!more.empty() || GeneratedPartsState() != state) {
+        const bool runsMore = std::any_of(more.begin(), more.end(), [&running](const CPO_QV* line) {
+            return std::find(running.begin(), running.end(), line) == running.end();
+        });
+        if (runsMore || GeneratedPartsState() != state) {
             std::fprintf(stderr, "generated lines: %s would have changed the lines\n", what);
             std::abort();
         }
@@ -1309,15 +1326,15 @@ void ExpandGeneratedLines() {
 #endif
     if (plan == ExpansionPlan::Nothing) {
 #ifndef NDEBUG
-        proveAgainstFull("the expansion left out");
+        proveAgainstFull("the expansion left out", toRun);
 #endif
         Forget(Watch().touched);
         return;
     }
     ExpandSome(seeds, toRun);
 #ifndef NDEBUG
-    proveAgainstFull("the expansion of some owners");
-    // The full expansion found nothing to run: the partial one's lines are run.
+    proveAgainstFull("the expansion of some owners", toRun);
+    // The full expansion found nothing else to run: the partial one's lines are run.
     Watch().recheck.clear();
     for (CPO_QV* line : toRun) {
         const auto known = Watch().lines.find(Data(line).genline.identity);
