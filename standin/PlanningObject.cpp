@@ -352,7 +352,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
-    if (m_pData->flaggedForDeletion != on) GenlineTreeChanged(this);
+    if (m_pData->flaggedForDeletion != on) GenlineTreeChanged(this, false);
     m_pData->flaggedForDeletion = on;
     NoteFlaggedForDeletion(this, on);
 }
