@@ -162,7 +162,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     NewParentForBindings(d);
     InsertChild(parent, obj);
     GeneratedPartsTreeChangedAt(parent);
-    GenlineTreeChanged(obj);
+    GenlineTreeChanged(obj, true);
     if (d.children.empty()) {
         SpatialLeafJoined(obj);
     } else {

@@ -46,7 +46,7 @@ void RunOnce(CPO_QV* obj) {
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
     WithdrawAuthoredOutputs(obj);
     if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
-    GenlineInputsChanged(obj);
+    GenlineObjectRan(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
     RunningScope running(obj);
@@ -125,7 +125,7 @@ void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
     GeneratedPartsTreeChangedAt(parent);
-    GenlineTreeChanged(obj);
+    GenlineTreeChanged(obj, false);
     CPO_QV_Data& pd = Data(parent);
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
     ++pd.childRemovals;

@@ -785,9 +785,14 @@ struct ExpansionWatch {
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
     std::unordered_map<std::string, LineRecord> lines;      // every line of the last expansions, by identity
     NearPoints near;                                        // the stretch ends of every owner in inputs
-    // Owners of the lines the last expansion made, changed or ran: the next expansion looks at them again, as their
-    // lines' passes may have changed what the expansion writes.
+    // Owners the next expansion looks at again: those of the lines whose passes, run by the last expansion, changed a
+    // table the expansion writes, and those that shared a line or a stretch end with an owner destroyed since.
     std::unordered_set<const CPO_QV*> recheck;
+    // Lines of owners destroyed since the last expansion: given up unless the next expansion wants them again.
+    std::unordered_set<std::string> goneLines;
+    // The lines the expansion runs right now (serials): what their passes change in the tables it writes is compared
+    // after the runs, so the runs themselves are not noted.
+    std::unordered_set<std::uint64_t> running;
 };
 
 // Empties a set of noted objects; a set that grew large in a full cycle lets go of its buckets, which clearing would
@@ -940,8 +945,13 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         if (InsideGeneratedParts(obj)) {
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
-            const auto known = line == nullptr ? watch.lines.end() : watch.lines.find(Data(line).genline.identity);
-            if (known == watch.lines.end() || known->second.serial != Data(line).serial) return ExpansionPlan::All;
+            if (line == nullptr) return ExpansionPlan::All;
+            const auto known = watch.lines.find(Data(line).genline.identity);
+            if (known == watch.lines.end() || known->second.serial != Data(line).serial) {
+                // A line the expansion gave up, on its way out, is none of its business any more.
+                if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
+                return ExpansionPlan::All;
+            }
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
         }
@@ -954,7 +964,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         }
         if (!requesting || InputsDiffer(owner, found->second)) seeds.push_back(obj);
     }
-    return seeds.empty() ? ExpansionPlan::Nothing : ExpansionPlan::Some;
+    return seeds.empty() && watch.goneLines.empty() ? ExpansionPlan::Nothing : ExpansionPlan::Some;
 }
 
 }  // namespace
@@ -964,6 +974,15 @@ void PieceOwnersChanged() { ++g_pieceOwnerGeneration; }
 void GenlineInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     if (!watch.writing && !watch.everything) watch.touched.insert(obj);
+}
+
+void GenlineObjectRan(const CPO_QV* obj) {
+    const ExpansionWatch& watch = Watch();
+    if (!watch.running.empty() && InsideGeneratedParts(obj)) {
+        const CPO_QV* line = LineAbove(obj);
+        if (line != nullptr && watch.running.count(Data(line).serial) != 0) return;
+    }
+    GenlineInputsChanged(obj);
 }
 
 void GenlineInheritedInputsChanged(const CPO_QV* obj) {
@@ -976,25 +995,35 @@ void GenlineInheritedInputsChanged(const CPO_QV* obj) {
     }
 }
 
-void GenlineTreeChanged(const CPO_QV* obj) {
+void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
     ExpansionWatch& watch = Watch();
     if (watch.writing || watch.everything) return;
     // A subtree outside the generated parts that holds no owner changes no owner's place in the walk, and no owner
-    // joins or leaves with it; an object of it with requests becomes an owner, whose requests are compared.
+    // joins or leaves with it; an object of it with requests becomes an owner, whose requests are compared. Owners
+    // that leave (or are flagged for deletion) keep the order of the rest: they are expanded as owners that ask for
+    // no line any more.
     if (InsideGeneratedParts(obj)) {
-        watch.everything = true;
+        // A line gained or lost pieces, or was flagged: that line's owners are expanded again; a change elsewhere in
+        // the container needs every line.
+        const CPO_QV* line = LineAbove(obj);
+        if (line == nullptr) {
+            watch.everything = true;
+        } else {
+            watch.touched.insert(line);
+        }
         return;
     }
     std::vector<const CPO_QV*> pending{obj};
     while (!pending.empty()) {
         const CPO_QV* o = pending.back();
         pending.pop_back();
-        if (watch.inputs.count(o) != 0) {
+        const bool known = watch.inputs.count(o) != 0;
+        if (known && joins) {
             watch.everything = true;
             return;
         }
         const CPO_QV_Data& d = Data(o);
-        if (o == obj || !d.genLines.Empty()) watch.touched.insert(o);
+        if (o == obj || known || !d.genLines.Empty()) watch.touched.insert(o);
         pending.insert(pending.end(), d.children.begin(), d.children.end());
     }
 }
@@ -1072,24 +1101,63 @@ bool WriteWanted(CPO_QV* container, const std::vector<WantedLine>& wanted, std::
     return changedAny;
 }
 
-// After writing: the owners of the lines to run are looked at again by the next expansion, which is full when
-// this one reported anything.
-void Settle(const std::vector<CPO_QV*>& toRun) {
+// After writing: the next expansion is full when this one reported anything.
+void Settle() {
     ExpansionWatch& watch = Watch();
     watch.recheck.clear();
-    for (CPO_QV* line : toRun) {
-        const auto known = watch.lines.find(Data(line).genline.identity);
-        if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
-    }
+    watch.goneLines.clear();
     // A report is made again by every expansion: the next one is full.
     watch.everything = g_reported;
     watch.bindingEpoch = CatalogueBindingEpoch();
     watch.writing = false;
 }
 
+// The tables the expansion writes on a line and its children (the owner and cut tables), as one text.
+std::string WrittenTables(const CPO_QV* line) {
+    std::string out;
+    const auto add = [&out](const CPO_QV* obj, const char* name) {
+        const auto& tables = Data(obj).tables.Tables();
+        const auto found = tables.find(name);
+        out += '[';
+        if (found == tables.end()) return;
+        for (const auto& row : found->second->Rows()) {
+            for (const std::string& cell : row.m_cells) {
+                out += std::to_string(cell.size());
+                out += ':';
+                out += cell;
+            }
+            out += ';';
+        }
+    };
+    add(line, kOwnerTable);
+    add(line, kCutTable);
+    for (const CPO_QV* child : Data(line).children) {
+        out += std::to_string(Data(child).serial);
+        add(child, kOwnerTable);
+        add(child, kPartOwnerTable);
+    }
+    return out;
+}
+
+// Runs the lines; the owners of those whose passes changed a table the expansion writes are looked at again by the
+// next expansion (every other change a pass makes to a line or its pieces is noted as it happens).
 void DispatchLines(const std::vector<CPO_QV*>& toRun) {
+    ExpansionWatch& watch = Watch();
+    std::vector<std::pair<std::uint64_t, std::string>> written;
+    written.reserve(toRun.size());
+    for (CPO_QV* line : toRun) {
+        written.emplace_back(Data(line).serial, WrittenTables(line));
+        watch.running.insert(Data(line).serial);
+    }
     for (CPO_QV* line : toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
+    }
+    watch.running.clear();
+    for (const auto& [serial, tables] : written) {
+        const CPO_QV* line = LiveObjectBySerial(serial);
+        if (line == nullptr || WrittenTables(line) == tables) continue;
+        const auto known = watch.lines.find(Data(line).genline.identity);
+        if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
     }
 }
 
@@ -1133,7 +1201,7 @@ bool ExpandAll(std::vector<CPO_QV*>& toRun) {
         }
     }
     changedAny = changedAny || !toRun.empty() || g_reported;
-    Settle(toRun);
+    Settle();
     return changedAny;
 }
 
@@ -1155,7 +1223,8 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
 
     std::unordered_set<const CPO_QV*> reached;
     std::vector<const CPO_QV*> pending(seeds.begin(), seeds.end());
-    std::unordered_set<std::string> before;  // identities of the lines the reached owners took part in
+    // Identities of the lines the reached owners took part in, and of the lines of destroyed owners.
+    std::unordered_set<std::string> before(watch.goneLines.begin(), watch.goneLines.end());
     while (!pending.empty()) {
         const CPO_QV* o = pending.back();
         pending.pop_back();
@@ -1250,7 +1319,7 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
         watch.lines.erase(line);
     }
     changedAny = changedAny || !toRun.empty() || g_reported;
-    Settle(toRun);
+    Settle();
     return changedAny;
 }
 
@@ -1296,12 +1365,17 @@ void ExpandGeneratedLines() {
     }
 #ifndef NDEBUG
     // Checked builds prove the shortcuts: after leaving the expansion out, or expanding some owners only, a full
-    // expansion must find every line and piece as it should be.
-    const auto proveAgainstFull = [](const char* what) {
+    // expansion must find every line and piece as it should be, and run no line the shortcut does not run. (A line
+    // whose pieces the shortcut replaced still holds the old ones, flagged; the full expansion counts them as a
+    // change of that line again.)
+    const auto proveAgainstFull = [](const char* what, const std::vector<CPO_QV*>& running) {
         const std::vector<std::string> state = GeneratedPartsState();
         std::vector<CPO_QV*> more;
         ExpandAll(more);
-        if (!more.empty() || GeneratedPartsState() != state) {
+        const bool runsMore = std::any_of(more.begin(), more.end(), [&running](const CPO_QV* line) {
+            return std::find(running.begin(), running.end(), line) == running.end();
+        });
+        if (runsMore || GeneratedPartsState() != state) {
             std::fprintf(stderr, "generated lines: %s would have changed the lines\n", what);
             std::abort();
         }
@@ -1309,20 +1383,14 @@ void ExpandGeneratedLines() {
 #endif
     if (plan == ExpansionPlan::Nothing) {
 #ifndef NDEBUG
-        proveAgainstFull("the expansion left out");
+        proveAgainstFull("the expansion left out", toRun);
 #endif
         Forget(Watch().touched);
         return;
     }
     ExpandSome(seeds, toRun);
 #ifndef NDEBUG
-    proveAgainstFull("the expansion of some owners");
-    // The full expansion found nothing to run: the partial one's lines are run.
-    Watch().recheck.clear();
-    for (CPO_QV* line : toRun) {
-        const auto known = Watch().lines.find(Data(line).genline.identity);
-        if (known != Watch().lines.end()) Watch().recheck.insert(known->second.owners.begin(), known->second.owners.end());
-    }
+    proveAgainstFull("the expansion of some owners", toRun);
 #endif
     DispatchLines(toRun);
 }
@@ -1371,7 +1439,24 @@ void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     watch.touched.erase(obj);
     watch.touchedBelow.erase(obj);
     watch.recheck.erase(obj);
-    if (watch.inputs.erase(obj) != 0) watch.everything = true;
+    const auto known = watch.inputs.find(obj);
+    if (known == watch.inputs.end()) return;
+    // A destroyed owner leaves its lines: their other owners, and the owners whose stretch ends lay within reach of
+    // its own, are looked at again by the next expansion; its lines are given up unless that one wants them again.
+    for (const std::string& identity : known->second.lines) {
+        watch.goneLines.insert(identity);
+        const auto line = watch.lines.find(identity);
+        if (line == watch.lines.end()) continue;
+        std::erase(line->second.owners, obj);
+        watch.recheck.insert(line->second.owners.begin(), line->second.owners.end());
+    }
+    for (const QvPoint3& p : known->second.points) {
+        watch.near.Near(p, [&watch, obj](const CPO_QV* near) {
+            if (near != obj) watch.recheck.insert(near);
+        });
+    }
+    ForgetOwnerLines(watch, obj, known->second);
+    watch.inputs.erase(known);
 }
 
 void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {

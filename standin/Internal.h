@@ -173,10 +173,12 @@ void PieceOwnersChanged();
 // What the expansion reads may have changed since the last one (an expansion with nothing changed leaves the lines
 // as they are): the object's own matrix, size, features, line requests or run;
 void GenlineInputsChanged(const CPO_QV* obj);
+// the object runs (a line the expansion runs, or a piece of it, counts only by what its pass changes);
+void GenlineObjectRan(const CPO_QV* obj);
 // the features the objects below it inherit;
 void GenlineInheritedInputsChanged(const CPO_QV* obj);
-// the tree at the object (it joined, left or changed its parent, or its deletion flag changed);
-void GenlineTreeChanged(const CPO_QV* obj);
+// the tree at the object (it joined, left or changed its parent, or its deletion flag changed; joins: it joined);
+void GenlineTreeChanged(const CPO_QV* obj, bool joins);
 // anything: the next expansion looks at every owner and every line.
 void GenlineExpansionNeedsAll();
 

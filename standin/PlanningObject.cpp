@@ -173,7 +173,7 @@ void CPO_QV::DelLongTemp(QvLong id) {
 // to mend.
 void CPO_QV::AddDouble(QvLong id, double v, bool) {
     m_pData->doubles[id] = v;
-    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+    if (m_pData->genline.isLine) GenlineInputsChanged(this);
 }
 
 double CPO_QV::GetDoubleLocal(QvLong id, double def) const {
@@ -190,7 +190,7 @@ bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
 
 void CPO_QV::DelDouble(QvLong id) {
     m_pData->doubles.erase(id);
-    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+    if (m_pData->genline.isLine) GenlineInputsChanged(this);
 }
 void CPO_QV::AddDoubleTemp(QvLong id, double v) {
     m_pData->doublesTemp[id] = v;
@@ -234,7 +234,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
         if (d.children.empty()) {
             // Only this object resolves again; the generated lines read its maker and program too.
             d.catalogueBinding.epoch = 0;
-            GenlineExpansionNeedsAll();
+            GenlineInputsChanged(d.self);
         } else {
             CatalogueBindingsChanged();
         }
@@ -253,7 +253,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 
 void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
     ChangeString(*m_pData, m_pData->strings, id, &v);
-    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+    if (m_pData->genline.isLine) GenlineInputsChanged(this);
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
@@ -271,7 +271,7 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
 
 void CPO_QV::DelString(QvLong id) {
     ChangeString(*m_pData, m_pData->strings, id, nullptr);
-    if (m_pData->genline.isLine) GenlineExpansionNeedsAll();
+    if (m_pData->genline.isLine) GenlineInputsChanged(this);
 }
 
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
@@ -355,7 +355,7 @@ void CPO_QV::RedBoxAddEntry(const std::string& code) { AddHint(this, code); }
 
 void CPO_QV::SetDeleteThisLoNextRunFromParentOrCheckToDo(bool on) {
     if (m_pData->beingDeleted || m_pData->isRoot) return;
-    if (m_pData->flaggedForDeletion != on) GenlineTreeChanged(this);
+    if (m_pData->flaggedForDeletion != on) GenlineTreeChanged(this, false);
     m_pData->flaggedForDeletion = on;
     NoteFlaggedForDeletion(this, on);
 }

@@ -331,6 +331,45 @@ TEST_F(GenlinesTest, EventsOfSingleObjectsExpandWhatChangedAndMendWhatOthersChan
     EXPECT_DOUBLE_EQ(Container()->GetChild(2)->GetDimZ(), 40.0);
 }
 
+// Deleting an owner between events of single objects: the lines it took part in are mended as a full expansion
+// mends them (checked builds compare), whichever place in its line it had.
+TEST_F(GenlinesTest, DeletingAnOwnerMendsTheLinesItTookPartIn) {
+    struct Fall {
+        const char* name;
+        int deleted;  // a, b, c in one line; d alone
+        std::vector<std::vector<int>> lines;
+    };
+    const Fall faelle[] = {
+        {"first owner", 0, {{3}, {1, 2}}},
+        {"middle owner", 1, {{0}, {3}, {2}}},
+        {"last owner", 2, {{0, 1}, {3}}},
+        {"sole owner", 3, {{0, 1, 2}}},
+    };
+    for (const Fall& f : faelle) {
+        Host().ResetScene();
+        LoadCatalogue(kCatalogue);
+        std::vector<ScriptedMaster*> owners = {Owner(0, 1000, "DPL_T"), Owner(1000, 800, "DPL_T"),
+                                               Owner(1800, 600, "DPL_T"), Owner(5000, 600, "DPL_T")};
+        Host().Recalculate();
+        Host().RunEvent(owners[3]);
+        std::vector<std::string> guids;
+        for (const ScriptedMaster* o : owners) guids.push_back(o->GetGUID());
+        Host().DeleteObject(owners[static_cast<std::size_t>(f.deleted)]);
+        Host().RunEvent(owners[f.deleted == 0 ? 1 : 0]);
+
+        std::vector<std::vector<std::string>> want;
+        for (const std::vector<int>& line : f.lines) {
+            want.emplace_back();
+            for (const int o : line) want.back().push_back(guids[static_cast<std::size_t>(o)]);
+        }
+        std::vector<std::vector<std::string>> got;
+        for (QvLong i = 0; i < Container()->GetChildCount(); ++i) {
+            got.push_back(Column0(Container()->GetChild(i), "QV_GENLINEOWNER"));
+        }
+        EXPECT_EQ(got, want) << f.name;
+    }
+}
+
 TEST_F(GenlinesTest, CatalogueLineTypeWithAnUnknownMemberIsRejected) {
     atrivo::LoadError error;
     EXPECT_FALSE(Host().LoadCatalogueText(R"({"manufacturer": "zelvaro", "genlines": {"DPL": {"lineClass": 0,
