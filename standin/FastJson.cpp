@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "standin/JsonChecks.h"
+
 namespace atrivo::detail {
 
 namespace {
@@ -52,20 +54,6 @@ private:
 
     std::vector<std::string_view> m_names;
 };
-
-std::string Describe(const JsonView& j) {
-    if (j.is_null()) return "null";
-    if (j.is_boolean()) return "a boolean";
-    if (j.is_string()) return "a text";
-    if (j.is_array()) return "an array";
-    if (j.is_object()) return "an object";
-    if (j.is_number_float()) return "a number";
-    return "an integer";
-}
-
-[[noreturn]] void Expected(const JsonView& j, const std::string& place, const std::string& what) {
-    Fail(place, "expected " + what + ", found " + Describe(j));
-}
 
 }  // namespace
 
@@ -125,62 +113,24 @@ Json ToStrictDocument(const JsonView& v) {
     return out;
 }
 
-void ExpectObject(const JsonView& j, const std::string& place) {
-    if (!j.is_object()) Expected(j, place, "an object");
-}
+void ExpectObject(const JsonView& j, const std::string& place) { json_checks::ExpectObject(j, place); }
 
-void ExpectArray(const JsonView& j, const std::string& place) {
-    if (!j.is_array()) Expected(j, place, "an array");
-}
+void ExpectArray(const JsonView& j, const std::string& place) { json_checks::ExpectArray(j, place); }
 
 JsonView RequiredMember(const JsonView& j, const std::string& place, const char* name) {
-    const auto found = j.find(name);
-    if (found == j.end()) Fail(place, std::string("missing member \"") + name + "\"");
-    return *found;
+    return json_checks::RequiredMember(j, place, name);
 }
 
-std::string ExpectString(const JsonView& j, const std::string& place) {
-    if (!j.is_string()) Expected(j, place, "a text");
-    return j.get<std::string>();
-}
+std::string ExpectString(const JsonView& j, const std::string& place) { return json_checks::ExpectString(j, place); }
 
-double ExpectNumber(const JsonView& j, const std::string& place) {
-    if (!j.is_number()) Expected(j, place, "a number");
-    return j.get<double>();
-}
+double ExpectNumber(const JsonView& j, const std::string& place) { return json_checks::ExpectNumber(j, place); }
 
-bool IsHostLong(const JsonView& j) {
-    constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<QvLong>::min());
-    constexpr auto hi = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max());
-    if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
-    return j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
-}
+bool IsHostLong(const JsonView& j) { return json_checks::IsHostLong(j); }
 
-QvLong ExpectLong(const JsonView& j, const std::string& place) {
-    if (!IsHostLong(j)) Expected(j, place, "an integer from -2147483648 to 2147483647");
-    return static_cast<QvLong>(j.get<std::int64_t>());
-}
+QvLong ExpectLong(const JsonView& j, const std::string& place) { return json_checks::ExpectLong(j, place); }
 
-TaggedValue ExpectScalar(const JsonView& j, const std::string& place) {
-    if (j.is_string()) return j.get<std::string>();
-    if (!j.is_number()) Expected(j, place, "a text or a number");
-    if (j.is_number_integer()) {
-        const double d = j.get<double>();
-        if (d >= std::numeric_limits<QvLong>::min() && d <= std::numeric_limits<QvLong>::max()) {
-            return static_cast<QvLong>(j.get<std::int64_t>());
-        }
-        return d;
-    }
-    return j.get<double>();
-}
+TaggedValue ExpectScalar(const JsonView& j, const std::string& place) { return json_checks::ExpectScalar(j, place); }
 
-std::string ExpectCellText(const JsonView& j, const std::string& place) {
-    if (j.is_string()) return j.get<std::string>();
-    if (!j.is_number()) Expected(j, place, "a text or a number");
-    if (j.is_number_unsigned()) return std::to_string(j.get<std::uint64_t>());
-    if (j.is_number_integer()) return std::to_string(j.get<std::int64_t>());
-    return ShortestDecimal(j.get<double>());
-}
+std::string ExpectCellText(const JsonView& j, const std::string& place) { return json_checks::ExpectCellText(j, place); }
 
 }  // namespace atrivo::detail

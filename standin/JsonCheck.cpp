@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/JsonChecks.h"
 
 namespace atrivo::detail {
 
@@ -164,29 +165,6 @@ std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::
     return {line, column};
 }
 
-std::string Describe(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::string:
-            return "a text";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::object:
-            return "an object";
-        case Json::value_t::number_float:
-            return "a number";
-        default:
-            return "an integer";
-    }
-}
-
-[[noreturn]] void Expected(const Json& j, const std::string& place, const std::string& what) {
-    Fail(place, "expected " + what + ", found " + Describe(j));
-}
-
 }  // namespace
 
 std::string Echo(const std::string& name) {
@@ -252,13 +230,9 @@ Json ParseJsonStrict(const std::string& text) {
 
 void Fail(const std::string& place, const std::string& message) { throw JsonError{place, message}; }
 
-void ExpectObject(const Json& j, const std::string& place) {
-    if (!j.is_object()) Expected(j, place, "an object");
-}
+void ExpectObject(const Json& j, const std::string& place) { json_checks::ExpectObject(j, place); }
 
-void ExpectArray(const Json& j, const std::string& place) {
-    if (!j.is_array()) Expected(j, place, "an array");
-}
+void ExpectArray(const Json& j, const std::string& place) { json_checks::ExpectArray(j, place); }
 
 void ExpectOnlyMembers(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -273,53 +247,19 @@ void ExpectOnlyMembers(const Json& j, const std::string& place, std::initializer
 }
 
 const Json& RequiredMember(const Json& j, const std::string& place, const char* name) {
-    const auto it = j.find(name);
-    if (it == j.end()) Fail(place, std::string("missing member \"") + name + "\"");
-    return *it;
+    return json_checks::RequiredMember(j, place, name);
 }
 
-std::string ExpectString(const Json& j, const std::string& place) {
-    if (!j.is_string()) Expected(j, place, "a text");
-    return j.get<std::string>();
-}
+std::string ExpectString(const Json& j, const std::string& place) { return json_checks::ExpectString(j, place); }
 
-double ExpectNumber(const Json& j, const std::string& place) {
-    if (!j.is_number()) Expected(j, place, "a number");
-    return j.get<double>();
-}
+double ExpectNumber(const Json& j, const std::string& place) { return json_checks::ExpectNumber(j, place); }
 
-bool IsHostLong(const Json& j) {
-    constexpr auto lo = static_cast<std::int64_t>(std::numeric_limits<QvLong>::min());
-    constexpr auto hi = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max());
-    if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
-    return j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi;
-}
+bool IsHostLong(const Json& j) { return json_checks::IsHostLong(j); }
 
-QvLong ExpectLong(const Json& j, const std::string& place) {
-    if (!IsHostLong(j)) Expected(j, place, "an integer from -2147483648 to 2147483647");
-    return static_cast<QvLong>(j.get<std::int64_t>());
-}
+QvLong ExpectLong(const Json& j, const std::string& place) { return json_checks::ExpectLong(j, place); }
 
-TaggedValue ExpectScalar(const Json& j, const std::string& place) {
-    if (j.is_string()) return j.get<std::string>();
-    if (!j.is_number()) Expected(j, place, "a text or a number");
-    if (j.is_number_integer()) {
-        const double d = j.get<double>();
-        if (d >= std::numeric_limits<QvLong>::min() && d <= std::numeric_limits<QvLong>::max()) {
-            return static_cast<QvLong>(j.get<std::int64_t>());
-        }
-        return d;
-    }
-    return j.get<double>();
-}
+TaggedValue ExpectScalar(const Json& j, const std::string& place) { return json_checks::ExpectScalar(j, place); }
 
-std::string ExpectCellText(const Json& j, const std::string& place) {
-    if (j.is_string()) return j.get<std::string>();
-    if (!j.is_number()) Expected(j, place, "a text or a number");
-    if (j.is_number_unsigned()) return std::to_string(j.get<std::uint64_t>());
-    if (j.is_number_integer()) return std::to_string(j.get<std::int64_t>());
-    return ShortestDecimal(j.get<double>());
-}
+std::string ExpectCellText(const Json& j, const std::string& place) { return json_checks::ExpectCellText(j, place); }
 
 }  // namespace atrivo::detail
