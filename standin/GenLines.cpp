@@ -1161,15 +1161,21 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
     }
 }
 
-// The full expansion: every owner's requests into lines and pieces, written; the lines to run in toRun. True when
-// it changed anything (a line made, changed, given up or run, a piece made or gone) or reported anything.
-bool ExpandAll(std::vector<CPO_QV*>& toRun) {
-    ExpansionWatch& watch = Watch();
+// The start of an expansion, full or partial: the watch notes its own writes from now on, what the events touched
+// is forgotten, nothing is reported yet. Returns the expansion's number.
+std::uint64_t BeginExpansion(ExpansionWatch& watch) {
     watch.writing = true;
     Forget(watch.touched);
     Forget(watch.touchedBelow);
     g_reported = false;
-    const std::uint64_t expansion = ++g_expansions;
+    return ++g_expansions;
+}
+
+// The full expansion: every owner's requests into lines and pieces, written; the lines to run in toRun. True when
+// it changed anything (a line made, changed, given up or run, a piece made or gone) or reported anything.
+bool ExpandAll(std::vector<CPO_QV*>& toRun) {
+    ExpansionWatch& watch = Watch();
+    const std::uint64_t expansion = BeginExpansion(watch);
     CQvMc_Data& app = AppData();
     const std::vector<CPO_QV*> owners = CollectOwners(app.scene, app.generatedParts);
     std::vector<WantedLine> wanted;
@@ -1212,11 +1218,7 @@ bool ExpandAll(std::vector<CPO_QV*>& toRun) {
 // want no more are given up. The lines to run go to toRun; true when anything changed.
 bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& toRun) {
     ExpansionWatch& watch = Watch();
-    watch.writing = true;
-    Forget(watch.touched);
-    Forget(watch.touchedBelow);
-    g_reported = false;
-    const std::uint64_t expansion = ++g_expansions;
+    const std::uint64_t expansion = BeginExpansion(watch);
     CQvMc_Data& app = AppData();
     const CPO_QV* scene = app.scene;
     const CPO_QV* container = app.generatedParts;
