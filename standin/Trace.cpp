@@ -1,5 +1,6 @@
 // The host's trace library, log stamps and warning list, kept in memory for the driver and the tests.
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 #include "host/GrivetDLL.h"
@@ -151,7 +152,12 @@ void LogCLFStamp2(QvLong level, QvLong line, const char* caller, const char* fmt
     va_start(args, fmt);
     std::string text = atrivo::detail::FormatV(fmt, args);
     va_end(args);
-    Stamps().push_back(LogStamp{level, line, caller ? caller : "", std::move(text)});
+    std::vector<LogStamp>& stamps = Stamps();
+    // Dropping the older half at once keeps the cost per stamp constant and the vector at its one allocation.
+    if (stamps.size() >= 2 * kLogStampsKept) {
+        stamps.erase(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(stamps.size() - kLogStampsKept));
+    }
+    stamps.push_back(LogStamp{level, line, caller ? caller : "", std::move(text)});
 }
 
 const std::vector<LogStamp>& LogStamps() { return Stamps(); }

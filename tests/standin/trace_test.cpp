@@ -1,6 +1,11 @@
 // The trace library, the warning list and the log stamps of the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "host/GrivetDLL.h"
 #include "host/LogTrail.h"
 #include "host/QvMcInterfaces.h"
@@ -104,6 +109,25 @@ TEST_F(TraceTest, WarningsAndLogStampsAreFormattedLikePrintf) {
     EXPECT_EQ(GetQvDaInfo()->Warnings()[0].text, "height 720 mm of TQ123");
     ASSERT_EQ(LogStamps().size(), 1u);
     EXPECT_EQ(LogStamps()[0].text, "value=2.5");
+}
+
+// Rules stamp again on every pass: a long session of recalculations must not grow the record without end.
+TEST_F(TraceTest, LogStampsKeepTheLatestWithinABound) {
+    const std::size_t total = 3 * kLogStampsKept + 5;
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        LogCLFStamp2(0, static_cast<QvLong>(i), "C::Run", "stamp %zu", i);
+        largest = std::max(largest, LogStamps().size());
+    }
+    EXPECT_LE(largest, 2 * kLogStampsKept);
+    const std::vector<LogStamp>& kept = LogStamps();
+    ASSERT_GE(kept.size(), kLogStampsKept);
+    EXPECT_EQ(kept.back().text, "stamp " + std::to_string(total - 1)) << "the newest is kept";
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].line, kept[i - 1].line + 1) << "the kept stamps are the latest, oldest first, none missing";
+    }
+    LogStamps_Clear();
+    EXPECT_TRUE(LogStamps().empty());
 }
 
 TEST_F(TraceTest, ChildRunAdvancesItsOwnSerial) {
