@@ -226,13 +226,13 @@ void BM_DragStep(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         CPO_QV* obj = carcasses[i % carcasses.size()];
-        atrivo::DragSpec spec;
-        spec.pickCode = 3001;
-        spec.hasDownPoint = true;
-        spec.downPoint = QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ());
+        atrivo::DragGesture gesture;
+        gesture.pickCode = 3001;
+        gesture.hasDownPoint = true;
+        gesture.downPoint = QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ());
         atrivo::DragStep step;
         step.move = QvPoint3(0.0, 0.0, (i / carcasses.size()) % 2 == 0 ? 60.0 : -60.0);
-        Host().Drag(obj, spec, {step});
+        Host().Drag(obj, gesture, {step});
         ++i;
     }
     Finish(state);

@@ -233,7 +233,7 @@ namespace atrivo {
 
 namespace {
 
-QvPoint3 DownPointOf(const CPO_QV* obj, const DragSpec& motion) {
+QvPoint3 DownPointOf(const CPO_QV* obj, const DragGesture& motion) {
     return motion.hasDownPoint ? motion.downPoint : QvPoint3(obj->GetDimX() / 2.0, 0.0, obj->GetDimZ() / 2.0);
 }
 
@@ -251,7 +251,7 @@ void ReportFailure(const std::string& what, CPO_QV* obj, const std::string& why)
 }
 
 // The mouse goes down on the object: the host's state at the start of a drag, then the object's handler.
-void PressMouse(StandIn& host, CPO_QV* obj, const DragSpec& motion) {
+void PressMouse(StandIn& host, CPO_QV* obj, const DragGesture& motion) {
     const QvPoint3 down = DownPointOf(obj, motion);
     host.SetPickHit(obj);
     host.SetPickPointLocal(down);
@@ -279,7 +279,7 @@ void PressMouse(StandIn& host, CPO_QV* obj, const DragSpec& motion) {
 }
 
 // The pointer moves one step: where it is now and what lies under it.
-void MovePointer(StandIn& host, const DragSpec& motion, const DragStep& step) {
+void MovePointer(StandIn& host, const DragGesture& motion, const DragStep& step) {
     CQvMc* app = host.App();
     app->m_DragCurrentPoint = Plus(app->m_DragCurrentPoint, step.move);
     host.SetPickRay(motion.cameraEye, app->m_DragCurrentPoint);
@@ -294,7 +294,7 @@ void MovePointer(StandIn& host, const DragSpec& motion, const DragStep& step) {
     }
 }
 
-bool CallSetActionMove(CPO_QV* obj, const DragSpec& motion) {
+bool CallSetActionMove(CPO_QV* obj, const DragGesture& motion) {
     try {
         return obj->SetActionMove(motion.pickCode, motion.flag);
     } catch (const std::exception& e) {
@@ -338,7 +338,7 @@ void PickDriver::SetMouseGear(double first, double second) {
     DragState().gearSecond = second;
 }
 
-std::vector<bool> PickDriver::Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps) {
+std::vector<bool> PickDriver::Drag(CPO_QV* obj, const DragGesture& motion, const std::vector<DragStep>& steps) {
     std::vector<bool> results;
     if (!obj || !LiveObjectBySerial(Data(obj).serial)) return results;
     const std::uint64_t serial = Data(obj).serial;
@@ -355,7 +355,7 @@ std::vector<bool> PickDriver::Drag(CPO_QV* obj, const DragSpec& motion, const st
 }
 
 std::vector<bool> PickDriver::Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps) {
-    DragSpec motion;
+    DragGesture motion;
     motion.pickCode = pickCode;
     return Drag(obj, motion, steps);
 }

@@ -22,7 +22,7 @@ struct DragStep {
 };
 
 // What the host holds for a whole handle drag besides the steps.
-struct DragSpec {
+struct DragGesture {
     QvLong pickCode = 3000;      // the dragged handle (CQvMc::PickGetPickCodeNormal and ...Current)
     bool flag = false;           // SetActionMove's second argument
     bool hasDownPoint = false;   // where the mouse went down, in the object's own frame; without one the middle
@@ -81,7 +81,7 @@ public:
     // face unless the step names them); then SetActionMove(motion.pickCode, motion.flag). The steps stop when the
     // object is deleted. Returns SetActionMove's result per step (false when it threw, which is reported to the
     // trace log like an exception of OnMouseLButtonDown).
-    std::vector<bool> Drag(CPO_QV* obj, const DragSpec& motion, const std::vector<DragStep>& steps);
+    std::vector<bool> Drag(CPO_QV* obj, const DragGesture& motion, const std::vector<DragStep>& steps);
     // The same with default settings for the handle of that pick code.
     std::vector<bool> Drag(CPO_QV* obj, QvLong pickCode, const std::vector<DragStep>& steps);
 

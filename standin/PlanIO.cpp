@@ -630,9 +630,9 @@ DragStep ReadDragStep(StandIn& host, const Json& v, const std::string& place, st
     return step;
 }
 
-DragSpec ReadDragSpec(StandIn& host, const EventCall& call) {
+DragGesture ReadDragGesture(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
-    DragSpec motion;
+    DragGesture motion;
     motion.pickCode = body.at("pickCode").get<QvLong>();
     motion.flag = body.contains("flag") && body["flag"].get<bool>();
     if (body.contains("down")) {
@@ -662,7 +662,7 @@ DragSpec ReadDragSpec(StandIn& host, const EventCall& call) {
 
 void ReplayDrag(StandIn& host, const EventCall& call) {
     const Json& body = call.body;
-    const DragSpec motion = ReadDragSpec(host, call);
+    const DragGesture motion = ReadDragGesture(host, call);
     const std::pair<double, double> gear =
         body.contains("gear") ? ReadPair(body["gear"], PointerJoin(call.place, "gear")) : std::pair(1.0, 1.0);
     const Json& list = body.at("steps");

@@ -121,7 +121,7 @@ TEST_F(WidthTest, ASecondDragDoesNotApplyTheHalfExcessAgain) {
 
 TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
-    DragSpec motion = Handle(3004, kVorne);
+    DragGesture motion = Handle(3004, kVorne);
     motion.travelMax = 250;
 
     Host().Drag(carcass, motion, Repeat(Gear(100), 3));
@@ -134,7 +134,7 @@ TEST_F(DragTest, WidthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 TEST_F(WidthTest, AGearFarBeyondTheRasterEndsItsStep) {
     // 10^20 mm are more raster units than a double counts one by one.
     CPO_QV* dragged = Scene({});
-    DragSpec motion = Handle(3004, kVorne);
+    DragGesture motion = Handle(3004, kVorne);
     motion.travelMin = -1e21;
     motion.travelMax = 1e21;
 
@@ -146,7 +146,7 @@ TEST_F(WidthTest, AGearFarBeyondTheRasterEndsItsStep) {
 
 TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
     CPO_QV* carcass = Carcass(klasse::KORPUS_METALL, kMass, {0, 0, 0});
-    DragSpec motion = Handle(3020, kVorne);
+    DragGesture motion = Handle(3020, kVorne);
     motion.travelMin = -30;
     DragStep step = Move(0, 0, 50);  // the pointer leaves the bottom plane: the mouse gear counts
     step.gearSecond = -20;
@@ -161,7 +161,7 @@ TEST_F(DragTest, DepthTravelStopsAtItsLimitAndTheCarcassStillRuns) {
 TEST_F(DragTest, DepthHandleOverAnObjectTakesTheBackToThePickDepth) {
     CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 0});
     CPO_QV* under = PlaceBox({.classId = 30000, .dim = {1000, 1000, 400}, .pos = {2000, 0, 0}});
-    DragSpec motion = Handle(3030, kVorne);
+    DragGesture motion = Handle(3030, kVorne);
     motion.travelMin = -200;
     DragStep step;
     step.hit = under;

@@ -233,7 +233,7 @@ TEST_F(DragHostTest, DragEventSetsTheHostsDragStateAtMouseDownAndAtEveryStep) {
     CPO_QV* hit = Box({300, 300, 300}, {3000, 0, 0});
     CPO_QV* selected = Box({300, 300, 300}, {4000, 0, 0});
     probe->m_dDragTravel = 77.0;
-    DragSpec motion = Handle(3004, {10, 0, 20});
+    DragGesture motion = Handle(3004, {10, 0, 20});
     motion.flag = true;
     motion.travelMin = -50;
     motion.travelMax = 70;

@@ -36,7 +36,7 @@ TEST_P(PlaneTest, CarriesTheMouseDownPointToWhereThePickRayMeetsThePlane) {
     const EbeneCase& c = GetParam();
     CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
     CPO_QV* selected = PlaceBox({.classId = 30000, .dim = {500, 500, 500}, .pos = {2000, 500, 0}});
-    DragSpec motion = Handle(c.code, {300, 0, 350});
+    DragGesture motion = Handle(c.code, {300, 0, 350});
     motion.cameraEye = c.eye;
     motion.cameraTarget = c.target;
     if (c.withSelected) motion.selected = selected;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DragTest, PlaneDragWithoutAnIntersectionMovesAndRunsNothing) {
     CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, kMass, {0, 0, 0});
-    DragSpec motion = Handle(3031, {300, 0, 350});
+    DragGesture motion = Handle(3031, {300, 0, 350});
     motion.cameraEye = {0, -5000, 350};  // the ray stays in the horizontal plane through the mouse-down point
     motion.cameraTarget = {0, 0, 350};
 
@@ -93,7 +93,7 @@ TEST_F(FaceTest, AFaceWhoseObjectRefusesTheDropLeavesEverythingWhereItIs) {
     CPO_QV* carcass = Carcass(klasse::VITRINE, kMass, {0, 0, 0});
     CPO_QV* marked = Carcass(klasse::KORPUS_METALL, kMass, {1000, 0, 0});
     CPO_QV* refusing = PlaceBox({.classId = 90013, .dim = {1000, 1000, 400}, .pos = {3000, 0, 0}});
-    DragSpec motion = Handle(3031, {300, 0, 350});
+    DragGesture motion = Handle(3031, {300, 0, 350});
     motion.marked = {marked};
 
     const std::vector<bool> results = Host().Drag(carcass, motion, {OverFace(refusing)});
@@ -111,7 +111,7 @@ TEST_F(FaceTest, OnAFaceTheMarkedObjectsKeepTheirPlaceRelativeToTheCarcassUnless
         CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, kMass, {0, 0, 0});
         CPO_QV* marked = Carcass(klasse::KORPUS_METALL, kMass, {1000, 0, 0});
         CPO_QV* hit = Carcass(klasse::BLENDENKORPUS, {945, 450, 400}, {3000, 0, 0});
-        DragSpec motion = Handle(3032, {300, 0, 350});
+        DragGesture motion = Handle(3032, {300, 0, 350});
         motion.marked = {marked};
         motion.flag = flag;
 

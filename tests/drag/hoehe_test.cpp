@@ -76,7 +76,7 @@ TEST_P(HeightNeighbourTest, SnapsTheTopTo105MillimetresAtTheNeighbourTheScanPick
         neighbours.push_back(Carcass(klasse::BLENDENKORPUS, {630, 450, s.hoehe}, {x, 0, s.z}));
     }
     Neighbours(carcass, c.maske);
-    DragSpec motion = Handle(3001, kOben);
+    DragGesture motion = Handle(3001, kOben);
     if (c.nachbarMarkiert) motion.marked = neighbours;
 
     Host().Drag(carcass, motion, c.steps);

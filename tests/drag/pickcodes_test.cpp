@@ -108,7 +108,7 @@ class IdleCodeTest : public DragTest, public ::testing::WithParamInterface<QvLon
 TEST_P(IdleCodeTest, CodesWithoutAHandleMoveNothingAndAnswerTrue) {
     CPO_QV* carcass = Carcass(klasse::BLENDENKORPUS, {630, 450, 700}, kStart);
     CPO_QV* marked = Carcass(klasse::KORPUS_OFFEN, {630, 450, 700}, {3000, 0, 0});
-    DragSpec motion = Handle(GetParam(), kFrontMiddle);
+    DragGesture motion = Handle(GetParam(), kFrontMiddle);
     motion.marked = {marked};
 
     const std::vector<bool> results = Host().Drag(carcass, motion, Repeat(MoveWithGear(100, 50, 30, 10, 10), 2));
@@ -143,7 +143,7 @@ TEST_P(CarryTest, MarkedObjectsFollowByTheSameDisplacementUnlessTheFlagKeepsThem
         CPO_QV* carcass = Carcass(klasse::KORPUS_OFFEN, {630, 450, 700}, kStart);
         CPO_QV* marked = Carcass(klasse::VITRINE, {630, 450, 700}, {3000, 500, 0});
         CPO_QV* unmarked = Carcass(klasse::VITRINE, {630, 450, 700}, {5000, 500, 0});
-        DragSpec motion = Handle(c.code, c.down);
+        DragGesture motion = Handle(c.code, c.down);
         motion.marked = {marked};
         motion.flag = flag;
 
@@ -202,7 +202,7 @@ TEST_P(TraceTest, OnlyThePlaneDragWithoutAFaceIsTracedUnderTheClassesOwnName) {
     }
     EXPECT_FALSE(TracedUnder(name));
 
-    DragSpec plane = Handle(3031, kFrontMiddle);
+    DragGesture plane = Handle(3031, kFrontMiddle);
     const double downHeight = carcass->GetPosZ() + 350;  // a level view at the mouse-down point: no intersection
     plane.cameraEye = {0, -5000, downHeight};
     plane.cameraTarget = {0, 0, downHeight};

@@ -12,7 +12,7 @@
 
 namespace atrivo::test {
 
-using atrivo::DragSpec;
+using atrivo::DragGesture;
 using atrivo::DragStep;
 
 // A program without catalogue settings, so that the base evaluation leaves the carcasses' sizes alone.
@@ -36,8 +36,8 @@ inline DragStep Gear(double first, double second = 1.0) {
 inline std::vector<DragStep> Repeat(const DragStep& step, int count) { return std::vector<DragStep>(count, step); }
 
 // A drag of the handle with the mouse pressed at a point of the object's own frame.
-inline DragSpec Handle(QvLong pickCode, QvPoint3 down) {
-    DragSpec motion;
+inline DragGesture Handle(QvLong pickCode, QvPoint3 down) {
+    DragGesture motion;
     motion.pickCode = pickCode;
     motion.hasDownPoint = true;
     motion.downPoint = down;
