@@ -14,12 +14,15 @@
 //   the same (manufacturer, program) before it in table 150 as the row has, since both are appended in the same
 //   order. Both go; a row out of range removes nothing.
 #include <cmath>
-#include <set>
+#include <limits>
 #include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
+#include "standin/KeyIndex.h"
 #include "standin/StandIn.h"
 
 using namespace atrivo::detail;
@@ -62,16 +65,23 @@ QvLong OrderBlock(const std::string& manufacturer, const std::string& program, b
 void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
     if (table == nullptr) return;
     table->Reset();
-    std::set<std::pair<std::string, std::string>> seen;
-    ForEachInTree(AppData().scene, [&](CPO_QV* obj) {
-        if (obj == AppData().scene || !obj->IfIsKey(kKeyPlanningObject)) return;
+    std::unordered_set<std::string> seen;  // manufacturer and program, joined by a NUL
+    std::string key;
+    // The planning objects below the scene in walk order, from the key index rather than a walk of every object.
+    std::vector<CPO_QV*> planning;
+    SceneObjectsWithKey(kKeyPlanningObject, std::numeric_limits<QvLong>::max(), planning);
+    for (CPO_QV* obj : planning) {
         const std::string manufacturer = obj->GetStringGlobal(kIdManufacturer, "", 0);
         const std::string program = obj->GetStringGlobal(kIdProgram, "", 0);
-        if (program.empty() || !seen.insert({manufacturer, program}).second) return;
+        if (program.empty()) continue;
+        key.assign(manufacturer).push_back('\0');
+        key.append(program);
+        if (seen.count(key) != 0) continue;
+        seen.insert(key);
         const QvLong row = table->GetRowCount();
         table->Set(0, row, manufacturer);
         table->Set(1, row, program);
-    });
+    }
 }
 
 std::string ClTools::ErpPelmarZubehoerMoebelprogAutomatischEintragen(

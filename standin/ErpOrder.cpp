@@ -1,8 +1,8 @@
 // The ERP module's order side: ERP variables of an object, the collected order (order blocks per manufacturer and
 // program with their lines, the scene's table 150) and the global position table 20002. Every collection ends
 // with the hooks' message 100 and the dealer collect calls (FunctionCallOps.cpp).
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "standin/Internal.h"
 #include "standin/OrderInternal.h"
 #include "standin/StandIn.h"
+#include "standin/Values.h"
 
 namespace atrivo::detail {
 
@@ -39,9 +40,48 @@ CPO_QV* OwningMaster(CPO_QV* obj) {
     return nullptr;
 }
 
-double LinePrice(CPO_QV* obj, const std::string& article) {
-    double price = obj->ExistsDoubleLocal(kIdPrice) ? obj->GetDoubleLocal(kIdPrice, 0.0)
-                                                    : CataloguePrice(obj, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0));
+// Visits every object below the root, depth first in child order; the visit leaves the tree as it is.
+template <class Visit>
+void WalkBelow(const CPO_QV* root, Visit&& visit) {
+    std::vector<std::pair<const std::vector<CPO_QV*>*, std::size_t>> stack{{&Data(root).children, 0}};
+    while (!stack.empty()) {
+        auto& [children, next] = stack.back();
+        if (next == children->size()) {
+            stack.pop_back();
+            continue;
+        }
+        CPO_QV* obj = (*children)[next++];
+        visit(obj);
+        stack.emplace_back(&Data(obj).children, 0);
+    }
+}
+
+// Catalogue prices asked during one collection: many lines share an article, and the catalogue does not change
+// while the order is collected.
+class PriceMemo {
+public:
+    double Price(const std::string& manufacturer, const std::string& program, const std::string& article,
+                 QvLong group) {
+        m_key.clear();
+        m_key.append(manufacturer).push_back('\0');
+        m_key.append(program).push_back('\0');
+        m_key.append(article).push_back('\0');
+        m_key.append(std::to_string(group));
+        const auto [it, added] = m_prices.try_emplace(m_key, 0.0);
+        if (added) it->second = CataloguePrice(manufacturer, program, article, group);
+        return it->second;
+    }
+
+private:
+    std::string m_key;
+    std::unordered_map<std::string, double> m_prices;
+};
+
+double LinePrice(CPO_QV* obj, const std::string& manufacturer, const std::string& program,
+                 const std::string& article, PriceMemo& prices) {
+    double price = obj->ExistsDoubleLocal(kIdPrice)
+                       ? obj->GetDoubleLocal(kIdPrice, 0.0)
+                       : prices.Price(manufacturer, program, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0));
     double percent = 0.0;
     for (const PercentSurcharge& p : Data(obj).percentSurcharges) percent += p.percent;
     return price * (1.0 + percent / 100.0);
@@ -58,70 +98,93 @@ std::string JoinedErpTexts(const CPO_QV* obj) {
 
 std::string TwoDigits(QvLong n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The order blocks (manufacturer, program) in the order their first line came, each with its table of lines.
+class OrderBlocks {
+public:
+    explicit OrderBlocks(CTableContainer& collect) : m_collect(collect), m_blocks(collect.GetOrCreateTable(0)) {}
+
+    CQxStringDataTable& LinesOf(const std::string& manufacturer, const std::string& program) {
+        m_key.assign(manufacturer).push_back('\0');
+        m_key.append(program);
+        const auto [it, added] = m_index.try_emplace(m_key, nullptr);
+        if (added) {
+            const QvLong block = m_blocks->GetRowCount();
+            m_blocks->Rows().push_back(Row({manufacturer, "", program, ""}));
+            it->second = m_collect.GetOrCreateTable(block + 1);
+        }
+        return *it->second;
+    }
+
+private:
+    static QVTABLE::CQVTableRow Row(std::vector<std::string> cells) { return QVTABLE::CQVTableRow{std::move(cells)}; }
+
+    CTableContainer& m_collect;
+    CQxStringDataTable* m_blocks;
+    std::string m_key;
+    std::unordered_map<std::string, CQxStringDataTable*> m_index;
+};
+
+// Columns of a line of the collected order and of the scene's order table; a row holds the cells up to its last
+// column written.
+constexpr std::size_t kCollectColumns = 22;
+constexpr std::size_t kSceneOrderColumns = 44;
+
 }  // namespace
 
 void CollectOrder() {
     CQvMc_Data& app = AppData();
     std::vector<OrderLine> lines;
-    std::map<const CPO_QV*, std::pair<QvLong, QvLong>> numbers;  // master -> (position, last sub-position)
+    std::unordered_map<const CPO_QV*, std::pair<QvLong, QvLong>> numbers;  // master -> (position, last sub-position)
     QvLong nextPosition = 0;
-    ForEachInTree(app.scene, [&](CPO_QV* obj) {
-        if (obj == app.scene) return;
+    WalkBelow(app.scene, [&](CPO_QV* obj) {
         if (Data(obj).isMaster) {
-            const std::string article = obj->GetStringGlobal(kIdModel, "", 0);
+            std::string article = obj->GetStringGlobal(kIdModel, "", 0);
             if (article.empty() || obj->GetLongLocal(kIdNotInOrder, 0) == 1) return;
             numbers[obj] = {++nextPosition, 0};
-            lines.push_back({obj, article, 1, std::to_string(nextPosition)});
+            lines.push_back({obj, std::move(article), 1, std::to_string(nextPosition)});
         } else if (obj->GetClassID() == kKindSurchargePosition) {
-            const std::string article = obj->GetStringLocalTemp(kIdPositionArticle, "");
+            std::string article = obj->GetStringLocalTemp(kIdPositionArticle, "");
             if (article.empty()) return;
             std::string number;
             if (const auto it = numbers.find(OwningMaster(obj)); it != numbers.end()) {
                 number = std::to_string(it->second.first) + "," + TwoDigits(++it->second.second);
             }
-            lines.push_back({obj, article, obj->GetLongLocalTemp(kIdPositionQuantity, 1), number});
+            lines.push_back({obj, std::move(article), obj->GetLongLocalTemp(kIdPositionQuantity, 1), std::move(number)});
         }
     });
 
     CTableContainer& collect = State().erpCollect;
     collect.Clear();
-    CQxStringDataTable* blocks = collect.GetOrCreateTable(0);
+    OrderBlocks blocks(collect);
     CQxStringDataTable* sceneOrder = app.scene->GetTableContainerNumbered()->GetOrCreateTable(kTableSceneOrder);
     sceneOrder->Reset();
-    for (const OrderLine& line : lines) {
-        const std::string manuf = line.obj->GetStringGlobal(kIdManufacturer, "", 0);
-        const std::string program = line.obj->GetStringGlobal(kIdProgram, "", 0);
-        QvLong block = 0;
-        while (block < blocks->GetRowCount() &&
-               !(blocks->GetString(0, block, "") == manuf && blocks->GetString(2, block, "") == program)) {
-            ++block;
-        }
-        if (block == blocks->GetRowCount()) {
-            blocks->Set(0, block, manuf);
-            blocks->Set(1, block, "");
-            blocks->Set(2, block, program);
-            blocks->Set(3, block, "");
-        }
-        CQxStringDataTable* table = collect.GetOrCreateTable(block + 1);
-        const QvLong row = table->GetRowCount();
-        table->Set(0, row, line.number);
-        table->Set(1, row, line.obj->GetGUID());
-        table->Set(2, row, line.article);
-        table->Set(5, row, line.quantity);
-        table->Set(6, row, LinePrice(line.obj, line.article));
-        table->Set(9, row, JoinedErpTexts(line.obj));
-        table->Set(10, row, "");
-        table->Set(21, row, program);
+    std::vector<QVTABLE::CQVTableRow>& orderRows = sceneOrder->Rows();
+    orderRows.reserve(lines.size());
+    PriceMemo prices;
+    for (OrderLine& line : lines) {
+        std::string manuf = line.obj->GetStringGlobal(kIdManufacturer, "", 0);
+        std::string program = line.obj->GetStringGlobal(kIdProgram, "", 0);
+        std::string guid = line.obj->GetGUID();
+        std::string quantity = Qv2String(line.quantity);
 
-        const QvLong r = sceneOrder->GetRowCount();
-        sceneOrder->Set(0, r, program);
-        sceneOrder->Set(1, r, line.quantity);
-        sceneOrder->Set(2, r, line.article);
-        sceneOrder->Set(3, r, line.obj->GetGUID());
-        sceneOrder->Set(29, r, "");
-        sceneOrder->Set(33, r, "");
-        sceneOrder->Set(35, r, manuf);
-        sceneOrder->Set(43, r, line.obj->GetStringLocal(kIdOrderText, ""));
+        std::vector<std::string> cells(kCollectColumns);
+        cells[0] = std::move(line.number);
+        cells[1] = guid;
+        cells[2] = line.article;
+        cells[5] = quantity;
+        cells[6] = ShortestDecimal(LinePrice(line.obj, manuf, program, line.article, prices));
+        cells[9] = JoinedErpTexts(line.obj);
+        cells[21] = program;
+        blocks.LinesOf(manuf, program).Rows().push_back(QVTABLE::CQVTableRow{std::move(cells)});
+
+        std::vector<std::string> order(kSceneOrderColumns);
+        order[0] = std::move(program);
+        order[1] = std::move(quantity);
+        order[2] = std::move(line.article);
+        order[3] = std::move(guid);
+        order[35] = std::move(manuf);
+        order[43] = line.obj->GetStringLocal(kIdOrderText, "");
+        orderRows.push_back(QVTABLE::CQVTableRow{std::move(order)});
     }
     AfterCollection();
 }
