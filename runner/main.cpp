@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
@@ -36,6 +37,20 @@ constexpr int kExitSuccess = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr std::size_t kProgressStep = 100;
+
+// A run that succeeded ends the process as soon as everything is written, without deleting the scene object by
+// object and unloading the plug-ins: the system takes the memory back at once. Checked builds take the whole way
+// down, so that their leak and lifetime checks see the teardown.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ATRIVO_RUN_SANITIZED 1
+#endif
+#endif
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(ATRIVO_RUN_SANITIZED)
+constexpr bool kEndWithoutTeardown = true;
+#else
+constexpr bool kEndWithoutTeardown = false;
+#endif
 
 // The runner's own messages show what the user gave (paths, texts of the plan) with its control characters
 // escaped.
@@ -264,6 +279,13 @@ int Run(const RunOptions& options) {
             return kExitFailure;
         }
         clock.Lap("summary");
+    }
+    if (kEndWithoutTeardown) {
+        // Nothing is left to write once standard output took everything; the plug-ins stay loaded, so that no
+        // static object of theirs or of the stand-in is destroyed around a scene that still lives.
+        if (!StandardOutputFlushed()) return kExitFailure;
+        std::cerr.flush();
+        std::_Exit(kExitSuccess);
     }
     return kExitSuccess;
 }
