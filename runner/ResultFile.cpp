@@ -99,8 +99,14 @@ bool AtomicFile::Write(std::string_view piece) {
     if (!WriteAll(m_fd, piece)) {
         m_failed = true;
         m_failure = errno;
+        return false;
     }
-    return !m_failed;
+    // The device starts taking the piece now, while the next one is made, so that the sync at the commit waits
+    // for little more than the last piece. Only a hint: where it fails the sync does it all.
+    (void)::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(piece.size()),
+                            SYNC_FILE_RANGE_WRITE);
+    m_written += piece.size();
+    return true;
 }
 
 bool AtomicFile::Commit(std::string* error) {

@@ -1,6 +1,7 @@
 // Writing the result of a run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ private:
     std::string m_path;
     std::string m_temporary;
     int m_fd = -1;
+    std::size_t m_written = 0;  // bytes written so far
     bool m_failed = false;
     int m_failure = 0;  // errno of the first failed step
 };
