@@ -391,16 +391,34 @@ void BM_TopPlatePieceEveryElement(benchmark::State& state) {
     Finish(state);
 }
 
-// Order production with the sales-order export over 1,000 order lines (target under 50 ms): the host's collection,
-// recalculation and collection, the attribute walk and the file with its ERP attributes; the file is removed
-// outside the timing so that every iteration writes the same name.
-void BM_ProduceOrderWithSalesOrderXml(benchmark::State& state) {
-    static const bool initLoaded = [] {
+// The init library loaded beside the product library, as the runner loads it (once; it stays for the cases after).
+bool InitLibraryLoaded() {
+    static const bool loaded = [] {
         std::string why;
         if (!Host().LoadPlugin(ZELVARO_INIT_PATH, &why)) std::cerr << "cannot load the init library: " << why << "\n";
         return Host().HasNamedCall("zelvaro", "produktion_function_call");
     }();
-    if (!initLoaded) {
+    return loaded;
+}
+
+// One collection of the order of the evaluated plan, as the runner collects it before and after its last
+// recalculation: the order lines with their position numbers and prices, the scene's order table, and the init
+// library's hook completing the order. Every collection builds the tables anew from the scene.
+void BM_CollectOrder(benchmark::State& state) {
+    if (!InitLibraryLoaded()) {
+        state.SkipWithError("the init library is not loaded");
+        return;
+    }
+    LoadEvaluated(state);
+    for (auto _ : state) Host().CollectOrder();
+    Finish(state);
+}
+
+// Order production with the sales-order export over 1,000 order lines (target under 50 ms): the host's collection,
+// recalculation and collection, the attribute walk and the file with its ERP attributes; the file is removed
+// outside the timing so that every iteration writes the same name.
+void BM_ProduceOrderWithSalesOrderXml(benchmark::State& state) {
+    if (!InitLibraryLoaded()) {
         state.SkipWithError("produktion_function_call is not registered");
         return;
     }
@@ -448,6 +466,7 @@ ZELVARO_SIZES(BM_WriteResultWithDrawing);
 ZELVARO_SIZES(BM_RecalculationWithDuctInserts);
 ZELVARO_SIZES(BM_BackViewEveryMaster);
 ZELVARO_SIZES(BM_TopPlatePieceEveryElement);
+ZELVARO_SIZES(BM_CollectOrder);
 BENCHMARK(BM_ProduceOrderWithSalesOrderXml)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemoryAfter100Recalculations)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Iterations(1);
 
