@@ -71,6 +71,13 @@ void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
     std::vector<CPO_QV*> planning;
     SceneObjectsWithKey(kKeyPlanningObject, std::numeric_limits<QvLong>::max(), planning);
     for (CPO_QV* obj : planning) {
+        // An object that inherits both values from a planning object above it has that object's pair, which came
+        // earlier in the walk.
+        CPO_QV* parent = obj->GetParentLO();
+        if (parent != AppData().scene && parent->IfIsKey(kKeyPlanningObject) && !obj->ExistsStringLocal(kIdProgram) &&
+            !obj->ExistsStringLocal(kIdManufacturer)) {
+            continue;
+        }
         const std::string manufacturer = obj->GetStringGlobal(kIdManufacturer, "", 0);
         const std::string program = obj->GetStringGlobal(kIdProgram, "", 0);
         if (program.empty()) continue;

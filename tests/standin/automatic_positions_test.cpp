@@ -115,7 +115,10 @@ TEST_F(AutomaticPositionTest, PlannedProgramsArePairsOfThePlanningObjectsOnce) {
     CPO_QV* first = Host().CreateObject(0, nullptr, "P1");
     first->AddString(10499, "other", true);
     first->AddString(10500, "Q", true);
-    Host().CreateObject(0, first, "P2");                   // inherits (other, Q)
+    CPO_QV* second = Host().CreateObject(0, first, "P2");  // inherits (other, Q)
+    CPO_QV* own = Host().CreateObject(0, second, "P4");    // its own program under inherited values: (other, R)
+    own->AddString(10500, "R", true);
+    Host().CreateObject(0, own, "P5");                     // inherits (other, R)
     Host().CreateObject(0, nullptr, "P3");                 // no program
     CQxStringDataTable table;
     table.Set(0, 0, "stale");
@@ -124,7 +127,7 @@ TEST_F(AutomaticPositionTest, PlannedProgramsArePairsOfThePlanningObjectsOnce) {
     for (QvLong r = 0; r < table.GetRowCount(); ++r) {
         rows.push_back(table.GetString(0, r, "") + " " + table.GetString(1, r, ""));
     }
-    EXPECT_EQ(rows, (Rows{"zelvaro PRG", "other Q"}));
+    EXPECT_EQ(rows, (Rows{"zelvaro PRG", "other Q", "other R"}));
     CQvInfoCenter::ProgInfoGetPlannedPrograms(nullptr);
 }
 
