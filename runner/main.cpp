@@ -119,16 +119,15 @@ public:
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
+    // The line is made only for the objects or events it is shown for.
     void Report(const std::string& stage, std::size_t done, std::size_t total) {
-        if (!m_show || total < kProgressStep) return;
+        if (!m_show || total < kProgressStep || (done % kProgressStep != 0 && done != total)) return;
         const std::string text = "atrivo-run: " + stage + " " + m_planName + ": " + std::to_string(done) + "/" +
                                  std::to_string(total) + (stage == "loading" ? " objects" : " events");
         if (m_terminal) {
-            if (done % kProgressStep == 0 || done == total) {
-                std::cerr << "\r" << text << "\x1b[K" << std::flush;
-                m_open = true;
-            }
-        } else if (done % kProgressStep == 0 || done == total) {
+            std::cerr << "\r" << text << "\x1b[K" << std::flush;
+            m_open = true;
+        } else {
             std::cerr << text << "\n";
         }
     }
