@@ -134,6 +134,8 @@ struct CPO_QV_Data {
     std::string guid;
     std::string loName;
     std::vector<QvLong> keys;  // insertion order, each once
+    // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
+    std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
 
     // Properties: ordinary and temporary stores per type.
     atrivo::detail::FlatMap<QvLong, QvLong> longs;
