@@ -217,6 +217,9 @@ struct CPO_QV_Data {
     // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
     // is not in it.
     std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's place in the list of objects with temporary values or re-runs this cycle (CycleTracking.cpp),
+    // kNoWalkListEntry when it is not in it.
+    std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;
 };
 
 struct CQvMc_Data {
