@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 
+#include "standin/CycleTracking.h"
 #include "standin/HeapPages.h"
 #include "standin/HostKinds.h"
 #include "standin/Internal.h"
@@ -256,6 +257,7 @@ void ForEachObject(const std::function<void(CPO_QV*)>& visit) {
 void ResetRootState(CPO_QV* root) {
     CPO_QV_Data& d = Data(root);
     ForgetKeys(root);
+    ForgetCycleState(root);  // the fresh state holds no temporary values
     CPO_QV_Data fresh(root);
     fresh.serial = d.serial;
     fresh.typeText = d.typeText;

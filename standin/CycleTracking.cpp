@@ -1,6 +1,7 @@
 #include "standin/CycleTracking.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "standin/Internal.h"
 
@@ -9,7 +10,9 @@ namespace atrivo::detail {
 namespace {
 
 struct CycleTracking {
-    std::unordered_set<CPO_QV*> noted;
+    // The objects noted this cycle, each once; every noted object knows its entry (cycleNotedEntry), so that noting
+    // costs no search and a destroyed object leaves a hole (null).
+    std::vector<CPO_QV*> noted;
     std::unordered_set<CPO_QV*> flagged;
     bool mayHaveFlagged = false;
 };
@@ -21,17 +24,31 @@ CycleTracking& Tracking() {
 
 }  // namespace
 
-void NoteCycleState(CPO_QV* obj) { Tracking().noted.insert(obj); }
+void NoteCycleState(CPO_QV* obj) {
+    std::size_t& entry = Data(obj).cycleNotedEntry;
+    if (entry != kNoWalkListEntry) return;
+    std::vector<CPO_QV*>& noted = Tracking().noted;
+    entry = noted.size();
+    noted.push_back(obj);
+}
 
 void ForgetCycleState(const CPO_QV* obj) {
     CycleTracking& tracking = Tracking();
-    tracking.noted.erase(const_cast<CPO_QV*>(obj));
+    std::size_t& entry = Data(obj).cycleNotedEntry;
+    if (entry != kNoWalkListEntry) {
+        tracking.noted[entry] = nullptr;
+        entry = kNoWalkListEntry;
+    }
     if (!tracking.flagged.empty()) tracking.flagged.erase(const_cast<CPO_QV*>(obj));
 }
 
 void ClearCycleState() {
-    for (CPO_QV* obj : Tracking().noted) {
+    std::vector<CPO_QV*>& noted = Tracking().noted;
+    for (std::size_t pos = 0; pos < noted.size(); ++pos) {
+        CPO_QV* obj = noted[pos];
+        if (obj == nullptr) continue;
         CPO_QV_Data& d = Data(obj);
+        d.cycleNotedEntry = kNoWalkListEntry;
         d.longsTemp.clear();
         d.doublesTemp.clear();
         for (const QvLong id : {kIdManufacturer, kIdProgram, kIdModel}) {
@@ -40,13 +57,7 @@ void ClearCycleState() {
         d.stringsTemp.clear();
         d.rerunsThisCycle = 0;
     }
-    // A full cycle notes many objects; the buckets it grew would be swept at every later cycle start.
-    std::unordered_set<CPO_QV*>& noted = Tracking().noted;
-    if (noted.bucket_count() > 4 * noted.size() + 64) {
-        noted = std::unordered_set<CPO_QV*>();
-    } else {
-        noted.clear();
-    }
+    noted.clear();
 }
 
 void NoteFlaggedForDeletion(CPO_QV* obj, bool on) {

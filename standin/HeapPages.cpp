@@ -5,14 +5,19 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace atrivo::detail {
 
 namespace {
 
 constexpr std::uintptr_t kPage = 4096;
-// The heap grows by at least this much at a time, so that the kernel can back the new part with huge pages.
-constexpr int kGrowthStep = 64 << 20;
+// The heap grows by at least this much at a time, so that the kernel can back the new part with huge pages. The part
+// grown is marked for huge pages only when the next object links; what the heap gives out before that (the plan's
+// text and its parsing before the first object, the order collection and the result after the evaluation) lies on
+// small pages, so the step is large enough that few such phases begin near the heap's end. The pages of a step are
+// only taken when first written.
+constexpr int kGrowthStep = 128 << 20;
 // Blocks up to this size stay on the heap (the C library's own limit); above the default limit, each result piece
 // or plan text would otherwise be mapped and unmapped afresh, as a fixed growth step stops the limit adapting.
 constexpr int kMappedAbove = 32 << 20;
@@ -33,6 +38,11 @@ void PrepareHeapForScenes() {
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
     g_lastTop = HeapTop();
+    // The first step is taken now (a block at the top, given back at once) and marked, so that the catalogue and plan
+    // read before the first object links lie on huge pages too.
+    void* volatile block = std::malloc(1 << 20);
+    std::free(block);
+    MarkGrownHeap();
 }
 
 void MarkGrownHeap() {

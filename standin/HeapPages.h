@@ -6,7 +6,8 @@
 
 namespace atrivo::detail {
 
-// Once per process, before the scene is built: the heap grows in steps of tens of megabytes.
+// Once per process, before the scene is built: the heap grows in steps of a hundred megabytes and more, the first
+// taken and marked at once.
 void PrepareHeapForScenes();
 // Where objects are made: the part of the heap grown since the last call is marked for huge pages. Cheap when the
 // heap did not grow.

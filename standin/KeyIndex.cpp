@@ -1,10 +1,10 @@
 #include "standin/KeyIndex.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "standin/Internal.h"
@@ -17,11 +17,22 @@ namespace {
 // The index answers while fewer than one object in this many holds the key.
 constexpr std::size_t kHoldersPerWalk = 8;
 
-using KeyIndexMap = std::unordered_map<QvLong, std::unordered_set<CPO_QV*>>;
+// The holders of a key in no order. Every holder knows its place in the list (keyHolderSlots), so that a key is
+// added or removed without a search and without a block per holder.
+using Holders = std::vector<CPO_QV*>;
+using KeyIndexMap = std::unordered_map<QvLong, Holders>;
 
 KeyIndexMap& TheIndex() {
     static auto* index = new KeyIndexMap();  // lives as long as the process, like the host state
     return *index;
+}
+
+// The object's slot entry for key, or null.
+std::pair<QvLong, std::size_t>* SlotOf(CPO_QV_Data& d, QvLong key) {
+    for (auto& slot : d.keyHolderSlots) {
+        if (slot.first == key) return &slot;
+    }
+    return nullptr;
 }
 
 // The scene tree in walk order for searches by a key most objects hold: entry i is the object of the i-th step of
@@ -137,17 +148,34 @@ void NoteListedKey(const CPO_QV* obj, QvLong key, bool held) {
 }  // namespace
 
 void KeyAdded(CPO_QV* obj, QvLong key) {
-    TheIndex()[key].insert(obj);
+    CPO_QV_Data& d = Data(obj);
+    if (SlotOf(d, key) == nullptr) {
+        Holders& holders = TheIndex()[key];
+        // Objects carry a handful of keys: room for them at the first one.
+        if (d.keyHolderSlots.empty()) d.keyHolderSlots.reserve(4);
+        d.keyHolderSlots.emplace_back(key, holders.size());
+        holders.push_back(obj);
+    }
     NoteListedKey(obj, key, true);
 }
 
 void KeyRemoved(CPO_QV* obj, QvLong key) {
     NoteListedKey(obj, key, false);
+    CPO_QV_Data& d = Data(obj);
+    std::pair<QvLong, std::size_t>* slot = SlotOf(d, key);
+    if (slot == nullptr) return;
     KeyIndexMap& index = TheIndex();
     const auto it = index.find(key);
-    if (it == index.end()) return;
-    it->second.erase(obj);
-    if (it->second.empty()) index.erase(it);
+    Holders& holders = it->second;
+    assert(slot->second < holders.size() && holders[slot->second] == obj);
+    // The last holder takes the place that falls free.
+    CPO_QV* last = holders.back();
+    holders[slot->second] = last;
+    if (last != obj) SlotOf(Data(last), key)->second = slot->second;
+    holders.pop_back();
+    *slot = d.keyHolderSlots.back();
+    d.keyHolderSlots.pop_back();
+    if (holders.empty()) index.erase(it);
 }
 
 void ForgetKeys(const CPO_QV* obj) {
@@ -173,13 +201,13 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
 #ifndef NDEBUG
         CheckAgainstWalk(list);
 #endif
-        out.reserve(it->second.size());
+        out.reserve(std::min(it->second.size(), list.objects.size()));
         for (std::size_t pos = 1; pos < list.objects.size(); ++pos) {
             if (list.objects[pos] && list.holdsKey[pos] && list.levels[pos] <= depth) out.push_back(list.objects[pos]);
         }
         return;
     }
-    const std::vector<CPO_QV*> holders(it->second.begin(), it->second.end());
+    const std::vector<CPO_QV*>& holders = it->second;
     const std::uint64_t stamp = SceneWalkNumberingFor(holders);
     std::vector<std::pair<std::size_t, CPO_QV*>> found;
     found.reserve(holders.size());

@@ -134,6 +134,8 @@ struct CPO_QV_Data {
     std::string guid;
     std::string loName;
     std::vector<QvLong> keys;  // insertion order, each once
+    // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
+    std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
 
     // Properties: ordinary and temporary stores per type.
     atrivo::detail::FlatMap<QvLong, QvLong> longs;
@@ -215,6 +217,9 @@ struct CPO_QV_Data {
     // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
     // is not in it.
     std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's place in the list of objects with temporary values or re-runs this cycle (CycleTracking.cpp),
+    // kNoWalkListEntry when it is not in it.
+    std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;
 };
 
 struct CQvMc_Data {

@@ -136,6 +136,32 @@ TEST_F(EvaluationTest, RecalculateRunsTopLevelObjectsInChildOrderAndClearsTempor
     EXPECT_FALSE(a->ExistsLongLocal(7900700));
 }
 
+// The cycle start clears the temporaries of every object that received one, however often, once per cycle; an object
+// destroyed at the end of the cycle in which it received one is left alone.
+TEST_F(EvaluationTest, CycleStartClearsTemporariesOfTheLivingObjectsThatReceivedThem) {
+    ScriptedMaster* master = Master();
+    CPO_QV* twice = PlaceBox({});
+    CPO_QV* late = PlaceBox({});
+    master->onRun = [&](ScriptedMaster* self) {
+        if (self->runs > 1) return;
+        CPO_QV* gone = PlaceBox({});
+        gone->AddLongTemp(7900700, 1);
+        gone->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+        twice->AddLongTemp(7900700, 1);
+        twice->AddDoubleTemp(7900701, 2.0);
+        late->AddStringTemp(2000, "SO-1260");
+    };
+    Host().Recalculate();
+    EXPECT_TRUE(twice->ExistsLongLocal(7900700));
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        Host().Recalculate();
+        EXPECT_FALSE(twice->ExistsLongLocal(7900700)) << "cycle " << cycle;
+        EXPECT_FALSE(twice->ExistsDoubleLocal(7900701)) << "cycle " << cycle;
+        EXPECT_FALSE(late->ExistsStringLocal(2000)) << "cycle " << cycle;
+        twice->AddLongTemp(7900700, 1);  // noted again after the clearing
+    }
+}
+
 TEST_F(EvaluationTest, SceneRootRunFromInsideARunMarksRunningObjectsInstead) {
     ScriptedMaster* a = Master();
     ScriptedMaster* b = Master();

@@ -175,6 +175,51 @@ TEST_F(TreeTest, SceneSearchesForACommonKeyFollowKeysInsertionsAndDeletionsInWal
     EXPECT_EQ(scene(1), (std::vector<CPO_QV*>{first, third}));
 }
 
+// The index keeps each key's holders without order and moves one holder into the place another leaves: objects
+// holding several keys, taken away and given again in a mixed order and destroyed, must be found as a walk finds them,
+// for keys few objects hold and for keys most hold.
+TEST_F(TreeTest, SceneKeySearchesStayRightWhileHoldersOfSeveralKeysComeAndGo) {
+    std::vector<CPO_QV*> boxes;
+    for (int i = 0; i < 64; ++i) boxes.push_back(PlaceBox({}));
+    // key 901 held by all, 902 by every second, 903 by every fifth, 904 by three objects.
+    const std::vector<QvLong> keys = {901, 902, 903, 904};
+    const auto holds = [](int i, QvLong key) {
+        return key == 901 || (key == 902 && i % 2 == 0) || (key == 903 && i % 5 == 0) || (key == 904 && i % 21 == 1);
+    };
+    for (int i = 0; i < 64; ++i) {
+        for (const QvLong key : keys) {
+            if (holds(i, key)) boxes[i]->AddKey(key);
+        }
+    }
+    CSearchLOList list;
+    const auto check = [&](const char* step) {
+        for (const QvLong key : keys) {
+            std::vector<CPO_QV*> walk;
+            for (CPO_QV* o : boxes) {
+                if (o && o->IfIsKey(key)) walk.push_back(o);
+            }
+            list.SearchKey(Scene(), key, 16);
+            EXPECT_EQ(Found(list), walk) << step << ", key " << key;
+        }
+    };
+    check("as made");
+    // A fixed mixed order: keys taken away, some given back, objects destroyed while holding keys.
+    for (int round = 0; round < 64; ++round) {
+        const int i = (round * 37) % 64;
+        const QvLong key = keys[static_cast<std::size_t>(round) % keys.size()];
+        if (!boxes[i]) continue;
+        if (round % 3 == 2) {
+            Host().DeleteObject(boxes[i]);
+            boxes[i] = nullptr;
+        } else if (boxes[i]->IfIsKey(key)) {
+            boxes[i]->DelKey(key);
+        } else {
+            boxes[i]->AddKey(key);
+        }
+        check(round % 3 == 2 ? "after a deletion" : "after a key change");
+    }
+}
+
 // A leaf that joins the scene takes its place in the walk between its neighbours at once: the objects numbered
 // before keep their numbering, so the look-ups between the joins of an evaluation never walk the whole scene.
 TEST_F(TreeTest, LeavesJoiningTheSceneKeepTheWalkNumberingOfTheOthers) {
