@@ -162,7 +162,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     d.parent = parent;
     NewParentForBindings(d);
     InsertChild(parent, obj);
-    GeneratedPartsTreeChangedAt(parent);
+    GeneratedPartsTreeChangedAt(parent, obj);
     GenlineTreeChanged(obj, true);
     if (d.children.empty()) {
         SpatialLeafJoined(obj);
@@ -182,7 +182,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
     CPO_QV_Data& d = Data(obj);
     if (d.parent == parent || parent == nullptr) return;
     if (d.parent != nullptr) {
-        GeneratedPartsTreeChangedAt(d.parent);
+        GeneratedPartsTreeChangedAt(d.parent, obj);
         CPO_QV_Data& old = Data(d.parent);
         old.children.erase(std::remove(old.children.begin(), old.children.end(), obj), old.children.end());
         std::erase_if(old.slots, [obj](const auto& slot) { return slot.second == obj; });
@@ -191,7 +191,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
     d.parent = parent;
     NewParentForBindings(d);
     InsertChild(parent, obj);
-    GeneratedPartsTreeChangedAt(parent);
+    GeneratedPartsTreeChangedAt(parent, obj);
     GenlineExpansionNeedsAll();
     SpatialTreeChanged();
     RefreshMatrices(obj);

@@ -124,7 +124,7 @@ void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out) {
 void Unlink(CPO_QV* obj) {
     CPO_QV* parent = Data(obj).parent;
     if (!parent) return;
-    GeneratedPartsTreeChangedAt(parent);
+    GeneratedPartsTreeChangedAt(parent, obj);
     GenlineTreeChanged(obj, false);
     CPO_QV_Data& pd = Data(parent);
     pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());

@@ -614,37 +614,120 @@ void WriteLine(CPO_QV* line, const WantedLine& w) {
 
 std::uint64_t g_expansions = 0;
 
-// Which pieces of the generated-parts container list which owners in "QV_GENLINE_PART_OWNER", read by one walk of the
-// container and kept until a piece-owner table is rewritten or the container's tree changes. Pieces are kept by
-// serial, so that one destroyed meanwhile is never touched.
+// Which pieces of the generated-parts container list which owners in "QV_GENLINE_PART_OWNER". It is read by one walk
+// of the container after the container came or a change of the whole plan; after that only the pieces noted as
+// changed are read again (a piece-owner table rewritten, a piece or a subtree that joined or left the container), so
+// that a look-up after a single event costs what the event changed. Pieces are kept by serial, so that one destroyed
+// meanwhile is never touched; an owner's pieces are handed out in container walk order (sorted by their labels in
+// the scene walk when asked for).
 struct PieceOwnerLookUp {
-    std::uint64_t readAt = 0;  // the generation read; 0: never
-    std::unordered_map<std::string, std::vector<std::uint64_t>> piecesByOwner;  // in container walk order
+    bool read = false;  // false: the next use reads the whole container
+    std::unordered_map<std::string, std::vector<std::uint64_t>> piecesByOwner;  // in no particular order
+    std::unordered_map<std::uint64_t, std::vector<std::string>> ownersOfPiece;  // as last read, each owner once
+    std::vector<std::uint64_t> changed;  // pieces to read again before the next use
 };
-
-std::uint64_t g_pieceOwnerGeneration = 1;
 
 PieceOwnerLookUp& ThePieceOwners() {
     static auto* lookUp = new PieceOwnerLookUp();  // lives as long as the process, like the host state
     return *lookUp;
 }
 
+// The owners a piece lists, each once, in the order of its rows.
+std::vector<std::string> ListedOwners(CPO_QV* piece) {
+    std::vector<std::string> owners;
+    CTableContainerString* tables = piece->GetTableContainer();
+    if (!tables->ExistsTable(kPartOwnerTable)) return owners;
+    const CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
+    for (QvLong row = 0; row < parts->GetRowCount(); ++row) {
+        std::string owner = parts->GetString(0, row, "");
+        if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(std::move(owner));
+    }
+    return owners;
+}
+
+void AddPiece(PieceOwnerLookUp& lookUp, std::uint64_t serial, std::vector<std::string> owners) {
+    if (owners.empty()) return;
+    for (const std::string& owner : owners) lookUp.piecesByOwner[owner].push_back(serial);
+    lookUp.ownersOfPiece[serial] = std::move(owners);
+}
+
+void RemovePiece(PieceOwnerLookUp& lookUp, std::uint64_t serial) {
+    const auto known = lookUp.ownersOfPiece.find(serial);
+    if (known == lookUp.ownersOfPiece.end()) return;
+    for (const std::string& owner : known->second) {
+        const auto pieces = lookUp.piecesByOwner.find(owner);
+        if (pieces == lookUp.piecesByOwner.end()) continue;
+        std::erase(pieces->second, serial);
+        if (pieces->second.empty()) lookUp.piecesByOwner.erase(pieces);
+    }
+    lookUp.ownersOfPiece.erase(known);
+}
+
+bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
+        if (o == container) return true;
+    }
+    return false;
+}
+
+void ReadWholeContainer(PieceOwnerLookUp& lookUp, CPO_QV* container) {
+    lookUp.piecesByOwner.clear();
+    lookUp.ownersOfPiece.clear();
+    lookUp.changed.clear();
+    ForEachInTree(container, [&](CPO_QV* obj) { AddPiece(lookUp, Data(obj).serial, ListedOwners(obj)); });
+    lookUp.read = true;
+}
+
 const PieceOwnerLookUp& PieceOwners(CPO_QV* container) {
     PieceOwnerLookUp& lookUp = ThePieceOwners();
-    if (lookUp.readAt == g_pieceOwnerGeneration) return lookUp;
-    lookUp.piecesByOwner.clear();
-    ForEachInTree(container, [&](CPO_QV* obj) {
-        CTableContainerString* tables = obj->GetTableContainer();
-        if (!tables->ExistsTable(kPartOwnerTable)) return;
-        const CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
-        const std::uint64_t serial = Data(obj).serial;
-        for (QvLong row = 0; row < parts->GetRowCount(); ++row) {
-            std::vector<std::uint64_t>& pieces = lookUp.piecesByOwner[parts->GetString(0, row, "")];
-            if (pieces.empty() || pieces.back() != serial) pieces.push_back(serial);
+    if (!lookUp.read) {
+        ReadWholeContainer(lookUp, container);
+        return lookUp;
+    }
+    std::vector<std::uint64_t>& changed = lookUp.changed;
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    const auto& live = AppData().bySerial;
+    for (const std::uint64_t serial : changed) {
+        RemovePiece(lookUp, serial);
+        const auto it = live.find(serial);
+        if (it != live.end() && InsideContainer(it->second, container)) {
+            AddPiece(lookUp, serial, ListedOwners(it->second));
         }
-    });
-    lookUp.readAt = g_pieceOwnerGeneration;
+    }
+    changed.clear();
     return lookUp;
+}
+
+#ifndef NDEBUG
+// Checked builds prove every answer against a walk of the container as it is now.
+void CheckPieceOwners(const std::string& owner, QvLong classId, const std::vector<CPO_QV*>& pieces, CPO_QV* container) {
+    std::vector<CPO_QV*> walked;
+    ForEachInTree(container, [&](CPO_QV* obj) {
+        const CPO_QV_Data& d = Data(obj);
+        if (obj->m_lClassID != classId || d.beingDeleted || d.flaggedForDeletion) return;
+        const std::vector<std::string> owners = ListedOwners(obj);
+        if (std::find(owners.begin(), owners.end(), owner) != owners.end()) walked.push_back(obj);
+    });
+    if (walked != pieces) {
+        std::fprintf(stderr, "piece owners: %zu pieces of owner %s kept, %zu found by a walk\n", pieces.size(),
+                     owner.c_str(), walked.size());
+        std::abort();
+    }
+}
+#endif
+
+// The piece and the pieces below it are read again before the next use of the look-up.
+void PieceChanged(const CPO_QV* piece) {
+    PieceOwnerLookUp& lookUp = ThePieceOwners();
+    if (!lookUp.read) return;
+    std::vector<const CPO_QV*> pending{piece};
+    while (!pending.empty()) {
+        const CPO_QV* o = pending.back();
+        pending.pop_back();
+        lookUp.changed.push_back(Data(o).serial);
+        pending.insert(pending.end(), Data(o).children.begin(), Data(o).children.end());
+    }
 }
 
 // ---- what the expansion depends on ------------------------------------------------------------------------------
@@ -969,7 +1052,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
 
 }  // namespace
 
-void PieceOwnersChanged() { ++g_pieceOwnerGeneration; }
+void PieceOwnersChanged() { ThePieceOwners().read = false; }
 
 void GenlineInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
@@ -1033,15 +1116,9 @@ void GenlineExpansionNeedsAll() {
     if (!watch.writing) watch.everything = true;
 }
 
-void GeneratedPartsTreeChangedAt(const CPO_QV* obj) {
+void GeneratedPartsTreeChangedAt(const CPO_QV* at, const CPO_QV* moved) {
     const CPO_QV* container = AppData().generatedParts;
-    if (container == nullptr) return;
-    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
-        if (o == container) {
-            PieceOwnersChanged();
-            return;
-        }
-    }
+    if (container != nullptr && InsideContainer(at, container)) PieceChanged(moved);
 }
 
 bool IsGeneratedLine(const CPO_QV* obj) { return obj && Data(obj).genline.isLine; }
@@ -1054,7 +1131,7 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
     CTableContainerString* tables = child->GetTableContainer();
     CQxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
     CQxStringDataTable* parts = tables->GetTablePointer(kPartOwnerTable);
-    PieceOwnersChanged();
+    PieceChanged(child);
     owners->Reset();
     parts->Reset();
     for (const GenlineOwnerStretch& o : Data(line).genline.owners) {
@@ -1483,11 +1560,22 @@ void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLo
     const auto& byOwner = PieceOwners(container).piecesByOwner;
     const auto found = byOwner.find(owner->GetGUID());
     if (found == byOwner.end()) return;
+    std::vector<CPO_QV*> pieces;
     for (const std::uint64_t serial : found->second) {
-        const CPO_QV* obj = LiveObjectBySerial(serial);
+        CPO_QV* obj = LiveObjectBySerial(serial);
         if (obj == nullptr || obj->m_lClassID != classId) continue;
         const CPO_QV_Data& d = Data(obj);
         if (d.beingDeleted || d.flaggedForDeletion) continue;
-        out.Add(d.guid);
+        pieces.push_back(obj);
     }
+    if (pieces.size() > 1) {
+        // In container walk order: the container is part of the scene tree, so the scene walk's labels tell it.
+        SceneWalkNumberingFor(pieces);
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
+    }
+#ifndef NDEBUG
+    CheckPieceOwners(owner->GetGUID(), classId, pieces, container);
+#endif
+    for (const CPO_QV* obj : pieces) out.Add(Data(obj).guid);
 }

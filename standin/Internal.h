@@ -165,10 +165,10 @@ void ForgetGenlineOwner(CPO_QV* obj);
 bool IsGeneratedLine(const CPO_QV* obj);
 // Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
 void WriteGenlinePieceOwners(CPO_QV* child);
-// The tree changed at the object (a child joined or left it, or it moved): when that is inside the generated-parts
-// container, the piece-owner look-up is read afresh before its next use.
-void GeneratedPartsTreeChangedAt(const CPO_QV* obj);
-// The piece-owner look-up is read afresh before its next use.
+// The tree changed at the object `at`: `moved` (with its subtree) joined or left it. When that is inside the
+// generated-parts container, the piece-owner look-up reads the moved pieces again before its next use.
+void GeneratedPartsTreeChangedAt(const CPO_QV* at, const CPO_QV* moved);
+// The piece-owner look-up reads the whole container afresh before its next use.
 void PieceOwnersChanged();
 // What the expansion reads may have changed since the last one (an expansion with nothing changed leaves the lines
 // as they are): the object's own matrix, size, features, line requests or run;

@@ -36,20 +36,29 @@ std::pair<QvLong, std::size_t>* SlotOf(CPO_QV_Data& d, QvLong key) {
 }
 
 // The scene tree in walk order for searches by a key most objects hold: entry i is the object of the i-th step of
-// the walk that made the list, with its level below the scene root (the root itself is entry 0, level 0) and whether
-// it holds the list's key (the common key searched last). The list is made again by one walk whenever the scene-walk
-// numbering changed (an object joined or the tree was reordered since); while it stays, the tree only lost objects,
-// which keeps the order of the rest. Every listed object knows its entry (keyWalkEntry), so that an object that
-// leaves the tree or is destroyed leaves a hole (null) however the numbering went meanwhile: the list never holds an
-// object that is gone. Key changes are noted at once, so that a search reads no object and deleting objects from a
-// plan costs no walk.
+// the walk that made the list, with its level below the scene root (the root itself is entry 0, level 0), its label
+// in the scene walk and whether it holds the list's key (the common key searched last). The list is made again by
+// one walk only when the scene walk was numbered again (the tree was reordered or a subtree joined) or many objects
+// joined since: a leaf that joins keeps the labels of the others, so it is kept aside in the list of those that joined
+// and merged by its label when a search hands the list out. While the numbering stays, the listed objects only
+// leave, which keeps the order of the rest. Every listed object knows its entry (keyWalkEntry; those that joined with
+// kJoinedEntry added), so that an object that leaves the tree or is destroyed leaves a hole (null) however the
+// numbering went meanwhile: the list never holds an object that is gone. Key changes are noted at once, so that a
+// search reads no object and deleting objects from a plan costs no walk.
 struct WalkList {
-    std::uint64_t stamp = 0;  // the scene walk's version the list was made for
+    std::uint64_t numbering = 0;  // the scene walk's numbering the list was made for
     QvLong key = 0;  // none yet
     std::vector<CPO_QV*> objects;
     std::vector<QvLong> levels;
+    std::vector<std::uint64_t> labels;
     std::vector<char> holdsKey;
+    std::vector<CPO_QV*> joined;  // objects that got a key while not listed, in no particular order
 };
+
+// Added to the entry of an object in the list of those that joined.
+constexpr std::size_t kJoinedEntry = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+// The list is made again when more than one object in this many joined since it was made.
+constexpr std::size_t kJoinedPerWalk = 16;
 
 WalkList& TheWalkList() {
     static auto* list = new WalkList();  // lives as long as the process, like the host state
@@ -57,30 +66,38 @@ WalkList& TheWalkList() {
 }
 
 void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
-    Data(obj).keyWalkEntry = list.objects.size();
+    CPO_QV_Data& d = Data(obj);
+    d.keyWalkEntry = list.objects.size();
     list.objects.push_back(obj);
     list.levels.push_back(level);
+    list.labels.push_back(d.walkPos);
     list.holdsKey.push_back(obj->IfIsKey(list.key) ? 1 : 0);
-    for (CPO_QV* child : Data(obj).children) AppendSubtree(list, child, level + 1);
+    for (CPO_QV* child : d.children) AppendSubtree(list, child, level + 1);
 }
 
 // The walk list of the current numbering, telling the holders of key.
-const WalkList& CurrentWalkList(QvLong key) {
+WalkList& CurrentWalkList(QvLong key) {
     WalkList& list = TheWalkList();
-    const std::uint64_t stamp = SceneWalkVersion();
-    if (list.stamp != stamp || list.objects.empty()) {
+    const std::uint64_t numbering = SceneWalkNumbering();
+    if (list.numbering != numbering || list.objects.empty() || list.joined.size() * kJoinedPerWalk > list.objects.size()) {
         // The objects still listed are live (a destroyed one left a hole): they give up their entries.
         for (CPO_QV* obj : list.objects) {
             if (obj) Data(obj).keyWalkEntry = kNoWalkListEntry;
         }
-        list.stamp = stamp;
+        for (CPO_QV* obj : list.joined) {
+            if (obj) Data(obj).keyWalkEntry = kNoWalkListEntry;
+        }
+        list.numbering = numbering;
         list.key = key;
         list.objects.clear();
         list.levels.clear();
+        list.labels.clear();
         list.holdsKey.clear();
+        list.joined.clear();
         const std::size_t objects = AppData().bySerial.size() + 1;
         list.objects.reserve(objects);
         list.levels.reserve(objects);
+        list.labels.reserve(objects);
         list.holdsKey.reserve(objects);
         AppendSubtree(list, AppData().scene, 0);
     } else if (list.key != key) {
@@ -92,41 +109,16 @@ const WalkList& CurrentWalkList(QvLong key) {
     return list;
 }
 
-#ifndef NDEBUG
-[[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
-    std::fprintf(stderr, "key search: the walk list differs from the scene walk at entry %zu: %s\n", entry, what);
-    std::abort();
-}
-
-// Checked builds prove the list at every read: its entries, holes left out, are the objects of a walk of the scene
-// tree as it is now, in walk order, each at its level, holding the list's key as noted and knowing its entry. Only
-// pointers are compared until an entry is known to be a live object of the walk.
-void CheckAgainstWalk(const WalkList& list) {
-    std::vector<std::pair<const CPO_QV*, QvLong>> walk;
-    const auto visit = [&walk](const auto& self, const CPO_QV* obj, QvLong level) -> void {
-        walk.emplace_back(obj, level);
-        for (const CPO_QV* child : Data(obj).children) self(self, child, level + 1);
-    };
-    visit(visit, AppData().scene, 0);
-    std::size_t step = 0;
-    for (std::size_t pos = 0; pos < list.objects.size(); ++pos) {
-        const CPO_QV* obj = list.objects[pos];
-        if (obj == nullptr) continue;
-        if (step == walk.size() || walk[step].first != obj) WalkListBroken("an object the walk does not give there", pos);
-        if (walk[step].second != list.levels[pos]) WalkListBroken("another level", pos);
-        if ((obj->IfIsKey(list.key) ? 1 : 0) != list.holdsKey[pos]) WalkListBroken("another key state", pos);
-        if (Data(obj).keyWalkEntry != pos) WalkListBroken("the object names another entry", pos);
-        ++step;
-    }
-    if (step != walk.size()) WalkListBroken("an object of the walk is missing", list.objects.size());
-}
-#endif
-
-// The object's entry in the walk list, or none.
-CPO_QV** ListEntry(const CPO_QV* obj, std::size_t& pos) {
+// The object's entry in the walk list or in its list of those that joined, or none.
+CPO_QV** ListEntry(const CPO_QV* obj) {
     WalkList& list = TheWalkList();
-    pos = Data(obj).keyWalkEntry;
-    return pos < list.objects.size() && list.objects[pos] == obj ? &list.objects[pos] : nullptr;
+    const std::size_t entry = Data(obj).keyWalkEntry;
+    if (entry == kNoWalkListEntry) return nullptr;
+    if ((entry & kJoinedEntry) != 0) {
+        const std::size_t pos = entry & ~kJoinedEntry;
+        return pos < list.joined.size() && list.joined[pos] == obj ? &list.joined[pos] : nullptr;
+    }
+    return entry < list.objects.size() && list.objects[entry] == obj ? &list.objects[entry] : nullptr;
 }
 
 // The level of obj below the scene root (1 for its children), or 0 when obj is not linked in the scene tree.
@@ -139,11 +131,70 @@ QvLong SceneLevel(const CPO_QV* obj, std::uint64_t stamp, const CPO_QV* scene) {
     return level;
 }
 
-void NoteListedKey(const CPO_QV* obj, QvLong key, bool held) {
+void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
     WalkList& list = TheWalkList();
-    std::size_t pos = 0;
-    if (key == list.key && ListEntry(obj, pos)) list.holdsKey[pos] = held ? 1 : 0;
+    if (list.objects.empty()) return;
+    const std::size_t entry = Data(obj).keyWalkEntry;
+    if (ListEntry(obj) == nullptr) {
+        // Not listed: it joined the tree since the list was made (or is not in it); the search looks at it.
+        Data(obj).keyWalkEntry = list.joined.size() | kJoinedEntry;
+        list.joined.push_back(obj);
+    } else if (key == list.key && (entry & kJoinedEntry) == 0) {
+        list.holdsKey[entry] = held ? 1 : 0;
+    }
 }
+
+// The holders of the list's key down to depth levels, in scene-walk order: the listed ones merged by their labels
+// with those that joined since.
+void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
+    std::vector<std::pair<std::uint64_t, CPO_QV*>> joined;
+    const CPO_QV* scene = AppData().scene;
+    std::size_t live = 0;
+    for (CPO_QV* obj : list.joined) {
+        if (!obj) continue;
+        Data(obj).keyWalkEntry = live | kJoinedEntry;
+        list.joined[live++] = obj;
+        if (!obj->IfIsKey(list.key)) continue;
+        const QvLong level = SceneLevel(obj, list.numbering, scene);
+        if (level >= 1 && level <= depth) joined.emplace_back(Data(obj).walkPos, obj);
+    }
+    list.joined.resize(live);
+    std::sort(joined.begin(), joined.end());
+    auto next = joined.begin();
+    for (std::size_t pos = 1; pos < list.objects.size(); ++pos) {
+        for (; next != joined.end() && next->first < list.labels[pos]; ++next) out.push_back(next->second);
+        if (list.objects[pos] && list.holdsKey[pos] && list.levels[pos] <= depth) out.push_back(list.objects[pos]);
+    }
+    for (; next != joined.end(); ++next) out.push_back(next->second);
+}
+
+#ifndef NDEBUG
+[[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
+    std::fprintf(stderr, "key search: the walk list differs from the scene walk at entry %zu: %s\n", entry, what);
+    std::abort();
+}
+
+// Checked builds prove every search handed out from the list: its entries know their places, and the objects found
+// are those a walk of the scene tree as it is now finds, in walk order.
+void CheckAgainstWalk(const WalkList& list, QvLong key, QvLong depth, const std::vector<CPO_QV*>& found) {
+    for (std::size_t pos = 0; pos < list.objects.size(); ++pos) {
+        if (list.objects[pos] && Data(list.objects[pos]).keyWalkEntry != pos) WalkListBroken("the object names another entry", pos);
+    }
+    for (std::size_t pos = 0; pos < list.joined.size(); ++pos) {
+        if (Data(list.joined[pos]).keyWalkEntry != (pos | kJoinedEntry)) WalkListBroken("a joined object names another entry", pos);
+    }
+    std::vector<CPO_QV*> walk;
+    const auto visit = [&walk, key, depth](const auto& self, CPO_QV* obj, QvLong level) -> void {
+        if (level >= 1 && level <= depth && obj->IfIsKey(key)) walk.push_back(obj);
+        for (CPO_QV* child : Data(obj).children) self(self, child, level + 1);
+    };
+    visit(visit, AppData().scene, 0);
+    for (std::size_t i = 0; i < std::min(walk.size(), found.size()); ++i) {
+        if (walk[i] != found[i]) WalkListBroken("an object the walk does not give there", i);
+    }
+    if (walk.size() != found.size()) WalkListBroken("another number of objects found", found.size());
+}
+#endif
 
 }  // namespace
 
@@ -160,7 +211,7 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
 }
 
 void KeyRemoved(CPO_QV* obj, QvLong key) {
-    NoteListedKey(obj, key, false);
+    if (ListEntry(obj) != nullptr) NoteListedKey(obj, key, false);
     CPO_QV_Data& d = Data(obj);
     std::pair<QvLong, std::size_t>* slot = SlotOf(d, key);
     if (slot == nullptr) return;
@@ -184,8 +235,7 @@ void ForgetKeys(const CPO_QV* obj) {
 }
 
 void LeftTheScene(const CPO_QV* obj) {
-    std::size_t pos = 0;
-    if (CPO_QV** entry = ListEntry(obj, pos)) *entry = nullptr;
+    if (CPO_QV** entry = ListEntry(obj)) *entry = nullptr;
     Data(obj).keyWalkEntry = kNoWalkListEntry;
 }
 
@@ -197,14 +247,12 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     const CPO_QV* scene = AppData().scene;
     // A key a good part of all objects hold is read off the walk list: sorting its holders would cost more.
     if (it->second.size() * kHoldersPerWalk > AppData().bySerial.size()) {
-        const WalkList& list = CurrentWalkList(key);
+        WalkList& list = CurrentWalkList(key);
+        out.reserve(it->second.size());
+        HandOut(list, depth, out);
 #ifndef NDEBUG
-        CheckAgainstWalk(list);
+        CheckAgainstWalk(list, key, depth, out);
 #endif
-        out.reserve(std::min(it->second.size(), list.objects.size()));
-        for (std::size_t pos = 1; pos < list.objects.size(); ++pos) {
-            if (list.objects[pos] && list.holdsKey[pos] && list.levels[pos] <= depth) out.push_back(list.objects[pos]);
-        }
         return;
     }
     const std::vector<CPO_QV*>& holders = it->second;

@@ -51,5 +51,43 @@ TEST_F(DestructorTest, DeletingTwoPanelCarcassesAfterAWidthDragLeavesNoGoneObjec
     }));
 }
 
+// Objects that join the scene between two searches, or leave it, or gain or lose the key, are found where the walk
+// finds them, though the second search hands out the list the first one made.
+TEST_F(DestructorTest, AKeySearchAfterObjectsJoinedOrLeftFindsWhatTheWalkFinds) {
+    struct Case {
+        const char* name;
+        void (*change)(CPO_QV* first, CPO_QV* second);
+    };
+    const Case cases[] = {
+        {"a leaf under a part of the first carcass",
+         [](CPO_QV* first, CPO_QV*) { Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, first->GetChild(0)); }},
+        {"leaves under both carcasses and at the end of the scene root",
+         [](CPO_QV* first, CPO_QV* second) {
+             Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, second);
+             Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, first);
+             Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, nullptr);
+         }},
+        {"a leaf that joins and goes again",
+         [](CPO_QV* first, CPO_QV*) { Host().DeleteObject(Host().CreateObject(HOST_KIND_GEOMETRY_CHILD, first)); }},
+        {"a carcass that loses the key and one that gets it back",
+         [](CPO_QV* first, CPO_QV* second) {
+             first->DelKey(HOST_KEY_SCENE_OBJECT);
+             second->DelKey(HOST_KEY_SCENE_OBJECT);
+             second->AddKey(HOST_KEY_SCENE_OBJECT);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host().ResetScene();
+        CPO_QV* first = Place(klasse::BLENDENKORPUS).Dim({630, 450, 400}).At({0, 0, 0}).Program(kDragProgramm).Body();
+        CPO_QV* second = Place(klasse::BLENDENKORPUS).Dim({630, 450, 400}).At({1000, 0, 0}).Program(kDragProgramm).Body();
+        Host().Recalculate();
+        ASSERT_GT(first->GetChildCount(), 0);
+        EXPECT_EQ(SceneObjects(), WalkedSceneObjects());
+        c.change(first, second);
+        EXPECT_EQ(SceneObjects(), WalkedSceneObjects());
+    }
+}
+
 }  // namespace
 }  // namespace destructor_test
