@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CQvLevelOneCore.h"
@@ -83,15 +84,15 @@ public:
     void DelStringTemp(QvLong id);
 
     // Features by key text.
-    std::string F_GS(const std::string& key, const std::string& def, QvLong level = 0, bool b1 = false,
+    std::string F_GS(std::string_view key, const std::string& def, QvLong level = 0, bool b1 = false,
                      bool b2 = false) const;
-    QvLong F_GL(const std::string& key, QvLong def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
-    double F_GD(const std::string& key, double def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
-    void F_SS(const std::string& key, const std::string& v);
-    void F_SL(const std::string& key, QvLong v);
-    void F_SD(const std::string& key, double v);
-    void FeatureDelFeature(const std::string& key);
-    bool FeatureExistsFeatureLocal(const std::string& key) const;
+    QvLong F_GL(std::string_view key, QvLong def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
+    double F_GD(std::string_view key, double def, QvLong level = 0, bool b1 = false, bool b2 = false) const;
+    void F_SS(std::string_view key, const std::string& v);
+    void F_SL(std::string_view key, QvLong v);
+    void F_SD(std::string_view key, double v);
+    void FeatureDelFeature(std::string_view key);
+    bool FeatureExistsFeatureLocal(std::string_view key) const;
     CQvFeatureManagement* FeatureGetFM();
 
     // Geometry.

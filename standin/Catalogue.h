@@ -18,6 +18,7 @@
 
 #include "host/CQvLevelOneCore.h"
 #include "host/QvBase.h"
+#include "standin/FeatureMap.h"
 #include "standin/StandIn.h"
 #include "standin/Values.h"
 
@@ -68,7 +69,7 @@ struct OptionDef {
 struct ModelDef {
     bool listsOptions = false;
     std::vector<std::string> options;
-    std::map<std::string, TaggedValue> assembly;  // key text or id -> value
+    FeatureMap assembly;  // key text or id -> value
     // Property ids of option numbers as found for objects of this model, kept as they are asked for: the model
     // decides its program and catalogue, so the answer is the same for every object bound to it.
     mutable std::unordered_map<QvLong, QvLong> optionIds;
@@ -111,6 +112,11 @@ struct PickerColour {
     std::vector<std::string> properties;
 };
 
+// The hash of the look-ups "as asked" below: names and keys of a few dozen bytes, hashed eight bytes at a time.
+struct AskedHash {
+    std::size_t operator()(const std::string& asked) const { return FeatureMap::Hash(asked); }
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -129,9 +135,11 @@ struct Catalogue {
     std::map<std::string, nlohmann::json> otherSections;
     // Switch-constant tables by the names they were asked for, as written (null: no such table), so that a name
     // is lowered and looked up once.
-    mutable std::unordered_map<std::string, const std::vector<SwitchRow>*> switchConstantsAsAsked;
+    mutable std::unordered_map<std::string, const std::vector<SwitchRow>*, AskedHash> switchConstantsAsAsked;
     // Range tables by the program and suffix they were asked for (see RangeTableAsAsked), null: no such table.
-    mutable std::unordered_map<std::string, const std::vector<RangeRow>*> rangeTablesAsAsked;
+    mutable std::unordered_map<std::string, const std::vector<RangeRow>*, AskedHash> rangeTablesAsAsked;
+    // Maker texts by the directory and key they were asked for (see MakerTextAsAsked), null: no such text.
+    mutable std::unordered_map<std::string, const std::string*, AskedHash> textsAsAsked;
     // Property ids of option numbers per program as found for objects bound to no model, kept as they are asked
     // for (the program alone decides them then).
     mutable std::unordered_map<std::string, std::unordered_map<QvLong, QvLong>> optionIdsWithoutModel;
@@ -164,7 +172,9 @@ const Catalogue* CatalogueByName(const std::string& manufacturer);
 const Catalogue* CatalogueFor(const CPO_QV* obj);
 // The object's assembly record value for a key: the plan's override, else the model record of the object's
 // inherited program and model in its catalogue. Null when neither has the key.
-const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key);
+const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key);
+// The same with the key's hash made once by the caller (FeatureMap::Hash).
+const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key, std::uint32_t hash);
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
                              std::span<const double> values);
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,

@@ -94,10 +94,14 @@ const Catalogue* CatalogueByName(const std::string& manufacturer) {
 
 const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
 
-const TaggedValue* AssemblyValue(const CPO_QV* obj, const std::string& key) {
-    if (const TaggedValue* v = Find(Data(obj).assemblyOverride, key)) return v;
+const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key, std::uint32_t hash) {
+    if (const TaggedValue* v = Data(obj).assemblyOverride.Find(key, hash)) return v;
     const ModelDef* model = BindingOf(obj).modelDef;
-    return model ? Find(model->assembly, key) : nullptr;
+    return model ? model->assembly.Find(key, hash) : nullptr;
+}
+
+const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key) {
+    return AssemblyValue(obj, key, FeatureMap::Hash(key));
 }
 
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,

@@ -129,22 +129,39 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
     return RangeValue(obj, suffix, row, {v1, v2, v3});
 }
 
+namespace {
+
+// The catalogue's text of a directory (without regard to case) and a key, looked up once per directory and key as
+// asked: the rules ask for the same few texts for every product. The look-up key holds the directory's length
+// before the two texts, so no two pairs share it.
+const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
+    static std::string asked;
+    const std::size_t length = directory.size();
+    asked.assign(reinterpret_cast<const char*>(&length), sizeof length);
+    asked.append(directory);
+    asked.append(key);
+    const auto [it, added] = cat.textsAsAsked.try_emplace(asked, nullptr);
+    if (added) {
+        const auto dir = cat.texts.find(Lower(directory));
+        if (dir != cat.texts.end()) {
+            const auto text = dir->second.find(key);
+            if (text != dir->second.end()) it->second = &text->second;
+        }
+    }
+    return it->second;
+}
+
+}  // namespace
+
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
     ThrowIfMakerTextFails(key);
     // The catalogues in the order of CataloguesFirst, walked without building the list.
-    const std::string lowerDirectory = Lower(directory);
-    const auto textIn = [&](const Catalogue& cat) -> const std::string* {
-        const auto dir = cat.texts.find(lowerDirectory);
-        if (dir == cat.texts.end()) return nullptr;
-        const auto text = dir->second.find(key);
-        return text == dir->second.end() ? nullptr : &text->second;
-    };
     const Catalogue* named = CatalogueByName(manuf);
-    if (const std::string* text = named ? textIn(*named) : nullptr) return *text;
+    if (const std::string* text = named ? MakerTextAsAsked(*named, directory, key) : nullptr) return *text;
     for (const auto& [name, cat] : State().catalogues) {
         if (cat.get() == named) continue;
-        if (const std::string* text = textIn(*cat)) return *text;
+        if (const std::string* text = MakerTextAsAsked(*cat, directory, key)) return *text;
     }
     return "";
 }

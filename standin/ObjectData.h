@@ -14,6 +14,7 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
+#include "standin/FeatureMap.h"
 #include "standin/FlatMap.h"
 #include "standin/Values.h"
 
@@ -146,8 +147,8 @@ struct CPO_QV_Data {
     atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
 
     // Features and the plan's override of the catalogue assembly record.
-    atrivo::detail::FlatMap<std::string, atrivo::detail::TaggedValue> features;  // in key order
-    std::map<std::string, atrivo::detail::TaggedValue> assemblyOverride;
+    atrivo::detail::FeatureMap features;  // in key order
+    atrivo::detail::FeatureMap assemblyOverride;
     CQvFeatureManagement featureManager;
 
     // Tables.

@@ -52,14 +52,14 @@ T ValueOr(const T* v, const T& def) {
     return v ? *v : def;
 }
 
-// Feature read order: own feature, the object's catalogue assembly record, the own features of the parents.
-const TaggedValue* FindFeature(const CPO_QV* obj, const std::string& key) {
-    const auto& own = Data(obj).features;
-    if (const auto it = own.find(key); it != own.end()) return &it->second;
-    if (const TaggedValue* v = AssemblyValue(obj, key)) return v;
+// Feature read order: own feature, the object's catalogue assembly record, the own features of the parents. The
+// name is hashed once for all of them.
+const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
+    const std::uint32_t hash = FeatureMap::Hash(key);
+    if (const TaggedValue* v = Data(obj).features.Find(key, hash)) return v;
+    if (const TaggedValue* v = AssemblyValue(obj, key, hash)) return v;
     for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
-        const auto& features = Data(o).features;
-        if (const auto it = features.find(key); it != features.end()) return &it->second;
+        if (const TaggedValue* v = Data(o).features.Find(key, hash)) return v;
     }
     return nullptr;
 }
@@ -288,38 +288,38 @@ void CPO_QV::DelStringTemp(QvLong id) { ChangeString(*m_pData, m_pData->stringsT
 
 // ---- features --------------------------------------------------------------------------------------------------
 
-std::string CPO_QV::F_GS(const std::string& key, const std::string& def, QvLong, bool, bool) const {
+std::string CPO_QV::F_GS(std::string_view key, const std::string& def, QvLong, bool, bool) const {
     const TaggedValue* v = FindFeature(this, key);
     return v ? ValueAsText(*v) : def;
 }
 
-QvLong CPO_QV::F_GL(const std::string& key, QvLong def, QvLong, bool, bool) const {
+QvLong CPO_QV::F_GL(std::string_view key, QvLong def, QvLong, bool, bool) const {
     const TaggedValue* v = FindFeature(this, key);
     return v ? ValueAsLong(*v) : def;
 }
 
-double CPO_QV::F_GD(const std::string& key, double def, QvLong, bool, bool) const {
+double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const {
     const TaggedValue* v = FindFeature(this, key);
     return v ? ValueAsDouble(*v) : def;
 }
 
-void CPO_QV::F_SS(const std::string& key, const std::string& v) {
+void CPO_QV::F_SS(std::string_view key, const std::string& v) {
     m_pData->features[key] = v;
     GenlineInheritedInputsChanged(this);
 }
-void CPO_QV::F_SL(const std::string& key, QvLong v) {
+void CPO_QV::F_SL(std::string_view key, QvLong v) {
     m_pData->features[key] = v;
     GenlineInheritedInputsChanged(this);
 }
-void CPO_QV::F_SD(const std::string& key, double v) {
+void CPO_QV::F_SD(std::string_view key, double v) {
     m_pData->features[key] = v;
     GenlineInheritedInputsChanged(this);
 }
-void CPO_QV::FeatureDelFeature(const std::string& key) {
-    m_pData->features.erase(key);
+void CPO_QV::FeatureDelFeature(std::string_view key) {
+    m_pData->features.Erase(key);
     GenlineInheritedInputsChanged(this);
 }
-bool CPO_QV::FeatureExistsFeatureLocal(const std::string& key) const { return m_pData->features.count(key) != 0; }
+bool CPO_QV::FeatureExistsFeatureLocal(std::string_view key) const { return m_pData->features.Contains(key); }
 CQvFeatureManagement* CPO_QV::FeatureGetFM() { return &m_pData->featureManager; }
 
 // ---- tree, evaluation, tables ----------------------------------------------------------------------------------

@@ -61,6 +61,11 @@ TEST_F(CommerceTest, MakerTextsIgnoreTheDirectorysCase) {
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "am_alu", "finish", ""), "");
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "txt_JA", "missing", "zelvaro"), "");
+    // Asked again, in another case of the directory, and with the same bytes split otherwise between the two.
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "FINISH", "zelvaro"), "Aluminium");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "hAM_ALU", "finis", ""), "");
+    EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
 }
 
 TEST_F(CommerceTest, PricesComeFromTheCurrentArticlesProgramElseTheFirstProgramListingIt) {
