@@ -35,15 +35,10 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
-// per program and suffix. The key holds the program's length before the two texts, so no two pairs share it.
+// per program and suffix.
 const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                const std::string& suffix) {
-    static std::string key;
-    const std::size_t length = lowerProgram.size();
-    key.assign(reinterpret_cast<const char*>(&length), sizeof length);
-    key.append(lowerProgram);
-    key.append(suffix);
-    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(key, nullptr);
+    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(AskedPair(lowerProgram, suffix), nullptr);
     if (added) asked->second = Find(cat.rangeTables, LowerName(lowerProgram, suffix));
     return asked->second;
 }

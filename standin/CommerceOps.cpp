@@ -132,15 +132,9 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
 namespace {
 
 // The catalogue's text of a directory (without regard to case) and a key, looked up once per directory and key as
-// asked: the rules ask for the same few texts for every product. The look-up key holds the directory's length
-// before the two texts, so no two pairs share it.
+// asked: the rules ask for the same few texts for every product.
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    static std::string asked;
-    const std::size_t length = directory.size();
-    asked.assign(reinterpret_cast<const char*>(&length), sizeof length);
-    asked.append(directory);
-    asked.append(key);
-    const auto [it, added] = cat.textsAsAsked.try_emplace(asked, nullptr);
+    const auto [it, added] = cat.textsAsAsked.try_emplace(AskedPair(directory, key), nullptr);
     if (added) {
         const auto dir = cat.texts.find(Lower(directory));
         if (dir != cat.texts.end()) {
