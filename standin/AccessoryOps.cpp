@@ -65,8 +65,7 @@ QvLong OrderBlock(const std::string& manufacturer, const std::string& program, b
 void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
     if (table == nullptr) return;
     table->Reset();
-    std::unordered_set<std::string> seen;  // manufacturer and program, joined by a NUL
-    std::string key;
+    std::unordered_set<std::string> seen;  // the pairs of manufacturer and program listed
     // The planning objects below the scene in walk order, from the key index rather than a walk of every object.
     std::vector<CPO_QV*> planning;
     SceneObjectsWithKey(kKeyPlanningObject, std::numeric_limits<QvLong>::max(), planning);
@@ -81,10 +80,7 @@ void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
         const std::string manufacturer = obj->GetStringGlobal(kIdManufacturer, "", 0);
         const std::string program = obj->GetStringGlobal(kIdProgram, "", 0);
         if (program.empty()) continue;
-        key.assign(manufacturer).push_back('\0');
-        key.append(program);
-        if (seen.count(key) != 0) continue;
-        seen.insert(key);
+        if (!seen.insert(PairKey(manufacturer, program)).second) continue;
         const QvLong row = table->GetRowCount();
         table->Set(0, row, manufacturer);
         table->Set(1, row, program);

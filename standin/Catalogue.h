@@ -117,17 +117,6 @@ struct AskedHash {
     std::size_t operator()(const std::string& asked) const { return FeatureMap::Hash(asked); }
 };
 
-// The key of a look-up "as asked" by two texts: the first text's length, then both texts, so that no two pairs
-// share it. The key lives in a buffer of the calling thread until its next call.
-inline const std::string& AskedPair(const std::string& first, const std::string& second) {
-    thread_local std::string key;
-    const std::size_t length = first.size();
-    key.assign(reinterpret_cast<const char*>(&length), sizeof length);
-    key.append(first);
-    key.append(second);
-    return key;
-}
-
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;

@@ -38,7 +38,7 @@ const std::string kNoPrefix;
 // per program and suffix.
 const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                const std::string& suffix) {
-    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(AskedPair(lowerProgram, suffix), nullptr);
+    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(PairKey(lowerProgram, suffix), nullptr);
     if (added) asked->second = Find(cat.rangeTables, LowerName(lowerProgram, suffix));
     return asked->second;
 }

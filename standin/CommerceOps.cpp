@@ -134,7 +134,7 @@ namespace {
 // The catalogue's text of a directory (without regard to case) and a key, looked up once per directory and key as
 // asked: the rules ask for the same few texts for every product.
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    const auto [it, added] = cat.textsAsAsked.try_emplace(AskedPair(directory, key), nullptr);
+    const auto [it, added] = cat.textsAsAsked.try_emplace(PairKey(directory, key), nullptr);
     if (added) {
         const auto dir = cat.texts.find(Lower(directory));
         if (dir != cat.texts.end()) {

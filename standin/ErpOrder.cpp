@@ -104,9 +104,7 @@ public:
     explicit OrderBlocks(CTableContainer& collect) : m_collect(collect), m_blocks(collect.GetOrCreateTable(0)) {}
 
     CQxStringDataTable& LinesOf(const std::string& manufacturer, const std::string& program) {
-        m_key.assign(manufacturer).push_back('\0');
-        m_key.append(program);
-        const auto [it, added] = m_index.try_emplace(m_key, nullptr);
+        const auto [it, added] = m_index.try_emplace(PairKey(manufacturer, program), nullptr);
         if (added) {
             const QvLong block = m_blocks->GetRowCount();
             m_blocks->Rows().push_back(Row({manufacturer, "", program, ""}));
@@ -120,7 +118,6 @@ private:
 
     CTableContainer& m_collect;
     CQxStringDataTable* m_blocks;
-    std::string m_key;
     std::unordered_map<std::string, CQxStringDataTable*> m_index;
 };
 

@@ -109,10 +109,8 @@ public:
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
     bool Erase(std::string_view name) {
-        const std::uint32_t hash = Hash(name);
-        auto entry = HashLowerBound(hash);
-        while (entry != m_byHash.end() && HashOf(*entry) == hash && m_items[ItemOf(*entry)].first != name) ++entry;
-        if (entry == m_byHash.end() || HashOf(*entry) != hash) return false;
+        const auto entry = EntryOf(name, Hash(name));
+        if (entry == m_byHash.end()) return false;
         const std::uint32_t item = ItemOf(*entry);
         m_byHash.erase(entry);
         m_byName.erase(std::find(m_byName.begin(), m_byName.end(), item));
@@ -175,16 +173,18 @@ private:
         return std::lower_bound(m_byHash.begin(), m_byHash.end(), hash,
                                 [](std::uint64_t e, std::uint32_t h) { return HashOf(e) < h; });
     }
-    std::vector<std::uint64_t>::iterator HashLowerBound(std::uint32_t hash) {
-        return std::lower_bound(m_byHash.begin(), m_byHash.end(), hash,
-                                [](std::uint64_t e, std::uint32_t h) { return HashOf(e) < h; });
+
+    // The hash index's entry of the name, or the index's end.
+    std::vector<std::uint64_t>::const_iterator EntryOf(std::string_view name, std::uint32_t hash) const {
+        for (auto e = HashLowerBound(hash); e != m_byHash.end() && HashOf(*e) == hash; ++e) {
+            if (m_items[ItemOf(*e)].first == name) return e;
+        }
+        return m_byHash.end();
     }
 
     std::size_t IndexOf(std::string_view name, std::uint32_t hash) const {
-        for (auto e = HashLowerBound(hash); e != m_byHash.end() && HashOf(*e) == hash; ++e) {
-            if (m_items[ItemOf(*e)].first == name) return ItemOf(*e);
-        }
-        return kNone;
+        const auto e = EntryOf(name, hash);
+        return e == m_byHash.end() ? kNone : ItemOf(*e);
     }
 
     std::vector<value_type> m_items;      // in no particular order

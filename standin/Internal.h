@@ -93,6 +93,18 @@ struct HostState {
 HostState& State();
 CQvMc_Data& AppData();
 
+// The key of a look-up by a pair of texts (a directory and a key, a manufacturer and a program, ...): the first
+// text's length, then both texts, so that no two pairs share it. The key lives in a buffer of the calling thread
+// until its next call.
+inline const std::string& PairKey(const std::string& first, const std::string& second) {
+    thread_local std::string key;
+    const std::size_t length = first.size();
+    key.assign(reinterpret_cast<const char*>(&length), sizeof length);
+    key.append(first);
+    key.append(second);
+    return key;
+}
+
 inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
 
 // A live object of the trees by its serial; null for 0, for an object that is gone and for one being deleted.
