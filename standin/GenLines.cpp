@@ -895,11 +895,7 @@ ExpansionWatch& Watch() {
 
 bool InsideGeneratedParts(const CPO_QV* obj) {
     const CPO_QV* container = AppData().generatedParts;
-    if (container == nullptr) return false;
-    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
-        if (o == container) return true;
-    }
-    return false;
+    return container != nullptr && InsideContainer(obj, container);
 }
 
 void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
