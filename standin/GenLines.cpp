@@ -45,6 +45,7 @@
 //   are then dispatched; each line is otherwise run by the scene's cycle as a child of the container.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -853,18 +854,29 @@ private:
     std::vector<const CPO_QV*> m_anywhere;
 };
 
-// A line of the last expansion: its owners in line order and the line object.
+// A line of the last expansion: its owners in line order, the line object and the tables the expansion wrote on it
+// and its pieces (WrittenTables).
 struct LineRecord {
     std::vector<const CPO_QV*> owners;
     std::uint64_t serial = 0;
+    std::string tables;
+};
+
+// An object whose inputs may have changed since the last expansion; below: the inherited inputs of its whole subtree;
+// ranOnly: a line that (or whose pieces) ran and was not noted otherwise. A destroyed object leaves a hole (null).
+struct Touched {
+    const CPO_QV* obj = nullptr;
+    bool below = false;
+    bool ranOnly = false;
 };
 
 struct ExpansionWatch {
     bool everything = true;  // the next expansion expands every owner
     bool writing = false;    // the expansion writes its lines and pieces; their changes are its own
     std::uint64_t bindingEpoch = 0;
-    std::unordered_set<const CPO_QV*> touched;       // objects whose own inputs may have changed
-    std::unordered_set<const CPO_QV*> touchedBelow;  // objects whose subtree's inherited inputs may have changed
+    // Each object once: every object knows its entry (genline.touchedEntry), so that noting costs no search and a
+    // full cycle, which notes every object of the scene, allocates nothing once the list has grown.
+    std::vector<Touched> touched;
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
     std::unordered_map<std::string, LineRecord> lines;      // every line of the last expansions, by identity
     NearPoints near;                                        // the stretch ends of every owner in inputs
@@ -878,19 +890,31 @@ struct ExpansionWatch {
     std::unordered_set<std::uint64_t> running;
 };
 
-// Empties a set of noted objects; a set that grew large in a full cycle lets go of its buckets, which clearing would
-// sweep at every later expansion.
-void Forget(std::unordered_set<const CPO_QV*>& objects) {
-    if (objects.bucket_count() > 4 * objects.size() + 64) {
-        objects = std::unordered_set<const CPO_QV*>();
-    } else {
-        objects.clear();
-    }
-}
-
 ExpansionWatch& Watch() {
     static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
     return *watch;
+}
+
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
+// Notes the object; ran: only because it (a line) or its pieces ran.
+Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
+    std::size_t& entry = Data(obj).genline.touchedEntry;
+    if (entry == kNoEntry) {
+        entry = watch.touched.size();
+        watch.touched.push_back(Touched{obj, false, ran});
+    } else if (!ran) {
+        watch.touched[entry].ranOnly = false;
+    }
+    return watch.touched[entry];
+}
+
+// Forgets what the events touched.
+void ForgetTouched(ExpansionWatch& watch) {
+    for (const Touched& t : watch.touched) {
+        if (t.obj != nullptr) Data(t.obj).genline.touchedEntry = kNoEntry;
+    }
+    watch.touched.clear();
 }
 
 bool InsideGeneratedParts(const CPO_QV* obj) {
@@ -988,12 +1012,62 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
     if (full) std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
 }
 
+// The tables the expansion writes on a line and its children (the owner and cut tables), as one text in out.
+void WrittenTables(const CPO_QV* line, std::string& out) {
+    out.clear();
+    const auto number = [&out](std::uint64_t n) {
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+        out.append(digits, end);
+    };
+    const auto add = [&](const CPO_QV* obj, const char* name) {
+        const auto& tables = Data(obj).tables.Tables();
+        const auto found = tables.find(name);
+        out += '[';
+        if (found == tables.end()) return;
+        for (const auto& row : found->second->Rows()) {
+            for (const std::string& cell : row.m_cells) {
+                number(cell.size());
+                out += ':';
+                out += cell;
+            }
+            out += ';';
+        }
+    };
+    add(line, kOwnerTable);
+    add(line, kCutTable);
+    for (const CPO_QV* child : Data(line).children) {
+        // Children on their way out (pieces the expansion replaced) are gone when the cycle ends.
+        if (Data(child).flaggedForDeletion || Data(child).beingDeleted) continue;
+        number(Data(child).serial);
+        add(child, kOwnerTable);
+        add(child, kPartOwnerTable);
+    }
+}
+
+// A text to build in, kept for the process so that comparing allocates nothing in a steady plan.
+std::string& ScratchText() {
+    static auto* text = new std::string();  // lives as long as the process, like the host state
+    return *text;
+}
+
+// Visits every object below obj, depth first.
+template <class Visit>
+void ForEachBelow(const CPO_QV* obj, const Visit& visit) {
+    for (const CPO_QV* child : Data(obj).children) {
+        visit(child);
+        ForEachBelow(child, visit);
+    }
+}
+
 // What the expansion at the end of this cycle has to do.
 enum class ExpansionPlan { Nothing, Some, All };
 
 // True when the owner's inputs differ from what the last expansion read of it.
 bool InputsDiffer(CPO_QV* owner, const OwnerInputs& last) {
-    OwnerInputs now;
+    static auto* scratch = new OwnerInputs();  // read into room kept for the process: a full cycle compares every owner
+    OwnerInputs& now = *scratch;
+    now.Clear();
     ReadOwnInputs(owner, now);
     for (const std::string& key : last.firstOf) ReadFirstOwnerInputs(owner, key, now);
     return !(now == last);
@@ -1007,21 +1081,34 @@ const CPO_QV* LineAbove(const CPO_QV* obj) {
     return nullptr;
 }
 
+// The line object whose subtree holds obj, when that lies in the container; null otherwise. One walk up.
+const CPO_QV* LineInContainerAbove(const CPO_QV* obj, const CPO_QV* container) {
+    if (container == nullptr) return nullptr;
+    const CPO_QV* line = nullptr;
+    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
+        if (o == container) return line;
+        if (line == nullptr && Data(o).genline.isLine) line = o;
+    }
+    return nullptr;
+}
+
 // Decides what the expansion has to do: nothing when every noted object reads as the last expansion read it and
 // nothing is to be looked at again; some owners (seeds) when the noted changes name owners and lines the last
 // expansion knows; everything otherwise.
 ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::vector<const CPO_QV*>& seeds) {
     ExpansionWatch& watch = Watch();
     if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return ExpansionPlan::All;
-    for (const CPO_QV* top : watch.touchedBelow) {
-        ForEachInTree(const_cast<CPO_QV*>(top), [&](CPO_QV* obj) { watch.touched.insert(obj); });
+    // Every object below one whose inherited inputs changed; the list grows behind the walk.
+    for (std::size_t i = 0; i < watch.touched.size(); ++i) {
+        if (!watch.touched[i].below || watch.touched[i].obj == nullptr) continue;
+        watch.touched[i].below = false;
+        ForEachBelow(watch.touched[i].obj, [&watch](const CPO_QV* obj) { Touch(watch, obj); });
     }
-    Forget(watch.touchedBelow);
-    // Past a share of the owners, comparing costs about what expanding does.
-    if (watch.touched.size() > watch.inputs.size() / 4 + 16) return ExpansionPlan::All;
     seeds.assign(watch.recheck.begin(), watch.recheck.end());
-    for (const CPO_QV* obj : watch.touched) {
-        if (InsideGeneratedParts(obj)) {
+    for (const Touched& t : watch.touched) {
+        const CPO_QV* obj = t.obj;
+        if (obj == nullptr) continue;
+        if (container != nullptr && InsideContainer(obj, container)) {
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
             if (line == nullptr) return ExpansionPlan::All;
@@ -1030,6 +1117,13 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
                 // A line the expansion gave up, on its way out, is none of its business any more.
                 if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
                 return ExpansionPlan::All;
+            }
+            // A line whose pass, or its pieces' passes, left the tables the expansion wrote as they were changed
+            // nothing the expansion would mend (every other change to a line or its pieces is noted as it happens).
+            if (t.ranOnly) {
+                std::string& tables = ScratchText();
+                WrittenTables(line, tables);
+                if (tables == known->second.tables) continue;
             }
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
@@ -1043,6 +1137,9 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         }
         if (!requesting || InputsDiffer(owner, found->second)) seeds.push_back(obj);
     }
+    // Past three quarters of the owners, expanding some costs more than expanding all (finding what the seeds reach
+    // and mending the record of each line).
+    if (seeds.size() > watch.inputs.size() / 4 * 3 + 16) return ExpansionPlan::All;
     return seeds.empty() && watch.goneLines.empty() ? ExpansionPlan::Nothing : ExpansionPlan::Some;
 }
 
@@ -1052,26 +1149,30 @@ void PieceOwnersChanged() { ThePieceOwners().read = false; }
 
 void GenlineInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
-    if (!watch.writing && !watch.everything) watch.touched.insert(obj);
+    if (!watch.writing && !watch.everything) Touch(watch, obj);
 }
 
 void GenlineObjectRan(const CPO_QV* obj) {
-    const ExpansionWatch& watch = Watch();
-    if (!watch.running.empty() && InsideGeneratedParts(obj)) {
-        const CPO_QV* line = LineAbove(obj);
-        if (line != nullptr && watch.running.count(Data(line).serial) != 0) return;
+    ExpansionWatch& watch = Watch();
+    if (watch.writing || watch.everything) return;
+    // The container's own pass runs its lines; what they change is noted on them.
+    const CPO_QV* container = AppData().generatedParts;
+    if (obj == container) return;
+    const CPO_QV* line = LineInContainerAbove(obj, container);
+    if (line == nullptr) {
+        Touch(watch, obj);
+        return;
     }
-    GenlineInputsChanged(obj);
+    // A line the expansion runs, or a piece of it, counts by what its pass changes (DispatchLines); one the cycle
+    // runs by the tables the expansion wrote, compared when the cycle ends.
+    if (watch.running.count(Data(line).serial) == 0) Touch(watch, line, true);
 }
 
 void GenlineInheritedInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     if (watch.writing || watch.everything) return;
-    if (Data(obj).children.empty()) {
-        watch.touched.insert(obj);
-    } else {
-        watch.touchedBelow.insert(obj);
-    }
+    Touched& t = Touch(watch, obj);
+    if (!Data(obj).children.empty()) t.below = true;
 }
 
 void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
@@ -1088,7 +1189,7 @@ void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
         if (line == nullptr) {
             watch.everything = true;
         } else {
-            watch.touched.insert(line);
+            Touch(watch, line);
         }
         return;
     }
@@ -1102,7 +1203,7 @@ void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
             return;
         }
         const CPO_QV_Data& d = Data(o);
-        if (o == obj || known || !d.genLines.Empty()) watch.touched.insert(o);
+        if (o == obj || known || !d.genLines.Empty()) Touch(watch, o);
         pending.insert(pending.end(), d.children.begin(), d.children.end());
     }
 }
@@ -1163,12 +1264,14 @@ bool WriteWanted(CPO_QV* container, const std::vector<WantedLine>& wanted, std::
         if (!line) continue;
         GenlineState& g = Data(line).genline;
         g.requestedIn = expansion;
-        watch.lines[w.identity].serial = Data(line).serial;
+        LineRecord& record = watch.lines[w.identity];
+        record.serial = Data(line).serial;
         GenlineSignature signature = Signature(w);
         bool changed = isNew || g.signature != signature;
         g.signature = std::move(signature);
         WriteLine(line, w);
         changed = BuildChildren(line, w) || changed;
+        WrittenTables(line, record.tables);
         if (changed) toRun.push_back(line);
     }
     return changedAny;
@@ -1185,50 +1288,33 @@ void Settle() {
     watch.writing = false;
 }
 
-// The tables the expansion writes on a line and its children (the owner and cut tables), as one text.
-std::string WrittenTables(const CPO_QV* line) {
-    std::string out;
-    const auto add = [&out](const CPO_QV* obj, const char* name) {
-        const auto& tables = Data(obj).tables.Tables();
-        const auto found = tables.find(name);
-        out += '[';
-        if (found == tables.end()) return;
-        for (const auto& row : found->second->Rows()) {
-            for (const std::string& cell : row.m_cells) {
-                out += std::to_string(cell.size());
-                out += ':';
-                out += cell;
-            }
-            out += ';';
-        }
-    };
-    add(line, kOwnerTable);
-    add(line, kCutTable);
-    for (const CPO_QV* child : Data(line).children) {
-        out += std::to_string(Data(child).serial);
-        add(child, kOwnerTable);
-        add(child, kPartOwnerTable);
-    }
-    return out;
-}
-
 // Runs the lines; the owners of those whose passes changed a table the expansion writes are looked at again by the
 // next expansion (every other change a pass makes to a line or its pieces is noted as it happens).
 void DispatchLines(const std::vector<CPO_QV*>& toRun) {
     ExpansionWatch& watch = Watch();
+    // The tables as the expansion wrote them, before the runs.
     std::vector<std::pair<std::uint64_t, std::string>> written;
     written.reserve(toRun.size());
     for (CPO_QV* line : toRun) {
-        written.emplace_back(Data(line).serial, WrittenTables(line));
+        const auto record = watch.lines.find(Data(line).genline.identity);
+        written.emplace_back(Data(line).serial, std::string());
+        if (record != watch.lines.end() && record->second.serial == Data(line).serial) {
+            written.back().second = record->second.tables;
+        } else {
+            WrittenTables(line, written.back().second);
+        }
         watch.running.insert(Data(line).serial);
     }
     for (CPO_QV* line : toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
     }
     watch.running.clear();
+    std::string& now = ScratchText();
     for (const auto& [serial, tables] : written) {
         const CPO_QV* line = LiveObjectBySerial(serial);
-        if (line == nullptr || WrittenTables(line) == tables) continue;
+        if (line == nullptr) continue;
+        WrittenTables(line, now);
+        if (now == tables) continue;
         const auto known = watch.lines.find(Data(line).genline.identity);
         if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
     }
@@ -1238,8 +1324,7 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
 // is forgotten, nothing is reported yet. Returns the expansion's number.
 std::uint64_t BeginExpansion(ExpansionWatch& watch) {
     watch.writing = true;
-    Forget(watch.touched);
-    Forget(watch.touchedBelow);
+    ForgetTouched(watch);
     g_reported = false;
     return ++g_expansions;
 }
@@ -1460,7 +1545,7 @@ void ExpandGeneratedLines() {
 #ifndef NDEBUG
         proveAgainstFull("the expansion left out", toRun);
 #endif
-        Forget(Watch().touched);
+        ForgetTouched(Watch());
         return;
     }
     ExpandSome(seeds, toRun);
@@ -1511,8 +1596,9 @@ void CGenLines::AddKeyRequest(const KeyRequest& request) {
 void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     RequestingOwners().erase(obj);
     ExpansionWatch& watch = Watch();
-    watch.touched.erase(obj);
-    watch.touchedBelow.erase(obj);
+    std::size_t& entry = Data(obj).genline.touchedEntry;
+    if (entry != kNoEntry) watch.touched[entry] = Touched{};
+    entry = kNoEntry;
     watch.recheck.erase(obj);
     const auto known = watch.inputs.find(obj);
     if (known == watch.inputs.end()) return;

@@ -90,8 +90,10 @@ struct GenlineSignature {
     bool operator==(const GenlineSignature&) const = default;
 };
 
-// What the expansion of generated lines keeps on a line object it made.
+// What the expansion of generated lines keeps on a line object it made, and on every object its entry in the list of
+// objects whose inputs may have changed since the last expansion (GenLines.cpp; none: -1).
 struct GenlineState {
+    std::size_t touchedEntry = static_cast<std::size_t>(-1);
     bool isLine = false;
     std::string identity;   // what the next expansion finds the line again by
     std::string key;        // the request's line key, or the record's poly id

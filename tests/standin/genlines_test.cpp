@@ -230,6 +230,42 @@ TEST_F(GenlinesTest, CutInfoHolderIsTheLinesFirstChildAndListsEveryOwner) {
     EXPECT_EQ(cuts->GetString(3, 1, ""), b->GetGUID());
 }
 
+// A table the expansion writes on a line, changed from outside since the last expansion, is written again by the
+// end of a cycle that runs the line, whether the cycle runs every object or the line alone.
+TEST_F(GenlinesTest, ACycleThatRunsALineMendsTheTablesChangedOnItSinceTheLastExpansion) {
+    struct Fall {
+        const char* name;
+        const char* key;
+        const char* table;
+        bool wholeScene;  // a recalculation, else an event of the line alone
+    };
+    const Fall faelle[] = {
+        {"owner table, recalculation", "DPL_T", "QV_GENLINEOWNER", true},
+        {"owner table, event of the line", "DPL_T", "QV_GENLINEOWNER", false},
+        {"cut table, recalculation", "DPL_C", "QV_GL_CUTPOS", true},
+        {"cut table, event of the line", "DPL_C", "QV_GL_CUTPOS", false},
+    };
+    for (const Fall& f : faelle) {
+        Host().ResetScene();
+        LoadCatalogue(kCatalogue);
+        Owner(0, 700, f.key);
+        Owner(700, 500, f.key);
+        Host().Recalculate();
+        Host().Recalculate();
+        ASSERT_EQ(Container()->GetChildCount(), 1) << f.name;
+        CPO_QV* line = Container()->GetChild(0);
+        const std::vector<std::string> written = Column0(line, f.table);
+        ASSERT_EQ(written.size(), 2U) << f.name;
+        line->GetTableContainer()->GetTablePointer(f.table)->Set(0, 1, std::string("stranger"));
+        if (f.wholeScene) {
+            Host().Recalculate();
+        } else {
+            Host().RunEvent(line);
+        }
+        EXPECT_EQ(Column0(line, f.table), written) << f.name;
+    }
+}
+
 TEST_F(GenlinesTest, PointRecordGivesALineOfItsClassOnItsOwner) {
     auto* owner = Place(std::make_unique<ScriptedMaster>(), {.dim = {1000, 400, 100}, .pos = {0, 0, 200}});
     owner->AddString(10499, "zelvaro", true);  // the frame line copies its owner's maker when it runs
