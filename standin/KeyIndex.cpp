@@ -168,6 +168,15 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
 
+// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order.
+void CollectWithKey(const CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
+    for (CPO_QV* child : Data(obj).children) {
+        const CPO_QV_Data& d = Data(child);
+        if (std::find(d.keys.begin(), d.keys.end(), key) != d.keys.end()) out.push_back(child);
+        if (depthLeft > 1 && !d.children.empty()) CollectWithKey(child, key, depthLeft - 1, out);
+    }
+}
+
 #ifndef NDEBUG
 [[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
     std::fprintf(stderr, "key search: the walk list differs from the scene walk at entry %zu: %s\n", entry, what);
@@ -266,6 +275,25 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     std::sort(found.begin(), found.end());
     out.reserve(found.size());
     for (const auto& [pos, obj] : found) out.push_back(obj);
+}
+
+void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    out.clear();
+    if (depth <= 0) return;
+    // Most searches ask for a key no object holds (a part the product does not have): the index says so at once.
+    const KeyIndexMap& index = TheIndex();
+    if (index.find(key) == index.end()) {
+#ifndef NDEBUG
+        // Checked builds prove the index complete: a walk finds no holder either.
+        CollectWithKey(root, key, depth, out);
+        if (!out.empty()) {
+            std::fprintf(stderr, "key search: the key index has no holder of key %d, a walk finds %zu\n", key, out.size());
+            std::abort();
+        }
+#endif
+        return;
+    }
+    CollectWithKey(root, key, depth, out);
 }
 
 }  // namespace atrivo::detail
