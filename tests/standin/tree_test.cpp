@@ -148,6 +148,25 @@ TEST_F(TreeTest, SubtreeKeySearchesFollowTheHoldersOfTheKey) {
     EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{late})) << "a new child takes it";
 }
 
+// An object holding many keys, some given up again: a search below its parent finds it for every key it still holds
+// and for none it gave up, however the keys share the object's quick test.
+TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* holder = PlaceBox({.parent = top});
+    CPO_QV* other = PlaceBox({.parent = top});
+    for (QvLong key = 1000; key < 1200; ++key) holder->AddKey(key);
+    other->AddKey(1000);
+    for (QvLong key = 1000; key < 1200; key += 2) holder->DelKey(key);
+    CSearchLOList list;
+    for (QvLong key = 999; key <= 1200; ++key) {
+        list.SearchKey(top, key, 16);
+        std::vector<CPO_QV*> expected;
+        if (key >= 1000 && key < 1200 && key % 2 == 1) expected.push_back(holder);
+        if (key == 1000) expected.push_back(other);
+        EXPECT_EQ(Found(list), expected) << "key " << key;
+    }
+}
+
 // Searches from the scene root are answered from the key index; they must give what the walk gives.
 TEST_F(TreeTest, SceneKeySearchesFollowKeysInsertionsAndDeletionsInWalkOrder) {
     for (int i = 0; i < 50; ++i) PlaceBox({});  // the key stays rare, so the index answers
