@@ -2,7 +2,10 @@
 // log.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QvBase.h"
@@ -61,8 +64,24 @@ public:
     void Clear();
 
 private:
-    std::vector<Line> m_ring;
-    std::size_t m_next = 0;
+    // A line of the ring. Its name is copied into the slot's own characters, so that pushing a line neither
+    // allocates nor touches a string; a name too long for them goes into longName.
+    static constexpr std::size_t kSlotText = 86;
+    static_assert(kSlotText <= UINT8_MAX, "a slot's name size is kept in a byte");
+    struct Slot {
+        QvLong line = 0;
+        short level = 0;
+        bool isLong = false;
+        std::uint8_t size = 0;
+        char text[kSlotText];
+        std::string longName;
+    };
+    const Slot& Newest(std::size_t back) const { return m_slots[(m_next + kCapacity - 1 - back) % kCapacity]; }
+    static std::string_view NameOf(const Slot& slot);
+
+    std::array<Slot, kCapacity> m_slots;
+    std::size_t m_next = 0;   // the slot the next line takes
+    std::size_t m_count = 0;  // lines kept, at most kCapacity
     std::vector<CatchInfo> m_catches;
 };
 

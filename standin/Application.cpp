@@ -364,32 +364,20 @@ void CPO_QV::_SetQvMcIntern(CQvMc* mc) { _SetQvMc(mc); }
 
 // ---- search lists ----------------------------------------------------------------------------------------------
 
-namespace {
-
-void CollectWithKey(CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
-    if (depthLeft <= 0) return;
-    for (CPO_QV* child : Data(obj).children) {
-        const std::vector<QvLong>& keys = Data(child).keys;
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) out.push_back(child);
-        CollectWithKey(child, key, depthLeft - 1, out);
-    }
-}
-
-}  // namespace
-
 CSearchLOList::CSearchLOList() = default;
 CSearchLOList::~CSearchLOList() = default;
 
 void CSearchLOList::Refresh() { RecordCall("CSearchLOList::Refresh", nullptr, {}); }
 
-// A search from the scene root asks the key index; a search below an object walks its subtree.
+// A search from the scene root asks the key index; a search below an object walks its subtree when the key has
+// holders at all.
 void CSearchLOList::SearchKey(CPO_QV* root, QvLong key, QvLong depth) {
     m_items.clear();
     if (!root || key <= 0) return;
     if (root == AppData().scene) {
         SceneObjectsWithKey(key, depth, m_items);
     } else {
-        CollectWithKey(root, key, depth, m_items);
+        ObjectsWithKeyUnder(root, key, depth, m_items);
     }
 }
 

@@ -27,6 +27,20 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
+// The bit of keyBits that stands for key (shared by the keys of the same hash).
+std::uint64_t KeyBit(QvLong key) {
+    return std::uint64_t{1} << ((static_cast<std::uint32_t>(key) * 0x9E3779B1u) >> 26);
+}
+
+// Whether the object holds the key: the bit rules out most objects, the list decides.
+bool HoldsKey(const CPO_QV_Data& d, QvLong key) {
+    if ((d.keyBits & KeyBit(key)) == 0) {
+        assert(std::find(d.keys.begin(), d.keys.end(), key) == d.keys.end());
+        return false;
+    }
+    return std::find(d.keys.begin(), d.keys.end(), key) != d.keys.end();
+}
+
 // The object's slot entry for key, or null.
 std::pair<QvLong, std::size_t>* SlotOf(CPO_QV_Data& d, QvLong key) {
     for (auto& slot : d.keyHolderSlots) {
@@ -168,6 +182,15 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
 
+// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order.
+void CollectWithKey(const CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
+    for (CPO_QV* child : Data(obj).children) {
+        const CPO_QV_Data& d = Data(child);
+        if (HoldsKey(d, key)) out.push_back(child);
+        if (depthLeft > 1 && !d.children.empty()) CollectWithKey(child, key, depthLeft - 1, out);
+    }
+}
+
 #ifndef NDEBUG
 [[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
     std::fprintf(stderr, "key search: the walk list differs from the scene walk at entry %zu: %s\n", entry, what);
@@ -205,6 +228,7 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
         // Objects carry a handful of keys: room for them at the first one.
         if (d.keyHolderSlots.empty()) d.keyHolderSlots.reserve(4);
         d.keyHolderSlots.emplace_back(key, holders.size());
+        d.keyBits |= KeyBit(key);
         holders.push_back(obj);
     }
     NoteListedKey(obj, key, true);
@@ -226,6 +250,8 @@ void KeyRemoved(CPO_QV* obj, QvLong key) {
     holders.pop_back();
     *slot = d.keyHolderSlots.back();
     d.keyHolderSlots.pop_back();
+    d.keyBits = 0;
+    for (const auto& [held, place] : d.keyHolderSlots) d.keyBits |= KeyBit(held);
     if (holders.empty()) index.erase(it);
 }
 
@@ -266,6 +292,29 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     std::sort(found.begin(), found.end());
     out.reserve(found.size());
     for (const auto& [pos, obj] : found) out.push_back(obj);
+}
+
+void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    out.clear();
+    if (depth <= 0) return;
+    // Most searches ask for a key no object holds (a part the product does not have): the index says so at once.
+    const KeyIndexMap& index = TheIndex();
+    if (index.find(key) == index.end()) {
+#ifndef NDEBUG
+        // Checked builds prove the index complete: a walk finds no holder either.
+        CollectWithKey(root, key, depth, out);
+        if (!out.empty()) {
+            std::fprintf(stderr, "key search: the key index has no holder of key %d, a walk finds %zu\n", key, out.size());
+            std::abort();
+        }
+#endif
+        return;
+    }
+    // The walk fills a buffer of its own, so that the list gets one block of the size found, or none.
+    static auto* found = new std::vector<CPO_QV*>();  // lives as long as the process, like the host state
+    found->clear();
+    CollectWithKey(root, key, depth, *found);
+    out.assign(found->begin(), found->end());
 }
 
 }  // namespace atrivo::detail

@@ -18,5 +18,7 @@ void LeftTheScene(const CPO_QV* obj);
 
 // The descendants of the scene root with the key, down to depth levels below it, in scene-walk order.
 void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out);
+// The descendants of root with the key, down to depth levels below it (its children are level 1), in walk order.
+void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out);
 
 }  // namespace atrivo::detail

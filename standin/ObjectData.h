@@ -139,6 +139,8 @@ struct CPO_QV_Data {
     std::vector<QvLong> keys;  // insertion order, each once
     // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
     std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
+    // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
+    std::uint64_t keyBits = 0;
 
     // Properties: ordinary and temporary stores per type.
     atrivo::detail::FlatMap<QvLong, QvLong> longs;

@@ -2,6 +2,8 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "host/GrivetDLL.h"
 #include "host/LogTrail.h"
@@ -73,17 +75,23 @@ CQvLineTracer _QVLineTracer;
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
     const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
     if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(text);
-    if (m_ring.size() < kCapacity) {
-        m_ring.push_back(Line{line, std::string(text), level});
+    Slot& slot = m_slots[m_next];
+    slot.line = line;
+    slot.level = level;
+    slot.isLong = text.size() > kSlotText;
+    if (slot.isLong) {
+        slot.longName.assign(text);
     } else {
-        // The slot's text buffer is reused, so a full ring records a line without allocating.
-        Line& slot = m_ring[m_next];
-        slot.line = line;
-        slot.name.assign(text);
-        slot.level = level;
+        slot.size = static_cast<std::uint8_t>(text.size());
+        if (!text.empty()) std::memcpy(slot.text, text.data(), text.size());
     }
     m_next = (m_next + 1) % kCapacity;
+    if (m_count < kCapacity) ++m_count;
     RecordTraceLine(line, text, level);
+}
+
+std::string_view CQvLineTracer::NameOf(const Slot& slot) {
+    return slot.isLong ? std::string_view(slot.longName) : std::string_view(slot.text, slot.size);
 }
 
 void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line, const char* name) {
@@ -91,35 +99,36 @@ void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line
 }
 
 std::vector<CQvLineTracer::Line> CQvLineTracer::LastLines() const {
-    if (m_ring.size() < kCapacity) return m_ring;
-    std::vector<Line> out(m_ring.begin() + static_cast<std::ptrdiff_t>(m_next), m_ring.end());
-    out.insert(out.end(), m_ring.begin(), m_ring.begin() + static_cast<std::ptrdiff_t>(m_next));
-    return out;
-}
-
-std::string CQvLineTracer::GetLastLinesAsString(const std::string& sep) {
-    const std::vector<Line> lines = LastLines();
-    std::string out;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (it != lines.rbegin()) out += sep;
-        out += std::to_string(it->line) + "|" + it->name + "|" + std::to_string(it->level);
+    std::vector<Line> out;
+    out.reserve(m_count);
+    for (std::size_t back = m_count; back-- > 0;) {
+        const Slot& slot = Newest(back);
+        out.push_back(Line{slot.line, std::string(NameOf(slot)), slot.level});
     }
     return out;
 }
 
-QvLong CQvLineTracer::GetLastGVLLine() {
-    if (m_ring.empty()) return 0;
-    return m_ring[(m_next + kCapacity - 1) % kCapacity].line;
+std::string CQvLineTracer::GetLastLinesAsString(const std::string& sep) {
+    std::string out;
+    for (std::size_t back = 0; back < m_count; ++back) {
+        const Slot& slot = Newest(back);
+        if (back > 0) out += sep;
+        out += std::to_string(slot.line);
+        out += '|';
+        out += NameOf(slot);
+        out += '|';
+        out += std::to_string(slot.level);
+    }
+    return out;
 }
 
-std::string CQvLineTracer::GetLastGVLFunction() {
-    if (m_ring.empty()) return "";
-    return m_ring[(m_next + kCapacity - 1) % kCapacity].name;
-}
+QvLong CQvLineTracer::GetLastGVLLine() { return m_count == 0 ? 0 : Newest(0).line; }
+
+std::string CQvLineTracer::GetLastGVLFunction() { return m_count == 0 ? std::string() : std::string(NameOf(Newest(0))); }
 
 void CQvLineTracer::Clear() {
-    m_ring.clear();
     m_next = 0;
+    m_count = 0;
     m_catches.clear();
     atrivo::detail::State().traceRecord.clear();
     atrivo::detail::State().traceLinesLeftOut = 0;

@@ -132,8 +132,10 @@ std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabel
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     std::vector<CPO_QV*> found;
     if (root == nullptr) return found;
-    CSearchLOList list;
+    // One list for every search: it keeps its block, and the host fills it anew each time.
+    static CSearchLOList list;
     list.SearchKey(root, key, kSuchtiefe);
+    found.reserve(static_cast<std::size_t>(list.GetLOCount()));
     for (QvLong i = 0; i < list.GetLOCount(); ++i) {
         if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
     }

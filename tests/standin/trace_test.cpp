@@ -32,6 +32,44 @@ TEST_F(TraceTest, LineTracerKeepsTheLast64LinesNewestFirst) {
     EXPECT_EQ(text.substr(text.rfind('\n') + 1), "7|A::Run|1");
 }
 
+// The ring keeps short names in its slots and long ones aside: a slot that held one kind takes the other when the
+// ring comes round, and every name reads back whole, around the size where the kinds meet as well.
+TEST_F(TraceTest, LineTracerKeepsNamesOfEveryLengthWhenTheRingComesRound) {
+    const std::vector<std::string> names = {"",
+                                            "A::Run",
+                                            std::string(85, 'k'),
+                                            std::string(86, 'm'),
+                                            std::string(87, 'n') + "::Run",
+                                            std::string(300, 'p'),
+                                            "B::Run"};
+    std::vector<CQvLineTracer::Line> pushed;
+    for (QvLong i = 1; i <= 150; ++i) {
+        // 150 lines with seven names: every slot sees several names of different sizes.
+        const std::string& name = names[static_cast<std::size_t>(i * 3) % names.size()];
+        _QVLineTracer.PushBuffer(i, name.c_str(), static_cast<short>(i % 4));
+        pushed.push_back(CQvLineTracer::Line{i, name, static_cast<short>(i % 4)});
+    }
+    _QVLineTracer.PushBuffer(151, nullptr, 2);
+    pushed.push_back(CQvLineTracer::Line{151, "", 2});
+
+    const std::vector<CQvLineTracer::Line> lines = _QVLineTracer.LastLines();
+    ASSERT_EQ(lines.size(), 64u);
+    std::string expected;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const CQvLineTracer::Line& want = pushed[pushed.size() - 64 + i];
+        EXPECT_EQ(lines[i].line, want.line);
+        EXPECT_EQ(lines[i].name, want.name) << "line " << want.line;
+        EXPECT_EQ(lines[i].level, want.level);
+        const std::string text = std::to_string(want.line) + "|" + want.name + "|" + std::to_string(want.level);
+        expected = i == 0 ? text : text + ";" + expected;
+    }
+    EXPECT_EQ(_QVLineTracer.GetLastLinesAsString(";"), expected) << "newest first";
+    EXPECT_EQ(_QVLineTracer.GetLastGVLFunction(), "");
+    _QVLineTracer.PushBuffer(152, names[5].c_str(), 1);
+    EXPECT_EQ(_QVLineTracer.GetLastGVLLine(), 152);
+    EXPECT_EQ(_QVLineTracer.GetLastGVLFunction(), names[5]);
+}
+
 TEST_F(TraceTest, TraceRecordKeepsWhatTheRingDropsWithTheRunEachLineWasPushedIn) {
     auto* outer = Place(std::make_unique<ScriptedMaster>());
     auto* inner = Place(std::make_unique<ScriptedMaster>(), {.parent = outer});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tests/support/ClassIds.h"
@@ -110,6 +111,60 @@ TEST_F(TreeTest, SearchKeyFindsDescendantsDepthFirstWithinTheDepth) {
     a->AddKey(0);
     list.SearchKey(top, 0, 16);
     EXPECT_EQ(list.GetLOCount(), 0) << "keys of 0 and below are never found";
+}
+
+// A search below an object asks the key index whether anyone holds the key at all: the index must follow every change
+// of the holders, inside and outside the searched subtree.
+TEST_F(TreeTest, SubtreeKeySearchesFollowTheHoldersOfTheKey) {
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* a = PlaceBox({.parent = top});
+    CPO_QV* a1 = PlaceBox({.parent = a});
+    CPO_QV* b = PlaceBox({.parent = top});
+    CPO_QV* outside = PlaceBox({});
+    CSearchLOList list;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<CPO_QV*> found;
+    };
+    const std::vector<Step> steps = {
+        {"nobody holds the key", [] {}, {}},
+        {"only an object outside holds it", [&] { outside->AddKey(557); }, {}},
+        {"a grandchild takes it", [&] { a1->AddKey(557); }, {a1}},
+        {"the root itself takes it", [&] { top->AddKey(557); }, {a1}},
+        {"a child takes it and another key", [&] { b->AddKey(558); b->AddKey(557); }, {a1, b}},
+        {"the last holders give it up", [&] { top->DelKey(557); outside->DelKey(557); a1->DelKey(557); b->DelKey(557); }, {}},
+        {"the grandchild takes it again", [&] { a1->AddKey(557); }, {a1}},
+        {"the grandchild is deleted", [&] { Host().DeleteObject(a1); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        list.SearchKey(top, 557, 16);
+        EXPECT_EQ(Found(list), step.found) << step.what;
+    }
+    CPO_QV* late = PlaceBox({.parent = a});
+    late->AddKey(557);
+    list.SearchKey(top, 557, 16);
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{late})) << "a new child takes it";
+}
+
+// An object holding many keys, some given up again: a search below its parent finds it for every key it still holds
+// and for none it gave up, however the keys share the object's quick test.
+TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* holder = PlaceBox({.parent = top});
+    CPO_QV* other = PlaceBox({.parent = top});
+    for (QvLong key = 1000; key < 1200; ++key) holder->AddKey(key);
+    other->AddKey(1000);
+    for (QvLong key = 1000; key < 1200; key += 2) holder->DelKey(key);
+    CSearchLOList list;
+    for (QvLong key = 999; key <= 1200; ++key) {
+        list.SearchKey(top, key, 16);
+        std::vector<CPO_QV*> expected;
+        if (key >= 1000 && key < 1200 && key % 2 == 1) expected.push_back(holder);
+        if (key == 1000) expected.push_back(other);
+        EXPECT_EQ(Found(list), expected) << "key " << key;
+    }
 }
 
 // Searches from the scene root are answered from the key index; they must give what the walk gives.
