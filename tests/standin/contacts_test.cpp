@@ -215,6 +215,41 @@ TEST_F(ContactsTest, ContactTableIsEmptiedBeforeTheRowsOfTheLastProbe) {
     EXPECT_EQ(table.GetRowCount(), 0);
 }
 
+// The rows of a probe written over a table that held wider rows, more rows and a text index: exactly the contacts'
+// six cells remain, their numbers as the table's setters write them, and a text search finds the new rows only.
+TEST_F(ContactsTest, ContactRowsReplaceWiderAndMoreFormerRowsAndTheirTextSearch) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* lower = Body({300, 400.5, 250}, {800, -50.25, 0}, nullptr, kBodyType, 90013);
+    CPO_QV* upper = Body({300, 400, 250}, {800, 0.125, 250}, nullptr, kBodyType, -7);
+    CQxStringDataTable table;
+    for (QvLong row = 0; row < 3; ++row) table.Set(7, row, "stale");
+    table.Set(0, 0, "stale");
+    ASSERT_EQ(table.FindRow(0, "stale"), 0);
+    CQvMc* app = Host().App();
+    ASSERT_EQ(app->TouchInfoGetRectangleInfo(element, {800, 0, 0}, {800, 400, 0}, {800, 0, 500}, 3), 2);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    const std::vector<std::vector<std::string>> expected = {
+        {lower->GetGUID(), "90013", "-50.25", "350.25", "0", "250"},
+        {upper->GetGUID(), "-7", "0.125", "400.125", "250", "500"},
+    };
+    ASSERT_EQ(table.GetRowCount(), 2);
+    for (QvLong row = 0; row < 2; ++row) {
+        std::vector<std::string> cells;
+        for (QvLong col = 0; col < 8; ++col) cells.push_back(table.GetString(col, row, "none"));
+        std::vector<std::string> wanted = expected[static_cast<std::size_t>(row)];
+        wanted.insert(wanted.end(), {"none", "none"});
+        EXPECT_EQ(cells, wanted) << "row " << row;
+    }
+    EXPECT_EQ(table.FindRow(0, "stale"), -1);
+    EXPECT_EQ(table.FindRow(0, upper->GetGUID()), 1);
+    // A later probe with fewer contacts leaves fewer rows.
+    ASSERT_EQ(app->TouchInfoGetRectangleInfo(element, {800, 0, 250}, {800, 400, 250}, {800, 0, 500}, 3), 1);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    ASSERT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(table.GetString(0, 0, ""), upper->GetGUID());
+    EXPECT_EQ(table.GetString(4, 0, ""), "0");
+}
+
 TEST_F(ContactsTest, BodiesBeingDeletedAreNotReported) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* doomedGroup = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {800, 0, 0}});
