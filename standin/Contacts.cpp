@@ -2,6 +2,7 @@
 // probe and the contact table it fills.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -68,6 +69,26 @@ void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
     });
     polys.push_back(std::move(poly));
     if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
+}
+
+// A whole number's digits written over the text, as Qv2String writes them.
+void AssignDecimal(std::string& out, long long v) {
+    char digits[24];
+    const auto res = std::to_chars(digits, digits + sizeof digits, v);
+    out.assign(digits, res.ptr);
+}
+
+// The number's shortest decimal text (as ShortestDecimal makes it) written over the text. A whole number below
+// 10^15 is its integer digits: every double there is exact to well below one, so no shorter text reads back as it.
+void AssignShortestDecimal(std::string& out, double v) {
+    constexpr double kWholeBelow = 1e15;
+    if (v == 0.0) {
+        out.assign(1, '0');  // also -0.0
+    } else if (std::fabs(v) < kWholeBelow && std::trunc(v) == v) {
+        AssignDecimal(out, static_cast<long long>(v));
+    } else {
+        out = ShortestDecimal(v);
+    }
 }
 
 ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
@@ -186,10 +207,15 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
     return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
 }
 
-bool PassesFilter(QvLong id) {
-    const auto& filter = AppData().touchFilter;
-    return filter.empty() || std::find(filter.begin(), filter.end(), id) != filter.end();
-}
+// The touch filter in force, read once per probe: a polygon passes when the filter is empty or names its id.
+class TouchFilter {
+public:
+    TouchFilter() : m_ids(AppData().touchFilter) {}
+    bool Passes(QvLong id) const { return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end(); }
+
+private:
+    const std::vector<QvLong>& m_ids;
+};
 
 // True when other is obj or lies below it.
 bool IsSelfOrDescendant(const CPO_QV* other, const CPO_QV* obj) {
@@ -217,13 +243,22 @@ ProbeSpan SpanAlongProbe(const Probe& probe, const CPO_QV* other, const ContactP
 }
 
 // The contact of other's filtered polygons with the probe, if any of them touches it.
-bool Touches(const Probe& probe, const CPO_QV* other, TouchContact& contact) {
+bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, TouchContact& contact) {
     Interval alongU, alongV;
     bool touching = false;
     for (const ContactPoly& poly : Data(other).contactPolys) {
-        if (!PassesFilter(poly.id)) continue;
-        const auto [u, v, n] = SpanAlongProbe(probe, other, poly);
+        if (!filter.Passes(poly.id)) continue;
+        const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
+        // Most polygons near the probe lie off its plane: their reach along the edges is measured only for those in it.
+        Interval n;
+        for (const QvPoint3& corner : corners) n.Take(Dot(Minus(corner, probe.a), probe.n));
         if (n.DistanceFromZero() > kTouchTolerance) continue;
+        Interval u, v;
+        for (const QvPoint3& corner : corners) {
+            const QvPoint3 d = Minus(corner, probe.a);
+            u.Take(Dot(d, probe.u));
+            v.Take(Dot(d, probe.v));
+        }
         const bool overlapsBothEdges =
             u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance;
         if (!overlapsBothEdges) continue;
@@ -330,10 +365,11 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
         const Probe probe = MakeProbe(obj, a, b, c);
         if (probe.valid) {
             const auto [lo, hi] = ProbeBounds(probe);
+            const TouchFilter filter;
             for (CPO_QV* other : ContactCandidates(lo, hi)) {
                 if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
                 if (found == contacts.size()) contacts.emplace_back();
-                if (Touches(probe, other, contacts[found])) ++found;
+                if (Touches(probe, filter, other, contacts[found])) ++found;
             }
         }
     }
@@ -343,19 +379,22 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
 
 void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
     if (!table) return;
-    table->Reset();
     // One row per contact, its six cells as the table's setters write them (numbers as their shortest decimal
-    // text), built at their full width at once.
-    auto& rows = table->Rows();
-    rows.reserve(m_pData->lastProbe.size());
-    for (const TouchContact& c : m_pData->lastProbe) {
-        std::vector<std::string>& cells = rows.emplace_back().m_cells;
-        cells.reserve(6);
-        cells.push_back(c.guid);
-        cells.push_back(Qv2String(c.classId));
-        for (const double v : {c.firstEdgeMin, c.firstEdgeMax, c.secondEdgeMin, c.secondEdgeMax}) {
-            cells.push_back(ShortestDecimal(v));
-        }
+    // text). The table's former rows and cells are written over in place, so that their texts keep their storage;
+    // what the table held beyond the contacts goes. Taking the rows forgets the table's text index, as a reset does.
+    const std::vector<TouchContact>& contacts = m_pData->lastProbe;
+    std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
+    rows.resize(contacts.size());
+    for (std::size_t i = 0; i < contacts.size(); ++i) {
+        const TouchContact& c = contacts[i];
+        std::vector<std::string>& cells = rows[i].m_cells;
+        cells.resize(6);
+        cells[0].assign(c.guid);
+        AssignDecimal(cells[1], c.classId);
+        AssignShortestDecimal(cells[2], c.firstEdgeMin);
+        AssignShortestDecimal(cells[3], c.firstEdgeMax);
+        AssignShortestDecimal(cells[4], c.secondEdgeMin);
+        AssignShortestDecimal(cells[5], c.secondEdgeMax);
     }
 }
 
@@ -365,9 +404,9 @@ namespace {
 
 // True when some filtered polygon of other overlaps the box [0, lengthU] x [0, lengthV] x [0, depth] spanned along
 // the probe's two edges and its normal by more than the tolerance in each of the three directions.
-bool OverlapsVolume(const Probe& probe, double depth, const CPO_QV* other) {
+bool OverlapsVolume(const Probe& probe, const TouchFilter& filter, double depth, const CPO_QV* other) {
     for (const ContactPoly& poly : Data(other).contactPolys) {
-        if (!PassesFilter(poly.id)) continue;
+        if (!filter.Passes(poly.id)) continue;
         const auto [u, v, n] = SpanAlongProbe(probe, other, poly);
         if (u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance &&
             n.OverlapWith(depth) > kTouchTolerance) {
@@ -389,8 +428,9 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
     if (!probe.valid) return 0;
     const auto [lo, hi] = ProbeBounds(probe, depth);
     QvLong found = 0;
+    const TouchFilter filter;
     for (CPO_QV* other : ContactCandidates(lo, hi)) {
-        if (IsSelfOrDescendant(other, obj) || !OverlapsVolume(probe, depth, other)) continue;
+        if (IsSelfOrDescendant(other, obj) || !OverlapsVolume(probe, filter, depth, other)) continue;
         if (table) table->Set(0, found, other->GetGUID());
         ++found;
     }
@@ -460,10 +500,11 @@ CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3&
     }
     CPO_QV* nearest = nullptr;
     double best = length;
+    const TouchFilter filter;
     for (CPO_QV* other : ContactCandidates(lo, hi)) {
         if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj) || IsAncestor(other, obj)) continue;
         for (const ContactPoly& poly : Data(other).contactPolys) {
-            if (!PassesFilter(poly.id)) continue;
+            if (!filter.Passes(poly.id)) continue;
             const std::optional<double> t = RayEntry(s, d, other, poly);
             if (t && *t <= best && (nearest == nullptr || *t < best)) {
                 best = *t;

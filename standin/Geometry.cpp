@@ -12,12 +12,25 @@ namespace {
 
 using Mat3 = double[3][3];
 
+// The cosine and sine of an angle in degrees. Most objects stand unturned: an angle of +0 takes the values the
+// library gives for it, 1 and +0, without asking it.
+void CosSin(double deg, double& c, double& s) {
+    if (deg == 0.0 && !std::signbit(deg)) {
+        c = 1.0;
+        s = 0.0;
+        return;
+    }
+    const double rad = deg * (std::numbers::pi / 180.0);
+    c = std::cos(rad);
+    s = std::sin(rad);
+}
+
 // Rotation Rz * Ry * Rx of the angles (degrees): X is applied first.
 void RotationMatrix(const double rotDeg[3], Mat3 out) {
-    const double k = std::numbers::pi / 180.0;
-    const double cx = std::cos(rotDeg[0] * k), sx = std::sin(rotDeg[0] * k);
-    const double cy = std::cos(rotDeg[1] * k), sy = std::sin(rotDeg[1] * k);
-    const double cz = std::cos(rotDeg[2] * k), sz = std::sin(rotDeg[2] * k);
+    double cx, sx, cy, sy, cz, sz;
+    CosSin(rotDeg[0], cx, sx);
+    CosSin(rotDeg[1], cy, sy);
+    CosSin(rotDeg[2], cz, sz);
     out[0][0] = cz * cy;
     out[0][1] = cz * sy * sx - sz * cx;
     out[0][2] = cz * sy * cx + sz * sx;

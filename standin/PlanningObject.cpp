@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -311,8 +312,12 @@ void CPO_QV::F_SL(std::string_view key, QvLong v) {
     m_pData->features[key] = v;
     GenlineInheritedInputsChanged(this);
 }
+// Writing the value a feature already holds (the same type, the same bits) changes nothing: the generated lines that
+// may read it are not asked to compare their owners again.
 void CPO_QV::F_SD(std::string_view key, double v) {
-    m_pData->features[key] = v;
+    TaggedValue& held = m_pData->features[key];
+    if (const double* d = std::get_if<double>(&held); d != nullptr && std::memcmp(d, &v, sizeof v) == 0) return;
+    held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::FeatureDelFeature(std::string_view key) {

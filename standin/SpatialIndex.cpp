@@ -222,6 +222,23 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
         }
     }
 }
+
+// Checked builds prove every probe's candidates against a test of every filed object: the cells lose none.
+void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi) {
+    std::size_t expected = 0;
+    for (const auto& [obj, e] : index.entries) {
+        if (!Overlaps(*e, lo, hi) || Data(obj).walkStamp != index.walkStamp) continue;
+        ++expected;
+        if (std::find(found.begin(), found.end(), obj) == found.end()) {
+            std::fprintf(stderr, "contact candidates: the grid lost an object whose box meets the probe\n");
+            std::abort();
+        }
+    }
+    if (expected != found.size()) {
+        std::fprintf(stderr, "contact candidates: the grid gave objects twice or beyond the probe\n");
+        std::abort();
+    }
+}
 #endif
 
 }  // namespace
@@ -331,7 +348,12 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
         // A probe over a large part of the plan (or with bounds that are no number) tests every object.
         for (const auto& [obj, e] : index.entries) meet(e.get());
     }
-    if (found.empty()) return found;
+    if (found.empty()) {
+#ifndef NDEBUG
+        if (!index.walkStale) CheckCandidates(index, found, lo, hi);
+#endif
+        return found;
+    }
     if (index.walkStale) Renumber(index);
     std::erase_if(found, [&](const CPO_QV* obj) { return Data(obj).walkStamp != index.walkStamp; });
     if (found.size() > 1) {
@@ -340,6 +362,7 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
     }
 #ifndef NDEBUG
     CheckWalkOrder(found);
+    CheckCandidates(index, found, lo, hi);
 #endif
     return found;
 }

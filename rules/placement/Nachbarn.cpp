@@ -174,8 +174,8 @@ void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
 
 void ZelvaroUtil::SetzeNachbarInformationen(CPO_QV* object) {
     if (object == nullptr) return;
-    object->F_SD(FN_ZELVARO_VORZUG_DECKBLATT_D, kVorzugDeckblattBlendenkorpus);
-    if (object->GetClassID() != CLASS_BLENDENKORPUS) object->F_SD(FN_ZELVARO_VORZUG_DECKBLATT_D, 0.0);
+    const bool blendenkorpus = object->GetClassID() == CLASS_BLENDENKORPUS;
+    object->F_SD(FN_ZELVARO_VORZUG_DECKBLATT_D, blendenkorpus ? kVorzugDeckblattBlendenkorpus : 0.0);
     CheckNeighboursAndWriteToTable(object, kMaskeAlleSeitenUndBlenden);
 }
 

@@ -2,7 +2,9 @@
 // which polygon ids, and how polygons of one id replace each other between dispatches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -215,6 +217,41 @@ TEST_F(ContactsTest, ContactTableIsEmptiedBeforeTheRowsOfTheLastProbe) {
     EXPECT_EQ(table.GetRowCount(), 0);
 }
 
+// The rows of a probe written over a table that held wider rows, more rows and a text index: exactly the contacts'
+// six cells remain, their numbers as the table's setters write them, and a text search finds the new rows only.
+TEST_F(ContactsTest, ContactRowsReplaceWiderAndMoreFormerRowsAndTheirTextSearch) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* lower = Body({300, 400.5, 250}, {800, -50.25, 0}, nullptr, kBodyType, 90013);
+    CPO_QV* upper = Body({300, 400, 250}, {800, 0.125, 250}, nullptr, kBodyType, -7);
+    CQxStringDataTable table;
+    for (QvLong row = 0; row < 3; ++row) table.Set(7, row, "stale");
+    table.Set(0, 0, "stale");
+    ASSERT_EQ(table.FindRow(0, "stale"), 0);
+    CQvMc* app = Host().App();
+    ASSERT_EQ(app->TouchInfoGetRectangleInfo(element, {800, 0, 0}, {800, 400, 0}, {800, 0, 500}, 3), 2);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    const std::vector<std::vector<std::string>> expected = {
+        {lower->GetGUID(), "90013", "-50.25", "350.25", "0", "250"},
+        {upper->GetGUID(), "-7", "0.125", "400.125", "250", "500"},
+    };
+    ASSERT_EQ(table.GetRowCount(), 2);
+    for (QvLong row = 0; row < 2; ++row) {
+        std::vector<std::string> cells;
+        for (QvLong col = 0; col < 8; ++col) cells.push_back(table.GetString(col, row, "none"));
+        std::vector<std::string> wanted = expected[static_cast<std::size_t>(row)];
+        wanted.insert(wanted.end(), {"none", "none"});
+        EXPECT_EQ(cells, wanted) << "row " << row;
+    }
+    EXPECT_EQ(table.FindRow(0, "stale"), -1);
+    EXPECT_EQ(table.FindRow(0, upper->GetGUID()), 1);
+    // A later probe with fewer contacts leaves fewer rows.
+    ASSERT_EQ(app->TouchInfoGetRectangleInfo(element, {800, 0, 250}, {800, 400, 250}, {800, 0, 500}, 3), 1);
+    app->TouchInfoGetRectangleContactdataToTable(&table);
+    ASSERT_EQ(table.GetRowCount(), 1);
+    EXPECT_EQ(table.GetString(0, 0, ""), upper->GetGUID());
+    EXPECT_EQ(table.GetString(4, 0, ""), "0");
+}
+
 TEST_F(ContactsTest, BodiesBeingDeletedAreNotReported) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* doomedGroup = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {800, 0, 0}});
@@ -301,6 +338,42 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
 
 // Bodies that moved since the last probe are found where they are now, also when one that moved with them was
 // deleted before the probe, and again when one moves after a probe took its move.
+// Hundreds of bodies filed in many cells of the index, moved, resized and deleted in a fixed pseudo-random order, so
+// that cells fill, empty and fill again: a probe along any body's left face still finds that body. (Checked builds
+// also compare each probe's candidates with a test of every body.)
+TEST_F(ContactsTest, CellsThatFillAndEmptyLoseNoBody) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    constexpr int kSpread = 1000000;  // about a thousand cells along X
+    // A box whose contact box follows its dimensions.
+    const auto placed = [&next] {
+        CPO_QV* box = PlaceBox({.dim = {next(900) + 1, 300, 300}, .pos = {next(kSpread), next(3000), 0}});
+        CClPolygonHelper::PPQuader11(box, kBodyType, 63, true, 0, 0);
+        return box;
+    };
+    std::vector<CPO_QV*> bodies;
+    for (int i = 0; i < 500; ++i) bodies.push_back(placed());
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 5000});
+    for (int step = 0; step < 1000; ++step) {
+        CPO_QV*& body = bodies[static_cast<std::size_t>(next(static_cast<int>(bodies.size())))];
+        if (step % 5 == 0) {
+            Host().DeleteObject(body);
+            body = placed();
+        } else if (step % 2 == 0) {
+            body->SetPos(next(kSpread), next(3000), 0);
+        } else {
+            body->SetDimX(next(2500) + 1);
+        }
+        const CPO_QV* probed = bodies[static_cast<std::size_t>(next(static_cast<int>(bodies.size())))];
+        element->SetPos(probed->GetPosX() - 800, probed->GetPosY(), 0);
+        const std::vector<std::string> guids = Guids(ProbeRightFace(element));
+        ASSERT_NE(std::find(guids.begin(), guids.end(), probed->GetGUID()), guids.end()) << "step " << step;
+    }
+}
+
 TEST_F(ContactsTest, MovesBeforeAProbeCountPastADeletedBodyAndAgainAfterTheProbe) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* doomed = Body({300, 400, 500}, {90000, 0, 0});

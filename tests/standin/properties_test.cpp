@@ -116,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ConversionCase{"TextWithTail", [](CPO_QV* o) { o->F_SS("FN_X", "12.5mm"); }, "12.5mm", 12, 12.5},
                       ConversionCase{"Long", [](CPO_QV* o) { o->F_SL("FN_X", -3); }, "-3", -3, -3.0},
                       ConversionCase{"WholeDouble", [](CPO_QV* o) { o->F_SD("FN_X", 210.0); }, "210", 210, 210.0},
-                      ConversionCase{"FractionDouble", [](CPO_QV* o) { o->F_SD("FN_X", -35.9); }, "-35.9", -35, -35.9}),
+                      ConversionCase{"FractionDouble", [](CPO_QV* o) { o->F_SD("FN_X", -35.9); }, "-35.9", -35, -35.9},
+                      // The same number written over its text holds the number from then on.
+                      ConversionCase{"DoubleOverText",
+                                     [](CPO_QV* o) {
+                                         o->F_SS("FN_X", "5.50");
+                                         o->F_SD("FN_X", 5.5);
+                                     },
+                                     "5.5", 5, 5.5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* kAssemblyCatalogue = R"({
