@@ -134,6 +134,7 @@ std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     if (root == nullptr) return found;
     CSearchLOList list;
     list.SearchKey(root, key, kSuchtiefe);
+    found.reserve(static_cast<std::size_t>(list.GetLOCount()));
     for (QvLong i = 0; i < list.GetLOCount(); ++i) {
         if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
     }
