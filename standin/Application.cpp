@@ -242,10 +242,32 @@ bool IsInSceneTree(const CPO_QV* obj) {
     return false;
 }
 
+namespace {
+
+// The child lists of the walks in progress, each as it was when its parent was visited (a visit may change the
+// tree): one stack for all of them, so that a walk does not copy each list into a block of its own.
+std::vector<CPO_QV*>& WalkStack() {
+    static auto* stack = new std::vector<CPO_QV*>();  // lives as long as the process
+    return *stack;
+}
+
+}  // namespace
+
 void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit) {
     visit(root);
-    const std::vector<CPO_QV*> children = Data(root).children;
-    for (CPO_QV* child : children) ForEachInTree(child, visit);
+    const std::vector<CPO_QV*>& children = Data(root).children;
+    if (children.empty()) return;
+    std::vector<CPO_QV*>& stack = WalkStack();
+    const std::size_t begin = stack.size();
+    stack.insert(stack.end(), children.begin(), children.end());
+    const std::size_t end = stack.size();
+    struct Pop {
+        std::vector<CPO_QV*>& stack;
+        std::size_t begin;
+        ~Pop() { stack.resize(begin); }
+    } pop{stack, begin};
+    // By place, not by reference: a nested walk may move the stack's storage.
+    for (std::size_t i = begin; i < end; ++i) ForEachInTree(stack[i], visit);
 }
 
 void ForEachObject(const std::function<void(CPO_QV*)>& visit) {

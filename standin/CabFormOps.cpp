@@ -50,7 +50,7 @@ CPO_QV* CQVBasicTools::ErzeugeAufpreis(CPO_QV* obj, const std::string& article, 
 void CQVBasicTools::SetPropertyKeysViaAusfBit(CPO_QV* obj, const std::string& article, bool) {
     if (!obj) return;
     const std::string name = article.empty() ? obj->GetStringLocalTemp(kIdArticle, "") : article;
-    RecordCall("CQVBasicTools::SetPropertyKeysViaAusfBit", obj, {name});
+    if (RecordingCalls()) RecordCall("CQVBasicTools::SetPropertyKeysViaAusfBit", obj, {name});
     const Catalogue* cat = CatalogueFor(obj);
     if (!cat || name.empty()) return;
     const auto program = cat->articles.find(obj->GetStringGlobal(kIdProgram, ""));

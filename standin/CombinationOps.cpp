@@ -35,6 +35,6 @@ void ClTools::VzDelete(CPO_QV* obj, const std::string&, QvLong, bool, bool) {
 }
 
 void ClTools::SetElementRelevantToPropTransfer(CPO_QV* obj, QvLong id, QvLong classId) {
-    if (obj == nullptr) return;
+    if (obj == nullptr || !RecordingCalls()) return;
     RecordCall("ClTools::SetElementRelevantToPropTransfer", obj, {std::to_string(id), std::to_string(classId)});
 }

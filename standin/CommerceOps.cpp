@@ -13,6 +13,8 @@
 //   dispatched Run is innermost withdraws them at its next dispatch.
 // - Colour picker: a value is a picker value when a loaded catalogue's "colourPicker" section names it.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "standin/Internal.h"
 
@@ -32,7 +34,7 @@ CurrentArticleState& Current() {
 }
 
 std::string RangeValue(CPO_QV* obj, const std::string& suffix, const std::string& row,
-                       const std::vector<double>& values) {
+                       std::span<const double> values) {
     if (obj == nullptr) return "";
     const RangeRow* found = FindRangeRow(obj, suffix, row, values);
     return found ? found->value : "";
@@ -120,13 +122,15 @@ void ResetCommerceState() {
 
 std::string CQvInfoCenter::ZweiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix,
                                                          const std::string& row, const double& v1, const double& v2) {
-    return RangeValue(obj, suffix, row, {v1, v2});
+    const std::array<double, 2> values{v1, v2};
+    return RangeValue(obj, suffix, row, values);
 }
 
 std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std::string& suffix,
                                                          const std::string& row, const double& v1, const double& v2,
                                                          const double& v3) {
-    return RangeValue(obj, suffix, row, {v1, v2, v3});
+    const std::array<double, 3> values{v1, v2, v3};
+    return RangeValue(obj, suffix, row, values);
 }
 
 namespace {

@@ -10,8 +10,13 @@
 
 // ---- vectors -------------------------------------------------------------------------------------------------
 
+// The vectors are filled one value at a time, mostly with a handful of values: room for eight at the first one
+// instead of a new block at each doubling.
+constexpr std::size_t kFirstVectorRoom = 8;
+
 void CQvVectorString::Add(const std::string& v, bool unique) {
     if (unique && IsValueInList(v)) return;
+    if (m_items.empty()) m_items.reserve(kFirstVectorRoom);
     m_items.push_back(v);
 }
 
@@ -26,6 +31,7 @@ std::string CQvVectorString::operator[](QvLong i) const {
 
 void CQvVectorLong::Add(QvLong v, bool unique) {
     if (unique && IsValueInList(v)) return;
+    if (m_items.empty()) m_items.reserve(kFirstVectorRoom);
     m_items.push_back(v);
 }
 
@@ -40,6 +46,7 @@ QvLong CQvVectorLong::operator[](QvLong i) const {
 
 void CQvVectorDouble::Add(double v, bool unique) {
     if (unique && IsValueInList(v)) return;
+    if (m_items.empty()) m_items.reserve(kFirstVectorRoom);
     m_items.push_back(v);
 }
 
@@ -98,7 +105,16 @@ void CQVTable::Set(QvLong col, QvLong row, const std::string& v) {
         const auto it = m_textIndex->firstRow.find(cells[static_cast<std::size_t>(col)]);
         if (it != m_textIndex->firstRow.end() && it->second == row && it->first != v) m_textIndex.reset();
     }
-    if (col >= before) cells.resize(static_cast<std::size_t>(col) + 1);
+    if (col >= before) {
+        // Rows are mostly written cell by cell from the left: a new row takes room for as many cells as the row
+        // above it holds (the first row for four) rather than growing one doubling at a time.
+        const std::size_t width = static_cast<std::size_t>(col) + 1;
+        if (width > cells.capacity()) {
+            const std::size_t above = row > 0 ? m_rows[static_cast<std::size_t>(row) - 1].m_cells.size() : 4;
+            cells.reserve(std::max({width, above, 2 * cells.capacity()}));
+        }
+        cells.resize(width);
+    }
     cells[static_cast<std::size_t>(col)] = v;
     if (!m_textIndex) return;
     const QvLong indexed = m_textIndex->column;

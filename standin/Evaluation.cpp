@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -75,12 +75,104 @@ bool TakeRerun(CPO_QV* obj) {
     return true;
 }
 
+// The serials of the children one pass over a parent's children has dispatched: an open-addressed set whose slots
+// carry the generation that filled them, so that emptying it for the next pass touches no slot. Serials are never 0.
+class DoneSet {
+public:
+    void Clear() {
+        m_count = 0;
+        if (++m_generation != 0) return;
+        // The generation wrapped: slots of old generations could pass for current ones.
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
+        m_generation = 1;
+    }
+
+    bool Contains(std::uint64_t serial) const {
+        if (m_count == 0) return false;
+        for (std::size_t i = Home(serial);; i = (i + 1) & (m_slots.size() - 1)) {
+            const Slot& s = m_slots[i];
+            if (s.generation != m_generation) return false;
+            if (s.serial == serial) return true;
+        }
+    }
+
+    void Insert(std::uint64_t serial) {
+        if ((m_count + 1) * 2 > m_slots.size()) Grow();
+        if (Place(serial)) ++m_count;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t serial = 0;
+        std::uint32_t generation = 0;
+    };
+
+    std::size_t Home(std::uint64_t serial) const {
+        return static_cast<std::size_t>((serial * 0x9E3779B97F4A7C15ULL) >> 32) & (m_slots.size() - 1);
+    }
+
+    // Puts the serial in its slot; false when it was there already.
+    bool Place(std::uint64_t serial) {
+        for (std::size_t i = Home(serial);; i = (i + 1) & (m_slots.size() - 1)) {
+            Slot& s = m_slots[i];
+            if (s.generation != m_generation) {
+                s = Slot{serial, m_generation};
+                return true;
+            }
+            if (s.serial == serial) return false;
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old(std::max<std::size_t>(m_slots.size() * 2, 32));
+        old.swap(m_slots);
+        const std::uint32_t generation = m_generation;
+        m_generation = 1;
+        for (const Slot& s : old) {
+            if (s.generation == generation) Place(s.serial);
+        }
+    }
+
+    std::vector<Slot> m_slots;  // a power of two in size, at most half of them current
+    std::size_t m_count = 0;
+    std::uint32_t m_generation = 1;
+};
+
+// The done sets of the passes in progress, one per nesting level, kept for the process: a pass allocates only when
+// it meets more children than any pass before it at its level.
+class DonePass {
+public:
+    DonePass() {
+        auto& pool = Pool();
+        if (Depth() == pool.size()) pool.push_back(std::make_unique<DoneSet>());
+        m_set = pool[Depth()++].get();
+        m_set->Clear();
+    }
+    ~DonePass() { --Depth(); }
+    DonePass(const DonePass&) = delete;
+    DonePass& operator=(const DonePass&) = delete;
+
+    DoneSet& Set() { return *m_set; }
+
+private:
+    static std::vector<std::unique_ptr<DoneSet>>& Pool() {
+        static auto* pool = new std::vector<std::unique_ptr<DoneSet>>();  // lives as long as the process
+        return *pool;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+
+    DoneSet* m_set;
+};
+
 // The first child not yet dispatched in this pass, in the current child order; prefix counts the leading
 // children known to be done (reset when a child left the list).
-CPO_QV* NextUndone(const CPO_QV_Data& d, const std::unordered_set<std::uint64_t>& done, std::size_t& prefix) {
-    while (prefix < d.children.size() && done.count(Data(d.children[prefix]).serial)) ++prefix;
+CPO_QV* NextUndone(const CPO_QV_Data& d, const DoneSet& done, std::size_t& prefix) {
+    while (prefix < d.children.size() && done.Contains(Data(d.children[prefix]).serial)) ++prefix;
     for (std::size_t i = prefix; i < d.children.size(); ++i) {
-        if (!done.count(Data(d.children[i]).serial)) return d.children[i];
+        if (!done.Contains(Data(d.children[i]).serial)) return d.children[i];
     }
     return nullptr;
 }
@@ -184,7 +276,8 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
 
 void DispatchChildren(CPO_QV* parent) {
     const CPO_QV_Data& d = Data(parent);
-    std::unordered_set<std::uint64_t> done;
+    DonePass pass;
+    DoneSet& done = pass.Set();
     std::size_t prefix = 0;
     std::uint64_t removals = d.childRemovals;
     for (;;) {
@@ -194,7 +287,7 @@ void DispatchChildren(CPO_QV* parent) {
         }
         CPO_QV* child = NextUndone(d, done, prefix);
         if (!child) return;
-        done.insert(Data(child).serial);
+        done.Insert(Data(child).serial);
         Dispatch(child);
     }
 }

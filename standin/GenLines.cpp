@@ -1640,7 +1640,7 @@ void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLo
     CPO_QV* container = AppData().generatedParts;
     if (!owner || !container) return;
     const auto& byOwner = PieceOwners(container).piecesByOwner;
-    const auto found = byOwner.find(owner->GetGUID());
+    const auto found = byOwner.find(Data(owner).guid);
     if (found == byOwner.end()) return;
     std::vector<CPO_QV*> pieces;
     for (const std::uint64_t serial : found->second) {

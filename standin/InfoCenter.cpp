@@ -17,6 +17,7 @@ CQvInfoCenter* GetQvInfoCenter() {
 }
 
 void CQvInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QV* obj, QvLong a, QvLong b, QvLong c) {
+    if (!RecordingCalls()) return;
     RecordCall("CQvInfoCenter::ApTable_WriteInfoValuesToVariableIndex", obj,
                {Qv2String(a), Qv2String(b), Qv2String(c)});
 }

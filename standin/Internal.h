@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/QvMcDLL.h"
@@ -228,7 +229,9 @@ bool RemoveOrderPosition(QvLong row);
 
 // ---- records and reports --------------------------------------------------------------------------------------
 
-void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args);
+// True while the driver's record of host calls has room: a caller whose arguments cost texts builds them only then.
+bool RecordingCalls();
+void RecordCall(std::string_view function, const CPO_QV* obj, std::vector<std::string> args);
 // Appends a report of the stand-in itself to the trace log.
 void TraceReport(const char* name, const std::string& text);
 void ResetTraceState();

@@ -25,10 +25,14 @@ HostState& State() {
     return *state;
 }
 
-void RecordCall(const std::string& function, const CPO_QV* obj, std::vector<std::string> args) {
-    HostState& st = State();
-    if (st.recordedCalls.size() >= st.recordedCallLimit) return;
-    st.recordedCalls.push_back(RecordedCall{function, obj ? obj->GetGUID() : "", std::move(args)});
+bool RecordingCalls() {
+    const HostState& st = State();
+    return st.recordedCalls.size() < st.recordedCallLimit;
+}
+
+void RecordCall(std::string_view function, const CPO_QV* obj, std::vector<std::string> args) {
+    if (!RecordingCalls()) return;
+    State().recordedCalls.push_back(RecordedCall{std::string(function), obj ? obj->GetGUID() : "", std::move(args)});
 }
 
 }  // namespace atrivo::detail

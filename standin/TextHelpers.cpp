@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include "host/CQvLevelOneCore.h"
 #include "standin/Internal.h"
@@ -241,13 +242,19 @@ void SortStringDataTable(CQxStringDataTable* t, CQvVectorLong& order, QvLong col
     if (!t) return;
     std::vector<QvLong> rows(static_cast<std::size_t>(t->GetRowCount()));
     std::iota(rows.begin(), rows.end(), 0);
+    // The cells compared in place, as GetString would give them (a missing cell is "").
+    const std::vector<QVTABLE::CQVTableRow>& cells = std::as_const(*t).Rows();
+    static const std::string kMissing;
+    const auto cell = [&](QvLong row) -> const std::string& {
+        const std::vector<std::string>& inRow = cells[static_cast<std::size_t>(row)].m_cells;
+        return column >= 0 && column < static_cast<QvLong>(inRow.size()) ? inRow[static_cast<std::size_t>(column)]
+                                                                         : kMissing;
+    };
     if (mode == 2) {
-        std::stable_sort(rows.begin(), rows.end(), [&](QvLong a, QvLong b) {
-            return atof_QV(t->GetString(column, a, "")) < atof_QV(t->GetString(column, b, ""));
-        });
-    } else {
         std::stable_sort(rows.begin(), rows.end(),
-                         [&](QvLong a, QvLong b) { return t->GetString(column, a, "") < t->GetString(column, b, ""); });
+                         [&](QvLong a, QvLong b) { return atof_QV(cell(a)) < atof_QV(cell(b)); });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [&](QvLong a, QvLong b) { return cell(a) < cell(b); });
     }
     for (const QvLong r : rows) order.Add(r);
 }

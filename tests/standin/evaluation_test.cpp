@@ -113,6 +113,27 @@ TEST_F(EvaluationTest, ChildRunRereadsTheListAndRunsEachChildOnceSkippingFlagged
     EXPECT_EQ(parent->GetChildCount(), 2) << "the flagged child is gone at the end of the cycle";
 }
 
+// A child's Run that runs its parent's children again opens a second pass inside the first: each pass keeps its own
+// record of the children it ran, also when there are more children than fit a first record.
+TEST_F(EvaluationTest, ChildRunInsideAChildRunOfTheSameParentRunsEveryChildOnceInEachPass) {
+    ScriptedMaster* parent = Master();
+    std::vector<ScriptedMaster*> children;
+    for (int i = 0; i < 100; ++i) children.push_back(Master(parent));
+    ScriptedMaster* added = nullptr;
+    children[50]->onRun = [&](ScriptedMaster*) {
+        if (added) return;
+        added = Master(parent);  // joins before the inner pass, so both passes meet it
+        parent->ChildRun(0);     // the inner pass marks the running child for one more run
+    };
+    Host().RunEvent(parent);
+    ASSERT_NE(added, nullptr);
+    children.push_back(added);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i]->runs, 2) << "child " << i << ": once in the outer pass, once in the inner one";
+    }
+    EXPECT_EQ(parent->runs, 1);
+}
+
 TEST_F(EvaluationTest, RecalculateRunsTopLevelObjectsInChildOrderAndClearsTemporaries) {
     std::vector<std::string> order;
     ScriptedMaster* a = Master();
