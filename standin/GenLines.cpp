@@ -890,6 +890,17 @@ struct ExpansionWatch {
     std::unordered_set<std::uint64_t> running;
 };
 
+// Empties a set of noted objects, lines or serials; a set that grew large in a full cycle lets go of its buckets,
+// which clearing would sweep at every later expansion.
+template <class Set>
+void Forget(Set& noted) {
+    if (noted.bucket_count() > 4 * noted.size() + 64) {
+        noted = Set();
+    } else {
+        noted.clear();
+    }
+}
+
 ExpansionWatch& Watch() {
     static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
     return *watch;
@@ -1280,8 +1291,8 @@ bool WriteWanted(CPO_QV* container, const std::vector<WantedLine>& wanted, std::
 // After writing: the next expansion is full when this one reported anything.
 void Settle() {
     ExpansionWatch& watch = Watch();
-    watch.recheck.clear();
-    watch.goneLines.clear();
+    Forget(watch.recheck);
+    Forget(watch.goneLines);
     // A report is made again by every expansion: the next one is full.
     watch.everything = g_reported;
     watch.bindingEpoch = CatalogueBindingEpoch();
@@ -1308,7 +1319,7 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
     for (CPO_QV* line : toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
     }
-    watch.running.clear();
+    Forget(watch.running);
     std::string& now = ScratchText();
     for (const auto& [serial, tables] : written) {
         const CPO_QV* line = LiveObjectBySerial(serial);

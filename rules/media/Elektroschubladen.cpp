@@ -18,9 +18,12 @@ const std::string kAnschlussKit = "ZU1840";
 void ZelvaroUtil::ResetElektroSchubladen([[maybe_unused]] CPO_QV* carcass) {
     CSearchLOList objekte;
     objekte.SearchKey(GetQvMc()->PointerGetScenePointer(), HOST_KEY_SCENE_OBJECT, kSuchtiefe);
-    for (QvLong i = 0; i < objekte.GetLOCount(); ++i) {
+    // Every object of the scene is read: the default text and the count are made once.
+    const std::string keinArtikel;
+    const QvLong anzahl = objekte.GetLOCount();
+    for (QvLong i = 0; i < anzahl; ++i) {
         CPO_QV* objekt = objekte.GetLO(i);
-        if (objekt->GetStringGlobal(PID_ADDON_ARTICLE, "", 0) != kAnschlussKit) continue;
+        if (objekt->GetStringGlobal(PID_ADDON_ARTICLE, keinArtikel, 0) != kAnschlussKit) continue;
         objekt->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
         objekt->HSRun(0);
     }

@@ -3,8 +3,12 @@
 // article table; a planning object outside any combination dissolves the host's planning groups that list it and
 // saves its world height, which it gets back, less the combination's initial height, once it is placed in a
 // combination. None of these rules is traced: a failure reaches the guard of the master base Run.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "frame/TraceGuard.h"
@@ -49,69 +53,119 @@ void ApplyInitialHeight(CPO_QV* combination, double initial) {
     }
 }
 
-// Flags every planning group under the management object that lists the GUID among its counted members.
-void FlagGroupsListing(const CPO_QV* management, const std::string& guid) {
-    const QvLong children = management->GetChildCount();
-    for (QvLong i = 0; i < children; ++i) {
-        CPO_QV* group = management->GetChild(i);
-        if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
-        const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
-        for (QvLong j = 0; j < members; ++j) {
-            if (group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "") == guid) {
-                group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
-                break;
-            }
-        }
-    }
-}
-
 // The host's planning groups by member GUID: the host offers no search by member. The first object of an
-// evaluation cycle walks the groups directly, as a single event needs nothing more; the second builds a lookup
-// by member that serves the rest of the cycle. A temporary mark on the management object counts the reads of this
-// cycle (the host clears it when the next cycle starts, and a new scene's management object lacks it); a change
-// of the management object's child count within a cycle (groups deleted at its end) starts the count again.
-// A member's groups are kept in child order, each once, so both ways flag the same groups in the same order.
+// evaluation cycle walks the groups, flags those listing it and keeps a print of every counted member's GUID in
+// child order; the next few objects compare with the prints instead of reading every member again, as a single
+// event (a drop, a run) dissolves the groups of one or two elements; after them the prints are sorted for the rest
+// of the cycle. A member whose print matches is read again to be sure. A temporary mark on the management object
+// says how far the groups were read in this cycle (the host clears it when the next cycle starts, and a new scene's
+// management object lacks it); a change of the management object's child count within a cycle (groups deleted at
+// its end) starts again with a walk. A member's groups are flagged in child order, each once, so every way flags
+// the same groups in the same order.
 class GroupsByMember {
 public:
     void Flag(CPO_QV* management, const std::string& guid) {
-        const QvLong reads = management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0);
-        const bool sameGroups = management == m_management && management->GetChildCount() == m_childCount;
-        if (reads == 0 || !sameGroups) {
-            // Let go of the buckets as well: a lookup of a large plan would be swept by every later first read.
-            m_groups = std::unordered_map<std::string, std::vector<CPO_QV*>>();
-            m_management = management;
-            m_childCount = management->GetChildCount();
-            management->AddLongTemp(PID_PLANNING_GROUPS_READ, kWalkedOnce);
-            FlagGroupsListing(management, guid);
+        const QvLong read = management->GetLongLocalTemp(PID_PLANNING_GROUPS_READ, 0);
+        if (read == 0 || management != m_management || management->GetChildCount() != m_childCount) {
+            management->AddLongTemp(PID_PLANNING_GROUPS_READ, kWalked);
+            Walk(management, guid);
             return;
         }
-        if (reads == kWalkedOnce) Read(management);
-        const auto found = m_groups.find(guid);
-        if (found == m_groups.end()) return;
-        for (CPO_QV* group : found->second) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+        if (read == kWalked && m_comparisons < kComparisonsBeforeSorting) {
+            ++m_comparisons;
+            FlagMatching(m_members.begin(), m_members.end(), guid);
+            return;
+        }
+        if (read == kWalked) {
+            m_sorted.assign(m_members.begin(), m_members.end());
+            std::sort(m_sorted.begin(), m_sorted.end(), [](const Member& a, const Member& b) {
+                return a.print != b.print ? a.print < b.print : a.group < b.group;
+            });
+            management->AddLongTemp(PID_PLANNING_GROUPS_READ, kSorted);
+        }
+        const std::uint64_t print = PrintOf(guid);
+        const auto first = std::lower_bound(m_sorted.begin(), m_sorted.end(), print,
+                                            [](const Member& m, std::uint64_t p) { return m.print < p; });
+        const auto last = std::find_if(first, m_sorted.end(), [print](const Member& m) { return m.print != print; });
+        FlagMatching(first, last, guid);
     }
 
 private:
-    static constexpr QvLong kWalkedOnce = 1;
-    static constexpr QvLong kLookupBuilt = 2;
+    static constexpr QvLong kWalked = 1;
+    static constexpr QvLong kSorted = 2;
+    // Objects of a cycle that compare with every print before the prints are sorted: sorting costs about as much.
+    static constexpr int kComparisonsBeforeSorting = 4;
 
-    void Read(CPO_QV* management) {
+    // A counted member of a group: the print of its GUID, the group's place in m_groups and the member's number.
+    struct Member {
+        std::uint64_t print;
+        std::uint32_t group;
+        std::uint32_t number;
+    };
+
+    // A print of a text from its length and its first and last eight characters: a GUID's random digits. Texts
+    // with the same print are told apart by reading them.
+    static std::uint64_t PrintOf(std::string_view text) {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        if (text.size() >= sizeof head) {
+            std::memcpy(&head, text.data(), sizeof head);
+            std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
+        } else {
+            std::memcpy(&head, text.data(), text.size());
+        }
+        return (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ text.size();
+    }
+
+    static QvLong MemberId(std::uint32_t number) { return HOST_ID_GROUP_FIRST_MEMBER + static_cast<QvLong>(number); }
+
+    // Reads every counted member of every planning group once, flagging the groups that list the GUID. The storage
+    // of the last cycle is reused, so a cycle allocates nothing for it once the plan has been read.
+    void Walk(CPO_QV* management, const std::string& guid) {
+        m_management = management;
+        m_childCount = management->GetChildCount();
+        m_comparisons = 0;
         m_groups.clear();
+        m_members.clear();
+        const std::uint64_t print = PrintOf(guid);
         for (QvLong i = 0; i < m_childCount; ++i) {
             CPO_QV* group = management->GetChild(i);
             if (group->GetClassID() != HOST_CLASS_PLANNING_GROUP) continue;
             const QvLong members = group->GetLongLocal(HOST_ID_GROUP_MEMBER_COUNT, 0);
-            for (QvLong j = 0; j < members; ++j) {
-                std::vector<CPO_QV*>& groups = m_groups[group->GetStringLocal(HOST_ID_GROUP_FIRST_MEMBER + j, "")];
-                if (groups.empty() || groups.back() != group) groups.push_back(group);
+            if (members <= 0) continue;
+            const auto index = static_cast<std::uint32_t>(m_groups.size());
+            m_groups.push_back(group);
+            bool listed = false;
+            for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(members); ++j) {
+                const std::string member = group->GetStringLocal(MemberId(j), "");
+                const std::uint64_t memberPrint = PrintOf(member);
+                m_members.push_back({memberPrint, index, j});
+                listed = listed || (memberPrint == print && member == guid);
             }
+            if (listed) group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
         }
-        management->AddLongTemp(PID_PLANNING_GROUPS_READ, kLookupBuilt);
+    }
+
+    // Flags the groups of the members in the range, in child order, whose GUID is the one given.
+    template <class It>
+    void FlagMatching(It first, It last, const std::string& guid) const {
+        const std::uint64_t print = PrintOf(guid);
+        const CPO_QV* flagged = nullptr;
+        for (It it = first; it != last; ++it) {
+            if (it->print != print) continue;
+            CPO_QV* group = m_groups[it->group];
+            if (group == flagged || group->GetStringLocal(MemberId(it->number), "") != guid) continue;
+            group->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
+            flagged = group;
+        }
     }
 
     const CPO_QV* m_management = nullptr;
     QvLong m_childCount = 0;
-    std::unordered_map<std::string, std::vector<CPO_QV*>> m_groups;
+    int m_comparisons = 0;
+    std::vector<CPO_QV*> m_groups;
+    std::vector<Member> m_members;
+    std::vector<Member> m_sorted;
 };
 
 GroupsByMember& PlanningGroups() {

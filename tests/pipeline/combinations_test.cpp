@@ -136,8 +136,8 @@ TEST_F(CombinationsTest, MinimumHeightLiftsTheCombinationAtEveryPassAlsoWhenFroz
 
 // ----- planning groups --------------------------------------------------------------------------------------------
 
-// The element is the first, second or third object of the cycle to dissolve its groups: the first walks the
-// groups, the second reads them into a lookup, the third uses that lookup.
+// The element is the first to seventh object of the cycle to dissolve its groups: the first walks the groups and
+// keeps their members, the next four compare with what was kept, the sixth indexes it, the seventh uses the index.
 class PlanningGroupFlagTest : public CombinationsTest, public testing::WithParamInterface<int> {};
 
 TEST_P(PlanningGroupFlagTest, EveryHostPlanningGroupListingTheElementIsFlaggedInOnePass) {
@@ -169,7 +169,7 @@ TEST_P(PlanningGroupFlagTest, EveryHostPlanningGroupListingTheElementIsFlaggedIn
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PositionInTheCycle, PlanningGroupFlagTest, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(PositionInTheCycle, PlanningGroupFlagTest, testing::Range(0, 7));
 
 TEST_F(CombinationsTest, AnElementInsideACombinationNeverFlagsAPlanningGroup) {
     CPO_QV* element = Element(Combination("VZ-NONE"));
@@ -196,6 +196,26 @@ TEST_F(CombinationsTest, EachCycleReadsThePlanningGroupsAnew) {
     // Same number of children under the management object, another member list.
     group->AddString(2000, element->GetGUID());
     Host().RunEvent(element);
+    EXPECT_EQ(Host().Management()->GetChildCount(), 0);
+}
+
+TEST_F(CombinationsTest, ALookupReadInOneCycleServesNoLaterCycle) {
+    std::vector<CPO_QV*> elements;
+    for (int i = 0; i < 6; ++i) elements.push_back(Element());
+    CPO_QV* group = Group({"{00000000-0000-0000-0000-00000000FFFF}"});
+    const auto cycle = [&elements]() {
+        Host().BeginCycle();
+        for (CPO_QV* element : elements) Util().AufloesungPlanungsgruppe(element);
+    };
+    cycle();
+    EXPECT_FALSE(Host().IsFlaggedForDeletion(group));
+    Host().EndCycle();
+    // The same groups under the management object, another member list: the last element, which reads the index,
+    // finds itself.
+    group->AddString(2000, elements.back()->GetGUID());
+    cycle();
+    EXPECT_TRUE(Host().IsFlaggedForDeletion(group));
+    Host().EndCycle();
     EXPECT_EQ(Host().Management()->GetChildCount(), 0);
 }
 
