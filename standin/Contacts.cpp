@@ -78,19 +78,6 @@ void AssignDecimal(std::string& out, long long v) {
     out.assign(digits, res.ptr);
 }
 
-// The number's shortest decimal text (as ShortestDecimal makes it) written over the text. A whole number below
-// 10^15 is its integer digits: every double there is exact to well below one, so no shorter text reads back as it.
-void AssignShortestDecimal(std::string& out, double v) {
-    constexpr double kWholeBelow = 1e15;
-    if (v == 0.0) {
-        out.assign(1, '0');  // also -0.0
-    } else if (std::fabs(v) < kWholeBelow && std::trunc(v) == v) {
-        AssignDecimal(out, static_cast<long long>(v));
-    } else {
-        out = ShortestDecimal(v);
-    }
-}
-
 ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
                 std::vector<QvLong> flags) {
     ContactPoly poly;

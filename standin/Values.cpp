@@ -34,12 +34,24 @@ QvLong TruncateToLong(double v) {
     return static_cast<QvLong>(t);
 }
 
-std::string ShortestDecimal(double v) {
-    if (v == 0.0) return "0";  // also -0.0
+void AssignShortestDecimal(std::string& out, double v) {
+    if (v == 0.0) {
+        out.assign(1, '0');  // also -0.0
+        return;
+    }
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (res.ec != std::errc()) return Qv2String(v);
-    return std::string(buf, res.ptr);
+    if (res.ec != std::errc()) {
+        out = Qv2String(v);
+        return;
+    }
+    out.assign(buf, res.ptr);
+}
+
+std::string ShortestDecimal(double v) {
+    std::string out;
+    AssignShortestDecimal(out, v);
+    return out;
 }
 
 }  // namespace atrivo::detail

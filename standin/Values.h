@@ -23,5 +23,7 @@ QvLong TruncateToLong(double v);
 
 // The shortest plain decimal text that reads back to the same double (no exponent).
 std::string ShortestDecimal(double v);
+// The same text written over out, which keeps its storage.
+void AssignShortestDecimal(std::string& out, double v);
 
 }  // namespace atrivo::detail
