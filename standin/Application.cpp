@@ -178,6 +178,12 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     return true;
 }
 
+void ReserveObjectIndex(std::size_t more) {
+    CQvMc_Data& app = AppData();
+    app.index.reserve(app.index.size() + more);
+    app.bySerial.reserve(app.bySerial.size() + more);
+}
+
 void Relink(CPO_QV* obj, CPO_QV* parent) {
     CPO_QV_Data& d = Data(obj);
     if (d.parent == parent || parent == nullptr) return;
@@ -298,8 +304,14 @@ void ResetRootState(CPO_QV* root) {
 std::string Describe(const CPO_QV* obj) {
     if (!obj) return "(none)";
     const CPO_QV_Data& d = Data(obj);
-    const std::string what = d.typeText.empty() ? "class " + std::to_string(obj->m_lClassID) : d.typeText;
-    return what + " " + d.guid;
+    // One block for the text: a deletion describes every object it destroys, in case its destructor fails.
+    std::string text;
+    if (d.typeText.empty()) text = "class " + std::to_string(obj->m_lClassID);
+    text.reserve(text.size() + d.typeText.size() + 1 + d.guid.size());
+    text += d.typeText;
+    text += ' ';
+    text += d.guid;
+    return text;
 }
 
 }  // namespace atrivo::detail
@@ -347,9 +359,11 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     }
     const auto& refused = m_pData->refusedChildSlots;
     if (std::find(refused.begin(), refused.end(), std::pair{first, second}) != refused.end()) return nullptr;
-    const auto& refusedHere = Data(parent).refusedSlots;
-    if (std::find(refusedHere.begin(), refusedHere.end(), std::pair{first, second}) != refusedHere.end()) {
-        return nullptr;
+    if (const SeldomObjectState* seldom = Data(parent).seldom.get()) {
+        const auto& refusedHere = seldom->refusedSlots;
+        if (std::find(refusedHere.begin(), refusedHere.end(), std::pair{first, second}) != refusedHere.end()) {
+            return nullptr;
+        }
     }
     CPO_QV* child = nullptr;
     if (Contains(std::begin(kChildKinds), std::end(kChildKinds), kind)) {

@@ -90,7 +90,9 @@ const Catalogue* CatalogueByName(const std::string& manufacturer) {
 const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
 
 const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key, std::uint32_t hash) {
-    if (const TaggedValue* v = Data(obj).assemblyOverride.Find(key, hash)) return v;
+    if (const SeldomObjectState* seldom = Data(obj).seldom.get()) {
+        if (const TaggedValue* v = seldom->assemblyOverride.Find(key, hash)) return v;
+    }
     const ModelDef* model = BindingOf(obj).modelDef;
     return model ? model->assembly.Find(key, hash) : nullptr;
 }

@@ -240,7 +240,7 @@ bool PickDriver::Drop(CPO_QV* dropped, CPO_QV* hit, QvLong side, const QvPoint3&
 void TestSwitches::SetHostDropsRefuse(bool on) { AppData().hostDropsRefuse = on; }
 
 void TestSwitches::SetLongReadThrows(CPO_QV* obj, QvLong id, bool on) {
-    auto& ids = Data(obj).longReadsThrow;
+    auto& ids = Data(obj).Seldom().longReadsThrow;
     std::erase(ids, id);
     if (on) ids.push_back(id);
 }

@@ -560,7 +560,7 @@ std::unordered_map<std::string_view, CPO_QV*> LinesByIdentity(const CPO_QV* cont
     std::unordered_map<std::string_view, CPO_QV*> lines;
     for (CPO_QV* child : Data(container).children) {
         const CPO_QV_Data& d = Data(child);
-        if (d.genline.isLine && !d.flaggedForDeletion && !d.beingDeleted) lines.emplace(d.genline.identity, child);
+        if (d.genline && !d.flaggedForDeletion && !d.beingDeleted) lines.emplace(d.genline->identity, child);
     }
     return lines;
 }
@@ -574,14 +574,13 @@ CPO_QV* MakeLine(CPO_QV* container, const WantedLine& w) {
         return nullptr;
     }
     if (w.lineClass == 0) Data(line).typeText = "GENLINE";
-    GenlineState& g = Data(line).genline;
-    g.isLine = true;
-    g.identity = w.identity;
+    Data(line).genline = std::make_unique<GenlineState>();
+    Data(line).genline->identity = w.identity;
     return line;
 }
 
 void WriteLine(CPO_QV* line, const WantedLine& w) {
-    GenlineState& g = Data(line).genline;
+    GenlineState& g = *Data(line).genline;
     g.key = w.key;
     g.value = w.value;
     g.owners = w.owners;
@@ -874,7 +873,7 @@ struct ExpansionWatch {
     bool everything = true;  // the next expansion expands every owner
     bool writing = false;    // the expansion writes its lines and pieces; their changes are its own
     std::uint64_t bindingEpoch = 0;
-    // Each object once: every object knows its entry (genline.touchedEntry), so that noting costs no search and a
+    // Each object once: every object knows its entry (genlineTouchedEntry), so that noting costs no search and a
     // full cycle, which notes every object of the scene, allocates nothing once the list has grown.
     std::vector<Touched> touched;
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
@@ -906,11 +905,11 @@ ExpansionWatch& Watch() {
     return *watch;
 }
 
-constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+constexpr std::size_t kNoEntry = kNoWalkListEntry;
 
 // Notes the object; ran: only because it (a line) or its pieces ran.
 Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
-    std::size_t& entry = Data(obj).genline.touchedEntry;
+    std::size_t& entry = Data(obj).genlineTouchedEntry;
     if (entry == kNoEntry) {
         entry = watch.touched.size();
         watch.touched.push_back(Touched{obj, false, ran});
@@ -923,7 +922,7 @@ Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
 // Forgets what the events touched.
 void ForgetTouched(ExpansionWatch& watch) {
     for (const Touched& t : watch.touched) {
-        if (t.obj != nullptr) Data(t.obj).genline.touchedEntry = kNoEntry;
+        if (t.obj != nullptr) Data(t.obj).genlineTouchedEntry = kNoEntry;
     }
     watch.touched.clear();
 }
@@ -1087,7 +1086,7 @@ bool InputsDiffer(CPO_QV* owner, const OwnerInputs& last) {
 // The line object whose subtree holds obj (obj inside the generated parts), null when none.
 const CPO_QV* LineAbove(const CPO_QV* obj) {
     for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
-        if (Data(o).genline.isLine) return o;
+        if (Data(o).genline) return o;
     }
     return nullptr;
 }
@@ -1098,7 +1097,7 @@ const CPO_QV* LineInContainerAbove(const CPO_QV* obj, const CPO_QV* container) {
     const CPO_QV* line = nullptr;
     for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
         if (o == container) return line;
-        if (line == nullptr && Data(o).genline.isLine) line = o;
+        if (line == nullptr && Data(o).genline) line = o;
     }
     return nullptr;
 }
@@ -1123,7 +1122,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
             if (line == nullptr) return ExpansionPlan::All;
-            const auto known = watch.lines.find(Data(line).genline.identity);
+            const auto known = watch.lines.find(Data(line).genline->identity);
             if (known == watch.lines.end() || known->second.serial != Data(line).serial) {
                 // A line the expansion gave up, on its way out, is none of its business any more.
                 if (Data(line).flaggedForDeletion || Data(line).beingDeleted) continue;
@@ -1229,7 +1228,7 @@ void GeneratedPartsTreeChangedAt(const CPO_QV* at, const CPO_QV* moved) {
     if (container != nullptr && InsideContainer(at, container)) PieceChanged(moved);
 }
 
-bool IsGeneratedLine(const CPO_QV* obj) { return obj && Data(obj).genline.isLine; }
+bool IsGeneratedLine(const CPO_QV* obj) { return obj && Data(obj).genline; }
 
 void WriteGenlinePieceOwners(CPO_QV* child) {
     const CPO_QV* line = Data(child).parent;
@@ -1242,7 +1241,7 @@ void WriteGenlinePieceOwners(CPO_QV* child) {
     PieceChanged(child);
     owners->Reset();
     parts->Reset();
-    for (const GenlineOwnerStretch& o : Data(line).genline.owners) {
+    for (const GenlineOwnerStretch& o : Data(line).genline->owners) {
         if (std::min(end, o.end) - std::max(start, o.start) <= kSameStretch) continue;
         const QvLong row = owners->GetRowCount();
         owners->Set(0, row, o.guid);
@@ -1273,7 +1272,7 @@ bool WriteWanted(CPO_QV* container, const std::vector<WantedLine>& wanted, std::
         const bool isNew = line == nullptr;
         if (isNew) line = MakeLine(container, w);
         if (!line) continue;
-        GenlineState& g = Data(line).genline;
+        GenlineState& g = *Data(line).genline;
         g.requestedIn = expansion;
         LineRecord& record = watch.lines[w.identity];
         record.serial = Data(line).serial;
@@ -1307,7 +1306,7 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
     std::vector<std::pair<std::uint64_t, std::string>> written;
     written.reserve(toRun.size());
     for (CPO_QV* line : toRun) {
-        const auto record = watch.lines.find(Data(line).genline.identity);
+        const auto record = watch.lines.find(Data(line).genline->identity);
         written.emplace_back(Data(line).serial, std::string());
         if (record != watch.lines.end() && record->second.serial == Data(line).serial) {
             written.back().second = record->second.tables;
@@ -1326,7 +1325,7 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
         if (line == nullptr) continue;
         WrittenTables(line, now);
         if (now == tables) continue;
-        const auto known = watch.lines.find(Data(line).genline.identity);
+        const auto known = watch.lines.find(Data(line).genline->identity);
         if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
     }
 }
@@ -1370,7 +1369,7 @@ bool ExpandAll(std::vector<CPO_QV*>& toRun) {
         toRun);
     for (CPO_QV* child : Data(container).children) {
         const CPO_QV_Data& d = Data(child);
-        if (d.genline.isLine && d.genline.requestedIn != expansion) {
+        if (d.genline && d.genline->requestedIn != expansion) {
             child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
             changedAny = true;
         }
@@ -1472,7 +1471,7 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
             CPO_QV* line = LiveObjectBySerial(known->second.serial);
             if (line == nullptr) return nullptr;
             const CPO_QV_Data& d = Data(line);
-            return d.genline.isLine && !d.flaggedForDeletion && !d.beingDeleted && d.genline.identity == identity
+            return d.genline && !d.flaggedForDeletion && !d.beingDeleted && d.genline->identity == identity
                        ? line
                        : nullptr;
         },
@@ -1482,7 +1481,7 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
         const auto line = watch.lines.find(identity);
         if (line == watch.lines.end() || !line->second.owners.empty()) continue;
         CPO_QV* obj = line->second.serial == 0 ? nullptr : LiveObjectBySerial(line->second.serial);
-        if (obj != nullptr && Data(obj).genline.isLine && Data(obj).genline.requestedIn != expansion &&
+        if (obj != nullptr && Data(obj).genline && Data(obj).genline->requestedIn != expansion &&
             !Data(obj).flaggedForDeletion) {
             obj->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
             changedAny = true;
@@ -1607,7 +1606,7 @@ void CGenLines::AddKeyRequest(const KeyRequest& request) {
 void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     RequestingOwners().erase(obj);
     ExpansionWatch& watch = Watch();
-    std::size_t& entry = Data(obj).genline.touchedEntry;
+    std::size_t& entry = Data(obj).genlineTouchedEntry;
     if (entry != kNoEntry) watch.touched[entry] = Touched{};
     entry = kNoEntry;
     watch.recheck.erase(obj);

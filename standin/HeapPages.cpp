@@ -37,6 +37,7 @@ void PrepareHeapForScenes() {
     mallopt(M_TOP_PAD, kGrowthStep);
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
+    mallopt(M_MXFAST, 0);
     g_lastTop = HeapTop();
     // The first step is taken now (a block at the top, given back at once) and marked, so that the catalogue and plan
     // read before the first object links lie on huge pages too.

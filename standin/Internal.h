@@ -121,6 +121,9 @@ CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid);
 // Links an object made elsewhere under parent with the given GUID (a new one when empty) and gives it the host
 // keys. Refused (false) for a parent being deleted or a GUID already in use.
 bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid);
+// Room in the indexes of live objects (by GUID, by serial) for this many more, so that a plan being loaded fills
+// them without growing them step by step.
+void ReserveObjectIndex(std::size_t more);
 // Moves a linked object under another parent; its position and rotation stay as numbers in the new parent's
 // frame (the caller sets its pose). It leaves the old parent's children and slots.
 void Relink(CPO_QV* obj, CPO_QV* parent);

@@ -274,7 +274,9 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     // A key a good part of all objects hold is read off the walk list: sorting its holders would cost more.
     if (it->second.size() * kHoldersPerWalk > AppData().bySerial.size()) {
         WalkList& list = CurrentWalkList(key);
-        out.reserve(it->second.size());
+        // Room for every holder the list can hand out. The holders of the index may count more: objects of a plan
+        // being deleted keep their keys until each is destroyed, after the scene let go of them.
+        out.reserve(std::min(it->second.size(), list.objects.size() + list.joined.size()));
         HandOut(list, depth, out);
 #ifndef NDEBUG
         CheckAgainstWalk(list, key, depth, out);

@@ -90,17 +90,22 @@ struct GenlineSignature {
     bool operator==(const GenlineSignature&) const = default;
 };
 
-// What the expansion of generated lines keeps on a line object it made, and on every object its entry in the list of
-// objects whose inputs may have changed since the last expansion (GenLines.cpp; none: -1).
+// What the expansion of generated lines keeps on a line object it made (GenLines.cpp).
 struct GenlineState {
-    std::size_t touchedEntry = static_cast<std::size_t>(-1);
-    bool isLine = false;
     std::string identity;   // what the next expansion finds the line again by
     std::string key;        // the request's line key, or the record's poly id
     std::string value;      // the request's value ("" for a record)
     GenlineSignature signature;  // the line's parameters at the last expansion that changed it
     std::vector<GenlineOwnerStretch> owners;  // in line order
     std::uint64_t requestedIn = 0;            // the last expansion that requested it
+};
+
+// State only a few objects carry, made at its first use: the plan's override of the catalogue assembly record, the
+// slots in which the host makes the object no new child, and the test switch of failing long reads.
+struct SeldomObjectState {
+    FeatureMap assemblyOverride;
+    std::vector<std::pair<QvLong, QvLong>> refusedSlots;
+    std::vector<QvLong> longReadsThrow;
 };
 
 // How an object was made, and so how it is destroyed.
@@ -125,51 +130,21 @@ inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 
 }  // namespace atrivo::detail
 
+// The fields the scene walks, key searches and the evaluation read for every object come first, so that a walk over
+// many objects touches few cache lines of each; state only a few objects carry lies out of line.
 struct CPO_QV_Data {
     explicit CPO_QV_Data(CPO_QV* owner);
 
     CPO_QV* self;
     std::uint64_t serial;  // unique in the process, never reused
 
-    // Identity.
-    std::string typeText;
-    std::string manufacturer;
-    std::string guid;
-    std::string loName;
-    std::vector<QvLong> keys;  // insertion order, each once
-    // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
-    std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
-    // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
-    std::uint64_t keyBits = 0;
-
-    // Properties: ordinary and temporary stores per type.
-    atrivo::detail::FlatMap<QvLong, QvLong> longs;
-    atrivo::detail::FlatMap<QvLong, double> doubles;
-    atrivo::detail::FlatMap<QvLong, std::string> strings;
-    atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
-    atrivo::detail::FlatMap<QvLong, double> doublesTemp;
-    atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
-
-    // Features and the plan's override of the catalogue assembly record.
-    atrivo::detail::FeatureMap features;  // in key order
-    atrivo::detail::FeatureMap assemblyOverride;
-    CQvFeatureManagement featureManager;
-
-    // Tables.
-    CTableContainerString tables;
-    CTableContainer numberedTables;
-
     // Tree.
     CPO_QV* parent = nullptr;
     std::vector<CPO_QV*> children;
     std::uint64_t childRemovals = 0;  // grows whenever a child leaves the list
-    std::map<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
-    // Geometry: dimensions, origin position in the parent frame, rotations in degrees.
-    double dim[3] = {0.0, 0.0, 0.0};
-    double pos[3] = {0.0, 0.0, 0.0};
-    double rot[3] = {0.0, 0.0, 0.0};
-    std::vector<atrivo::detail::ContactPoly> contactPolys;
+    // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
+    std::uint64_t keyBits = 0;
 
     // Evaluation state.
     bool isMaster = false;  // derived from CPO_MASTERPO
@@ -182,34 +157,10 @@ struct CPO_QV_Data {
     bool beingDeleted = false;
     bool linkedPO = false;       // plan flag
     bool baseRunThrows = false;  // test switch
-    std::vector<QvLong> longReadsThrow;  // test switch: ids whose long reads on this object throw
-    std::vector<std::pair<QvLong, QvLong>> refusedSlots;  // plan: slots in which the host makes it no new child
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
     std::uint64_t currentDispatch = 0;  // serial of this object's dispatch in progress (or its last one)
-
-    // Outputs.
-    std::vector<atrivo::detail::HintEntry> hints;
-    std::vector<atrivo::detail::ErpTextLine> erpTexts;
-    std::vector<atrivo::detail::DrawnText> drawnTexts;  // the texts of the object's own drawing, in the order drawn
-    std::vector<atrivo::detail::PercentSurcharge> percentSurcharges;
-    std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
-
-    // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
-    // the line's state.
-    // Made at the first request: an empty drawing already holds a block for its texts, and most objects never draw.
-    std::unique_ptr<CGraphicObject> drawing;
-    CPolyline outline;
-    CGenLines genLines{self};
-    CQvCollisionInfo collision{self};
-    atrivo::detail::GenlineState genline;
-
-    // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
-    atrivo::detail::PluginDeleter deleter = nullptr;
-
-    // The catalogue look-ups' resolution of the object's strings 10499 to 10501.
-    atrivo::detail::CatalogueBinding catalogueBinding;
 
     // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering:
     // labels ordered as the walk, with room between them for objects that join later. walkEnd is above every label of
@@ -225,6 +176,74 @@ struct CPO_QV_Data {
     // The object's place in the list of objects with temporary values or re-runs this cycle (CycleTracking.cpp),
     // kNoWalkListEntry when it is not in it.
     std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's entry in the expansion's list of objects whose inputs may have changed since the last expansion of
+    // generated lines (GenLines.cpp), kNoWalkListEntry when it has none.
+    std::size_t genlineTouchedEntry = atrivo::detail::kNoWalkListEntry;
+
+    // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
+    atrivo::detail::PluginDeleter deleter = nullptr;
+
+    // Identity.
+    std::vector<QvLong> keys;  // insertion order, each once
+    // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
+    std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
+    std::string typeText;
+    std::string guid;
+    std::string manufacturer;
+    std::string loName;
+
+    // Geometry: dimensions, origin position in the parent frame, rotations in degrees.
+    double dim[3] = {0.0, 0.0, 0.0};
+    double pos[3] = {0.0, 0.0, 0.0};
+    double rot[3] = {0.0, 0.0, 0.0};
+
+    // Properties: ordinary and temporary stores per type.
+    atrivo::detail::FlatMap<QvLong, QvLong> longs;
+    atrivo::detail::FlatMap<QvLong, double> doubles;
+    atrivo::detail::FlatMap<QvLong, std::string> strings;
+    atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
+    atrivo::detail::FlatMap<QvLong, double> doublesTemp;
+    atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
+
+    // Features.
+    atrivo::detail::FeatureMap features;  // in key order
+    CQvFeatureManagement featureManager;
+
+    // The catalogue look-ups' resolution of the object's strings 10499 to 10501.
+    atrivo::detail::CatalogueBinding catalogueBinding;
+
+    // Tables.
+    CTableContainerString tables;
+    CTableContainer numberedTables;
+
+    // Children by slot.
+    std::map<std::pair<QvLong, QvLong>, CPO_QV*> slots;
+
+    std::vector<atrivo::detail::ContactPoly> contactPolys;
+
+    // Outputs.
+    std::vector<atrivo::detail::HintEntry> hints;
+    std::vector<atrivo::detail::ErpTextLine> erpTexts;
+    std::vector<atrivo::detail::DrawnText> drawnTexts;  // the texts of the object's own drawing, in the order drawn
+    std::vector<atrivo::detail::PercentSurcharge> percentSurcharges;
+    std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
+
+    // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
+    // the line's state (null on every other object: whether it is one tells a line).
+    // Made at the first request: an empty drawing already holds a block for its texts, and most objects never draw.
+    std::unique_ptr<CGraphicObject> drawing;
+    CPolyline outline;
+    CGenLines genLines{self};
+    CQvCollisionInfo collision{self};
+    std::unique_ptr<atrivo::detail::GenlineState> genline;
+
+    // Made at first use (Seldom()); null while the object carries none of it.
+    std::unique_ptr<atrivo::detail::SeldomObjectState> seldom;
+
+    atrivo::detail::SeldomObjectState& Seldom() {
+        if (!seldom) seldom = std::make_unique<atrivo::detail::SeldomObjectState>();
+        return *seldom;
+    }
 };
 
 struct CQvMc_Data {

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -797,7 +798,10 @@ constexpr std::size_t kMaxChildDepth = detail::kMaxDispatchDepth;
 
 class PlanLoader {
 public:
-    PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {}
+    PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {
+        m_places.reserve(total);
+        detail::ReserveObjectIndex(total);
+    }
 
     template <class J>
     void Load(const J& doc) {
@@ -1063,7 +1067,7 @@ private:
     StandIn& m_host;
     std::size_t m_total;
     std::size_t m_loaded = 0;
-    std::map<std::string, std::string> m_places;   // GUID -> place of the plan object that has it
+    std::unordered_map<std::string, std::string> m_places;  // GUID -> place of the plan object that has it
     std::map<std::string, std::string> m_deleted;  // GUID -> place of the event that deletes it
     std::vector<EventCall> m_events;
 };

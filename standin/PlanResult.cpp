@@ -640,8 +640,8 @@ void Genlines(ResultWriter& w, CPO_QV* container) {
     w.BeginArray();
     for (QvLong i = 0; container && i < container->GetChildCount(); ++i) {
         CPO_QV* line = container->GetChild(i);
-        const detail::GenlineState& g = detail::Data(line).genline;
-        if (!g.isLine) continue;
+        if (!detail::Data(line).genline) continue;
+        const detail::GenlineState& g = *detail::Data(line).genline;
         w.BeginObject();
         w.Key("guid").Value(line->GetGUID());
         w.Key("class").Value(line->GetClassID());

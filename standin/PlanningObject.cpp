@@ -22,7 +22,9 @@ std::atomic<std::uint64_t> g_nextSerial{0};
 
 // The driver's test switch: a read of this long of this object fails.
 void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
-    if (std::find(data.longReadsThrow.begin(), data.longReadsThrow.end(), id) != data.longReadsThrow.end()) {
+    if (!data.seldom) return;
+    const std::vector<QvLong>& ids = data.seldom->longReadsThrow;
+    if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         throw std::runtime_error("reading long " + std::to_string(id) + " failed (test switch)");
     }
 }
@@ -174,7 +176,7 @@ void CPO_QV::DelLongTemp(QvLong id) {
 // to mend.
 void CPO_QV::AddDouble(QvLong id, double v, bool) {
     m_pData->doubles[id] = v;
-    if (m_pData->genline.isLine) GenlineInputsChanged(this);
+    if (m_pData->genline) GenlineInputsChanged(this);
 }
 
 double CPO_QV::GetDoubleLocal(QvLong id, double def) const {
@@ -191,7 +193,7 @@ bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
 
 void CPO_QV::DelDouble(QvLong id) {
     m_pData->doubles.erase(id);
-    if (m_pData->genline.isLine) GenlineInputsChanged(this);
+    if (m_pData->genline) GenlineInputsChanged(this);
 }
 void CPO_QV::AddDoubleTemp(QvLong id, double v) {
     m_pData->doublesTemp[id] = v;
@@ -254,7 +256,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 
 void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
     ChangeString(*m_pData, m_pData->strings, id, &v);
-    if (m_pData->genline.isLine) GenlineInputsChanged(this);
+    if (m_pData->genline) GenlineInputsChanged(this);
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
@@ -272,7 +274,7 @@ bool CPO_QV::ExistsStringLocal(QvLong id) const {
 
 void CPO_QV::DelString(QvLong id) {
     ChangeString(*m_pData, m_pData->strings, id, nullptr);
-    if (m_pData->genline.isLine) GenlineInputsChanged(this);
+    if (m_pData->genline) GenlineInputsChanged(this);
 }
 
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {

@@ -300,24 +300,24 @@ void TestSwitches::SetBaseRunThrows(CPO_QV* obj, bool on) { Data(obj).baseRunThr
 void PlanDriver::SetStoredRunCount(CPO_QV* obj, QvLong count) { Data(obj).storedRunCount = count; }
 void PlanDriver::SetLinked(CPO_QV* obj, bool on) { Data(obj).linkedPO = on; }
 void PlanDriver::RefuseChildSlot(CPO_QV* parent, QvLong first, QvLong second) {
-    std::vector<std::pair<QvLong, QvLong>>& slots = Data(parent).refusedSlots;
+    std::vector<std::pair<QvLong, QvLong>>& slots = Data(parent).Seldom().refusedSlots;
     if (std::find(slots.begin(), slots.end(), std::pair{first, second}) == slots.end()) {
         slots.emplace_back(first, second);
     }
 }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, const std::string& value) {
-    Data(obj).assemblyOverride[key] = value;
+    Data(obj).Seldom().assemblyOverride[key] = value;
     GenlineInheritedInputsChanged(obj);
 }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, QvLong value) {
-    Data(obj).assemblyOverride[key] = value;
+    Data(obj).Seldom().assemblyOverride[key] = value;
     GenlineInheritedInputsChanged(obj);
 }
 
 void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, double value) {
-    Data(obj).assemblyOverride[key] = value;
+    Data(obj).Seldom().assemblyOverride[key] = value;
     GenlineInheritedInputsChanged(obj);
 }
 
