@@ -35,8 +35,8 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
     d.guid = guid;
     d.isRoot = true;
     d.linkedInTree = true;
-    app.index[d.guid] = root;
-    app.bySerial[d.serial] = root;
+    app.index.Insert(root);
+    app.bySerial.Insert(root);
     return root;
 }
 
@@ -61,7 +61,7 @@ std::string NextGuid(CQvMc_Data& app) {
     for (;;) {
         ++app.guidCounter;
         std::string guid = GuidOfCounter(static_cast<unsigned long long>(app.guidCounter));
-        if (!app.index.count(guid)) return guid;
+        if (!app.index.Contains(guid)) return guid;
     }
 }
 
@@ -153,7 +153,7 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
         TraceReport("CQvMc::Link", "refused: parent " + Describe(parent) + " is not a live object of the tree");
         return false;
     }
-    if (!guid.empty() && app.index.count(guid)) {
+    if (!guid.empty() && app.index.Contains(guid)) {
         TraceReport("CQvMc::Link", "refused: GUID " + guid + " is already in use");
         return false;
     }
@@ -171,8 +171,8 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     }
     d.guid = guid.empty() ? NextGuid(app) : guid;
     d.linkedInTree = true;
-    app.index[d.guid] = obj;
-    app.bySerial[d.serial] = obj;
+    app.index.Insert(obj);
+    app.bySerial.Insert(obj);
     AddHostKeys(obj);
     RefreshMatrices(obj);
     return true;
@@ -180,8 +180,8 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
 
 void ReserveObjectIndex(std::size_t more) {
     CQvMc_Data& app = AppData();
-    app.index.reserve(app.index.size() + more);
-    app.bySerial.reserve(app.bySerial.size() + more);
+    app.index.Reserve(app.index.size() + more);
+    app.bySerial.Reserve(app.bySerial.size() + more);
 }
 
 void Relink(CPO_QV* obj, CPO_QV* parent) {
@@ -204,7 +204,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
 }
 
 CPO_QV* MakeObject(QvLong classId, CPO_QV* parent, const std::string& guid) {
-    if (!guid.empty() && AppData().index.count(guid)) {
+    if (!guid.empty() && AppData().index.Contains(guid)) {
         TraceReport("StandIn::CreateObject", "refused: GUID " + guid + " is already in use");
         return nullptr;
     }
@@ -379,8 +379,7 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
 }
 
 CPO_QV* CQvMc::SearchLObyGuid(const std::string& guid, QvLong) {
-    const auto it = m_pData->index.find(guid);
-    return it == m_pData->index.end() ? nullptr : it->second;
+    return m_pData->index.Find(guid);
 }
 
 QvLong CQvMc::GetEditionMode() { return State().environment.editionMode; }

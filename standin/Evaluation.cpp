@@ -317,8 +317,7 @@ void EndCycle() {
         }
         std::vector<CPO_QV*> tops;
         for (const std::uint64_t serial : flagged) {
-            const auto it = app.bySerial.find(serial);
-            if (it != app.bySerial.end()) tops.push_back(it->second);
+            if (CPO_QV* obj = app.bySerial.Find(serial)) tops.push_back(obj);
         }
         DeleteSubtrees(tops);
     }
@@ -338,7 +337,7 @@ std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops) {
         CPO_QV_Data& d = Data(obj);
         d.beingDeleted = true;
         GenlineInputsChanged(obj);  // every object of the subtree is named, so the owners below are compared
-        app.index.erase(d.guid);
+        app.index.Erase(d.guid);
         app.markedList.Remove(obj);
         app.moveRotSelection.Remove(obj);
     }
@@ -349,7 +348,7 @@ void DestroyInOrder(const std::vector<CPO_QV*>& order) {
     CQvMc_Data& app = AppData();
     for (CPO_QV* obj : order) {
         Unlink(obj);
-        app.bySerial.erase(Data(obj).serial);
+        app.bySerial.Erase(Data(obj).serial);
         if (obj == app.generatedParts) app.generatedParts = nullptr;
         DestroyReportingFailure(obj);
     }
@@ -406,21 +405,20 @@ void AddHint(CPO_QV* target, const std::string& code) {
 
 CPO_QV* LiveObjectBySerial(std::uint64_t serial) {
     if (serial == 0) return nullptr;
-    const auto& live = AppData().bySerial;
-    const auto it = live.find(serial);
-    if (it == live.end() || Data(it->second).beingDeleted) return nullptr;
-    return it->second;
+    CPO_QV* obj = AppData().bySerial.Find(serial);
+    if (obj == nullptr || Data(obj).beingDeleted) return nullptr;
+    return obj;
 }
 
 void WithdrawAuthoredOutputs(CPO_QV* author) {
     CPO_QV_Data& a = Data(author);
     const auto& live = AppData().bySerial;
     for (const std::uint64_t serial : a.authoredOn) {
-        const auto it = live.find(serial);
-        if (it == live.end()) continue;
-        std::erase_if(Data(it->second).hints, [&](const HintEntry& h) { return h.author == a.serial; });
-        std::erase_if(Data(it->second).erpTexts, [&](const ErpTextLine& t) { return t.author == a.serial; });
-        std::erase_if(Data(it->second).percentSurcharges,
+        CPO_QV* target = live.Find(serial);
+        if (target == nullptr) continue;
+        std::erase_if(Data(target).hints, [&](const HintEntry& h) { return h.author == a.serial; });
+        std::erase_if(Data(target).erpTexts, [&](const ErpTextLine& t) { return t.author == a.serial; });
+        std::erase_if(Data(target).percentSurcharges,
                       [&](const PercentSurcharge& p) { return p.author == a.serial; });
     }
     a.authoredOn.clear();

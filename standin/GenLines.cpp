@@ -690,9 +690,9 @@ const PieceOwnerLookUp& PieceOwners(CPO_QV* container) {
     const auto& live = AppData().bySerial;
     for (const std::uint64_t serial : changed) {
         RemovePiece(lookUp, serial);
-        const auto it = live.find(serial);
-        if (it != live.end() && InsideContainer(it->second, container)) {
-            AddPiece(lookUp, serial, ListedOwners(it->second));
+        CPO_QV* piece = live.Find(serial);
+        if (piece != nullptr && InsideContainer(piece, container)) {
+            AddPiece(lookUp, serial, ListedOwners(piece));
         }
     }
     changed.clear();

@@ -37,6 +37,9 @@ void PrepareHeapForScenes() {
     mallopt(M_TOP_PAD, kGrowthStep);
     mallopt(M_MMAP_THRESHOLD, kMappedAbove);
     mallopt(M_TRIM_THRESHOLD, kKeptWhenFreed);
+    // No fast bins: a deleted scene frees hundreds of thousands of small blocks, which fast bins would keep apart until
+    // the next large request consolidates them all in one sweep over the heap; merged as they are freed, the next
+    // scene is built on them at once.
     mallopt(M_MXFAST, 0);
     g_lastTop = HeapTop();
     // The first step is taken now (a block at the top, given back at once) and marked, so that the catalogue and plan

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "host/QvMcDLL.h"
 #include "standin/FeatureMap.h"
 #include "standin/FlatMap.h"
+#include "standin/ObjectIndex.h"
 #include "standin/Values.h"
 
 namespace atrivo::detail {
@@ -246,13 +248,34 @@ struct CPO_QV_Data {
     }
 };
 
+namespace atrivo::detail {
+
+// The keys of the indexes of live objects: the GUID and the serial.
+struct GuidOfObject {
+    using Key = std::string_view;
+    static Key Of(const CPO_QV* obj) { return obj->StandInData()->guid; }
+    static std::uint64_t Hash(Key key) { return std::hash<std::string_view>{}(key); }
+};
+struct SerialOfObject {
+    using Key = std::uint64_t;
+    static Key Of(const CPO_QV* obj) { return obj->StandInData()->serial; }
+    // Serials are given out in sequence: mixed, so that they do not fill one long run of slots.
+    static std::uint64_t Hash(Key key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        return key ^ (key >> 33);
+    }
+};
+
+}  // namespace atrivo::detail
+
 struct CQvMc_Data {
     CPO_QV* scene = nullptr;
     CPO_QV* generatedParts = nullptr;
     CPO_QV* management = nullptr;
 
-    std::unordered_map<std::string, CPO_QV*> index;       // GUID -> live object
-    std::unordered_map<std::uint64_t, CPO_QV*> bySerial;  // serial -> live object
+    atrivo::detail::ObjectIndex<atrivo::detail::GuidOfObject> index;      // GUID -> live object
+    atrivo::detail::ObjectIndex<atrivo::detail::SerialOfObject> bySerial;  // serial -> live object
     std::uint64_t guidCounter = 0;
 
     CSearchLOList markedList;

@@ -1,0 +1,109 @@
+// The stand-in's indexes of its live objects by a key each object carries (its GUID, its serial). One flat array of
+// slots with open addressing: an object costs the index no block of its own, entering and removing it touch no other
+// object, and a look-up reads a slot or two and, where the stored hash matches, the object itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CPO_QV;
+
+namespace atrivo::detail {
+
+// Keys: the traits name the key type, read an object's key and hash a key (Traits::Key, Traits::Of(obj),
+// Traits::Hash(key)).
+template <class Traits>
+class ObjectIndex {
+public:
+    using Key = typename Traits::Key;
+
+    // The object entered under the key, or null.
+    CPO_QV* Find(Key key) const {
+        if (m_size == 0) return nullptr;
+        const std::uint64_t hash = Traits::Hash(key);
+        for (std::size_t at = Home(hash);; at = Next(at)) {
+            const Slot& slot = m_slots[at];
+            if (slot.obj == nullptr) return nullptr;
+            if (slot.hash == hash && Traits::Of(slot.obj) == key) return slot.obj;
+        }
+    }
+    bool Contains(Key key) const { return Find(key) != nullptr; }
+
+    // Enters the object under its key; an object entered under the same key before gives way to it.
+    void Insert(CPO_QV* obj) {
+        if ((m_size + 1) * 2 > m_slots.size()) Grow((m_size + 1) * 2);
+        const Key key = Traits::Of(obj);
+        const std::uint64_t hash = Traits::Hash(key);
+        std::size_t at = Home(hash);
+        for (; m_slots[at].obj != nullptr; at = Next(at)) {
+            if (m_slots[at].hash == hash && Traits::Of(m_slots[at].obj) == key) {
+                m_slots[at].obj = obj;
+                return;
+            }
+        }
+        m_slots[at] = Slot{hash, obj};
+        ++m_size;
+    }
+
+    // Removes the entry under the key, when there is one. The entries after it in its run move up, so that no look-up
+    // ever has to pass a hole.
+    void Erase(Key key) {
+        if (m_size == 0) return;
+        const std::uint64_t hash = Traits::Hash(key);
+        std::size_t hole = Home(hash);
+        for (;; hole = Next(hole)) {
+            const Slot& slot = m_slots[hole];
+            if (slot.obj == nullptr) return;
+            if (slot.hash == hash && Traits::Of(slot.obj) == key) break;
+        }
+        for (std::size_t at = Next(hole);; at = Next(at)) {
+            const Slot& slot = m_slots[at];
+            if (slot.obj == nullptr) break;
+            // An entry may fill the hole when its home does not lie in the cyclic range after the hole up to it.
+            const std::size_t home = Home(slot.hash);
+            const bool homeAfterHole = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+            if (!homeAfterHole) {
+                m_slots[hole] = slot;
+                hole = at;
+            }
+        }
+        m_slots[hole] = Slot{};
+        --m_size;
+    }
+
+    std::size_t size() const { return m_size; }
+
+    // Room for this many entries without growing.
+    void Reserve(std::size_t count) {
+        if (count * 2 > m_slots.size()) Grow(count * 2);
+    }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        CPO_QV* obj = nullptr;  // null: free
+    };
+
+    std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
+    std::size_t Next(std::size_t at) const { return (at + 1) & (m_slots.size() - 1); }
+
+    // A table of at least the given number of slots (a power of two), the entries entered again.
+    void Grow(std::size_t slots) {
+        std::size_t count = 16;
+        while (count < slots) count *= 2;
+        std::vector<Slot> old(count);
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.obj == nullptr) continue;
+            std::size_t at = Home(slot.hash);
+            while (m_slots[at].obj != nullptr) at = Next(at);
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_size = 0;
+};
+
+}  // namespace atrivo::detail

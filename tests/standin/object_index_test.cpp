@@ -1,0 +1,58 @@
+// The index of live objects by a key: every entered object is found under its key after any mix of entries and
+// removals, also when many keys share a slot and runs of slots wrap round the end of the table.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <random>
+
+#include "standin/ObjectIndex.h"
+
+namespace atrivo::test {
+namespace {
+
+// Stand-ins for objects: the index only hands them to the traits, which read each one's key from this table.
+std::array<char, 64> g_objects;
+std::array<std::uint64_t, 64> g_keyOf;
+
+CPO_QV* Object(std::size_t i) { return reinterpret_cast<CPO_QV*>(&g_objects[i]); }
+
+// Keys of the same eighth share their home slot, and the homes lie near the end of the table at every size it
+// grows to, so that runs of slots wrap round to its start.
+struct CrowdedKeys {
+    using Key = std::uint64_t;
+    static Key Of(const CPO_QV* obj) {
+        return g_keyOf[static_cast<std::size_t>(reinterpret_cast<const char*>(obj) - g_objects.data())];
+    }
+    static std::uint64_t Hash(Key key) { return key / 8 + 120; }
+};
+
+TEST(ObjectIndexTest, EntriesAndRemovalsInAnyOrderKeepEveryObjectFoundUnderItsKey) {
+    std::mt19937 random(7);
+    detail::ObjectIndex<CrowdedKeys> index;
+    std::map<std::uint64_t, CPO_QV*> reference;
+    for (int step = 0; step < 20000; ++step) {
+        const std::uint64_t key = random() % 48;
+        if (random() % 3 == 0) {
+            index.Erase(key);
+            reference.erase(key);
+        } else {
+            // An object not entered now; under a key already entered, it takes the place of the object there.
+            const std::size_t obj = random() % g_objects.size();
+            const auto entered = reference.find(g_keyOf[obj]);
+            if (entered != reference.end() && entered->second == Object(obj)) continue;
+            g_keyOf[obj] = key;
+            index.Insert(Object(obj));
+            reference[key] = Object(obj);
+        }
+        ASSERT_EQ(index.size(), reference.size()) << "step " << step;
+        for (std::uint64_t k = 0; k < 48; ++k) {
+            const auto it = reference.find(k);
+            ASSERT_EQ(index.Find(k), it == reference.end() ? nullptr : it->second) << "step " << step << " key " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace atrivo::test
