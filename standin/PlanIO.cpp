@@ -13,7 +13,6 @@
 #include <sstream>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -796,10 +795,20 @@ std::size_t CountObjects(const J& doc, const char* member) {
 // Deepest nesting of objects through "children", as deep as the host evaluates.
 constexpr std::size_t kMaxChildDepth = detail::kMaxDispatchDepth;
 
+// Where a plan object was read: its serial, the entry of the plan object whose list holds it (kNoEntry for a list of
+// the plan itself), the list's member name and the object's position in it.
+struct ReadPlace {
+    std::uint64_t serial;
+    std::size_t parent;
+    const char* member;
+    std::size_t position;
+};
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
 class PlanLoader {
 public:
     PlanLoader(StandIn& host, std::size_t total) : m_host(host), m_total(total) {
-        m_places.reserve(total);
+        m_read.reserve(total);
         detail::ReserveObjectIndex(total);
     }
 
@@ -813,12 +822,12 @@ public:
         if (doc.contains("globalTables")) {
             LoadGlobalTables(doc["globalTables"], "/globalTables");
         }
-        LoadList(doc, "", "objects", m_host.Scene());
-        LoadList(doc, "", "management", m_host.Management());
+        LoadList(doc, "", "objects", m_host.Scene(), kNoEntry);
+        LoadList(doc, "", "management", m_host.Management(), kNoEntry);
         // Generated parts a stored plan holds (line objects with their pieces and owner tables); the container is
         // made only for them.
         if (doc.contains("generatedParts")) {
-            LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer());
+            LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer(), kNoEntry);
         }
         if (doc.contains("events")) {
             ReadEvents(AsStrictDocument(doc["events"]), "/events");
@@ -846,7 +855,7 @@ private:
     }
 
     template <class J>
-    void LoadList(const J& node, const std::string& place, const char* member, CPO_QV* parent,
+    void LoadList(const J& node, const std::string& place, const char* member, CPO_QV* parent, std::size_t parentEntry,
                   std::size_t depth = 0) {
         if (!node.contains(member)) {
             return;
@@ -860,22 +869,25 @@ private:
         ExpectArray(list, listPlace);
         std::size_t i = 0;
         for (const auto& object : Elements(list)) {
-            LoadObject(object, PointerJoin(listPlace, i++), parent, depth);
+            LoadObject(object, PointerJoin(listPlace, i), parent, ReadPlace{0, parentEntry, member, i}, depth);
+            ++i;
         }
     }
 
     template <class J>
-    void LoadObject(const J& node, const std::string& place, CPO_QV* parent, std::size_t depth) {
+    void LoadObject(const J& node, const std::string& place, CPO_QV* parent, ReadPlace read, std::size_t depth) {
         ExpectObject(node, place);
         RejectUnknownMembers(node, place, ObjectMembers());
         const std::string guid = ReadGuid(node, place);
         CPO_QV* obj = Create(node, place, parent, guid);
-        m_places.emplace(obj->GetGUID(), place);
+        read.serial = detail::Data(obj).serial;
+        const std::size_t entry = m_read.size();
+        m_read.push_back(read);
         ApplySections(obj, node, place, kObjectSections<J>);
         ApplySections(obj, node, place, kValueSections<J>);
         ApplyRunCounterFromLongs(obj, node, place);
         Report("loading", ++m_loaded, m_total);
-        LoadList(node, place, "children", obj, depth + 1);
+        LoadList(node, place, "children", obj, entry, depth + 1);
     }
 
     // A stored plan without "runCount" may carry the host's run counter as its long 10541.
@@ -900,14 +912,30 @@ private:
         if (!IsHostGuid(guid)) {
             Fail(at, "expected a GUID of the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} (upper-case hexadecimal)");
         }
-        const auto first = m_places.find(guid);
-        if (first != m_places.end()) {
-            Fail(at, "duplicate GUID " + guid + "; already used at " + first->second);
-        }
-        if (m_host.App()->SearchLObyGuid(guid) != nullptr) {
+        if (const CPO_QV* first = m_host.App()->SearchLObyGuid(guid)) {
+            const std::size_t entry = ReadEntryOf(first);
+            if (entry != kNoEntry) {
+                Fail(at, "duplicate GUID " + guid + "; already used at " + PlaceOf(entry));
+            }
             Fail(at, "GUID " + guid + " is already used by an object the stand-in made");
         }
         return guid;
+    }
+
+    // The entry of a plan object read so far, kNoEntry for an object the stand-in made (the entries are in the order
+    // of the serials, as the objects were made).
+    std::size_t ReadEntryOf(const CPO_QV* obj) const {
+        const std::uint64_t serial = detail::Data(obj).serial;
+        const auto it = std::lower_bound(m_read.begin(), m_read.end(), serial,
+                                         [](const ReadPlace& read, std::uint64_t s) { return read.serial < s; });
+        return it != m_read.end() && it->serial == serial ? static_cast<std::size_t>(it - m_read.begin()) : kNoEntry;
+    }
+
+    // The place of the plan object of the entry, as the loader composed it when it read the object.
+    std::string PlaceOf(std::size_t entry) const {
+        const ReadPlace& read = m_read[entry];
+        const std::string list = read.parent == kNoEntry ? std::string() : PlaceOf(read.parent);
+        return PointerJoin(PointerJoin(list, read.member), read.position);
     }
 
     template <class J>
@@ -1067,7 +1095,8 @@ private:
     StandIn& m_host;
     std::size_t m_total;
     std::size_t m_loaded = 0;
-    std::unordered_map<std::string, std::string> m_places;  // GUID -> place of the plan object that has it
+    // Where each plan object was read, in the order read: composed into its place only for a GUID given twice.
+    std::vector<ReadPlace> m_read;
     std::map<std::string, std::string> m_deleted;  // GUID -> place of the event that deletes it
     std::vector<EventCall> m_events;
 };

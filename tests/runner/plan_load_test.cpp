@@ -234,6 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(, {"class": 30012, "children": [
                         {"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900155}]}]})",
                 "/objects/1/children/0/guid", "already used at /objects/0"},
+        BadPlan{"DuplicateGuidOfDeeplyNestedObject",
+                "{" SCENE R"("objects": [{"class": 30012, "children": [{"class": 30016}, {"class": 30012, "children": [
+                        {"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141}]}]}],
+                    "generatedParts": [{"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 30012}]})",
+                "/generatedParts/0/guid", "; already used at /objects/0/children/1/children/0"},
+        BadPlan{"DuplicateGuidInManagement",
+                R"({"objects": [{"class": 30012}], "management": [
+                        {"guid": "{00000000-0000-0000-0000-0000000000B1}", "class": 100020},
+                        {"guid": "{00000000-0000-0000-0000-0000000000B1}", "class": 100020}]})",
+                "/management/1/guid", "; already used at /management/0"},
+        // An object without a GUID gets the next one the host gives out; the plan cannot name it for another.
+        BadPlan{"GuidTheHostGaveAnEarlierObject",
+                R"({"objects": [{"class": 30012},
+                        {"guid": "{00000000-0000-0000-0000-000000000001}", "class": 30012}]})",
+                "/objects/1/guid", "; already used at /objects/0"},
+        BadPlan{"GuidOfTheSceneRoot",
+                R"({"objects": [{"guid": "{00000000-0000-0000-0001-000000000000}", "class": 30012}]})",
+                "/objects/0/guid", "already used by an object the stand-in made"},
         BadPlan{"FeatureOfNoType", R"({"objects": [{"class": 7900141, "features": {"FN_X_L": true}}]})",
                 "/objects/0/features/FN_X_L", "expected a text or a number"},
         BadPlan{"ExplicitFeatureWithWrongValue",
