@@ -2,6 +2,7 @@
 // host's small text and number helpers.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,7 +144,18 @@ public:
     const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& Tables() const { return m_tables; }
 
 private:
+    // A table looked up by its name's hash first; null when the container has none of that name.
+    CQxStringDataTable* Find(const std::string& name, std::uint32_t hash) const;
+
     std::map<std::string, std::unique_ptr<CQxStringDataTable>> m_tables;
+    // Every table with its name's hash, in the order they were made: a look-up compares numbers and reads a name
+    // only where the number matches (the names share long prefixes).
+    struct Named {
+        std::uint32_t hash;
+        const std::string* name;
+        CQxStringDataTable* table;
+    };
+    std::vector<Named> m_byHash;
 };
 
 // Numbered tables; GetTable never creates.

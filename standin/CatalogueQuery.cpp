@@ -50,11 +50,12 @@ bool IsCatalogueBindingId(QvLong id) { return id == kIdManufacturer || id == kId
 void CatalogueBindingsChanged() { ++BindingEpoch(); }
 std::uint64_t CatalogueBindingEpoch() { return BindingEpoch(); }
 
-const CatalogueBinding& BindingOf(const CPO_QV* obj) {
-    static const CatalogueBinding kNone;
-    if (!obj) return kNone;
-    CatalogueBinding& binding = Data(obj).catalogueBinding;
-    if (binding.epoch == BindingEpoch()) return binding;
+namespace {
+
+const CatalogueBinding kNoBinding;
+
+// Reads the object's manufacturer, program and model again and finds what they name in the catalogues.
+[[gnu::noinline]] const CatalogueBinding& Rebind(const CPO_QV* obj, CatalogueBinding& binding) {
     binding.catalogue = CatalogueByName(obj->GetStringGlobal(kIdManufacturer, ""));
     binding.program = obj->GetStringGlobal(kIdProgram, "");
     binding.lowerProgram = Lower(binding.program);
@@ -63,6 +64,15 @@ const CatalogueBinding& BindingOf(const CPO_QV* obj) {
     binding.modelDef = models ? Find(*models, binding.model) : nullptr;
     binding.epoch = BindingEpoch();
     return binding;
+}
+
+}  // namespace
+
+// Nearly every look-up finds the binding of this epoch: that path stays a few instructions.
+const CatalogueBinding& BindingOf(const CPO_QV* obj) {
+    if (!obj) return kNoBinding;
+    CatalogueBinding& binding = Data(obj).catalogueBinding;
+    return binding.epoch == BindingEpoch() ? binding : Rebind(obj, binding);
 }
 
 bool RowHolds(const RangeRow& row, std::span<const double> values) {
@@ -140,15 +150,15 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     if (added) asked->second = Find(cat->switchConstants, LowerName(kNoPrefix, table));
     const std::vector<SwitchRow>* rows = asked->second;
     if (!rows) return nullptr;
-    const auto rowOf = [&](const std::string& program) -> const TaggedValue* {
-        for (const SwitchRow& row : *rows) {
-            if (row.program == program && row.keyA == keyA && row.keyB == keyB) return &row.value;
-        }
-        return nullptr;
-    };
-    // Rows of the object's program first, then rows that belong to no program.
-    const TaggedValue* own = binding.program.empty() ? nullptr : rowOf(binding.program);
-    return own ? own : rowOf("");
+    // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
+    const std::string& program = binding.program;
+    const TaggedValue* general = nullptr;
+    for (const SwitchRow& row : *rows) {
+        if (row.keyA != keyA || row.keyB != keyB) continue;
+        if (!program.empty() && row.program == program) return &row.value;
+        if (general == nullptr && row.program.empty()) general = &row.value;
+    }
+    return general;
 }
 
 const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,

@@ -200,23 +200,33 @@ bool CQvOsUtils::FileExists2(const std::string& path, bool) {
 
 // ---- table containers ----------------------------------------------------------------------------------------
 
-CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
-    auto& slot = m_tables[name];
-    if (!slot) slot = std::make_unique<CQxStringDataTable>();
-    return slot.get();
+CQxStringDataTable* CTableContainerString::Find(const std::string& name, std::uint32_t hash) const {
+    for (const Named& named : m_byHash) {
+        if (named.hash == hash && *named.name == name) return named.table;
+    }
+    return nullptr;
 }
 
-bool CTableContainerString::ExistsTable(const std::string& name) const { return m_tables.count(name) != 0; }
+CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
+    const std::uint32_t hash = atrivo::detail::FeatureMap::Hash(name);
+    if (CQxStringDataTable* table = Find(name, hash)) return table;
+    const auto [it, added] = m_tables.try_emplace(name, std::make_unique<CQxStringDataTable>());
+    m_byHash.push_back(Named{hash, &it->first, it->second.get()});
+    return it->second.get();
+}
+
+bool CTableContainerString::ExistsTable(const std::string& name) const {
+    return Find(name, atrivo::detail::FeatureMap::Hash(name)) != nullptr;
+}
 
 std::string CTableContainerString::GetTableString(const std::string& name, QvLong col, QvLong row,
                                                   const std::string& def) const {
-    const auto it = m_tables.find(name);
-    return it == m_tables.end() ? def : it->second->GetString(col, row, def);
+    const CQxStringDataTable* table = Find(name, atrivo::detail::FeatureMap::Hash(name));
+    return table == nullptr ? def : table->GetString(col, row, def);
 }
 
 void CTableContainerString::ResetTable(const std::string& name) {
-    const auto it = m_tables.find(name);
-    if (it != m_tables.end()) it->second->Reset();
+    if (CQxStringDataTable* table = Find(name, atrivo::detail::FeatureMap::Hash(name))) table->Reset();
 }
 
 CQxStringDataTable* CTableContainer::GetTable(QvLong n) {

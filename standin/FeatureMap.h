@@ -1,8 +1,8 @@
 // Values by feature name: an object's own features, the plan's assembly overrides and a model's assembly record.
 // Feature names are long and share long prefixes ("FN_ZELVARO_..."), and a read looks a name up on the object, its
 // assembly record and every parent: comparing names in a binary search costs a string compare per step. The map
-// keeps an index of the names' hashes: a look-up hashes the name once, searches the hashes and reads a name only
-// where its hash matches. A second index keeps the name order, the order every walk of the features sees; adding or
+// keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
+// visits a slot or two and reads a name only where its hash matches. A second index keeps the name order, the order every walk of the features sees; adding or
 // removing a value moves indices, not values.
 #pragma once
 
@@ -55,7 +55,9 @@ public:
         std::size_t m_at = 0;
     };
 
-    // A name's hash as the map keeps it: eight bytes at a time, so that a long name costs a few steps.
+    // A name's hash as the map keeps it: eight bytes at a time, so that a long name costs a few steps. The bytes
+    // after the last whole eight are read in a fixed number of loads (the last eight bytes of a longer name, two
+    // overlapping four-byte loads, or the first, middle and last byte), never byte by byte; the size is mixed in.
     static std::uint32_t Hash(std::string_view name) {
         std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ name.size();
         const char* p = name.data();
@@ -67,8 +69,18 @@ public:
             h ^= h >> 32;
         }
         if (left > 0) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, p, left);
+            std::uint64_t word;
+            if (name.size() >= 8) {
+                std::memcpy(&word, name.data() + name.size() - 8, 8);
+            } else if (left >= 4) {
+                std::uint32_t first, last;
+                std::memcpy(&first, p, 4);
+                std::memcpy(&last, p + left - 4, 4);
+                word = std::uint64_t{first} << 32 | last;
+            } else {
+                const auto byte = [p](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(p[at])}; };
+                word = byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
+            }
             h = (h ^ word) * 0xc4ceb9fe1a85ec53ULL;
         }
         h ^= h >> 29;
@@ -96,34 +108,31 @@ public:
             // Room for a few values at the first one, rather than a new block at each doubling.
             m_items.reserve(kFirstRoom);
             m_byName.reserve(kFirstRoom);
-            m_byHash.reserve(kFirstRoom);
         }
         const auto item = static_cast<std::uint32_t>(m_items.size());
         m_items.emplace_back(Intern(name, hash), TaggedValue());
         const auto named = std::lower_bound(m_byName.begin(), m_byName.end(), name,
                                             [this](std::uint32_t i, std::string_view n) { return m_items[i].first < n; });
         m_byName.insert(named, item);
-        m_byHash.insert(HashLowerBound(hash), Entry(hash, item));
+        if (2 * m_items.size() > m_slots.size()) Grow();
+        m_slots[FreeSlot(hash)] = Entry(hash, item);
         return m_items.back().second;
     }
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
     bool Erase(std::string_view name) {
-        const auto entry = EntryOf(name, Hash(name));
-        if (entry == m_byHash.end()) return false;
-        const std::uint32_t item = ItemOf(*entry);
-        m_byHash.erase(entry);
+        const std::size_t slot = SlotOf(name, Hash(name));
+        if (slot == kNone) return false;
+        const std::uint32_t item = ItemOf(m_slots[slot]);
+        EmptySlot(slot);
         m_byName.erase(std::find(m_byName.begin(), m_byName.end(), item));
         const auto last = static_cast<std::uint32_t>(m_items.size() - 1);
         if (item != last) {
+            const std::string_view moved = m_items[last].first;
+            const std::uint32_t movedHash = Hash(moved);
+            m_slots[SlotOf(moved, movedHash)] = Entry(movedHash, item);
             m_items[item] = std::move(m_items[last]);
             *std::find(m_byName.begin(), m_byName.end(), last) = item;
-            for (std::uint64_t& e : m_byHash) {
-                if (ItemOf(e) == last) {
-                    e = Entry(HashOf(e), item);
-                    break;
-                }
-            }
         }
         m_items.pop_back();
         return true;
@@ -165,31 +174,65 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr std::size_t kFirstRoom = 8;
 
-    static std::uint64_t Entry(std::uint32_t hash, std::uint32_t item) { return std::uint64_t{hash} << 32 | item; }
-    static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
-    static std::uint32_t ItemOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry); }
+    static constexpr std::size_t kFirstSlots = 16;
 
-    std::vector<std::uint64_t>::const_iterator HashLowerBound(std::uint32_t hash) const {
-        return std::lower_bound(m_byHash.begin(), m_byHash.end(), hash,
-                                [](std::uint64_t e, std::uint32_t h) { return HashOf(e) < h; });
+    // A slot holds the name's hash and the item's index plus one; 0 is an empty slot.
+    static std::uint64_t Entry(std::uint32_t hash, std::uint32_t item) {
+        return std::uint64_t{hash} << 32 | (std::uint64_t{item} + 1);
     }
+    static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
+    static std::uint32_t ItemOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1; }
 
-    // The hash index's entry of the name, or the index's end.
-    std::vector<std::uint64_t>::const_iterator EntryOf(std::string_view name, std::uint32_t hash) const {
-        for (auto e = HashLowerBound(hash); e != m_byHash.end() && HashOf(*e) == hash; ++e) {
-            if (m_items[ItemOf(*e)].first == name) return e;
+    // The slot of the name, or kNone.
+    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const {
+        if (m_slots.empty()) return kNone;
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const std::uint64_t e = m_slots[at];
+            if (e == 0) return kNone;
+            if (HashOf(e) == hash && m_items[ItemOf(e)].first == name) return at;
         }
-        return m_byHash.end();
     }
 
     std::size_t IndexOf(std::string_view name, std::uint32_t hash) const {
-        const auto e = EntryOf(name, hash);
-        return e == m_byHash.end() ? kNone : ItemOf(*e);
+        const std::size_t at = SlotOf(name, hash);
+        return at == kNone ? kNone : ItemOf(m_slots[at]);
+    }
+
+    // The first empty slot on the hash's probe path (the table always has one).
+    std::size_t FreeSlot(std::uint32_t hash) const {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (m_slots[at] != 0) at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> old(m_slots.empty() ? kFirstSlots : 2 * m_slots.size(), 0);
+        old.swap(m_slots);
+        for (const std::uint64_t e : old) {
+            if (e != 0) m_slots[FreeSlot(HashOf(e))] = e;
+        }
+    }
+
+    // Empties a slot and moves up the entries after it whose probe path passes it, so that every entry stays
+    // reachable from its hash's slot without a marker left behind.
+    void EmptySlot(std::size_t hole) {
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t at = (hole + 1) & mask; m_slots[at] != 0; at = (at + 1) & mask) {
+            const std::size_t home = HashOf(m_slots[at]) & mask;
+            // The entry stays when its home lies cyclically after the hole and no later than its slot.
+            const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+            if (stays) continue;
+            m_slots[hole] = m_slots[at];
+            hole = at;
+        }
+        m_slots[hole] = 0;
     }
 
     std::vector<value_type> m_items;      // in no particular order
     std::vector<std::uint32_t> m_byName;  // the items' indices in name order
-    std::vector<std::uint64_t> m_byHash;  // each item's name hash and index, in hash order
+    std::vector<std::uint64_t> m_slots;   // the hash index: a power of two of slots, at most half of them used
 };
 
 }  // namespace atrivo::detail

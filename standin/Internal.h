@@ -95,10 +95,11 @@ HostState& State();
 CQvMc_Data& AppData();
 
 // The key of a look-up by a pair of texts (a directory and a key, a manufacturer and a program, ...): the first
-// text's length, then both texts, so that no two pairs share it. The key lives in a buffer of the calling thread
-// until its next call.
+// text's length, then both texts, so that no two pairs share it. The key lives in one buffer until the next call
+// (the stand-in is driven from one thread, as the host drives its plug-ins; its other look-up buffers are shared
+// the same way).
 inline const std::string& PairKey(const std::string& first, const std::string& second) {
-    thread_local std::string key;
+    static std::string key;
     const std::size_t length = first.size();
     key.assign(reinterpret_cast<const char*>(&length), sizeof length);
     key.append(first);

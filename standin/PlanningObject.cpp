@@ -20,12 +20,17 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{0};
 
-// The driver's test switch: a read of this long of this object fails.
-void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
+// The driver's test switch: a read of this long of this object fails. Objects without the switch (all of them
+// outside tests) pass with one test and no call.
+[[noreturn, gnu::noinline]] void LongReadFails(QvLong id) {
+    throw std::runtime_error("reading long " + std::to_string(id) + " failed (test switch)");
+}
+
+inline void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
     if (!data.seldom) return;
     const std::vector<QvLong>& ids = data.seldom->longReadsThrow;
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
-        throw std::runtime_error("reading long " + std::to_string(id) + " failed (test switch)");
+        LongReadFails(id);
     }
 }
 

@@ -40,6 +40,16 @@ void AssignShortestDecimal(std::string& out, double v) {
         return;
     }
     char buf[400];
+    // A whole number of millimetres, the most common value, is its digits: the same text as the shortest fixed form,
+    // made without the search for the shortest digits.
+    if (std::fabs(v) < 1e15) {
+        const auto whole = static_cast<long long>(v);
+        if (static_cast<double>(whole) == v) {
+            const auto digits = std::to_chars(buf, buf + sizeof buf, whole);
+            out.assign(buf, digits.ptr);
+            return;
+        }
+    }
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (res.ec != std::errc()) {
         out = Qv2String(v);

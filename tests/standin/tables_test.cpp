@@ -1,6 +1,11 @@
 // String data tables, table containers and vectors of the host core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
 #include "host/CQvLevelOneCore.h"
 
 namespace {
@@ -44,6 +49,22 @@ TEST(StringTable, NumbersAreStoredAsTheirShortestText) {
     EXPECT_EQ(t.GetString(2, 0, ""), "-42");
     EXPECT_EQ(t.GetString(3, 0, ""), "100000");
     EXPECT_DOUBLE_EQ(t.GetDouble(4, 0, 0.0), 1.0 / 3.0) << "the text reads back to the same double";
+}
+
+TEST(StringTable, ANumberIsWrittenAsTheShortestFixedTextOfItsValue) {
+    // Whole numbers near and beyond the bounds of a fast path, fractions, very small and very large values.
+    const double values[] = {1.0,     -1.0,    600.0,  -12.0,   1e15 - 1, -(1e15 - 1), 1e15,   -1e15,
+                             4503599627370496.0, 9007199254740992.0, 1e22, 0.5, -0.25, 1260.5, 1e-7, -3.0e-300,
+                             1.7976931348623157e308, 123456789012.25, 2147483648.0, -2147483649.0};
+    CQxStringDataTable t;
+    for (const double v : values) {
+        char expected[400];
+        const auto end = std::to_chars(expected, expected + sizeof expected, v, std::chars_format::fixed);
+        t.Set(0, 0, v);
+        EXPECT_EQ(t.GetString(0, 0, ""), std::string(expected, end.ptr)) << v;
+    }
+    t.Set(0, 0, -0.0);
+    EXPECT_EQ(t.GetString(0, 0, ""), "0");
 }
 
 TEST(StringTable, FindRowDelRowAndRowFirstAccess) {
@@ -128,6 +149,33 @@ TEST(TableContainers, NamedTablesAreCreatedOnDemandAndNamesAreCaseSensitive) {
     EXPECT_EQ(numbered.GetTable(400), nullptr);
     CQxStringDataTable* erp = numbered.GetOrCreateTable(400);
     EXPECT_EQ(numbered.GetTable(400), erp);
+}
+
+TEST(TableContainers, ManyNamesSharingPrefixesEachKeepTheirTableAlsoAfterTheContainerMoves) {
+    // Names that share long prefixes, differ only in case, in their last byte or in length, and the empty name.
+    const std::vector<std::string> names = {"Nachbarn_links",  "Nachbarn_Links",  "Nachbarn_links_", "Nachbarn_link",
+                                            "Nachbarn_rechts", "Nachbarn_oben",   "Nachbarn_unten",  "Nachbarn_vorne",
+                                            "Nachbarn_hinten", "POGroup",         "",                "QV_GENLINEOWNER",
+                                            "QV_GENLINE_PART_OWNER", "Nachbarn_oben_Distanz", "Nachbarn_unten_Distanz"};
+    CTableContainerString c;
+    std::vector<CQxStringDataTable*> made;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        made.push_back(c.GetTablePointer(names[i]));
+        made.back()->Set(0, 0, names[i]);
+    }
+    CTableContainerString moved = std::move(c);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(moved.ExistsTable(names[i])) << names[i];
+        EXPECT_EQ(moved.GetTablePointer(names[i]), made[i]) << names[i];
+        EXPECT_EQ(moved.GetTableString(names[i], 0, 0, "none"), names[i]);
+    }
+    EXPECT_FALSE(moved.ExistsTable("Nachbarn_recht"));
+    EXPECT_EQ(moved.Tables().size(), names.size()) << "asking again makes no second table";
+    std::vector<std::string> walked;
+    for (const auto& [name, table] : moved.Tables()) walked.push_back(name);
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(walked, sorted);
 }
 
 TEST(Vectors, UniqueAddKeepsTheFirstAndAccessPastTheEndIsEmpty) {
