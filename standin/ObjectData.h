@@ -120,6 +120,10 @@ struct CatalogueBinding {
     const ModelDef* modelDef = nullptr;
 };
 
+// The bit of a 64-bit set of ids that stands for id (shared by the ids of the same hash): an object's keyBits and
+// stringBits.
+inline std::uint64_t IdBit(QvLong id) { return std::uint64_t{1} << ((static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> 26); }
+
 // No entry in the key search's walk list.
 inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 
@@ -149,6 +153,9 @@ struct CPO_QV_Data {
     atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
     atrivo::detail::FlatMap<QvLong, double> doublesTemp;
     atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
+    // A bit per string id held in either string store (PlanningObject.cpp), so that an inherited read passes the
+    // levels that do not hold the id without a look-up.
+    std::uint64_t stringBits = 0;
 
     // Features and the plan's override of the catalogue assembly record.
     atrivo::detail::FeatureMap features;  // in key order
