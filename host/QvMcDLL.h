@@ -275,7 +275,10 @@ public:
     void SearchKey(CPO_QV* root, QvLong key, QvLong depth);
     void SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool b1 = false, bool b2 = false);
     QvLong GetLOCount() const { return static_cast<QvLong>(m_items.size()); }
-    CPO_QV* GetLO(QvLong i) const;
+    // Null outside the list; read once per found object by scene-wide scans, so it costs no call.
+    CPO_QV* GetLO(QvLong i) const {
+        return i >= 0 && i < GetLOCount() ? m_items[static_cast<std::size_t>(i)] : nullptr;
+    }
     bool IsLoInListByGuid(const std::string& guid) const;
 
     // Driver side: list maintenance (marked list, buffers).

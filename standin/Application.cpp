@@ -420,11 +420,6 @@ void CSearchLOList::SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool, bool) 
     SearchKey(root, key, std::numeric_limits<QvLong>::max());
 }
 
-CPO_QV* CSearchLOList::GetLO(QvLong i) const {
-    if (i < 0 || i >= GetLOCount()) return nullptr;
-    return m_items[static_cast<std::size_t>(i)];
-}
-
 bool CSearchLOList::IsLoInListByGuid(const std::string& guid) const {
     return std::any_of(m_items.begin(), m_items.end(), [&](const CPO_QV* o) { return o->GetGUID() == guid; });
 }

@@ -54,7 +54,7 @@ void ClearCycleState() {
         for (const QvLong id : {kIdManufacturer, kIdProgram, kIdModel}) {
             if (d.stringsTemp.count(id) != 0) CatalogueBindingsChanged();
         }
-        d.stringsTemp.clear();
+        ClearTemporaryStrings(d);
         d.rerunsThisCycle = 0;
     }
     noted.clear();

@@ -138,6 +138,11 @@ void ForEachInTree(CPO_QV* root, const std::function<void(CPO_QV*)>& visit);
 void ForEachObject(const std::function<void(CPO_QV*)>& visit);
 void ResetRootState(CPO_QV* root);
 
+// ---- properties (PlanningObject.cpp) --------------------------------------------------------------------------
+
+// Removes the object's temporary strings (the cycle start), keeping the count of their holders right.
+void ClearTemporaryStrings(CPO_QV_Data& d);
+
 // ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
 
 // Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.

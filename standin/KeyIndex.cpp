@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <unordered_map>
 #include <utility>
 
@@ -27,14 +28,9 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
-// The bit of keyBits that stands for key (shared by the keys of the same hash).
-std::uint64_t KeyBit(QvLong key) {
-    return std::uint64_t{1} << ((static_cast<std::uint32_t>(key) * 0x9E3779B1u) >> 26);
-}
-
 // Whether the object holds the key: the bit rules out most objects, the list decides.
 bool HoldsKey(const CPO_QV_Data& d, QvLong key) {
-    if ((d.keyBits & KeyBit(key)) == 0) {
+    if ((d.keyBits & IdBit(key)) == 0) {
         assert(std::find(d.keys.begin(), d.keys.end(), key) == d.keys.end());
         return false;
     }
@@ -51,7 +47,8 @@ std::pair<QvLong, std::size_t>* SlotOf(CPO_QV_Data& d, QvLong key) {
 
 // The scene tree in walk order for searches by a key most objects hold: entry i is the object of the i-th step of
 // the walk that made the list, with its level below the scene root (the root itself is entry 0, level 0), its label
-// in the scene walk and whether it holds the list's key (the common key searched last). The list is made again by
+// in the scene walk and its reach: its level when it holds the list's key (the common key searched last), else
+// kUnreached, so that handing out the holders down to a depth tests one number per entry. The list is made again by
 // one walk only when the scene walk was numbered again (the tree was reordered or a subtree joined) or many objects
 // joined since: a leaf that joins keeps the labels of the others, so it is kept aside in the list of those that joined
 // and merged by its label when a search hands the list out. While the numbering stays, the listed objects only
@@ -65,9 +62,12 @@ struct WalkList {
     std::vector<CPO_QV*> objects;
     std::vector<QvLong> levels;
     std::vector<std::uint64_t> labels;
-    std::vector<char> holdsKey;
+    std::vector<QvLong> reach;
     std::vector<CPO_QV*> joined;  // objects that got a key while not listed, in no particular order
 };
+
+// The reach of an entry whose object does not hold the list's key or is gone.
+constexpr QvLong kUnreached = std::numeric_limits<QvLong>::max();
 
 // Added to the entry of an object in the list of those that joined.
 constexpr std::size_t kJoinedEntry = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
@@ -85,7 +85,7 @@ void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
     list.objects.push_back(obj);
     list.levels.push_back(level);
     list.labels.push_back(d.walkPos);
-    list.holdsKey.push_back(obj->IfIsKey(list.key) ? 1 : 0);
+    list.reach.push_back(obj->IfIsKey(list.key) ? level : kUnreached);
     for (CPO_QV* child : d.children) AppendSubtree(list, child, level + 1);
 }
 
@@ -94,30 +94,26 @@ WalkList& CurrentWalkList(QvLong key) {
     WalkList& list = TheWalkList();
     const std::uint64_t numbering = SceneWalkNumbering();
     if (list.numbering != numbering || list.objects.empty() || list.joined.size() * kJoinedPerWalk > list.objects.size()) {
-        // The objects still listed are live (a destroyed one left a hole): they give up their entries.
-        for (CPO_QV* obj : list.objects) {
-            if (obj) Data(obj).keyWalkEntry = kNoWalkListEntry;
-        }
-        for (CPO_QV* obj : list.joined) {
-            if (obj) Data(obj).keyWalkEntry = kNoWalkListEntry;
-        }
+        // The objects listed so far keep their entry numbers without touching them: an entry counts only where the
+        // list holds the object there (ListEntry), and the walk gives every object of the tree its new entry.
         list.numbering = numbering;
         list.key = key;
         list.objects.clear();
         list.levels.clear();
         list.labels.clear();
-        list.holdsKey.clear();
+        list.reach.clear();
         list.joined.clear();
         const std::size_t objects = AppData().bySerial.size() + 1;
         list.objects.reserve(objects);
         list.levels.reserve(objects);
         list.labels.reserve(objects);
-        list.holdsKey.reserve(objects);
+        list.reach.reserve(objects);
         AppendSubtree(list, AppData().scene, 0);
     } else if (list.key != key) {
         list.key = key;
         for (std::size_t pos = 0; pos < list.objects.size(); ++pos) {
-            list.holdsKey[pos] = list.objects[pos] && list.objects[pos]->IfIsKey(key) ? 1 : 0;
+            const CPO_QV* obj = list.objects[pos];
+            list.reach[pos] = obj && HoldsKey(Data(obj), key) ? list.levels[pos] : kUnreached;
         }
     }
     return list;
@@ -154,7 +150,16 @@ void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
         Data(obj).keyWalkEntry = list.joined.size() | kJoinedEntry;
         list.joined.push_back(obj);
     } else if (key == list.key && (entry & kJoinedEntry) == 0) {
-        list.holdsKey[entry] = held ? 1 : 0;
+        list.reach[entry] = held ? list.levels[entry] : kUnreached;
+    }
+}
+
+// The entries after the root (entry 0) reached within depth, in list order: one pass over the reaches. The caller
+// made room for every holder of the key.
+[[gnu::noinline]] void AppendReached(CPO_QV* const* objects, const QvLong* reach, std::size_t listed, QvLong depth,
+                   std::vector<CPO_QV*>& out) {
+    for (std::size_t pos = 1; pos < listed; ++pos) {
+        if (reach[pos] <= depth) out.push_back(objects[pos]);
     }
 }
 
@@ -173,11 +178,18 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
         if (level >= 1 && level <= depth) joined.emplace_back(Data(obj).walkPos, obj);
     }
     list.joined.resize(live);
+    const std::size_t listed = list.objects.size();
+    const QvLong* reach = list.reach.data();
+    depth = std::min(depth, kUnreached - 1);  // a search without a depth limit still leaves out the unreached
+    if (joined.empty()) {
+        AppendReached(list.objects.data(), reach, listed, depth, out);
+        return;
+    }
     std::sort(joined.begin(), joined.end());
     auto next = joined.begin();
-    for (std::size_t pos = 1; pos < list.objects.size(); ++pos) {
+    for (std::size_t pos = 1; pos < listed; ++pos) {
         for (; next != joined.end() && next->first < list.labels[pos]; ++next) out.push_back(next->second);
-        if (list.objects[pos] && list.holdsKey[pos] && list.levels[pos] <= depth) out.push_back(list.objects[pos]);
+        if (reach[pos] <= depth) out.push_back(list.objects[pos]);
     }
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
@@ -228,7 +240,7 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
         // Objects carry a handful of keys: room for them at the first one.
         if (d.keyHolderSlots.empty()) d.keyHolderSlots.reserve(4);
         d.keyHolderSlots.emplace_back(key, holders.size());
-        d.keyBits |= KeyBit(key);
+        d.keyBits |= IdBit(key);
         holders.push_back(obj);
     }
     NoteListedKey(obj, key, true);
@@ -251,7 +263,7 @@ void KeyRemoved(CPO_QV* obj, QvLong key) {
     *slot = d.keyHolderSlots.back();
     d.keyHolderSlots.pop_back();
     d.keyBits = 0;
-    for (const auto& [held, place] : d.keyHolderSlots) d.keyBits |= KeyBit(held);
+    for (const auto& [held, place] : d.keyHolderSlots) d.keyBits |= IdBit(held);
     if (holders.empty()) index.erase(it);
 }
 
@@ -261,7 +273,12 @@ void ForgetKeys(const CPO_QV* obj) {
 }
 
 void LeftTheScene(const CPO_QV* obj) {
-    if (CPO_QV** entry = ListEntry(obj)) *entry = nullptr;
+    if (CPO_QV** entry = ListEntry(obj)) {
+        *entry = nullptr;
+        WalkList& list = TheWalkList();
+        const std::size_t pos = Data(obj).keyWalkEntry;
+        if ((pos & kJoinedEntry) == 0) list.reach[pos] = kUnreached;
+    }
     Data(obj).keyWalkEntry = kNoWalkListEntry;
 }
 

@@ -127,6 +127,10 @@ struct CatalogueBinding {
     const ModelDef* modelDef = nullptr;
 };
 
+// The bit of a 64-bit set of ids that stands for id (shared by the ids of the same hash): an object's keyBits and
+// stringBits.
+inline std::uint64_t IdBit(QvLong id) { return std::uint64_t{1} << ((static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> 26); }
+
 // No entry in the key search's walk list.
 inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 
@@ -147,6 +151,9 @@ struct CPO_QV_Data {
 
     // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
     std::uint64_t keyBits = 0;
+    // A bit per string id held in either string store (PlanningObject.cpp), so that an inherited read passes the
+    // levels that do not hold the id without a look-up.
+    std::uint64_t stringBits = 0;
 
     // Evaluation state.
     bool isMaster = false;  // derived from CPO_MASTERPO

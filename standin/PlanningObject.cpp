@@ -1,12 +1,13 @@
 // The planning object: identity, keys, properties, features, tables, tree access and the default virtuals.
 #include <algorithm>
-#include <array>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/GrivetDLL.h"
 #include "standin/CycleTracking.h"
@@ -32,6 +33,81 @@ inline void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
     if (std::find(ids.begin(), ids.end(), id) != ids.end()) {
         LongReadFails(id);
     }
+}
+
+// How many string entries (ordinary and temporary) the objects hold under each id, so that an inherited read of an
+// id no object holds ends at once instead of looking at every level up to the root: searching the scene for a
+// string few objects hold reads it of every object, and mostly none holds it. Every string an object gets or loses
+// passes through ChangeString; the cycle start clears the temporary ones (ClearTemporaryStrings) and a destroyed
+// object gives up its own (~CPO_QV). Open addressing by id; an id once seen keeps its slot.
+class StringHolderCounts {
+public:
+    void Held(QvLong id) { ++Slot(id).count; }
+    void Released(QvLong id) {
+        Entry& entry = Slot(id);
+        assert(entry.count > 0);
+        --entry.count;
+    }
+    bool AnyHolds(QvLong id) const {
+        if (m_entries == nullptr) return false;
+        for (std::size_t at = Home(id);; at = (at + 1) & m_mask) {
+            const Entry& entry = m_entries[at];
+            if (entry.count < 0) return false;
+            if (entry.id == id) return entry.count > 0;
+        }
+    }
+
+private:
+    struct Entry {
+        QvLong id = 0;
+        std::int32_t count = -1;  // -1: free slot
+    };
+
+    std::size_t Home(QvLong id) const { return (static_cast<std::uint32_t>(id) * 2654435761U >> 8) & m_mask; }
+
+    Entry& Slot(QvLong id) {
+        if ((m_used + 1) * 2 > m_mask + 1) Grow();
+        std::size_t at = Home(id);
+        for (; m_entries[at].count >= 0; at = (at + 1) & m_mask) {
+            if (m_entries[at].id == id) return m_entries[at];
+        }
+        ++m_used;
+        m_entries[at] = Entry{id, 0};
+        return m_entries[at];
+    }
+
+    // The table doubles (256 slots at first); the old one is given back.
+    void Grow() {
+        const Entry* old = m_entries;
+        const std::size_t oldSize = old ? m_mask + 1 : 0;
+        m_mask = old ? oldSize * 2 - 1 : 255;
+        m_entries = new Entry[m_mask + 1];
+        for (std::size_t pos = 0; pos < oldSize; ++pos) {
+            if (old[pos].count < 0) continue;
+            std::size_t at = Home(old[pos].id);
+            while (m_entries[at].count >= 0) at = (at + 1) & m_mask;
+            m_entries[at] = old[pos];
+        }
+        delete[] old;
+    }
+
+    // Never freed: the table lives as long as the process, like the host state, so that objects destroyed at exit
+    // still find it.
+    Entry* m_entries = nullptr;
+    std::size_t m_mask = 0;
+    std::size_t m_used = 0;
+};
+
+constinit StringHolderCounts g_stringHolders;
+
+StringHolderCounts& StringHolders() { return g_stringHolders; }
+
+// The bits of the ids the object holds, made again after a string went.
+void RenewStringBits(CPO_QV_Data& d) {
+    std::uint64_t bits = 0;
+    for (const auto& entry : d.strings) bits |= IdBit(entry.first);
+    for (const auto& entry : d.stringsTemp) bits |= IdBit(entry.first);
+    d.stringBits = bits;
 }
 
 // Local read: the ordinary value, else the temporary one of the same type and id.
@@ -87,6 +163,8 @@ CPO_QV::~CPO_QV() {
     ForgetCycleState(this);
     ForgetKeys(this);
     ForgetGenlineOwner(this);
+    for (const auto& entry : m_pData->strings) StringHolders().Released(entry.first);
+    ClearTemporaryStrings(*m_pData);
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -216,23 +294,6 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 namespace {
 
-// String ids that objects have held, as one bit per id hash, never cleared: an inherited read of an id that no
-// object ever held ends at once instead of looking at every level up to the root (searching the scene for a string
-// few objects hold reads it of every object). A set bit only means "perhaps". Every string an object gets passes
-// through ChangeString, which sets the bits.
-class StringIdsHeld {
-public:
-    void Note(QvLong id) { m_bits[Slot(id) / 64] |= std::uint64_t{1} << (Slot(id) % 64); }
-    bool MayHold(QvLong id) const { return (m_bits[Slot(id) / 64] >> (Slot(id) % 64) & 1U) != 0; }
-
-private:
-    static constexpr unsigned kSlotBits = 12;
-    static unsigned Slot(QvLong id) { return static_cast<std::uint32_t>(id) * 2654435761U >> (32 - kSlotBits); }
-    std::array<std::uint64_t, (std::size_t{1} << kSlotBits) / 64> m_bits{};
-};
-
-StringIdsHeld g_stringIdsHeld;
-
 // Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
 // resolve the object again, and every object when it has children (they inherit the string).
 void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
@@ -248,16 +309,50 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
         }
     }
     if (!v) {
-        if (it != store.end()) store.erase(it);
+        if (it != store.end()) {
+            store.erase(it);
+            StringHolders().Released(id);
+            RenewStringBits(d);
+        }
     } else if (it != store.end()) {
         it->second = *v;
     } else {
-        g_stringIdsHeld.Note(id);
+        StringHolders().Held(id);
+        d.stringBits |= IdBit(id);
         store.insert(at, id, *v);
     }
 }
 
+// A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
+[[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
+
+// The inherited read when some object holds the id; kept out of the read that finds no holder, which stays short.
+// A level whose bits lack the id's bit holds no string of the id and is passed without a look-up.
+[[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
+    const std::uint64_t bit = IdBit(id);
+    for (const CPO_QV* o = obj; o; o = Data(o).parent) {
+        const CPO_QV_Data& d = Data(o);
+        if ((d.stringBits & bit) == 0) {
+            assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
+            continue;
+        }
+        if (const std::string* v = LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id)) return *v;
+    }
+    return def;
+}
+
 }  // namespace
+
+namespace atrivo::detail {
+
+void ClearTemporaryStrings(CPO_QV_Data& d) {
+    if (d.stringsTemp.empty()) return;
+    for (const auto& entry : d.stringsTemp) StringHolders().Released(entry.first);
+    d.stringsTemp.clear();
+    RenewStringBits(d);
+}
+
+}  // namespace atrivo::detail
 
 void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
     ChangeString(*m_pData, m_pData->strings, id, &v);
@@ -269,8 +364,12 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
-    if (!g_stringIdsHeld.MayHold(id)) return def;
-    return ValueOr(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
+    if (!StringHolders().AnyHolds(id)) {
+        assert(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
+        // Scene-wide scans read with an empty default: that answer needs no copy.
+        return def.empty() ? std::string() : CopyOf(def);
+    }
+    return InheritedStringOr(this, id, def);
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const {

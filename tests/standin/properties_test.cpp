@@ -68,6 +68,69 @@ TEST_F(PropertiesTest, InheritedStringReadFindsAnIdWrittenAfterReadsThatFoundNon
     EXPECT_EQ(child->GetStringGlobal(kOrdinary, "def"), "ordinary");
 }
 
+// An inherited read of an id no object holds ends without a walk; the count of holders behind it must follow every
+// way a string comes and goes, or a read misses a value that is there. Each step below would drop the count to none
+// while the keeper still holds its string if it let go of an entry that was not there or let go of one twice.
+TEST_F(PropertiesTest, InheritedStringReadFollowsItsHoldersThroughRemovalsCycleStartsAndDeletions) {
+    constexpr QvLong kId = 4711021;  // an id no other object of the process holds
+    CPO_QV* keeper = PlaceBox({});
+    CPO_QV* reader = PlaceBox({.parent = keeper});
+    CPO_QV* other = PlaceBox({});
+    CPO_QV* otherChild = PlaceBox({.parent = other});
+    keeper->AddString(kId, "kept");
+    keeper->AddStringTemp(kId, "temporary");
+    other->AddString(kId, "other");
+    other->AddString(kId, "other, written over");
+    other->AddStringTemp(kId, "other temporary");
+    otherChild->AddStringTemp(kId, "child temporary");
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "temporary") << "the temporary beside the ordinary one";
+
+    other->DelString(kId);
+    reader->DelString(kId);
+    reader->DelStringTemp(kId);
+    EXPECT_EQ(otherChild->GetStringGlobal(kId, "def"), "child temporary");
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "temporary") << "removing what an object does not hold";
+
+    Host().Recalculate();
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "kept") << "the cycle start takes the temporaries alone";
+    EXPECT_EQ(otherChild->GetStringGlobal(kId, "def"), "def");
+
+    Host().DeleteObject(other);
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "kept") << "a deleted object whose temporaries went before";
+
+    keeper->DelString(kId);
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "def");
+    reader->AddStringTemp(kId, "again");
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "again") << "a holder after none";
+}
+
+// Each level of an inherited read is passed by a bit per id hash before its strings are looked at. The two ids share
+// their bit: a level holding one of them must still be passed for the other, and the bit must stay while either is
+// held, through a removal and a cycle start.
+TEST_F(PropertiesTest, InheritedStringReadPassesLevelsHoldingAnotherIdOfTheSameBit) {
+    constexpr QvLong kFirst = 4711036;
+    constexpr QvLong kSecond = 4711070;
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* middle = PlaceBox({.parent = top});
+    CPO_QV* reader = PlaceBox({.parent = middle});
+    top->AddString(kFirst, "top");
+    middle->AddString(kSecond, "middle");
+    middle->AddStringTemp(kFirst, "middle temporary");
+    middle->DelStringTemp(kFirst);
+    EXPECT_EQ(reader->GetStringGlobal(kFirst, "def"), "top") << "passes a level holding the other id";
+    EXPECT_EQ(reader->GetStringGlobal(kSecond, "def"), "middle") << "the bit stays after the other id went";
+
+    middle->DelString(kSecond);
+    middle->AddStringTemp(kSecond, "middle temporary");
+    top->AddStringTemp(kSecond, "top temporary");
+    top->DelString(kFirst);
+    EXPECT_EQ(reader->GetStringGlobal(kSecond, "def"), "middle temporary");
+    Host().Recalculate();
+    EXPECT_EQ(reader->GetStringGlobal(kSecond, "def"), "def");
+    middle->AddString(kFirst, "middle again");
+    EXPECT_EQ(reader->GetStringGlobal(kFirst, "def"), "middle again") << "a bit set again after the cycle start";
+}
+
 TEST_F(PropertiesTest, InheritedReadSeesTemporariesOfParents) {
     CPO_QV* parent = PlaceBox({});
     CPO_QV* child = PlaceBox({.parent = parent});

@@ -216,6 +216,9 @@ TEST_F(TreeTest, SceneSearchesForACommonKeyFollowKeysInsertionsAndDeletionsInWal
 
     second->DelKey(556);
     EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, secondChild, third})) << "a key taken away";
+    list.SearchKeyRecursivDown(556, Scene());
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{first, child, grandchild, secondChild, third}))
+        << "no depth limit still leaves out an object without the key";
     second->AddKey(556);
     EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, child, grandchild, second, secondChild, third}));
     list.SearchKey(Scene(), 20100, 16);
@@ -223,6 +226,8 @@ TEST_F(TreeTest, SceneSearchesForACommonKeyFollowKeysInsertionsAndDeletionsInWal
         << "another common key";
     Host().DeleteObject(child);
     EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, second, secondChild, third})) << "a deleted subtree is gone";
+    list.SearchKeyRecursivDown(556, Scene());
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{first, second, secondChild, third})) << "gone without a depth limit";
     CPO_QV* late = PlaceBox({.parent = first});
     late->AddKey(556);
     EXPECT_EQ(scene(16), (std::vector<CPO_QV*>{first, late, second, secondChild, third})) << "a new leaf in its place";
