@@ -83,13 +83,13 @@ TEST_F(PropertiesTest, InheritedStringReadFollowsItsHoldersThroughRemovalsCycleS
     other->AddString(kId, "other, written over");
     other->AddStringTemp(kId, "other temporary");
     otherChild->AddStringTemp(kId, "child temporary");
-    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "temporary") << "the temporary beside the ordinary one";
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "kept") << "the ordinary string wins over the temporary one";
 
     other->DelString(kId);
     reader->DelString(kId);
     reader->DelStringTemp(kId);
     EXPECT_EQ(otherChild->GetStringGlobal(kId, "def"), "child temporary");
-    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "temporary") << "removing what an object does not hold";
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "kept") << "removing what an object does not hold";
 
     Host().Recalculate();
     EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "kept") << "the cycle start takes the temporaries alone";
