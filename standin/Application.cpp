@@ -286,6 +286,7 @@ void ResetRootState(CPO_QV* root) {
     CPO_QV_Data& d = Data(root);
     ForgetKeys(root);
     ForgetCycleState(root);  // the fresh state holds no temporary values
+    ForgetStrings(d);        // nor strings: their holders are counted
     CPO_QV_Data fresh(root);
     fresh.serial = d.serial;
     fresh.typeText = d.typeText;

@@ -163,8 +163,7 @@ CPO_QV::~CPO_QV() {
     ForgetCycleState(this);
     ForgetKeys(this);
     ForgetGenlineOwner(this);
-    for (const auto& entry : m_pData->strings) StringHolders().Released(entry.first);
-    ClearTemporaryStrings(*m_pData);
+    ForgetStrings(*m_pData);
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -350,6 +349,13 @@ void ClearTemporaryStrings(CPO_QV_Data& d) {
     for (const auto& entry : d.stringsTemp) StringHolders().Released(entry.first);
     d.stringsTemp.clear();
     RenewStringBits(d);
+}
+
+void ForgetStrings(CPO_QV_Data& d) {
+    for (const auto& entry : d.strings) StringHolders().Released(entry.first);
+    d.strings.clear();
+    ClearTemporaryStrings(d);
+    d.stringBits = 0;
 }
 
 }  // namespace atrivo::detail
