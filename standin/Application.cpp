@@ -26,6 +26,9 @@ constexpr QvLong kKindKeys[] = {kKindGeometryChild, kKindSurchargePosition, kKin
                                 kKindPlaceholder};
 constexpr QvLong kChildKinds[] = {kKindGeometryChild, kKindSurchargePosition, kKindHintMarker, kKindPlaceholder};
 
+// The room a child list takes at its first child.
+constexpr std::size_t kFirstChildRoom = 4;
+
 bool Contains(const QvLong* first, const QvLong* last, QvLong v) { return std::find(first, last, v) != last; }
 
 CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
@@ -40,28 +43,31 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
     return root;
 }
 
-// "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve, then "}".
-std::string GuidOfCounter(unsigned long long counter) {
+// Writes over guid "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve,
+// then "}". The text is built in place, so that the object's GUID takes one block of its own and no temporary.
+void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
+    static constexpr std::string_view kPrefix = "{00000000-0000-0000-0000-";
     char digits[16];
     int count = 0;
     do {
         digits[count++] = kDigits[counter & 0xFU];
         counter >>= 4;
     } while (counter != 0);
-    std::string guid = "{00000000-0000-0000-0000-";
-    guid.reserve(guid.size() + 17);
-    guid.append(static_cast<std::size_t>(std::max(0, 12 - count)), '0');
+    const std::size_t zeros = static_cast<std::size_t>(std::max(0, 12 - count));
+    guid.reserve(kPrefix.size() + zeros + static_cast<std::size_t>(count) + 1);
+    guid.assign(kPrefix);
+    guid.append(zeros, '0');
     while (count > 0) guid.push_back(digits[--count]);
     guid.push_back('}');
-    return guid;
 }
 
-std::string NextGuid(CQvMc_Data& app) {
+// The next GUID of the counter that no live object holds, written over guid.
+void NextGuid(CQvMc_Data& app, std::string& guid) {
     for (;;) {
         ++app.guidCounter;
-        std::string guid = GuidOfCounter(static_cast<unsigned long long>(app.guidCounter));
-        if (!app.index.Contains(guid)) return guid;
+        WriteGuidOfCounter(guid, static_cast<unsigned long long>(app.guidCounter));
+        if (!app.index.Contains(guid)) return;
     }
 }
 
@@ -78,6 +84,8 @@ void AddHostKeys(CPO_QV* obj) {
 
 void InsertChild(CPO_QV* parent, CPO_QV* child) {
     auto& children = Data(parent).children;
+    // A parent holds a few children as a rule: room for them at the first, rather than a new block at each doubling.
+    if (children.capacity() == 0) children.reserve(kFirstChildRoom);
     const CPO_QV* container = AppData().generatedParts;
     if (container && parent == AppData().scene && child != container) {
         // The container is the scene root's last child as a rule: looked for from the back.
@@ -129,7 +137,7 @@ CPO_QV* MakeHostObject(QvLong classId) {
 
 // An object under a new parent inherits its catalogue binding strings from there, and so do its descendants.
 void NewParentForBindings(CPO_QV_Data& d) {
-    d.catalogueBinding.epoch = 0;
+    if (d.catalogueBinding) d.catalogueBinding->epoch = 0;
     if (!d.children.empty()) CatalogueBindingsChanged();
 }
 
@@ -169,7 +177,11 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
     } else {
         SpatialTreeChanged();
     }
-    d.guid = guid.empty() ? NextGuid(app) : guid;
+    if (guid.empty()) {
+        NextGuid(app, d.guid);
+    } else {
+        d.guid = guid;
+    }
     d.linkedInTree = true;
     app.index.Insert(obj);
     app.bySerial.Insert(obj);
@@ -191,7 +203,7 @@ void Relink(CPO_QV* obj, CPO_QV* parent) {
         GeneratedPartsTreeChangedAt(d.parent, obj);
         CPO_QV_Data& old = Data(d.parent);
         old.children.erase(std::remove(old.children.begin(), old.children.end(), obj), old.children.end());
-        std::erase_if(old.slots, [obj](const auto& slot) { return slot.second == obj; });
+        old.slots.EraseIf([obj](const auto& slot) { return slot.second == obj; });
         ++old.childRemovals;
     }
     d.parent = parent;

@@ -71,8 +71,10 @@ const CatalogueBinding kNoBinding;
 // Nearly every look-up finds the binding of this epoch: that path stays a few instructions.
 const CatalogueBinding& BindingOf(const CPO_QV* obj) {
     if (!obj) return kNoBinding;
-    CatalogueBinding& binding = Data(obj).catalogueBinding;
-    return binding.epoch == BindingEpoch() ? binding : Rebind(obj, binding);
+    std::unique_ptr<CatalogueBinding>& binding = Data(obj).catalogueBinding;
+    if (binding && binding->epoch == BindingEpoch()) return *binding;
+    if (!binding) binding = std::make_unique<CatalogueBinding>();
+    return Rebind(obj, *binding);
 }
 
 bool RowHolds(const RangeRow& row, std::span<const double> values) {

@@ -82,7 +82,7 @@ namespace atrivo::detail {
 void AddErpText(CPO_QV* target, const std::string& text) {
     CPO_QV* author = CurrentAuthor();
     if (!author) author = target;
-    Data(target).erpTexts.push_back(ErpTextLine{text, Data(author).serial});
+    Data(target).Outputs().erpTexts.push_back(ErpTextLine{text, Data(author).serial});
     NoteAuthorship(author, target);
 }
 
@@ -219,7 +219,7 @@ namespace atrivo {
 
 std::vector<std::string> SceneDriver::ErpTexts(const CPO_QV* obj) const {
     std::vector<std::string> lines;
-    for (const detail::ErpTextLine& t : detail::Data(obj).erpTexts) lines.push_back(t.text);
+    for (const detail::ErpTextLine& t : detail::Data(obj).ReadOutputs().erpTexts) lines.push_back(t.text);
     return lines;
 }
 

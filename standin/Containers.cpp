@@ -200,6 +200,13 @@ bool CQvOsUtils::FileExists2(const std::string& path, bool) {
 
 // ---- table containers ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The room a container's hash list takes at its first table.
+constexpr std::size_t kFirstTableRoom = 4;
+
+}  // namespace
+
 CQxStringDataTable* CTableContainerString::Find(const std::string& name, std::uint32_t hash) const {
     for (const Named& named : m_byHash) {
         if (named.hash == hash && *named.name == name) return named.table;
@@ -211,6 +218,8 @@ CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& na
     const std::uint32_t hash = atrivo::detail::FeatureMap::Hash(name);
     if (CQxStringDataTable* table = Find(name, hash)) return table;
     const auto [it, added] = m_tables.try_emplace(name, std::make_unique<CQxStringDataTable>());
+    // An object that keeps tables keeps several (its neighbour tables on four sides): room for them at the first.
+    if (m_byHash.empty()) m_byHash.reserve(kFirstTableRoom);
     m_byHash.push_back(Named{hash, &it->first, it->second.get()});
     return it->second.get();
 }

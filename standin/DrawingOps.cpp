@@ -20,11 +20,13 @@ CGraphicObject* CPO_QV::GetGraphicObject() {
 }
 CPolyline& CPO_QV::GetPolyline() { return m_pData->outline; }
 
-void CGraphicObject::Reset() { Data(m_owner).drawnTexts.clear(); }
+void CGraphicObject::Reset() {
+    if (ObjectOutputs* outputs = Data(m_owner).outputs.get()) outputs->drawnTexts.clear();
+}
 
 void CGraphicObject::AddText(const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3, const std::string& text,
                              QvLong size, QvLong style) {
-    Data(m_owner).drawnTexts.push_back(DrawnText{text, p1, p2, p3, size, style});
+    Data(m_owner).Outputs().drawnTexts.push_back(DrawnText{text, p1, p2, p3, size, style});
 }
 
 namespace {
@@ -76,7 +78,7 @@ namespace atrivo {
 
 std::vector<std::string> SceneDriver::DrawnTexts(const CPO_QV* obj) const {
     std::vector<std::string> texts;
-    for (const DrawnText& drawn : Data(obj).drawnTexts) texts.push_back(drawn.text);
+    for (const DrawnText& drawn : Data(obj).ReadOutputs().drawnTexts) texts.push_back(drawn.text);
     return texts;
 }
 

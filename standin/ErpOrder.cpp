@@ -83,13 +83,13 @@ double LinePrice(CPO_QV* obj, const std::string& manufacturer, const std::string
                        ? obj->GetDoubleLocal(kIdPrice, 0.0)
                        : prices.Price(manufacturer, program, article, obj->GetLongGlobal(kIdPriceGroup, 1, 0));
     double percent = 0.0;
-    for (const PercentSurcharge& p : Data(obj).percentSurcharges) percent += p.percent;
+    for (const PercentSurcharge& p : Data(obj).ReadOutputs().percentSurcharges) percent += p.percent;
     return price * (1.0 + percent / 100.0);
 }
 
 std::string JoinedErpTexts(const CPO_QV* obj) {
     std::string joined;
-    for (const ErpTextLine& t : Data(obj).erpTexts) {
+    for (const ErpTextLine& t : Data(obj).ReadOutputs().erpTexts) {
         if (!joined.empty()) joined += "\n";
         joined += t.text;
     }

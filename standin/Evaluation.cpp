@@ -223,7 +223,7 @@ void Unlink(CPO_QV* obj) {
     ++pd.childRemovals;
     LeftTheTree(obj);
     LeftTheScene(obj);
-    std::erase_if(pd.slots, [obj](const auto& slot) { return slot.second == obj; });
+    pd.slots.EraseIf([obj](const auto& slot) { return slot.second == obj; });
 }
 
 // Destroys one object of a deletion. A destructor that raises (a re-evaluation it started failed) has still freed
@@ -391,7 +391,7 @@ CPO_QV* CurrentAuthor() {
 }
 
 void NoteAuthorship(CPO_QV* author, CPO_QV* target) {
-    auto& on = Data(author).authoredOn;
+    auto& on = Data(author).Outputs().authoredOn;
     const std::uint64_t serial = Data(target).serial;
     if (std::find(on.begin(), on.end(), serial) == on.end()) on.push_back(serial);
 }
@@ -399,7 +399,7 @@ void NoteAuthorship(CPO_QV* author, CPO_QV* target) {
 void AddHint(CPO_QV* target, const std::string& code) {
     CPO_QV* author = CurrentAuthor();
     if (!author) author = target;
-    Data(target).hints.push_back(HintEntry{code, Data(author).serial});
+    Data(target).Outputs().hints.push_back(HintEntry{code, Data(author).serial});
     NoteAuthorship(author, target);
 }
 
@@ -412,16 +412,17 @@ CPO_QV* LiveObjectBySerial(std::uint64_t serial) {
 
 void WithdrawAuthoredOutputs(CPO_QV* author) {
     CPO_QV_Data& a = Data(author);
+    if (!a.outputs) return;
     const auto& live = AppData().bySerial;
-    for (const std::uint64_t serial : a.authoredOn) {
+    for (const std::uint64_t serial : a.outputs->authoredOn) {
         CPO_QV* target = live.Find(serial);
-        if (target == nullptr) continue;
-        std::erase_if(Data(target).hints, [&](const HintEntry& h) { return h.author == a.serial; });
-        std::erase_if(Data(target).erpTexts, [&](const ErpTextLine& t) { return t.author == a.serial; });
-        std::erase_if(Data(target).percentSurcharges,
-                      [&](const PercentSurcharge& p) { return p.author == a.serial; });
+        ObjectOutputs* t = target == nullptr ? nullptr : Data(target).outputs.get();
+        if (t == nullptr) continue;
+        std::erase_if(t->hints, [&](const HintEntry& h) { return h.author == a.serial; });
+        std::erase_if(t->erpTexts, [&](const ErpTextLine& e) { return e.author == a.serial; });
+        std::erase_if(t->percentSurcharges, [&](const PercentSurcharge& p) { return p.author == a.serial; });
     }
-    a.authoredOn.clear();
+    a.outputs->authoredOn.clear();
 }
 
 void HostBaseEvaluation(const char* function, CPO_QV* obj) {

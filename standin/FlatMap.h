@@ -65,6 +65,11 @@ public:
         return 1;
     }
     void erase(iterator it) { m_items.erase(it); }
+    // Removes every value the predicate holds for (it is given the key and value pair); the rest keep their order.
+    template <class Pred>
+    std::size_t EraseIf(Pred pred) {
+        return std::erase_if(m_items, pred);
+    }
 
 private:
     static constexpr std::size_t kFirstRoom = 8;

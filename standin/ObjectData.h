@@ -110,6 +110,17 @@ struct SeldomObjectState {
     std::vector<QvLong> longReadsThrow;
 };
 
+// What the evaluation of objects leaves on an object beside its values: hint codes, ERP text lines and percentage
+// surcharges (each with its author), the texts of its drawing, and the serials of the objects holding outputs it
+// authored. Most objects carry none of it: made at the first output (CPO_QV_Data::Outputs).
+struct ObjectOutputs {
+    std::vector<HintEntry> hints;
+    std::vector<ErpTextLine> erpTexts;
+    std::vector<DrawnText> drawnTexts;  // in the order drawn
+    std::vector<PercentSurcharge> percentSurcharges;
+    std::vector<std::uint64_t> authoredOn;
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -218,24 +229,21 @@ struct CPO_QV_Data {
     atrivo::detail::FeatureMap features;  // in key order
     CQvFeatureManagement featureManager;
 
-    // The catalogue look-ups' resolution of the object's strings 10499 to 10501.
-    atrivo::detail::CatalogueBinding catalogueBinding;
+    // The catalogue look-ups' resolution of the object's strings 10499 to 10501: made at the first look-up (most
+    // objects never ask the catalogue), null before.
+    std::unique_ptr<atrivo::detail::CatalogueBinding> catalogueBinding;
 
-    // Tables.
+    // Tables by name, and by number: those only plans, the order and drivers write, made at the first request.
     CTableContainerString tables;
-    CTableContainer numberedTables;
+    std::unique_ptr<CTableContainer> numberedTables;
 
-    // Children by slot.
-    std::map<std::pair<QvLong, QvLong>, CPO_QV*> slots;
+    // Children by slot, in slot order.
+    atrivo::detail::FlatMap<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
     std::vector<atrivo::detail::ContactPoly> contactPolys;
 
-    // Outputs.
-    std::vector<atrivo::detail::HintEntry> hints;
-    std::vector<atrivo::detail::ErpTextLine> erpTexts;
-    std::vector<atrivo::detail::DrawnText> drawnTexts;  // the texts of the object's own drawing, in the order drawn
-    std::vector<atrivo::detail::PercentSurcharge> percentSurcharges;
-    std::vector<std::uint64_t> authoredOn;  // serials of the objects holding outputs this object authored
+    // Outputs: null while the object carries none (ReadOutputs gives an empty set then).
+    std::unique_ptr<atrivo::detail::ObjectOutputs> outputs;
 
     // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
     // the line's state (null on every other object: whether it is one tells a line).
@@ -252,6 +260,16 @@ struct CPO_QV_Data {
     atrivo::detail::SeldomObjectState& Seldom() {
         if (!seldom) seldom = std::make_unique<atrivo::detail::SeldomObjectState>();
         return *seldom;
+    }
+
+    // The outputs to write (made at the first one) and to read (an empty set when there are none).
+    atrivo::detail::ObjectOutputs& Outputs() {
+        if (!outputs) outputs = std::make_unique<atrivo::detail::ObjectOutputs>();
+        return *outputs;
+    }
+    const atrivo::detail::ObjectOutputs& ReadOutputs() const {
+        static const atrivo::detail::ObjectOutputs kNone;
+        return outputs ? *outputs : kNone;
     }
 };
 

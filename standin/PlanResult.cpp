@@ -289,9 +289,11 @@ void NamedTables(ResultWriter& w, CPO_QV* obj) {
 
 void NumberedTables(ResultWriter& w, CPO_QV* obj) {
     w.BeginObject();
-    for (const auto& [id, table] : obj->GetTableContainerNumbered()->Tables()) {
-        w.Key(static_cast<QvLong>(id));
-        Rows(w, *table);
+    if (const CTableContainer* tables = detail::Data(obj).numberedTables.get()) {
+        for (const auto& [id, table] : tables->Tables()) {
+            w.Key(static_cast<QvLong>(id));
+            Rows(w, *table);
+        }
     }
     w.EndObject();
 }
@@ -328,18 +330,19 @@ void WriteValues(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     NumberedTables(w, obj);
     // The outputs are read where the object keeps them (what Hints, ErpTexts and PercentSurcharges give), without
     // a copy per object.
+    const detail::ObjectOutputs& outputs = stored.ReadOutputs();
     w.Key("hints").BeginArray();
-    for (const detail::HintEntry& hint : stored.hints) {
+    for (const detail::HintEntry& hint : outputs.hints) {
         w.Value(hint.code);
         if (digest) ++digest->hintCodes[hint.code];
     }
     w.EndArray();
     w.Key("erpTexts").BeginArray();
-    for (const detail::ErpTextLine& line : stored.erpTexts) w.Value(line.text);
+    for (const detail::ErpTextLine& line : outputs.erpTexts) w.Value(line.text);
     w.EndArray();
-    if (!stored.percentSurcharges.empty()) {
+    if (!outputs.percentSurcharges.empty()) {
         w.Key("percentSurcharges").BeginArray();
-        for (const detail::PercentSurcharge& surcharge : stored.percentSurcharges) w.Value(surcharge.percent);
+        for (const detail::PercentSurcharge& surcharge : outputs.percentSurcharges) w.Value(surcharge.percent);
         w.EndArray();
     }
 }
@@ -469,7 +472,7 @@ void Drawing(ResultWriter& w, CPO_QV* obj) {
     for (QvLong i = 0; i < stored.outline.GetVertexCount(); ++i) w.Point(stored.outline.GetVertex(i));
     w.EndArray();
     w.Key("texts").BeginArray();
-    for (const detail::DrawnText& drawn : stored.drawnTexts) {
+    for (const detail::DrawnText& drawn : stored.ReadOutputs().drawnTexts) {
         w.BeginObject();
         w.Key("text").Value(drawn.text);
         w.Key("at").Point(drawn.p1);

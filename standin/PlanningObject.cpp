@@ -301,7 +301,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
     if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
         if (d.children.empty()) {
             // Only this object resolves again; the generated lines read its maker and program too.
-            d.catalogueBinding.epoch = 0;
+            if (d.catalogueBinding) d.catalogueBinding->epoch = 0;
             GenlineInputsChanged(d.self);
         } else {
             CatalogueBindingsChanged();
@@ -452,7 +452,10 @@ CPO_QV* CPO_QV::GetChild(QvLong i) const {
 
 bool CPO_QV::LinkedPO_IsThisPOLinked() const { return m_pData->linkedPO; }
 CTableContainerString* CPO_QV::GetTableContainer() { return &m_pData->tables; }
-CTableContainer* CPO_QV::GetTableContainerNumbered() { return &m_pData->numberedTables; }
+CTableContainer* CPO_QV::GetTableContainerNumbered() {
+    if (!m_pData->numberedTables) m_pData->numberedTables = std::make_unique<CTableContainer>();
+    return m_pData->numberedTables.get();
+}
 
 void CPO_QV::ChildRun(QvLong) {
     HostState& st = State();

@@ -20,7 +20,7 @@
 using namespace atrivo::detail;
 
 void ClTools::ErpPelmarProzentualerAufschlagReset(CPO_QV* obj) {
-    if (obj != nullptr) Data(obj).percentSurcharges.clear();
+    if (obj != nullptr && Data(obj).outputs) Data(obj).outputs->percentSurcharges.clear();
 }
 
 void ClTools::ErpPelmarProzentualerAufschlagSet(CPO_QV* obj, double percent, const std::string&,
@@ -28,7 +28,7 @@ void ClTools::ErpPelmarProzentualerAufschlagSet(CPO_QV* obj, double percent, con
     if (obj == nullptr) return;
     CPO_QV* author = CurrentAuthor();
     if (!author) author = obj;
-    Data(obj).percentSurcharges.push_back(PercentSurcharge{percent, Data(author).serial});
+    Data(obj).Outputs().percentSurcharges.push_back(PercentSurcharge{percent, Data(author).serial});
     NoteAuthorship(author, obj);
 }
 
@@ -90,7 +90,7 @@ namespace atrivo {
 
 std::vector<double> SceneDriver::PercentSurcharges(const CPO_QV* obj) const {
     std::vector<double> out;
-    for (const detail::PercentSurcharge& p : detail::Data(obj).percentSurcharges) out.push_back(p.percent);
+    for (const detail::PercentSurcharge& p : detail::Data(obj).ReadOutputs().percentSurcharges) out.push_back(p.percent);
     return out;
 }
 

@@ -323,7 +323,7 @@ void PlanDriver::SetAssemblyValue(CPO_QV* obj, const std::string& key, double va
 
 std::vector<std::string> SceneDriver::Hints(const CPO_QV* obj) const {
     std::vector<std::string> codes;
-    for (const HintEntry& h : Data(obj).hints) codes.push_back(h.code);
+    for (const HintEntry& h : Data(obj).ReadOutputs().hints) codes.push_back(h.code);
     return codes;
 }
 
