@@ -72,7 +72,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFirstRoom = 8;
+    // Most objects hold one or two values of a kind; a store of texts, whose values are large, takes less room first.
+    static constexpr std::size_t kFirstRoom = sizeof(value_type) <= 16 ? 8 : 4;
     std::vector<value_type> m_items;
 };
 

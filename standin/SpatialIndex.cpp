@@ -20,6 +20,8 @@ constexpr double kCell = 1024.0;
 // An object whose box spans more cells than this, or lies beyond the grid's range, is kept apart and tested by every
 // probe; a probe spanning more cells than this tests every object instead of visiting cells.
 constexpr double kMaxCells = 512.0;
+// The room a cell's list takes at its first object.
+constexpr std::size_t kFirstCellRoom = 4;
 // Cell indices are packed in 21 bits per axis.
 constexpr std::int64_t kCellRange = (std::int64_t{1} << 20) - 1;
 // The boxes are compared with this much slack, so that rounding in the probe's own geometry never loses a contact;
@@ -145,12 +147,16 @@ void Insert(Index& index, CPO_QV* obj, const QvPoint3& lo, const QvPoint3& hi) {
         entry->large = true;
         index.large.push_back(entry.get());
     } else {
+        entry->cells.reserve(static_cast<std::size_t>((to[0] - from[0] + 1) * (to[1] - from[1] + 1) * (to[2] - from[2] + 1)));
         for (std::int64_t x = from[0]; x <= to[0]; ++x) {
             for (std::int64_t y = from[1]; y <= to[1]; ++y) {
                 for (std::int64_t z = from[2]; z <= to[2]; ++z) {
                     const std::uint64_t key = PackCell(x, y, z);
                     entry->cells.push_back(key);
-                    index.cells[key].push_back(entry.get());
+                    std::vector<Entry*>& cell = index.cells[key];
+                    // A cell holds the few pieces of furniture standing in it: room for them at the first.
+                    if (cell.capacity() == 0) cell.reserve(kFirstCellRoom);
+                    cell.push_back(entry.get());
                 }
             }
         }
