@@ -18,8 +18,8 @@ namespace {
 // The index answers while fewer than one object in this many holds the key.
 constexpr std::size_t kHoldersPerWalk = 8;
 
-// The holders of a key in no order. Every holder knows its place in the list (keyHolderSlots), so that a key is
-// added or removed without a search and without a block per holder.
+// The holders of a key in no order. Every holder knows its place in the list (HeldKey), so that a key is added or
+// removed without a search and without a block per holder.
 using Holders = std::vector<CPO_QV*>;
 using KeyIndexMap = std::unordered_map<QvLong, Holders>;
 
@@ -28,21 +28,24 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
+// An object's keys take room for this many at the first (objects carry a handful).
+constexpr std::size_t kFirstKeyRoom = 8;
+
+// The object's entry of the key, or its keys' end.
+std::vector<HeldKey>::const_iterator FindHeld(const CPO_QV_Data& d, QvLong key) {
+    return std::find_if(d.keys.begin(), d.keys.end(), [key](const HeldKey& held) { return held.key == key; });
+}
+std::vector<HeldKey>::iterator FindHeld(CPO_QV_Data& d, QvLong key) {
+    return std::find_if(d.keys.begin(), d.keys.end(), [key](const HeldKey& held) { return held.key == key; });
+}
+
 // Whether the object holds the key: the bit rules out most objects, the list decides.
 bool HoldsKey(const CPO_QV_Data& d, QvLong key) {
     if ((d.keyBits & IdBit(key)) == 0) {
-        assert(std::find(d.keys.begin(), d.keys.end(), key) == d.keys.end());
+        assert(FindHeld(d, key) == d.keys.end());
         return false;
     }
-    return std::find(d.keys.begin(), d.keys.end(), key) != d.keys.end();
-}
-
-// The object's slot entry for key, or null.
-std::pair<QvLong, std::size_t>* SlotOf(CPO_QV_Data& d, QvLong key) {
-    for (auto& slot : d.keyHolderSlots) {
-        if (slot.first == key) return &slot;
-    }
-    return nullptr;
+    return FindHeld(d, key) != d.keys.end();
 }
 
 // The scene tree in walk order for searches by a key most objects hold: entry i is the object of the i-th step of
@@ -233,13 +236,14 @@ void CheckAgainstWalk(const WalkList& list, QvLong key, QvLong depth, const std:
 
 }  // namespace
 
+bool HoldsKey(const CPO_QV* obj, QvLong key) { return HoldsKey(Data(obj), key); }
+
 void KeyAdded(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
-    if (SlotOf(d, key) == nullptr) {
+    if (FindHeld(d, key) == d.keys.end()) {
         Holders& holders = TheIndex()[key];
-        // Objects carry a handful of keys: room for them at the first one.
-        if (d.keyHolderSlots.empty()) d.keyHolderSlots.reserve(4);
-        d.keyHolderSlots.emplace_back(key, holders.size());
+        if (d.keys.capacity() == 0) d.keys.reserve(kFirstKeyRoom);
+        d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
         d.keyBits |= IdBit(key);
         holders.push_back(obj);
     }
@@ -249,26 +253,27 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
 void KeyRemoved(CPO_QV* obj, QvLong key) {
     if (ListEntry(obj) != nullptr) NoteListedKey(obj, key, false);
     CPO_QV_Data& d = Data(obj);
-    std::pair<QvLong, std::size_t>* slot = SlotOf(d, key);
-    if (slot == nullptr) return;
+    const auto held = FindHeld(d, key);
+    if (held == d.keys.end()) return;
     KeyIndexMap& index = TheIndex();
     const auto it = index.find(key);
     Holders& holders = it->second;
-    assert(slot->second < holders.size() && holders[slot->second] == obj);
+    const std::uint32_t place = held->holderPlace;
+    assert(place < holders.size() && holders[place] == obj);
     // The last holder takes the place that falls free.
     CPO_QV* last = holders.back();
-    holders[slot->second] = last;
-    if (last != obj) SlotOf(Data(last), key)->second = slot->second;
+    holders[place] = last;
+    if (last != obj) FindHeld(Data(last), key)->holderPlace = place;
     holders.pop_back();
-    *slot = d.keyHolderSlots.back();
-    d.keyHolderSlots.pop_back();
+    d.keys.erase(held);  // the others keep their order
     d.keyBits = 0;
-    for (const auto& [held, place] : d.keyHolderSlots) d.keyBits |= IdBit(held);
+    for (const HeldKey& other : d.keys) d.keyBits |= IdBit(other.key);
     if (holders.empty()) index.erase(it);
 }
 
 void ForgetKeys(const CPO_QV* obj) {
-    for (const QvLong key : Data(obj).keys) KeyRemoved(const_cast<CPO_QV*>(obj), key);
+    CPO_QV_Data& d = Data(obj);
+    while (!d.keys.empty()) KeyRemoved(const_cast<CPO_QV*>(obj), d.keys.back().key);
     LeftTheScene(obj);
 }
 

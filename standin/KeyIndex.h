@@ -9,6 +9,8 @@
 
 namespace atrivo::detail {
 
+// Whether the object holds the key.
+bool HoldsKey(const CPO_QV* obj, QvLong key);
 void KeyAdded(CPO_QV* obj, QvLong key);
 void KeyRemoved(CPO_QV* obj, QvLong key);
 // The object is destroyed or its keys are reset.

@@ -121,6 +121,13 @@ struct ObjectOutputs {
     std::vector<std::uint64_t> authoredOn;
 };
 
+// A key an object holds, with the object's place in the key index's list of the key's holders (KeyIndex.cpp), so
+// that giving the key up searches no list.
+struct HeldKey {
+    QvLong key = 0;
+    std::uint32_t holderPlace = 0;
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -203,10 +210,8 @@ struct CPO_QV_Data {
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
     atrivo::detail::PluginDeleter deleter = nullptr;
 
-    // Identity.
-    std::vector<QvLong> keys;  // insertion order, each once
-    // The object's place in the key index's list of holders of each of its keys (KeyIndex.cpp), in no order.
-    std::vector<std::pair<QvLong, std::size_t>> keyHolderSlots;
+    // Identity. The keys in the order given, each once, with the object's place among each key's holders.
+    std::vector<atrivo::detail::HeldKey> keys;
     std::string typeText;
     std::string guid;
     std::string manufacturer;
@@ -256,6 +261,14 @@ struct CPO_QV_Data {
 
     // Made at first use (Seldom()); null while the object carries none of it.
     std::unique_ptr<atrivo::detail::SeldomObjectState> seldom;
+
+    // The keys held, in the order given.
+    std::vector<QvLong> KeyList() const {
+        std::vector<QvLong> list;
+        list.reserve(keys.size());
+        for (const atrivo::detail::HeldKey& held : keys) list.push_back(held.key);
+        return list;
+    }
 
     atrivo::detail::SeldomObjectState& Seldom() {
         if (!seldom) seldom = std::make_unique<atrivo::detail::SeldomObjectState>();

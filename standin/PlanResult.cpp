@@ -323,7 +323,9 @@ void WriteValues(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
         TypedValue(w, value);
     }
     w.EndObject();
-    w.Key("keys").Array(stored.keys);
+    w.Key("keys").BeginArray();
+    for (const detail::HeldKey& held : stored.keys) w.Value(held.key);
+    w.EndArray();
     w.Key("tables");
     NamedTables(w, obj);
     w.Key("numberedTables");

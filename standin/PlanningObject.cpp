@@ -195,24 +195,15 @@ std::string CPO_QV::GetLOName() const { return m_pData->loName; }
 
 void CPO_QV::AddKey(QvLong key) {
     if (IfIsKey(key)) return;
-    // Objects carry a handful of keys: room for them at the first one, rather than a new block at each doubling.
-    if (m_pData->keys.empty()) m_pData->keys.reserve(8);
-    m_pData->keys.push_back(key);
     KeyAdded(this, key);
 }
 
 void CPO_QV::DelKey(QvLong key) {
-    auto& keys = m_pData->keys;
-    const auto kept = std::remove(keys.begin(), keys.end(), key);
-    if (kept == keys.end()) return;
-    keys.erase(kept, keys.end());
+    if (!IfIsKey(key)) return;
     KeyRemoved(this, key);
 }
 
-bool CPO_QV::IfIsKey(QvLong key) const {
-    const auto& keys = m_pData->keys;
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+bool CPO_QV::IfIsKey(QvLong key) const { return HoldsKey(this, key); }
 
 // ---- long properties -------------------------------------------------------------------------------------------
 

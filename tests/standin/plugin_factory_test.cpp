@@ -22,7 +22,7 @@ protected:
 };
 
 std::vector<QvLong> LastKeys(const CPO_QV* obj, std::size_t n) {
-    const auto& keys = obj->StandInData()->keys;
+    const std::vector<QvLong> keys = obj->StandInData()->KeyList();
     return {keys.end() - static_cast<std::ptrdiff_t>(std::min(n, keys.size())), keys.end()};
 }
 

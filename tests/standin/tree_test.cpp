@@ -17,7 +17,7 @@ namespace {
 
 using TreeTest = StandInTest;
 
-std::vector<QvLong> KeysOf(const CPO_QV* obj) { return obj->StandInData()->keys; }
+std::vector<QvLong> KeysOf(const CPO_QV* obj) { return obj->StandInData()->KeyList(); }
 
 std::vector<CPO_QV*> Found(const CSearchLOList& list) {
     std::vector<CPO_QV*> out;
