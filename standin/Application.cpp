@@ -434,7 +434,7 @@ void CSearchLOList::SearchKeyRecursivDown(QvLong key, CPO_QV* root, bool, bool) 
 }
 
 bool CSearchLOList::IsLoInListByGuid(const std::string& guid) const {
-    return std::any_of(m_items.begin(), m_items.end(), [&](const CPO_QV* o) { return o->GetGUID() == guid; });
+    return std::any_of(m_items.begin(), m_items.end(), [&](const CPO_QV* o) { return Data(o).guid == guid; });
 }
 
 void CSearchLOList::Remove(CPO_QV* o) { m_items.erase(std::remove(m_items.begin(), m_items.end(), o), m_items.end()); }

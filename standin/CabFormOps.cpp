@@ -43,7 +43,7 @@ CPO_QV* CQVBasicTools::ErzeugeAufpreis(CPO_QV* obj, const std::string& article, 
     position->AddStringTemp(kIdArticle, article);
     position->AddLongTemp(kIdQuantity, quantity);
     position->AddLongTemp(kIdFlag, 0);
-    position->AddString(kIdOwnerGuid, obj->GetGUID(), true);
+    position->AddString(kIdOwnerGuid, Data(obj).guid, true);
     return position;
 }
 

@@ -242,7 +242,7 @@ void MarkForDrag(CPO_QV* obj, const std::vector<CPO_QV*>& others) {
     marked.Clear();
     marked.Append(obj);
     for (CPO_QV* o : others) {
-        if (o && o != obj && !marked.IsLoInListByGuid(o->GetGUID())) marked.Append(o);
+        if (o && o != obj && !marked.IsLoInListByGuid(Data(o).guid)) marked.Append(o);
     }
 }
 

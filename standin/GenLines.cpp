@@ -361,7 +361,7 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
         w.firstOwner = first.owner;
         w.maxLength = first.maxLength;
         w.start = first.start;
-        const std::string base = "K|" + first.key + "|" + first.value + "|" + first.owner->GetGUID();
+        const std::string base = "K|" + first.key + "|" + first.value + "|" + Data(first.owner).guid;
         w.identity = base + "|" + std::to_string(startedOn[base]++);
         int guard = 0;
         for (const Stretch* s = &first; s && guard <= static_cast<int>(stretches.size()); ++guard) {
@@ -389,7 +389,7 @@ void WantRecordLines(const std::vector<CPO_QV*>& owners, std::vector<WantedLine>
             w.end = ToWorld(owner, record.m_P[1]);
             w.depth = record.m_dDepth;
             w.height = record.m_dHeight;
-            const std::string base = "R|" + w.key + "|" + std::to_string(w.lineClass) + "|" + owner->GetGUID();
+            const std::string base = "R|" + w.key + "|" + std::to_string(w.lineClass) + "|" + Data(owner).guid;
             w.identity = base + "|" + std::to_string(ordinal[base]++);
             w.owners.push_back(GenlineOwnerStretch{owner->GetGUID(), 0.0, LineLength(w)});
             w.ownerObjects.push_back(owner);
@@ -593,7 +593,7 @@ void WriteLine(CPO_QV* line, const WantedLine& w) {
         w.manufacturer.empty() ? owner->GetStringGlobal(kIdManufacturer, "") : w.manufacturer;
     line->AddString(kIdManufacturer, manufacturer);
     line->AddString(kIdProgram, owner->GetStringGlobal(kIdProgram, ""));
-    line->AddString(kIdFirstOwner, owner->GetGUID());
+    line->AddString(kIdFirstOwner, Data(owner).guid);
     line->AddString(kIdLineKey, w.key);
     for (int i = 0; i < 3; ++i) {
         line->AddDouble(kIdWorldStart - i, w.start[i]);
@@ -1667,7 +1667,7 @@ void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLo
                   [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
     }
 #ifndef NDEBUG
-    CheckPieceOwners(owner->GetGUID(), classId, pieces, container);
+    CheckPieceOwners(Data(owner).guid, classId, pieces, container);
 #endif
     for (const CPO_QV* obj : pieces) out.Add(Data(obj).guid);
 }

@@ -627,7 +627,7 @@ void GuidColumn(ResultWriter& w, CPO_QV* obj, const char* table) {
 void GenlineChildJson(ResultWriter& w, CPO_QV* child) {
     const double start = child->GetPosX();
     w.BeginObject();
-    w.Key("guid").Value(child->GetGUID());
+    w.Key("guid").Value(detail::Data(child).guid);
     w.Key("class").Value(child->GetClassID());
     w.Key("stretch").BeginArray();
     w.Value(start);
@@ -648,7 +648,7 @@ void Genlines(ResultWriter& w, CPO_QV* container) {
         if (!detail::Data(line).genline) continue;
         const detail::GenlineState& g = *detail::Data(line).genline;
         w.BeginObject();
-        w.Key("guid").Value(line->GetGUID());
+        w.Key("guid").Value(detail::Data(line).guid);
         w.Key("class").Value(line->GetClassID());
         w.Key("key").Value(g.key);
         w.Key("value").Value(g.value);
