@@ -18,7 +18,10 @@ CGraphicObject* CPO_QV::GetGraphicObject() {
     if (!m_pData->drawing) m_pData->drawing = std::make_unique<CGraphicObject>(this);
     return m_pData->drawing.get();
 }
-CPolyline& CPO_QV::GetPolyline() { return m_pData->outline; }
+CPolyline& CPO_QV::GetPolyline() {
+    if (!m_pData->outline) m_pData->outline = std::make_unique<CPolyline>();
+    return *m_pData->outline;
+}
 
 void CGraphicObject::Reset() {
     if (ObjectOutputs* outputs = Data(m_owner).outputs.get()) outputs->drawnTexts.clear();

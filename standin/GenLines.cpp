@@ -196,7 +196,7 @@ bool TakesPartInExpansion(const CPO_QV* obj, const CPO_QV* scene, const CPO_QV* 
 // Owners whose requests were all reset leave the set.
 std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container) {
     std::unordered_set<CPO_QV*>& requesting = RequestingOwners();
-    std::erase_if(requesting, [](const CPO_QV* obj) { return Data(obj).genLines.Empty(); });
+    std::erase_if(requesting, [](const CPO_QV* obj) { return !Data(obj).AsksForLines(); });
     const std::uint64_t numbering = SceneWalkNumbering();
     std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
     for (CPO_QV* obj : requesting) {
@@ -214,7 +214,7 @@ std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container)
 std::vector<Stretch> KeyStretches(const std::vector<CPO_QV*>& owners, bool report = true) {
     std::vector<Stretch> out;
     for (CPO_QV* owner : owners) {
-        for (const CGenLines::KeyRequest& r : Data(owner).genLines.KeyRequests()) {
+        for (const CGenLines::KeyRequest& r : Data(owner).ReadGenLines().KeyRequests()) {
             if (r.stretchEnd - r.stretchStart < kShortestStretch) {
                 if (!report) continue;
                 g_reported = true;
@@ -379,7 +379,7 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
 void WantRecordLines(const std::vector<CPO_QV*>& owners, std::vector<WantedLine>& out) {
     for (CPO_QV* owner : owners) {
         std::map<std::string, int> ordinal;
-        for (const CGenLine& record : Data(owner).genLines.Records()) {
+        for (const CGenLine& record : Data(owner).ReadGenLines().Records()) {
             WantedLine w;
             w.key = record.GetPolyIdGuid();
             w.firstOwner = owner;
@@ -933,7 +933,7 @@ bool InsideGeneratedParts(const CPO_QV* obj) {
 }
 
 void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
-    const CGenLines& lines = Data(owner).genLines;
+    const CGenLines& lines = Data(owner).ReadGenLines();
     in.numbers.reserve(20 + 6 * lines.KeyRequests().size() + 13 * lines.Records().size());
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 4; ++c) in.numbers.push_back(Bits(owner->m_Matrix[r][c]));
@@ -1139,7 +1139,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             continue;
         }
         auto* owner = const_cast<CPO_QV*>(obj);
-        const bool requesting = !Data(owner).genLines.Empty() && TakesPartInExpansion(owner, scene, container);
+        const bool requesting = Data(owner).AsksForLines() && TakesPartInExpansion(owner, scene, container);
         const auto found = watch.inputs.find(obj);
         if (found == watch.inputs.end()) {
             if (requesting) seeds.push_back(obj);
@@ -1213,7 +1213,7 @@ void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
             return;
         }
         const CPO_QV_Data& d = Data(o);
-        if (o == obj || known || !d.genLines.Empty()) Touch(watch, o);
+        if (o == obj || known || d.AsksForLines()) Touch(watch, o);
         pending.insert(pending.end(), d.children.begin(), d.children.end());
     }
 }
@@ -1414,7 +1414,7 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
             for (const QvPoint3& p : known->second.points) watch.near.Near(p, visit);
         }
         auto* owner = const_cast<CPO_QV*>(o);
-        if (!Data(owner).genLines.Empty() && TakesPartInExpansion(owner, scene, container)) {
+        if (Data(owner).AsksForLines() && TakesPartInExpansion(owner, scene, container)) {
             for (const Stretch& st : KeyStretches({owner}, false)) {
                 watch.near.Near(st.start, visit);
                 watch.near.Near(st.end, visit);
@@ -1427,7 +1427,7 @@ bool ExpandSome(const std::vector<const CPO_QV*>& seeds, std::vector<CPO_QV*>& t
     for (const CPO_QV* o : reached) {
         auto* owner = const_cast<CPO_QV*>(o);
         const CPO_QV_Data& d = Data(owner);
-        if (!d.genLines.Empty() && d.walkStamp == numbering && TakesPartInExpansion(owner, scene, container)) {
+        if (d.AsksForLines() && d.walkStamp == numbering && TakesPartInExpansion(owner, scene, container)) {
             ordered.emplace_back(d.walkPos, owner);
         } else {
             gone.push_back(owner);
@@ -1643,7 +1643,10 @@ void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const st
     owner->GetGenLines()->AddKeyRequest(request);
 }
 
-CGenLines* CPO_QV::GetGenLines() { return &m_pData->genLines; }
+CGenLines* CPO_QV::GetGenLines() {
+    if (!m_pData->genLines) m_pData->genLines = std::make_unique<CGenLines>(this);
+    return m_pData->genLines.get();
+}
 
 void ClTools::SearchIfIsGenlineOwnerQW(CPO_QV* owner, CQvVectorString& out, QvLong classId) {
     out.clear();

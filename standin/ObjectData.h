@@ -250,17 +250,25 @@ struct CPO_QV_Data {
     // Outputs: null while the object carries none (ReadOutputs gives an empty set then).
     std::unique_ptr<atrivo::detail::ObjectOutputs> outputs;
 
-    // Generated lines: the object's requests, its collision information and, on a line object the expansion made,
-    // the line's state (null on every other object: whether it is one tells a line).
-    // Made at the first request: an empty drawing already holds a block for its texts, and most objects never draw.
+    // The drawing, the outline and the generated-line requests are made at the first request: most objects draw
+    // nothing and ask for no line (and an empty drawing already holds a block for its texts). Then the collision
+    // information and, on a line object the expansion made, the line's state (null on every other object: whether
+    // it is one tells a line).
     std::unique_ptr<CGraphicObject> drawing;
-    CPolyline outline;
-    CGenLines genLines{self};
+    std::unique_ptr<CPolyline> outline;
+    std::unique_ptr<CGenLines> genLines;
     CQvCollisionInfo collision{self};
     std::unique_ptr<atrivo::detail::GenlineState> genline;
 
     // Made at first use (Seldom()); null while the object carries none of it.
     std::unique_ptr<atrivo::detail::SeldomObjectState> seldom;
+
+    // The object's generated-line requests (an empty set when it never asked), and whether it asks for any.
+    const CGenLines& ReadGenLines() const {
+        static const CGenLines kNone;
+        return genLines ? *genLines : kNone;
+    }
+    bool AsksForLines() const { return genLines && !genLines->Empty(); }
 
     // The keys held, in the order given.
     std::vector<QvLong> KeyList() const {

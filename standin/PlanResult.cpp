@@ -471,7 +471,9 @@ void Drawing(ResultWriter& w, CPO_QV* obj) {
     for (const detail::ContactPoly& poly : stored.contactPolys) ContactPolygon(w, obj, poly);
     w.EndArray();
     w.Key("outline").BeginArray();
-    for (QvLong i = 0; i < stored.outline.GetVertexCount(); ++i) w.Point(stored.outline.GetVertex(i));
+    if (const CPolyline* outline = stored.outline.get()) {
+        for (QvLong i = 0; i < outline->GetVertexCount(); ++i) w.Point(outline->GetVertex(i));
+    }
     w.EndArray();
     w.Key("texts").BeginArray();
     for (const detail::DrawnText& drawn : stored.ReadOutputs().drawnTexts) {
