@@ -149,7 +149,8 @@ TEST_F(TreeTest, SubtreeKeySearchesFollowTheHoldersOfTheKey) {
 }
 
 // An object holding many keys, some given up again: a search below its parent finds it for every key it still holds
-// and for none it gave up, however the keys share the object's quick test.
+// and for none it gave up, however the keys share the object's quick test; the keys it still holds keep the order
+// given, and a holder that took the place of one that gave a key up gives it up in its turn.
 TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
     CPO_QV* top = PlaceBox({});
     CPO_QV* holder = PlaceBox({.parent = top});
@@ -157,6 +158,9 @@ TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
     for (QvLong key = 1000; key < 1200; ++key) holder->AddKey(key);
     other->AddKey(1000);
     for (QvLong key = 1000; key < 1200; key += 2) holder->DelKey(key);
+    std::vector<QvLong> kept;
+    for (QvLong key = 1001; key < 1200; key += 2) kept.push_back(key);
+    EXPECT_EQ(KeysOf(holder), kept);
     CSearchLOList list;
     for (QvLong key = 999; key <= 1200; ++key) {
         list.SearchKey(top, key, 16);
@@ -165,6 +169,10 @@ TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
         if (key == 1000) expected.push_back(other);
         EXPECT_EQ(Found(list), expected) << "key " << key;
     }
+    other->DelKey(1000);
+    EXPECT_FALSE(other->IfIsKey(1000));
+    list.SearchKey(top, 1000, 16);
+    EXPECT_TRUE(Found(list).empty());
 }
 
 // Searches from the scene root are answered from the key index; they must give what the walk gives.
