@@ -155,10 +155,10 @@ TEST_F(TreeTest, SubtreeKeySearchesTellEachOfManyKeysAnObjectHolds) {
     CPO_QV* top = PlaceBox({});
     CPO_QV* holder = PlaceBox({.parent = top});
     CPO_QV* other = PlaceBox({.parent = top});
+    std::vector<QvLong> kept = KeysOf(holder);  // the host's keys, given when it joined the scene
     for (QvLong key = 1000; key < 1200; ++key) holder->AddKey(key);
     other->AddKey(1000);
     for (QvLong key = 1000; key < 1200; key += 2) holder->DelKey(key);
-    std::vector<QvLong> kept;
     for (QvLong key = 1001; key < 1200; key += 2) kept.push_back(key);
     EXPECT_EQ(KeysOf(holder), kept);
     CSearchLOList list;
