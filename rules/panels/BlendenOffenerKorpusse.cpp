@@ -5,6 +5,8 @@
 // helper carrying its cover board), and each one of the bottom of a carcass hanging with under-glazing a 6 mm
 // under-glazing plate. Children are found again by their slots, so a rerun updates them; none is deleted. Not
 // traced.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,19 +90,22 @@ CPO_QV* Familienmitglied(const CQxStringDataTable* table, QvLong row) {
     return nachbar != nullptr && IstBlendenfamilie(nachbar) ? nachbar : nullptr;
 }
 
-// The break points of one face, kept as the one-column table of the host.
+// The break points of one face, in the order they were opened. A point holds its value as a one-column text
+// table of the host would give it back (written as its shortest decimal text and read again): every finite value
+// as it is, a negative zero as zero, and what is no finite number as zero.
 class Bruchliste {
 public:
     Bruchliste(double von, double bis) {
+        m_punkte.reserve(kPlatzFuerPunkte);
         Anhaengen(von);
         Anhaengen(bis);
     }
 
     // A stretch edge at v: an existing break point there closes up with it, otherwise the point a opens.
     void Umschalten(double v, double a) {
-        const QvLong row = m_table.FindRow(0, v, kBruchToleranz);
-        if (row >= 0) {
-            m_table.DelRow(row);
+        const auto punkt = Punkt(v);
+        if (punkt != m_punkte.end()) {
+            m_punkte.erase(punkt);
         } else {
             Anhaengen(a);
         }
@@ -108,28 +113,35 @@ public:
 
     // A contact reaching the face's end takes that end's break point away.
     void Entfernen(double v) {
-        const QvLong row = m_table.FindRow(0, v, kBruchToleranz);
-        if (row >= 0) m_table.DelRow(row);
+        const auto punkt = Punkt(v);
+        if (punkt != m_punkte.end()) m_punkte.erase(punkt);
     }
 
-    QvLong Anzahl() const { return m_table.GetRowCount(); }
+    QvLong Anzahl() const { return static_cast<QvLong>(m_punkte.size()); }
 
     // The open stretches: the ascending break points read in pairs; a last unpaired point opens nothing.
-    std::vector<std::pair<double, double>> Strecken() {
-        CQvVectorLong ordnung;
-        SortStringDataTable(&m_table, ordnung, 0, 2);
+    std::vector<std::pair<double, double>> Strecken() const {
+        std::vector<double> aufsteigend = m_punkte;
+        std::sort(aufsteigend.begin(), aufsteigend.end());
         std::vector<std::pair<double, double>> strecken;
-        for (QvLong i = 0; i + 1 < ordnung.size(); i += 2) {
-            strecken.emplace_back(m_table.GetDouble(0, ordnung[i], 0.0, -1, 0),
-                                  m_table.GetDouble(0, ordnung[i + 1], 0.0, -1, 0));
+        for (std::size_t i = 0; i + 1 < aufsteigend.size(); i += 2) {
+            strecken.emplace_back(aufsteigend[i], aufsteigend[i + 1]);
         }
         return strecken;
     }
 
 private:
-    void Anhaengen(double v) { m_table.Set(0, m_table.GetRowCount(), v); }
+    // The first break point within the tolerance of v.
+    std::vector<double>::iterator Punkt(double v) {
+        return std::find_if(m_punkte.begin(), m_punkte.end(),
+                            [v](double p) { return std::fabs(p - v) <= kBruchToleranz; });
+    }
 
-    CQxStringDataTable m_table;
+    void Anhaengen(double v) { m_punkte.push_back(std::isfinite(v) && v != 0.0 ? v : 0.0); }
+
+    // Room for the two ends and a few contacts at once.
+    static constexpr std::size_t kPlatzFuerPunkte = 8;
+    std::vector<double> m_punkte;
 };
 
 // Which end of the face a contact end is measured against: its start (0) or its end (width or height).
