@@ -74,7 +74,7 @@ CQvLineTracer _QVLineTracer;
 
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
     const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
-    if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(text);
+    if (name != nullptr && atrivo::detail::traceLineSwitchUsed) atrivo::detail::ThrowIfTraceLineFails(text);
     Slot& slot = m_slots[m_next];
     slot.line = line;
     slot.level = level;
@@ -87,7 +87,7 @@ void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
     }
     m_next = (m_next + 1) % kCapacity;
     if (m_count < kCapacity) ++m_count;
-    RecordTraceLine(line, text, level);
+    if (atrivo::detail::traceRecording) RecordTraceLine(line, text, level);
 }
 
 std::string_view CQvLineTracer::NameOf(const Slot& slot) {
