@@ -146,6 +146,8 @@ void ResetRootState(CPO_QV* root);
 
 // Removes the object's temporary strings (the cycle start), keeping the count of their holders right.
 void ClearTemporaryStrings(CPO_QV_Data& d);
+// Empties the object's temporary longs.
+void ClearTemporaryLongs(CPO_QV_Data& d);
 // Removes all of the object's strings (an object destroyed, a root reset), keeping the count of their holders right.
 void ForgetStrings(CPO_QV_Data& d);
 
