@@ -119,16 +119,11 @@ public:
 
     QvLong Anzahl() const { return static_cast<QvLong>(m_punkte.size()); }
 
-    // The open stretches: the ascending break points read in pairs; a last unpaired point opens nothing.
-    std::vector<std::pair<double, double>> Strecken() const {
-        std::vector<double> aufsteigend = m_punkte;
-        std::sort(aufsteigend.begin(), aufsteigend.end());
-        std::vector<std::pair<double, double>> strecken;
-        for (std::size_t i = 0; i + 1 < aufsteigend.size(); i += 2) {
-            strecken.emplace_back(aufsteigend[i], aufsteigend[i + 1]);
-        }
-        return strecken;
-    }
+    // The open stretches are the ascending break points read in pairs (a last unpaired point opens nothing): the
+    // face's points are put in ascending order once its contacts are all in, and its stretches read after that.
+    void Aufsteigend() { std::sort(m_punkte.begin(), m_punkte.end()); }
+    std::size_t Strecken() const { return m_punkte.size() / 2; }
+    std::pair<double, double> Strecke(std::size_t n) const { return {m_punkte[2 * n], m_punkte[2 * n + 1]}; }
 
 private:
     // The first break point within the tolerance of v.
@@ -364,9 +359,9 @@ void Seitenblenden(const Korpus& k, const Tabellen& t, const Seite& seite, Bruch
     if (liste.Anzahl() < 2) return;
     // In its first runs an open carcass gets its panels whatever its neighbours say.
     const bool frueh = IstOffenerKorpus(k.po) && k.po->RunCounterGetRunCounterThisSession() < kAnlauflaeufe;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         if (HostGleich(a, 0.0, kBlendenToleranz) && lage.unterUeberstand && HatLebendeZeile(t.sbUnten)) {
             lage.unterUeberstand = false;
         }
@@ -409,9 +404,9 @@ std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
 void Oberseite(const Korpus& k, Bruchliste& liste) {
     k.po->GetGenLines()->Reset();
     if (liste.Anzahl() < 2 || HatEigeneAbdeckung(k.po)) return;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_LI_L, a);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_RE_L, b);
         const QvLong kabelkanal = k.po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0);
@@ -431,9 +426,9 @@ void Oberseite(const Korpus& k, Bruchliste& liste) {
 void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
     const bool moeglich = GetZelvaroUtil()->PruefeOffenesElementUnterverglasungmoeglich(k.po);
     if (!k.erhoeht || liste.Anzahl() < 2 || !(IstBlendenkorpus(k.po) || moeglich)) return;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         CPO_QV* platte =
             GetQvMc()->CreateOrGetChildLO(kErsteUnterverglasung + static_cast<QvLong>(2 * n), 0, k.po,
                                           CLASS_DECKPLATTE_UNTEN, ManufacturerOf(k.po), nullptr);
