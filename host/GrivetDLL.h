@@ -77,6 +77,10 @@ private:
         std::string longName;
     };
     const Slot& Newest(std::size_t back) const { return m_slots[(m_next + kCapacity - 1 - back) % kCapacity]; }
+    // Keeps a line in the next slot.
+    void PutLine(QvLong line, const char* name, std::size_t size, short level);
+    // A line with a name too long for a slot, or while a test switch or the driver's record looks at each line.
+    void PushLineWatched(QvLong line, const char* name, std::size_t size, short level);
     static std::string_view NameOf(const Slot& slot);
 
     std::array<Slot, kCapacity> m_slots;

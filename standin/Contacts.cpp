@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -43,32 +44,77 @@ std::uint64_t CurrentDispatchSerial() {
     return author ? Data(author).currentDispatch : 0;
 }
 
+// A polygon as a helper lays it, held without blocks of its own: a box from lo to hi (or the whole object), its
+// flags and the corners the caller gave.
+struct PolyArgs {
+    QvLong id = 0;
+    const char* kind = "";
+    bool wholeObject = false;
+    QvPoint3 lo, hi;
+    std::span<const QvLong> flags;
+    std::span<const QvPoint3> givenCorners;
+};
+
+PolyArgs Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
+             std::span<const QvLong> flags) {
+    return PolyArgs{id, kind, false, QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz), flags, {}};
+}
+
+bool SamePoints(const ContactPoly& p, const PolyArgs& a) {
+    if (a.wholeObject) return p.points.empty();
+    return p.points.size() == 2 && p.points[0] == a.lo && p.points[1] == a.hi;
+}
+
+// Writes the polygon's values over a polygon, whose texts and lists keep their blocks.
+void WritePoly(ContactPoly& p, const PolyArgs& a, std::uint64_t dispatchSerial) {
+    p.id = a.id;
+    p.kind.assign(a.kind);
+    if (a.wholeObject) {
+        p.points.clear();
+    } else {
+        const QvPoint3 points[] = {a.lo, a.hi};
+        p.points.assign(std::begin(points), std::end(points));
+    }
+    p.givenCorners.assign(a.givenCorners.begin(), a.givenCorners.end());
+    p.wholeObject = a.wholeObject;
+    p.flags.assign(a.flags.begin(), a.flags.end());
+    p.dispatchSerial = dispatchSerial;
+}
+
 // Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
-// way to it; those of the same dispatch stay beside it.
-void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
+// way to it; those of the same dispatch stay beside it. The new polygon comes last.
+void AddContactPoly(CPO_QV* obj, const PolyArgs& args) {
     if (!obj) return;
-    poly.dispatchSerial = CurrentDispatchSerial();
+    const std::uint64_t serial = CurrentDispatchSerial();
     auto& polys = Data(obj).contactPolys;
-    // A polygon that replaces a single one of the same place leaves the object's box in the contact grid as it
-    // was; every other change moves it there.
+    const auto givesWay = [&](const ContactPoly& p) {
+        return p.id == args.id && (serial == 0 || p.dispatchSerial != serial);
+    };
     std::size_t replaced = 0;
-    bool samePlace = false;
-    std::erase_if(polys, [&](const ContactPoly& p) {
-        const bool givesWay =
-            p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
-        if (givesWay) {
-            ++replaced;
-            samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
-            // Laid again where it was: its world corners are those of the polygon it replaces.
-            if (samePlace && p.worldCornersKnown) {
-                poly.worldCornersKnown = true;
-                poly.worldCorners = p.worldCorners;
-            }
-        }
-        return givesWay;
-    });
-    polys.push_back(std::move(poly));
-    if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < polys.size(); ++i) {
+        if (!givesWay(polys[i])) continue;
+        if (replaced++ == 0) first = i;
+    }
+    if (replaced == 1) {
+        // The usual case, an object laying its polygon again in a later pass: the polygon that gives way moves to
+        // the end and is written over, so that its blocks serve the new one. Laid again where it was, its world
+        // corners stay those it had; a polygon that replaces a single one of the same place leaves the object's
+        // box in the contact grid as it was.
+        ContactPoly kept = std::move(polys[first]);
+        std::move(polys.begin() + static_cast<std::ptrdiff_t>(first) + 1, polys.end(),
+                  polys.begin() + static_cast<std::ptrdiff_t>(first));
+        ContactPoly& poly = polys.back();
+        poly = std::move(kept);
+        const bool samePlace = poly.wholeObject == args.wholeObject && SamePoints(poly, args);
+        if (!(samePlace && poly.worldCornersKnown)) poly.worldCornersKnown = false;
+        WritePoly(poly, args, serial);
+        if (!samePlace) SpatialMarkMoved(obj);
+        return;
+    }
+    if (replaced > 1) std::erase_if(polys, givesWay);
+    WritePoly(polys.emplace_back(), args, serial);
+    SpatialMarkMoved(obj);
 }
 
 // A whole number's digits written over the text, as Qv2String writes them.
@@ -76,16 +122,6 @@ void AssignDecimal(std::string& out, long long v) {
     char digits[24];
     const auto res = std::to_chars(digits, digits + sizeof digits, v);
     out.assign(digits, res.ptr);
-}
-
-ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
-                std::vector<QvLong> flags) {
-    ContactPoly poly;
-    poly.id = id;
-    poly.kind = kind;
-    poly.points = {QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz)};
-    poly.flags = std::move(flags);
-    return poly;
 }
 
 }  // namespace
@@ -274,24 +310,28 @@ CClPolygonHelper* GetClPolygonHelper() {
 
 void CClPolygonHelper::MakeContactpolyQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy,
                                                double dz, QvLong id, QvLong flags, bool b1, bool b2) {
-    AddContactPoly(obj, Box(id, "MakeContactpolyQuader11", x, y, z, dx, dy, dz, {flags, b1, b2}));
+    const QvLong flagList[] = {flags, b1, b2};
+    AddContactPoly(obj, Box(id, "MakeContactpolyQuader11", x, y, z, dx, dy, dz, flagList));
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, {flags, b, kind, extra}));
+    const QvLong flagList[] = {flags, b, kind, extra};
+    AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, flagList));
 }
 
 // The object's body box: laid under the contact type of element bodies, so that the touch filter of that type finds
 // it as it finds a body box of MakeContactpolyQuader11.
 void CClPolygonHelper::MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   bool b) {
-    AddContactPoly(obj, Box(kBodyBoxContactId, "MOQuader02", x, y, z, dx, dy, dz, {b}));
+    const QvLong flagList[] = {b};
+    AddContactPoly(obj, Box(kBodyBoxContactId, "MOQuader02", x, y, z, dx, dy, dz, flagList));
 }
 
 void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, bool b) {
-    AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, {b}));
+    const QvLong flagList[] = {b};
+    AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, flagList));
 }
 
 void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
@@ -303,9 +343,11 @@ void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint
         lo = QvPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
         hi = QvPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-    ContactPoly poly = Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type});
-    poly.givenCorners = {p1, p2, p3, p4, p5, p6, p7, p8};
-    AddContactPoly(obj, std::move(poly));
+    const QvLong flagList[] = {type};
+    const QvPoint3 corners[] = {p1, p2, p3, p4, p5, p6, p7, p8};
+    PolyArgs poly = Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, flagList);
+    poly.givenCorners = corners;
+    AddContactPoly(obj, poly);
 }
 
 void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
@@ -318,18 +360,21 @@ void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, con
             hi[axis] = std::max(hi[axis], p[axis]);
         }
     }
-    ContactPoly poly = Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {flags});
-    poly.givenCorners = {a, b, c, d};
-    AddContactPoly(obj, std::move(poly));
+    const QvLong flagList[] = {flags};
+    const QvPoint3 corners[] = {a, b, c, d};
+    PolyArgs poly = Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, flagList);
+    poly.givenCorners = corners;
+    AddContactPoly(obj, poly);
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    ContactPoly poly;
+    const QvLong flagList[] = {flags, b, kind, extra};
+    PolyArgs poly;
     poly.id = id;
     poly.kind = "PPQuader11";
     poly.wholeObject = true;
-    poly.flags = {flags, b, kind, extra};
-    AddContactPoly(obj, std::move(poly));
+    poly.flags = flagList;
+    AddContactPoly(obj, poly);
 }
 
 // ---- touch queries ---------------------------------------------------------------------------------------------

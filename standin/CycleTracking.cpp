@@ -49,7 +49,7 @@ void ClearCycleState() {
         if (obj == nullptr) continue;
         CPO_QV_Data& d = Data(obj);
         d.cycleNotedEntry = kNoWalkListEntry;
-        d.longsTemp.clear();
+        ClearTemporaryLongs(d);
         d.doublesTemp.clear();
         for (const QvLong id : {kIdManufacturer, kIdProgram, kIdModel}) {
             if (d.stringsTemp.count(id) != 0) CatalogueBindingsChanged();

@@ -94,6 +94,10 @@ struct HostState {
 HostState& State();
 CQvMc_Data& AppData();
 
+// True while the driver keeps a trace record (HostState::traceRecordLimit above 0), so that a trace line outside a
+// record passes without looking at the host state.
+inline bool traceRecording = false;
+
 // The key of a look-up by a pair of texts (a directory and a key, a manufacturer and a program, ...): the first
 // text's length, then both texts, so that no two pairs share it. The key lives in one buffer until the next call
 // (the stand-in is driven from one thread, as the host drives its plug-ins; its other look-up buffers are shared
@@ -142,6 +146,8 @@ void ResetRootState(CPO_QV* root);
 
 // Removes the object's temporary strings (the cycle start), keeping the count of their holders right.
 void ClearTemporaryStrings(CPO_QV_Data& d);
+// Empties the object's temporary longs.
+void ClearTemporaryLongs(CPO_QV_Data& d);
 // Removes all of the object's strings (an object destroyed, a root reset), keeping the count of their holders right.
 void ForgetStrings(CPO_QV_Data& d);
 
@@ -258,5 +264,7 @@ std::string FormatV(const char* fmt, va_list args);
 void ThrowIfMakerTextFails(const std::string& key);
 // Throws when the driver switched trace lines of that name to fail (StandIn::SetTraceLineThrows).
 void ThrowIfTraceLineFails(std::string_view name);
+// True once the driver switched any trace line to fail: until then a trace line needs no look-up.
+inline bool traceLineSwitchUsed = false;
 
 }  // namespace atrivo::detail

@@ -172,6 +172,9 @@ struct CPO_QV_Data {
     // A bit per string id held in either string store (PlanningObject.cpp), so that an inherited read passes the
     // levels that do not hold the id without a look-up.
     std::uint64_t stringBits = 0;
+    // A bit per long id written to either long store (PlanningObject.cpp), made again when the temporary longs are
+    // emptied: a clear bit tells a read that neither store holds the id; a set one may be left by a removed long.
+    std::uint64_t longBits = 0;
 
     // Evaluation state.
     bool isMaster = false;  // derived from CPO_MASTERPO

@@ -121,6 +121,15 @@ const T* LocalValue(const CPO_QV_Data& d, const FlatMap<QvLong, T> CPO_QV_Data::
     return nullptr;
 }
 
+// Local read of a long: a clear bit of the id answers at once that neither store holds it.
+const QvLong* LocalLong(const CPO_QV_Data& d, QvLong id) {
+    if ((d.longBits & IdBit(id)) == 0) {
+        assert(LocalValue(d, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id) == nullptr);
+        return nullptr;
+    }
+    return LocalValue(d, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id);
+}
+
 // Inherited read: the local read of the object, then of each parent up to the top of its tree.
 template <class T>
 const T* InheritedValue(const CPO_QV* obj, const FlatMap<QvLong, T> CPO_QV_Data::*ordinary,
@@ -209,21 +218,23 @@ bool CPO_QV::IfIsKey(QvLong key) const { return HoldsKey(this, key); }
 
 void CPO_QV::AddLong(QvLong id, QvLong v, bool) {
     m_pData->longs[id] = v;
+    m_pData->longBits |= IdBit(id);
 }
 
 QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
     ThrowIfLongReadFails(*m_pData, id);
-    return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
+    return ValueOr(LocalLong(*m_pData, id), def);
 }
 
 QvLong CPO_QV::GetLongGlobal(QvLong id, QvLong def, QvLong) const {
     ThrowIfLongReadFails(*m_pData, id);
-    return ValueOr(InheritedValue(this, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id), def);
+    for (const CPO_QV* o = this; o; o = Data(o).parent) {
+        if (const QvLong* v = LocalLong(Data(o), id)) return *v;
+    }
+    return def;
 }
 
-bool CPO_QV::ExistsLongLocal(QvLong id) const {
-    return LocalValue(*m_pData, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id) != nullptr;
-}
+bool CPO_QV::ExistsLongLocal(QvLong id) const { return LocalLong(*m_pData, id) != nullptr; }
 
 bool CPO_QV::ExistsLong(QvLong id) const { return ExistsLongLocal(id); }
 void CPO_QV::DelLong(QvLong id) {
@@ -231,6 +242,7 @@ void CPO_QV::DelLong(QvLong id) {
 }
 void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
     m_pData->longsTemp[id] = v;
+    m_pData->longBits |= IdBit(id);
     NoteCycleState(this);
 }
 
@@ -313,20 +325,23 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
     }
 }
 
+// Local read of a string: a level whose bits lack the id's bit holds no string of the id and needs no look-up.
+const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
+    if ((d.stringBits & IdBit(id)) == 0) {
+        assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
+        return nullptr;
+    }
+    return LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id);
+}
+
 // A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
 [[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
 
 // The inherited read when some object holds the id; kept out of the read that finds no holder, which stays short.
 // A level whose bits lack the id's bit holds no string of the id and is passed without a look-up.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
-    const std::uint64_t bit = IdBit(id);
     for (const CPO_QV* o = obj; o; o = Data(o).parent) {
-        const CPO_QV_Data& d = Data(o);
-        if ((d.stringBits & bit) == 0) {
-            assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
-            continue;
-        }
-        if (const std::string* v = LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id)) return *v;
+        if (const std::string* v = LocalString(Data(o), id)) return *v;
     }
     return def;
 }
@@ -334,6 +349,14 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 }  // namespace
 
 namespace atrivo::detail {
+
+void ClearTemporaryLongs(CPO_QV_Data& d) {
+    if (d.longsTemp.empty()) return;
+    d.longsTemp.clear();
+    std::uint64_t bits = 0;
+    for (const auto& entry : d.longs) bits |= IdBit(entry.first);
+    d.longBits = bits;
+}
 
 void ClearTemporaryStrings(CPO_QV_Data& d) {
     if (d.stringsTemp.empty()) return;
@@ -357,7 +380,7 @@ void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
-    return ValueOr(LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id), def);
+    return ValueOr(LocalString(*m_pData, id), def);
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
@@ -369,9 +392,7 @@ std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) c
     return InheritedStringOr(this, id, def);
 }
 
-bool CPO_QV::ExistsStringLocal(QvLong id) const {
-    return LocalValue(*m_pData, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) != nullptr;
-}
+bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id) != nullptr; }
 
 void CPO_QV::DelString(QvLong id) {
     ChangeString(*m_pData, m_pData->strings, id, nullptr);

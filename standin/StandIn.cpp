@@ -335,6 +335,7 @@ void SceneDriver::RecordCalls(std::size_t limit) { State().recordedCallLimit = l
 void SceneDriver::RecordTrace(std::size_t limit) {
     HostState& st = State();
     st.traceRecordLimit = limit;
+    traceRecording = limit > 0;
     st.traceRecord.clear();
     st.traceLinesLeftOut = 0;
 }

@@ -13,14 +13,6 @@ void ThrowIfMakerTextFails(const std::string& key) {
     }
 }
 
-namespace {
-
-// False until a trace line is first made to fail: every trace mark of a run without that switch passes without
-// looking up the application's list.
-bool traceLineSwitchUsed = false;
-
-}  // namespace
-
 void ThrowIfTraceLineFails(std::string_view name) {
     if (!traceLineSwitchUsed) return;
     const std::vector<std::string>& names = AppData().traceLinesThrow;

@@ -123,6 +123,13 @@ const std::array<std::uint32_t, 256>& Crc32Table() {
 std::string Qv2String(QvLong v) { return std::to_string(v); }
 
 std::string Qv2String(double v) {
+    // A number whose shortest decimal text has at most six decimals is that text: rounding to six changes nothing,
+    // and the zeros it pads with are taken off again.
+    if (std::isfinite(v)) {
+        std::string shortest = atrivo::detail::ShortestDecimal(v);
+        const std::size_t dot = shortest.find('.');
+        if (dot == std::string::npos || shortest.size() - dot - 1 <= 6) return shortest;
+    }
     std::string out = RoundedFixed(v, 6);
     if (out.find('.') == std::string::npos) return out;
     while (out.back() == '0') out.pop_back();
@@ -263,11 +270,14 @@ namespace atrivo::detail {
 
 std::string FormatV(const char* fmt, va_list args) {
     if (!fmt) return "";
+    // Formatted once into a buffer on the stack; only a longer text is formatted again into its own room.
+    char buffer[512];
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, fmt, copy);
+    const int n = std::vsnprintf(buffer, sizeof buffer, fmt, copy);
     va_end(copy);
     if (n <= 0) return "";
+    if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
     std::string out(static_cast<std::size_t>(n) + 1, '\0');
     std::vsnprintf(out.data(), out.size(), fmt, args);
     out.resize(static_cast<std::size_t>(n));

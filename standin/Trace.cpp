@@ -72,22 +72,35 @@ void CQVErrorBaseXII::AddCatchCount() { ++m_CatchCount; }
 
 CQvLineTracer _QVLineTracer;
 
-void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
-    const std::string_view text = name != nullptr ? std::string_view(name) : std::string_view();
-    if (name != nullptr) atrivo::detail::ThrowIfTraceLineFails(text);
+inline void CQvLineTracer::PutLine(QvLong line, const char* name, std::size_t size, short level) {
     Slot& slot = m_slots[m_next];
     slot.line = line;
     slot.level = level;
-    slot.isLong = text.size() > kSlotText;
+    slot.isLong = size > kSlotText;
     if (slot.isLong) {
-        slot.longName.assign(text);
+        slot.longName.assign(name, size);
     } else {
-        slot.size = static_cast<std::uint8_t>(text.size());
-        if (!text.empty()) std::memcpy(slot.text, text.data(), text.size());
+        slot.size = static_cast<std::uint8_t>(size);
+        if (size > 0) std::memcpy(slot.text, name, size);
     }
     m_next = (m_next + 1) % kCapacity;
     if (m_count < kCapacity) ++m_count;
-    RecordTraceLine(line, text, level);
+}
+
+void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
+    const std::size_t size = name != nullptr ? std::strlen(name) : 0;
+    if (size > kSlotText || atrivo::detail::traceLineSwitchUsed || atrivo::detail::traceRecording) {
+        PushLineWatched(line, name, size, level);
+        return;
+    }
+    PutLine(line, name, size, level);
+}
+
+void CQvLineTracer::PushLineWatched(QvLong line, const char* name, std::size_t size, short level) {
+    const std::string_view text = name != nullptr ? std::string_view(name, size) : std::string_view();
+    if (name != nullptr && atrivo::detail::traceLineSwitchUsed) atrivo::detail::ThrowIfTraceLineFails(text);
+    PutLine(line, name, size, level);
+    if (atrivo::detail::traceRecording) RecordTraceLine(line, text, level);
 }
 
 std::string_view CQvLineTracer::NameOf(const Slot& slot) {

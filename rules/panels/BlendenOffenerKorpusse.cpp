@@ -5,6 +5,8 @@
 // helper carrying its cover board), and each one of the bottom of a carcass hanging with under-glazing a 6 mm
 // under-glazing plate. Children are found again by their slots, so a rerun updates them; none is deleted. Not
 // traced.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,19 +90,22 @@ CPO_QV* Familienmitglied(const CQxStringDataTable* table, QvLong row) {
     return nachbar != nullptr && IstBlendenfamilie(nachbar) ? nachbar : nullptr;
 }
 
-// The break points of one face, kept as the one-column table of the host.
+// The break points of one face, in the order they were opened. A point holds its value as a one-column text
+// table of the host would give it back (written as its shortest decimal text and read again): every finite value
+// as it is, a negative zero as zero, and what is no finite number as zero.
 class Bruchliste {
 public:
     Bruchliste(double von, double bis) {
+        m_punkte.reserve(kPlatzFuerPunkte);
         Anhaengen(von);
         Anhaengen(bis);
     }
 
     // A stretch edge at v: an existing break point there closes up with it, otherwise the point a opens.
     void Umschalten(double v, double a) {
-        const QvLong row = m_table.FindRow(0, v, kBruchToleranz);
-        if (row >= 0) {
-            m_table.DelRow(row);
+        const auto punkt = Punkt(v);
+        if (punkt != m_punkte.end()) {
+            m_punkte.erase(punkt);
         } else {
             Anhaengen(a);
         }
@@ -108,28 +113,30 @@ public:
 
     // A contact reaching the face's end takes that end's break point away.
     void Entfernen(double v) {
-        const QvLong row = m_table.FindRow(0, v, kBruchToleranz);
-        if (row >= 0) m_table.DelRow(row);
+        const auto punkt = Punkt(v);
+        if (punkt != m_punkte.end()) m_punkte.erase(punkt);
     }
 
-    QvLong Anzahl() const { return m_table.GetRowCount(); }
+    QvLong Anzahl() const { return static_cast<QvLong>(m_punkte.size()); }
 
-    // The open stretches: the ascending break points read in pairs; a last unpaired point opens nothing.
-    std::vector<std::pair<double, double>> Strecken() {
-        CQvVectorLong ordnung;
-        SortStringDataTable(&m_table, ordnung, 0, 2);
-        std::vector<std::pair<double, double>> strecken;
-        for (QvLong i = 0; i + 1 < ordnung.size(); i += 2) {
-            strecken.emplace_back(m_table.GetDouble(0, ordnung[i], 0.0, -1, 0),
-                                  m_table.GetDouble(0, ordnung[i + 1], 0.0, -1, 0));
-        }
-        return strecken;
-    }
+    // The open stretches are the ascending break points read in pairs (a last unpaired point opens nothing): the
+    // face's points are put in ascending order once its contacts are all in, and its stretches read after that.
+    void Aufsteigend() { std::sort(m_punkte.begin(), m_punkte.end()); }
+    std::size_t Strecken() const { return m_punkte.size() / 2; }
+    std::pair<double, double> Strecke(std::size_t n) const { return {m_punkte[2 * n], m_punkte[2 * n + 1]}; }
 
 private:
-    void Anhaengen(double v) { m_table.Set(0, m_table.GetRowCount(), v); }
+    // The first break point within the tolerance of v.
+    std::vector<double>::iterator Punkt(double v) {
+        return std::find_if(m_punkte.begin(), m_punkte.end(),
+                            [v](double p) { return std::fabs(p - v) <= kBruchToleranz; });
+    }
 
-    CQxStringDataTable m_table;
+    void Anhaengen(double v) { m_punkte.push_back(std::isfinite(v) && v != 0.0 ? v : 0.0); }
+
+    // Room for the two ends and a few contacts at once.
+    static constexpr std::size_t kPlatzFuerPunkte = 8;
+    std::vector<double> m_punkte;
 };
 
 // Which end of the face a contact end is measured against: its start (0) or its end (width or height).
@@ -352,9 +359,9 @@ void Seitenblenden(const Korpus& k, const Tabellen& t, const Seite& seite, Bruch
     if (liste.Anzahl() < 2) return;
     // In its first runs an open carcass gets its panels whatever its neighbours say.
     const bool frueh = IstOffenerKorpus(k.po) && k.po->RunCounterGetRunCounterThisSession() < kAnlauflaeufe;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         if (HostGleich(a, 0.0, kBlendenToleranz) && lage.unterUeberstand && HatLebendeZeile(t.sbUnten)) {
             lage.unterUeberstand = false;
         }
@@ -397,9 +404,9 @@ std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
 void Oberseite(const Korpus& k, Bruchliste& liste) {
     k.po->GetGenLines()->Reset();
     if (liste.Anzahl() < 2 || HatEigeneAbdeckung(k.po)) return;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_LI_L, a);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_RE_L, b);
         const QvLong kabelkanal = k.po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0);
@@ -419,9 +426,9 @@ void Oberseite(const Korpus& k, Bruchliste& liste) {
 void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
     const bool moeglich = GetZelvaroUtil()->PruefeOffenesElementUnterverglasungmoeglich(k.po);
     if (!k.erhoeht || liste.Anzahl() < 2 || !(IstBlendenkorpus(k.po) || moeglich)) return;
-    const auto strecken = liste.Strecken();
-    for (std::size_t n = 0; n < strecken.size(); ++n) {
-        const auto [a, b] = strecken[n];
+    liste.Aufsteigend();
+    for (std::size_t n = 0; n < liste.Strecken(); ++n) {
+        const auto [a, b] = liste.Strecke(n);
         CPO_QV* platte =
             GetQvMc()->CreateOrGetChildLO(kErsteUnterverglasung + static_cast<QvLong>(2 * n), 0, k.po,
                                           CLASS_DECKPLATTE_UNTEN, ManufacturerOf(k.po), nullptr);

@@ -3,7 +3,9 @@
 // 105 mm; the catalogue picks a front's execution and article by these codes. Not traced: a failure reaches the
 // caller.
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ZelvaroKeys.h"
@@ -81,10 +83,10 @@ std::vector<CPO_QV*> Unterobjekte(CPO_QV* po, QvLong key) {
     return found;
 }
 
-bool HatFrontsuffix(CPO_QV* po, QvLong frontKey, const std::vector<std::string>& suffixes) {
+bool HatFrontsuffix(CPO_QV* po, QvLong frontKey, std::initializer_list<std::string_view> suffixes) {
     for (CPO_QV* front : Unterobjekte(po, frontKey)) {
         const std::string suffix = front->F_GS(FN_ZELVARO_FRONTSUFFIX_S, "", 0, false, false);
-        for (const std::string& s : suffixes) {
+        for (const std::string_view s : suffixes) {
             if (suffix == s) return true;
         }
     }

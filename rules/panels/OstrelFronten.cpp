@@ -14,13 +14,14 @@
 
 namespace {
 
-// A kind of front the viewer may take over: the catalogue switch that allows it and the key that marks it.
+// A kind of front the viewer may take over: the catalogue switch that allows it and the key that marks it. The
+// switch names are kept as texts, so that reading a switch makes no text of its name.
 struct UebertragbareFront {
-    const char* schalter;
+    std::string schalter;
     QvLong key;
 };
 
-constexpr UebertragbareFront kUebertragbareFronten[] = {
+const UebertragbareFront kUebertragbareFronten[] = {
     {"ZI0_UEBERTRAGBARKEIT_KLAPPE", PID_XFER_FLAP},
     {"ZI0_UEBERTRAGBARKEIT_SCHUBLADE", PID_XFER_DRAWER},
     {"ZI0_UEBERTRAGBARKEIT_STOFFKLAPPE", PID_XFER_FABRIC_FLAP},

@@ -3,8 +3,10 @@
 // "POGroupUP" (the stack above it). Only elements of the classes the caller accepts join or carry the walk on.
 // While the walk runs, each visited object carries the visit mark (long 0); the mark is gone from every object
 // when the walk ends, so that it is never stored with the plan. Not traced.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "frame/ProductLines.h"
 #include "frame/ZelvaroKeys.h"
@@ -62,8 +64,23 @@ const std::array<Richtung, 4> kRichtungen = {{
 
 void MarkiereBesucht(CPO_QV* object) { object->AddLong(HOST_ID_GROUP_VISIT_MARK, 1, true); }
 bool IstBesucht(const CPO_QV* object) { return object->GetLongLocal(HOST_ID_GROUP_VISIT_MARK, 0) != 0; }
-bool IstGelistet(const CQxStringDataTable* table, const CPO_QV* object) {
-    return table->FindRow(0, object->GetGUID()) != -1;
+
+// The live objects whose GUIDs the table being filled holds in column 0. Only the walk adds rows while it runs, so
+// the walk keeps the list beside the table instead of searching the table's texts for each neighbour.
+using Gelistet = std::vector<const CPO_QV*>;
+
+Gelistet GelistetIn(const CQxStringDataTable* table) {
+    Gelistet gelistet;
+    for (QvLong row = 0; row < RowsOf(table); ++row) {
+        if (const CPO_QV* member = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1)) {
+            gelistet.push_back(member);
+        }
+    }
+    return gelistet;
+}
+
+bool IstGelistet(const Gelistet& gelistet, const CPO_QV* object) {
+    return std::find(gelistet.begin(), gelistet.end(), object) != gelistet.end();
 }
 
 // True when a free-standing TV holder under the member's topmost object is machined for a placed holder.
@@ -86,8 +103,9 @@ std::string TVHalterMarke(CPO_QV* member) {
     return platziert ? kMitTVHalter : "";
 }
 
-void HaengeGruppenzeileAn(CQxStringDataTable* table, CPO_QV* member, const std::string& richtung,
+void HaengeGruppenzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& richtung,
                           const std::string& position) {
+    gelistet.push_back(member);
     const QvLong row = table->GetRowCount();
     table->Set(0, row, member->GetGUID());
     table->Set(1, row, richtung);
@@ -95,7 +113,8 @@ void HaengeGruppenzeileAn(CQxStringDataTable* table, CPO_QV* member, const std::
     table->Set(3, row, TVHalterMarke(member));
 }
 
-void HaengeStapelzeileAn(CQxStringDataTable* table, CPO_QV* member) {
+void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member) {
+    gelistet.push_back(member);
     const QvLong row = table->GetRowCount();
     table->Set(0, row, member->GetGUID());
     table->Set(1, row, member->GetStringLocal(HOST_ID_ARTICLE, ""));
@@ -115,6 +134,48 @@ CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const
     return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
 }
 
+// One visit of the group fill, with the position counters of the path that reached the object.
+void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table, Gelistet& gelistet,
+                   Zaehler zaehler) {
+    if (object == nullptr || table == nullptr) return;
+    std::array<CQxStringDataTable*, 4> nachbarn{};
+    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
+        nachbarn[i] = TableOf(object, *kRichtungen[i].tabelle);
+        if (nachbarn[i] == nullptr) return;
+    }
+    MarkiereBesucht(object);
+    if (!IstGelistet(gelistet, object)) HaengeGruppenzeileAn(table, gelistet, object, kRichtungSelbst, "");
+    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
+        const Richtung& richtung = kRichtungen[i];
+        for (QvLong row = 0; row < RowsOf(nachbarn[i]); ++row) {
+            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes);
+            if (nachbar == nullptr) continue;
+            if (!IstGelistet(gelistet, nachbar)) {
+                const QvLong nummer = ++(zaehler.*richtung.zaehler);
+                HaengeGruppenzeileAn(table, gelistet, nachbar, richtung.wort, richtung.buchstabe + Qv2String(nummer));
+            }
+            if (!IstBesucht(nachbar)) Gruppenbesuch(nachbar, classes, table, gelistet, zaehler);
+        }
+    }
+}
+
+// One visit of the upward fill.
+void Stapelbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table, Gelistet& gelistet) {
+    if (object == nullptr || table == nullptr) return;
+    CQxStringDataTable* oben = TableOf(object, Nachbarn_oben);
+    if (oben == nullptr) return;
+    MarkiereBesucht(object);
+    if (!IstGelistet(gelistet, object) && classes.IsValueInList(object->GetClassID())) {
+        HaengeStapelzeileAn(table, gelistet, object);
+    }
+    for (QvLong row = 0; row < RowsOf(oben); ++row) {
+        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes);
+        if (nachbar == nullptr) continue;
+        if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(table, gelistet, nachbar);
+        if (!IstBesucht(nachbar)) Stapelbesuch(nachbar, classes, table, gelistet);
+    }
+}
+
 }  // namespace
 
 void ZelvaroUtil::GeneratePOGroup(CPO_QV* object) {
@@ -128,7 +189,8 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong&
     CQxStringDataTable* table = TableOf(object, kPlanungsgruppe);
     if (table == nullptr) return nullptr;
     table->Reset();
-    WriteNeighboursToGroup(object, classes, table, 0, 0, 0, 0);
+    Gelistet gelistet;
+    Gruppenbesuch(object, classes, table, gelistet, Zaehler{});
     EntferneBesuchsmarken(table);
     return table;
 }
@@ -136,29 +198,8 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong&
 void ZelvaroUtil::WriteNeighboursToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table,
                                          QvLong right, QvLong left, QvLong up, QvLong down) {
     if (object == nullptr || table == nullptr) return;
-    std::array<CQxStringDataTable*, 4> nachbarn{};
-    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
-        nachbarn[i] = TableOf(object, *kRichtungen[i].tabelle);
-        if (nachbarn[i] == nullptr) return;
-    }
-    MarkiereBesucht(object);
-    if (!IstGelistet(table, object)) HaengeGruppenzeileAn(table, object, kRichtungSelbst, "");
-    Zaehler zaehler{right, left, up, down};
-    for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
-        const Richtung& richtung = kRichtungen[i];
-        for (QvLong row = 0; row < RowsOf(nachbarn[i]); ++row) {
-            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes);
-            if (nachbar == nullptr) continue;
-            if (!IstGelistet(table, nachbar)) {
-                const QvLong nummer = ++(zaehler.*richtung.zaehler);
-                HaengeGruppenzeileAn(table, nachbar, richtung.wort, richtung.buchstabe + Qv2String(nummer));
-            }
-            if (!IstBesucht(nachbar)) {
-                WriteNeighboursToGroup(nachbar, classes, table, zaehler.rechts, zaehler.links, zaehler.oben,
-                                       zaehler.unten);
-            }
-        }
-    }
+    Gelistet gelistet = GelistetIn(table);
+    Gruppenbesuch(object, classes, table, gelistet, Zaehler{right, left, up, down});
 }
 
 CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLong& classes) {
@@ -166,7 +207,8 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLon
     CQxStringDataTable* table = TableOf(object, kTabelleStapel);
     if (table == nullptr) return nullptr;
     table->Reset();
-    WriteNeighboursUPToGroup(object, classes, table);
+    Gelistet gelistet;
+    Stapelbesuch(object, classes, table, gelistet);
     EntferneBesuchsmarken(table);
     // The start element is visited also when its own class is not accepted and it is therefore not listed.
     object->DelLong(HOST_ID_GROUP_VISIT_MARK);
@@ -175,14 +217,6 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLon
 
 void ZelvaroUtil::WriteNeighboursUPToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table) {
     if (object == nullptr || table == nullptr) return;
-    CQxStringDataTable* oben = TableOf(object, Nachbarn_oben);
-    if (oben == nullptr) return;
-    MarkiereBesucht(object);
-    if (!IstGelistet(table, object) && classes.IsValueInList(object->GetClassID())) HaengeStapelzeileAn(table, object);
-    for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes);
-        if (nachbar == nullptr) continue;
-        if (!IstGelistet(table, nachbar)) HaengeStapelzeileAn(table, nachbar);
-        if (!IstBesucht(nachbar)) WriteNeighboursUPToGroup(nachbar, classes, table);
-    }
+    Gelistet gelistet = GelistetIn(table);
+    Stapelbesuch(object, classes, table, gelistet);
 }

@@ -131,6 +131,33 @@ TEST_F(PropertiesTest, InheritedStringReadPassesLevelsHoldingAnotherIdOfTheSameB
     EXPECT_EQ(reader->GetStringGlobal(kFirst, "def"), "middle again") << "a bit set again after the cycle start";
 }
 
+// Long reads pass a level by the same kind of bit (the two ids share theirs): a level holding one id is still looked
+// at for the other, a removed long is gone though its bit may stay, and the cycle start, which empties the
+// temporary longs and makes the bits again, leaves the ordinary longs readable.
+TEST_F(PropertiesTest, LongReadsPassLevelsByTheirBitsThroughRemovalsAndCycleStarts) {
+    constexpr QvLong kFirst = 4711036;
+    constexpr QvLong kSecond = 4711070;
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* reader = PlaceBox({.parent = top});
+    top->AddLong(kFirst, 1);
+    reader->AddLong(kSecond, 2);
+    EXPECT_EQ(reader->GetLongGlobal(kFirst, -1), 1) << "passes a level holding the other id";
+    EXPECT_EQ(reader->GetLongLocal(kFirst, -1), -1);
+    reader->DelLong(kSecond);
+    EXPECT_FALSE(reader->ExistsLongLocal(kSecond)) << "a removed long, its bit left";
+    reader->AddLongTemp(kFirst, 3);
+    top->AddLongTemp(kSecond, 4);
+    EXPECT_EQ(reader->GetLongGlobal(kFirst, -1), 3);
+    EXPECT_EQ(reader->GetLongGlobal(kSecond, -1), 4);
+
+    Host().Recalculate();
+    EXPECT_EQ(reader->GetLongGlobal(kFirst, -1), 1) << "the cycle start takes the temporaries alone";
+    EXPECT_EQ(reader->GetLongGlobal(kSecond, -1), -1);
+    EXPECT_EQ(top->GetLongLocal(kFirst, -1), 1);
+    reader->AddLong(kSecond, 5);
+    EXPECT_EQ(reader->GetLongLocal(kSecond, -1), 5) << "a bit set again after the cycle start";
+}
+
 TEST_F(PropertiesTest, InheritedReadSeesTemporariesOfParents) {
     CPO_QV* parent = PlaceBox({});
     CPO_QV* child = PlaceBox({.parent = parent});

@@ -23,7 +23,14 @@ TEST(Qv2String, WholeNumbersHaveNoDecimalsOthersUpToSixWithoutTrailingZeros) {
                                 {1e-9, "0"},
                                 {-1e-9, "0"},
                                 {1234567.125, "1234567.125"},
-                                {0.0000005, "0.000001"}};
+                                {0.0000005, "0.000001"},
+                                {0.123456, "0.123456"},
+                                {-0.123456, "-0.123456"},
+                                {0.9999995, "1"},
+                                {-0.9999995, "-1"},
+                                {0.1 + 0.2, "0.3"},
+                                {1e20, "100000000000000000000"},
+                                {4503599627370495.5, "4503599627370495.5"}};
     for (const auto& c : cases) EXPECT_EQ(Qv2String(c.value), c.text) << c.value;
     EXPECT_EQ(Qv2String(static_cast<QvLong>(504)), "504");
     EXPECT_EQ(Qv2String(static_cast<QvLong>(-3)), "-3");
@@ -41,7 +48,15 @@ TEST(Qv2String, FixedDecimalsRoundHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(Qv2String(c.value, c.decimals), c.text) << c.value << " @" << c.decimals;
 }
 
-TEST(Qv2StringFormat, FormatsLikePrintf) { EXPECT_EQ(Qv2StringFormat("%s-%03d", "BE", 3), "BE-003"); }
+TEST(Qv2StringFormat, FormatsLikePrintf) {
+    EXPECT_EQ(Qv2StringFormat("%s-%03d", "BE", 3), "BE-003");
+    EXPECT_EQ(Qv2StringFormat("%s", ""), "");
+    // Texts longer than the formatting buffer on the stack come out whole.
+    for (const std::size_t size : {511u, 512u, 513u, 2000u}) {
+        const std::string longText(size, 'x');
+        EXPECT_EQ(Qv2StringFormat("<%s>", longText.c_str()), "<" + longText + ">") << size;
+    }
+}
 
 TEST(NumberParsing, LongestNumericPrefixElseZero) {
     const DoubleText doubles[] = {{12.5, "12.5x"}, {12.5, "  12.5"},    {3.0, "3,7"}, {0.0, "R4"}, {0.0, ""},
