@@ -1,5 +1,7 @@
 #include "standin/CycleTracking.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -21,6 +23,19 @@ CycleTracking& Tracking() {
     static auto* tracking = new CycleTracking();  // lives as long as the process, like the host state
     return *tracking;
 }
+
+#ifndef NDEBUG
+// Checked builds prove the cycle start against clearing every object: after it, no object of the trees holds a
+// temporary value or a re-run count, so none was left out of the noted list.
+void CheckNothingLeftNoted(const CPO_QV* obj) {
+    const CPO_QV_Data& d = Data(obj);
+    if (!d.longsTemp.empty() || !d.doublesTemp.empty() || !d.stringsTemp.empty() || d.rerunsThisCycle != 0) {
+        std::fprintf(stderr, "cycle start: an object that was not noted holds temporary values or re-runs\n");
+        std::abort();
+    }
+    for (const CPO_QV* child : d.children) CheckNothingLeftNoted(child);
+}
+#endif
 
 }  // namespace
 
@@ -51,13 +66,22 @@ void ClearCycleState() {
         d.cycleNotedEntry = kNoWalkListEntry;
         ClearTemporaryLongs(d);
         d.doublesTemp.clear();
-        for (const QvLong id : {kIdManufacturer, kIdProgram, kIdModel}) {
-            if (d.stringsTemp.count(id) != 0) CatalogueBindingsChanged();
+        if (!d.stringsTemp.empty()) {
+            // Each temporary catalogue binding string that goes makes the catalogue look-ups resolve again.
+            for (const auto& entry : d.stringsTemp) {
+                if (IsCatalogueBindingId(entry.first)) CatalogueBindingsChanged();
+            }
+            ClearTemporaryStrings(d);
         }
-        ClearTemporaryStrings(d);
         d.rerunsThisCycle = 0;
     }
     noted.clear();
+#ifndef NDEBUG
+    const CQvMc_Data& app = AppData();
+    for (const CPO_QV* root : {app.scene, app.management}) {
+        if (root != nullptr) CheckNothingLeftNoted(root);
+    }
+#endif
 }
 
 void NoteFlaggedForDeletion(CPO_QV* obj, bool on) {

@@ -82,14 +82,27 @@ WalkList& TheWalkList() {
     return *list;
 }
 
+// The walk puts every entry in as unreached; ReachHolders gives the holders theirs.
 void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
     CPO_QV_Data& d = Data(obj);
     d.keyWalkEntry = list.objects.size();
     list.objects.push_back(obj);
     list.levels.push_back(level);
     list.labels.push_back(d.walkPos);
-    list.reach.push_back(obj->IfIsKey(list.key) ? level : kUnreached);
     for (CPO_QV* child : d.children) AppendSubtree(list, child, level + 1);
+}
+
+// The reaches of the list's key: its holders' entries from the key index, so that no object's keys are read. A holder
+// outside the list (not in the tree, or among those that joined) has no entry there.
+void ReachHolders(WalkList& list) {
+    list.reach.assign(list.objects.size(), kUnreached);
+    const KeyIndexMap& index = TheIndex();
+    const auto it = index.find(list.key);
+    if (it == index.end()) return;
+    for (const CPO_QV* obj : it->second) {
+        const std::size_t entry = Data(obj).keyWalkEntry;
+        if (entry < list.objects.size() && list.objects[entry] == obj) list.reach[entry] = list.levels[entry];
+    }
 }
 
 // The walk list of the current numbering, telling the holders of key.
@@ -112,12 +125,10 @@ WalkList& CurrentWalkList(QvLong key) {
         list.labels.reserve(objects);
         list.reach.reserve(objects);
         AppendSubtree(list, AppData().scene, 0);
+        ReachHolders(list);
     } else if (list.key != key) {
         list.key = key;
-        for (std::size_t pos = 0; pos < list.objects.size(); ++pos) {
-            const CPO_QV* obj = list.objects[pos];
-            list.reach[pos] = obj && HoldsKey(Data(obj), key) ? list.levels[pos] : kUnreached;
-        }
+        ReachHolders(list);
     }
     return list;
 }
@@ -157,12 +168,16 @@ void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
     }
 }
 
-// The entries after the root (entry 0) reached within depth, in list order: one pass over the reaches. The caller
-// made room for every holder of the key.
+// The entries after the root (entry 0) reached within depth, in list order: the reaches are scanned for runs of
+// reached entries, and each run is copied at once.
 [[gnu::noinline]] void AppendReached(CPO_QV* const* objects, const QvLong* reach, std::size_t listed, QvLong depth,
                    std::vector<CPO_QV*>& out) {
-    for (std::size_t pos = 1; pos < listed; ++pos) {
-        if (reach[pos] <= depth) out.push_back(objects[pos]);
+    std::size_t pos = 1;
+    while (pos < listed) {
+        while (pos < listed && reach[pos] > depth) ++pos;
+        const std::size_t run = pos;
+        while (pos < listed && reach[pos] <= depth) ++pos;
+        out.insert(out.end(), objects + run, objects + pos);
     }
 }
 
@@ -176,7 +191,7 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
         if (!obj) continue;
         Data(obj).keyWalkEntry = live | kJoinedEntry;
         list.joined[live++] = obj;
-        if (!obj->IfIsKey(list.key)) continue;
+        if (!HoldsKey(Data(obj), list.key)) continue;
         const QvLong level = SceneLevel(obj, list.numbering, scene);
         if (level >= 1 && level <= depth) joined.emplace_back(Data(obj).walkPos, obj);
     }

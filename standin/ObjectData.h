@@ -232,6 +232,9 @@ struct CPO_QV_Data {
     atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
     atrivo::detail::FlatMap<QvLong, double> doublesTemp;
     atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
+    // The bits of stringBits that the ordinary strings alone give: what is left when the cycle start clears the
+    // temporary ones.
+    std::uint64_t ordinaryStringBits = 0;
 
     // Features.
     atrivo::detail::FeatureMap features;  // in key order

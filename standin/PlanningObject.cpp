@@ -42,14 +42,19 @@ inline void ThrowIfLongReadFails(const CPO_QV_Data& data, QvLong id) {
 // object gives up its own (~CPO_QV). Open addressing by id; an id once seen keeps its slot.
 class StringHolderCounts {
 public:
-    void Held(QvLong id) { ++Slot(id).count; }
+    void Held(QvLong id) {
+        ++Slot(id).count;
+        ++m_buckets[Bucket(id)];
+    }
     void Released(QvLong id) {
         Entry& entry = Slot(id);
-        assert(entry.count > 0);
+        assert(entry.count > 0 && m_buckets[Bucket(id)] > 0);
         --entry.count;
+        --m_buckets[Bucket(id)];
     }
     bool AnyHolds(QvLong id) const {
-        if (m_entries == nullptr) return false;
+        // The ids of an empty bucket are held by no object: the answer of most reads, one load.
+        if (m_buckets[Bucket(id)] == 0) return false;
         for (std::size_t at = Home(id);; at = (at + 1) & m_mask) {
             const Entry& entry = m_entries[at];
             if (entry.count < 0) return false;
@@ -64,6 +69,11 @@ private:
     };
 
     std::size_t Home(QvLong id) const { return (static_cast<std::uint32_t>(id) * 2654435761U >> 8) & m_mask; }
+
+    // The holders of all ids that share a bucket are counted together as well, so that a read of an id no object
+    // holds is answered without a search of the table.
+    static constexpr unsigned kBucketBits = 10;
+    static std::size_t Bucket(QvLong id) { return static_cast<std::uint32_t>(id) * 2654435761U >> (32 - kBucketBits); }
 
     Entry& Slot(QvLong id) {
         if ((m_used + 1) * 2 > m_mask + 1) Grow();
@@ -96,6 +106,7 @@ private:
     Entry* m_entries = nullptr;
     std::size_t m_mask = 0;
     std::size_t m_used = 0;
+    std::int32_t m_buckets[std::size_t{1} << kBucketBits] = {};
 };
 
 constinit StringHolderCounts g_stringHolders;
@@ -106,6 +117,7 @@ StringHolderCounts& StringHolders() { return g_stringHolders; }
 void RenewStringBits(CPO_QV_Data& d) {
     std::uint64_t bits = 0;
     for (const auto& entry : d.strings) bits |= IdBit(entry.first);
+    d.ordinaryStringBits = bits;
     for (const auto& entry : d.stringsTemp) bits |= IdBit(entry.first);
     d.stringBits = bits;
 }
@@ -321,6 +333,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
     } else {
         StringHolders().Held(id);
         d.stringBits |= IdBit(id);
+        if (&store == &d.strings) d.ordinaryStringBits |= IdBit(id);
         store.insert(at, id, *v);
     }
 }
@@ -362,12 +375,13 @@ void ClearTemporaryStrings(CPO_QV_Data& d) {
     if (d.stringsTemp.empty()) return;
     for (const auto& entry : d.stringsTemp) StringHolders().Released(entry.first);
     d.stringsTemp.clear();
-    RenewStringBits(d);
+    d.stringBits = d.ordinaryStringBits;
 }
 
 void ForgetStrings(CPO_QV_Data& d) {
     for (const auto& entry : d.strings) StringHolders().Released(entry.first);
     d.strings.clear();
+    d.ordinaryStringBits = 0;
     ClearTemporaryStrings(d);
     d.stringBits = 0;
 }

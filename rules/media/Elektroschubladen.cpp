@@ -1,6 +1,7 @@
 // Electric drawers of the panel carcass: their connection kit "ZU1840" is planned as an object of its own. When a
 // panel carcass goes, every such kit of the plan is removed and evaluated once more. Not traced.
 #include <string>
+#include <string_view>
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
@@ -11,7 +12,8 @@ using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
-const std::string kAnschlussKit = "ZU1840";
+// Compared with the add-on article of every object of the scene: a constant length rules out the others at once.
+constexpr std::string_view kAnschlussKit = "ZU1840";
 
 }  // namespace
 

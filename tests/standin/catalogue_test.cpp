@@ -242,6 +242,28 @@ TEST_F(CatalogueTest, AChildFollowsTheProgramItsParentChangesTo) {
     EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0), "");
 }
 
+// A temporary program string binds an object (and what inherits it) until the cycle start clears it: then the
+// look-ups bind to the ordinary program again, for a leaf and for the children of a parent alike.
+TEST_F(CatalogueTest, ATemporaryProgramBindsUntilTheCycleStart) {
+    CPO_QV* middle = PlaceBox({.parent = obj});
+    CPO_QV* below = PlaceBox({.parent = middle});
+    CPO_QV* leaf = PlaceBox({.parent = obj});
+    const auto bereich = [](CPO_QV* o) { return CQvInfoCenter::BereichTableGetInfoValue(o, "-dx_merkmal", 300, "", "", 0); };
+    EXPECT_EQ(bereich(below), "B630");
+    EXPECT_EQ(bereich(leaf), "B630");
+    middle->AddStringTemp(10500, "OTHER");
+    leaf->AddStringTemp(10500, "OTHER");
+    EXPECT_EQ(bereich(below), "") << "inherited from the parent's temporary program";
+    EXPECT_EQ(bereich(leaf), "");
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        Host().Recalculate();
+        EXPECT_EQ(bereich(below), "B630") << "cycle " << cycle;
+        EXPECT_EQ(bereich(leaf), "B630") << "cycle " << cycle;
+        leaf->AddStringTemp(10500, "OTHER");
+        EXPECT_EQ(bereich(leaf), "") << "cycle " << cycle;
+    }
+}
+
 TEST_F(CatalogueTest, FilesAreReadFromDiskAndAMissingFileIsAnError) {
     const std::string path = ::testing::TempDir() + "standin_catalogue_test.json";
     {
