@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -43,20 +45,68 @@ std::uint64_t CurrentDispatchSerial() {
     return author ? Data(author).currentDispatch : 0;
 }
 
+// A polygon as a helper lays it, in the caller's values: compared with the polygon it replaces before anything is
+// copied, since nearly every evaluation lays an object's polygons again exactly where they were.
+struct Laid {
+    QvLong id = 0;
+    const char* kind = "";
+    std::span<const QvPoint3> points;
+    std::span<const QvPoint3> givenCorners;
+    bool wholeObject = false;
+    std::span<const QvLong> flags;
+};
+
+template <class T>
+bool SameBits(const std::vector<T>& kept, std::span<const T> laid) {
+    return kept.size() == laid.size() &&
+           (laid.empty() || std::memcmp(kept.data(), laid.data(), laid.size_bytes()) == 0);
+}
+
+// True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
+// it (a point that is no number is at no place).
+bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
+    return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
+           std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
+           SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && kept.kind == laid.kind;
+}
+
+ContactPoly Made(const Laid& laid) {
+    ContactPoly poly;
+    poly.id = laid.id;
+    poly.kind = laid.kind;
+    poly.points.assign(laid.points.begin(), laid.points.end());
+    poly.givenCorners.assign(laid.givenCorners.begin(), laid.givenCorners.end());
+    poly.wholeObject = laid.wholeObject;
+    poly.flags.assign(laid.flags.begin(), laid.flags.end());
+    return poly;
+}
+
 // Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
-// way to it; those of the same dispatch stay beside it.
-void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
+// way to it; those of the same dispatch stay beside it. The new polygon comes after the others.
+void AddContactPoly(CPO_QV* obj, const Laid& laid) {
     if (!obj) return;
-    poly.dispatchSerial = CurrentDispatchSerial();
+    const std::uint64_t serial = CurrentDispatchSerial();
     auto& polys = Data(obj).contactPolys;
+    const auto givesWay = [&](const ContactPoly& p) {
+        return p.id == laid.id && (serial == 0 || p.dispatchSerial != serial);
+    };
+    // Laid again exactly as the one polygon it replaces: that polygon moves behind the others and takes the
+    // dispatch; its world corners and its box in the contact grid stay.
+    const auto first = std::find_if(polys.begin(), polys.end(), givesWay);
+    if (first != polys.end() && std::none_of(std::next(first), polys.end(), givesWay) && LaidAsKept(*first, laid)) {
+        first->dispatchSerial = serial;
+        polys.splice(polys.end(), polys, first);
+        return;
+    }
+    ContactPoly poly = Made(laid);
+    poly.dispatchSerial = serial;
     // A polygon that replaces a single one of the same place leaves the object's box in the contact grid as it
     // was; every other change moves it there.
     std::size_t replaced = 0;
     bool samePlace = false;
     std::erase_if(polys, [&](const ContactPoly& p) {
-        const bool givesWay =
-            p.id == poly.id && (poly.dispatchSerial == 0 || p.dispatchSerial != poly.dispatchSerial);
-        if (givesWay) {
+        const bool gives = givesWay(p);
+        if (gives) {
             ++replaced;
             samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
             // Laid again where it was: its world corners are those of the polygon it replaces.
@@ -65,7 +115,7 @@ void AddContactPoly(CPO_QV* obj, ContactPoly poly) {
                 poly.worldCorners = p.worldCorners;
             }
         }
-        return givesWay;
+        return gives;
     });
     polys.push_back(std::move(poly));
     if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
@@ -78,14 +128,9 @@ void AssignDecimal(std::string& out, long long v) {
     out.assign(digits, res.ptr);
 }
 
-ContactPoly Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
-                std::vector<QvLong> flags) {
-    ContactPoly poly;
-    poly.id = id;
-    poly.kind = kind;
-    poly.points = {QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz)};
-    poly.flags = std::move(flags);
-    return poly;
+// The two corners of a box laid from its low corner and its extents.
+std::array<QvPoint3, 2> BoxPoints(double x, double y, double z, double dx, double dy, double dz) {
+    return {QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz)};
 }
 
 }  // namespace
@@ -274,24 +319,32 @@ CClPolygonHelper* GetClPolygonHelper() {
 
 void CClPolygonHelper::MakeContactpolyQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy,
                                                double dz, QvLong id, QvLong flags, bool b1, bool b2) {
-    AddContactPoly(obj, Box(id, "MakeContactpolyQuader11", x, y, z, dx, dy, dz, {flags, b1, b2}));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {flags, b1, b2};
+    AddContactPoly(obj, Laid{id, "MakeContactpolyQuader11", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, {flags, b, kind, extra}));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {flags, b, kind, extra};
+    AddContactPoly(obj, Laid{id, "PPQuader11", box, {}, false, values});
 }
 
 // The object's body box: laid under the contact type of element bodies, so that the touch filter of that type finds
 // it as it finds a body box of MakeContactpolyQuader11.
 void CClPolygonHelper::MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   bool b) {
-    AddContactPoly(obj, Box(kBodyBoxContactId, "MOQuader02", x, y, z, dx, dy, dz, {b}));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {b};
+    AddContactPoly(obj, Laid{kBodyBoxContactId, "MOQuader02", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, bool b) {
-    AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, {b}));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {b};
+    AddContactPoly(obj, Laid{id, "PPQuader12", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
@@ -303,9 +356,10 @@ void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint
         lo = QvPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
         hi = QvPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-    ContactPoly poly = Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {type});
-    poly.givenCorners = {p1, p2, p3, p4, p5, p6, p7, p8};
-    AddContactPoly(obj, std::move(poly));
+    const auto box = BoxPoints(lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z);
+    const QvPoint3 given[] = {p1, p2, p3, p4, p5, p6, p7, p8};
+    const QvLong values[] = {type};
+    AddContactPoly(obj, Laid{id, "PPQuader02", box, given, false, values});
 }
 
 void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
@@ -318,18 +372,15 @@ void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, con
             hi[axis] = std::max(hi[axis], p[axis]);
         }
     }
-    ContactPoly poly = Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, {flags});
-    poly.givenCorners = {a, b, c, d};
-    AddContactPoly(obj, std::move(poly));
+    const auto box = BoxPoints(lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z);
+    const QvPoint3 given[] = {a, b, c, d};
+    const QvLong values[] = {flags};
+    AddContactPoly(obj, Laid{id, "MakeContactPoly", box, given, false, values});
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    ContactPoly poly;
-    poly.id = id;
-    poly.kind = "PPQuader11";
-    poly.wholeObject = true;
-    poly.flags = {flags, b, kind, extra};
-    AddContactPoly(obj, std::move(poly));
+    const QvLong values[] = {flags, b, kind, extra};
+    AddContactPoly(obj, Laid{id, "PPQuader11", {}, {}, true, values});
 }
 
 // ---- touch queries ---------------------------------------------------------------------------------------------

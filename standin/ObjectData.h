@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -228,7 +229,8 @@ struct CPO_QV_Data {
     // Children by slot.
     std::map<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
-    std::vector<atrivo::detail::ContactPoly> contactPolys;
+    // A list: a polygon laid again exactly as it was moves behind the others without moving any of them.
+    std::list<atrivo::detail::ContactPoly> contactPolys;
 
     // Outputs.
     std::vector<atrivo::detail::HintEntry> hints;
