@@ -404,7 +404,7 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
         if (probe.valid) {
             const auto [lo, hi] = ProbeBounds(probe);
             const TouchFilter filter;
-            for (CPO_QV* other : ContactCandidates(lo, hi)) {
+            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
                 if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
                 if (found == contacts.size()) contacts.emplace_back();
                 if (Touches(probe, filter, other, contacts[found])) ++found;
