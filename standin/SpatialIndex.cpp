@@ -57,7 +57,7 @@ struct Index {
     // Counts every change that can change the candidates of a box: an object filed, moved in the grid or taken out,
     // the walk numbered again or its membership changed.
     std::uint64_t version = 1;
-    // The candidates of the last neighbourhood asked for (ContactCandidatesNear), in walk order, good while the
+    // The candidates of the last neighbourhood asked for (ContactCandidatesAround), in walk order, good while the
     // version is the one they were found at.
     QvPoint3 nearLo, nearHi;
     std::uint64_t nearVersion = 0;
