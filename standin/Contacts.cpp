@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -44,77 +45,80 @@ std::uint64_t CurrentDispatchSerial() {
     return author ? Data(author).currentDispatch : 0;
 }
 
-// A polygon as a helper lays it, held without blocks of its own: a box from lo to hi (or the whole object), its
-// flags and the corners the caller gave.
-struct PolyArgs {
+// A polygon as a helper lays it, in the caller's values: compared with the polygon it replaces before anything is
+// copied, since nearly every evaluation lays an object's polygons again exactly where they were.
+struct Laid {
     QvLong id = 0;
     const char* kind = "";
-    bool wholeObject = false;
-    QvPoint3 lo, hi;
-    std::span<const QvLong> flags;
+    std::span<const QvPoint3> points;
     std::span<const QvPoint3> givenCorners;
+    bool wholeObject = false;
+    std::span<const QvLong> flags;
 };
 
-PolyArgs Box(QvLong id, const char* kind, double x, double y, double z, double dx, double dy, double dz,
-             std::span<const QvLong> flags) {
-    return PolyArgs{id, kind, false, QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz), flags, {}};
+template <class T>
+bool SameBits(const std::vector<T>& kept, std::span<const T> laid) {
+    return kept.size() == laid.size() &&
+           (laid.empty() || std::memcmp(kept.data(), laid.data(), laid.size_bytes()) == 0);
 }
 
-bool SamePoints(const ContactPoly& p, const PolyArgs& a) {
-    if (a.wholeObject) return p.points.empty();
-    return p.points.size() == 2 && p.points[0] == a.lo && p.points[1] == a.hi;
+// True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
+// it (a point that is no number is at no place).
+bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
+    return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
+           std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
+           SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && kept.kind == laid.kind;
 }
 
-// Writes the polygon's values over a polygon, whose texts and lists keep their blocks.
-void WritePoly(ContactPoly& p, const PolyArgs& a, std::uint64_t dispatchSerial) {
-    p.id = a.id;
-    p.kind.assign(a.kind);
-    if (a.wholeObject) {
-        p.points.clear();
-    } else {
-        const QvPoint3 points[] = {a.lo, a.hi};
-        p.points.assign(std::begin(points), std::end(points));
-    }
-    p.givenCorners.assign(a.givenCorners.begin(), a.givenCorners.end());
-    p.wholeObject = a.wholeObject;
-    p.flags.assign(a.flags.begin(), a.flags.end());
-    p.dispatchSerial = dispatchSerial;
+ContactPoly Made(const Laid& laid) {
+    ContactPoly poly;
+    poly.id = laid.id;
+    poly.kind = laid.kind;
+    poly.points.assign(laid.points.begin(), laid.points.end());
+    poly.givenCorners.assign(laid.givenCorners.begin(), laid.givenCorners.end());
+    poly.wholeObject = laid.wholeObject;
+    poly.flags.assign(laid.flags.begin(), laid.flags.end());
+    return poly;
 }
 
 // Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
-// way to it; those of the same dispatch stay beside it. The new polygon comes last.
-void AddContactPoly(CPO_QV* obj, const PolyArgs& args) {
+// way to it; those of the same dispatch stay beside it. The new polygon comes after the others.
+void AddContactPoly(CPO_QV* obj, const Laid& laid) {
     if (!obj) return;
     const std::uint64_t serial = CurrentDispatchSerial();
     auto& polys = Data(obj).contactPolys;
     const auto givesWay = [&](const ContactPoly& p) {
-        return p.id == args.id && (serial == 0 || p.dispatchSerial != serial);
+        return p.id == laid.id && (serial == 0 || p.dispatchSerial != serial);
     };
-    std::size_t replaced = 0;
-    std::size_t first = 0;
-    for (std::size_t i = 0; i < polys.size(); ++i) {
-        if (!givesWay(polys[i])) continue;
-        if (replaced++ == 0) first = i;
-    }
-    if (replaced == 1) {
-        // The usual case, an object laying its polygon again in a later pass: the polygon that gives way moves to
-        // the end and is written over, so that its blocks serve the new one. Laid again where it was, its world
-        // corners stay those it had; a polygon that replaces a single one of the same place leaves the object's
-        // box in the contact grid as it was.
-        ContactPoly kept = std::move(polys[first]);
-        std::move(polys.begin() + static_cast<std::ptrdiff_t>(first) + 1, polys.end(),
-                  polys.begin() + static_cast<std::ptrdiff_t>(first));
-        ContactPoly& poly = polys.back();
-        poly = std::move(kept);
-        const bool samePlace = poly.wholeObject == args.wholeObject && SamePoints(poly, args);
-        if (!(samePlace && poly.worldCornersKnown)) poly.worldCornersKnown = false;
-        WritePoly(poly, args, serial);
-        if (!samePlace) SpatialMarkMoved(obj);
+    // Laid again exactly as the one polygon it replaces: that polygon moves behind the others and takes the
+    // dispatch; its world corners and its box in the contact grid stay.
+    const auto first = std::find_if(polys.begin(), polys.end(), givesWay);
+    if (first != polys.end() && std::none_of(std::next(first), polys.end(), givesWay) && LaidAsKept(*first, laid)) {
+        first->dispatchSerial = serial;
+        polys.splice(polys.end(), polys, first);
         return;
     }
-    if (replaced > 1) std::erase_if(polys, givesWay);
-    WritePoly(polys.emplace_back(), args, serial);
-    SpatialMarkMoved(obj);
+    ContactPoly poly = Made(laid);
+    poly.dispatchSerial = serial;
+    // A polygon that replaces a single one of the same place leaves the object's box in the contact grid as it
+    // was; every other change moves it there.
+    std::size_t replaced = 0;
+    bool samePlace = false;
+    std::erase_if(polys, [&](const ContactPoly& p) {
+        const bool gives = givesWay(p);
+        if (gives) {
+            ++replaced;
+            samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
+            // Laid again where it was: its world corners are those of the polygon it replaces.
+            if (samePlace && p.worldCornersKnown) {
+                poly.worldCornersKnown = true;
+                poly.worldCorners = p.worldCorners;
+            }
+        }
+        return gives;
+    });
+    polys.push_back(std::move(poly));
+    if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
 }
 
 // A whole number's digits written over the text, as Qv2String writes them.
@@ -122,6 +126,11 @@ void AssignDecimal(std::string& out, long long v) {
     char digits[24];
     const auto res = std::to_chars(digits, digits + sizeof digits, v);
     out.assign(digits, res.ptr);
+}
+
+// The two corners of a box laid from its low corner and its extents.
+std::array<QvPoint3, 2> BoxPoints(double x, double y, double z, double dx, double dy, double dz) {
+    return {QvPoint3(x, y, z), QvPoint3(x + dx, y + dy, z + dz)};
 }
 
 }  // namespace
@@ -310,28 +319,32 @@ CClPolygonHelper* GetClPolygonHelper() {
 
 void CClPolygonHelper::MakeContactpolyQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy,
                                                double dz, QvLong id, QvLong flags, bool b1, bool b2) {
-    const QvLong flagList[] = {flags, b1, b2};
-    AddContactPoly(obj, Box(id, "MakeContactpolyQuader11", x, y, z, dx, dy, dz, flagList));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {flags, b1, b2};
+    AddContactPoly(obj, Laid{id, "MakeContactpolyQuader11", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    const QvLong flagList[] = {flags, b, kind, extra};
-    AddContactPoly(obj, Box(id, "PPQuader11", x, y, z, dx, dy, dz, flagList));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {flags, b, kind, extra};
+    AddContactPoly(obj, Laid{id, "PPQuader11", box, {}, false, values});
 }
 
 // The object's body box: laid under the contact type of element bodies, so that the touch filter of that type finds
 // it as it finds a body box of MakeContactpolyQuader11.
 void CClPolygonHelper::MOQuader02(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   bool b) {
-    const QvLong flagList[] = {b};
-    AddContactPoly(obj, Box(kBodyBoxContactId, "MOQuader02", x, y, z, dx, dy, dz, flagList));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {b};
+    AddContactPoly(obj, Laid{kBodyBoxContactId, "MOQuader02", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader12(CPO_QV* obj, double x, double y, double z, double dx, double dy, double dz,
                                   QvLong id, bool b) {
-    const QvLong flagList[] = {b};
-    AddContactPoly(obj, Box(id, "PPQuader12", x, y, z, dx, dy, dz, flagList));
+    const auto box = BoxPoints(x, y, z, dx, dy, dz);
+    const QvLong values[] = {b};
+    AddContactPoly(obj, Laid{id, "PPQuader12", box, {}, false, values});
 }
 
 void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint3& p2, const QvPoint3& p3,
@@ -343,11 +356,10 @@ void CClPolygonHelper::PPQuader02(CPO_QV* obj, const QvPoint3& p1, const QvPoint
         lo = QvPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
         hi = QvPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
     }
-    const QvLong flagList[] = {type};
-    const QvPoint3 corners[] = {p1, p2, p3, p4, p5, p6, p7, p8};
-    PolyArgs poly = Box(id, "PPQuader02", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, flagList);
-    poly.givenCorners = corners;
-    AddContactPoly(obj, poly);
+    const auto box = BoxPoints(lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z);
+    const QvPoint3 given[] = {p1, p2, p3, p4, p5, p6, p7, p8};
+    const QvLong values[] = {type};
+    AddContactPoly(obj, Laid{id, "PPQuader02", box, given, false, values});
 }
 
 void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, const QvPoint3& a, const QvPoint3& b,
@@ -360,21 +372,15 @@ void CClPolygonHelper::MakeContactPoly(CPO_QV* obj, QvLong flags, QvLong id, con
             hi[axis] = std::max(hi[axis], p[axis]);
         }
     }
-    const QvLong flagList[] = {flags};
-    const QvPoint3 corners[] = {a, b, c, d};
-    PolyArgs poly = Box(id, "MakeContactPoly", lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, flagList);
-    poly.givenCorners = corners;
-    AddContactPoly(obj, poly);
+    const auto box = BoxPoints(lo.x, lo.y, lo.z, hi.x - lo.x, hi.y - lo.y, hi.z - lo.z);
+    const QvPoint3 given[] = {a, b, c, d};
+    const QvLong values[] = {flags};
+    AddContactPoly(obj, Laid{id, "MakeContactPoly", box, given, false, values});
 }
 
 void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, QvLong kind, QvLong extra) {
-    const QvLong flagList[] = {flags, b, kind, extra};
-    PolyArgs poly;
-    poly.id = id;
-    poly.kind = "PPQuader11";
-    poly.wholeObject = true;
-    poly.flags = flagList;
-    AddContactPoly(obj, poly);
+    const QvLong values[] = {flags, b, kind, extra};
+    AddContactPoly(obj, Laid{id, "PPQuader11", {}, {}, true, values});
 }
 
 // ---- touch queries ---------------------------------------------------------------------------------------------
@@ -398,7 +404,7 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
         if (probe.valid) {
             const auto [lo, hi] = ProbeBounds(probe);
             const TouchFilter filter;
-            for (CPO_QV* other : ContactCandidates(lo, hi)) {
+            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
                 if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
                 if (found == contacts.size()) contacts.emplace_back();
                 if (Touches(probe, filter, other, contacts[found])) ++found;

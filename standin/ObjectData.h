@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -251,7 +252,8 @@ struct CPO_QV_Data {
     // Children by slot, in slot order.
     atrivo::detail::FlatMap<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
-    std::vector<atrivo::detail::ContactPoly> contactPolys;
+    // A list: a polygon laid again exactly as it was moves behind the others without moving any of them.
+    std::list<atrivo::detail::ContactPoly> contactPolys;
 
     // Outputs: null while the object carries none (ReadOutputs gives an empty set then).
     std::unique_ptr<atrivo::detail::ObjectOutputs> outputs;

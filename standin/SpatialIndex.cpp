@@ -43,6 +43,7 @@ struct Index {
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
     std::vector<CPO_QV*> found;  // the last probe's candidates
+    std::vector<Entry*> collected;  // their entries
     // Objects whose contact boxes may have changed since the last probe, each once (its place is kept with the
     // object); an object destroyed meanwhile leaves a null.
     std::vector<CPO_QV*> moved;
@@ -54,6 +55,15 @@ struct Index {
     bool walkStale = true;
     // Counts every change of the walk's membership by a join or a numbering, for lists kept in walk order.
     std::uint64_t walkVersion = 0;
+
+    // Counts every change that can change the candidates of a box: an object filed, moved in the grid or taken out,
+    // the walk numbered again or its membership changed.
+    std::uint64_t version = 1;
+    // The candidates of the last neighbourhood asked for (ContactCandidatesAround), in walk order, good while the
+    // version is the one they were found at.
+    QvPoint3 nearLo, nearHi;
+    std::uint64_t nearVersion = 0;
+    std::vector<Entry*> nearEntries;
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
@@ -97,6 +107,7 @@ bool Overlaps(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
 void Remove(Index& index, const CPO_QV* obj) {
     const auto it = index.entries.find(obj);
     if (it == index.entries.end()) return;
+    ++index.version;
     Entry* entry = it->second.get();
     const auto drop = [entry](std::vector<Entry*>& list) {
         const auto at = std::find(list.begin(), list.end(), entry);
@@ -133,6 +144,7 @@ bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
 
 // Files the object under its world box.
 void Insert(Index& index, CPO_QV* obj, const QvPoint3& lo, const QvPoint3& hi) {
+    ++index.version;
     auto entry = std::make_unique<Entry>();
     entry->obj = obj;
     entry->lo = lo;
@@ -197,6 +209,7 @@ void Number(Index& index, const CPO_QV* obj) {
 }
 
 void Renumber(Index& index) {
+    ++index.version;
     ++index.walkStamp;
     ++index.walkVersion;
     index.walkCount = kLabelGap;
@@ -267,7 +280,11 @@ void SpatialForget(const CPO_QV* obj) {
     Remove(index, obj);
 }
 
-void SpatialTreeChanged() { TheIndex().walkStale = true; }
+void SpatialTreeChanged() {
+    Index& index = TheIndex();
+    index.walkStale = true;
+    ++index.version;
+}
 
 void SpatialLeafJoined(CPO_QV* obj) {
     Index& index = TheIndex();
@@ -295,6 +312,7 @@ void SpatialLeafJoined(CPO_QV* obj) {
         index.walkStale = true;
         return;
     }
+    ++index.version;
     d.walkStamp = index.walkStamp;
     d.walkPos = from + std::max<std::uint64_t>(1, (to - from) / kJoinShare);
     d.walkEnd = to;
@@ -320,18 +338,22 @@ std::uint64_t SceneWalkVersion() {
     return TheIndex().walkVersion;
 }
 
-void LeftTheTree(CPO_QV* obj) { Data(obj).walkStamp = 0; }
+void LeftTheTree(CPO_QV* obj) {
+    ++TheIndex().version;
+    Data(obj).walkStamp = 0;
+}
 
-const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
-    Index& index = TheIndex();
+namespace {
+
+// The filed objects of the scene walk whose boxes meet [lo, hi], in walk order (the moved objects filed first).
+void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<Entry*>& found) {
     TakeMoved(index);
     const std::uint64_t probe = ++index.probes;
-    std::vector<CPO_QV*>& found = index.found;
     found.clear();
     const auto meet = [&](Entry* e) {
         if (e->seen == probe) return;
         e->seen = probe;
-        if (Overlaps(*e, lo, hi)) found.push_back(e->obj);
+        if (Overlaps(*e, lo, hi)) found.push_back(e);
     };
     for (Entry* e : index.large) meet(e);
     QvPoint3 wideLo = lo, wideHi = hi;
@@ -354,21 +376,88 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
         // A probe over a large part of the plan (or with bounds that are no number) tests every object.
         for (const auto& [obj, e] : index.entries) meet(e.get());
     }
-    if (found.empty()) {
-#ifndef NDEBUG
-        if (!index.walkStale) CheckCandidates(index, found, lo, hi);
-#endif
-        return found;
-    }
+    if (found.empty()) return;
     if (index.walkStale) Renumber(index);
-    std::erase_if(found, [&](const CPO_QV* obj) { return Data(obj).walkStamp != index.walkStamp; });
+    std::erase_if(found, [&](const Entry* e) { return Data(e->obj).walkStamp != index.walkStamp; });
     if (found.size() > 1) {
         std::sort(found.begin(), found.end(),
-                  [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
+                  [](const Entry* a, const Entry* b) { return Data(a->obj).walkPos < Data(b->obj).walkPos; });
+    }
+}
+
+#ifndef NDEBUG
+// Checked builds prove every probe's candidates against a fresh walk of the scene and a test of every filed object.
+void CheckFound(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi) {
+    if (found.empty() && index.walkStale) return;
+    if (!found.empty()) CheckWalkOrder(found);
+    CheckCandidates(index, found, lo, hi);
+}
+#endif
+
+// How far around its own box an object's neighbourhood reaches: its faces are probed at a few millimetres.
+constexpr double kNeighbourhoodMargin = 32.0;
+
+// The world box around the object's own box and the probe box, widened by the margin.
+void Neighbourhood(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi, QvPoint3& nearLo, QvPoint3& nearHi) {
+    nearLo = lo;
+    nearHi = hi;
+    const double(&m)[4][4] = owner->m_Matrix;
+    const double dim[3] = {owner->GetDimX(), owner->GetDimY(), owner->GetDimZ()};
+    for (int row = 0; row < 3; ++row) {
+        // The lowest and highest corner on the row's axis take the lower and higher product on every column.
+        double low = m[row][3], high = m[row][3];
+        for (int axis = 0; axis < 3; ++axis) {
+            const double a = 0.0, b = m[row][axis] * dim[axis];
+            low += std::min(a, b);
+            high += std::max(a, b);
+        }
+        nearLo[row] = std::min(nearLo[row], low) - kNeighbourhoodMargin;
+        nearHi[row] = std::max(nearHi[row], high) + kNeighbourhoodMargin;
+    }
+}
+
+bool Holds(const QvPoint3& outerLo, const QvPoint3& outerHi, const QvPoint3& lo, const QvPoint3& hi) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!(outerLo[axis] <= lo[axis] && hi[axis] <= outerHi[axis])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
+    Index& index = TheIndex();
+    Collect(index, lo, hi, index.collected);
+    std::vector<CPO_QV*>& found = index.found;
+    found.clear();
+    for (const Entry* e : index.collected) found.push_back(e->obj);
+#ifndef NDEBUG
+    CheckFound(index, found, lo, hi);
+#endif
+    return found;
+}
+
+const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi) {
+    Index& index = TheIndex();
+    TakeMoved(index);
+    // A box meeting the probe meets every neighbourhood that holds the probe: the probe's candidates are those of
+    // the neighbourhood whose boxes meet the probe, in the same order.
+    if (index.nearVersion != index.version || index.walkStale || !Holds(index.nearLo, index.nearHi, lo, hi)) {
+        QvPoint3 nearLo, nearHi;
+        Neighbourhood(owner, lo, hi, nearLo, nearHi);
+        if (!Holds(nearLo, nearHi, lo, hi)) return ContactCandidates(lo, hi);
+        Collect(index, nearLo, nearHi, index.nearEntries);
+        index.nearLo = nearLo;
+        index.nearHi = nearHi;
+        index.nearVersion = index.walkStale ? 0 : index.version;
+    }
+    std::vector<CPO_QV*>& found = index.found;
+    found.clear();
+    for (const Entry* e : index.nearEntries) {
+        if (Overlaps(*e, lo, hi)) found.push_back(e->obj);
     }
 #ifndef NDEBUG
-    CheckWalkOrder(found);
-    CheckCandidates(index, found, lo, hi);
+    CheckFound(index, found, lo, hi);
 #endif
     return found;
 }

@@ -46,5 +46,9 @@ void LeftTheTree(CPO_QV* obj);
 // (depth first, child order, the scene root first). The list is the index's own buffer, reused by the next probe:
 // good until then.
 const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
+// The same, for a probe of the owner's faces: the candidates of the owner's neighbourhood (its box and the probe box,
+// with some room around) are found once and kept until a contact box or the scene walk changes, and each probe
+// that lies in the kept neighbourhood takes those of them whose boxes meet it.
+const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi);
 
 }  // namespace atrivo::detail

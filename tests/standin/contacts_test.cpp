@@ -288,6 +288,33 @@ TEST_F(ContactsTest, PolygonsOfOneIdAddUpWithinADispatchAndReplaceThoseOfEarlier
     EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 350);
 }
 
+// A polygon laid again goes behind the object's other polygons, whether it is laid exactly as it was or elsewhere,
+// and a probe measures it where it was laid last.
+TEST_F(ContactsTest, APolygonLaidAgainGoesBehindTheOthersWithItsNewPlace) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    auto scripted = std::make_unique<ScriptedMaster>();
+    scripted->onRun = [](ScriptedMaster* self) {
+        CClPolygonHelper::MakeContactpolyQuader11(self, 0, 0, 0, 300, 400, 500, kBodyType, 63, true, false);
+        CClPolygonHelper::PPQuader11(self, 20, 63, false, 0, 0);
+    };
+    ScriptedMaster* neighbour = Place(std::move(scripted), {.dim = {300, 400, 500}, .pos = {800, 0, 0}});
+    using Polys = std::vector<std::pair<QvLong, std::string>>;
+    const Polys inRunOrder = {{kBodyType, "MakeContactpolyQuader11"}, {20, "PPQuader11"}};
+    for (int run = 0; run < 2; ++run) {
+        Host().RunEvent(neighbour);
+        EXPECT_EQ(Host().ContactPolygons(neighbour), inRunOrder) << "run " << run;
+        EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 500);
+    }
+    const Polys bodyLast = {{20, "PPQuader11"}, {kBodyType, "MakeContactpolyQuader11"}};
+    CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 400, 500, kBodyType, 63, true, false);
+    EXPECT_EQ(Host().ContactPolygons(neighbour), bodyLast) << "laid exactly as it was";
+    CClPolygonHelper::PPQuader11(neighbour, 20, 63, false, 0, 0);
+    CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 400, 200, kBodyType, 63, true, false);
+    EXPECT_EQ(Host().ContactPolygons(neighbour), bodyLast) << "laid lower";
+    Host().App()->TouchInfoSetFilter(kBodyType, 0);
+    EXPECT_EQ(ProbeRightFace(element)[0].secondMax, 200);
+}
+
 TEST_F(ContactsTest, WholeObjectBoxFollowsTheObjectsDimensions) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* neighbour = PlaceBox({.dim = {300, 400, 200}, .pos = {800, 0, 0}});
@@ -334,6 +361,33 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
     Host().DeleteObject(carried);
     huge->SetDimX(100);
     EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
+}
+
+// The faces of one element and of its neighbours probed in turn, with bodies moving, arriving and leaving between
+// the probes: each probe reports what touches its face at that moment.
+TEST_F(ContactsTest, FacesOfNeighboursProbedInTurnSeeEveryChangeBetweenTheProbes) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* left = Body({300, 400, 500}, {-300, 0, 0});
+    CPO_QV* right = Body({300, 400, 500}, {800, 0, 0});
+    const auto leftFace = [](CPO_QV* obj) { return Guids(Probe(obj, {0, 0, 0}, {0, 0, 500}, {0, 400, 0})); };
+    const auto rightFace = [](CPO_QV* obj, double width) {
+        return Guids(Probe(obj, {width, 0, 0}, {width, 400, 0}, {width, 0, 500}));
+    };
+    using Guids_ = std::vector<std::string>;
+    EXPECT_EQ(rightFace(element, 800), Guids_{right->GetGUID()});
+    EXPECT_EQ(leftFace(element), Guids_{left->GetGUID()});
+    EXPECT_EQ(leftFace(right), Guids_{element->GetGUID()});
+    EXPECT_EQ(rightFace(left, 300), Guids_{element->GetGUID()});
+
+    right->SetPos(810, 0, 0);
+    EXPECT_TRUE(rightFace(element, 800).empty());
+    EXPECT_TRUE(leftFace(right).empty());
+    CPO_QV* filler = Body({10, 400, 500}, {800, 0, 0});
+    EXPECT_EQ(rightFace(element, 800), Guids_{filler->GetGUID()});
+    EXPECT_EQ(leftFace(right), Guids_{filler->GetGUID()});
+    Host().DeleteObject(left);
+    EXPECT_TRUE(leftFace(element).empty());
+    EXPECT_EQ(rightFace(element, 800), Guids_{filler->GetGUID()});
 }
 
 // Bodies that moved since the last probe are found where they are now, also when one that moved with them was
