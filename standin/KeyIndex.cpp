@@ -31,11 +31,9 @@ KeyIndexMap& TheIndex() {
 // An object's keys take room for this many at the first (objects carry a handful).
 constexpr std::size_t kFirstKeyRoom = 8;
 
-// The object's entry of the key, or its keys' end.
-std::vector<HeldKey>::const_iterator FindHeld(const CPO_QV_Data& d, QvLong key) {
-    return std::find_if(d.keys.begin(), d.keys.end(), [key](const HeldKey& held) { return held.key == key; });
-}
-std::vector<HeldKey>::iterator FindHeld(CPO_QV_Data& d, QvLong key) {
+// The object's entry of the key, or its keys' end (for a read-only or a writable object state).
+template <class ObjectState>
+auto FindHeld(ObjectState& d, QvLong key) {
     return std::find_if(d.keys.begin(), d.keys.end(), [key](const HeldKey& held) { return held.key == key; });
 }
 
