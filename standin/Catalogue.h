@@ -5,13 +5,18 @@
 // without regard to case. Programs, models, keys, row keys and values are compared exactly.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -27,7 +32,155 @@ namespace atrivo::detail {
 // ASCII lower case, for names compared without regard to case.
 std::string Lower(const std::string& s);
 // Appends the ASCII lower case of s to out.
-void AppendLower(std::string& out, const std::string& s);
+void AppendLower(std::string& out, std::string_view s);
+
+// True when the n bytes at a and b are the same: read eight bytes at a time and the rest in a fixed number of
+// loads, so that comparing a short name costs a few steps and no call.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    const auto load8 = [](const char* p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    };
+    const auto load4 = [](const char* p) {
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        return word;
+    };
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 <= n; at += 8) {
+            if (load8(a + at) != load8(b + at)) return false;
+        }
+        return load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (std::size_t at = 0; at < n; ++at) {
+        if (a[at] != b[at]) return false;
+    }
+    return true;
+}
+
+// Answers to one kind of catalogue question, kept by the question as asked: a few texts (names, keys, a program)
+// and a number (an option, 0 when the question has none). Texts are kept exactly as asked, so a name the look-up
+// takes without regard to case has an entry per spelling. A catalogue never changes once loaded (a reload replaces
+// it by a new one), so an answer found once holds for as long as the catalogue that keeps it.
+//
+// A question hashes its texts once and finds its entry in an open-addressed table of at most half load; the texts
+// are compared only where the hash matches. Checked builds find every answer again and compare.
+template <class Answer>
+class AskedAnswers {
+public:
+    // The answer to the question; find() gives it on the first ask.
+    template <class FindAnswer>
+    Answer Get(std::initializer_list<std::string_view> texts, std::int64_t number, FindAnswer&& find) {
+        const std::uint32_t hash = HashOf(texts, number);
+        if (!m_slots.empty()) {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+                const std::uint64_t slot = m_slots[at];
+                if (slot == 0) break;
+                if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
+                const Entry& entry = m_entries[static_cast<std::uint32_t>(slot) - 1];
+                if (entry.number != number || !SameTexts(entry, texts)) continue;
+                assert(entry.answer == find() && "a kept catalogue answer differs from the catalogue");
+                return entry.answer;
+            }
+        }
+        Answer answer = find();
+        Add(hash, texts, number, answer);
+        return answer;
+    }
+
+    std::size_t size() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::int64_t number;
+        std::size_t textsAt;  // in m_texts: the count of texts, then each text's size and bytes
+        Answer answer;
+    };
+
+    // What the hash reads of a text: its size and its first and last eight bytes (fewer for a short text). Names
+    // of one kind differ there nearly always; the few that do not share a hash and are told apart by their bytes.
+    static std::uint64_t EdgeBytes(std::string_view text) {
+        const char* p = text.data();
+        const std::size_t n = text.size();
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        if (n >= 8) {
+            std::memcpy(&first, p, 8);
+            std::memcpy(&last, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            first = a;
+            last = b;
+        } else if (n > 0) {
+            first = std::uint64_t{static_cast<unsigned char>(p[0])} << 16 |
+                    std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 | static_cast<unsigned char>(p[n - 1]);
+        }
+        return (first * 0xff51afd7ed558ccdULL) ^ (last + n) * 0x9e3779b97f4a7c15ULL;
+    }
+
+    static std::uint32_t HashOf(std::initializer_list<std::string_view> texts, std::int64_t number) {
+        std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (static_cast<std::uint64_t>(number) * 0xff51afd7ed558ccdULL) ^
+                          texts.size();
+        for (std::string_view text : texts) h = (h ^ EdgeBytes(text)) * 0xc4ceb9fe1a85ec53ULL;
+        h ^= h >> 32;
+        h *= 0xff51afd7ed558ccdULL;
+        return static_cast<std::uint32_t>(h >> 32);
+    }
+
+    bool SameTexts(const Entry& entry, std::initializer_list<std::string_view> texts) const {
+        const char* kept = m_texts.data() + entry.textsAt;
+        std::uint32_t count;
+        std::memcpy(&count, kept, sizeof count);
+        if (count != texts.size()) return false;
+        kept += sizeof count;
+        for (std::string_view text : texts) {
+            std::uint32_t size;
+            std::memcpy(&size, kept, sizeof size);
+            kept += sizeof size;
+            if (size != text.size() || !SameBytes(kept, text.data(), size)) return false;
+            kept += size;
+        }
+        return true;
+    }
+
+    void Add(std::uint32_t hash, std::initializer_list<std::string_view> texts, std::int64_t number,
+             const Answer& answer) {
+        const auto appendSize = [this](std::size_t size) {
+            const auto size32 = static_cast<std::uint32_t>(size);
+            m_texts.append(reinterpret_cast<const char*>(&size32), sizeof size32);
+        };
+        m_entries.push_back(Entry{number, m_texts.size(), answer});
+        appendSize(texts.size());
+        for (std::string_view text : texts) {
+            appendSize(text.size());
+            m_texts.append(text);
+        }
+        if (m_entries.size() * 2 > m_slots.size()) {
+            std::vector<std::uint64_t> old = std::move(m_slots);
+            m_slots.assign(std::max<std::size_t>(16, old.size() * 2), 0);
+            for (std::uint64_t slot : old) {
+                if (slot != 0) Place(slot);
+            }
+        }
+        Place(std::uint64_t{hash} << 32 | m_entries.size());
+    }
+
+    void Place(std::uint64_t slot) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = (slot >> 32) & mask;
+        while (m_slots[at] != 0) at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+
+    std::vector<std::uint64_t> m_slots;  // the hash, then the entry's index + 1 (never 0); 0 = empty
+    std::vector<Entry> m_entries;
+    std::string m_texts;
+};
 
 // One switch constant: its two row keys, the program it belongs to ("" = any program) and its value.
 struct SwitchRow {
@@ -66,13 +219,64 @@ struct OptionDef {
     std::string defaultValue;
 };
 
+// Property ids of option numbers as they are asked for, in an open-addressed table of at most half load.
+class OptionIdAnswers {
+public:
+    // The id of the option; find() gives it on the first ask. Checked builds find every id again and compare.
+    template <class FindId>
+    QvLong Get(QvLong option, FindId&& find) {
+        if (!m_slots.empty()) {
+            const std::size_t mask = m_slots.size() - 1;
+            for (std::size_t at = SlotOf(option, mask);; at = (at + 1) & mask) {
+                const Slot& slot = m_slots[at];
+                if (!slot.used) break;
+                if (slot.option != option) continue;
+                assert(slot.id == find() && "a kept option id differs from the catalogue");
+                return slot.id;
+            }
+        }
+        const QvLong id = find();
+        if ((m_count + 1) * 2 > m_slots.size()) {
+            std::vector<Slot> old = std::move(m_slots);
+            m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+            for (const Slot& slot : old) {
+                if (slot.used) Place(slot);
+            }
+        }
+        Place(Slot{option, id, true});
+        ++m_count;
+        return id;
+    }
+
+private:
+    struct Slot {
+        QvLong option = 0;
+        QvLong id = 0;
+        bool used = false;
+    };
+
+    static std::size_t SlotOf(QvLong option, std::size_t mask) {
+        return static_cast<std::size_t>((static_cast<std::uint32_t>(option) * 0x9E3779B1u) >> 7) & mask;
+    }
+
+    void Place(const Slot& slot) {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t at = SlotOf(slot.option, mask);
+        while (m_slots[at].used) at = (at + 1) & mask;
+        m_slots[at] = slot;
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 struct ModelDef {
     bool listsOptions = false;
     std::vector<std::string> options;
     FeatureMap assembly;  // key text or id -> value
     // Property ids of option numbers as found for objects of this model, kept as they are asked for: the model
     // decides its program and catalogue, so the answer is the same for every object bound to it.
-    mutable std::unordered_map<QvLong, QvLong> optionIds;
+    mutable OptionIdAnswers optionIds;
 };
 
 // One article of a program: its prices by price group, its base-table columns, its article-table values and the
@@ -112,11 +316,6 @@ struct PickerColour {
     std::vector<std::string> properties;
 };
 
-// The hash of the look-ups "as asked" below: names and keys of a few dozen bytes, hashed eight bytes at a time.
-struct AskedHash {
-    std::size_t operator()(const std::string& asked) const { return FeatureMap::Hash(asked); }
-};
-
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -133,16 +332,25 @@ struct Catalogue {
     std::map<std::string, PickerColour> colourPicker;                           // value -> picker colour
     // Sections whose content other parts of the stand-in read: kept as checked JSON objects.
     std::map<std::string, nlohmann::json> otherSections;
-    // Switch-constant tables by the names they were asked for, as written (null: no such table), so that a name
-    // is lowered and looked up once.
-    mutable std::unordered_map<std::string, const std::vector<SwitchRow>*, AskedHash> switchConstantsAsAsked;
-    // Range tables by the program and suffix they were asked for (see RangeTableAsAsked), null: no such table.
-    mutable std::unordered_map<std::string, const std::vector<RangeRow>*, AskedHash> rangeTablesAsAsked;
-    // Maker texts by the directory and key they were asked for (see MakerTextAsAsked), null: no such text.
-    mutable std::unordered_map<std::string, const std::string*, AskedHash> textsAsAsked;
-    // Property ids of option numbers per program as found for objects bound to no model, kept as they are asked
-    // for (the program alone decides them then).
-    mutable std::unordered_map<std::string, std::unordered_map<QvLong, QvLong>> optionIdsWithoutModel;
+    // Answers to the questions the rules ask of this catalogue for every product, by the question as asked (null:
+    // no such entry).
+    // Switch-constant tables by name.
+    mutable AskedAnswers<const std::vector<SwitchRow>*> switchTablesAsked;
+    // Range tables by the asking object's program in lower case and the suffix.
+    mutable AskedAnswers<const std::vector<RangeRow>*> rangeTablesAsked;
+    // Maker texts by directory and key.
+    mutable AskedAnswers<const std::string*> textsAsked;
+    // Program settings by program and key.
+    mutable AskedAnswers<const TaggedValue*> programSettingsAsked;
+    // Article-table values by program, article and key.
+    mutable AskedAnswers<const TaggedValue*> articleValuesAsked;
+    // Tables by their name, or by the program and suffix that make it.
+    mutable AskedAnswers<const CatalogueTable*> tablesAsked;
+    // Property ids of option numbers per program as found for objects bound to no model (the program alone
+    // decides them then).
+    mutable std::map<std::string, OptionIdAnswers> optionIdsWithoutModel;
+    // Option definitions by program and option number.
+    mutable AskedAnswers<const OptionDef*> optionDefsAsked;
 };
 
 // Loaded catalogues by lower-case manufacturer name.
@@ -193,5 +401,7 @@ const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's
 // model lists its options without this one.
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);
+// The catalogue's definition of an option number for a program; null when the program has no such option.
+const OptionDef* FindOptionDef(const Catalogue& cat, const std::string& program, QvLong option);
 
 }  // namespace atrivo::detail

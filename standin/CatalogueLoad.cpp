@@ -405,7 +405,7 @@ std::string SectionList() {
 }  // namespace
 
 // Only A to Z change: the host compares names in the "C" locale.
-void AppendLower(std::string& out, const std::string& s) {
+void AppendLower(std::string& out, std::string_view s) {
     const std::size_t at = out.size();
     out.resize(at + s.size());
     std::transform(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at),

@@ -38,9 +38,8 @@ const std::string kNoPrefix;
 // per program and suffix.
 const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                const std::string& suffix) {
-    const auto [asked, added] = cat.rangeTablesAsAsked.try_emplace(PairKey(lowerProgram, suffix), nullptr);
-    if (added) asked->second = Find(cat.rangeTables, LowerName(lowerProgram, suffix));
-    return asked->second;
+    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
+                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
 }
 
 }  // namespace
@@ -62,6 +61,15 @@ const CatalogueBinding kNoBinding;
     binding.model = obj->GetStringGlobal(kIdModel, "");
     const auto* models = binding.catalogue ? Find(binding.catalogue->models, binding.program) : nullptr;
     binding.modelDef = models ? Find(*models, binding.model) : nullptr;
+    // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
+    // and program alone decide them.
+    if (binding.modelDef) {
+        binding.optionIds = &binding.modelDef->optionIds;
+    } else if (binding.catalogue) {
+        binding.optionIds = &binding.catalogue->optionIdsWithoutModel[binding.program];
+    } else {
+        binding.optionIds = nullptr;
+    }
     binding.epoch = BindingEpoch();
     return binding;
 }
@@ -148,9 +156,8 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
     if (!cat) return nullptr;
-    const auto [asked, added] = cat->switchConstantsAsAsked.try_emplace(table, nullptr);
-    if (added) asked->second = Find(cat->switchConstants, LowerName(kNoPrefix, table));
-    const std::vector<SwitchRow>* rows = asked->second;
+    const std::vector<SwitchRow>* rows = cat->switchTablesAsked.Get(
+        {table}, 0, [&] { return Find(cat->switchConstants, LowerName(kNoPrefix, table)); });
     if (!rows) return nullptr;
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
     const std::string& program = binding.program;
@@ -167,35 +174,43 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
                                       const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    // The program's own section first, then the maker-wide one.
-    const auto inSection = [&](const std::string& section) -> const TaggedValue* {
-        const auto* settings = Find(cat->programSettings, section);
-        return settings ? Find(*settings, key) : nullptr;
-    };
-    if (const TaggedValue* v = inSection(program)) return v;
-    return inSection(kNoPrefix);
+    return cat->programSettingsAsked.Get({program, key}, 0, [&]() -> const TaggedValue* {
+        // The program's own section first, then the maker-wide one.
+        const auto inSection = [&](const std::string& section) -> const TaggedValue* {
+            const auto* settings = Find(cat->programSettings, section);
+            return settings ? Find(*settings, key) : nullptr;
+        };
+        if (const TaggedValue* v = inSection(program)) return v;
+        return inSection(kNoPrefix);
+    });
 }
 
 const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
                                     const std::string& article, const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
-    const auto* articles = cat ? Find(cat->articles, program) : nullptr;
-    const ArticleDef* def = articles ? Find(*articles, article) : nullptr;
-    return def ? Find(def->values, key) : nullptr;
+    if (!cat) return nullptr;
+    return cat->articleValuesAsked.Get({program, article, key}, 0, [&]() -> const TaggedValue* {
+        const auto* articles = Find(cat->articles, program);
+        const ArticleDef* def = articles ? Find(*articles, article) : nullptr;
+        return def ? Find(def->values, key) : nullptr;
+    });
+}
+
+const OptionDef* FindOptionDef(const Catalogue& cat, const std::string& program, QvLong option) {
+    return cat.optionDefsAsked.Get({program}, option, [&]() -> const OptionDef* {
+        const auto* options = Find(cat.options, program);
+        return options ? Find(*options, Qv2String(option)) : nullptr;
+    });
 }
 
 namespace {
 
 QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
-    const Catalogue* cat = binding.catalogue;
-    if (!cat) return 0;
-    const std::string number = Qv2String(option);
-    const auto* options = Find(cat->options, binding.program);
-    const OptionDef* def = options ? Find(*options, number) : nullptr;
+    const OptionDef* def = FindOptionDef(*binding.catalogue, binding.program, option);
     if (!def) return 0;
     const ModelDef* model = binding.modelDef;
     if (model && model->listsOptions &&
-        std::find(model->options.begin(), model->options.end(), number) == model->options.end()) {
+        std::find(model->options.begin(), model->options.end(), Qv2String(option)) == model->options.end()) {
         return 0;
     }
     return def->id;
@@ -205,29 +220,8 @@ QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
 
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
     const CatalogueBinding& binding = BindingOf(obj);
-    const ModelDef* model = binding.modelDef;
     if (!binding.catalogue) return 0;
-    // The ids an object without a model finds depend on its catalogue and program alone; the last program's list
-    // is kept, as the objects asking in a row mostly share it.
-    static const Catalogue* lastCatalogue = nullptr;
-    static std::uint64_t lastEpoch = 0;
-    static std::string lastProgram;
-    static std::unordered_map<QvLong, QvLong>* lastIds = nullptr;
-    std::unordered_map<QvLong, QvLong>* ids = nullptr;
-    if (model) {
-        ids = &model->optionIds;
-    } else {
-        if (lastCatalogue != binding.catalogue || lastEpoch != BindingEpoch() || lastProgram != binding.program) {
-            lastIds = &binding.catalogue->optionIdsWithoutModel[binding.program];
-            lastCatalogue = binding.catalogue;
-            lastEpoch = BindingEpoch();
-            lastProgram = binding.program;
-        }
-        ids = lastIds;
-    }
-    const auto [it, added] = ids->try_emplace(option, 0);
-    if (added) it->second = FindOptionPropertyId(binding, option);
-    return it->second;
+    return binding.optionIds->Get(option, [&] { return FindOptionPropertyId(binding, option); });
 }
 
 }  // namespace atrivo::detail

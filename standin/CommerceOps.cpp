@@ -138,15 +138,12 @@ namespace {
 // The catalogue's text of a directory (without regard to case) and a key, looked up once per directory and key as
 // asked: the rules ask for the same few texts for every product.
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    const auto [it, added] = cat.textsAsAsked.try_emplace(PairKey(directory, key), nullptr);
-    if (added) {
+    return cat.textsAsked.Get({directory, key}, 0, [&]() -> const std::string* {
         const auto dir = cat.texts.find(Lower(directory));
-        if (dir != cat.texts.end()) {
-            const auto text = dir->second.find(key);
-            if (text != dir->second.end()) it->second = &text->second;
-        }
-    }
-    return it->second;
+        if (dir == cat.texts.end()) return nullptr;
+        const auto text = dir->second.find(key);
+        return text == dir->second.end() ? nullptr : &text->second;
+    });
 }
 
 }  // namespace

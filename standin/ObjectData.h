@@ -134,6 +134,7 @@ using PluginDeleter = void (*)(CPO_QV*);
 
 struct Catalogue;
 struct ModelDef;
+class OptionIdAnswers;
 
 // An object's catalogue, program and model as the catalogue look-ups last resolved them from its inherited strings
 // 10499, 10500 and 10501; valid while epoch is the stand-in's binding epoch (see CatalogueBindingsChanged).
@@ -144,6 +145,9 @@ struct CatalogueBinding {
     std::string lowerProgram;
     std::string model;
     const ModelDef* modelDef = nullptr;
+    // Where the option look-ups keep the property ids the binding finds (see OptionPropertyId); null without a
+    // catalogue.
+    OptionIdAnswers* optionIds = nullptr;
 };
 
 // The bit of a 64-bit set of ids that stands for id (shared by the ids of the same hash): an object's keyBits and

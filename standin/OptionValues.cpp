@@ -1,5 +1,7 @@
 // The value of a catalogue option on an object: what the object holds or inherits under the option's property id,
 // else the option's catalogue default.
+#include <cassert>
+
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 
@@ -17,12 +19,11 @@ const CPO_QV* StringHolder(const CPO_QV* obj, QvLong id) {
 
 // The catalogue default of the option for the object's program, "" when the catalogue has no such option.
 std::string OptionDefault(const CPO_QV* obj, QvLong option) {
-    const Catalogue* cat = CatalogueFor(obj);
-    if (cat == nullptr) return "";
-    const auto program = cat->options.find(obj->GetStringGlobal(kIdProgram, ""));
-    if (program == cat->options.end()) return "";
-    const auto def = program->second.find(Qv2String(option));
-    return def == program->second.end() ? "" : def->second.defaultValue;
+    const CatalogueBinding& binding = BindingOf(obj);
+    if (binding.catalogue == nullptr) return "";
+    assert(binding.program == obj->GetStringGlobal(kIdProgram, ""));
+    const OptionDef* def = FindOptionDef(*binding.catalogue, binding.program, option);
+    return def ? def->defaultValue : "";
 }
 
 }  // namespace

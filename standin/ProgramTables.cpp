@@ -3,29 +3,39 @@
 // ProgTableGet gives the catalogue's own table object (the "tables" section), so rows read through it are the
 // file's rows; a missing catalogue or table gives null. BgApDataTableGetInfoValue reads the object's assembly
 // record (the plan's value first, then the model record of the catalogue), converting to the default's type.
+#include <initializer_list>
+#include <string_view>
+
 #include "standin/Internal.h"
 
 using namespace atrivo::detail;
 
 namespace {
 
-CQxStringDataTable* CatalogueTableNamed(const std::string& manufacturer, const std::string& name) {
+// The table of the manufacturer's catalogue named by the texts one after the other (without regard to case); null
+// when there is no such catalogue or table.
+CQxStringDataTable* CatalogueTableNamed(const std::string& manufacturer, std::initializer_list<std::string_view> name) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    const auto it = cat->tables.find(Lower(name));
-    return it == cat->tables.end() ? nullptr : it->second.table.get();
+    const CatalogueTable* table = cat->tablesAsked.Get(name, 0, [&]() -> const CatalogueTable* {
+        std::string lower;
+        for (std::string_view part : name) AppendLower(lower, part);
+        const auto it = cat->tables.find(lower);
+        return it == cat->tables.end() ? nullptr : &it->second;
+    });
+    return table ? table->table.get() : nullptr;
 }
 
 }  // namespace
 
 CQxStringDataTable* CQvInfoCenter::ProgTableGet(const std::string& name, const std::string& manuf, QvLong,
                                                 const std::string&, QvLong, bool, const std::string&) {
-    return CatalogueTableNamed(manuf, name);
+    return CatalogueTableNamed(manuf, {name});
 }
 
 CQxStringDataTable* CQvInfoCenter::ProgTableGet(const std::string& program, const std::string& manuf,
                                                 const std::string& suffix, const std::string&, QvLong) {
-    return CatalogueTableNamed(manuf, program + suffix);
+    return CatalogueTableNamed(manuf, {program, suffix});
 }
 
 std::string CQvInfoCenter::BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
