@@ -94,16 +94,26 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
 }
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    // Nearly every look-up names the same manufacturer: the last answer holds until the catalogues change (which
-    // starts a new binding epoch).
+    // The rules name a few manufacturers, in a few spellings: the answers hold until the catalogues change (which
+    // starts a new binding epoch). Nearly every look-up names the manufacturer of the one before.
+    static AskedAnswers<const Catalogue*> asked;
     static std::string lastName;
     static const Catalogue* last = nullptr;
-    static std::uint64_t lastEpoch = 0;
-    if (lastEpoch == BindingEpoch() && manufacturer == lastName) return last;
-    const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
-    last = cat ? cat->get() : nullptr;
+    static std::uint64_t askedEpoch = 0;
+    if (askedEpoch == BindingEpoch()) {
+        if (manufacturer.size() == lastName.size() &&
+            SameBytes(manufacturer.data(), lastName.data(), manufacturer.size())) {
+            return last;
+        }
+    } else {
+        asked = AskedAnswers<const Catalogue*>();
+        askedEpoch = BindingEpoch();
+    }
+    last = asked.Get({manufacturer}, 0, [&]() -> const Catalogue* {
+        const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
+        return cat ? cat->get() : nullptr;
+    });
     lastName = manufacturer;
-    lastEpoch = BindingEpoch();
     return last;
 }
 
