@@ -371,6 +371,24 @@ bool IsCatalogueBindingId(QvLong id);
 void CatalogueBindingsChanged();
 // Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
 std::uint64_t CatalogueBindingEpoch();
+
+// Answers that depend on every loaded catalogue (which catalogue a name finds, where an article is priced): kept
+// until the catalogues change, which starts a new binding epoch.
+template <class Answer>
+class AnswersUntilCataloguesChange {
+public:
+    AskedAnswers<Answer>& Now() {
+        if (m_epoch != CatalogueBindingEpoch()) {
+            m_answers = AskedAnswers<Answer>();
+            m_epoch = CatalogueBindingEpoch();
+        }
+        return m_answers;
+    }
+
+private:
+    AskedAnswers<Answer> m_answers;
+    std::uint64_t m_epoch = 0;
+};
 // The object's program and model as resolved from its inherited strings, and their catalogue entries; no catalogue,
 // program or model for no object.
 const CatalogueBinding& BindingOf(const CPO_QV* obj);

@@ -76,13 +76,24 @@ const CatalogueBinding kNoBinding;
 
 }  // namespace
 
-// Nearly every look-up finds the binding of this epoch: that path stays a few instructions.
-const CatalogueBinding& BindingOf(const CPO_QV* obj) {
-    if (!obj) return kNoBinding;
+namespace {
+
+// The object's first binding, or one of an older epoch: made or read again.
+[[gnu::noinline]] const CatalogueBinding& BindAgain(const CPO_QV* obj) {
     std::unique_ptr<CatalogueBinding>& binding = Data(obj).catalogueBinding;
-    if (binding && binding->epoch == BindingEpoch()) return *binding;
     if (!binding) binding = std::make_unique<CatalogueBinding>();
     return Rebind(obj, *binding);
+}
+
+}  // namespace
+
+// Nearly every look-up finds the binding of this epoch: that path stays a few instructions, with no registers to
+// save, so that the look-ups of this file take it inline.
+const CatalogueBinding& BindingOf(const CPO_QV* obj) {
+    if (!obj) return kNoBinding;
+    const CatalogueBinding* binding = Data(obj).catalogueBinding.get();
+    if (binding && binding->epoch == BindingEpoch()) [[likely]] return *binding;
+    return BindAgain(obj);
 }
 
 bool RowHolds(const RangeRow& row, std::span<const double> values) {
@@ -94,26 +105,22 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
 }
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    // The rules name a few manufacturers, in a few spellings: the answers hold until the catalogues change (which
-    // starts a new binding epoch). Nearly every look-up names the manufacturer of the one before.
-    static AskedAnswers<const Catalogue*> asked;
+    // The rules name a few manufacturers, in a few spellings; nearly every look-up names the manufacturer of the one
+    // before.
+    static AnswersUntilCataloguesChange<const Catalogue*> asked;
     static std::string lastName;
     static const Catalogue* last = nullptr;
-    static std::uint64_t askedEpoch = 0;
-    if (askedEpoch == BindingEpoch()) {
-        if (manufacturer.size() == lastName.size() &&
-            SameBytes(manufacturer.data(), lastName.data(), manufacturer.size())) {
-            return last;
-        }
-    } else {
-        asked = AskedAnswers<const Catalogue*>();
-        askedEpoch = BindingEpoch();
+    static std::uint64_t lastEpoch = 0;
+    if (lastEpoch == BindingEpoch() && manufacturer.size() == lastName.size() &&
+        SameBytes(manufacturer.data(), lastName.data(), manufacturer.size())) {
+        return last;
     }
-    last = asked.Get({manufacturer}, 0, [&]() -> const Catalogue* {
+    last = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
         const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
         return cat ? cat->get() : nullptr;
     });
     lastName = manufacturer;
+    lastEpoch = BindingEpoch();
     return last;
 }
 

@@ -166,24 +166,38 @@ void CQvInfoCenter::SetArtikel(const std::string& manuf, const std::string& prog
     Current() = CurrentArticleState{manuf, prog, article};
 }
 
-double CQvInfoCenter::ArtikelInfoGetPrice(QvLong group, const std::string&, const std::string& article,
-                                          const std::string&, const void*, const std::string&) {
-    if (article.empty()) return 0.0;
+namespace {
+
+// The price of the article in the group: in the program of the manufacturer's catalogue first, then in the first
+// program that lists it.
+double ArticlePrice(const std::string& manufacturer, const std::string& program, const std::string& article,
+                    QvLong group) {
     const std::string groupName = Qv2String(group);
-    const std::vector<const Catalogue*> catalogues = CataloguesFirst(Current().manufacturer);
+    const std::vector<const Catalogue*> catalogues = CataloguesFirst(manufacturer);
     bool listed = false;
-    if (!catalogues.empty() && CatalogueByName(Current().manufacturer) == catalogues.front()) {
-        const double* price = PriceIn(ProgramArticles(*catalogues.front(), Current().program), article, groupName,
-                                      listed);
+    if (!catalogues.empty() && CatalogueByName(manufacturer) == catalogues.front()) {
+        const double* price = PriceIn(ProgramArticles(*catalogues.front(), program), article, groupName, listed);
         if (listed) return price ? *price : 0.0;
     }
     for (const Catalogue* cat : catalogues) {
-        for (const auto& [program, articles] : cat->articles) {
+        for (const auto& [name, articles] : cat->articles) {
             const double* price = PriceIn(&articles, article, groupName, listed);
             if (listed) return price ? *price : 0.0;
         }
     }
     return 0.0;
+}
+
+}  // namespace
+
+double CQvInfoCenter::ArtikelInfoGetPrice(QvLong group, const std::string&, const std::string& article,
+                                          const std::string&, const void*, const std::string&) {
+    if (article.empty()) return 0.0;
+    // Prices asked once per current manufacturer and program, article and group.
+    static AnswersUntilCataloguesChange<double> asked;
+    const CurrentArticleState& current = Current();
+    return asked.Now().Get({current.manufacturer, current.program, article}, group,
+                           [&] { return ArticlePrice(current.manufacturer, current.program, article, group); });
 }
 
 std::string CQvInfoCenter::GetCurrentCurrency() { return State().environment.currency; }
