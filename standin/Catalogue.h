@@ -351,6 +351,8 @@ struct Catalogue {
     mutable std::map<std::string, OptionIdAnswers> optionIdsWithoutModel;
     // Option definitions by program and option number.
     mutable AskedAnswers<const OptionDef*> optionDefsAsked;
+    // Entries of the other sections by section and path (see SectionEntry).
+    mutable AskedAnswers<const nlohmann::json*> sectionEntriesAsked;
 };
 
 // Loaded catalogues by lower-case manufacturer name.
@@ -419,6 +421,9 @@ const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key);
 // Property id of the option for the object's program, 0 when the program has no such option or the object's
 // model lists its options without this one.
 QvLong OptionPropertyId(const CPO_QV* obj, QvLong option);
+// The entry of one of the catalogue's other sections at a path: the section's name, then a key of each object
+// on the way down; null when the section, an object on the way or a key is missing.
+const nlohmann::json* SectionEntry(const Catalogue& cat, std::initializer_list<std::string_view> path);
 // The catalogue's definition of an option number for a program; null when the program has no such option.
 const OptionDef* FindOptionDef(const Catalogue& cat, const std::string& program, QvLong option);
 

@@ -220,6 +220,21 @@ const OptionDef* FindOptionDef(const Catalogue& cat, const std::string& program,
     });
 }
 
+const nlohmann::json* SectionEntry(const Catalogue& cat, std::initializer_list<std::string_view> path) {
+    return cat.sectionEntriesAsked.Get(path, 0, [&]() -> const nlohmann::json* {
+        const auto section = cat.otherSections.find(std::string(*path.begin()));
+        if (section == cat.otherSections.end()) return nullptr;
+        const nlohmann::json* node = &section->second;
+        for (auto step = path.begin() + 1; step != path.end(); ++step) {
+            if (!node->is_object()) return nullptr;
+            const auto it = node->find(std::string(*step));
+            if (it == node->end()) return nullptr;
+            node = &*it;
+        }
+        return node;
+    });
+}
+
 namespace {
 
 QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {

@@ -39,49 +39,22 @@ std::string CQvInfoCenter::GetCurrentPricing(const std::string&, const std::stri
 std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, const std::string& program,
                                                       QvLong id, const std::string& value, bool, QvLong) {
     const Catalogue* cat = CatalogueByName(manuf);
-    if (cat == nullptr) return "";
-    const auto section = cat->otherSections.find("families");
-    if (section == cat->otherSections.end()) return "";
-    const nlohmann::json* node = &section->second;
-    for (const std::string& step : {program, Qv2String(id), value}) {
-        if (!node->is_object()) return "";
-        const auto it = node->find(step);
-        if (it == node->end()) return "";
-        node = &*it;
-    }
-    return node->is_string() ? node->get<std::string>() : "";
+    const nlohmann::json* node = cat ? SectionEntry(*cat, {"families", program, Qv2String(id), value}) : nullptr;
+    return node && node->is_string() ? node->get<std::string>() : "";
 }
 
 std::string CQvInfoCenter::GetText(const std::string& id, QvLong, const std::string& manuf, const std::string& prog) {
     const Catalogue* cat = CatalogueByName(manuf);
-    if (cat == nullptr) return "";
-    const auto section = cat->otherSections.find("infoTexts");
-    if (section == cat->otherSections.end()) return "";
-    const nlohmann::json* node = &section->second;
-    for (const std::string& step : {prog, id}) {
-        if (!node->is_object()) return "";
-        const auto it = node->find(step);
-        if (it == node->end()) return "";
-        node = &*it;
-    }
-    return node->is_string() ? node->get<std::string>() : "";
+    const nlohmann::json* node = cat ? SectionEntry(*cat, {"infoTexts", prog, id}) : nullptr;
+    return node && node->is_string() ? node->get<std::string>() : "";
 }
 
 QvLong CQvInfoCenter::ProgInfoGetPriceGroup(const std::string& manuf, const std::string& prog, const std::string&,
                                             const std::string& colour) {
     constexpr QvLong kOhneAufpreis = 1;
     const Catalogue* cat = CatalogueByName(manuf);
-    if (cat == nullptr) return kOhneAufpreis;
-    const auto section = cat->otherSections.find("priceGroups");
-    if (section == cat->otherSections.end()) return kOhneAufpreis;
-    const nlohmann::json* node = &section->second;
-    for (const std::string& step : {prog, colour}) {
-        if (!node->is_object()) return kOhneAufpreis;
-        const auto it = node->find(step);
-        if (it == node->end()) return kOhneAufpreis;
-        node = &*it;
-    }
-    if (!node->is_number_integer()) return kOhneAufpreis;
+    const nlohmann::json* node = cat ? SectionEntry(*cat, {"priceGroups", prog, colour}) : nullptr;
+    if (node == nullptr || !node->is_number_integer()) return kOhneAufpreis;
     const auto group = node->get<std::int64_t>();
     return group >= 1 && group <= std::numeric_limits<QvLong>::max() ? static_cast<QvLong>(group) : kOhneAufpreis;
 }
