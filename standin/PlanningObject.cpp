@@ -158,9 +158,10 @@ T ValueOr(const T* v, const T& def) {
 }
 
 // Feature read order: own feature, the object's catalogue assembly record, the own features of the parents. The
-// name is hashed once for all of them.
+// name is hashed once for all of them; a name no map has held is in none of them.
 const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
     const std::uint32_t hash = FeatureMap::Hash(key);
+    if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
     if (const TaggedValue* v = Data(obj).features.Find(key, hash)) return v;
     if (const TaggedValue* v = AssemblyValue(obj, key, hash)) return v;
     for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
@@ -442,16 +443,22 @@ double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const 
     return v ? ValueAsDouble(*v) : def;
 }
 
+// Writing the value a feature already holds (the same type, the same text, number or bits) changes nothing: the
+// generated lines that may read it are not asked to compare their owners again. Neither are they when a removal finds
+// no feature.
 void CPO_QV::F_SS(std::string_view key, const std::string& v) {
-    m_pData->features[key] = v;
+    bool added = false;
+    TaggedValue& held = m_pData->features.Emplace(key, added);
+    if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && *s == v) return;
+    held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SL(std::string_view key, QvLong v) {
-    m_pData->features[key] = v;
+    TaggedValue& held = m_pData->features[key];
+    if (const QvLong* l = std::get_if<QvLong>(&held); l != nullptr && *l == v) return;
+    held = v;
     GenlineInheritedInputsChanged(this);
 }
-// Writing the value a feature already holds (the same type, the same bits) changes nothing: the generated lines that
-// may read it are not asked to compare their owners again.
 void CPO_QV::F_SD(std::string_view key, double v) {
     TaggedValue& held = m_pData->features[key];
     if (const double* d = std::get_if<double>(&held); d != nullptr && std::memcmp(d, &v, sizeof v) == 0) return;
@@ -459,8 +466,7 @@ void CPO_QV::F_SD(std::string_view key, double v) {
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::FeatureDelFeature(std::string_view key) {
-    m_pData->features.Erase(key);
-    GenlineInheritedInputsChanged(this);
+    if (m_pData->features.Erase(key)) GenlineInheritedInputsChanged(this);
 }
 bool CPO_QV::FeatureExistsFeatureLocal(std::string_view key) const { return m_pData->features.Contains(key); }
 CQvFeatureManagement* CPO_QV::FeatureGetFM() { return &m_pData->featureManager; }
