@@ -340,7 +340,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 }
 
 // Local read of a string: a level whose bits lack the id's bit holds no string of the id and needs no look-up.
-const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
+[[gnu::always_inline]] inline const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
     if ((d.stringBits & IdBit(id)) == 0) {
         assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
         return nullptr;
@@ -351,7 +351,8 @@ const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
 // A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
 [[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
 
-// The inherited read when some object holds the id; kept out of the read that finds no holder, which stays short.
+// The inherited read from obj up when some object holds the id; kept out of the read that finds no holder, which
+// stays short.
 // A level whose bits lack the id's bit holds no string of the id and is passed without a look-up.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
     for (const CPO_QV* o = obj; o; o = Data(o).parent) {
@@ -399,12 +400,14 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
+    // Most inherited reads find the string on the object itself.
+    if (const std::string* own = LocalString(*m_pData, id)) return *own;
     if (!StringHolders().AnyHolds(id)) {
         assert(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
         // Scene-wide scans read with an empty default: that answer needs no copy.
         return def.empty() ? std::string() : CopyOf(def);
     }
-    return InheritedStringOr(this, id, def);
+    return InheritedStringOr(m_pData->parent, id, def);
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id) != nullptr; }
