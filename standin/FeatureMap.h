@@ -2,8 +2,9 @@
 // Feature names are long and share long prefixes ("FN_ZELVARO_..."), and a read looks a name up on the object, its
 // assembly record and every parent: comparing names in a binary search costs a string compare per step. The map
 // keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
-// visits a slot or two and reads a name only where its hash matches. A second index keeps the name order, the order every walk of the features sees; adding or
-// removing a value moves indices, not values.
+// visits a slot or two and reads a name only where its hash matches. A second index keeps the name order, the order
+// every walk of the features sees, by the ranks of the kept names (see Intern); adding or removing a value moves
+// indices, not values.
 #pragma once
 
 #include <algorithm>
@@ -37,7 +38,7 @@ public:
 
         const_iterator() = default;
         const_iterator(const FeatureMap* map, std::size_t at) : m_map(map), m_at(at) {}
-        reference operator*() const { return m_map->m_items[m_map->m_byName[m_at]]; }
+        reference operator*() const { return m_map->m_items[m_map->m_byName[m_at].item]; }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() {
             ++m_at;
@@ -55,36 +56,34 @@ public:
         std::size_t m_at = 0;
     };
 
-    // A name's hash as the map keeps it: eight bytes at a time, so that a long name costs a few steps. The bytes
-    // after the last whole eight are read in a fixed number of loads (the last eight bytes of a longer name, two
-    // overlapping four-byte loads, or the first, middle and last byte), never byte by byte; the size is mixed in.
+    // A name's hash as the map keeps it, sixteen bytes at a time, so that a long name costs a step or two: each block
+    // of two eight-byte words is folded into the state by one wide multiply (both halves of the product kept). The
+    // last block is the name's last sixteen bytes (overlapping the one before); a shorter name is read in a fixed
+    // number of loads (two overlapping eight- or four-byte words, or the first, middle and last byte), never byte by
+    // byte. The size is mixed in.
     static std::uint32_t Hash(std::string_view name) {
-        std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ name.size();
         const char* p = name.data();
-        std::size_t left = name.size();
-        for (; left >= 8; p += 8, left -= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            h = (h ^ word) * 0xff51afd7ed558ccdULL;
-            h ^= h >> 32;
+        const std::size_t size = name.size();
+        std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ size;
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        if (size > 16) {
+            for (std::size_t left = size; left > 16; p += 16, left -= 16) h = Fold(Word(p) ^ kFirst, Word(p + 8) ^ h);
+            a = Word(name.data() + size - 16);
+            b = Word(name.data() + size - 8);
+        } else if (size >= 8) {
+            a = Word(p);
+            b = Word(p + size - 8);
+        } else if (size >= 4) {
+            a = HalfWord(p);
+            b = HalfWord(p + size - 4);
+        } else if (size > 0) {
+            const auto byte = [p](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(p[at])}; };
+            a = byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
         }
-        if (left > 0) {
-            std::uint64_t word;
-            if (name.size() >= 8) {
-                std::memcpy(&word, name.data() + name.size() - 8, 8);
-            } else if (left >= 4) {
-                std::uint32_t first, last;
-                std::memcpy(&first, p, 4);
-                std::memcpy(&last, p + left - 4, 4);
-                word = std::uint64_t{first} << 32 | last;
-            } else {
-                const auto byte = [p](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(p[at])}; };
-                word = byte(0) << 16 | byte(left / 2) << 8 | byte(left - 1);
-            }
-            h = (h ^ word) * 0xc4ceb9fe1a85ec53ULL;
-        }
-        h ^= h >> 29;
-        return static_cast<std::uint32_t>(h);
+        h = Fold(a ^ kFirst, b ^ h);
+        h = Fold(h ^ kSecond, h >> 29 ^ size);
+        return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
     const_iterator begin() const { return const_iterator(this, 0); }
@@ -100,23 +99,24 @@ public:
     const TaggedValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
     bool Contains(std::string_view name) const { return IndexOf(name, Hash(name)) != kNone; }
 
+    // False when no map has ever held a name of this hash: a read of a name that no object, assembly record or
+    // override carries (most feature reads of the rules ask for such names) is answered without a look-up in any map.
+    static bool AnyMapMayHold(std::uint32_t hash) {
+        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
+        return (HeldNameBits()[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
     // The value of the name, inserted as an empty text when the map has none.
     TaggedValue& operator[](std::string_view name) {
+        bool added = false;
+        return Emplace(name, added);
+    }
+    // The same, telling whether the value was inserted (added) or was there already.
+    TaggedValue& Emplace(std::string_view name, bool& added) {
         const std::uint32_t hash = Hash(name);
         if (const std::size_t at = IndexOf(name, hash); at != kNone) return m_items[at].second;
-        if (m_items.capacity() == 0) {
-            // Room for a few values at the first one, rather than a new block at each doubling.
-            m_items.reserve(kFirstRoom);
-            m_byName.reserve(kFirstRoom);
-        }
-        const auto item = static_cast<std::uint32_t>(m_items.size());
-        m_items.emplace_back(Intern(name, hash), TaggedValue());
-        const auto named = std::lower_bound(m_byName.begin(), m_byName.end(), name,
-                                            [this](std::uint32_t i, std::string_view n) { return m_items[i].first < n; });
-        m_byName.insert(named, item);
-        if (2 * m_items.size() > m_slots.size()) Grow();
-        m_slots[FreeSlot(hash)] = Entry(hash, item);
-        return m_items.back().second;
+        added = true;
+        return Insert(name, hash);
     }
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
@@ -125,50 +125,124 @@ public:
         if (slot == kNone) return false;
         const std::uint32_t item = ItemOf(m_slots[slot]);
         EmptySlot(slot);
-        m_byName.erase(std::find(m_byName.begin(), m_byName.end(), item));
+        const auto named = [this](std::uint32_t i) {
+            return std::find_if(m_byName.begin(), m_byName.end(), [i](const Named& n) { return n.item == i; });
+        };
+        m_byName.erase(named(item));
         const auto last = static_cast<std::uint32_t>(m_items.size() - 1);
         if (item != last) {
             const std::string_view moved = m_items[last].first;
             const std::uint32_t movedHash = Hash(moved);
             m_slots[SlotOf(moved, movedHash)] = Entry(movedHash, item);
             m_items[item] = std::move(m_items[last]);
-            *std::find(m_byName.begin(), m_byName.end(), last) = item;
+            named(last)->item = item;
         }
         m_items.pop_back();
         return true;
     }
 
 private:
+    // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
+    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash) {
+        if (m_items.capacity() == 0) {
+            // Room for a few values at the first one, rather than a new block at each doubling.
+            m_items.reserve(kFirstRoom);
+            m_byName.reserve(kFirstRoom);
+        }
+        const auto item = static_cast<std::uint32_t>(m_items.size());
+        const Kept& kept = Intern(name, hash);
+        m_items.emplace_back(kept.text, TaggedValue());
+        // Names in the order of their ranks, which is their text order: integers compared, not texts.
+        const auto named = std::lower_bound(m_byName.begin(), m_byName.end(), kept.rank,
+                                            [](const Named& n, std::uint64_t rank) { return *n.rank < rank; });
+        m_byName.insert(named, Named{&kept.rank, item});
+        if (2 * m_items.size() > m_slots.size()) Grow();
+        m_slots[FreeSlot(hash)] = Entry(hash, item);
+        return m_items.back().second;
+    }
+
+    static constexpr std::uint64_t kFirst = 0xa0761d6478bd642fULL;
+    static constexpr std::uint64_t kSecond = 0xe7037ed1a0b428dbULL;
+    static std::uint64_t Word(const char* p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    static std::uint64_t HalfWord(const char* p) {
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        return word;
+    }
+    // The 128-bit product of a and b, its two halves combined.
+    static std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+    }
+
     // The text kept for a name: every name a map has held, once for the life of the process (feature names come from
-    // the rules, the catalogues and the plans, a few hundred of them). Looked up by the name's hash.
-    static std::string_view Intern(std::string_view name, std::uint32_t hash) {
+    // the rules, the catalogues and the plans, a few hundred of them), looked up by the name's hash. Each has a rank:
+    // ranks are ordered as the texts, so that a map keeps its name order by comparing ranks. A new name takes a rank
+    // between those of its neighbours in text order; when there is none between them, every name is ranked again
+    // (ranks change, their order does not).
+    struct Kept {
+        std::string text;
+        std::uint64_t rank = 0;
+    };
+    static const Kept& Intern(std::string_view name, std::uint32_t hash) {
         struct Pool {
-            std::vector<std::pair<std::uint32_t, const std::string*>> slots =
-                std::vector<std::pair<std::uint32_t, const std::string*>>(1024);
+            std::vector<std::pair<std::uint32_t, const Kept*>> slots =
+                std::vector<std::pair<std::uint32_t, const Kept*>>(1024);
             std::size_t used = 0;
-            std::deque<std::string> texts;  // a text keeps its place as others join
+            std::deque<Kept> texts;      // a text keeps its place as others join
+            std::vector<Kept*> inOrder;  // by text
         };
         static Pool& pool = *new Pool();  // never destroyed: maps of static objects may outlive any order of exit
-        const auto slotOf = [](const std::vector<std::pair<std::uint32_t, const std::string*>>& slots,
-                               std::uint32_t h, std::string_view n) {
+        const auto slotOf = [](const std::vector<std::pair<std::uint32_t, const Kept*>>& slots, std::uint32_t h,
+                               std::string_view n) {
             const std::size_t mask = slots.size() - 1;
             std::size_t at = h & mask;
-            while (slots[at].second != nullptr && (slots[at].first != h || *slots[at].second != n)) at = (at + 1) & mask;
+            while (slots[at].second != nullptr && (slots[at].first != h || slots[at].second->text != n)) {
+                at = (at + 1) & mask;
+            }
             return at;
         };
         std::size_t at = slotOf(pool.slots, hash, name);
         if (pool.slots[at].second != nullptr) return *pool.slots[at].second;
         if (2 * (pool.used + 1) > pool.slots.size()) {
-            std::vector<std::pair<std::uint32_t, const std::string*>> grown(2 * pool.slots.size());
+            std::vector<std::pair<std::uint32_t, const Kept*>> grown(2 * pool.slots.size());
             for (const auto& slot : pool.slots) {
-                if (slot.second != nullptr) grown[slotOf(grown, slot.first, *slot.second)] = slot;
+                if (slot.second != nullptr) grown[slotOf(grown, slot.first, slot.second->text)] = slot;
             }
             pool.slots.swap(grown);
             at = slotOf(pool.slots, hash, name);
         }
-        pool.slots[at] = {hash, &pool.texts.emplace_back(name)};
+        Kept& kept = pool.texts.emplace_back(Kept{std::string(name)});
+        const auto place = pool.inOrder.insert(
+            std::lower_bound(pool.inOrder.begin(), pool.inOrder.end(), name,
+                             [](const Kept* k, std::string_view n) { return k->text < n; }),
+            &kept);
+        const auto index = static_cast<std::size_t>(place - pool.inOrder.begin());
+        const std::uint64_t below = index == 0 ? 0 : pool.inOrder[index - 1]->rank;
+        const bool last = index + 1 == pool.inOrder.size();
+        const std::uint64_t above = last ? ~std::uint64_t{0} : pool.inOrder[index + 1]->rank;
+        if (above - below >= 2) {
+            kept.rank = below + (above - below) / 2;
+        } else {
+            for (std::size_t i = 0; i < pool.inOrder.size(); ++i) pool.inOrder[i]->rank = std::uint64_t{i + 1} << 32;
+        }
+        pool.slots[at] = {hash, &kept};
         ++pool.used;
-        return *pool.slots[at].second;
+        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
+        HeldNameBits()[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        return kept;
+    }
+
+    // A bit per group of name hashes (the hash's top bits): set once a name of the group is kept (Intern), never
+    // cleared. A few hundred names leave nearly every bit clear.
+    static constexpr unsigned kHeldBitsLog2 = 16;
+    static std::uint64_t* HeldNameBits() {
+        static std::uint64_t bits[(std::size_t{1} << kHeldBitsLog2) / 64] = {};
+        return bits;
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -231,7 +305,12 @@ private:
     }
 
     std::vector<value_type> m_items;      // in no particular order
-    std::vector<std::uint32_t> m_byName;  // the items' indices in name order
+    // An item's index with the rank of its name.
+    struct Named {
+        const std::uint64_t* rank;
+        std::uint32_t item;
+    };
+    std::vector<Named> m_byName;          // the items in name order
     std::vector<std::uint64_t> m_slots;   // the hash index: a power of two of slots, at most half of them used
 };
 

@@ -158,9 +158,10 @@ T ValueOr(const T* v, const T& def) {
 }
 
 // Feature read order: own feature, the object's catalogue assembly record, the own features of the parents. The
-// name is hashed once for all of them.
+// name is hashed once for all of them; a name no map has held is in none of them.
 const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
     const std::uint32_t hash = FeatureMap::Hash(key);
+    if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
     if (const TaggedValue* v = Data(obj).features.Find(key, hash)) return v;
     if (const TaggedValue* v = AssemblyValue(obj, key, hash)) return v;
     for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
@@ -339,7 +340,7 @@ void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id
 }
 
 // Local read of a string: a level whose bits lack the id's bit holds no string of the id and needs no look-up.
-const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
+[[gnu::always_inline]] inline const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
     if ((d.stringBits & IdBit(id)) == 0) {
         assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
         return nullptr;
@@ -350,7 +351,8 @@ const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
 // A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
 [[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
 
-// The inherited read when some object holds the id; kept out of the read that finds no holder, which stays short.
+// The inherited read from obj up when some object holds the id; kept out of the read that finds no holder, which
+// stays short.
 // A level whose bits lack the id's bit holds no string of the id and is passed without a look-up.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
     for (const CPO_QV* o = obj; o; o = Data(o).parent) {
@@ -398,12 +400,14 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
+    // Most inherited reads find the string on the object itself.
+    if (const std::string* own = LocalString(*m_pData, id)) return *own;
     if (!StringHolders().AnyHolds(id)) {
         assert(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
         // Scene-wide scans read with an empty default: that answer needs no copy.
         return def.empty() ? std::string() : CopyOf(def);
     }
-    return InheritedStringOr(this, id, def);
+    return InheritedStringOr(m_pData->parent, id, def);
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id) != nullptr; }
@@ -442,16 +446,22 @@ double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const 
     return v ? ValueAsDouble(*v) : def;
 }
 
+// Writing the value a feature already holds (the same type, the same text, number or bits) changes nothing: the
+// generated lines that may read it are not asked to compare their owners again. Neither are they when a removal finds
+// no feature.
 void CPO_QV::F_SS(std::string_view key, const std::string& v) {
-    m_pData->features[key] = v;
+    bool added = false;
+    TaggedValue& held = m_pData->features.Emplace(key, added);
+    if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && *s == v) return;
+    held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SL(std::string_view key, QvLong v) {
-    m_pData->features[key] = v;
+    TaggedValue& held = m_pData->features[key];
+    if (const QvLong* l = std::get_if<QvLong>(&held); l != nullptr && *l == v) return;
+    held = v;
     GenlineInheritedInputsChanged(this);
 }
-// Writing the value a feature already holds (the same type, the same bits) changes nothing: the generated lines that
-// may read it are not asked to compare their owners again.
 void CPO_QV::F_SD(std::string_view key, double v) {
     TaggedValue& held = m_pData->features[key];
     if (const double* d = std::get_if<double>(&held); d != nullptr && std::memcmp(d, &v, sizeof v) == 0) return;
@@ -459,8 +469,7 @@ void CPO_QV::F_SD(std::string_view key, double v) {
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::FeatureDelFeature(std::string_view key) {
-    m_pData->features.Erase(key);
-    GenlineInheritedInputsChanged(this);
+    if (m_pData->features.Erase(key)) GenlineInheritedInputsChanged(this);
 }
 bool CPO_QV::FeatureExistsFeatureLocal(std::string_view key) const { return m_pData->features.Contains(key); }
 CQvFeatureManagement* CPO_QV::FeatureGetFM() { return &m_pData->featureManager; }

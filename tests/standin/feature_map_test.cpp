@@ -43,6 +43,19 @@ TEST(FeatureMapTest, WritesAndRemovalsInAnyOrderKeepNameOrderAndEveryLookUp) {
                                       "FN_ZELVARO_DPL_MAXLENGTH", "FN_ZELVARO_DPL_MAXLENGTH_D_", "fn_zelvaro_dpl_maxlength_d",
                                       std::string("FN\0X", 4), std::string("FN\0Y", 4), "12345678", "123456789"};
     for (int i = 0; i < 40; ++i) names.push_back("FN_ZELVARO_GENERATED_NAME_" + std::to_string(i * 7919 % 100));
+    // Every length up to three blocks of the hash, each name also with its last byte and its middle byte changed:
+    // the hash reads a name in blocks and overlapping words, whose edges lie at these lengths.
+    for (std::size_t length = 1; length <= 48; ++length) {
+        std::string name(length, 'N');
+        for (std::size_t i = 0; i < length; ++i) name[i] = static_cast<char>('A' + i % 26);
+        names.push_back(name);
+        std::string last = name;
+        last.back() = '#';
+        names.push_back(last);
+        std::string middle = name;
+        middle[length / 2] = '#';
+        if (middle != last) names.push_back(middle);
+    }
 
     std::mt19937 random(54);
     FeatureMap map;
@@ -70,6 +83,43 @@ TEST(FeatureMapTest, WritesAndRemovalsInAnyOrderKeepNameOrderAndEveryLookUp) {
         reference.erase(reference.begin());
     }
     ExpectSame(map, reference, names);
+}
+
+TEST(FeatureMapTest, NamesFirstKeptInLongRisingAndFallingRunsWalkInNameOrder) {
+    // Each new name takes the middle between its neighbours' ranks: a long run of names each above (or below) the
+    // last ones, or each just after the same name, uses the room up and ranks every name again on the way.
+    const auto numbered = [](const char* prefix, int i) {
+        const std::string digits = std::to_string(i);
+        return prefix + std::string(3 - digits.size(), '0') + digits;
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) names.push_back(numbered("FN_RUN_UP_", i));
+    for (int i = 199; i >= 0; --i) names.push_back(numbered("FN_RUN_DOWN_", i));
+    std::string after = "FN_RUN_AFTER_";
+    for (int i = 0; i < 100; ++i) names.push_back(after += 'A');  // each the last one and a letter more
+    std::string before = "FN_RUN_BEFORE_Z";
+    for (int i = 0; i < 100; ++i) names.push_back(before.insert(before.size() - 1, "A"));  // between two kept ones
+
+    FeatureMap map;
+    std::map<std::string, TaggedValue> reference;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        map[names[i]] = static_cast<QvLong>(i);
+        reference[names[i]] = static_cast<QvLong>(i);
+    }
+    ExpectSame(map, reference, names);
+}
+
+TEST(FeatureMapTest, EveryNameAMapHasHeldIsOneAMapMayHoldAfterItsRemoval) {
+    // A read skips every map for a name no map may hold: a name once written never counts as such, even after the
+    // map that held it removed it or went. Names of a fresh spelling, so that no other test wrote them before.
+    std::vector<std::string> written;
+    for (int i = 0; i < 300; ++i) written.push_back("FN_HELD_ONCE_BY_A_MAP_" + std::to_string(i * 104729));
+    {
+        FeatureMap map;
+        for (const std::string& name : written) map[name] = static_cast<QvLong>(name.size());
+        for (std::size_t i = 0; i < written.size(); i += 2) EXPECT_TRUE(map.Erase(written[i]));
+    }
+    for (const std::string& name : written) EXPECT_TRUE(FeatureMap::AnyMapMayHold(FeatureMap::Hash(name))) << name;
 }
 
 TEST(FeatureMapTest, AReadWithTheHashOfAnotherNameFindsNothing) {

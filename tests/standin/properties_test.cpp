@@ -213,7 +213,28 @@ INSTANTIATE_TEST_SUITE_P(
                                          o->F_SS("FN_X", "5.50");
                                          o->F_SD("FN_X", 5.5);
                                      },
-                                     "5.5", 5, 5.5}),
+                                     "5.5", 5, 5.5},
+                      // A write whose value reads the same through another type still takes its own type.
+                      ConversionCase{"LongOverTextOfTheSameNumber",
+                                     [](CPO_QV* o) {
+                                         o->F_SS("FN_X", "12.5mm");
+                                         o->F_SL("FN_X", 12);
+                                     },
+                                     "12", 12, 12.0},
+                      ConversionCase{"TextOverLongOfTheSameNumber",
+                                     [](CPO_QV* o) {
+                                         o->F_SL("FN_X", 12);
+                                         o->F_SS("FN_X", "12.5mm");
+                                     },
+                                     "12.5mm", 12, 12.5},
+                      ConversionCase{"SameTextAfterItsRemoval",
+                                     [](CPO_QV* o) {
+                                         o->F_SS("FN_X", "7");
+                                         o->FeatureDelFeature("FN_X");
+                                         o->FeatureDelFeature("FN_X");
+                                         o->F_SS("FN_X", "7");
+                                     },
+                                     "7", 7, 7.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* kAssemblyCatalogue = R"({
