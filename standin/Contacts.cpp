@@ -276,10 +276,23 @@ struct Probe {
     double lengthU = 0.0;
     double lengthV = 0.0;
     bool valid = false;
-    bool square = false;  // u, v and n each along one world axis, and the corner A a moderate number
-    AxisDirection axisU, axisV, axisN;
-};
+    mutable AxisDirection axisU, axisV, axisN;
 
+    // True when u, v and n each run along one world axis and the corner A is a moderate number; found at the first
+    // question (a probe that meets no polygon never asks).
+    bool Square() const {
+        if (m_square < 0) {
+            axisU = AxisOf(u);
+            axisV = AxisOf(v);
+            axisN = AxisOf(n);
+            m_square = axisU.axis >= 0 && axisV.axis >= 0 && axisN.axis >= 0 && Moderate(a) ? 1 : 0;
+        }
+        return m_square == 1;
+    }
+
+private:
+    mutable int m_square = -1;
+};
 
 // The probe over the rectangle of three world points.
 Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
@@ -296,10 +309,6 @@ Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     probe.v = Scaled(ac, 1.0 / probe.lengthV);
     probe.n = Scaled(normal, 1.0 / normalLength);
     probe.valid = true;
-    probe.axisU = AxisOf(probe.u);
-    probe.axisV = AxisOf(probe.v);
-    probe.axisN = AxisOf(probe.n);
-    probe.square = probe.axisU.axis >= 0 && probe.axisV.axis >= 0 && probe.axisN.axis >= 0 && Moderate(probe.a);
     return probe;
 }
 
@@ -374,7 +383,7 @@ Interval AlongAxis(const AxisDirection& direction, double corner, double lo, dou
 bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& poly, Interval& u, Interval& v) {
     const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
     // A probe square to the world over a box of moderate numbers: the box's sides give the reach.
-    if (probe.square && poly.worldModerate) {
+    if (poly.worldModerate && probe.Square()) {
         const auto along = [&](const AxisDirection& direction) {
             const int axis = direction.axis;
             return AlongAxis(direction, probe.a[axis], poly.worldLo[axis], poly.worldHi[axis]);
