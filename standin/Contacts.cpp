@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -59,17 +60,33 @@ std::uint64_t CurrentDispatchSerial() {
 // copied, since nearly every evaluation lays an object's polygons again exactly where they were.
 struct Laid {
     QvLong id = 0;
-    const char* kind = "";
+    std::string_view kind;  // the helper's name, its length known where it is written
     std::span<const QvPoint3> points;
     std::span<const QvPoint3> givenCorners;
     bool wholeObject = false;
     std::span<const QvLong> flags;
 };
 
+// True when the two runs of bytes are equal, compared a word at a time: the runs of a polygon are a few words long.
+bool SameBytes(const void* a, const void* b, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(a);
+    const auto* q = static_cast<const unsigned char*>(b);
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p + at, sizeof x);
+        std::memcpy(&y, q + at, sizeof y);
+        if (x != y) return false;
+    }
+    for (; at < size; ++at) {
+        if (p[at] != q[at]) return false;
+    }
+    return true;
+}
+
 template <class T>
 bool SameBits(const std::vector<T>& kept, std::span<const T> laid) {
-    return kept.size() == laid.size() &&
-           (laid.empty() || std::memcmp(kept.data(), laid.data(), laid.size_bytes()) == 0);
+    return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
 }
 
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
