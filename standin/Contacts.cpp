@@ -4,10 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -31,6 +34,14 @@ QvPoint3 Cross(const QvPoint3& a, const QvPoint3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 double Length(const QvPoint3& a) { return std::sqrt(Dot(a, a)); }
+
+// Coordinates below this size keep every difference and product of a probe's measures a finite number (a value that
+// is no number is not moderate).
+constexpr double kModerate = 1e150;
+
+bool Moderate(const QvPoint3& p) {
+    return std::fabs(p.x) < kModerate && std::fabs(p.y) < kModerate && std::fabs(p.z) < kModerate;
+}
 QvPoint3 Scaled(const QvPoint3& a, double f) { return {a.x * f, a.y * f, a.z * f}; }
 
 QvPoint3 ToWorld(const double m[4][4], const QvPoint3& p) {
@@ -49,17 +60,33 @@ std::uint64_t CurrentDispatchSerial() {
 // copied, since nearly every evaluation lays an object's polygons again exactly where they were.
 struct Laid {
     QvLong id = 0;
-    const char* kind = "";
+    std::string_view kind;  // the helper's name, its length known where it is written
     std::span<const QvPoint3> points;
     std::span<const QvPoint3> givenCorners;
     bool wholeObject = false;
     std::span<const QvLong> flags;
 };
 
+// True when the two runs of bytes are equal, compared a word at a time: the runs of a polygon are a few words long.
+bool SameBytes(const void* a, const void* b, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(a);
+    const auto* q = static_cast<const unsigned char*>(b);
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t x, y;
+        std::memcpy(&x, p + at, sizeof x);
+        std::memcpy(&y, q + at, sizeof y);
+        if (x != y) return false;
+    }
+    for (; at < size; ++at) {
+        if (p[at] != q[at]) return false;
+    }
+    return true;
+}
+
 template <class T>
 bool SameBits(const std::vector<T>& kept, std::span<const T> laid) {
-    return kept.size() == laid.size() &&
-           (laid.empty() || std::memcmp(kept.data(), laid.data(), laid.size_bytes()) == 0);
+    return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
 }
 
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
@@ -113,6 +140,9 @@ void AddContactPoly(CPO_QV* obj, const Laid& laid) {
             if (samePlace && p.worldCornersKnown) {
                 poly.worldCornersKnown = true;
                 poly.worldCorners = p.worldCorners;
+                poly.worldLo = p.worldLo;
+                poly.worldHi = p.worldHi;
+                poly.worldModerate = p.worldModerate;
             }
         }
         return gives;
@@ -147,21 +177,70 @@ const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_
     // Each corner is transformed as ToWorld does it, the same terms added in the same order; the product of a matrix
     // entry with the box's low or high side on its axis is computed once for all eight corners.
     const double(&m)[4][4] = obj->m_Matrix;
+    const double low[3] = {lo.x, lo.y, lo.z};
+    const double high[3] = {hi.x, hi.y, hi.z};
     double product[3][3][2];
     for (int row = 0; row < 3; ++row) {
         for (int axis = 0; axis < 3; ++axis) {
-            product[row][axis][0] = m[row][axis] * lo[axis];
-            product[row][axis][1] = m[row][axis] * hi[axis];
+            product[row][axis][0] = m[row][axis] * low[axis];
+            product[row][axis][1] = m[row][axis] * high[axis];
         }
     }
     std::array<QvPoint3, 8>& corners = poly.worldCorners;
+    const auto sum = [&](int row, int x, int y, int z) {
+        return product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
+    };
     for (int i = 0; i < 8; ++i) {
         const int x = i & 1, y = (i >> 1) & 1, z = (i >> 2) & 1;
-        QvPoint3& corner = corners[static_cast<std::size_t>(i)];
+        corners[static_cast<std::size_t>(i)] = QvPoint3(sum(0, x, y, z), sum(1, x, y, z), sum(2, x, y, z));
+    }
+    // The box around the corners. When every product and offset is a number (their sum is), a corner's value on a
+    // row grows with each of its terms, so the lowest corner takes the lower product on every column and the highest
+    // the higher one: the very values the corners hold. Otherwise each side is the lowest or highest corner as a
+    // comparison by corner finds it (a value that is no number is passed over).
+    double total = 0.0;
+    for (int row = 0; row < 3; ++row) {
+        total += product[row][0][0] + product[row][0][1] + product[row][1][0] + product[row][1][1] +
+                 product[row][2][0] + product[row][2][1] + m[row][3];
+    }
+    QvPoint3 boxLo, boxHi;
+    if (total - total == 0.0) {
+        double boxLow[3], boxHigh[3];
         for (int row = 0; row < 3; ++row) {
-            corner[row] = product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
+            const double(&p)[3][2] = product[row];
+            boxLow[row] = std::min(p[0][0], p[0][1]) + std::min(p[1][0], p[1][1]) + std::min(p[2][0], p[2][1]) + m[row][3];
+            boxHigh[row] = std::max(p[0][0], p[0][1]) + std::max(p[1][0], p[1][1]) + std::max(p[2][0], p[2][1]) + m[row][3];
+        }
+        boxLo = QvPoint3(boxLow[0], boxLow[1], boxLow[2]);
+        boxHi = QvPoint3(boxHigh[0], boxHigh[1], boxHigh[2]);
+        poly.worldModerate = Moderate(boxLo) && Moderate(boxHi);
+    } else {
+        boxLo = QvPoint3(INFINITY, INFINITY, INFINITY);
+        boxHi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
+        for (const QvPoint3& corner : corners) {
+            for (int axis = 0; axis < 3; ++axis) {
+                boxLo[axis] = std::min(boxLo[axis], corner[axis]);
+                boxHi[axis] = std::max(boxHi[axis], corner[axis]);
+            }
+        }
+        poly.worldModerate = false;
+    }
+#ifndef NDEBUG
+    // Checked builds prove the box against the corners one by one.
+    for (int axis = 0; axis < 3; ++axis) {
+        double low = INFINITY, high = -INFINITY;
+        for (const QvPoint3& corner : corners) {
+            low = std::min(low, corner[axis]);
+            high = std::max(high, corner[axis]);
+        }
+        if (!(low == boxLo[axis] && high == boxHi[axis])) {
+            std::fprintf(stderr, "contact box: the world box differs from the lowest and highest corners\n");
+            std::abort();
         }
     }
+#endif
+    poly.worldLo = boxLo;
+    poly.worldHi = boxHi;
     poly.worldCornersKnown = true;
     return corners;
 }
@@ -189,12 +268,47 @@ struct Interval {
     double DistanceFromZero() const { return lo > 0.0 ? lo : (hi < 0.0 ? -hi : 0.0); }
 };
 
-// The probe rectangle in world coordinates: corner A, unit edge directions, edge lengths and unit normal.
+// A direction with a single component that is not zero (the others exactly zero), as the edges and the normal of
+// a face of an object standing square to the world have: the axis of that component and the component.
+struct AxisDirection {
+    int axis = -1;  // -1: the direction has more than one component
+    double component = 0.0;
+};
+
+// The axis of a unit direction with a single component that is not zero (and is a number); -1 for any other.
+AxisDirection AxisOf(const QvPoint3& direction) {
+    AxisDirection found;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0.0) continue;
+        if (found.axis >= 0 || !(std::fabs(direction[axis]) <= 2.0)) return AxisDirection{};
+        found = AxisDirection{axis, direction[axis]};
+    }
+    return found;
+}
+
+// The probe rectangle in world coordinates: corner A, unit edge directions, edge lengths and unit normal; and,
+// when the two edges and the normal each run along one world axis, those axes.
 struct Probe {
     QvPoint3 a, u, v, n;
     double lengthU = 0.0;
     double lengthV = 0.0;
     bool valid = false;
+    mutable AxisDirection axisU, axisV, axisN;
+
+    // True when u, v and n each run along one world axis and the corner A is a moderate number; found at the first
+    // question (a probe that meets no polygon never asks).
+    bool Square() const {
+        if (m_square < 0) {
+            axisU = AxisOf(u);
+            axisV = AxisOf(v);
+            axisN = AxisOf(n);
+            m_square = axisU.axis >= 0 && axisV.axis >= 0 && axisN.axis >= 0 && Moderate(a) ? 1 : 0;
+        }
+        return m_square == 1;
+    }
+
+private:
+    mutable int m_square = -1;
 };
 
 // The probe over the rectangle of three world points.
@@ -243,19 +357,15 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
 class TouchFilter {
 public:
     TouchFilter() : m_ids(AppData().touchFilter) {}
-    bool Passes(QvLong id) const { return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end(); }
+    bool Passes(QvLong id) const {
+        // Most filters name a single id.
+        if (m_ids.size() == 1) return m_ids.front() == id;
+        return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
+    }
 
 private:
     const std::vector<QvLong>& m_ids;
 };
-
-// True when other is obj or lies below it.
-bool IsSelfOrDescendant(const CPO_QV* other, const CPO_QV* obj) {
-    for (const CPO_QV* o = other; o; o = Data(o).parent) {
-        if (o == obj) return true;
-    }
-    return false;
-}
 
 // How far a polygon's world box reaches along the probe's two edges and its normal, measured from the probe's
 // corner.
@@ -274,23 +384,69 @@ ProbeSpan SpanAlongProbe(const Probe& probe, const CPO_QV* other, const ContactP
     return span;
 }
 
+// The reach of a polygon's world box along a probe direction that runs along one world axis. Each corner's reach
+// is its coordinate on that axis less the probe corner's, times the direction's component (the other components
+// add exact zeros); rounding keeps the order of the coordinates, so the box's two sides on the axis give the lowest
+// and the highest reach of its corners, the very numbers the corners give one by one.
+Interval AlongAxis(const AxisDirection& direction, double corner, double lo, double hi) {
+    const double fromLo = (lo - corner) * direction.component;
+    const double fromHi = (hi - corner) * direction.component;
+    return direction.component > 0.0 ? Interval{fromLo, fromHi} : Interval{fromHi, fromLo};
+}
+
+// How far the polygon's world box reaches along the probe's normal and its two edges, measured from the probe's
+// corner; the reach along the edges only when the box lies within the tolerance of the probe's plane (most polygons
+// near the probe lie off it). False when it lies off the plane.
+bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& poly, Interval& u, Interval& v) {
+    const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
+    // A probe square to the world over a box of moderate numbers: the box's sides give the reach.
+    if (poly.worldModerate && probe.Square()) {
+        const auto along = [&](const AxisDirection& direction) {
+            const int axis = direction.axis;
+            return AlongAxis(direction, probe.a[axis], poly.worldLo[axis], poly.worldHi[axis]);
+        };
+        const Interval n = along(probe.axisN);
+        bool inPlane = n.DistanceFromZero() <= kTouchTolerance;
+        if (inPlane) {
+            u = along(probe.axisU);
+            v = along(probe.axisV);
+        }
+#ifndef NDEBUG
+        // Checked builds prove the reach against the corners one by one.
+        ProbeSpan full;
+        for (const QvPoint3& corner : corners) {
+            const QvPoint3 d = Minus(corner, probe.a);
+            full.u.Take(Dot(d, probe.u));
+            full.v.Take(Dot(d, probe.v));
+            full.n.Take(Dot(d, probe.n));
+        }
+        const auto same = [](const Interval& a, const Interval& b) { return a.lo == b.lo && a.hi == b.hi; };
+        if (!same(n, full.n) || (inPlane && (!same(u, full.u) || !same(v, full.v)))) {
+            std::fprintf(stderr, "contact probe: the reach of a box square to the probe differs from its corners'\n");
+            std::abort();
+        }
+#endif
+        return inPlane;
+    }
+    Interval n;
+    for (const QvPoint3& corner : corners) n.Take(Dot(Minus(corner, probe.a), probe.n));
+    if (n.DistanceFromZero() > kTouchTolerance) return false;
+    for (const QvPoint3& corner : corners) {
+        const QvPoint3 d = Minus(corner, probe.a);
+        u.Take(Dot(d, probe.u));
+        v.Take(Dot(d, probe.v));
+    }
+    return true;
+}
+
 // The contact of other's filtered polygons with the probe, if any of them touches it.
 bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, TouchContact& contact) {
     Interval alongU, alongV;
     bool touching = false;
     for (const ContactPoly& poly : Data(other).contactPolys) {
         if (!filter.Passes(poly.id)) continue;
-        const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
-        // Most polygons near the probe lie off its plane: their reach along the edges is measured only for those in it.
-        Interval n;
-        for (const QvPoint3& corner : corners) n.Take(Dot(Minus(corner, probe.a), probe.n));
-        if (n.DistanceFromZero() > kTouchTolerance) continue;
         Interval u, v;
-        for (const QvPoint3& corner : corners) {
-            const QvPoint3 d = Minus(corner, probe.a);
-            u.Take(Dot(d, probe.u));
-            v.Take(Dot(d, probe.v));
-        }
+        if (!ReachInPlane(probe, other, poly, u, v)) continue;
         const bool overlapsBothEdges =
             u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance;
         if (!overlapsBothEdges) continue;
@@ -397,7 +553,7 @@ void CQvMc::TouchInfoFilterAddFilter(QvLong id) { m_pData->touchFilter.push_back
 QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c, QvLong,
                                         const char*, const std::string&) {
     auto& contacts = m_pData->lastProbe;
-    // The contacts are written into the slots of the last probe's list, so that their GUID texts keep their storage.
+    // The contacts are written into the slots of the last probes' list, so that their GUID texts keep their storage.
     std::size_t found = 0;
     if (obj) {
         const Probe probe = MakeProbe(obj, a, b, c);
@@ -405,13 +561,13 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
             const auto [lo, hi] = ProbeBounds(probe);
             const TouchFilter filter;
             for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
-                if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj)) continue;
+                if (Data(other).beingDeleted) continue;
                 if (found == contacts.size()) contacts.emplace_back();
                 if (Touches(probe, filter, other, contacts[found])) ++found;
             }
         }
     }
-    contacts.resize(found);
+    m_pData->lastProbeCount = found;
     return static_cast<QvLong>(found);
 }
 
@@ -421,9 +577,10 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
     // text). The table's former rows and cells are written over in place, so that their texts keep their storage;
     // what the table held beyond the contacts goes. Taking the rows forgets the table's text index, as a reset does.
     const std::vector<TouchContact>& contacts = m_pData->lastProbe;
+    const std::size_t count = m_pData->lastProbeCount;
     std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
-    rows.resize(contacts.size());
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
+    rows.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
         const TouchContact& c = contacts[i];
         std::vector<std::string>& cells = rows[i].m_cells;
         cells.resize(6);
@@ -468,7 +625,7 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
     QvLong found = 0;
     const TouchFilter filter;
     for (CPO_QV* other : ContactCandidates(lo, hi)) {
-        if (IsSelfOrDescendant(other, obj) || !OverlapsVolume(probe, filter, depth, other)) continue;
+        if (IsSelfOrBelow(other, obj) || !OverlapsVolume(probe, filter, depth, other)) continue;
         if (table) table->Set(0, found, other->GetGUID());
         ++found;
     }
@@ -540,7 +697,7 @@ CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3&
     double best = length;
     const TouchFilter filter;
     for (CPO_QV* other : ContactCandidates(lo, hi)) {
-        if (Data(other).beingDeleted || IsSelfOrDescendant(other, obj) || IsAncestor(other, obj)) continue;
+        if (Data(other).beingDeleted || IsSelfOrBelow(other, obj) || IsAncestor(other, obj)) continue;
         for (const ContactPoly& poly : Data(other).contactPolys) {
             if (!filter.Passes(poly.id)) continue;
             const std::optional<double> t = RayEntry(s, d, other, poly);

@@ -43,8 +43,9 @@ struct PercentSurcharge {
 
 // A contact polygon of an object, geometry in the object's own frame. A box is given by its origin and its far
 // corner; a box that follows the object's dimensions has wholeObject set and no points. A face or a box laid
-// through corner points keeps those points as given beside the box around them. The box's eight world corners are
-// kept once computed, until the object's world matrix or dimensions change (Contacts.cpp).
+// through corner points keeps those points as given beside the box around them. The box's eight world corners and
+// the world box around them are kept once computed, until the object's world matrix or dimensions change
+// (Contacts.cpp).
 struct ContactPoly {
     QvLong id = 0;
     std::string kind;
@@ -55,6 +56,10 @@ struct ContactPoly {
     std::uint64_t dispatchSerial = 0;
     mutable bool worldCornersKnown = false;
     mutable std::array<QvPoint3, 8> worldCorners;
+    // The world box around the eight world corners, kept with them, and whether every corner is a moderate number
+    // (below 1e150 in size on each axis).
+    mutable QvPoint3 worldLo, worldHi;
+    mutable bool worldModerate = false;
 };
 
 // A text drawn on the object (CGraphicObject::AddText): from p1 along p2, upright towards p3, with the host's size
@@ -363,4 +368,7 @@ struct CQvMc_Data {
     std::vector<std::string> traceLinesThrow;
     // Test switch: slots in which the host makes no new child.
     std::vector<std::pair<QvLong, QvLong>> refusedChildSlots;
+    // How many of lastProbe's slots, from the front, hold the last probe's contacts; the slots behind them keep
+    // their GUID texts' storage for the next probe.
+    std::size_t lastProbeCount = 0;
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <unordered_map>
 
 #include "standin/Internal.h"
@@ -37,8 +36,17 @@ struct Entry {
     std::uint64_t seen = 0;   // the last probe that met it
 };
 
+// A candidate of a kept neighbourhood: its object and box as filed, and whether it is the neighbourhood's owner or
+// lies below it.
+struct NearBox {
+    QvPoint3 lo, hi;
+    CPO_QV* obj = nullptr;
+    bool everywhere = false;
+    bool ownerOrBelow = false;
+};
+
 struct Index {
-    std::unordered_map<const CPO_QV*, std::unique_ptr<Entry>> entries;
+    std::unordered_map<const CPO_QV*, Entry> entries;  // a node each: an entry stays where it is
     std::unordered_map<std::uint64_t, std::vector<Entry*>> cells;
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
@@ -60,10 +68,13 @@ struct Index {
     // the walk numbered again or its membership changed.
     std::uint64_t version = 1;
     // The candidates of the last neighbourhood asked for (ContactCandidatesAround), in walk order, good while the
-    // version is the one they were found at.
+    // version is the one they were found at: their entries, and beside them their boxes and whether they lie in the
+    // subtree of the owner they were last sorted for (nearOwner), read in one pass by each probe.
     QvPoint3 nearLo, nearHi;
     std::uint64_t nearVersion = 0;
     std::vector<Entry*> nearEntries;
+    std::vector<NearBox> nearBoxes;
+    const CPO_QV* nearOwner = nullptr;
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
@@ -96,32 +107,50 @@ bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std
     return cells <= kMaxCells;
 }
 
-bool Overlaps(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
-    if (e.everywhere) return true;
+// A probe box widened by the slack on every side, to meet filed boxes against.
+struct Reach {
+    QvPoint3 lo, hi;
+    Reach(const QvPoint3& probeLo, const QvPoint3& probeHi) {
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = probeLo[axis] - kSlack;
+            hi[axis] = probeHi[axis] + kSlack;
+        }
+    }
+};
+
+bool Meets(bool everywhere, const QvPoint3& boxLo, const QvPoint3& boxHi, const Reach& reach) {
+    if (everywhere) return true;
     for (int axis = 0; axis < 3; ++axis) {
-        if (e.lo[axis] > hi[axis] + kSlack || e.hi[axis] < lo[axis] - kSlack) return false;
+        if (boxLo[axis] > reach.hi[axis] || boxHi[axis] < reach.lo[axis]) return false;
     }
     return true;
+}
+
+bool Overlaps(const Entry& e, const Reach& reach) { return Meets(e.everywhere, e.lo, e.hi, reach); }
+
+// Takes the entry out of the grid's cells or the list of large objects. A cell that is left empty stays, so that an
+// object moving between cells makes no new cell; the entry keeps the room of its list of cells.
+void Unfile(Index& index, Entry& entry) {
+    const auto drop = [&entry](std::vector<Entry*>& list) {
+        const auto at = std::find(list.begin(), list.end(), &entry);
+        if (at == list.end()) return;
+        *at = list.back();
+        list.pop_back();
+    };
+    if (entry.large) drop(index.large);
+    for (const std::uint64_t key : entry.cells) {
+        const auto cell = index.cells.find(key);
+        if (cell != index.cells.end()) drop(cell->second);
+    }
+    entry.cells.clear();
+    entry.large = false;
 }
 
 void Remove(Index& index, const CPO_QV* obj) {
     const auto it = index.entries.find(obj);
     if (it == index.entries.end()) return;
     ++index.version;
-    Entry* entry = it->second.get();
-    const auto drop = [entry](std::vector<Entry*>& list) {
-        const auto at = std::find(list.begin(), list.end(), entry);
-        if (at == list.end()) return;
-        *at = list.back();
-        list.pop_back();
-    };
-    if (entry->large) drop(index.large);
-    for (const std::uint64_t key : entry->cells) {
-        const auto cell = index.cells.find(key);
-        if (cell == index.cells.end()) continue;
-        drop(cell->second);
-        if (cell->second.empty()) index.cells.erase(cell);
-    }
+    Unfile(index, it->second);
     index.entries.erase(it);
 }
 
@@ -131,49 +160,46 @@ bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
     if (polys.empty()) return false;
     lo = QvPoint3(INFINITY, INFINITY, INFINITY);
     hi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
+    // Each polygon's world box is the lowest and highest of its corners: the lowest and highest of those boxes are
+    // the lowest and highest of every corner.
     for (const ContactPoly& poly : polys) {
-        for (const QvPoint3& c : ContactBoxWorldCorners(obj, poly)) {
-            for (int axis = 0; axis < 3; ++axis) {
-                lo[axis] = std::min(lo[axis], c[axis]);
-                hi[axis] = std::max(hi[axis], c[axis]);
-            }
+        ContactBoxWorldCorners(obj, poly);
+        for (int axis = 0; axis < 3; ++axis) {
+            lo[axis] = std::min(lo[axis], poly.worldLo[axis]);
+            hi[axis] = std::max(hi[axis], poly.worldHi[axis]);
         }
     }
     return true;
 }
 
-// Files the object under its world box.
-void Insert(Index& index, CPO_QV* obj, const QvPoint3& lo, const QvPoint3& hi) {
-    ++index.version;
-    auto entry = std::make_unique<Entry>();
-    entry->obj = obj;
-    entry->lo = lo;
-    entry->hi = hi;
+// Files the entry under the world box.
+void File(Index& index, Entry& entry, const QvPoint3& lo, const QvPoint3& hi) {
+    entry.lo = lo;
+    entry.hi = hi;
     bool finite = true;
     for (int axis = 0; axis < 3; ++axis) {
-        finite = finite && std::isfinite(entry->lo[axis]) && std::isfinite(entry->hi[axis]);
+        finite = finite && std::isfinite(entry.lo[axis]) && std::isfinite(entry.hi[axis]);
     }
-    entry->everywhere = !finite;
+    entry.everywhere = !finite;
     std::int64_t from[3], to[3];
-    if (!finite || !CellRange(entry->lo, entry->hi, from, to)) {
-        entry->large = true;
-        index.large.push_back(entry.get());
-    } else {
-        entry->cells.reserve(static_cast<std::size_t>((to[0] - from[0] + 1) * (to[1] - from[1] + 1) * (to[2] - from[2] + 1)));
-        for (std::int64_t x = from[0]; x <= to[0]; ++x) {
-            for (std::int64_t y = from[1]; y <= to[1]; ++y) {
-                for (std::int64_t z = from[2]; z <= to[2]; ++z) {
-                    const std::uint64_t key = PackCell(x, y, z);
-                    entry->cells.push_back(key);
-                    std::vector<Entry*>& cell = index.cells[key];
-                    // A cell holds the few pieces of furniture standing in it: room for them at the first.
-                    if (cell.capacity() == 0) cell.reserve(kFirstCellRoom);
-                    cell.push_back(entry.get());
-                }
+    if (!finite || !CellRange(entry.lo, entry.hi, from, to)) {
+        entry.large = true;
+        index.large.push_back(&entry);
+        return;
+    }
+    entry.cells.reserve(static_cast<std::size_t>((to[0] - from[0] + 1) * (to[1] - from[1] + 1) * (to[2] - from[2] + 1)));
+    for (std::int64_t x = from[0]; x <= to[0]; ++x) {
+        for (std::int64_t y = from[1]; y <= to[1]; ++y) {
+            for (std::int64_t z = from[2]; z <= to[2]; ++z) {
+                const std::uint64_t key = PackCell(x, y, z);
+                entry.cells.push_back(key);
+                std::vector<Entry*>& cell = index.cells[key];
+                // A cell holds the few pieces of furniture standing in it: room for them at the first.
+                if (cell.capacity() == 0) cell.reserve(kFirstCellRoom);
+                cell.push_back(&entry);
             }
         }
     }
-    index.entries.emplace(obj, std::move(entry));
 }
 
 bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
@@ -190,11 +216,25 @@ void TakeMoved(Index& index) {
         Data(obj).spatialMovedEntry = kNoWalkListEntry;
         QvPoint3 lo, hi;
         const bool boxed = WorldBox(obj, lo, hi);
-        // Most objects are marked because their polygons were laid again where they were: their cells stay.
         const auto it = index.entries.find(obj);
-        if (boxed && it != index.entries.end() && SameBox(*it->second, lo, hi)) continue;
-        Remove(index, obj);
-        if (boxed) Insert(index, obj, lo, hi);
+        if (it == index.entries.end()) {
+            if (!boxed) continue;
+            ++index.version;
+            Entry& entry = index.entries.try_emplace(obj).first->second;
+            entry.obj = obj;
+            File(index, entry, lo, hi);
+            continue;
+        }
+        // Most objects are marked because their polygons were laid again where they were: their cells stay. One
+        // that moved is filed again in its entry.
+        if (boxed && SameBox(it->second, lo, hi)) continue;
+        if (!boxed) {
+            Remove(index, obj);
+            continue;
+        }
+        ++index.version;
+        Unfile(index, it->second);
+        File(index, it->second, lo, hi);
     }
     index.moved.clear();
 }
@@ -243,10 +283,12 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
 }
 
 // Checked builds prove every probe's candidates against a test of every filed object: the cells lose none.
-void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi) {
+void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi,
+                     const CPO_QV* owner) {
     std::size_t expected = 0;
     for (const auto& [obj, e] : index.entries) {
-        if (!Overlaps(*e, lo, hi) || Data(obj).walkStamp != index.walkStamp) continue;
+        if (!Overlaps(e, Reach(lo, hi)) || Data(obj).walkStamp != index.walkStamp) continue;
+        if (owner != nullptr && IsSelfOrBelow(obj, owner)) continue;
         ++expected;
         if (std::find(found.begin(), found.end(), obj) == found.end()) {
             std::fprintf(stderr, "contact candidates: the grid lost an object whose box meets the probe\n");
@@ -350,10 +392,11 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
     TakeMoved(index);
     const std::uint64_t probe = ++index.probes;
     found.clear();
+    const Reach reach(lo, hi);
     const auto meet = [&](Entry* e) {
         if (e->seen == probe) return;
         e->seen = probe;
-        if (Overlaps(*e, lo, hi)) found.push_back(e);
+        if (Overlaps(*e, reach)) found.push_back(e);
     };
     for (Entry* e : index.large) meet(e);
     QvPoint3 wideLo = lo, wideHi = hi;
@@ -374,7 +417,7 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
         }
     } else {
         // A probe over a large part of the plan (or with bounds that are no number) tests every object.
-        for (const auto& [obj, e] : index.entries) meet(e.get());
+        for (auto& [obj, e] : index.entries) meet(&e);
     }
     if (found.empty()) return;
     if (index.walkStale) Renumber(index);
@@ -386,11 +429,13 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
 }
 
 #ifndef NDEBUG
-// Checked builds prove every probe's candidates against a fresh walk of the scene and a test of every filed object.
-void CheckFound(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi) {
+// Checked builds prove every probe's candidates against a fresh walk of the scene and a test of every filed object
+// (those the owner's probe leaves out: the owner and what lies below it, found by its parents).
+void CheckFound(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi,
+                const CPO_QV* owner = nullptr) {
     if (found.empty() && index.walkStale) return;
     if (!found.empty()) CheckWalkOrder(found);
-    CheckCandidates(index, found, lo, hi);
+    CheckCandidates(index, found, lo, hi, owner);
 }
 #endif
 
@@ -437,27 +482,48 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
     return found;
 }
 
+bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj) {
+    for (const CPO_QV* o = other; o; o = Data(o).parent) {
+        if (o == obj) return true;
+    }
+    return false;
+}
+
 const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi) {
     Index& index = TheIndex();
     TakeMoved(index);
+    std::vector<CPO_QV*>& found = index.found;
     // A box meeting the probe meets every neighbourhood that holds the probe: the probe's candidates are those of
     // the neighbourhood whose boxes meet the probe, in the same order.
     if (index.nearVersion != index.version || index.walkStale || !Holds(index.nearLo, index.nearHi, lo, hi)) {
         QvPoint3 nearLo, nearHi;
         Neighbourhood(owner, lo, hi, nearLo, nearHi);
-        if (!Holds(nearLo, nearHi, lo, hi)) return ContactCandidates(lo, hi);
+        if (!Holds(nearLo, nearHi, lo, hi)) {
+            ContactCandidates(lo, hi);
+            std::erase_if(found, [owner](const CPO_QV* other) { return IsSelfOrBelow(other, owner); });
+            return found;
+        }
         Collect(index, nearLo, nearHi, index.nearEntries);
         index.nearLo = nearLo;
         index.nearHi = nearHi;
         index.nearVersion = index.walkStale ? 0 : index.version;
+        index.nearBoxes.clear();
+        for (Entry* e : index.nearEntries) index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, e->everywhere, false});
+        index.nearOwner = nullptr;
     }
-    std::vector<CPO_QV*>& found = index.found;
+    // Which candidates are the owner or lie below it stays so while the version does (every change of a parent
+    // changes the walk).
+    if (index.nearOwner != owner) {
+        for (NearBox& near : index.nearBoxes) near.ownerOrBelow = IsSelfOrBelow(near.obj, owner);
+        index.nearOwner = owner;
+    }
     found.clear();
-    for (const Entry* e : index.nearEntries) {
-        if (Overlaps(*e, lo, hi)) found.push_back(e->obj);
+    const Reach reach(lo, hi);
+    for (const NearBox& near : index.nearBoxes) {
+        if (!near.ownerOrBelow && Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
     }
 #ifndef NDEBUG
-    CheckFound(index, found, lo, hi);
+    CheckFound(index, found, lo, hi, owner);
 #endif
     return found;
 }

@@ -16,7 +16,8 @@
 namespace atrivo::detail {
 
 // The eight corners of a contact box in world coordinates (Contacts.cpp), kept on the polygon until the object's
-// world matrix is refreshed (ForgetContactWorldCorners).
+// world matrix is refreshed (ForgetContactWorldCorners); the polygon's worldLo and worldHi hold the box around them
+// from then on.
 const std::array<QvPoint3, 8>& ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly);
 // The object's world matrix or dimensions changed: its polygons' world corners are computed again when next asked.
 void ForgetContactWorldCorners(CPO_QV* obj);
@@ -46,9 +47,12 @@ void LeftTheTree(CPO_QV* obj);
 // (depth first, child order, the scene root first). The list is the index's own buffer, reused by the next probe:
 // good until then.
 const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
-// The same, for a probe of the owner's faces: the candidates of the owner's neighbourhood (its box and the probe box,
-// with some room around) are found once and kept until a contact box or the scene walk changes, and each probe
-// that lies in the kept neighbourhood takes those of them whose boxes meet it.
+// The same, for a probe of the owner's faces, leaving out the owner and the objects below it: the candidates of
+// the owner's neighbourhood (its box and the probe box, with some room around) are found once and kept until a
+// contact box or the scene walk changes, and each probe that lies in the kept neighbourhood takes those of them
+// whose boxes meet it.
 const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi);
+// True when other is obj or lies below it in the tree.
+bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj);
 
 }  // namespace atrivo::detail
