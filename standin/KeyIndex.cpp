@@ -28,9 +28,6 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
-// An object's keys take room for this many at the first (objects carry a handful).
-constexpr std::size_t kFirstKeyRoom = 8;
-
 // The object's entry of the key, or its keys' end (for a read-only or a writable object state).
 template <class ObjectState>
 auto FindHeld(ObjectState& d, QvLong key) {
@@ -255,7 +252,6 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
     if (FindHeld(d, key) == d.keys.end()) {
         Holders& holders = TheIndex()[key];
-        if (d.keys.capacity() == 0) d.keys.reserve(kFirstKeyRoom);
         d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
         d.keyBits |= IdBit(key);
         holders.push_back(obj);
