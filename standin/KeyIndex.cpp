@@ -207,13 +207,25 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
 
-// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order.
-void CollectWithKey(const CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
+// What a walk below an object looks for: the key, its bit, and the list of those found.
+struct KeyWalk {
+    QvLong key;
+    std::uint64_t bit;
+    std::vector<CPO_QV*>& out;
+};
+
+// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order. The key's
+// bit passes most objects over; the keys of those left decide.
+void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
     for (CPO_QV* child : Data(obj).children) {
         const CPO_QV_Data& d = Data(child);
-        if (HoldsKey(d, key)) out.push_back(child);
-        if (depthLeft > 1 && !d.children.empty()) CollectWithKey(child, key, depthLeft - 1, out);
+        if ((d.keyBits & walk.bit) != 0 && FindHeld(d, walk.key) != d.keys.end()) walk.out.push_back(child);
+        if (depthLeft > 1 && !d.children.empty()) CollectWithKey(child, walk, depthLeft - 1);
     }
+}
+
+void CollectWithKey(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    CollectWithKey(root, KeyWalk{key, IdBit(key), out}, depth);
 }
 
 #ifndef NDEBUG

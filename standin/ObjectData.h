@@ -19,6 +19,7 @@
 #include "host/QvMcDLL.h"
 #include "standin/FeatureMap.h"
 #include "standin/FlatMap.h"
+#include "standin/HeapPages.h"
 #include "standin/ObjectIndex.h"
 #include "standin/Values.h"
 
@@ -219,6 +220,10 @@ inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 // many objects touches few cache lines of each; state only a few objects carry lies out of line.
 struct CPO_QV_Data {
     explicit CPO_QV_Data(CPO_QV* owner);
+
+    // Every object has one: the blocks come from a pool of their own (HeapPages.h).
+    static void* operator new(std::size_t size) { return atrivo::detail::TakeBlockOf<CPO_QV_Data>(size); }
+    static void operator delete(void* block, std::size_t size) { atrivo::detail::GiveBlockOf<CPO_QV_Data>(block, size); }
 
     CPO_QV* self;
     std::uint64_t serial;  // unique in the process, never reused

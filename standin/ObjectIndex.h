@@ -114,10 +114,9 @@ public:
     }
 
 private:
-    // Plain data, so that a new table is zeroed in one sweep.
     struct Slot {
-        std::uint64_t hash;
-        CPO_QV* obj;  // null: free
+        std::uint64_t hash = 0;
+        CPO_QV* obj = nullptr;  // null: free
     };
 
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
