@@ -100,6 +100,7 @@ void InsertChild(CPO_QV* parent, CPO_QV* child) {
     } else {
         children.push_back(child);
     }
+    JoinedParent(child);
 }
 
 const LoadedPlugin* FactoryPlugin() {

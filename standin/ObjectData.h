@@ -235,6 +235,10 @@ struct CPO_QV_Data {
 
     // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
     std::uint64_t keyBits = 0;
+    // The bits of the keys held below the object (KeyIndex.cpp), so that a key search below an object passes over
+    // the subtrees that hold no such key. A bit joins with a key or a child that brings it and stays when they go:
+    // the set may hold more bits than the keys below give, never fewer.
+    std::uint64_t keyBitsBelow = 0;
     // A bit per string id held in either string store (PlanningObject.cpp), so that an inherited read passes the
     // levels that do not hold the id without a look-up.
     std::uint64_t stringBits = 0;
