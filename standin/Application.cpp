@@ -1,6 +1,7 @@
 // The application object, its three roots and GUID index, object creation and linking, and the search lists.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <limits>
@@ -44,30 +45,35 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
 }
 
 // Writes over guid "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve,
-// then "}". The text is built in place, so that the object's GUID takes one block of its own and no temporary.
+// then "}". The text is put together on the stack and stored at once, so that the object's GUID takes one block of
+// its own and no temporary.
 void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     static constexpr std::string_view kPrefix = "{00000000-0000-0000-0000-";
-    char digits[16];
-    int count = 0;
+    constexpr std::size_t kMinDigits = 12;
+    constexpr std::size_t kMaxDigits = 2 * sizeof counter;
+    char text[kPrefix.size() + kMaxDigits + 1];
+    std::memcpy(text, kPrefix.data(), kPrefix.size());
+    char digits[kMaxDigits];
+    std::size_t count = 0;
     do {
-        digits[count++] = kDigits[counter & 0xFU];
+        digits[kMaxDigits - ++count] = kDigits[counter & 0xFU];
         counter >>= 4;
     } while (counter != 0);
-    const std::size_t zeros = static_cast<std::size_t>(std::max(0, 12 - count));
-    guid.reserve(kPrefix.size() + zeros + static_cast<std::size_t>(count) + 1);
-    guid.assign(kPrefix);
-    guid.append(zeros, '0');
-    while (count > 0) guid.push_back(digits[--count]);
-    guid.push_back('}');
+    const std::size_t shown = std::max(count, kMinDigits);
+    std::memset(digits + kMaxDigits - shown, '0', shown - count);
+    char* end = std::copy(digits + kMaxDigits - shown, digits + kMaxDigits, text + kPrefix.size());
+    *end++ = '}';
+    guid.assign(text, static_cast<std::size_t>(end - text));
 }
 
-// The next GUID of the counter that no live object holds, written over guid.
-void NextGuid(CQvMc_Data& app, std::string& guid) {
+// The next GUID of the counter that no live object holds, written over guid; returns its hash in the GUID index.
+std::uint64_t NextGuid(CQvMc_Data& app, std::string& guid) {
     for (;;) {
         ++app.guidCounter;
         WriteGuidOfCounter(guid, static_cast<unsigned long long>(app.guidCounter));
-        if (!app.index.Contains(guid)) return;
+        const std::uint64_t hash = GuidOfObject::Hash(guid);
+        if (app.index.Find(guid, hash) == nullptr) return hash;
     }
 }
 
@@ -94,6 +100,7 @@ void InsertChild(CPO_QV* parent, CPO_QV* child) {
     } else {
         children.push_back(child);
     }
+    JoinedParent(child);
 }
 
 const LoadedPlugin* FactoryPlugin() {
@@ -161,7 +168,9 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
         TraceReport("CQvMc::Link", "refused: parent " + Describe(parent) + " is not a live object of the tree");
         return false;
     }
-    if (!guid.empty() && app.index.Contains(guid)) {
+    // The GUID's hash serves the check and the entry in the index.
+    std::uint64_t guidHash = guid.empty() ? 0 : GuidOfObject::Hash(guid);
+    if (!guid.empty() && app.index.Find(guid, guidHash) != nullptr) {
         TraceReport("CQvMc::Link", "refused: GUID " + guid + " is already in use");
         return false;
     }
@@ -178,12 +187,12 @@ bool Link(CPO_QV* obj, CPO_QV* parent, const std::string& guid) {
         SpatialTreeChanged();
     }
     if (guid.empty()) {
-        NextGuid(app, d.guid);
+        guidHash = NextGuid(app, d.guid);
     } else {
         d.guid = guid;
     }
     d.linkedInTree = true;
-    app.index.Insert(obj);
+    app.index.Insert(obj, guidHash);
     app.bySerial.Insert(obj);
     AddHostKeys(obj);
     RefreshMatrices(obj);

@@ -1,5 +1,7 @@
 // Geometry of a planning object: dimensions, pose in the parent frame, corners and the object-to-world matrix.
+#include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -25,8 +27,18 @@ void CosSin(double deg, double& c, double& s) {
     s = std::sin(rad);
 }
 
+// The rotation of three angles of +0 as the product below gives it: the sine of Y enters negated.
+constexpr double kUnturned[3][3] = {{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {-0.0, 0.0, 1.0}};
+
 // Rotation Rz * Ry * Rx of the angles (degrees): X is applied first.
 void RotationMatrix(const double rotDeg[3], Mat3 out) {
+    // Most objects stand unturned: three angles of +0 (all bits clear) take the product's values at once.
+    std::uint64_t bits[3];
+    std::memcpy(bits, rotDeg, sizeof bits);
+    if ((bits[0] | bits[1] | bits[2]) == 0) {
+        std::memcpy(out, kUnturned, sizeof kUnturned);
+        return;
+    }
     double cx, sx, cy, sy, cz, sz;
     CosSin(rotDeg[0], cx, sx);
     CosSin(rotDeg[1], cy, sy);
@@ -89,14 +101,44 @@ QvPoint3 Corner(const CPO_QV_Data& d, bool right, bool back, bool top) {
 
 namespace atrivo::detail {
 
+namespace {
+
+// Whether the object's world matrix is the one its pose and its parent's matrix give.
+[[maybe_unused]] bool MatrixFollowsPose(const CPO_QV* obj) {
+    double world[4][4];
+    ComputeWorldMatrix(obj, world);
+    return std::memcmp(world, obj->m_Matrix, sizeof world) == 0;
+}
+
+}  // namespace
+
 void RefreshMatrices(CPO_QV* obj) {
     ComputeWorldMatrix(obj, obj->m_Matrix);
+    CPO_QV_Data& d = Data(obj);
+    d.matrixFollowsPose = true;
     GenlineInputsChanged(obj);
-    if (!Data(obj).contactPolys.empty()) {
+    if (!d.contactPolys.empty()) {
         ForgetContactWorldCorners(obj);
         SpatialMarkMoved(obj);
     }
-    for (CPO_QV* child : Data(obj).children) RefreshMatrices(child);
+    for (CPO_QV* child : d.children) RefreshMatrices(child);
+}
+
+void SizeChanged(CPO_QV* obj) {
+    CPO_QV_Data& d = Data(obj);
+    // A matrix not yet made from the pose (an object never refreshed) is made now, with the subtree's.
+    if (!d.matrixFollowsPose) {
+        RefreshMatrices(obj);
+        return;
+    }
+    // The size moves no matrix: the object's own and those below stay as they are. What reads its size or its
+    // contact boxes looks at it again.
+    assert(MatrixFollowsPose(obj));
+    GenlineInputsChanged(obj);
+    if (!d.contactPolys.empty()) {
+        ForgetContactWorldCorners(obj);
+        SpatialMarkMoved(obj);
+    }
 }
 
 }  // namespace atrivo::detail
@@ -126,7 +168,7 @@ void CPO_QV::SetDim(double x, double y, double z) {
     m_pData->dim[0] = x;
     m_pData->dim[1] = y;
     m_pData->dim[2] = z;
-    RefreshMatrices(this);
+    SizeChanged(this);
 }
 
 double CPO_QV::GetPosX() const { return m_pData->pos[0]; }

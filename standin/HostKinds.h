@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/ObjKitDll.h"
+#include "standin/HeapPages.h"
 
 namespace atrivo::detail {
 
@@ -10,12 +11,19 @@ namespace atrivo::detail {
 class HostComponent : public CPO_CL {
 public:
     void Run() override { ChildRun(0); }
+
+    // Made by the thousand: the blocks come from a pool of their own (HeapPages.h).
+    static void* operator new(std::size_t size) { return TakeBlockOf<HostComponent>(size); }
+    static void operator delete(void* block, std::size_t size) { GiveBlockOf<HostComponent>(block, size); }
 };
 
 // Host master (combination master and the other host planning objects a plan may hold).
 class HostMaster : public CPO_MASTERPO {
 public:
     void Run() override { ChildRun(0); }
+
+    static void* operator new(std::size_t size) { return TakeBlockOf<HostMaster>(size); }
+    static void operator delete(void* block, std::size_t size) { GiveBlockOf<HostMaster>(block, size); }
 };
 
 }  // namespace atrivo::detail

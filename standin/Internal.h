@@ -160,6 +160,8 @@ void TakeSnapshot(const std::string& label, const std::vector<CPO_QV*>& objects)
 
 // Recomputes the object-to-world matrix of obj and of all its descendants.
 void RefreshMatrices(CPO_QV* obj);
+// The object's dimensions changed: its boxes are looked at again; the matrices stay (made now if never made).
+void SizeChanged(CPO_QV* obj);
 
 // ---- evaluation (Evaluation.cpp) ------------------------------------------------------------------------------
 

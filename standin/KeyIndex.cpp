@@ -28,9 +28,6 @@ KeyIndexMap& TheIndex() {
     return *index;
 }
 
-// An object's keys take room for this many at the first (objects carry a handful).
-constexpr std::size_t kFirstKeyRoom = 8;
-
 // The object's entry of the key, or its keys' end (for a read-only or a writable object state).
 template <class ObjectState>
 auto FindHeld(ObjectState& d, QvLong key) {
@@ -210,14 +207,48 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
 
-// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order.
-void CollectWithKey(const CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
-    for (CPO_QV* child : Data(obj).children) {
-        const CPO_QV_Data& d = Data(child);
-        if (HoldsKey(d, key)) out.push_back(child);
-        if (depthLeft > 1 && !d.children.empty()) CollectWithKey(child, key, depthLeft - 1, out);
+// Notes the key bits on every object above obj. An object that holds them all already has them noted above it.
+void NoteKeyBitsAbove(const CPO_QV* obj, std::uint64_t bits) {
+    for (const CPO_QV* o = Data(obj).parent; o != nullptr; o = Data(o).parent) {
+        CPO_QV_Data& above = Data(o);
+        if ((above.keyBitsBelow & bits) == bits) return;
+        above.keyBitsBelow |= bits;
     }
 }
+
+// What a walk below an object looks for: the key, its bit, and the list of those found.
+struct KeyWalk {
+    QvLong key;
+    std::uint64_t bit;
+    std::vector<CPO_QV*>& out;
+};
+
+// The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order. The key's
+// bit passes most objects over; the keys of those left decide.
+// bit passes most objects over, and the bits below an object the subtrees that cannot hold the key; the keys of the
+// objects left decide.
+void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
+    for (CPO_QV* child : Data(obj).children) {
+        const CPO_QV_Data& d = Data(child);
+        if ((d.keyBits & walk.bit) != 0 && FindHeld(d, walk.key) != d.keys.end()) walk.out.push_back(child);
+        if (depthLeft > 1 && (d.keyBitsBelow & walk.bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
+    }
+}
+
+void CollectWithKey(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    const KeyWalk walk{key, IdBit(key), out};
+    if ((Data(root).keyBitsBelow & walk.bit) != 0) CollectWithKey(root, walk, depth);
+}
+
+#ifndef NDEBUG
+// The walk below root that reads every object down to depth levels, for checked builds to prove the quick ones.
+void CollectWithKeyEverywhere(const CPO_QV* obj, QvLong key, QvLong depthLeft, std::vector<CPO_QV*>& out) {
+    for (CPO_QV* child : Data(obj).children) {
+        if (FindHeld(Data(child), key) != Data(child).keys.end()) out.push_back(child);
+        if (depthLeft > 1) CollectWithKeyEverywhere(child, key, depthLeft - 1, out);
+    }
+}
+#endif
 
 #ifndef NDEBUG
 [[noreturn]] void WalkListBroken(const char* what, std::size_t entry) {
@@ -253,12 +284,14 @@ bool HoldsKey(const CPO_QV* obj, QvLong key) { return HoldsKey(Data(obj), key); 
 
 void KeyAdded(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
-    if (FindHeld(d, key) == d.keys.end()) {
+    const std::uint64_t bit = IdBit(key);
+    // A key whose bit the object lacks is new to it; only one whose bit it has needs its keys read.
+    if ((d.keyBits & bit) == 0 || FindHeld(d, key) == d.keys.end()) {
         Holders& holders = TheIndex()[key];
-        if (d.keys.capacity() == 0) d.keys.reserve(kFirstKeyRoom);
         d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
-        d.keyBits |= IdBit(key);
+        d.keyBits |= bit;
         holders.push_back(obj);
+        NoteKeyBitsAbove(obj, bit);
     }
     NoteListedKey(obj, key, true);
 }
@@ -282,6 +315,11 @@ void KeyRemoved(CPO_QV* obj, QvLong key) {
     d.keyBits = 0;
     for (const HeldKey& other : d.keys) d.keyBits |= IdBit(other.key);
     if (holders.empty()) index.erase(it);
+}
+
+void JoinedParent(const CPO_QV* obj) {
+    const CPO_QV_Data& d = Data(obj);
+    NoteKeyBitsAbove(obj, d.keyBits | d.keyBitsBelow);
 }
 
 void ForgetKeys(const CPO_QV* obj) {
@@ -339,7 +377,7 @@ void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vect
     if (index.find(key) == index.end()) {
 #ifndef NDEBUG
         // Checked builds prove the index complete: a walk finds no holder either.
-        CollectWithKey(root, key, depth, out);
+        CollectWithKeyEverywhere(root, key, depth, out);
         if (!out.empty()) {
             std::fprintf(stderr, "key search: the key index has no holder of key %d, a walk finds %zu\n", key, out.size());
             std::abort();
@@ -351,6 +389,15 @@ void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vect
     static auto* found = new std::vector<CPO_QV*>();  // lives as long as the process, like the host state
     found->clear();
     CollectWithKey(root, key, depth, *found);
+#ifndef NDEBUG
+    // Checked builds prove the walk that passed subtrees over: a walk of every object finds the same.
+    std::vector<CPO_QV*> everywhere;
+    CollectWithKeyEverywhere(root, key, depth, everywhere);
+    if (everywhere != *found) {
+        std::fprintf(stderr, "key search: the bits below the objects left out holders of key %d\n", key);
+        std::abort();
+    }
+#endif
     out.assign(found->begin(), found->end());
 }
 

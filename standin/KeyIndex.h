@@ -12,6 +12,8 @@ namespace atrivo::detail {
 // Whether the object holds the key.
 bool HoldsKey(const CPO_QV* obj, QvLong key);
 void KeyAdded(CPO_QV* obj, QvLong key);
+// The object joined its parent's children (linked or moved there), with its keys and those below it.
+void JoinedParent(const CPO_QV* obj);
 void KeyRemoved(CPO_QV* obj, QvLong key);
 // The object is destroyed or its keys are reset.
 void ForgetKeys(const CPO_QV* obj);

@@ -2,6 +2,7 @@
 // sources include this header; the plug-in sees the host interface alone.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <list>
@@ -18,6 +19,7 @@
 #include "host/QvMcDLL.h"
 #include "standin/FeatureMap.h"
 #include "standin/FlatMap.h"
+#include "standin/HeapPages.h"
 #include "standin/ObjectIndex.h"
 #include "standin/Values.h"
 
@@ -134,6 +136,65 @@ struct HeldKey {
     std::uint32_t holderPlace = 0;
 };
 
+// An object's keys in the order given: room for a few inside the object, so that most objects take no block for
+// them; a list that outgrows it moves to a block of its own, doubling.
+class HeldKeys {
+public:
+    HeldKeys() = default;
+    HeldKeys(HeldKeys&& other) noexcept { TakeFrom(other); }
+    HeldKeys& operator=(HeldKeys&& other) noexcept {
+        if (this != &other) TakeFrom(other);
+        return *this;
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+    HeldKey* begin() { return Items(); }
+    HeldKey* end() { return Items() + m_size; }
+    const HeldKey* begin() const { return Items(); }
+    const HeldKey* end() const { return Items() + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const HeldKey& back() const { return Items()[m_size - 1]; }
+
+    void push_back(const HeldKey& held) {
+        if (m_size == m_capacity) Grow();
+        Items()[m_size++] = held;
+    }
+    // Removes the entry; the others keep their order.
+    void erase(HeldKey* at) {
+        HeldKey* last = end();
+        std::copy(at + 1, last, at);
+        --m_size;
+    }
+
+private:
+    static constexpr std::uint32_t kInline = 6;
+
+    HeldKey* Items() { return m_heap ? m_heap.get() : m_inline; }
+    const HeldKey* Items() const { return m_heap ? m_heap.get() : m_inline; }
+
+    void Grow() {
+        auto grown = std::make_unique<HeldKey[]>(2 * std::size_t{m_capacity});
+        std::copy(begin(), end(), grown.get());
+        m_heap = std::move(grown);
+        m_capacity *= 2;
+    }
+    void TakeFrom(HeldKeys& other) {
+        m_heap = std::move(other.m_heap);
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        std::copy(other.m_inline, other.m_inline + kInline, m_inline);
+        other.m_size = 0;
+        other.m_capacity = kInline;
+    }
+
+    std::unique_ptr<HeldKey[]> m_heap;  // null while the keys fit inside
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = kInline;
+    HeldKey m_inline[kInline];
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -169,6 +230,10 @@ inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 struct CPO_QV_Data {
     explicit CPO_QV_Data(CPO_QV* owner);
 
+    // Every object has one: the blocks come from a pool of their own (HeapPages.h).
+    static void* operator new(std::size_t size) { return atrivo::detail::TakeBlockOf<CPO_QV_Data>(size); }
+    static void operator delete(void* block, std::size_t size) { atrivo::detail::GiveBlockOf<CPO_QV_Data>(block, size); }
+
     CPO_QV* self;
     std::uint64_t serial;  // unique in the process, never reused
 
@@ -179,6 +244,10 @@ struct CPO_QV_Data {
 
     // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
     std::uint64_t keyBits = 0;
+    // The bits of the keys held below the object (KeyIndex.cpp), so that a key search below an object passes over
+    // the subtrees that hold no such key. A bit joins with a key or a child that brings it and stays when they go:
+    // the set may hold more bits than the keys below give, never fewer.
+    std::uint64_t keyBitsBelow = 0;
     // A bit per string id held in either string store (PlanningObject.cpp), so that an inherited read passes the
     // levels that do not hold the id without a look-up.
     std::uint64_t stringBits = 0;
@@ -224,7 +293,7 @@ struct CPO_QV_Data {
     atrivo::detail::PluginDeleter deleter = nullptr;
 
     // Identity. The keys in the order given, each once, with the object's place among each key's holders.
-    std::vector<atrivo::detail::HeldKey> keys;
+    atrivo::detail::HeldKeys keys;
     std::string typeText;
     std::string guid;
     std::string manufacturer;
@@ -234,6 +303,9 @@ struct CPO_QV_Data {
     double dim[3] = {0.0, 0.0, 0.0};
     double pos[3] = {0.0, 0.0, 0.0};
     double rot[3] = {0.0, 0.0, 0.0};
+    // The world matrix was made from the pose (RefreshMatrices) and follows it since: every change of the pose or of
+    // the parent's matrix refreshes it. False for an object never refreshed, which holds the plain identity.
+    bool matrixFollowsPose = false;
 
     // Properties: ordinary and temporary stores per type.
     atrivo::detail::FlatMap<QvLong, QvLong> longs;
@@ -317,7 +389,7 @@ namespace atrivo::detail {
 struct GuidOfObject {
     using Key = std::string_view;
     static Key Of(const CPO_QV* obj) { return obj->StandInData()->guid; }
-    static std::uint64_t Hash(Key key) { return std::hash<std::string_view>{}(key); }
+    static std::uint64_t Hash(Key key) { return HashShortText(key); }
 };
 struct SerialOfObject {
     using Key = std::uint64_t;

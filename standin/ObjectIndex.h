@@ -5,11 +5,42 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 class CPO_QV;
 
 namespace atrivo::detail {
+
+// A hash of a short text such as a GUID: eight bytes at a time (the last eight overlapping the ones before when the
+// length is no multiple of eight), each word mixed in by a multiplication, the sum mixed once more at the end so
+// that texts differing only in their last digits spread over the whole table.
+inline std::uint64_t HashShortText(std::string_view text) {
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ULL;
+    const char* p = text.data();
+    std::size_t left = text.size();
+    std::uint64_t h = left * kMul;
+    const auto mix = [&h](std::uint64_t word) {
+        h = (h ^ word) * kMul;
+        h ^= h >> 29;
+    };
+    std::uint64_t word = 0;
+    if (left < 8) {
+        std::memcpy(&word, p, left);
+        mix(word);
+    } else {
+        for (; left > 8; left -= 8, p += 8) {
+            std::memcpy(&word, p, 8);
+            mix(word);
+        }
+        std::memcpy(&word, text.data() + text.size() - 8, 8);
+        mix(word);
+    }
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ULL;
+    return h ^ (h >> 32);
+}
 
 // Keys: the traits name the key type, read an object's key and hash a key (Traits::Key, Traits::Of(obj),
 // Traits::Hash(key)).
@@ -19,9 +50,11 @@ public:
     using Key = typename Traits::Key;
 
     // The object entered under the key, or null.
-    CPO_QV* Find(Key key) const {
+    CPO_QV* Find(Key key) const { return Find(key, Traits::Hash(key)); }
+    // The same with the key's hash (Traits::Hash(key)) known, so that a caller that goes on to enter an object under
+    // the key hashes it once.
+    CPO_QV* Find(Key key, std::uint64_t hash) const {
         if (m_size == 0) return nullptr;
-        const std::uint64_t hash = Traits::Hash(key);
         for (std::size_t at = Home(hash);; at = Next(at)) {
             const Slot& slot = m_slots[at];
             if (slot.obj == nullptr) return nullptr;
@@ -31,10 +64,11 @@ public:
     bool Contains(Key key) const { return Find(key) != nullptr; }
 
     // Enters the object under its key; an object entered under the same key before gives way to it.
-    void Insert(CPO_QV* obj) {
+    void Insert(CPO_QV* obj) { Insert(obj, Traits::Hash(Traits::Of(obj))); }
+    // The same with the hash of the object's key known.
+    void Insert(CPO_QV* obj, std::uint64_t hash) {
         if ((m_size + 1) * 2 > m_slots.size()) Grow((m_size + 1) * 2);
         const Key key = Traits::Of(obj);
-        const std::uint64_t hash = Traits::Hash(key);
         std::size_t at = Home(hash);
         for (; m_slots[at].obj != nullptr; at = Next(at)) {
             if (m_slots[at].hash == hash && Traits::Of(m_slots[at].obj) == key) {

@@ -1,11 +1,15 @@
 // The index of live objects by a key: every entered object is found under its key after any mix of entries and
-// removals, also when many keys share a slot and runs of slots wrap round the end of the table.
+// removals, also when many keys share a slot and runs of slots wrap round the end of the table; the hash of short
+// texts spreads GUIDs over the table.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
+#include <string>
 
 #include "standin/ObjectIndex.h"
 
@@ -51,6 +55,41 @@ TEST(ObjectIndexTest, EntriesAndRemovalsInAnyOrderKeepEveryObjectFoundUnderItsKe
             const auto it = reference.find(k);
             ASSERT_EQ(index.Find(k), it == reference.end() ? nullptr : it->second) << "step " << step << " key " << k;
         }
+    }
+}
+
+// The index takes its slot from the low bits of the hash: texts that differ only in a few bytes (GUIDs of the
+// counter differ in their last digits) must still spread over the table, whatever their length and wherever the
+// bytes that differ lie.
+TEST(ObjectIndexTest, ShortTextHashesSpreadTextsThatDifferInAFewBytes) {
+    struct Family {
+        const char* what;
+        std::function<std::string(unsigned)> text;
+    };
+    const auto digits = [](unsigned n, std::size_t width) {
+        std::string text(width, '0');
+        for (std::size_t i = width; i-- > 0; n /= 16) text[i] = "0123456789ABCDEF"[n % 16];
+        return text;
+    };
+    const Family families[] = {
+        {"GUIDs of the counter", [&](unsigned n) { return "{00000000-0000-0000-0000-" + digits(n, 12) + "}"; }},
+        {"texts shorter than a word", [&](unsigned n) { return digits(n, 3); }},
+        {"one byte over a word, last bytes differ", [&](unsigned n) { return "abcdef" + digits(n, 3); }},
+        {"two words, first bytes differ", [&](unsigned n) { return digits(n, 3) + "-klmnopqrstuv"; }},
+        {"the word before the overlapping last one", [&](unsigned n) { return "abcdefgh" + digits(n, 3) + "ijklmnopqr"; }},
+    };
+    constexpr unsigned kTexts = 1024;
+    for (const Family& family : families) {
+        std::set<std::uint64_t> slots;
+        std::set<std::string> texts;
+        for (unsigned n = 0; n < kTexts; ++n) {
+            const std::string text = family.text(n);
+            texts.insert(text);
+            slots.insert(detail::HashShortText(text) % kTexts);
+        }
+        ASSERT_EQ(texts.size(), kTexts) << family.what;
+        // Random slots would leave about 1 - 1/e of them used (647).
+        EXPECT_GT(slots.size(), 560u) << family.what;
     }
 }
 

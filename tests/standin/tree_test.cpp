@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "tests/support/ClassIds.h"
@@ -146,6 +147,17 @@ TEST_F(TreeTest, SubtreeKeySearchesFollowTheHoldersOfTheKey) {
     late->AddKey(557);
     list.SearchKey(top, 557, 16);
     EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{late})) << "a new child takes it";
+
+    // An object that took a key before it joined brings it along: searches from every level above it find it.
+    auto holding = std::make_unique<CPO_QV>();
+    holding->AddKey(559);
+    list.SearchKey(top, 559, 16);
+    EXPECT_TRUE(Found(list).empty());
+    CPO_QV* joined = Place(std::move(holding), {.parent = late});
+    for (CPO_QV* from : {late, a, top}) {
+        list.SearchKey(from, 559, 16);
+        EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{joined})) << "an object that held the key when it joined";
+    }
 }
 
 // An object holding many keys, some given up again: a search below its parent finds it for every key it still holds
