@@ -99,7 +99,6 @@ public:
     }
 
 private:
-    const std::string* Cell(QvLong col, QvLong row) const;
     // The text search's index of one column: per text, the first row that holds it.
     struct TextIndex {
         QvLong column = -1;
@@ -144,18 +143,24 @@ public:
     const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& Tables() const { return m_tables; }
 
 private:
-    // A table looked up by its name's hash first; null when the container has none of that name.
-    CQxStringDataTable* Find(const std::string& name, std::uint32_t hash) const;
+    // What a look-up compares first: the name's size and its first and last eight characters (shorter names
+    // packed whole), read straight from the name without hashing it. Names of at most 16 characters are equal
+    // exactly when their keys are; a longer name compares its middle characters only where the key matches.
+    struct NameKey {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::size_t size = 0;
+    };
 
     std::map<std::string, std::unique_ptr<CQxStringDataTable>> m_tables;
-    // Every table with its name's hash, in the order they were made: a look-up compares numbers and reads a name
-    // only where the number matches (the names share long prefixes).
+    // Every table with its name's key, in the order they were made: a look-up compares numbers and reads a name
+    // only where the key matches (the names share long prefixes).
     struct Named {
-        std::uint32_t hash;
+        NameKey key;
         const std::string* name;
         CQxStringDataTable* table;
     };
-    std::vector<Named> m_byHash;
+    std::vector<Named> m_byKey;
 };
 
 // Numbered tables; GetTable never creates.

@@ -66,7 +66,7 @@ public:
 private:
     // A line of the ring. Its name is copied into the slot's own characters, so that pushing a line neither
     // allocates nor touches a string; a name too long for them goes into longName.
-    static constexpr std::size_t kSlotText = 86;
+    static constexpr std::size_t kSlotText = 88;
     static_assert(kSlotText <= UINT8_MAX, "a slot's name size is kept in a byte");
     struct Slot {
         QvLong line = 0;
@@ -79,8 +79,9 @@ private:
     const Slot& Newest(std::size_t back) const { return m_slots[(m_next + kCapacity - 1 - back) % kCapacity]; }
     // Keeps a line in the next slot.
     void PutLine(QvLong line, const char* name, std::size_t size, short level);
-    // A line with a name too long for a slot, or while a test switch or the driver's record looks at each line.
-    void PushLineWatched(QvLong line, const char* name, std::size_t size, short level);
+    // A line without a name or with a name too long for a slot, or while a test switch or the driver's record
+    // looks at each line.
+    void PushLineWatched(QvLong line, const char* name, short level);
     static std::string_view NameOf(const Slot& slot);
 
     std::array<Slot, kCapacity> m_slots;

@@ -1,6 +1,8 @@
 // Vectors, string data tables and table containers of the host core.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "host/CQvLevelOneCore.h"
@@ -68,25 +70,31 @@ std::string CQVTableRow::GetAt(QvLong col) const {
     return m_cells[static_cast<std::size_t>(col)];
 }
 
-const std::string* CQVTable::Cell(QvLong col, QvLong row) const {
-    if (row < 0 || row >= GetRowCount() || col < 0) return nullptr;
-    const auto& cells = m_rows[static_cast<std::size_t>(row)].m_cells;
-    if (col >= static_cast<QvLong>(cells.size())) return nullptr;
+namespace {
+
+// The cell of a table's rows; null for a missing one. Kept out of the table's exported members so that every read
+// takes it inline.
+const std::string* Cell(const std::vector<CQVTableRow>& rows, QvLong col, QvLong row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size() || col < 0) return nullptr;
+    const auto& cells = rows[static_cast<std::size_t>(row)].m_cells;
+    if (static_cast<std::size_t>(col) >= cells.size()) return nullptr;
     return &cells[static_cast<std::size_t>(col)];
 }
 
+}  // namespace
+
 std::string CQVTable::GetString(QvLong col, QvLong row, const std::string& def) const {
-    const std::string* cell = Cell(col, row);
+    const std::string* cell = Cell(m_rows, col, row);
     return cell ? *cell : def;
 }
 
 double CQVTable::GetDouble(QvLong col, QvLong row, double def, QvLong, QvLong) const {
-    const std::string* cell = Cell(col, row);
+    const std::string* cell = Cell(m_rows, col, row);
     return (cell && !cell->empty()) ? atof_QV(*cell) : def;
 }
 
 QvLong CQVTable::GetLong(QvLong col, QvLong row, QvLong def, QvLong, QvLong) const {
-    const std::string* cell = Cell(col, row);
+    const std::string* cell = Cell(m_rows, col, row);
     return (cell && !cell->empty()) ? atol_QV(*cell) : def;
 }
 
@@ -133,7 +141,7 @@ QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
         // index's member initialisers are parsed, and clang then takes the index as not default-constructible.
         m_textIndex = TextIndex{col, {}};
         for (QvLong r = 0; r < GetRowCount(); ++r) {
-            const std::string* cell = Cell(col, r);
+            const std::string* cell = Cell(m_rows, col, r);
             if (cell) m_textIndex->firstRow.emplace(*cell, r);
         }
     }
@@ -143,7 +151,7 @@ QvLong CQVTable::FindRow(QvLong col, const std::string& v) const {
 
 QvLong CQVTable::FindRow(QvLong col, double v, double tol) const {
     for (QvLong r = 0; r < GetRowCount(); ++r) {
-        const std::string* cell = Cell(col, r);
+        const std::string* cell = Cell(m_rows, col, r);
         if (cell && !cell->empty() && std::fabs(atof_QV(*cell) - v) <= tol) return r;
     }
     return -1;
@@ -202,40 +210,98 @@ bool CQvOsUtils::FileExists2(const std::string& path, bool) {
 
 namespace {
 
-// The room a container's hash list takes at its first table.
-constexpr std::size_t kFirstTableRoom = 4;
+// The room a container's key list takes at its first table: most objects that keep tables keep up to eight (their
+// neighbour tables on four sides, their group and generated-line owners).
+constexpr std::size_t kFirstTableRoom = 8;
 
-}  // namespace
-
-CQxStringDataTable* CTableContainerString::Find(const std::string& name, std::uint32_t hash) const {
-    for (const Named& named : m_byHash) {
-        if (named.hash == hash && *named.name == name) return named.table;
-    }
-    return nullptr;
+template <typename Word>
+Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
-CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
-    const std::uint32_t hash = atrivo::detail::FeatureMap::Hash(name);
-    if (CQxStringDataTable* table = Find(name, hash)) return table;
-    const auto [it, added] = m_tables.try_emplace(name, std::make_unique<CQxStringDataTable>());
-    // An object that keeps tables keeps several (its neighbour tables on four sides): room for them at the first.
-    if (m_byHash.empty()) m_byHash.reserve(kFirstTableRoom);
-    m_byHash.push_back(Named{hash, &it->first, it->second.get()});
+// A name's key (the container's NameKey, given as Key): its size and its first and last eight characters, a
+// shorter name packed whole. Kept out of the container's exported members, as the look-up below, so that both
+// are taken inline.
+template <typename Key>
+Key KeyOfName(const std::string& name) {
+    const char* text = name.data();
+    const std::size_t size = name.size();
+    Key key;
+    key.size = size;
+    if (size >= 8) {
+        key.head = Load<std::uint64_t>(text);
+        key.tail = Load<std::uint64_t>(text + size - 8);
+    } else if (size >= 4) {
+        key.head = Load<std::uint32_t>(text) | std::uint64_t{Load<std::uint32_t>(text + size - 4)} << 32;
+    } else if (size > 0) {
+        const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
+        key.head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+    }
+    return key;
+}
+
+// Whether the characters between the first and the last eight of two names of the same size (more than 16) are
+// the same, compared eight at a time; the last word may overlap the tail, which the keys already found equal.
+bool SameMiddle(const char* a, const char* b, std::size_t size) {
+    for (std::size_t at = 8; at < size - 8; at += 8) {
+        if (Load<std::uint64_t>(a + at) != Load<std::uint64_t>(b + at)) return false;
+    }
+    return true;
+}
+
+// The table of that name in a container: its tables by name and the list of its Named entries, looked up with the
+// name's key; null when the container has none of that name. Checked builds prove the answer against the tables by
+// name.
+template <typename Tables, typename NamedList, typename Key>
+CQxStringDataTable* FindTable(const Tables& tables, const NamedList& list, const std::string& name, const Key& key) {
+    CQxStringDataTable* found = nullptr;
+    for (const auto& named : list) {
+        if (named.key.tail != key.tail || named.key.head != key.head || named.key.size != key.size) continue;
+        if (key.size <= 16 || SameMiddle(named.name->data(), name.data(), key.size)) {
+            found = named.table;
+            break;
+        }
+    }
+#ifndef NDEBUG
+    const auto it = tables.find(name);
+    assert(found == (it == tables.end() ? nullptr : it->second.get()));
+#else
+    static_cast<void>(tables);
+#endif
+    return found;
+}
+
+// A new table of that name in a container, entered in its list with the name's key. Kept apart from the look-up
+// (and its key made again here), so that the look-up keeps everything in registers.
+template <typename Key, typename Tables, typename NamedList>
+[[gnu::noinline]] CQxStringDataTable* AddTable(Tables& tables, NamedList& list, const std::string& name) {
+    const auto [it, added] = tables.try_emplace(name, std::make_unique<CQxStringDataTable>());
+    if (list.empty()) list.reserve(kFirstTableRoom);
+    list.push_back({KeyOfName<Key>(name), &it->first, it->second.get()});
     return it->second.get();
 }
 
+}  // namespace
+
+CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
+    if (CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name))) return table;
+    return AddTable<NameKey>(m_tables, m_byKey, name);
+}
+
 bool CTableContainerString::ExistsTable(const std::string& name) const {
-    return Find(name, atrivo::detail::FeatureMap::Hash(name)) != nullptr;
+    return FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name)) != nullptr;
 }
 
 std::string CTableContainerString::GetTableString(const std::string& name, QvLong col, QvLong row,
                                                   const std::string& def) const {
-    const CQxStringDataTable* table = Find(name, atrivo::detail::FeatureMap::Hash(name));
+    const CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name));
     return table == nullptr ? def : table->GetString(col, row, def);
 }
 
 void CTableContainerString::ResetTable(const std::string& name) {
-    if (CQxStringDataTable* table = Find(name, atrivo::detail::FeatureMap::Hash(name))) table->Reset();
+    if (CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name))) table->Reset();
 }
 
 CQxStringDataTable* CTableContainer::GetTable(QvLong n) {

@@ -25,12 +25,15 @@ namespace {
 constexpr std::size_t kSearchValues = 30;
 constexpr const char kAnyValue[] = "*";
 
+// The key cells compared where they stand (a missing cell and a search value beyond the thirty read "").
 bool RowMatches(const QVTABLE::CQVTableRow& row, QvLong keyColumns,
                 const std::array<const std::string*, kSearchValues>& keys) {
+    static const std::string kEmpty;
     for (QvLong col = 0; col < keyColumns; ++col) {
-        const std::string cell = row.GetAt(col);
+        const auto at = static_cast<std::size_t>(col);
+        const std::string& cell = at < row.m_cells.size() ? row.m_cells[at] : kEmpty;
         if (cell == kAnyValue) continue;
-        const std::string wanted = static_cast<std::size_t>(col) < kSearchValues ? *keys[col] : std::string();
+        const std::string& wanted = at < kSearchValues ? *keys[at] : kEmpty;
         if (cell != wanted) return false;
     }
     return true;

@@ -1,12 +1,15 @@
 // The host's small text and number helpers.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -60,36 +63,9 @@ std::string RoundedFixed(double v, int decimals) {
     return out;
 }
 
-
-// Length of the longest decimal number at the start of s from pos (sign, digits, point, exponent); 0 if none.
-std::size_t NumberPrefixLength(const std::string& s, std::size_t pos) {
-    std::size_t i = pos;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-    }
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        if (j < s.size() && IsDigit(s[j])) {
-            while (j < s.size() && IsDigit(s[j])) ++j;
-            end = j;
-        }
-    }
-    return end - pos;
-}
-
-double ParseNumberPrefix(const std::string& s) {
-    std::size_t pos = 0;
-    while (pos < s.size() && IsBlank(s[pos])) ++pos;
-    const std::size_t len = NumberPrefixLength(s, pos);
-    if (len == 0) return 0.0;
-    std::string text = s.substr(pos, len);
+// The general reading of a number text (sign, digits, point, exponent), rounded correctly; a value beyond the
+// doubles is infinite, one too small for them zero.
+double ReadDecimal(std::string text) {
     if (text[0] == '+') text.erase(0, 1);
     double v = 0.0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -101,6 +77,49 @@ double ParseNumberPrefix(const std::string& s) {
         return negative ? -magnitude : magnitude;
     }
     return v;
+}
+
+// The longest decimal number at the start of s after blanks (sign, digits, point, exponent), 0 when there is none.
+// The text is read once: its digits are gathered as an integer m on the way, with the count k of digits after the
+// point. Without an exponent, with m exact in a double (at most 2^53) and k at most 22 (the powers of ten an exact
+// double holds), m / 10^k is one correctly rounded division: the value the general reading gives, which reads
+// every other number.
+double ParseNumberPrefix(const std::string& s) {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+    const char* const end = s.data() + s.size();
+    const char* at = s.data();
+    while (at < end && IsBlank(*at)) ++at;
+    const char* const start = at;
+    bool negative = false;
+    if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+    // Past the limit the digits are no longer gathered (they stay beyond it), so that they cannot overflow.
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t decimals = 0;
+    for (; at < end && IsDigit(*at); ++at, ++count) {
+        if (digits <= kExactLimit) digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    if (at < end && *at == '.') {
+        for (++at; at < end && IsDigit(*at); ++at, ++count, ++decimals) {
+            if (digits <= kExactLimit) digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+    }
+    if (count == 0) return 0.0;
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        const char* exponent = at + 1;
+        if (exponent < end && (*exponent == '+' || *exponent == '-')) ++exponent;
+        if (exponent < end && IsDigit(*exponent)) {
+            while (exponent < end && IsDigit(*exponent)) ++exponent;
+            return ReadDecimal(std::string(start, exponent));
+        }
+    }
+    if (digits > kExactLimit || decimals >= std::size(kPowersOfTen)) return ReadDecimal(std::string(start, at));
+    const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+    const double value = negative ? -magnitude : magnitude;
+    assert(std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(ReadDecimal(std::string(start, at))));
+    return value;
 }
 
 std::uint32_t Crc32Entry(std::uint32_t n) {

@@ -1,9 +1,14 @@
 // The host's trace library, log stamps and warning list, kept in memory for the driver and the tests.
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "host/GrivetDLL.h"
 #include "host/LogTrail.h"
@@ -46,6 +51,45 @@ void RecordTraceLine(QvLong line, std::string_view name, short level) {
     }
 }
 
+// Copies a name of at most kRoom characters into to and gives its size, reading and writing whole blocks of
+// 16 characters: one pass finds the name's end and copies it, where measuring and copying took two. The blocks
+// are read only within the memory page the name starts in (as the C library's own string functions do); a name
+// too near the page's end, or longer than kRoom, is not copied (a size beyond kRoom), and the caller measures and
+// copies it the plain way. Characters behind the name's end land in to as well and mean nothing. The reads past
+// the end stay within the page but outside the name, which the address checker would report: it is told not to
+// look here.
+#if defined(__SSE2__)
+template <std::size_t kRoom>
+__attribute__((no_sanitize_address)) std::size_t CopyShortText(char* to, const char* from) {
+    constexpr std::size_t kBlock = 16;
+    constexpr std::size_t kPage = 4096;
+    // The last block is half written: the room ends eight characters into it.
+    static_assert(kRoom % kBlock == 8, "the room ends halfway through a block");
+    constexpr std::size_t kScan = kRoom + kBlock / 2;
+    if ((reinterpret_cast<std::uintptr_t>(from) & (kPage - 1)) > kPage - kScan) return kRoom + 1;
+    const __m128i zero = _mm_setzero_si128();
+#pragma GCC unroll 8
+    for (std::size_t at = 0; at < kScan; at += kBlock) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
+        if (at + kBlock <= kRoom) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), block);
+        } else {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), block);
+        }
+        if (ends != 0) return at + static_cast<std::size_t>(__builtin_ctz(ends));
+    }
+    return kRoom + 1;
+}
+#else
+template <std::size_t kRoom>
+std::size_t CopyShortText(char* to, const char* from) {
+    const std::size_t size = std::strlen(from);
+    if (size <= kRoom) std::memcpy(to, from, size);
+    return size;
+}
+#endif
+
 }  // namespace
 
 // ---- CGrivet ---------------------------------------------------------------------------------------------------
@@ -57,10 +101,15 @@ void CGrivet::SetLineNumberLog(bool on) { m_bLineNumberLog = on; }
 void CGrivet::SetLastRunInstanceIdent(QvLong v) { m_lLastRun = v; }
 void CGrivet::SetLastChildRunInstanceIdent(QvLong v) { m_lLastChildRun = v; }
 
-CGrivet* GetGrivet() {
-    static auto* grivet = new CGrivet();
-    return grivet;
-}
+namespace {
+
+// Made before any code runs (its members have constant starting values) and with nothing to undo at the end:
+// asking for it costs no check whether it is made yet, and every traced method's entry asks for it.
+constinit CGrivet grivet;
+
+}  // namespace
+
+CGrivet* GetGrivet() { return &grivet; }
 
 QvLong CQVErrorBaseXII::m_ErrorIndex = 0;
 QvLong CQVErrorBaseXII::m_CatchCount = 0;
@@ -88,15 +137,27 @@ inline void CQvLineTracer::PutLine(QvLong line, const char* name, std::size_t si
 }
 
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
-    const std::size_t size = name != nullptr ? std::strlen(name) : 0;
-    if (size > kSlotText || atrivo::detail::traceLineSwitchUsed || atrivo::detail::traceRecording) {
-        PushLineWatched(line, name, size, level);
-        return;
+    if (name != nullptr && !atrivo::detail::traceLineSwitchUsed && !atrivo::detail::traceRecording) {
+        // The usual line: its name measured and copied into the next slot in one pass, with no call (so that the
+        // push needs no registers saved).
+        const std::size_t next = m_next;
+        Slot& slot = m_slots[next];
+        const std::size_t size = CopyShortText<kSlotText>(slot.text, name);
+        if (size <= kSlotText) {
+            slot.line = line;
+            slot.level = level;
+            slot.isLong = false;
+            slot.size = static_cast<std::uint8_t>(size);
+            m_next = (next + 1) % kCapacity;
+            if (m_count < kCapacity) ++m_count;
+            return;
+        }
     }
-    PutLine(line, name, size, level);
+    PushLineWatched(line, name, level);
 }
 
-void CQvLineTracer::PushLineWatched(QvLong line, const char* name, std::size_t size, short level) {
+void CQvLineTracer::PushLineWatched(QvLong line, const char* name, short level) {
+    const std::size_t size = name != nullptr ? std::strlen(name) : 0;
     const std::string_view text = name != nullptr ? std::string_view(name, size) : std::string_view();
     if (name != nullptr && atrivo::detail::traceLineSwitchUsed) atrivo::detail::ThrowIfTraceLineFails(text);
     PutLine(line, name, size, level);

@@ -178,6 +178,36 @@ TEST(TableContainers, ManyNamesSharingPrefixesEachKeepTheirTableAlsoAfterTheCont
     EXPECT_EQ(walked, sorted);
 }
 
+// A look-up compares a name's size and its first and last characters before the whole name: names of every size
+// (around 4, 8 and 16, where the comparison changes its form) that differ in one character, wherever it stands,
+// each keep their own table, and a name one character away from all of them finds none.
+TEST(TableContainers, NamesDifferingInOneCharacterAnywhereKeepTheirOwnTables) {
+    const std::string base = "Nachbarn_oben_Distanz_Abschnitt_links_vorne";
+    CTableContainerString c;
+    std::vector<std::string> names;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        const std::string name = base.substr(0, size);
+        names.push_back(name);
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string other = name;
+            other[at] = '#';
+            names.push_back(other);
+        }
+    }
+    for (const std::string& name : names) c.GetTablePointer(name)->Set(0, 0, name);
+    ASSERT_EQ(c.Tables().size(), names.size()) << "every name its own table";
+    for (const std::string& name : names) {
+        ASSERT_EQ(c.GetTableString(name, 0, 0, "none"), name);
+        if (name.empty()) continue;
+        for (const std::size_t at : {std::size_t{0}, name.size() / 2, name.size() - 1}) {
+            std::string missing = name;
+            missing[at] = '%';
+            EXPECT_FALSE(c.ExistsTable(missing)) << missing;
+        }
+    }
+    EXPECT_EQ(c.Tables().size(), names.size()) << "looking makes no table";
+}
+
 TEST(Vectors, UniqueAddKeepsTheFirstAndAccessPastTheEndIsEmpty) {
     CQvVectorString s;
     s.Add("a");

@@ -1,6 +1,8 @@
 // The host's text and number helpers.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,36 @@ TEST(NumberParsing, LongestNumericPrefixElseZero) {
                               {"99999999999", 2147483647},
                               {"-99999999999", -2147483647 - 1}};
     for (const auto& c : longs) EXPECT_EQ(atol_QV(c.text), c.value) << '"' << c.text << '"';
+}
+
+// Decimal texts read to the nearest double, bit for bit (the compiler reads the expected literals): on both sides
+// of the limits within which the digits divided by a power of ten are exact (2^53 as digits, 22 places after the
+// point), with signs, a negative zero, leading zeros, a bare point and exponents.
+TEST(NumberParsing, DecimalsReadToTheNearestDoubleBitForBit) {
+    const DoubleText cases[] = {{0.1, "0.1"},
+                                {0.3, "0.3"},
+                                {2.675, "2.675"},
+                                {1.005, "1.005mm"},
+                                {0.30000000000000004, "0.30000000000000004"},
+                                {123456.7890123, "123456.7890123"},
+                                {9007199254740992.0, "9007199254740992"},
+                                {9007199254740993.0, "9007199254740993"},
+                                {-9007199254740995.0, "-9007199254740995"},
+                                {900719925474099.3, "900719925474099.3"},
+                                {4503599627370496.5, "4503599627370496.5"},
+                                {0.1234567890123456789012, "0.1234567890123456789012"},
+                                {1e-22, "0.0000000000000000000001"},
+                                {1e-23, "0.00000000000000000000001"},
+                                {1.5, "000000000000000000000000000000000001.5"},
+                                {-0.0, "-0"},
+                                {-0.0, "-0.000"},
+                                {12500.0, "+12.5e3"},
+                                {5.0, "5."},
+                                {-0.5, "-.5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(atof_QV(c.text)), std::bit_cast<std::uint64_t>(c.value))
+            << '"' << c.text << "\" gives " << atof_QV(c.text);
+    }
 }
 
 TEST(QVSubstr, NegativeStartCountsFromTheEndAndEmptyResultsGiveTheDefault) {

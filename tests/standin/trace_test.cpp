@@ -1,8 +1,12 @@
 // The trace library, the warning list and the log stamps of the stand-in.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -68,6 +72,33 @@ TEST_F(TraceTest, LineTracerKeepsNamesOfEveryLengthWhenTheRingComesRound) {
     _QVLineTracer.PushBuffer(152, names[5].c_str(), 1);
     EXPECT_EQ(_QVLineTracer.GetLastGVLLine(), 152);
     EXPECT_EQ(_QVLineTracer.GetLastGVLFunction(), names[5]);
+}
+
+// A name is read in blocks: one that ends right before memory that may not be read at all, of every size around
+// the blocks' and the slot's limits and at every place near the end, reads back whole without a fault, and so does
+// one followed by other characters.
+TEST_F(TraceTest, LineTracerReadsNamesUpToTheEndOfReadableMemory) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void* mapped = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    char* memory = static_cast<char*>(mapped);
+    ASSERT_EQ(mprotect(memory + page, page, PROT_NONE), 0);
+    const char* const readableEnd = memory + page;
+    for (const std::size_t size : {0, 1, 7, 15, 16, 17, 33, 64, 79, 80, 81, 87, 88, 89, 95, 96, 97, 200}) {
+        std::string name;
+        for (std::size_t i = 0; i < size; ++i) name += static_cast<char>('a' + (i * 7 + size) % 26);
+        for (std::size_t before = 0; before <= 120; ++before) {
+            char* at = memory + page - 1 - size - before;
+            std::memcpy(at, name.c_str(), size + 1);
+            std::memset(at + size + 1, 'z', static_cast<std::size_t>(readableEnd - (at + size + 1)));
+            const auto line = static_cast<QvLong>(size * 1000 + before);
+            _QVLineTracer.PushBuffer(line, at, 2);
+            ASSERT_EQ(_QVLineTracer.GetLastGVLFunction(), name) << size << " characters, " << before << " before the end";
+            ASSERT_EQ(_QVLineTracer.GetLastGVLLine(), line);
+        }
+    }
+    EXPECT_EQ(_QVLineTracer.LastLines().back().level, 2);
+    munmap(mapped, 2 * page);
 }
 
 TEST_F(TraceTest, TraceRecordKeepsWhatTheRingDropsWithTheRunEachLineWasPushedIn) {
