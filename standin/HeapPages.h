@@ -90,7 +90,7 @@ void* TakeBlockOf(std::size_t size) {
 template <class T>
 void GiveBlockOf(void* block, std::size_t size) {
     if (!kPooledObjects || size != sizeof(T)) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     PoolOf<T>().Give(block);

@@ -207,7 +207,8 @@ void HandOut(WalkList& list, QvLong depth, std::vector<CPO_QV*>& out) {
     for (; next != joined.end(); ++next) out.push_back(next->second);
 }
 
-// Notes the key bits on every object above obj. An object that holds them all already has them noted above it.
+// Notes the key bits on every object above obj. The walk up stops at an object that has them all noted: every object
+// above that one has them as well.
 void NoteKeyBitsAbove(const CPO_QV* obj, std::uint64_t bits) {
     for (const CPO_QV* o = Data(obj).parent; o != nullptr; o = Data(o).parent) {
         CPO_QV_Data& above = Data(o);
@@ -224,7 +225,6 @@ struct KeyWalk {
 };
 
 // The walk below obj: its descendants with the key, down to depthLeft levels, depth first in child order. The key's
-// bit passes most objects over; the keys of those left decide.
 // bit passes most objects over, and the bits below an object the subtrees that cannot hold the key; the keys of the
 // objects left decide.
 void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
