@@ -390,6 +390,58 @@ TEST_F(ContactsTest, FacesOfNeighboursProbedInTurnSeeEveryChangeBetweenTheProbes
     EXPECT_EQ(rightFace(element, 800), Guids_{filler->GetGUID()});
 }
 
+// An element and a part standing flush with its right face probe that face in turn, both within the element's
+// neighbourhood: the element never counts its part, the part counts the element (its parent) before the neighbour,
+// and so on as the probes alternate.
+TEST_F(ContactsTest, AnElementAndItsPartProbedInTurnEachLeaveOutOnlyTheirOwnSubtree) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* part = Body({400, 400, 500}, {400, 0, 0}, element);
+    CPO_QV* piece = Body({100, 400, 500}, {300, 0, 0}, part);  // world x 700 .. 800, below the part
+    CPO_QV* neighbour = Body({300, 400, 500}, {800, 0, 0});
+    const auto rightFace = [](CPO_QV* obj, double x) {
+        return Guids(Probe(obj, {x, 0, 0}, {x, 400, 0}, {x, 0, 500}));
+    };
+    using Guids_ = std::vector<std::string>;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(rightFace(element, 800), Guids_{neighbour->GetGUID()});
+        EXPECT_EQ(rightFace(part, 400), (Guids_{element->GetGUID(), neighbour->GetGUID()}));
+        EXPECT_EQ(rightFace(piece, 100), (Guids_{element->GetGUID(), part->GetGUID(), neighbour->GetGUID()}));
+    }
+    // Changes between the probes: the neighbour moves away, the piece goes, a new piece arrives below the part.
+    neighbour->SetPos(900, 0, 0);
+    EXPECT_EQ(rightFace(part, 400), Guids_{element->GetGUID()});
+    EXPECT_TRUE(rightFace(element, 800).empty());
+    Host().DeleteObject(piece);
+    CPO_QV* newPiece = Body({50, 400, 500}, {350, 0, 0}, part);
+    EXPECT_EQ(rightFace(newPiece, 50), (Guids_{element->GetGUID(), part->GetGUID()}));
+    EXPECT_EQ(rightFace(part, 400), Guids_{element->GetGUID()});
+}
+
+// The edges of a probe square to the world may run against the world's axes: the extents are measured from corner
+// A along each edge as given, whichever way it runs.
+TEST_F(ContactsTest, ExtentsAlongEdgesRunningAgainstTheWorldAxesAreMeasuredFromCornerA) {
+    struct Case {
+        const char* corners;
+        QvPoint3 a, b, c;
+        double firstMin, firstMax, secondMin, secondMax;
+    };
+    // The neighbour on the right covers y 100 .. 350 and z 0 .. 300 of the element's right face (x = 800).
+    const std::vector<Case> cases = {
+        {"A low front, along +y, then +z", {800, 0, 0}, {800, 400, 0}, {800, 0, 500}, 100, 350, 0, 300},
+        {"A low back, along -y, then +z", {800, 400, 0}, {800, 0, 0}, {800, 400, 500}, 50, 300, 0, 300},
+        {"A high front, along -z, then +y", {800, 0, 500}, {800, 0, 0}, {800, 400, 500}, 200, 500, 100, 350},
+        {"A high back, along -y, then -z", {800, 400, 500}, {800, 0, 500}, {800, 400, 0}, 50, 300, 200, 500},
+    };
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* neighbour = Body({300, 250, 300}, {800, 100, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corners);
+        const std::vector<Row> expected = {{neighbour->GetGUID(), "0", c.firstMin, c.firstMax, c.secondMin, c.secondMax}};
+        EXPECT_EQ(Probe(element, c.a, c.b, c.c), expected);
+    }
+}
+
 // Bodies that moved since the last probe are found where they are now, also when one that moved with them was
 // deleted before the probe, and again when one moves after a probe took its move.
 // Hundreds of bodies filed in many cells of the index, moved, resized and deleted in a fixed pseudo-random order, so
