@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@ constexpr const char* kCatalogue = R"({
   "articles": { "TARVO": { "TV-KOMBI-1": { "prices": { "1": 1290.0 }, "base": { "9": 1260 },
                                           "values": { "FN_ZELVARO_INITHOEHE_VZ_D": 1400.0, "FN_X_S": "SL-1",
                                                       "FN_X_L": 3 },
-                                          "propertyKeys": [7900700] } } }
+                                          "propertyKeys": [7900700] } } },
+  "families": { "TARVO": { "504": { "fuesse": "F1" } } }
 })";
 
 class CatalogueTest : public StandInTest {
@@ -208,6 +210,7 @@ TEST_F(CatalogueTest, LoadingAgainReplacesTheManufacturersCatalogue) {
 
 TEST_F(CatalogueTest, LookUpsAskedBeforeAReloadFollowTheNewCatalogue) {
     obj->AddString(10501, "TQ200");
+    QvLong optionKey = 0;
     const auto askAll = [&] {
         return std::vector<std::string>{
             CQvInfoCenter::BereichTableGetInfoValue(obj, "-dx_merkmal", 300, "", "", 0),
@@ -215,9 +218,19 @@ TEST_F(CatalogueTest, LookUpsAskedBeforeAReloadFollowTheNewCatalogue) {
                                                 "BESCHLAGKARTON", false),
             CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", std::string("def"), 1),
             std::to_string(ClTools::GetAusfKey_With_DaModellNr(obj, 506)),
-            CQvInfoCenter::GetTextFromManufacturerDirectory("", "txt_JA", "Zelvaro-Global", "zelvaro")};
+            CQvInfoCenter::GetTextFromManufacturerDirectory("", "txt_JA", "Zelvaro-Global", "zelvaro"),
+            CQvInfoCenter::ApTableGetInfoValue("zelvaro", "TARVO", "TV-KOMBI-1", "", "FN_X_S", "def", 0, 0, nullptr,
+                                               "", 0),
+            CQvInfoCenter::ProgTableGet("tarvo", "zelvaro", "-FRONTINFO", "", 0)->GetRow(0).GetAt(2),
+            CQvInfoCenter::ProgTableGet("GRID", "zelvaro", 0, "", 0, false, "")->GetRow(0).GetAt(2),
+            ClTools::GetAusf_Von_VI_Mit_DaModellNr(obj, 506, optionKey, false, false, "", false),
+            std::to_string(CQvInfoCenter::ArtikelInfoGetPrice(1, "", "TV-KOMBI-1", "", nullptr, "")),
+            ClTools::GetAusfFamilie_VonProgproperties("zelvaro", "TARVO", 504, "fuesse", false, 0)};
     };
-    EXPECT_EQ(askAll(), (std::vector<std::string>{"B630", "BK-7", "105", "7950506", "ja"}));
+    CQvInfoCenter::SetArtikel("zelvaro", "TARVO", "TV-KOMBI-1", "");
+    EXPECT_EQ(askAll(), (std::vector<std::string>{"B630", "BK-7", "105", "7950506", "ja", "SL-1", "7", "105", "SW",
+                                                  std::to_string(1290.0), "F1"}));
+    optionKey = 0;
     LoadCatalogue(R"({
       "manufacturer": "zelvaro",
       "switchConstants": { "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["TQ123", "BESCHLAGKARTON"],
@@ -225,10 +238,73 @@ TEST_F(CatalogueTest, LookUpsAskedBeforeAReloadFollowTheNewCatalogue) {
       "programSettings": { "TARVO": { "GRID_Z_WORLD": 110 } },
       "rangeTables": { "TARVO-dx_merkmal": [ { "ranges": [[0, 630]], "value": "C630" } ] },
       "texts": { "zelvaro-global": { "txt_JA": "yes" } },
-      "options": { "TARVO": { "506": { "id": 7960506, "default": "SW" } } },
-      "models": { "TARVO": { "TQ200": {} } }
+      "options": { "TARVO": { "506": { "id": 7960506, "default": "WS" } } },
+      "models": { "TARVO": { "TQ200": {} } },
+      "articles": { "TARVO": { "TV-KOMBI-1": { "prices": { "1": 1310.0 }, "values": { "FN_X_S": "SL-2" } } } },
+      "families": { "TARVO": { "504": { "fuesse": "F2" } } },
+      "tables": { "grid": [ ["RASTER_Z", "", 110] ],
+                  "TARVO-frontinfo": { "keyColumns": 2, "rows": [ ["KL", "HE02", "8"] ] } }
     })");
-    EXPECT_EQ(askAll(), (std::vector<std::string>{"C630", "BK-9", "110", "7960506", "yes"}));
+    EXPECT_EQ(askAll(), (std::vector<std::string>{"C630", "BK-9", "110", "7960506", "yes", "SL-2", "8", "110", "WS",
+                                                  std::to_string(1310.0), "F2"}));
+}
+
+// The look-ups keep their answers by the names as asked: a name the catalogue takes without regard to case finds
+// the same entry in every spelling, an exact key only in its own, and texts that run together alike but are split
+// differently between the arguments are different questions.
+TEST_F(CatalogueTest, AnswersFollowTheSpellingAndSplitOfTheNamesAsAsked) {
+    obj->AddString(10501, "TQ200");
+    struct Case {
+        const char* what;
+        std::function<std::string()> ask;
+        std::string expected;
+    };
+    const auto ctp = [&](const char* table, const char* a, const char* b) {
+        return [this, table, a, b] { return CQvInfoCenter::CtpTableGetInfoValue(obj, table, "def", a, b, false); };
+    };
+    const auto setting = [](const char* manuf, const char* prog, const char* key) {
+        return [=] { return CQvInfoCenter::ProgInfoGetInfoValue(manuf, prog, key, std::string("def"), 1); };
+    };
+    const auto text = [](const char* key, const char* dir) {
+        return [=] { return CQvInfoCenter::GetTextFromManufacturerDirectory("", key, dir, "ZELVARO"); };
+    };
+    const auto table = [](const char* prog, const char* suffix) {
+        return [=] {
+            CQxStringDataTable* t = CQvInfoCenter::ProgTableGet(prog, "zelvaro", suffix, "", 0);
+            return t ? t->GetRow(0).GetAt(2) : std::string("none");
+        };
+    };
+    const auto article = [](const char* manuf, const char* prog, const char* art, const char* key) {
+        return [=] {
+            return CQvInfoCenter::ApTableGetInfoValue(manuf, prog, art, "", key, "def", 0, 0, nullptr, "", 0);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"switch table as written", ctp("CTP_ZELVARO_SCHALTERKONSTANTE_S", "TQ123", "BESCHLAGKARTON"), "BK-7"},
+        {"switch table in other case", ctp("Ctp_Zelvaro_Schalterkonstante_s", "TQ123", "BESCHLAGKARTON"), "BK-7"},
+        {"switch table one letter short", ctp("CTP_ZELVARO_SCHALTERKONSTANTE_", "TQ123", "BESCHLAGKARTON"), "def"},
+        {"row key in other case", ctp("CTP_ZELVARO_SCHALTERKONSTANTE_S", "tq123", "BESCHLAGKARTON"), "def"},
+        {"row keys split elsewhere", ctp("CTP_ZELVARO_SCHALTERKONSTANTE_S", "TQ123BESCHLAG", "KARTON"), "def"},
+        {"row key one letter longer", ctp("CTP_ZELVARO_SCHALTERKONSTANTE_S", "TQ123", "BESCHLAGKARTONS"), "def"},
+        {"setting", setting("zelvaro", "TARVO", "GRID_Z_WORLD"), "105"},
+        {"setting, manufacturer in other case", setting("ZELVARO", "TARVO", "GRID_Z_WORLD"), "105"},
+        {"setting, program and key split elsewhere", setting("zelvaro", "TARV", "OGRID_Z_WORLD"), "def"},
+        {"setting, program in other case", setting("zelvaro", "tarvo", "GRID_Z_WORLD"), "50"},
+        {"setting of no manufacturer", setting("zelvar", "TARVO", "GRID_Z_WORLD"), "def"},
+        {"text", text("txt_JA", "zelvaro-global"), "ja"},
+        {"text, directory in other case", text("txt_JA", "ZELVARO-GLOBAL"), "ja"},
+        {"text, key in other case", text("TXT_JA", "zelvaro-global"), ""},
+        {"table by program and suffix", table("TARVO", "-frontinfo"), "7"},
+        {"table split elsewhere", table("TARVO-", "FRONTINFO"), "7"},
+        {"table all in the suffix", table("", "tarvo-frontinfo"), "7"},
+        {"table one letter short", table("TARVO", "-frontinf"), "none"},
+        {"article value", article("zelvaro", "TARVO", "TV-KOMBI-1", "FN_X_S"), "SL-1"},
+        {"article value, article in other case", article("zelvaro", "TARVO", "tv-kombi-1", "FN_X_S"), "def"},
+        {"article value, split elsewhere", article("zelvaro", "TARVO", "TV-KOMBI-1F", "N_X_S"), "def"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) EXPECT_EQ(c.ask(), c.expected) << c.what << ", round " << round;
+    }
 }
 
 TEST_F(CatalogueTest, AChildFollowsTheProgramItsParentChangesTo) {
