@@ -400,13 +400,15 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
-    // Most inherited reads find the string on the object itself.
-    if (const std::string* own = LocalString(*m_pData, id)) return *own;
+    // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
+    // (at tens of thousands of objects, touching each object costs more than the count's look-up).
     if (!StringHolders().AnyHolds(id)) {
         assert(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
         // Scene-wide scans read with an empty default: that answer needs no copy.
         return def.empty() ? std::string() : CopyOf(def);
     }
+    // Most other inherited reads find the string on the object itself.
+    if (const std::string* own = LocalString(*m_pData, id)) return *own;
     return InheritedStringOr(m_pData->parent, id, def);
 }
 
