@@ -143,8 +143,8 @@ public:
     const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& Tables() const { return m_tables; }
 
 private:
-    // What a look-up compares first: the name's size and its first and last eight characters (shorter names
-    // packed whole), read straight from the name without hashing it. Names of at most 16 characters are equal
+    // What a look-up compares first: the name's size and its edge words (its first and last eight characters,
+    // shorter names packed whole), read straight from the name without hashing it. Names of at most 16 characters are equal
     // exactly when their keys are; a longer name compares its middle characters only where the key matches.
     struct NameKey {
         std::uint64_t head = 0;

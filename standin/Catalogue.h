@@ -24,6 +24,7 @@
 #include "host/CQvLevelOneCore.h"
 #include "host/QvBase.h"
 #include "standin/FeatureMap.h"
+#include "standin/TextEdges.h"
 #include "standin/StandIn.h"
 #include "standin/Values.h"
 
@@ -100,27 +101,11 @@ private:
         Answer answer;
     };
 
-    // What the hash reads of a text: its size and its first and last eight bytes (fewer for a short text). Names
-    // of one kind differ there nearly always; the few that do not share a hash and are told apart by their bytes.
+    // What the hash reads of a text: its size and its edge words. Names of one kind differ there nearly always; the
+    // few that do not share a hash and are told apart by their bytes.
     static std::uint64_t EdgeBytes(std::string_view text) {
-        const char* p = text.data();
-        const std::size_t n = text.size();
-        std::uint64_t first = 0;
-        std::uint64_t last = 0;
-        if (n >= 8) {
-            std::memcpy(&first, p, 8);
-            std::memcpy(&last, p + n - 8, 8);
-        } else if (n >= 4) {
-            std::uint32_t a, b;
-            std::memcpy(&a, p, 4);
-            std::memcpy(&b, p + n - 4, 4);
-            first = a;
-            last = b;
-        } else if (n > 0) {
-            first = std::uint64_t{static_cast<unsigned char>(p[0])} << 16 |
-                    std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 | static_cast<unsigned char>(p[n - 1]);
-        }
-        return (first * 0xff51afd7ed558ccdULL) ^ (last + n) * 0x9e3779b97f4a7c15ULL;
+        const TextEdges edges = EdgeWords(text);
+        return (edges.head * 0xff51afd7ed558ccdULL) ^ (edges.tail + text.size()) * 0x9e3779b97f4a7c15ULL;
     }
 
     static std::uint32_t HashOf(std::initializer_list<std::string_view> texts, std::int64_t number) {

@@ -7,6 +7,7 @@
 
 #include "host/CQvLevelOneCore.h"
 #include "standin/InputFile.h"
+#include "standin/TextEdges.h"
 #include "standin/Internal.h"
 #include "standin/Values.h"
 
@@ -221,24 +222,15 @@ Word Load(const char* at) {
     return word;
 }
 
-// A name's key (the container's NameKey, given as Key): its size and its first and last eight characters, a
-// shorter name packed whole. Kept out of the container's exported members, as the look-up below, so that both
-// are taken inline.
+// A name's key (the container's NameKey, given as Key): its size and its edge words. Kept out of the container's
+// exported members, as the look-up below, so that both are taken inline.
 template <typename Key>
 Key KeyOfName(const std::string& name) {
-    const char* text = name.data();
-    const std::size_t size = name.size();
+    const atrivo::detail::TextEdges edges = atrivo::detail::EdgeWords(name);
     Key key;
-    key.size = size;
-    if (size >= 8) {
-        key.head = Load<std::uint64_t>(text);
-        key.tail = Load<std::uint64_t>(text + size - 8);
-    } else if (size >= 4) {
-        key.head = Load<std::uint32_t>(text) | std::uint64_t{Load<std::uint32_t>(text + size - 4)} << 32;
-    } else if (size > 0) {
-        const auto byte = [text](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(text[at])}; };
-        key.head = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
-    }
+    key.size = name.size();
+    key.head = edges.head;
+    key.tail = edges.tail;
     return key;
 }
 
