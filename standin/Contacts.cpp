@@ -136,13 +136,14 @@ void AddContactPoly(CPO_QV* obj, const Laid& laid) {
         if (gives) {
             ++replaced;
             samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
-            // Laid again where it was: its world corners are those of the polygon it replaces.
-            if (samePlace && p.worldCornersKnown) {
-                poly.worldCornersKnown = true;
-                poly.worldCorners = p.worldCorners;
+            // Laid again where it was: its world box and corners are those of the polygon it replaces.
+            if (samePlace && p.worldBoxKnown) {
+                poly.worldBoxKnown = true;
                 poly.worldLo = p.worldLo;
                 poly.worldHi = p.worldHi;
                 poly.worldModerate = p.worldModerate;
+                poly.worldCornersKnown = p.worldCornersKnown;
+                poly.worldCorners = p.worldCorners;
             }
         }
         return gives;
@@ -165,59 +166,98 @@ std::array<QvPoint3, 2> BoxPoints(double x, double y, double z, double dx, doubl
 
 }  // namespace
 
-const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
-    if (poly.worldCornersKnown) return poly.worldCorners;
-    QvPoint3 lo, hi;
-    if (poly.wholeObject || poly.points.size() < 2) {
-        hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
-    } else {
-        lo = poly.points[0];
-        hi = poly.points[1];
-    }
-    // Each corner is transformed as ToWorld does it, the same terms added in the same order; the product of a matrix
-    // entry with the box's low or high side on its axis is computed once for all eight corners.
-    const double(&m)[4][4] = obj->m_Matrix;
-    const double low[3] = {lo.x, lo.y, lo.z};
-    const double high[3] = {hi.x, hi.y, hi.z};
+namespace {
+
+// The products of the object's world matrix entries with the box's low and high sides on each axis: each world
+// corner and the world box are sums of them (with the matrix's offset), the same terms added in the same order as
+// ToWorld adds them.
+struct BoxTerms {
+    const double (*m)[4];
     double product[3][3][2];
-    for (int row = 0; row < 3; ++row) {
-        for (int axis = 0; axis < 3; ++axis) {
-            product[row][axis][0] = m[row][axis] * low[axis];
-            product[row][axis][1] = m[row][axis] * high[axis];
+
+    BoxTerms(const CPO_QV* obj, const ContactPoly& poly) : m(obj->m_Matrix) {
+        QvPoint3 lo, hi;
+        if (poly.wholeObject || poly.points.size() < 2) {
+            hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+        } else {
+            lo = poly.points[0];
+            hi = poly.points[1];
+        }
+        const double low[3] = {lo.x, lo.y, lo.z};
+        const double high[3] = {hi.x, hi.y, hi.z};
+        for (int row = 0; row < 3; ++row) {
+            for (int axis = 0; axis < 3; ++axis) {
+                product[row][axis][0] = m[row][axis] * low[axis];
+                product[row][axis][1] = m[row][axis] * high[axis];
+            }
         }
     }
-    std::array<QvPoint3, 8>& corners = poly.worldCorners;
-    const auto sum = [&](int row, int x, int y, int z) {
-        return product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
-    };
-    for (int i = 0; i < 8; ++i) {
-        const int x = i & 1, y = (i >> 1) & 1, z = (i >> 2) & 1;
-        corners[static_cast<std::size_t>(i)] = QvPoint3(sum(0, x, y, z), sum(1, x, y, z), sum(2, x, y, z));
+
+    void Corners(std::array<QvPoint3, 8>& corners) const {
+        const auto sum = [&](int row, int x, int y, int z) {
+            return product[row][0][x] + product[row][1][y] + product[row][2][z] + m[row][3];
+        };
+        for (int i = 0; i < 8; ++i) {
+            const int x = i & 1, y = (i >> 1) & 1, z = (i >> 2) & 1;
+            corners[static_cast<std::size_t>(i)] = QvPoint3(sum(0, x, y, z), sum(1, x, y, z), sum(2, x, y, z));
+        }
     }
+};
+
+void KeepCorners(const CPO_QV* obj, const ContactPoly& poly, const BoxTerms& terms) {
+    terms.Corners(poly.worldCorners);
+    poly.worldCornersKnown = true;
+#ifndef NDEBUG
+    // Checked builds prove the box against the corners one by one.
+    if (poly.worldBoxKnown) {
+        for (int axis = 0; axis < 3; ++axis) {
+            double low = INFINITY, high = -INFINITY;
+            for (const QvPoint3& corner : poly.worldCorners) {
+                low = std::min(low, corner[axis]);
+                high = std::max(high, corner[axis]);
+            }
+            if (!(low == poly.worldLo[axis] && high == poly.worldHi[axis])) {
+                std::fprintf(stderr, "contact box: the world box differs from the lowest and highest corners\n");
+                std::abort();
+            }
+        }
+    }
+#else
+    (void)obj;
+#endif
+}
+
+}  // namespace
+
+void atrivo::detail::ContactBoxWorldBox(const CPO_QV* obj, const ContactPoly& poly) {
+    if (poly.worldBoxKnown) return;
+    const BoxTerms terms(obj, poly);
     // The box around the corners. When every product and offset is a number (their sum is), a corner's value on a
     // row grows with each of its terms, so the lowest corner takes the lower product on every column and the highest
     // the higher one: the very values the corners hold. Otherwise each side is the lowest or highest corner as a
     // comparison by corner finds it (a value that is no number is passed over).
     double total = 0.0;
     for (int row = 0; row < 3; ++row) {
-        total += product[row][0][0] + product[row][0][1] + product[row][1][0] + product[row][1][1] +
-                 product[row][2][0] + product[row][2][1] + m[row][3];
+        const double(&p)[3][2] = terms.product[row];
+        total += p[0][0] + p[0][1] + p[1][0] + p[1][1] + p[2][0] + p[2][1] + terms.m[row][3];
     }
     QvPoint3 boxLo, boxHi;
     if (total - total == 0.0) {
         double boxLow[3], boxHigh[3];
         for (int row = 0; row < 3; ++row) {
-            const double(&p)[3][2] = product[row];
-            boxLow[row] = std::min(p[0][0], p[0][1]) + std::min(p[1][0], p[1][1]) + std::min(p[2][0], p[2][1]) + m[row][3];
-            boxHigh[row] = std::max(p[0][0], p[0][1]) + std::max(p[1][0], p[1][1]) + std::max(p[2][0], p[2][1]) + m[row][3];
+            const double(&p)[3][2] = terms.product[row];
+            const double offset = terms.m[row][3];
+            boxLow[row] = std::min(p[0][0], p[0][1]) + std::min(p[1][0], p[1][1]) + std::min(p[2][0], p[2][1]) + offset;
+            boxHigh[row] = std::max(p[0][0], p[0][1]) + std::max(p[1][0], p[1][1]) + std::max(p[2][0], p[2][1]) + offset;
         }
         boxLo = QvPoint3(boxLow[0], boxLow[1], boxLow[2]);
         boxHi = QvPoint3(boxHigh[0], boxHigh[1], boxHigh[2]);
         poly.worldModerate = Moderate(boxLo) && Moderate(boxHi);
     } else {
+        if (!poly.worldCornersKnown) KeepCorners(obj, poly, terms);
         boxLo = QvPoint3(INFINITY, INFINITY, INFINITY);
         boxHi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
-        for (const QvPoint3& corner : corners) {
+        for (const QvPoint3& corner : poly.worldCorners) {
             for (int axis = 0; axis < 3; ++axis) {
                 boxLo[axis] = std::min(boxLo[axis], corner[axis]);
                 boxHi[axis] = std::max(boxHi[axis], corner[axis]);
@@ -225,28 +265,27 @@ const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_
         }
         poly.worldModerate = false;
     }
-#ifndef NDEBUG
-    // Checked builds prove the box against the corners one by one.
-    for (int axis = 0; axis < 3; ++axis) {
-        double low = INFINITY, high = -INFINITY;
-        for (const QvPoint3& corner : corners) {
-            low = std::min(low, corner[axis]);
-            high = std::max(high, corner[axis]);
-        }
-        if (!(low == boxLo[axis] && high == boxHi[axis])) {
-            std::fprintf(stderr, "contact box: the world box differs from the lowest and highest corners\n");
-            std::abort();
-        }
-    }
-#endif
     poly.worldLo = boxLo;
     poly.worldHi = boxHi;
-    poly.worldCornersKnown = true;
-    return corners;
+    poly.worldBoxKnown = true;
+#ifndef NDEBUG
+    // Checked builds work the corners out as well, and prove the box against them.
+    if (poly.worldCornersKnown) poly.worldCornersKnown = false;
+    KeepCorners(obj, poly, terms);
+#endif
+}
+
+const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
+    ContactBoxWorldBox(obj, poly);
+    if (!poly.worldCornersKnown) KeepCorners(obj, poly, BoxTerms(obj, poly));
+    return poly.worldCorners;
 }
 
 void atrivo::detail::ForgetContactWorldCorners(CPO_QV* obj) {
-    for (const ContactPoly& poly : Data(obj).contactPolys) poly.worldCornersKnown = false;
+    for (const ContactPoly& poly : Data(obj).contactPolys) {
+        poly.worldCornersKnown = false;
+        poly.worldBoxKnown = false;
+    }
 }
 
 namespace {
@@ -398,7 +437,7 @@ Interval AlongAxis(const AxisDirection& direction, double corner, double lo, dou
 // corner; the reach along the edges only when the box lies within the tolerance of the probe's plane (most polygons
 // near the probe lie off it). False when it lies off the plane.
 bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& poly, Interval& u, Interval& v) {
-    const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
+    ContactBoxWorldBox(other, poly);
     // A probe square to the world over a box of moderate numbers: the box's sides give the reach.
     if (poly.worldModerate && probe.Square()) {
         const auto along = [&](const AxisDirection& direction) {
@@ -414,7 +453,7 @@ bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& po
 #ifndef NDEBUG
         // Checked builds prove the reach against the corners one by one.
         ProbeSpan full;
-        for (const QvPoint3& corner : corners) {
+        for (const QvPoint3& corner : ContactBoxWorldCorners(other, poly)) {
             const QvPoint3 d = Minus(corner, probe.a);
             full.u.Take(Dot(d, probe.u));
             full.v.Take(Dot(d, probe.v));
@@ -428,6 +467,7 @@ bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& po
 #endif
         return inPlane;
     }
+    const std::array<QvPoint3, 8>& corners = ContactBoxWorldCorners(other, poly);
     Interval n;
     for (const QvPoint3& corner : corners) n.Take(Dot(Minus(corner, probe.a), probe.n));
     if (n.DistanceFromZero() > kTouchTolerance) return false;
@@ -542,8 +582,13 @@ void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, 
 // ---- touch queries ---------------------------------------------------------------------------------------------
 
 void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
-    m_pData->touchFilter = {id};
-    if (next != 0) m_pData->touchFilter.push_back(next);
+    std::vector<QvLong>& filter = m_pData->touchFilter;
+    // Most probes set the filter in force again.
+    const std::size_t size = next != 0 ? 2 : 1;
+    if (filter.size() == size && filter[0] == id && (next == 0 || filter[1] == next)) return;
+    filter.clear();
+    filter.push_back(id);
+    if (next != 0) filter.push_back(next);
 }
 
 void CQvMc::TouchInfoFilterReset() { m_pData->touchFilter.clear(); }

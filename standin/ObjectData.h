@@ -62,6 +62,9 @@ struct ContactPoly {
     // (below 1e150 in size on each axis).
     mutable QvPoint3 worldLo, worldHi;
     mutable bool worldModerate = false;
+    // Whether worldLo, worldHi and worldModerate are known (the box is found before the corners, which most readers
+    // never ask for).
+    mutable bool worldBoxKnown = false;
 };
 
 // A text drawn on the object (CGraphicObject::AddText): from p1 along p2, upright towards p3, with the host's size

@@ -27,22 +27,49 @@ constexpr std::int64_t kCellRange = (std::int64_t{1} << 20) - 1;
 // the exact test stays with the probe.
 constexpr double kSlack = 1.0;
 
+// The keys of the cells an entry is filed in. The box of a piece of furniture meets a few cells: their keys are held
+// in place, so that filing an object takes no block of its own; a box over more cells keeps the rest in a list.
+class CellKeys {
+public:
+    void push_back(std::uint64_t key) {
+        if (m_count < kInPlace) {
+            m_inPlace[m_count] = key;
+        } else {
+            m_more.push_back(key);
+        }
+        ++m_count;
+    }
+    void clear() {
+        m_count = 0;
+        m_more.clear();
+    }
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (std::size_t i = 0; i < std::min(m_count, kInPlace); ++i) visit(m_inPlace[i]);
+        for (const std::uint64_t key : m_more) visit(key);
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 8;
+    std::array<std::uint64_t, kInPlace> m_inPlace{};
+    std::size_t m_count = 0;
+    std::vector<std::uint64_t> m_more;
+};
+
 struct Entry {
     CPO_QV* obj = nullptr;
     QvPoint3 lo, hi;
     bool everywhere = false;  // no finite box: a candidate of every probe
     bool large = false;       // kept in the list of large objects rather than in cells
-    std::vector<std::uint64_t> cells;
+    CellKeys cells;
     std::uint64_t seen = 0;   // the last probe that met it
 };
 
-// A candidate of a kept neighbourhood: its object and box as filed, and whether it is the neighbourhood's owner or
-// lies below it.
+// A candidate of a kept neighbourhood: its object and box as filed.
 struct NearBox {
     QvPoint3 lo, hi;
     CPO_QV* obj = nullptr;
     bool everywhere = false;
-    bool ownerOrBelow = false;
 };
 
 struct Index {
@@ -68,13 +95,14 @@ struct Index {
     // the walk numbered again or its membership changed.
     std::uint64_t version = 1;
     // The candidates of the last neighbourhood asked for (ContactCandidatesAround), in walk order, good while the
-    // version is the one they were found at: their entries, and beside them their boxes and whether they lie in the
-    // subtree of the owner they were last sorted for (nearOwner), read in one pass by each probe.
+    // version is the one they were found at: their entries and beside them their boxes; and those of them that lie
+    // outside the subtree of the owner they were last sorted for (nearOwner), read in one pass by each probe.
     QvPoint3 nearLo, nearHi;
     std::uint64_t nearVersion = 0;
     std::vector<Entry*> nearEntries;
     std::vector<NearBox> nearBoxes;
     const CPO_QV* nearOwner = nullptr;
+    std::vector<NearBox> nearOthers;
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
@@ -138,10 +166,10 @@ void Unfile(Index& index, Entry& entry) {
         list.pop_back();
     };
     if (entry.large) drop(index.large);
-    for (const std::uint64_t key : entry.cells) {
+    entry.cells.ForEach([&](std::uint64_t key) {
         const auto cell = index.cells.find(key);
         if (cell != index.cells.end()) drop(cell->second);
-    }
+    });
     entry.cells.clear();
     entry.large = false;
 }
@@ -163,7 +191,7 @@ bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
     // Each polygon's world box is the lowest and highest of its corners: the lowest and highest of those boxes are
     // the lowest and highest of every corner.
     for (const ContactPoly& poly : polys) {
-        ContactBoxWorldCorners(obj, poly);
+        ContactBoxWorldBox(obj, poly);
         for (int axis = 0; axis < 3; ++axis) {
             lo[axis] = std::min(lo[axis], poly.worldLo[axis]);
             hi[axis] = std::max(hi[axis], poly.worldHi[axis]);
@@ -187,7 +215,6 @@ void File(Index& index, Entry& entry, const QvPoint3& lo, const QvPoint3& hi) {
         index.large.push_back(&entry);
         return;
     }
-    entry.cells.reserve(static_cast<std::size_t>((to[0] - from[0] + 1) * (to[1] - from[1] + 1) * (to[2] - from[2] + 1)));
     for (std::int64_t x = from[0]; x <= to[0]; ++x) {
         for (std::int64_t y = from[1]; y <= to[1]; ++y) {
             for (std::int64_t z = from[2]; z <= to[2]; ++z) {
@@ -508,19 +535,22 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         index.nearHi = nearHi;
         index.nearVersion = index.walkStale ? 0 : index.version;
         index.nearBoxes.clear();
-        for (Entry* e : index.nearEntries) index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, e->everywhere, false});
+        for (Entry* e : index.nearEntries) index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, e->everywhere});
         index.nearOwner = nullptr;
     }
     // Which candidates are the owner or lie below it stays so while the version does (every change of a parent
-    // changes the walk).
+    // changes the walk): the owner's probes read only the others, in the same order.
     if (index.nearOwner != owner) {
-        for (NearBox& near : index.nearBoxes) near.ownerOrBelow = IsSelfOrBelow(near.obj, owner);
+        index.nearOthers.clear();
+        for (const NearBox& near : index.nearBoxes) {
+            if (!IsSelfOrBelow(near.obj, owner)) index.nearOthers.push_back(near);
+        }
         index.nearOwner = owner;
     }
     found.clear();
     const Reach reach(lo, hi);
-    for (const NearBox& near : index.nearBoxes) {
-        if (!near.ownerOrBelow && Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
+    for (const NearBox& near : index.nearOthers) {
+        if (Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
     }
 #ifndef NDEBUG
     CheckFound(index, found, lo, hi, owner);

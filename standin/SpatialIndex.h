@@ -19,6 +19,9 @@ namespace atrivo::detail {
 // world matrix is refreshed (ForgetContactWorldCorners); the polygon's worldLo and worldHi hold the box around them
 // from then on.
 const std::array<QvPoint3, 8>& ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly);
+// The same for the polygon's world box alone (worldLo, worldHi, worldModerate), without the corners when the box
+// comes from the matrix's terms: most probes and the index read the box only.
+void ContactBoxWorldBox(const CPO_QV* obj, const ContactPoly& poly);
 // The object's world matrix or dimensions changed: its polygons' world corners are computed again when next asked.
 void ForgetContactWorldCorners(CPO_QV* obj);
 
