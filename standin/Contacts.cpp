@@ -204,7 +204,7 @@ struct BoxTerms {
     }
 };
 
-void KeepCorners(const CPO_QV* obj, const ContactPoly& poly, const BoxTerms& terms) {
+void KeepCorners(const ContactPoly& poly, const BoxTerms& terms) {
     terms.Corners(poly.worldCorners);
     poly.worldCornersKnown = true;
 #ifndef NDEBUG
@@ -222,8 +222,6 @@ void KeepCorners(const CPO_QV* obj, const ContactPoly& poly, const BoxTerms& ter
             }
         }
     }
-#else
-    (void)obj;
 #endif
 }
 
@@ -254,7 +252,7 @@ void atrivo::detail::ContactBoxWorldBox(const CPO_QV* obj, const ContactPoly& po
         boxHi = QvPoint3(boxHigh[0], boxHigh[1], boxHigh[2]);
         poly.worldModerate = Moderate(boxLo) && Moderate(boxHi);
     } else {
-        if (!poly.worldCornersKnown) KeepCorners(obj, poly, terms);
+        KeepCorners(poly, terms);  // (corners are never known before the box)
         boxLo = QvPoint3(INFINITY, INFINITY, INFINITY);
         boxHi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
         for (const QvPoint3& corner : poly.worldCorners) {
@@ -270,14 +268,13 @@ void atrivo::detail::ContactBoxWorldBox(const CPO_QV* obj, const ContactPoly& po
     poly.worldBoxKnown = true;
 #ifndef NDEBUG
     // Checked builds work the corners out as well, and prove the box against them.
-    if (poly.worldCornersKnown) poly.worldCornersKnown = false;
-    KeepCorners(obj, poly, terms);
+    KeepCorners(poly, terms);
 #endif
 }
 
 const std::array<QvPoint3, 8>& atrivo::detail::ContactBoxWorldCorners(const CPO_QV* obj, const ContactPoly& poly) {
     ContactBoxWorldBox(obj, poly);
-    if (!poly.worldCornersKnown) KeepCorners(obj, poly, BoxTerms(obj, poly));
+    if (!poly.worldCornersKnown) KeepCorners(poly, BoxTerms(obj, poly));
     return poly.worldCorners;
 }
 

@@ -169,6 +169,12 @@ TEST_F(ContactsTest, FilterSelectsPolygonIdsUntilChangedAndACycleStartClearsIt) 
     EXPECT_EQ(guids(), both);
     app->TouchInfoSetFilter(20, kBodyType);
     EXPECT_EQ(guids(), both);
+    app->TouchInfoSetFilter(20);
+    EXPECT_EQ(guids(), std::vector<std::string>{wall->GetGUID()}) << "one id after the same id and another";
+    app->TouchInfoSetFilter(kBodyType, 20);
+    EXPECT_EQ(guids(), both);
+    app->TouchInfoSetFilter(kBodyType, 7900766);
+    EXPECT_EQ(guids(), std::vector<std::string>{body->GetGUID()}) << "the first id kept, the second changed";
     app->TouchInfoFilterReset();
     EXPECT_EQ(guids(), both);
     app->TouchInfoSetFilter(7900766);
@@ -522,6 +528,67 @@ TEST_F(ContactsTest, ExtentsFollowTheParentsMovesBetweenProbesAndPolygonsLaidAga
     const auto [from, to] = firstEdge();
     EXPECT_NEAR(from, 150.0, 1e-9);
     EXPECT_NEAR(to, 450.0, 1e-9);
+}
+
+// A body's world box is found before its corners and serves the probes square to the world alone; a ray probe asks
+// for the corners later. Both follow the body as it is now: after a square probe, after a move, after its polygon was
+// laid again where it is, after a turn.
+TEST_F(ContactsTest, CornersAskedAfterTheBoxAloneFollowTheBodyAsItIsNow) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* neighbour = Body({300, 400, 500}, {800, 0, 0});
+    // A ray from inside the element along +X: the distance to the first body it enters.
+    const auto rayToNeighbour = [&] {
+        QvPoint3 hit;
+        double length = 5000;
+        const CPO_QV* found =
+            Host().App()->TouchInfoGetIntersectionLineWithPoly(element, {400, 200, 250}, {1, 0, 0}, hit, length, 1, "");
+        EXPECT_EQ(found, neighbour);
+        return length;
+    };
+    ASSERT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{neighbour->GetGUID()});
+    EXPECT_DOUBLE_EQ(rayToNeighbour(), 400);
+
+    neighbour->SetPos(900, 0, 0);
+    EXPECT_TRUE(ProbeRightFace(element).empty());
+    EXPECT_DOUBLE_EQ(rayToNeighbour(), 500);
+    CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 400, 500, kBodyType, 63, true, false);
+    EXPECT_EQ(ProbeRightFace(element, 100).size(), 1u);
+    EXPECT_DOUBLE_EQ(rayToNeighbour(), 500);
+
+    // Turned by 90 degrees about its origin, the neighbour's depth runs along -X: it spans x 500 .. 900 and reaches
+    // into the element's right face.
+    neighbour->SetRotZ(90);
+    EXPECT_NEAR(rayToNeighbour(), 100, 1e-9) << "the ray starts 100 mm before it";
+    EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{neighbour->GetGUID()});
+}
+
+// Bodies spanning one cell of the grid and many: each is found where it stands, no longer where it stood after a move
+// or a resize, again after it came back, and not after its deletion. (Checked builds also compare each probe's
+// candidates with a test of every body.)
+TEST_F(ContactsTest, BodiesOverFewAndManyCellsAreFiledAndTakenOutWhole) {
+    const std::vector<QvPoint3> sizes = {{300, 400, 500}, {2500, 2500, 500}, {6000, 5000, 2500}};
+    for (const QvPoint3& size : sizes) {
+        SCOPED_TRACE(size.x);
+        Host().ResetScene();
+        CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+        CPO_QV* far = Body({800, 400, 500}, {89200, 0, 0});  // its right face at x 90000
+        CPO_QV* body = Body(size, {800, 0, 0});
+        using Guids_ = std::vector<std::string>;
+        EXPECT_EQ(Guids(ProbeRightFace(element)), Guids_{body->GetGUID()});
+        EXPECT_TRUE(ProbeRightFace(far).empty());
+        body->SetPos(90000, 0, 0);
+        EXPECT_TRUE(ProbeRightFace(element).empty());
+        EXPECT_EQ(Guids(ProbeRightFace(far)), Guids_{body->GetGUID()});
+        body->SetDimX(size.x * 2);  // more cells at the new place
+        CClPolygonHelper::MakeContactpolyQuader11(body, 0, 0, 0, size.x * 2, size.y, size.z, kBodyType, 63, true,
+                                                  false);
+        EXPECT_EQ(Guids(ProbeRightFace(far)), Guids_{body->GetGUID()});
+        body->SetPos(800, 0, 0);
+        EXPECT_EQ(Guids(ProbeRightFace(element)), Guids_{body->GetGUID()});
+        EXPECT_TRUE(ProbeRightFace(far).empty());
+        Host().DeleteObject(body);
+        EXPECT_TRUE(ProbeRightFace(element).empty());
+    }
 }
 
 TEST_F(ContactsTest, BodiesBeyondTheGridOrAtNoNumberStayOutOfTheCellsAndOfFarProbes) {
