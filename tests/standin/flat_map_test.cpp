@@ -27,7 +27,9 @@ void ExpectSame(const Map& map, const std::map<int, int>& reference) {
         const auto it = map.find(key);
         const auto ref = reference.find(key);
         ASSERT_EQ(it != map.end(), ref != reference.end()) << key;
-        if (it != map.end()) EXPECT_EQ(it->second, ref->second) << key;
+        if (it != map.end()) {
+            EXPECT_EQ(it->second, ref->second) << key;
+        }
     }
 }
 
