@@ -2,9 +2,9 @@
 // Feature names are long and share long prefixes ("FN_ZELVARO_..."), and a read looks a name up on the object, its
 // assembly record and every parent: comparing names in a binary search costs a string compare per step. The map
 // keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
-// visits a slot or two and reads a name only where its hash matches. A second index keeps the name order, the order
-// every walk of the features sees, by the ranks of the kept names (see Intern); adding or removing a value moves
-// indices, not values.
+// visits a slot or two and reads a name only where its hash matches. The name order, the order every walk of the
+// features sees, is made when a walk asks for it after a change (the result is written once; the rules add and remove
+// values in every cycle and never walk them); adding or removing a value moves no other value.
 #pragma once
 
 #include <algorithm>
@@ -38,7 +38,7 @@ public:
 
         const_iterator() = default;
         const_iterator(const FeatureMap* map, std::size_t at) : m_map(map), m_at(at) {}
-        reference operator*() const { return m_map->m_items[m_map->m_byName[m_at].item]; }
+        reference operator*() const { return m_map->m_items[m_map->m_byName[m_at]]; }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() {
             ++m_at;
@@ -86,8 +86,11 @@ public:
         return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
-    const_iterator begin() const { return const_iterator(this, 0); }
-    const_iterator end() const { return const_iterator(this, m_byName.size()); }
+    const_iterator begin() const {
+        if (!m_byNameKnown) SortByName();
+        return const_iterator(this, 0);
+    }
+    const_iterator end() const { return const_iterator(this, m_items.size()); }
     bool empty() const { return m_items.empty(); }
     std::size_t size() const { return m_items.size(); }
 
@@ -125,19 +128,15 @@ public:
         if (slot == kNone) return false;
         const std::uint32_t item = ItemOf(m_slots[slot]);
         EmptySlot(slot);
-        const auto named = [this](std::uint32_t i) {
-            return std::find_if(m_byName.begin(), m_byName.end(), [i](const Named& n) { return n.item == i; });
-        };
-        m_byName.erase(named(item));
         const auto last = static_cast<std::uint32_t>(m_items.size() - 1);
         if (item != last) {
             const std::string_view moved = m_items[last].first;
             const std::uint32_t movedHash = Hash(moved);
             m_slots[SlotOf(moved, movedHash)] = Entry(movedHash, item);
             m_items[item] = std::move(m_items[last]);
-            named(last)->item = item;
         }
         m_items.pop_back();
+        m_byNameKnown = false;
         return true;
     }
 
@@ -147,15 +146,10 @@ private:
         if (m_items.capacity() == 0) {
             // Room for a few values at the first one, rather than a new block at each doubling.
             m_items.reserve(kFirstRoom);
-            m_byName.reserve(kFirstRoom);
         }
         const auto item = static_cast<std::uint32_t>(m_items.size());
-        const Kept& kept = Intern(name, hash);
-        m_items.emplace_back(kept.text, TaggedValue());
-        // Names in the order of their ranks, which is their text order: integers compared, not texts.
-        const auto named = std::lower_bound(m_byName.begin(), m_byName.end(), kept.rank,
-                                            [](const Named& n, std::uint64_t rank) { return *n.rank < rank; });
-        m_byName.insert(named, Named{&kept.rank, item});
+        m_items.emplace_back(Intern(name, hash), TaggedValue());
+        m_byNameKnown = false;
         if (2 * m_items.size() > m_slots.size()) Grow();
         m_slots[FreeSlot(hash)] = Entry(hash, item);
         return m_items.back().second;
@@ -180,56 +174,43 @@ private:
     }
 
     // The text kept for a name: every name a map has held, once for the life of the process (feature names come from
-    // the rules, the catalogues and the plans, a few hundred of them), looked up by the name's hash. Each has a rank:
-    // ranks are ordered as the texts, so that a map keeps its name order by comparing ranks. A new name takes a rank
-    // between those of its neighbours in text order; when there is none between them, every name is ranked again
-    // (ranks change, their order does not).
-    struct Kept {
-        std::string text;
-        std::uint64_t rank = 0;
+    // the rules, the catalogues and the plans, a few hundred of them), looked up by the name's hash.
+    using Slot = std::pair<std::uint32_t, const std::string*>;
+    struct Pool {
+        std::vector<Slot> slots = std::vector<Slot>(1024);
+        std::size_t used = 0;
+        std::deque<std::string> texts;  // a text keeps its place as others join
     };
-    static const Kept& Intern(std::string_view name, std::uint32_t hash) {
-        struct Pool {
-            std::vector<std::pair<std::uint32_t, const Kept*>> slots =
-                std::vector<std::pair<std::uint32_t, const Kept*>>(1024);
-            std::size_t used = 0;
-            std::deque<Kept> texts;      // a text keeps its place as others join
-            std::vector<Kept*> inOrder;  // by text
-        };
+    static Pool& ThePool() {
         static Pool& pool = *new Pool();  // never destroyed: maps of static objects may outlive any order of exit
-        const auto slotOf = [](const std::vector<std::pair<std::uint32_t, const Kept*>>& slots, std::uint32_t h,
-                               std::string_view n) {
-            const std::size_t mask = slots.size() - 1;
-            std::size_t at = h & mask;
-            while (slots[at].second != nullptr && (slots[at].first != h || slots[at].second->text != n)) {
-                at = (at + 1) & mask;
-            }
-            return at;
-        };
-        std::size_t at = slotOf(pool.slots, hash, name);
+        return pool;
+    }
+    // The slot of the name in the pool's slots, or the free slot where it would go.
+    static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = h & mask;
+        while (slots[at].second != nullptr && (slots[at].first != h || *slots[at].second != n)) at = (at + 1) & mask;
+        return at;
+    }
+    static std::string_view Intern(std::string_view name, std::uint32_t hash) {
+        const Pool& pool = ThePool();
+        const std::size_t at = SlotInPool(pool.slots, hash, name);
         if (pool.slots[at].second != nullptr) return *pool.slots[at].second;
+        return Keep(name, hash, at);
+    }
+    // A name kept for the first time, at its free slot at of the pool: kept out of the look-up of the names kept
+    // before (nearly every one), which so stays short.
+    [[gnu::noinline]] static std::string_view Keep(std::string_view name, std::uint32_t hash, std::size_t at) {
+        Pool& pool = ThePool();
         if (2 * (pool.used + 1) > pool.slots.size()) {
-            std::vector<std::pair<std::uint32_t, const Kept*>> grown(2 * pool.slots.size());
+            std::vector<Slot> grown(2 * pool.slots.size());
             for (const auto& slot : pool.slots) {
-                if (slot.second != nullptr) grown[slotOf(grown, slot.first, slot.second->text)] = slot;
+                if (slot.second != nullptr) grown[SlotInPool(grown, slot.first, *slot.second)] = slot;
             }
             pool.slots.swap(grown);
-            at = slotOf(pool.slots, hash, name);
+            at = SlotInPool(pool.slots, hash, name);
         }
-        Kept& kept = pool.texts.emplace_back(Kept{std::string(name)});
-        const auto place = pool.inOrder.insert(
-            std::lower_bound(pool.inOrder.begin(), pool.inOrder.end(), name,
-                             [](const Kept* k, std::string_view n) { return k->text < n; }),
-            &kept);
-        const auto index = static_cast<std::size_t>(place - pool.inOrder.begin());
-        const std::uint64_t below = index == 0 ? 0 : pool.inOrder[index - 1]->rank;
-        const bool last = index + 1 == pool.inOrder.size();
-        const std::uint64_t above = last ? ~std::uint64_t{0} : pool.inOrder[index + 1]->rank;
-        if (above - below >= 2) {
-            kept.rank = below + (above - below) / 2;
-        } else {
-            for (std::size_t i = 0; i < pool.inOrder.size(); ++i) pool.inOrder[i]->rank = std::uint64_t{i + 1} << 32;
-        }
+        const std::string& kept = pool.texts.emplace_back(name);
         pool.slots[at] = {hash, &kept};
         ++pool.used;
         const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
@@ -304,13 +285,18 @@ private:
         m_slots[hole] = 0;
     }
 
+    // The items' indices in name order, made again by the first walk after a change.
+    void SortByName() const {
+        m_byName.resize(m_items.size());
+        for (std::uint32_t i = 0; i < m_byName.size(); ++i) m_byName[i] = i;
+        std::sort(m_byName.begin(), m_byName.end(),
+                  [this](std::uint32_t a, std::uint32_t b) { return m_items[a].first < m_items[b].first; });
+        m_byNameKnown = true;
+    }
+
     std::vector<value_type> m_items;      // in no particular order
-    // An item's index with the rank of its name.
-    struct Named {
-        const std::uint64_t* rank;
-        std::uint32_t item;
-    };
-    std::vector<Named> m_byName;          // the items in name order
+    mutable std::vector<std::uint32_t> m_byName;  // the items in name order while m_byNameKnown
+    mutable bool m_byNameKnown = true;
     std::vector<std::uint64_t> m_slots;   // the hash index: a power of two of slots, at most half of them used
 };
 

@@ -1,20 +1,103 @@
 // A map kept as one sorted array: the property stores of an object hold a few dozen values each, read far more often
 // than written, and their temporary stores are emptied every cycle; an array serves both without a heap node per
-// value and keeps its room when emptied.
+// value and keeps its room when emptied. A store that most objects fill with one or two small values keeps room for
+// them inside the map (kInline), so that those objects take no block for it.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace atrivo::detail {
 
-template <class K, class V>
+// The items of a FlatMap with room for N of them inside: a longer array moves to a block of its own, doubling. Items
+// are shifted by assignment and let go of without destruction (hence trivially destructible ones only).
+template <class T, std::size_t N>
+class InlineItems {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+public:
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    InlineItems() = default;
+    InlineItems(InlineItems&& other) noexcept { TakeFrom(other); }
+    InlineItems& operator=(InlineItems&& other) noexcept {
+        if (this != &other) TakeFrom(other);
+        return *this;
+    }
+    InlineItems(const InlineItems&) = delete;
+    InlineItems& operator=(const InlineItems&) = delete;
+
+    T* begin() { return Items(); }
+    T* end() { return Items() + m_size; }
+    const T* begin() const { return Items(); }
+    const T* end() const { return Items() + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    void clear() { m_size = 0; }
+
+    T* insert(T* at, T&& value) {
+        const auto offset = at - Items();
+        if (m_size == m_capacity) Grow();
+        T* items = Items();
+        std::move_backward(items + offset, items + m_size, items + m_size + 1);
+        items[offset] = std::move(value);
+        ++m_size;
+        return items + offset;
+    }
+    void erase(T* first, T* last) {
+        std::move(last, end(), first);
+        m_size -= static_cast<std::uint32_t>(last - first);
+    }
+
+private:
+    T* Items() { return m_items; }
+    const T* Items() const { return m_items; }
+
+    // Room for eight items at least when the array first moves out, rather than a new block at each doubling.
+    [[gnu::noinline]] void Grow() {
+        const std::uint32_t capacity = std::max<std::uint32_t>(2 * m_capacity, 8);
+        auto grown = std::make_unique<T[]>(capacity);
+        std::move(begin(), end(), grown.get());
+        m_heap = std::move(grown);
+        m_items = m_heap.get();
+        m_capacity = capacity;
+    }
+
+    // Takes the other's items; the other is left empty, its room inside.
+    void TakeFrom(InlineItems& other) {
+        m_heap = std::move(other.m_heap);
+        m_size = other.m_size;
+        m_capacity = other.m_capacity;
+        std::move(other.m_inline, other.m_inline + N, m_inline);
+        m_items = m_heap ? m_heap.get() : m_inline;
+        other.m_items = other.m_inline;
+        other.m_size = 0;
+        other.m_capacity = N;
+    }
+
+    std::unique_ptr<T[]> m_heap;  // null while the items fit inside
+    T* m_items = m_inline;        // the block or the room inside
+    std::uint32_t m_size = 0;
+    std::uint32_t m_capacity = N;
+    T m_inline[N] = {};
+};
+
+template <class K, class V, std::size_t kInline = 0>
 class FlatMap {
 public:
     using value_type = std::pair<K, V>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+private:
+    using Items = std::conditional_t<kInline == 0, std::vector<value_type>, InlineItems<value_type, kInline>>;
+
+public:
+    using iterator = typename Items::iterator;
+    using const_iterator = typename Items::const_iterator;
 
     iterator begin() { return m_items.begin(); }
     iterator end() { return m_items.end(); }
@@ -50,31 +133,36 @@ public:
     // Inserts a value for a key the map does not hold at its lower bound (as lower_bound returned it).
     template <class Value>
     iterator insert(iterator at, const K& key, Value&& value) {
-        if (m_items.capacity() == 0) {
-            // Room for a few values at the first one, rather than a new block at each doubling.
-            const auto offset = at - m_items.begin();
-            m_items.reserve(kFirstRoom);
-            at = m_items.begin() + offset;
+        if constexpr (kInline == 0) {
+            if (m_items.capacity() == 0) {
+                // Room for a few values at the first one, rather than a new block at each doubling.
+                const auto offset = at - m_items.begin();
+                m_items.reserve(kFirstRoom);
+                at = m_items.begin() + offset;
+            }
         }
         return m_items.insert(at, value_type(key, std::forward<Value>(value)));
     }
     std::size_t erase(const K& key) {
         const auto it = find(key);
         if (it == m_items.end()) return 0;
-        m_items.erase(it);
+        erase(it);
         return 1;
     }
-    void erase(iterator it) { m_items.erase(it); }
+    void erase(iterator it) { m_items.erase(it, it + 1); }
     // Removes every value the predicate holds for (it is given the key and value pair); the rest keep their order.
     template <class Pred>
     std::size_t EraseIf(Pred pred) {
-        return std::erase_if(m_items, pred);
+        const auto first = std::remove_if(m_items.begin(), m_items.end(), pred);
+        const auto removed = static_cast<std::size_t>(m_items.end() - first);
+        m_items.erase(first, m_items.end());
+        return removed;
     }
 
 private:
     // Most objects hold one or two values of a kind; a store of texts, whose values are large, takes less room first.
     static constexpr std::size_t kFirstRoom = sizeof(value_type) <= 16 ? 8 : 4;
-    std::vector<value_type> m_items;
+    Items m_items;
 };
 
 }  // namespace atrivo::detail

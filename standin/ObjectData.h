@@ -310,11 +310,12 @@ struct CPO_QV_Data {
     // the parent's matrix refreshes it. False for an object never refreshed, which holds the plain identity.
     bool matrixFollowsPose = false;
 
-    // Properties: ordinary and temporary stores per type.
-    atrivo::detail::FlatMap<QvLong, QvLong> longs;
+    // Properties: ordinary and temporary stores per type. Most objects hold one or two longs of each kind: room for two
+    // inside.
+    atrivo::detail::FlatMap<QvLong, QvLong, 2> longs;
     atrivo::detail::FlatMap<QvLong, double> doubles;
     atrivo::detail::FlatMap<QvLong, std::string> strings;
-    atrivo::detail::FlatMap<QvLong, QvLong> longsTemp;
+    atrivo::detail::FlatMap<QvLong, QvLong, 2> longsTemp;
     atrivo::detail::FlatMap<QvLong, double> doublesTemp;
     atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
     // The bits of stringBits that the ordinary strings alone give: what is left when the cycle start clears the

@@ -265,8 +265,8 @@ private:
     const PlanDriver::ResultSink* m_sink;
 };
 
-template <typename T>
-void ById(ResultWriter& w, const detail::FlatMap<QvLong, T>& values) {
+template <typename T, std::size_t N>
+void ById(ResultWriter& w, const detail::FlatMap<QvLong, T, N>& values) {
     w.BeginObject();
     for (const auto& [id, v] : values) w.Key(id).Value(v);
     w.EndObject();

@@ -123,9 +123,9 @@ void RenewStringBits(CPO_QV_Data& d) {
 }
 
 // Local read: the ordinary value, else the temporary one of the same type and id.
-template <class T>
-const T* LocalValue(const CPO_QV_Data& d, const FlatMap<QvLong, T> CPO_QV_Data::*ordinary,
-                    const FlatMap<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+template <class Map>
+const typename Map::value_type::second_type* LocalValue(const CPO_QV_Data& d, const Map CPO_QV_Data::*ordinary,
+                                                        const Map CPO_QV_Data::*temporary, QvLong id) {
     const auto& ord = d.*ordinary;
     if (const auto it = ord.find(id); it != ord.end()) return &it->second;
     const auto& tmp = d.*temporary;
@@ -134,7 +134,7 @@ const T* LocalValue(const CPO_QV_Data& d, const FlatMap<QvLong, T> CPO_QV_Data::
 }
 
 // Local read of a long: a clear bit of the id answers at once that neither store holds it.
-const QvLong* LocalLong(const CPO_QV_Data& d, QvLong id) {
+[[gnu::always_inline]] inline const QvLong* LocalLong(const CPO_QV_Data& d, QvLong id) {
     if ((d.longBits & IdBit(id)) == 0) {
         assert(LocalValue(d, &CPO_QV_Data::longs, &CPO_QV_Data::longsTemp, id) == nullptr);
         return nullptr;
@@ -143,11 +143,11 @@ const QvLong* LocalLong(const CPO_QV_Data& d, QvLong id) {
 }
 
 // Inherited read: the local read of the object, then of each parent up to the top of its tree.
-template <class T>
-const T* InheritedValue(const CPO_QV* obj, const FlatMap<QvLong, T> CPO_QV_Data::*ordinary,
-                        const FlatMap<QvLong, T> CPO_QV_Data::*temporary, QvLong id) {
+template <class Map>
+const typename Map::value_type::second_type* InheritedValue(const CPO_QV* obj, const Map CPO_QV_Data::*ordinary,
+                                                            const Map CPO_QV_Data::*temporary, QvLong id) {
     for (const CPO_QV* o = obj; o; o = Data(o).parent) {
-        if (const T* v = LocalValue(Data(o), ordinary, temporary, id)) return v;
+        if (const auto* v = LocalValue(Data(o), ordinary, temporary, id)) return v;
     }
     return nullptr;
 }
@@ -157,17 +157,23 @@ T ValueOr(const T* v, const T& def) {
     return v ? *v : def;
 }
 
-// Feature read order: own feature, the object's catalogue assembly record, the own features of the parents. The
-// name is hashed once for all of them; a name no map has held is in none of them.
-const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
-    const std::uint32_t hash = FeatureMap::Hash(key);
-    if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
+// Feature read order: own feature, the object's catalogue assembly record, the own features of the parents; for a
+// name some map has held (see FindFeature).
+[[gnu::noinline]] const TaggedValue* FindHeldFeature(const CPO_QV* obj, std::string_view key, std::uint32_t hash) {
     if (const TaggedValue* v = Data(obj).features.Find(key, hash)) return v;
     if (const TaggedValue* v = AssemblyValue(obj, key, hash)) return v;
     for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
         if (const TaggedValue* v = Data(o).features.Find(key, hash)) return v;
     }
     return nullptr;
+}
+
+// The name is hashed once for all the maps of the read; a name no map has held (most reads ask for such names) is in
+// none of them and is answered here, without the look-ups and their call.
+inline const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
+    const std::uint32_t hash = FeatureMap::Hash(key);
+    if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
+    return FindHeldFeature(obj, key, hash);
 }
 
 }  // namespace
@@ -309,34 +315,50 @@ void CPO_QV::DelDoubleTemp(QvLong id) { m_pData->doublesTemp.erase(id); }
 
 namespace {
 
-// Writes or removes a string of the object; a change of a catalogue binding string makes the catalogue look-ups
-// resolve the object again, and every object when it has children (they inherit the string).
+// A catalogue binding string of the object changed: the catalogue look-ups resolve the object again, and every object
+// when it has children (they inherit the string).
+void BindingStringChanged(CPO_QV_Data& d) {
+    if (d.children.empty()) {
+        // Only this object resolves again; the generated lines read its maker and program too.
+        if (d.catalogueBinding) d.catalogueBinding->epoch = 0;
+        GenlineInputsChanged(d.self);
+    } else {
+        CatalogueBindingsChanged();
+    }
+}
+
+// A string the store gets (v) or loses (v null) at the store's place at for the id, found telling whether the store
+// holds the id.
+void AddOrRemoveString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store,
+                       FlatMap<QvLong, std::string>::iterator at, bool found, QvLong id,
+                       const std::string* v) {
+    if (!v) {
+        if (!found) return;
+        if (IsCatalogueBindingId(id)) BindingStringChanged(d);
+        store.erase(at);
+        StringHolders().Released(id);
+        RenewStringBits(d);
+        return;
+    }
+    if (IsCatalogueBindingId(id)) BindingStringChanged(d);
+    StringHolders().Held(id);
+    d.stringBits |= IdBit(id);
+    if (&store == &d.strings) d.ordinaryStringBits |= IdBit(id);
+    store.insert(at, id, *v);
+}
+
+// Writes or removes a string of the object. Most writes put the text the object already holds (each cycle writes its
+// strings again): compared first, such a write changes nothing; another text goes into the held string's room.
 void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
     const auto at = store.lower_bound(id);
-    const auto it = at != store.end() && at->first == id ? at : store.end();
-    if (IsCatalogueBindingId(id) && (v ? it == store.end() || it->second != *v : it != store.end())) {
-        if (d.children.empty()) {
-            // Only this object resolves again; the generated lines read its maker and program too.
-            if (d.catalogueBinding) d.catalogueBinding->epoch = 0;
-            GenlineInputsChanged(d.self);
-        } else {
-            CatalogueBindingsChanged();
-        }
+    const bool found = at != store.end() && at->first == id;
+    if (!v || !found) {
+        AddOrRemoveString(d, store, at, found, id, v);
+        return;
     }
-    if (!v) {
-        if (it != store.end()) {
-            store.erase(it);
-            StringHolders().Released(id);
-            RenewStringBits(d);
-        }
-    } else if (it != store.end()) {
-        it->second = *v;
-    } else {
-        StringHolders().Held(id);
-        d.stringBits |= IdBit(id);
-        if (&store == &d.strings) d.ordinaryStringBits |= IdBit(id);
-        store.insert(at, id, *v);
-    }
+    if (at->second == *v) return;
+    if (IsCatalogueBindingId(id)) BindingStringChanged(d);
+    at->second = *v;
 }
 
 // Local read of a string: a level whose bits lack the id's bit holds no string of the id and needs no look-up.

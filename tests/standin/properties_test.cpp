@@ -293,5 +293,33 @@ TEST_F(PropertiesTest, CatalogueRecordFollowsTheInheritedProgramAndModel) {
     EXPECT_EQ(obj->F_GL("7900879", -1), -1) << "unknown model";
 }
 
+// A string write compares before it writes: the same text written again changes nothing, and a text of the same size
+// that differs in one character, written over the held one, must still bind the object to the other model.
+TEST_F(PropertiesTest, CatalogueRecordFollowsAModelNameThatDiffersInOneCharacterAndStaysOnTheSameName) {
+    LoadCatalogue(R"({
+  "manufacturer": "zelvaro",
+  "models": { "TARVO": { "TQ123": { "assembly": { "7900879": 2 } }, "TQ124": { "assembly": { "7900879": 3 } } } }
+})");
+    CPO_QV* master = PlaceBox({});
+    master->AddString(10499, "zelvaro");
+    master->AddString(10500, "TARVO");
+    master->AddString(10501, "TQ123");
+    CPO_QV* child = PlaceBox({.parent = master});
+    EXPECT_EQ(child->F_GL("7900879", -1), 2) << "inherited from the parent";
+    master->AddString(10501, "TQ123");
+    EXPECT_EQ(child->F_GL("7900879", -1), 2) << "written back unchanged";
+    master->AddString(10501, "TQ124");
+    EXPECT_EQ(child->F_GL("7900879", -1), 3);
+    EXPECT_EQ(master->F_GL("7900879", -1), 3);
+    master->DelString(10501);
+    EXPECT_EQ(child->F_GL("7900879", -1), -1) << "removed";
+    master->AddString(10501, "TQ123");
+    EXPECT_EQ(child->F_GL("7900879", -1), 2) << "written again after its removal";
+    child->AddStringTemp(10501, "TQ124");
+    EXPECT_EQ(child->F_GL("7900879", -1), 3) << "a temporary model name of the child itself";
+    child->AddStringTemp(10501, "TQ123");
+    EXPECT_EQ(child->F_GL("7900879", -1), 2);
+}
+
 }  // namespace
 }  // namespace atrivo::test
