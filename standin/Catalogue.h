@@ -207,23 +207,29 @@ struct OptionDef {
 // Property ids of option numbers as they are asked for, in an open-addressed table of at most half load.
 class OptionIdAnswers {
 public:
+    // The kept id of the option; null before its first ask. Inline and without calls, so that a look-up that finds
+    // its id needs no registers saved.
+    const QvLong* Find(QvLong option) const {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t at = SlotOf(option, m_mask);; at = (at + 1) & m_mask) {
+            const Slot& slot = m_slots[at];
+            if (!slot.used) return nullptr;
+            if (slot.option == option) return &slot.id;
+        }
+    }
+
     // The id of the option; find() gives it on the first ask. Checked builds find every id again and compare.
     template <class FindId>
     QvLong Get(QvLong option, FindId&& find) {
-        if (!m_slots.empty()) {
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t at = SlotOf(option, mask);; at = (at + 1) & mask) {
-                const Slot& slot = m_slots[at];
-                if (!slot.used) break;
-                if (slot.option != option) continue;
-                assert(slot.id == find() && "a kept option id differs from the catalogue");
-                return slot.id;
-            }
+        if (const QvLong* kept = Find(option)) {
+            assert(*kept == find() && "a kept option id differs from the catalogue");
+            return *kept;
         }
         const QvLong id = find();
         if ((m_count + 1) * 2 > m_slots.size()) {
             std::vector<Slot> old = std::move(m_slots);
             m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+            m_mask = m_slots.size() - 1;
             for (const Slot& slot : old) {
                 if (slot.used) Place(slot);
             }
@@ -245,13 +251,13 @@ private:
     }
 
     void Place(const Slot& slot) {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = SlotOf(slot.option, mask);
-        while (m_slots[at].used) at = (at + 1) & mask;
+        std::size_t at = SlotOf(slot.option, m_mask);
+        while (m_slots[at].used) at = (at + 1) & m_mask;
         m_slots[at] = slot;
     }
 
     std::vector<Slot> m_slots;
+    std::size_t m_mask = 0;  // m_slots.size() - 1 once there are slots
     std::size_t m_count = 0;
 };
 

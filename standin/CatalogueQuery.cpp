@@ -1,5 +1,6 @@
 // Look-ups in the loaded catalogue data.
 #include <algorithm>
+#include <cassert>
 
 #include "standin/Internal.h"
 
@@ -104,24 +105,39 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
     return true;
 }
 
-const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    // The rules name a few manufacturers, in a few spellings; nearly every look-up names the manufacturer of the one
-    // before.
+namespace {
+
+// The manufacturer name asked last and the catalogue it found, while the binding epoch stays: the rules name a few
+// manufacturers, in a few spellings, and nearly every look-up names the manufacturer of the one before. At namespace
+// scope (constant-initialised), so that reading it costs no guard.
+struct LastManufacturer {
+    std::string name;
+    const Catalogue* catalogue = nullptr;
+    std::uint64_t epoch = 0;
+};
+LastManufacturer lastManufacturer;
+
+[[gnu::noinline]] const Catalogue* CatalogueByNameAsked(const std::string& manufacturer) {
     static AnswersUntilCataloguesChange<const Catalogue*> asked;
-    static std::string lastName;
-    static const Catalogue* last = nullptr;
-    static std::uint64_t lastEpoch = 0;
-    if (lastEpoch == BindingEpoch() && manufacturer.size() == lastName.size() &&
-        SameBytes(manufacturer.data(), lastName.data(), manufacturer.size())) {
-        return last;
-    }
-    last = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
+    LastManufacturer& last = lastManufacturer;
+    last.catalogue = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
         const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
         return cat ? cat->get() : nullptr;
     });
-    lastName = manufacturer;
-    lastEpoch = BindingEpoch();
-    return last;
+    last.name = manufacturer;
+    last.epoch = BindingEpoch();
+    return last.catalogue;
+}
+
+}  // namespace
+
+const Catalogue* CatalogueByName(const std::string& manufacturer) {
+    const LastManufacturer& last = lastManufacturer;
+    if (last.epoch == BindingEpoch() && manufacturer.size() == last.name.size() &&
+        SameBytes(manufacturer.data(), last.name.data(), manufacturer.size())) [[likely]] {
+        return last.catalogue;
+    }
+    return CatalogueByNameAsked(manufacturer);
 }
 
 const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
@@ -250,10 +266,30 @@ QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
 
 }  // namespace
 
-QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
+namespace {
+
+// An option id not kept yet, or asked through a binding of an older epoch.
+[[gnu::noinline]] QvLong OptionPropertyIdAsked(const CPO_QV* obj, QvLong option) {
     const CatalogueBinding& binding = BindingOf(obj);
     if (!binding.catalogue) return 0;
     return binding.optionIds->Get(option, [&] { return FindOptionPropertyId(binding, option); });
+}
+
+}  // namespace
+
+// Nearly every ask finds its object's binding current and the id kept: that path makes no call and saves no
+// registers.
+QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
+    if (obj) {
+        const CatalogueBinding* binding = Data(obj).catalogueBinding.get();
+        if (binding && binding->epoch == BindingEpoch() && binding->catalogue) [[likely]] {
+            if (const QvLong* id = binding->optionIds->Find(option)) {
+                assert(*id == FindOptionPropertyId(*binding, option) && "a kept option id differs from the catalogue");
+                return *id;
+            }
+        }
+    }
+    return OptionPropertyIdAsked(obj, option);
 }
 
 }  // namespace atrivo::detail
