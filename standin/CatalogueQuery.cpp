@@ -1,5 +1,6 @@
 // Look-ups in the loaded catalogue data.
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "standin/Internal.h"
@@ -184,19 +185,68 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
     return it == rows->end() ? nullptr : &*it;
 }
 
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+}
+
+// Switch-constant tables as last found by the text object that named them. The rules name a table by the same
+// constant text nearly always, so a look-up first tries the entry of the text's address: where that entry was made
+// by the same catalogue in this epoch and holds the same name (compared byte for byte: the address only says which
+// entry to try), it has the table without hashing the name.
+struct SwitchTableByAddress {
+    const char* data = nullptr;
+    std::uint64_t epoch = 0;
+    const Catalogue* catalogue = nullptr;
+    const std::vector<SwitchRow>* rows = nullptr;
+    std::string name;
+};
+std::array<SwitchTableByAddress, 64> switchTablesByAddress;
+
+SwitchTableByAddress& SwitchTableEntry(const std::string& table) {
+    const auto address = reinterpret_cast<std::uintptr_t>(table.data());
+    return switchTablesByAddress[(address * 0x9E3779B97F4A7C15ULL) >> 58];
+}
+
+[[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
+    const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
+        {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
+    SwitchTableByAddress& entry = SwitchTableEntry(table);
+    entry.data = table.data();
+    entry.epoch = BindingEpoch();
+    entry.catalogue = &cat;
+    entry.rows = rows;
+    entry.name = table;
+    return rows;
+}
+
+const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
+    const SwitchTableByAddress& entry = SwitchTableEntry(table);
+    if (entry.data == table.data() && entry.catalogue == &cat && entry.epoch == BindingEpoch() &&
+        SameText(entry.name, table)) [[likely]] {
+        assert(entry.rows == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
+               "a switch-constant table found by its text's address differs from the catalogue");
+        return entry.rows;
+    }
+    return SwitchTableAsked(cat, table);
+}
+
+}  // namespace
+
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                       const std::string& keyB) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
     if (!cat) return nullptr;
-    const std::vector<SwitchRow>* rows = cat->switchTablesAsked.Get(
-        {table}, 0, [&] { return Find(cat->switchConstants, LowerName(kNoPrefix, table)); });
+    const std::vector<SwitchRow>* rows = SwitchTable(*cat, table);
     if (!rows) return nullptr;
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
+    // Row keys are short: compared in place rather than by a call.
     const std::string& program = binding.program;
     const TaggedValue* general = nullptr;
     for (const SwitchRow& row : *rows) {
-        if (row.keyA != keyA || row.keyB != keyB) continue;
+        if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
         if (!program.empty() && row.program == program) return &row.value;
         if (general == nullptr && row.program.empty()) general = &row.value;
     }
