@@ -15,6 +15,12 @@ const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
+// Two texts compared in place: catalogue keys are short, and a call to compare their bytes costs more than the
+// comparison.
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+}
+
 bool Holds(const Range& range, double v) {
     return !range || (v >= range->first - kRangeTolerance && v <= range->second + kRangeTolerance);
 }
@@ -186,10 +192,6 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 }
 
 namespace {
-
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
-}
 
 // Switch-constant tables as last found by the text object that named them. The rules name a table by the same
 // constant text nearly always, so a look-up first tries the entry of the text's address: where that entry was made
