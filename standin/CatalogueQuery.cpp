@@ -42,12 +42,54 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 
 const std::string kNoPrefix;
 
+// Range tables as last found by the address of the suffix text that named them and the asking object's program.
+// The rules name a suffix by the same constant text nearly always; the entry of that address and program is tried
+// first, and it holds where it was made by the same catalogue in this epoch for the same program and suffix
+// (compared byte for byte: the address only says which entry to try).
+struct RangeTableByAddress {
+    const char* suffixData = nullptr;
+    std::uint64_t epoch = 0;
+    const Catalogue* catalogue = nullptr;
+    const std::vector<RangeRow>* rows = nullptr;
+    std::string lowerProgram;
+    std::string suffix;
+};
+std::array<RangeTableByAddress, 256> rangeTablesByAddress;
+
+RangeTableByAddress& RangeTableEntry(const std::string& lowerProgram, const std::string& suffix) {
+    // The program by its size and its edge words: programs differ there nearly always.
+    const TextEdges program = EdgeWords(lowerProgram);
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(suffix.data()) ^ program.head ^ lowerProgram.size()) *
+                              0x9E3779B97F4A7C15ULL;
+    return rangeTablesByAddress[(key ^ program.tail * 0xff51afd7ed558ccdULL) >> 56];
+}
+
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
 // per program and suffix.
-const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
-                                               const std::string& suffix) {
-    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
-                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
+[[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
+                                                               const std::string& suffix) {
+    const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
+        {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
+    RangeTableByAddress& entry = RangeTableEntry(lowerProgram, suffix);
+    entry.suffixData = suffix.data();
+    entry.epoch = BindingEpoch();
+    entry.catalogue = &cat;
+    entry.rows = rows;
+    entry.lowerProgram = lowerProgram;
+    entry.suffix = suffix;
+    return rows;
+}
+
+const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
+                                        const std::string& suffix) {
+    const RangeTableByAddress& entry = RangeTableEntry(lowerProgram, suffix);
+    if (entry.suffixData == suffix.data() && entry.catalogue == &cat && entry.epoch == BindingEpoch() &&
+        SameText(entry.suffix, suffix) && SameText(entry.lowerProgram, lowerProgram)) [[likely]] {
+        assert(entry.rows == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
+               "a range table found by its suffix's address differs from the catalogue");
+        return entry.rows;
+    }
+    return RangeTableAsked(cat, lowerProgram, suffix);
 }
 
 }  // namespace
@@ -165,7 +207,7 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
                              std::span<const double> values) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
-    const auto* rows = cat ? RangeTableAsAsked(*cat, binding.lowerProgram, suffix) : nullptr;
+    const auto* rows = cat ? RangeTable(*cat, binding.lowerProgram, suffix) : nullptr;
     if (!rows) return nullptr;
     const auto it = std::find_if(rows->begin(), rows->end(),
                                  [&](const RangeRow& r) { return r.row == rowKey && RowHolds(r, values); });

@@ -356,6 +356,30 @@ TEST_F(CatalogueTest, AnswersFollowATextObjectWhoseContentChanges) {
     EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue(manufacturer, "TARVO", "GRID_Z_WORLD", std::string("def"), 1), "110");
 }
 
+// Range tables asked through one suffix text by objects of programs alike in size and edge letters: each object
+// finds its own program's table, whatever the text held or the other object asked before.
+TEST_F(CatalogueTest, RangeTablesFollowTheSuffixTextAndEachObjectsProgram) {
+    CPO_QV* other = PlaceBox({});
+    other->AddString(10499, "ZELVARO");
+    other->AddString(10500, "TAVRO");
+    std::string suffix = "-dx_merkmal";
+    const auto bereich = [&](CPO_QV* o, const char* text) {
+        suffix = text;
+        return CQvInfoCenter::BereichTableGetInfoValue(o, suffix, 300, "", "", 0);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(bereich(obj, "-dx_merkmal"), "B630") << "round " << round;
+        EXPECT_EQ(bereich(other, "-dx_merkmal"), "") << "TAVRO has no such table, round " << round;
+        EXPECT_EQ(bereich(obj, "-DX_MERKMAL"), "B630") << "round " << round;
+        EXPECT_EQ(bereich(obj, "-dx_merkmak"), "") << "round " << round;
+        EXPECT_EQ(bereich(obj, "-dx_merkmal"), "B630") << "round " << round;
+    }
+    other->AddString(10500, "TARVO");
+    EXPECT_EQ(bereich(other, "-dx_merkmal"), "B630");
+    obj->AddString(10500, "TAVRO");
+    EXPECT_EQ(bereich(obj, "-dx_merkmal"), "");
+}
+
 TEST_F(CatalogueTest, AChildFollowsTheProgramItsParentChangesTo) {
     CPO_QV* child = PlaceBox({.parent = obj});
     EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(child, "-dx_merkmal", 300, "", "", 0), "B630");
