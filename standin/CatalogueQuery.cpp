@@ -15,12 +15,6 @@ const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-// Two texts compared in place: catalogue keys are short, and a call to compare their bytes costs more than the
-// comparison.
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
-}
-
 bool Holds(const Range& range, double v) {
     return !range || (v >= range->first - kRangeTolerance && v <= range->second + kRangeTolerance);
 }
@@ -42,52 +36,24 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 
 const std::string kNoPrefix;
 
-// Range tables as last found by the address of the suffix text that named them and the asking object's program.
-// The rules name a suffix by the same constant text nearly always; the entry of that address and program is tried
-// first, and it holds where it was made by the same catalogue in this epoch for the same program and suffix
-// (compared byte for byte: the address only says which entry to try).
-struct RangeTableByAddress {
-    const char* suffixData = nullptr;
-    std::uint64_t epoch = 0;
-    const Catalogue* catalogue = nullptr;
-    const std::vector<RangeRow>* rows = nullptr;
-    std::string lowerProgram;
-    std::string suffix;
-};
-std::array<RangeTableByAddress, 256> rangeTablesByAddress;
-
-RangeTableByAddress& RangeTableEntry(const std::string& lowerProgram, const std::string& suffix) {
-    // The program by its size and its edge words: programs differ there nearly always.
-    const TextEdges program = EdgeWords(lowerProgram);
-    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(suffix.data()) ^ program.head ^ lowerProgram.size()) *
-                              0x9E3779B97F4A7C15ULL;
-    return rangeTablesByAddress[(key ^ program.tail * 0xff51afd7ed558ccdULL) >> 56];
-}
-
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
 // per program and suffix.
+AnswersByAddress<const std::vector<RangeRow>*, 256> rangeTablesByAddress;
+
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                                const std::string& suffix) {
     const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
         {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
-    RangeTableByAddress& entry = RangeTableEntry(lowerProgram, suffix);
-    entry.suffixData = suffix.data();
-    entry.epoch = BindingEpoch();
-    entry.catalogue = &cat;
-    entry.rows = rows;
-    entry.lowerProgram = lowerProgram;
-    entry.suffix = suffix;
+    rangeTablesByAddress.Keep(BindingEpoch(), &cat, lowerProgram, suffix, rows);
     return rows;
 }
 
 const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
                                         const std::string& suffix) {
-    const RangeTableByAddress& entry = RangeTableEntry(lowerProgram, suffix);
-    if (entry.suffixData == suffix.data() && entry.catalogue == &cat && entry.epoch == BindingEpoch() &&
-        SameText(entry.suffix, suffix) && SameText(entry.lowerProgram, lowerProgram)) [[likely]] {
-        assert(entry.rows == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
+    if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
+        assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
                "a range table found by its suffix's address differs from the catalogue");
-        return entry.rows;
+        return *kept;
     }
     return RangeTableAsked(cat, lowerProgram, suffix);
 }
@@ -297,19 +263,40 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     return general;
 }
 
+namespace {
+
+AnswersByAddress<const TaggedValue*, 256> programSettingsByAddress;
+
+// The setting of the key in the program's own section, else in the maker-wide one.
+const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& program, const std::string& key) {
+    const auto inSection = [&](const std::string& section) -> const TaggedValue* {
+        const auto* settings = Find(cat.programSettings, section);
+        return settings ? Find(*settings, key) : nullptr;
+    };
+    if (const TaggedValue* v = inSection(program)) return v;
+    return inSection(kNoPrefix);
+}
+
+[[gnu::noinline]] const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program,
+                                                         const std::string& key) {
+    const TaggedValue* setting =
+        cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
+    programSettingsByAddress.Keep(BindingEpoch(), &cat, program, key, setting);
+    return setting;
+}
+
+}  // namespace
+
 const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
                                       const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    return cat->programSettingsAsked.Get({program, key}, 0, [&]() -> const TaggedValue* {
-        // The program's own section first, then the maker-wide one.
-        const auto inSection = [&](const std::string& section) -> const TaggedValue* {
-            const auto* settings = Find(cat->programSettings, section);
-            return settings ? Find(*settings, key) : nullptr;
-        };
-        if (const TaggedValue* v = inSection(program)) return v;
-        return inSection(kNoPrefix);
-    });
+    if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
+        assert(*kept == ProgramSettingIn(*cat, program, key) &&
+               "a program setting found by its key's address differs from the catalogue");
+        return *kept;
+    }
+    return ProgramSettingAsked(*cat, program, key);
 }
 
 const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
