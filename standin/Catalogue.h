@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,12 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
         if (a[at] != b[at]) return false;
     }
     return true;
+}
+
+// Two texts compared in place: catalogue names and keys are short, and a call to compare their bytes costs more
+// than the comparison.
+inline bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
 }
 
 // Answers to one kind of catalogue question, kept by the question as asked: a few texts (names, keys, a program)
@@ -167,6 +174,61 @@ private:
     std::string m_texts;
 };
 
+struct Catalogue;
+
+// Answers to two-text questions of a catalogue (a program or directory, and a suffix or key), found first by the
+// address of the second text and the edge words of the first, before the question is hashed. The rules name the
+// second text by one constant text object nearly always, so its address says which entry to try; the entry holds
+// where it was kept for the same catalogue in the same binding epoch and both texts compare equal byte for byte.
+// A catalogue change starts a new epoch, so an entry never outlives the catalogue it was kept for. Checked builds
+// compare what an entry gives with the full look-up (the caller's).
+template <class Answer, std::size_t kSlots>
+class AnswersByAddress {
+    static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
+
+public:
+    // The kept answer to the question; null when the entry tried holds another question.
+    const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
+                       const std::string& second) const {
+        const Entry& entry = m_entries[SlotOf(first, second)];
+        if (entry.secondData == second.data() && entry.catalogue == cat && entry.epoch == epoch &&
+            SameText(entry.second, second) && SameText(entry.first, first)) [[likely]] {
+            return &entry.answer;
+        }
+        return nullptr;
+    }
+
+    void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& first, const std::string& second,
+              const Answer& answer) {
+        Entry& entry = m_entries[SlotOf(first, second)];
+        entry.secondData = second.data();
+        entry.epoch = epoch;
+        entry.catalogue = cat;
+        entry.answer = answer;
+        entry.first = first;
+        entry.second = second;
+    }
+
+private:
+    struct Entry {
+        const char* secondData = nullptr;
+        std::uint64_t epoch = 0;
+        const Catalogue* catalogue = nullptr;
+        Answer answer{};
+        std::string first;
+        std::string second;
+    };
+
+    static std::size_t SlotOf(const std::string& first, const std::string& second) {
+        const TextEdges edges = EdgeWords(first);
+        const std::uint64_t key =
+            (reinterpret_cast<std::uintptr_t>(second.data()) ^ edges.head ^ first.size()) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(((key ^ edges.tail * 0xff51afd7ed558ccdULL) >> 40) & (kSlots - 1));
+    }
+
+    std::array<Entry, kSlots> m_entries;
+};
+
 // One switch constant: its two row keys, the program it belongs to ("" = any program) and its value.
 struct SwitchRow {
     std::string program;
@@ -207,23 +269,29 @@ struct OptionDef {
 // Property ids of option numbers as they are asked for, in an open-addressed table of at most half load.
 class OptionIdAnswers {
 public:
+    // The kept id of the option; null before its first ask. Inline and without calls, so that a look-up that finds
+    // its id needs no registers saved.
+    const QvLong* Find(QvLong option) const {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t at = SlotOf(option, m_mask);; at = (at + 1) & m_mask) {
+            const Slot& slot = m_slots[at];
+            if (!slot.used) return nullptr;
+            if (slot.option == option) return &slot.id;
+        }
+    }
+
     // The id of the option; find() gives it on the first ask. Checked builds find every id again and compare.
     template <class FindId>
     QvLong Get(QvLong option, FindId&& find) {
-        if (!m_slots.empty()) {
-            const std::size_t mask = m_slots.size() - 1;
-            for (std::size_t at = SlotOf(option, mask);; at = (at + 1) & mask) {
-                const Slot& slot = m_slots[at];
-                if (!slot.used) break;
-                if (slot.option != option) continue;
-                assert(slot.id == find() && "a kept option id differs from the catalogue");
-                return slot.id;
-            }
+        if (const QvLong* kept = Find(option)) {
+            assert(*kept == find() && "a kept option id differs from the catalogue");
+            return *kept;
         }
         const QvLong id = find();
         if ((m_count + 1) * 2 > m_slots.size()) {
             std::vector<Slot> old = std::move(m_slots);
             m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+            m_mask = m_slots.size() - 1;
             for (const Slot& slot : old) {
                 if (slot.used) Place(slot);
             }
@@ -245,13 +313,13 @@ private:
     }
 
     void Place(const Slot& slot) {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = SlotOf(slot.option, mask);
-        while (m_slots[at].used) at = (at + 1) & mask;
+        std::size_t at = SlotOf(slot.option, m_mask);
+        while (m_slots[at].used) at = (at + 1) & m_mask;
         m_slots[at] = slot;
     }
 
     std::vector<Slot> m_slots;
+    std::size_t m_mask = 0;  // m_slots.size() - 1 once there are slots
     std::size_t m_count = 0;
 };
 

@@ -1,5 +1,7 @@
 // Look-ups in the loaded catalogue data.
 #include <algorithm>
+#include <array>
+#include <cassert>
 
 #include "standin/Internal.h"
 
@@ -36,10 +38,24 @@ const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
 // per program and suffix.
-const std::vector<RangeRow>* RangeTableAsAsked(const Catalogue& cat, const std::string& lowerProgram,
-                                               const std::string& suffix) {
-    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
-                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
+AnswersByAddress<const std::vector<RangeRow>*, 256> rangeTablesByAddress;
+
+[[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
+                                                               const std::string& suffix) {
+    const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
+        {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
+    rangeTablesByAddress.Keep(BindingEpoch(), &cat, lowerProgram, suffix, rows);
+    return rows;
+}
+
+const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
+                                        const std::string& suffix) {
+    if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
+        assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
+               "a range table found by its suffix's address differs from the catalogue");
+        return *kept;
+    }
+    return RangeTableAsked(cat, lowerProgram, suffix);
 }
 
 }  // namespace
@@ -104,24 +120,39 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
     return true;
 }
 
-const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    // The rules name a few manufacturers, in a few spellings; nearly every look-up names the manufacturer of the one
-    // before.
+namespace {
+
+// The manufacturer name asked last and the catalogue it found, while the binding epoch stays: the rules name a few
+// manufacturers, in a few spellings, and nearly every look-up names the manufacturer of the one before. At namespace
+// scope (constant-initialised), so that reading it costs no guard.
+struct LastManufacturer {
+    std::string name;
+    const Catalogue* catalogue = nullptr;
+    std::uint64_t epoch = 0;
+};
+LastManufacturer lastManufacturer;
+
+[[gnu::noinline]] const Catalogue* CatalogueByNameAsked(const std::string& manufacturer) {
     static AnswersUntilCataloguesChange<const Catalogue*> asked;
-    static std::string lastName;
-    static const Catalogue* last = nullptr;
-    static std::uint64_t lastEpoch = 0;
-    if (lastEpoch == BindingEpoch() && manufacturer.size() == lastName.size() &&
-        SameBytes(manufacturer.data(), lastName.data(), manufacturer.size())) {
-        return last;
-    }
-    last = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
+    LastManufacturer& last = lastManufacturer;
+    last.catalogue = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
         const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
         return cat ? cat->get() : nullptr;
     });
-    lastName = manufacturer;
-    lastEpoch = BindingEpoch();
-    return last;
+    last.name = manufacturer;
+    last.epoch = BindingEpoch();
+    return last.catalogue;
+}
+
+}  // namespace
+
+const Catalogue* CatalogueByName(const std::string& manufacturer) {
+    const LastManufacturer& last = lastManufacturer;
+    if (last.epoch == BindingEpoch() && manufacturer.size() == last.name.size() &&
+        SameBytes(manufacturer.data(), last.name.data(), manufacturer.size())) [[likely]] {
+        return last.catalogue;
+    }
+    return CatalogueByNameAsked(manufacturer);
 }
 
 const Catalogue* CatalogueFor(const CPO_QV* obj) { return BindingOf(obj).catalogue; }
@@ -142,7 +173,7 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
                              std::span<const double> values) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
-    const auto* rows = cat ? RangeTableAsAsked(*cat, binding.lowerProgram, suffix) : nullptr;
+    const auto* rows = cat ? RangeTable(*cat, binding.lowerProgram, suffix) : nullptr;
     if (!rows) return nullptr;
     const auto it = std::find_if(rows->begin(), rows->end(),
                                  [&](const RangeRow& r) { return r.row == rowKey && RowHolds(r, values); });
@@ -168,38 +199,104 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
     return it == rows->end() ? nullptr : &*it;
 }
 
+namespace {
+
+// Switch-constant tables as last found by the text object that named them. The rules name a table by the same
+// constant text nearly always, so a look-up first tries the entry of the text's address: where that entry was made
+// by the same catalogue in this epoch and holds the same name (compared byte for byte: the address only says which
+// entry to try), it has the table without hashing the name.
+struct SwitchTableByAddress {
+    const char* data = nullptr;
+    std::uint64_t epoch = 0;
+    const Catalogue* catalogue = nullptr;
+    const std::vector<SwitchRow>* rows = nullptr;
+    std::string name;
+};
+std::array<SwitchTableByAddress, 64> switchTablesByAddress;
+
+SwitchTableByAddress& SwitchTableEntry(const std::string& table) {
+    const auto address = reinterpret_cast<std::uintptr_t>(table.data());
+    return switchTablesByAddress[(address * 0x9E3779B97F4A7C15ULL) >> 58];
+}
+
+[[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
+    const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
+        {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
+    SwitchTableByAddress& entry = SwitchTableEntry(table);
+    entry.data = table.data();
+    entry.epoch = BindingEpoch();
+    entry.catalogue = &cat;
+    entry.rows = rows;
+    entry.name = table;
+    return rows;
+}
+
+const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
+    const SwitchTableByAddress& entry = SwitchTableEntry(table);
+    if (entry.data == table.data() && entry.catalogue == &cat && entry.epoch == BindingEpoch() &&
+        SameText(entry.name, table)) [[likely]] {
+        assert(entry.rows == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
+               "a switch-constant table found by its text's address differs from the catalogue");
+        return entry.rows;
+    }
+    return SwitchTableAsked(cat, table);
+}
+
+}  // namespace
+
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                       const std::string& keyB) {
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
     if (!cat) return nullptr;
-    const std::vector<SwitchRow>* rows = cat->switchTablesAsked.Get(
-        {table}, 0, [&] { return Find(cat->switchConstants, LowerName(kNoPrefix, table)); });
+    const std::vector<SwitchRow>* rows = SwitchTable(*cat, table);
     if (!rows) return nullptr;
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
+    // Row keys are short: compared in place rather than by a call.
     const std::string& program = binding.program;
     const TaggedValue* general = nullptr;
     for (const SwitchRow& row : *rows) {
-        if (row.keyA != keyA || row.keyB != keyB) continue;
+        if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
         if (!program.empty() && row.program == program) return &row.value;
         if (general == nullptr && row.program.empty()) general = &row.value;
     }
     return general;
 }
 
+namespace {
+
+AnswersByAddress<const TaggedValue*, 256> programSettingsByAddress;
+
+// The setting of the key in the program's own section, else in the maker-wide one.
+const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& program, const std::string& key) {
+    const auto inSection = [&](const std::string& section) -> const TaggedValue* {
+        const auto* settings = Find(cat.programSettings, section);
+        return settings ? Find(*settings, key) : nullptr;
+    };
+    if (const TaggedValue* v = inSection(program)) return v;
+    return inSection(kNoPrefix);
+}
+
+[[gnu::noinline]] const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program,
+                                                         const std::string& key) {
+    const TaggedValue* setting =
+        cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
+    programSettingsByAddress.Keep(BindingEpoch(), &cat, program, key, setting);
+    return setting;
+}
+
+}  // namespace
+
 const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std::string& program,
                                       const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    return cat->programSettingsAsked.Get({program, key}, 0, [&]() -> const TaggedValue* {
-        // The program's own section first, then the maker-wide one.
-        const auto inSection = [&](const std::string& section) -> const TaggedValue* {
-            const auto* settings = Find(cat->programSettings, section);
-            return settings ? Find(*settings, key) : nullptr;
-        };
-        if (const TaggedValue* v = inSection(program)) return v;
-        return inSection(kNoPrefix);
-    });
+    if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
+        assert(*kept == ProgramSettingIn(*cat, program, key) &&
+               "a program setting found by its key's address differs from the catalogue");
+        return *kept;
+    }
+    return ProgramSettingAsked(*cat, program, key);
 }
 
 const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,
@@ -250,10 +347,30 @@ QvLong FindOptionPropertyId(const CatalogueBinding& binding, QvLong option) {
 
 }  // namespace
 
-QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
+namespace {
+
+// An option id not kept yet, or asked through a binding of an older epoch.
+[[gnu::noinline]] QvLong OptionPropertyIdAsked(const CPO_QV* obj, QvLong option) {
     const CatalogueBinding& binding = BindingOf(obj);
     if (!binding.catalogue) return 0;
     return binding.optionIds->Get(option, [&] { return FindOptionPropertyId(binding, option); });
+}
+
+}  // namespace
+
+// Nearly every ask finds its object's binding current and the id kept: that path makes no call and saves no
+// registers.
+QvLong OptionPropertyId(const CPO_QV* obj, QvLong option) {
+    if (obj) {
+        const CatalogueBinding* binding = Data(obj).catalogueBinding.get();
+        if (binding && binding->epoch == BindingEpoch() && binding->catalogue) [[likely]] {
+            if (const QvLong* id = binding->optionIds->Find(option)) {
+                assert(*id == FindOptionPropertyId(*binding, option) && "a kept option id differs from the catalogue");
+                return *id;
+            }
+        }
+    }
+    return OptionPropertyIdAsked(obj, option);
 }
 
 }  // namespace atrivo::detail

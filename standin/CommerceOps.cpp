@@ -13,6 +13,7 @@
 //   dispatched Run is innermost withdraws them at its next dispatch.
 // - Colour picker: a value is a picker value when a loaded catalogue's "colourPicker" section names it.
 #include <algorithm>
+#include <cassert>
 #include <array>
 #include <span>
 
@@ -135,15 +136,33 @@ std::string CQvInfoCenter::DreiBereicheTableGetInfoValue(CPO_QV* obj, const std:
 
 namespace {
 
-// The catalogue's text of a directory (without regard to case) and a key, looked up once per directory and key as
-// asked: the rules ask for the same few texts for every product.
+// The catalogue's text of a directory (without regard to case) and a key; null when there is none.
+const std::string* MakerTextIn(const Catalogue& cat, const std::string& directory, const std::string& key) {
+    const auto dir = cat.texts.find(Lower(directory));
+    if (dir == cat.texts.end()) return nullptr;
+    const auto text = dir->second.find(key);
+    return text == dir->second.end() ? nullptr : &text->second;
+}
+
+AnswersByAddress<const std::string*, 256> makerTextsByAddress;
+
+[[gnu::noinline]] const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory,
+                                                    const std::string& key) {
+    const std::string* text =
+        cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
+    makerTextsByAddress.Keep(CatalogueBindingEpoch(), &cat, directory, key, text);
+    return text;
+}
+
+// The maker text looked up once per directory and key as asked: the rules ask for the same few texts for every
+// product, mostly through the same key text.
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    return cat.textsAsked.Get({directory, key}, 0, [&]() -> const std::string* {
-        const auto dir = cat.texts.find(Lower(directory));
-        if (dir == cat.texts.end()) return nullptr;
-        const auto text = dir->second.find(key);
-        return text == dir->second.end() ? nullptr : &text->second;
-    });
+    if (const auto* kept = makerTextsByAddress.Find(CatalogueBindingEpoch(), &cat, directory, key)) [[likely]] {
+        assert(*kept == MakerTextIn(cat, directory, key) &&
+               "a maker text found by its key's address differs from the catalogue");
+        return *kept;
+    }
+    return MakerTextAsked(cat, directory, key);
 }
 
 }  // namespace

@@ -307,6 +307,79 @@ TEST_F(CatalogueTest, AnswersFollowTheSpellingAndSplitOfTheNamesAsAsked) {
     }
 }
 
+// The rules mostly name a table or a manufacturer by one text object that lives on. Asked again through that same
+// object, now holding a name one character off, in other case or of another table, and after a reload, every answer
+// follows what the text holds then.
+TEST_F(CatalogueTest, AnswersFollowATextObjectWhoseContentChanges) {
+    std::string table = "CTP_ZELVARO_SCHALTERKONSTANTE_S";
+    std::string manufacturer = "zelvaro";
+    const char* const tableBuffer = table.data();
+    struct Case {
+        const char* table;
+        const char* keyA;
+        const char* keyB;
+        const char* manufacturer;
+        const char* expectedSwitch;
+        const char* expectedSetting;
+    };
+    const std::vector<Case> cases = {
+        {"CTP_ZELVARO_SCHALTERKONSTANTE_S", "TQ123", "BESCHLAGKARTON", "zelvaro", "BK-7", "105"},
+        {"CTP_ZELVARO_SCHALTERKONSTANTE_D", "STAPELABSTAND_DIFFERENZ", "", "zelvarp", "12", "def"},
+        {"CTP_ZELVARO_SCHALTERKONSTANTE_s", "TQ123", "BESCHLAGKARTON", "ZELVARO", "BK-7", "105"},
+        {"CTP_ZELVARO_SCHALTERKONSTANTE_X", "TQ123", "BESCHLAGKARTON", "zelvaro", "def", "105"},
+        {"CTP_ZELVARO_SCHALTERKONSTANTE_S", "TQ123", "BESCHLAGKARTON", "Zelvaro", "BK-7", "105"},
+    };
+    const auto askAll = [&](const char* round) {
+        for (const Case& c : cases) {
+            table = c.table;
+            manufacturer = c.manufacturer;
+            ASSERT_EQ(table.data(), tableBuffer) << "the text keeps its buffer";
+            EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, table, "def", c.keyA, c.keyB, false), c.expectedSwitch)
+                << c.table << ", " << round;
+            EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue(manufacturer, "TARVO", "GRID_Z_WORLD", std::string("def"), 1),
+                      c.expectedSetting)
+                << c.manufacturer << ", " << round;
+        }
+    };
+    askAll("first round");
+    askAll("second round");
+    LoadCatalogue(R"({
+      "manufacturer": "zelvaro",
+      "switchConstants": { "CTP_ZELVARO_SCHALTERKONSTANTE_S": [ { "keys": ["TQ123", "BESCHLAGKARTON"],
+                                                                  "value": "BK-9" } ] },
+      "programSettings": { "TARVO": { "GRID_Z_WORLD": 110 } }
+    })");
+    table = "CTP_ZELVARO_SCHALTERKONSTANTE_S";
+    manufacturer = "zelvaro";
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, table, "def", "TQ123", "BESCHLAGKARTON", false), "BK-9");
+    EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, table, "def", "STAPELABSTAND_DIFFERENZ", "", false), "def");
+    EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue(manufacturer, "TARVO", "GRID_Z_WORLD", std::string("def"), 1), "110");
+}
+
+// Range tables asked through one suffix text by objects of programs alike in size and edge letters: each object
+// finds its own program's table, whatever the text held or the other object asked before.
+TEST_F(CatalogueTest, RangeTablesFollowTheSuffixTextAndEachObjectsProgram) {
+    CPO_QV* other = PlaceBox({});
+    other->AddString(10499, "ZELVARO");
+    other->AddString(10500, "TAVRO");
+    std::string suffix = "-dx_merkmal";
+    const auto bereich = [&](CPO_QV* o, const char* text) {
+        suffix = text;
+        return CQvInfoCenter::BereichTableGetInfoValue(o, suffix, 300, "", "", 0);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(bereich(obj, "-dx_merkmal"), "B630") << "round " << round;
+        EXPECT_EQ(bereich(other, "-dx_merkmal"), "") << "TAVRO has no such table, round " << round;
+        EXPECT_EQ(bereich(obj, "-DX_MERKMAL"), "B630") << "round " << round;
+        EXPECT_EQ(bereich(obj, "-dx_merkmak"), "") << "round " << round;
+        EXPECT_EQ(bereich(obj, "-dx_merkmal"), "B630") << "round " << round;
+    }
+    other->AddString(10500, "TARVO");
+    EXPECT_EQ(bereich(other, "-dx_merkmal"), "B630");
+    obj->AddString(10500, "TAVRO");
+    EXPECT_EQ(bereich(obj, "-dx_merkmal"), "");
+}
+
 TEST_F(CatalogueTest, AChildFollowsTheProgramItsParentChangesTo) {
     CPO_QV* child = PlaceBox({.parent = obj});
     EXPECT_EQ(CQvInfoCenter::BereichTableGetInfoValue(child, "-dx_merkmal", 300, "", "", 0), "B630");
