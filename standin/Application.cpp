@@ -46,7 +46,8 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
 
 // Writes over guid "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve,
 // then "}". The text is put together on the stack and stored at once, so that the object's GUID takes one block of
-// its own and no temporary.
+// its own and no temporary. The digits are written from the back into a field of zeros as wide as any counter
+// needs, so that the usual counter, which fits the twelve places, takes copies of fixed sizes only.
 void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     static constexpr std::string_view kPrefix = "{00000000-0000-0000-0000-";
@@ -55,16 +56,21 @@ void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     char text[kPrefix.size() + kMaxDigits + 1];
     std::memcpy(text, kPrefix.data(), kPrefix.size());
     char digits[kMaxDigits];
+    std::memset(digits, '0', kMaxDigits);
     std::size_t count = 0;
     do {
         digits[kMaxDigits - ++count] = kDigits[counter & 0xFU];
         counter >>= 4;
     } while (counter != 0);
-    const std::size_t shown = std::max(count, kMinDigits);
-    std::memset(digits + kMaxDigits - shown, '0', shown - count);
-    char* end = std::copy(digits + kMaxDigits - shown, digits + kMaxDigits, text + kPrefix.size());
-    *end++ = '}';
-    guid.assign(text, static_cast<std::size_t>(end - text));
+    if (count <= kMinDigits) {
+        std::memcpy(text + kPrefix.size(), digits + kMaxDigits - kMinDigits, kMinDigits);
+        text[kPrefix.size() + kMinDigits] = '}';
+        guid.assign(text, kPrefix.size() + kMinDigits + 1);
+        return;
+    }
+    std::memcpy(text + kPrefix.size(), digits + kMaxDigits - count, count);
+    text[kPrefix.size() + count] = '}';
+    guid.assign(text, kPrefix.size() + count + 1);
 }
 
 // The next GUID of the counter that no live object holds, written over guid; returns its hash in the GUID index.
