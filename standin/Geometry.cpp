@@ -54,6 +54,39 @@ void RotationMatrix(const double rotDeg[3], Mat3 out) {
     out[2][2] = cy * cx;
 }
 
+// out = a * b. Each entry is summed from +0 over k = 0..3 as one product after the other, two columns side by side:
+// the lanes of a pair round exactly as single numbers do, so every entry is bit for bit the sum taken one by one.
+void MultiplyMatrices(const double a[4][4], const double b[4][4], double out[4][4]) {
+    using Pair = double __attribute__((vector_size(16)));
+    Pair left[4];
+    Pair right[4];
+    for (int k = 0; k < 4; ++k) {
+        std::memcpy(&left[k], &b[k][0], sizeof(Pair));
+        std::memcpy(&right[k], &b[k][2], sizeof(Pair));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Pair sumLeft = {0.0, 0.0};
+        Pair sumRight = {0.0, 0.0};
+        for (int k = 0; k < 4; ++k) {
+            const Pair factor = {a[i][k], a[i][k]};
+            sumLeft += factor * left[k];
+            sumRight += factor * right[k];
+        }
+        std::memcpy(&out[i][0], &sumLeft, sizeof(Pair));
+        std::memcpy(&out[i][2], &sumRight, sizeof(Pair));
+    }
+#ifndef NDEBUG
+    // Checked builds prove the pairs against the entries summed one by one.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) sum += a[i][k] * b[k][j];
+            assert(std::memcmp(&sum, &out[i][j], sizeof sum) == 0);
+        }
+    }
+#endif
+}
+
 // World matrix = parent's world matrix * T(pos) * R.
 void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
     const CPO_QV_Data& d = Data(obj);
@@ -69,14 +102,7 @@ void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
         }
         return;
     }
-    const auto& p = d.parent->m_Matrix;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k < 4; ++k) sum += p[i][k] * local[k][j];
-            out[i][j] = sum;
-        }
-    }
+    MultiplyMatrices(d.parent->m_Matrix, local, out);
 }
 
 QvPoint3 ToWorld(const double m[4][4], const QvPoint3& p) {
