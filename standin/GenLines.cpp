@@ -934,33 +934,44 @@ bool InsideGeneratedParts(const CPO_QV* obj) {
 
 void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
     const CGenLines& lines = Data(owner).ReadGenLines();
-    in.numbers.reserve(20 + 6 * lines.KeyRequests().size() + 13 * lines.Records().size());
+    const auto& requests = lines.KeyRequests();
+    const auto& records = lines.Records();
+    const std::string& guid = Data(owner).guid;
+    const std::string manufacturer = owner->GetStringGlobal(kIdManufacturer, "");
+    const std::string program = owner->GetStringGlobal(kIdProgram, "");
+    // Room at once for everything read here and for the five numbers of each key line that may start on the owner
+    // (ReadFirstOwnerInputs), so that neither list grows step by step.
+    std::size_t textRoom = guid.size() + manufacturer.size() + program.size();
+    for (const CGenLines::KeyRequest& r : requests) textRoom += r.key.size() + r.value.size();
+    for (const CGenLine& record : records) textRoom += record.GetPolyIdGuid().size() + record.GetManufacturer().size();
+    in.texts.reserve(in.texts.size() + textRoom);
+    in.numbers.reserve(in.numbers.size() + 20 + 11 * requests.size() + 13 * records.size());
+    std::uint64_t pose[14];
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) in.numbers.push_back(Bits(owner->m_Matrix[r][c]));
+        for (int c = 0; c < 4; ++c) pose[4 * r + c] = Bits(owner->m_Matrix[r][c]);
     }
-    in.numbers.push_back(Bits(owner->GetDimY()));
-    in.numbers.push_back(Bits(owner->GetDimZ()));
-    in.Text(Data(owner).guid);
-    in.Text(owner->GetStringGlobal(kIdManufacturer, ""));
-    in.Text(owner->GetStringGlobal(kIdProgram, ""));
-    in.numbers.push_back(lines.KeyRequests().size());
-    for (const CGenLines::KeyRequest& r : lines.KeyRequests()) {
+    pose[12] = Bits(owner->GetDimY());
+    pose[13] = Bits(owner->GetDimZ());
+    in.numbers.insert(in.numbers.end(), std::begin(pose), std::end(pose));
+    in.Text(guid);
+    in.Text(manufacturer);
+    in.Text(program);
+    in.numbers.push_back(requests.size());
+    for (const CGenLines::KeyRequest& r : requests) {
         in.Text(r.key);
         in.Text(r.value);
-        in.numbers.push_back(Bits(r.stretchStart));
-        in.numbers.push_back(Bits(r.stretchEnd));
-        in.numbers.push_back(Bits(r.maxLength));
+        const std::uint64_t stretch[3] = {Bits(r.stretchStart), Bits(r.stretchEnd), Bits(r.maxLength)};
+        in.numbers.insert(in.numbers.end(), std::begin(stretch), std::end(stretch));
     }
-    in.numbers.push_back(lines.Records().size());
-    for (const CGenLine& record : lines.Records()) {
+    in.numbers.push_back(records.size());
+    for (const CGenLine& record : records) {
         in.Text(record.GetPolyIdGuid());
         in.Text(record.GetManufacturer());
-        in.numbers.push_back(static_cast<std::uint64_t>(record.m_lClassID));
-        for (const QvPoint3& p : {record.m_P[0], record.m_P[1]}) {
-            for (int axis = 0; axis < 3; ++axis) in.numbers.push_back(Bits(p[axis]));
-        }
-        in.numbers.push_back(Bits(record.m_dDepth));
-        in.numbers.push_back(Bits(record.m_dHeight));
+        const std::uint64_t numbers[9] = {static_cast<std::uint64_t>(record.m_lClassID),
+                                          Bits(record.m_P[0][0]), Bits(record.m_P[0][1]), Bits(record.m_P[0][2]),
+                                          Bits(record.m_P[1][0]), Bits(record.m_P[1][1]), Bits(record.m_P[1][2]),
+                                          Bits(record.m_dDepth), Bits(record.m_dHeight)};
+        in.numbers.insert(in.numbers.end(), std::begin(numbers), std::end(numbers));
     }
 }
 
@@ -970,11 +981,9 @@ void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in
     w.key = key;
     ApplyDefinition(w, owner);
     in.firstOf.push_back(key);
-    in.numbers.push_back(static_cast<std::uint64_t>(w.lineClass));
-    in.numbers.push_back(static_cast<std::uint64_t>(w.pieceClass));
-    in.numbers.push_back(static_cast<std::uint64_t>(w.cutInfoClass));
-    in.numbers.push_back(Bits(w.depth));
-    in.numbers.push_back(Bits(w.height));
+    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(w.lineClass), static_cast<std::uint64_t>(w.pieceClass),
+                                         static_cast<std::uint64_t>(w.cutInfoClass), Bits(w.depth), Bits(w.height)};
+    in.numbers.insert(in.numbers.end(), std::begin(definition), std::end(definition));
 }
 
 // Forgets what the expansion knew of an owner's lines and stretch ends.
