@@ -352,7 +352,10 @@ void ApplyDefinition(WantedLine& w, CPO_QV* firstOwner) {
 // One wanted line per chain of joined stretches, chains in the walk order of their first stretch.
 void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out) {
     JoinStretches(stretches);
-    std::map<std::string, int> startedOn;  // key, value and first owner -> lines so far
+    std::unordered_map<std::string, int> startedOn;  // key, value and first owner -> lines so far
+    startedOn.reserve(stretches.size());
+    out.reserve(out.size() + stretches.size());
+    std::string base;
     for (const Stretch& first : stretches) {
         if (first.hasPrevious) continue;
         WantedLine w;
@@ -361,11 +364,18 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
         w.firstOwner = first.owner;
         w.maxLength = first.maxLength;
         w.start = first.start;
-        const std::string base = "K|" + first.key + "|" + first.value + "|" + Data(first.owner).guid;
-        w.identity = base + "|" + std::to_string(startedOn[base]++);
+        // "K|key|value|first owner's GUID|lines of these three so far", each text put together in one block.
+        const std::string& firstGuid = Data(first.owner).guid;
+        base.clear();
+        base.reserve(first.key.size() + first.value.size() + firstGuid.size() + 4);
+        base.append("K|").append(first.key).append(1, '|').append(first.value).append(1, '|').append(firstGuid);
+        char ordinal[16];
+        const auto ordinalEnd = std::to_chars(std::begin(ordinal), std::end(ordinal), startedOn[base]++).ptr;
+        w.identity.reserve(base.size() + 1 + static_cast<std::size_t>(ordinalEnd - ordinal));
+        w.identity.append(base).append(1, '|').append(ordinal, ordinalEnd);
         int guard = 0;
         for (const Stretch* s = &first; s && guard <= static_cast<int>(stretches.size()); ++guard) {
-            w.owners.push_back(GenlineOwnerStretch{s->owner->GetGUID(), Dot(Minus(s->start, w.start), first.direction),
+            w.owners.push_back(GenlineOwnerStretch{Data(s->owner).guid, Dot(Minus(s->start, w.start), first.direction),
                                                    Dot(Minus(s->end, w.start), first.direction)});
             w.ownerObjects.push_back(s->owner);
             w.end = s->end;
