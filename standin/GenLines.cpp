@@ -158,9 +158,12 @@ double LineLength(const WantedLine& w) { return Length(Minus(w.end, w.start)); }
 
 GenlineSignature Signature(const WantedLine& w) {
     GenlineSignature s;
-    s.numbers = {w.lineClass,       w.pieceClass,      w.cutInfoClass,    Micro(w.start.x), Micro(w.start.y),
-                 Micro(w.start.z),  Micro(w.end.x),    Micro(w.end.y),    Micro(w.end.z),   Micro(w.depth),
-                 Micro(w.height),   Micro(w.maxLength)};
+    const std::int64_t line[] = {w.lineClass,      w.pieceClass,     w.cutInfoClass,   Micro(w.start.x),
+                                 Micro(w.start.y), Micro(w.start.z), Micro(w.end.x),   Micro(w.end.y),
+                                 Micro(w.end.z),   Micro(w.depth),   Micro(w.height),  Micro(w.maxLength)};
+    // One block for the numbers: the line's and two per owner.
+    s.numbers.reserve(std::size(line) + 2 * w.owners.size());
+    s.numbers.assign(std::begin(line), std::end(line));
     s.texts.reserve(w.owners.size() + 1);
     s.texts.push_back(w.manufacturer);
     for (const GenlineOwnerStretch& o : w.owners) {
