@@ -375,16 +375,20 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
                                   const void*) {
     if (!parent || Data(parent).beingDeleted) return nullptr;
     auto& slots = Data(parent).slots;
-    const auto found = slots.find({first, second});
-    if (found != slots.end()) {
-        if (found->second->m_lClassID != kind) {
+    const std::pair<QvLong, QvLong> slot{first, second};
+    const auto at = slots.lower_bound(slot);
+    if (at != slots.end() && at->first == slot) {
+        if (at->second->m_lClassID != kind) {
             TraceReport("CQvMc::CreateOrGetChildLO", "slot (" + std::to_string(first) + ", " + std::to_string(second) +
                                                          ") of " + Describe(parent) + " holds class " +
-                                                         std::to_string(found->second->m_lClassID) + ", asked for " +
+                                                         std::to_string(at->second->m_lClassID) + ", asked for " +
                                                          std::to_string(kind));
         }
-        return found->second;
+        return at->second;
     }
+    // Where the new child's slot goes, unless making the child changed the parent's slots meanwhile.
+    const auto place = static_cast<std::size_t>(at - slots.begin());
+    const std::size_t slotsBefore = slots.size();
     const auto& refused = m_pData->refusedChildSlots;
     if (std::find(refused.begin(), refused.end(), std::pair{first, second}) != refused.end()) return nullptr;
     if (const SeldomObjectState* seldom = Data(parent).seldom.get()) {
@@ -402,7 +406,15 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     }
     if (!child) return nullptr;
     child = LinkOrDestroy(child, parent, "");
-    if (child) slots[{first, second}] = child;
+    if (!child) return nullptr;
+    if (slots.size() == slotsBefore) {
+        const auto hint = slots.begin() + static_cast<std::ptrdiff_t>(place);
+        if ((hint == slots.end() || slot < hint->first) && (hint == slots.begin() || std::prev(hint)->first < slot)) {
+            slots.insert(hint, slot, child);
+            return child;
+        }
+    }
+    slots[slot] = child;
     return child;
 }
 
