@@ -1052,7 +1052,12 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
         out.append(digits, end);
     };
-    const auto add = [&](const CPO_QV* obj, const char* name) {
+    // The names as texts made once: a look-up by a bare name would make a text of it for every table read.
+    static const auto* names = new std::array<std::string, 3>{kOwnerTable, kCutTable, kPartOwnerTable};
+    const std::string& ownerTable = (*names)[0];
+    const std::string& cutTable = (*names)[1];
+    const std::string& partOwnerTable = (*names)[2];
+    const auto add = [&](const CPO_QV* obj, const std::string& name) {
         const auto& tables = Data(obj).tables.Tables();
         const auto found = tables.find(name);
         out += '[';
@@ -1066,14 +1071,14 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
             out += ';';
         }
     };
-    add(line, kOwnerTable);
-    add(line, kCutTable);
+    add(line, ownerTable);
+    add(line, cutTable);
     for (const CPO_QV* child : Data(line).children) {
         // Children on their way out (pieces the expansion replaced) are gone when the cycle ends.
         if (Data(child).flaggedForDeletion || Data(child).beingDeleted) continue;
         number(Data(child).serial);
-        add(child, kOwnerTable);
-        add(child, kPartOwnerTable);
+        add(child, ownerTable);
+        add(child, partOwnerTable);
     }
 }
 
