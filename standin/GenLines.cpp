@@ -1015,6 +1015,9 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
     if (full) {
         watch.near.Clear();
         watch.lines.clear();
+        // Room for every owner and line at once, rather than the tables growing step by step.
+        watch.inputs.reserve(owners.size());
+        watch.lines.reserve(wanted.size());
     }
     for (CPO_QV* owner : owners) {
         OwnerInputs& in = watch.inputs[owner];
@@ -1022,6 +1025,8 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
         in.Clear();
         in.expansion = expansion;
         ReadOwnInputs(owner, in);
+        // Each key request gives at most one stretch, with its start and end.
+        in.points.reserve(2 * Data(owner).ReadGenLines().KeyRequests().size());
     }
     for (const Stretch& st : stretches) {
         OwnerInputs& in = watch.inputs[st.owner];
