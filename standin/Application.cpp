@@ -46,7 +46,8 @@ CPO_QV* MakeRoot(CQvMc_Data& app, const char* typeText, const char* guid) {
 
 // Writes over guid "{00000000-0000-0000-0000-" and the counter as upper-case hexadecimal digits, at least twelve,
 // then "}". The text is put together on the stack and stored at once, so that the object's GUID takes one block of
-// its own and no temporary.
+// its own and no temporary. The digits are written from the back into a field of zeros as wide as any counter
+// needs, so that the usual counter, which fits the twelve places, takes copies of fixed sizes only.
 void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     static constexpr std::string_view kPrefix = "{00000000-0000-0000-0000-";
@@ -55,16 +56,21 @@ void WriteGuidOfCounter(std::string& guid, unsigned long long counter) {
     char text[kPrefix.size() + kMaxDigits + 1];
     std::memcpy(text, kPrefix.data(), kPrefix.size());
     char digits[kMaxDigits];
+    std::memset(digits, '0', kMaxDigits);
     std::size_t count = 0;
     do {
         digits[kMaxDigits - ++count] = kDigits[counter & 0xFU];
         counter >>= 4;
     } while (counter != 0);
-    const std::size_t shown = std::max(count, kMinDigits);
-    std::memset(digits + kMaxDigits - shown, '0', shown - count);
-    char* end = std::copy(digits + kMaxDigits - shown, digits + kMaxDigits, text + kPrefix.size());
-    *end++ = '}';
-    guid.assign(text, static_cast<std::size_t>(end - text));
+    if (count <= kMinDigits) {
+        std::memcpy(text + kPrefix.size(), digits + kMaxDigits - kMinDigits, kMinDigits);
+        text[kPrefix.size() + kMinDigits] = '}';
+        guid.assign(text, kPrefix.size() + kMinDigits + 1);
+        return;
+    }
+    std::memcpy(text + kPrefix.size(), digits + kMaxDigits - count, count);
+    text[kPrefix.size() + count] = '}';
+    guid.assign(text, kPrefix.size() + count + 1);
 }
 
 // The next GUID of the counter that no live object holds, written over guid; returns its hash in the GUID index.
@@ -369,16 +375,20 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
                                   const void*) {
     if (!parent || Data(parent).beingDeleted) return nullptr;
     auto& slots = Data(parent).slots;
-    const auto found = slots.find({first, second});
-    if (found != slots.end()) {
-        if (found->second->m_lClassID != kind) {
+    const std::pair<QvLong, QvLong> slot{first, second};
+    const auto at = slots.lower_bound(slot);
+    if (at != slots.end() && at->first == slot) {
+        if (at->second->m_lClassID != kind) {
             TraceReport("CQvMc::CreateOrGetChildLO", "slot (" + std::to_string(first) + ", " + std::to_string(second) +
                                                          ") of " + Describe(parent) + " holds class " +
-                                                         std::to_string(found->second->m_lClassID) + ", asked for " +
+                                                         std::to_string(at->second->m_lClassID) + ", asked for " +
                                                          std::to_string(kind));
         }
-        return found->second;
+        return at->second;
     }
+    // Where the new child's slot goes, unless making the child changed the parent's slots meanwhile.
+    const auto place = static_cast<std::size_t>(at - slots.begin());
+    const std::size_t slotsBefore = slots.size();
     const auto& refused = m_pData->refusedChildSlots;
     if (std::find(refused.begin(), refused.end(), std::pair{first, second}) != refused.end()) return nullptr;
     if (const SeldomObjectState* seldom = Data(parent).seldom.get()) {
@@ -396,7 +406,15 @@ CPO_QV* CQvMc::CreateOrGetChildLO(QvLong first, QvLong second, CPO_QV* parent, Q
     }
     if (!child) return nullptr;
     child = LinkOrDestroy(child, parent, "");
-    if (child) slots[{first, second}] = child;
+    if (!child) return nullptr;
+    if (slots.size() == slotsBefore) {
+        const auto hint = slots.begin() + static_cast<std::ptrdiff_t>(place);
+        if ((hint == slots.end() || slot < hint->first) && (hint == slots.begin() || std::prev(hint)->first < slot)) {
+            slots.insert(hint, slot, child);
+            return child;
+        }
+    }
+    slots[slot] = child;
     return child;
 }
 

@@ -1,5 +1,6 @@
 // The host's evaluation: dispatching Run, re-runs, children, cycles, deletion and the hints raised on the way.
 #include <algorithm>
+#include <cassert>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -276,10 +277,26 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
 
 void DispatchChildren(CPO_QV* parent) {
     const CPO_QV_Data& d = Data(parent);
+    if (d.children.empty()) return;
     DonePass pass;
     DoneSet& done = pass.Set();
-    std::size_t prefix = 0;
     std::uint64_t removals = d.childRemovals;
+    // As a rule the runs leave the list as it is or only add children behind it: while no child left the list and
+    // the child dispatched last still stands where it stood, the children before it are those dispatched, and the
+    // next in the list is the first not yet dispatched. Only when that fails are the children looked up in the set.
+    std::size_t prefix = 0;
+    for (CPO_QV* last = nullptr;;) {
+        const bool unchanged = d.childRemovals == removals && prefix <= d.children.size() &&
+                               (prefix == 0 || d.children[prefix - 1] == last);
+        if (!unchanged) break;
+        if (prefix == d.children.size()) return;
+        last = d.children[prefix++];
+        assert(!done.Contains(Data(last).serial));
+        done.Insert(Data(last).serial);
+        Dispatch(last);
+    }
+    // From here as the set tells, starting where the child dispatched last stood: the children before it were done.
+    prefix = prefix == 0 ? 0 : prefix - 1;
     for (;;) {
         if (d.childRemovals != removals) {
             removals = d.childRemovals;

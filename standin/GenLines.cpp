@@ -158,9 +158,12 @@ double LineLength(const WantedLine& w) { return Length(Minus(w.end, w.start)); }
 
 GenlineSignature Signature(const WantedLine& w) {
     GenlineSignature s;
-    s.numbers = {w.lineClass,       w.pieceClass,      w.cutInfoClass,    Micro(w.start.x), Micro(w.start.y),
-                 Micro(w.start.z),  Micro(w.end.x),    Micro(w.end.y),    Micro(w.end.z),   Micro(w.depth),
-                 Micro(w.height),   Micro(w.maxLength)};
+    const std::int64_t line[] = {w.lineClass,      w.pieceClass,     w.cutInfoClass,   Micro(w.start.x),
+                                 Micro(w.start.y), Micro(w.start.z), Micro(w.end.x),   Micro(w.end.y),
+                                 Micro(w.end.z),   Micro(w.depth),   Micro(w.height),  Micro(w.maxLength)};
+    // One block for the numbers: the line's and two per owner.
+    s.numbers.reserve(std::size(line) + 2 * w.owners.size());
+    s.numbers.assign(std::begin(line), std::end(line));
     s.texts.reserve(w.owners.size() + 1);
     s.texts.push_back(w.manufacturer);
     for (const GenlineOwnerStretch& o : w.owners) {
@@ -352,7 +355,10 @@ void ApplyDefinition(WantedLine& w, CPO_QV* firstOwner) {
 // One wanted line per chain of joined stretches, chains in the walk order of their first stretch.
 void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out) {
     JoinStretches(stretches);
-    std::map<std::string, int> startedOn;  // key, value and first owner -> lines so far
+    std::unordered_map<std::string, int> startedOn;  // key, value and first owner -> lines so far
+    startedOn.reserve(stretches.size());
+    out.reserve(out.size() + stretches.size());
+    std::string base;
     for (const Stretch& first : stretches) {
         if (first.hasPrevious) continue;
         WantedLine w;
@@ -361,11 +367,18 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
         w.firstOwner = first.owner;
         w.maxLength = first.maxLength;
         w.start = first.start;
-        const std::string base = "K|" + first.key + "|" + first.value + "|" + Data(first.owner).guid;
-        w.identity = base + "|" + std::to_string(startedOn[base]++);
+        // "K|key|value|first owner's GUID|lines of these three so far", each text put together in one block.
+        const std::string& firstGuid = Data(first.owner).guid;
+        base.clear();
+        base.reserve(first.key.size() + first.value.size() + firstGuid.size() + 4);
+        base.append("K|").append(first.key).append(1, '|').append(first.value).append(1, '|').append(firstGuid);
+        char ordinal[16];
+        const auto ordinalEnd = std::to_chars(std::begin(ordinal), std::end(ordinal), startedOn[base]++).ptr;
+        w.identity.reserve(base.size() + 1 + static_cast<std::size_t>(ordinalEnd - ordinal));
+        w.identity.append(base).append(1, '|').append(ordinal, ordinalEnd);
         int guard = 0;
         for (const Stretch* s = &first; s && guard <= static_cast<int>(stretches.size()); ++guard) {
-            w.owners.push_back(GenlineOwnerStretch{s->owner->GetGUID(), Dot(Minus(s->start, w.start), first.direction),
+            w.owners.push_back(GenlineOwnerStretch{Data(s->owner).guid, Dot(Minus(s->start, w.start), first.direction),
                                                    Dot(Minus(s->end, w.start), first.direction)});
             w.ownerObjects.push_back(s->owner);
             w.end = s->end;
@@ -934,33 +947,44 @@ bool InsideGeneratedParts(const CPO_QV* obj) {
 
 void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
     const CGenLines& lines = Data(owner).ReadGenLines();
-    in.numbers.reserve(20 + 6 * lines.KeyRequests().size() + 13 * lines.Records().size());
+    const auto& requests = lines.KeyRequests();
+    const auto& records = lines.Records();
+    const std::string& guid = Data(owner).guid;
+    const std::string manufacturer = owner->GetStringGlobal(kIdManufacturer, "");
+    const std::string program = owner->GetStringGlobal(kIdProgram, "");
+    // Room at once for everything read here and for the five numbers of each key line that may start on the owner
+    // (ReadFirstOwnerInputs), so that neither list grows step by step.
+    std::size_t textRoom = guid.size() + manufacturer.size() + program.size();
+    for (const CGenLines::KeyRequest& r : requests) textRoom += r.key.size() + r.value.size();
+    for (const CGenLine& record : records) textRoom += record.GetPolyIdGuid().size() + record.GetManufacturer().size();
+    in.texts.reserve(in.texts.size() + textRoom);
+    in.numbers.reserve(in.numbers.size() + 20 + 11 * requests.size() + 13 * records.size());
+    std::uint64_t pose[14];
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 4; ++c) in.numbers.push_back(Bits(owner->m_Matrix[r][c]));
+        for (int c = 0; c < 4; ++c) pose[4 * r + c] = Bits(owner->m_Matrix[r][c]);
     }
-    in.numbers.push_back(Bits(owner->GetDimY()));
-    in.numbers.push_back(Bits(owner->GetDimZ()));
-    in.Text(Data(owner).guid);
-    in.Text(owner->GetStringGlobal(kIdManufacturer, ""));
-    in.Text(owner->GetStringGlobal(kIdProgram, ""));
-    in.numbers.push_back(lines.KeyRequests().size());
-    for (const CGenLines::KeyRequest& r : lines.KeyRequests()) {
+    pose[12] = Bits(owner->GetDimY());
+    pose[13] = Bits(owner->GetDimZ());
+    in.numbers.insert(in.numbers.end(), std::begin(pose), std::end(pose));
+    in.Text(guid);
+    in.Text(manufacturer);
+    in.Text(program);
+    in.numbers.push_back(requests.size());
+    for (const CGenLines::KeyRequest& r : requests) {
         in.Text(r.key);
         in.Text(r.value);
-        in.numbers.push_back(Bits(r.stretchStart));
-        in.numbers.push_back(Bits(r.stretchEnd));
-        in.numbers.push_back(Bits(r.maxLength));
+        const std::uint64_t stretch[3] = {Bits(r.stretchStart), Bits(r.stretchEnd), Bits(r.maxLength)};
+        in.numbers.insert(in.numbers.end(), std::begin(stretch), std::end(stretch));
     }
-    in.numbers.push_back(lines.Records().size());
-    for (const CGenLine& record : lines.Records()) {
+    in.numbers.push_back(records.size());
+    for (const CGenLine& record : records) {
         in.Text(record.GetPolyIdGuid());
         in.Text(record.GetManufacturer());
-        in.numbers.push_back(static_cast<std::uint64_t>(record.m_lClassID));
-        for (const QvPoint3& p : {record.m_P[0], record.m_P[1]}) {
-            for (int axis = 0; axis < 3; ++axis) in.numbers.push_back(Bits(p[axis]));
-        }
-        in.numbers.push_back(Bits(record.m_dDepth));
-        in.numbers.push_back(Bits(record.m_dHeight));
+        const std::uint64_t numbers[9] = {static_cast<std::uint64_t>(record.m_lClassID),
+                                          Bits(record.m_P[0][0]), Bits(record.m_P[0][1]), Bits(record.m_P[0][2]),
+                                          Bits(record.m_P[1][0]), Bits(record.m_P[1][1]), Bits(record.m_P[1][2]),
+                                          Bits(record.m_dDepth), Bits(record.m_dHeight)};
+        in.numbers.insert(in.numbers.end(), std::begin(numbers), std::end(numbers));
     }
 }
 
@@ -970,11 +994,9 @@ void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in
     w.key = key;
     ApplyDefinition(w, owner);
     in.firstOf.push_back(key);
-    in.numbers.push_back(static_cast<std::uint64_t>(w.lineClass));
-    in.numbers.push_back(static_cast<std::uint64_t>(w.pieceClass));
-    in.numbers.push_back(static_cast<std::uint64_t>(w.cutInfoClass));
-    in.numbers.push_back(Bits(w.depth));
-    in.numbers.push_back(Bits(w.height));
+    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(w.lineClass), static_cast<std::uint64_t>(w.pieceClass),
+                                         static_cast<std::uint64_t>(w.cutInfoClass), Bits(w.depth), Bits(w.height)};
+    in.numbers.insert(in.numbers.end(), std::begin(definition), std::end(definition));
 }
 
 // Forgets what the expansion knew of an owner's lines and stretch ends.
@@ -993,6 +1015,9 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
     if (full) {
         watch.near.Clear();
         watch.lines.clear();
+        // Room for every owner and line at once, rather than the tables growing step by step.
+        watch.inputs.reserve(owners.size());
+        watch.lines.reserve(wanted.size());
     }
     for (CPO_QV* owner : owners) {
         OwnerInputs& in = watch.inputs[owner];
@@ -1000,6 +1025,8 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
         in.Clear();
         in.expansion = expansion;
         ReadOwnInputs(owner, in);
+        // Each key request gives at most one stretch, with its start and end.
+        in.points.reserve(2 * Data(owner).ReadGenLines().KeyRequests().size());
     }
     for (const Stretch& st : stretches) {
         OwnerInputs& in = watch.inputs[st.owner];
@@ -1030,7 +1057,12 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
         out.append(digits, end);
     };
-    const auto add = [&](const CPO_QV* obj, const char* name) {
+    // The names as texts made once: a look-up by a bare name would make a text of it for every table read.
+    static const auto* names = new std::array<std::string, 3>{kOwnerTable, kCutTable, kPartOwnerTable};
+    const std::string& ownerTable = (*names)[0];
+    const std::string& cutTable = (*names)[1];
+    const std::string& partOwnerTable = (*names)[2];
+    const auto add = [&](const CPO_QV* obj, const std::string& name) {
         const auto& tables = Data(obj).tables.Tables();
         const auto found = tables.find(name);
         out += '[';
@@ -1044,14 +1076,14 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
             out += ';';
         }
     };
-    add(line, kOwnerTable);
-    add(line, kCutTable);
+    add(line, ownerTable);
+    add(line, cutTable);
     for (const CPO_QV* child : Data(line).children) {
         // Children on their way out (pieces the expansion replaced) are gone when the cycle ends.
         if (Data(child).flaggedForDeletion || Data(child).beingDeleted) continue;
         number(Data(child).serial);
-        add(child, kOwnerTable);
-        add(child, kPartOwnerTable);
+        add(child, ownerTable);
+        add(child, partOwnerTable);
     }
 }
 

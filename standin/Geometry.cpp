@@ -54,9 +54,61 @@ void RotationMatrix(const double rotDeg[3], Mat3 out) {
     out[2][2] = cy * cx;
 }
 
-// World matrix = parent's world matrix * T(pos) * R.
-void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
-    const CPO_QV_Data& d = Data(obj);
+// out = a * b. Each entry is summed from +0 over k = 0..3 as one product after the other, two columns side by side:
+// the lanes of a pair round exactly as single numbers do, so every entry is bit for bit the sum taken one by one.
+void MultiplyMatrices(const double a[4][4], const double b[4][4], double out[4][4]) {
+    using Pair = double __attribute__((vector_size(16)));
+    Pair left[4];
+    Pair right[4];
+    for (int k = 0; k < 4; ++k) {
+        std::memcpy(&left[k], &b[k][0], sizeof(Pair));
+        std::memcpy(&right[k], &b[k][2], sizeof(Pair));
+    }
+    for (int i = 0; i < 4; ++i) {
+        Pair sumLeft = {0.0, 0.0};
+        Pair sumRight = {0.0, 0.0};
+        for (int k = 0; k < 4; ++k) {
+            const Pair factor = {a[i][k], a[i][k]};
+            sumLeft += factor * left[k];
+            sumRight += factor * right[k];
+        }
+        std::memcpy(&out[i][0], &sumLeft, sizeof(Pair));
+        std::memcpy(&out[i][2], &sumRight, sizeof(Pair));
+    }
+#ifndef NDEBUG
+    // Checked builds prove the pairs against the entries summed one by one.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; ++k) sum += a[i][k] * b[k][j];
+            assert(std::memcmp(&sum, &out[i][j], sizeof sum) == 0);
+        }
+    }
+#endif
+}
+
+// Whether the pose is the one a new object has: at the origin, unturned (every number +0, all bits clear).
+bool AtOriginUnturned(const CPO_QV_Data& d) {
+    std::uint64_t bits[6];
+    std::memcpy(bits, d.pos, sizeof d.pos);
+    std::memcpy(bits + 3, d.rot, sizeof d.rot);
+    return (bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5]) == 0;
+}
+
+// The local matrix of that pose, as ComputeWorldMatrix lays it out.
+constexpr double kAtOriginUnturned[4][4] = {
+    {1.0, 0.0, 0.0, 0.0}, {0.0, 1.0, 0.0, 0.0}, {-0.0, 0.0, 1.0, 0.0}, {0.0, 0.0, 0.0, 1.0}};
+
+// The world matrix of an object at its parent's origin, unturned, for the parent matrix it was last worked out for:
+// a parent makes its children one after the other, each linked there before it is placed.
+struct AtOriginAnswer {
+    bool known = false;
+    double parent[4][4];
+    double world[4][4];
+};
+
+// World matrix = parent's world matrix * T(pos) * R, from the pose.
+void WorldMatrixFromPose(const CPO_QV_Data& d, double out[4][4]) {
     Mat3 r;
     RotationMatrix(d.rot, r);
     double local[4][4] = {{r[0][0], r[0][1], r[0][2], d.pos[0]},
@@ -69,14 +121,30 @@ void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
         }
         return;
     }
-    const auto& p = d.parent->m_Matrix;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k < 4; ++k) sum += p[i][k] * local[k][j];
-            out[i][j] = sum;
+    MultiplyMatrices(d.parent->m_Matrix, local, out);
+}
+
+// World matrix = parent's world matrix * T(pos) * R.
+void ComputeWorldMatrix(const CPO_QV* obj, double out[4][4]) {
+    const CPO_QV_Data& d = Data(obj);
+    if (d.parent && AtOriginUnturned(d)) {
+        static AtOriginAnswer answer;
+        const auto& p = d.parent->m_Matrix;
+        if (!answer.known || std::memcmp(answer.parent, p, sizeof answer.parent) != 0) {
+            MultiplyMatrices(p, kAtOriginUnturned, answer.world);
+            std::memcpy(answer.parent, p, sizeof answer.parent);
+            answer.known = true;
         }
+        std::memcpy(out, answer.world, sizeof answer.world);
+#ifndef NDEBUG
+        // Checked builds prove the kept answer against the matrix made from the pose.
+        double full[4][4];
+        WorldMatrixFromPose(d, full);
+        assert(std::memcmp(full, out, sizeof full) == 0);
+#endif
+        return;
     }
+    WorldMatrixFromPose(d, out);
 }
 
 QvPoint3 ToWorld(const double m[4][4], const QvPoint3& p) {

@@ -91,7 +91,12 @@ struct HostState {
     bool resultShowsDrawing = false;     // the driver asked for the drawing in the result
 };
 
-HostState& State();
+// The host state, made at the first use and kept for the process (objects may outlive static teardown). Inline:
+// nearly every host operation reads it.
+inline HostState& State() {
+    static auto* state = new HostState();
+    return *state;
+}
 CQvMc_Data& AppData();
 
 // True while the driver keeps a trace record (HostState::traceRecordLimit above 0), so that a trace line outside a

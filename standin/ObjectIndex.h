@@ -114,9 +114,10 @@ public:
     }
 
 private:
+    // Plain data, so that a new table of free slots is cleared in one sweep rather than slot by slot.
     struct Slot {
-        std::uint64_t hash = 0;
-        CPO_QV* obj = nullptr;  // null: free
+        std::uint64_t hash;
+        CPO_QV* obj;  // null: free
     };
 
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
@@ -126,7 +127,7 @@ private:
     void Grow(std::size_t slots) {
         std::size_t count = 16;
         while (count < slots) count *= 2;
-        std::vector<Slot> old(count);
+        std::vector<Slot> old(count, Slot{0, nullptr});
         old.swap(m_slots);
         for (const Slot& slot : old) {
             if (slot.obj == nullptr) continue;

@@ -20,11 +20,6 @@ HostState::HostState() {
     app = std::make_unique<CQvMc>();
 }
 
-HostState& State() {
-    static auto* state = new HostState();  // lives as long as the process: objects may outlive static teardown
-    return *state;
-}
-
 bool RecordingCalls() {
     const HostState& st = State();
     return st.recordedCalls.size() < st.recordedCallLimit;

@@ -134,6 +134,30 @@ TEST_F(EvaluationTest, ChildRunInsideAChildRunOfTheSameParentRunsEveryChildOnceI
     EXPECT_EQ(parent->runs, 1);
 }
 
+// Children that leave the list and children that join it while a pass runs: the pass runs each child still there
+// once, in the list's order, whatever left before or behind the running one.
+TEST_F(EvaluationTest, ChildRunAfterChildrenLeftAndJoinedRunsTheOthersOnceInListOrder) {
+    ScriptedMaster* parent = Master();
+    std::vector<ScriptedMaster*> children;
+    std::vector<int> order;
+    for (int i = 0; i < 5; ++i) {
+        children.push_back(Master(parent));
+        children.back()->onRun = [&order, i](ScriptedMaster*) { order.push_back(i); };
+    }
+    bool joined = false;
+    children[2]->onRun = [&](ScriptedMaster*) {
+        order.push_back(2);
+        Host().DeleteObject(children[0]);  // ran already, before the running child
+        Host().DeleteObject(children[3]);  // not yet run, behind it
+        Master(parent)->onRun = [&order](ScriptedMaster*) { order.push_back(5); };
+        joined = true;
+    };
+    parent->ChildRun(0);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(parent->GetChildCount(), 4);
+}
+
 TEST_F(EvaluationTest, RecalculateRunsTopLevelObjectsInChildOrderAndClearsTemporaries) {
     std::vector<std::string> order;
     ScriptedMaster* a = Master();

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tests/support/ClassIds.h"
@@ -42,6 +44,18 @@ TEST_F(TreeTest, GuidsComeFromACounterUnlessGivenAndResolveOverAllTrees) {
 
     Host().Reset();
     EXPECT_EQ(PlaceBox({})->GetGUID(), "{00000000-0000-0000-0000-000000000001}") << "Reset restarts the counter";
+}
+
+// The counter's GUID shows at least twelve digits and grows by a digit past the twelfth.
+TEST_F(TreeTest, CounterGuidsPastTwelveDigitsGrowByADigit) {
+    Host().App()->StandInData()->guidCounter = 0xFFFFFFFFFFFEULL;
+    const char* const expected[] = {"{00000000-0000-0000-0000-FFFFFFFFFFFF}", "{00000000-0000-0000-0000-1000000000000}",
+                                    "{00000000-0000-0000-0000-1000000000001}"};
+    for (const char* guid : expected) {
+        CPO_QV* obj = PlaceBox({});
+        EXPECT_EQ(obj->GetGUID(), guid);
+        EXPECT_EQ(Host().App()->SearchLObyGuid(guid), obj);
+    }
 }
 
 TEST_F(TreeTest, HostKeysFollowTheKindTheTreeAndTheMasterBase) {
@@ -85,6 +99,32 @@ TEST_F(TreeTest, CreateOrGetChildReusesTheSlotAndKeepsTheNameOnlyAsName) {
     EXPECT_EQ(app->CreateOrGetChildLO(1, 3, owner, 30012, "_global"), nullptr) << "not a child kind";
     if (!Host().HasFactory()) {
         EXPECT_EQ(app->CreateOrGetChildLO(1, 4, owner, klasse::TARVO_LOWBOARD, "_global"), nullptr) << "product ids need the factory";
+    }
+}
+
+// Slots asked for in any order: each child is found again under its slot and by its GUID, also after children of
+// other slots were made between them or one of them was deleted (its slot then makes a new child).
+TEST_F(TreeTest, ChildrenBySlotAreFoundAgainWhateverTheOrderTheSlotsWereAskedIn) {
+    CQvMc* app = Host().App();
+    CPO_QV* owner = PlaceBox({.classId = 30012});
+    const std::pair<QvLong, QvLong> slots[] = {{7, 5}, {1, 9}, {7, -3}, {-2, 0}, {1, 8}, {7, 6}, {0, 0}, {7, 4}};
+    std::vector<CPO_QV*> made;
+    for (const auto& [first, second] : slots) {
+        made.push_back(app->CreateOrGetChildLO(first, second, owner, 30010, "_global"));
+        ASSERT_NE(made.back(), nullptr);
+    }
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        EXPECT_EQ(app->CreateOrGetChildLO(slots[i].first, slots[i].second, owner, 30010, "_global"), made[i]) << i;
+        EXPECT_EQ(app->SearchLObyGuid(made[i]->GetGUID()), made[i]) << i;
+    }
+    EXPECT_EQ(owner->GetChildCount(), static_cast<QvLong>(std::size(slots)));
+    Host().DeleteObject(made[2]);
+    CPO_QV* again = app->CreateOrGetChildLO(7, -3, owner, 30010, "_global");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(owner->GetChildCount(), static_cast<QvLong>(std::size(slots)));
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
+        EXPECT_EQ(app->CreateOrGetChildLO(slots[i].first, slots[i].second, owner, 30010, "_global"),
+                  i == 2 ? again : made[i]) << i;
     }
 }
 
