@@ -63,11 +63,20 @@ void AnimationMerken(CPO_QV* element, QvLong state) {
 }
 
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
+    // The maker's texts are asked without a prefix.
+    static const std::string kOhnePrefix;
+    return GetQvInfoCenter()->GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
 }
 
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
-    return MakerText(key, manufacturer + "-global", manufacturer);
+    // The "-global" directory of the manufacturer asked last, made again only when another manufacturer asks.
+    static std::string hersteller;
+    static std::string verzeichnis = "-global";
+    if (manufacturer != hersteller) {
+        hersteller = manufacturer;
+        verzeichnis.assign(manufacturer).append("-global");
+    }
+    return MakerText(key, verzeichnis, manufacturer);
 }
 
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {

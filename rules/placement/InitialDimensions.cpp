@@ -10,6 +10,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/InitialDimensions.h"
 
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::kToleranz;
@@ -80,10 +81,12 @@ void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, QvLong programSwitch
 }  // namespace
 
 void ZelvaroUtil::SetDefaultInitValues(CPO_QV* object) {
+    zelvaro_rules::Anfangsmasse(object, ManufacturerOf(object), ProgramOf(object));
+}
+
+void zelvaro_rules::Anfangsmasse(CPO_QV* object, const std::string& manufacturer, const std::string& program) {
     // Objects inside a pre-configured combination keep the sizes the combination gives them.
     if (IsCombinationMaster(ClTools::SearchHighestPo(object, 1, 0, 0, false))) return;
-    const std::string manufacturer = ManufacturerOf(object);
-    const std::string program = ProgramOf(object);
     CQvInfoCenter* info = GetQvInfoCenter();
     QvLong programSwitches[kAxisCount] = {};
     for (int i = 0; i < kAxisCount; ++i) {
