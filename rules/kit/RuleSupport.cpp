@@ -116,6 +116,8 @@ CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
 }
 
 CPO_QV* LebendesObjekt(const std::string& guid) {
+    // Every object of the scene has a GUID: an empty one (a table cell or reference never filled) names none.
+    if (guid.empty()) return nullptr;
     CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
     if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
     return obj;
