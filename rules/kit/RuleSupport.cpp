@@ -140,17 +140,37 @@ std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabel
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
+namespace {
+
+// One list for every search of the kit: it keeps its block, and the host fills it anew each time. No caller keeps
+// it across another search.
+CSearchLOList& Suchliste() {
+    static CSearchLOList list;
+    return list;
+}
+
+}  // namespace
+
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     std::vector<CPO_QV*> found;
     if (root == nullptr) return found;
-    // One list for every search: it keeps its block, and the host fills it anew each time.
-    static CSearchLOList list;
+    CSearchLOList& list = Suchliste();
     list.SearchKey(root, key, kSuchtiefe);
     found.reserve(static_cast<std::size_t>(list.GetLOCount()));
     for (QvLong i = 0; i < list.GetLOCount(); ++i) {
         if (CPO_QV* o = list.GetLO(i)) found.push_back(o);
     }
     return found;
+}
+
+bool HatUnter(CPO_QV* root, QvLong key) {
+    if (root == nullptr) return false;
+    CSearchLOList& list = Suchliste();
+    list.SearchKey(root, key, kSuchtiefe);
+    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
+        if (list.GetLO(i) != nullptr) return true;
+    }
+    return false;
 }
 
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {

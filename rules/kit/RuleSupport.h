@@ -151,6 +151,8 @@ std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::
 
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);
+// Whether the same search finds an object (nothing is listed for the caller).
+bool HatUnter(CPO_QV* root, QvLong key);
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 
