@@ -174,7 +174,9 @@ bool HatUnter(CPO_QV* root, QvLong key) {
 }
 
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {
-    return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kKindName, nullptr);
+    // The name as the host takes it, made once.
+    static const std::string kName = kKindName;
+    return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kName, nullptr);
 }
 
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind, const QvPoint3& dim, const QvPoint3& pos) {
