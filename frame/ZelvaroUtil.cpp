@@ -3,18 +3,20 @@
 
 #include "frame/ZelvaroKeys.h"
 
-ZelvaroUtil::ZelvaroUtil() = default;
-
 ZelvaroUtil::~ZelvaroUtil() = default;
 
 ZelvaroUtil& ZelvaroUtil::operator=(const ZelvaroUtil&) { return *this; }
 
 void ZelvaroUtil::Reset() {}
 
-ZelvaroUtil* GetZelvaroUtil() {
-    static ZelvaroUtil instance;
-    return &instance;
-}
+namespace {
+
+// Constant-initialised: the accessor asks no guard whether it was built.
+constinit ZelvaroUtil g_instance;
+
+}  // namespace
+
+ZelvaroUtil* GetZelvaroUtil() { return &g_instance; }
 
 CQvVectorString& ZelvaroSharedAccessoryList() {
     static CQvVectorString list;

@@ -13,7 +13,8 @@
 
 class ZELVARO_EXPORT ZelvaroUtil {
 public:
-    ZelvaroUtil();
+    // Built at compile time (it holds nothing), so that the one instance is there before any code of the library runs.
+    constexpr ZelvaroUtil() = default;
     ~ZelvaroUtil();
     // The toolbox has no state: assignment copies nothing and returns the object assigned to.
     ZelvaroUtil& operator=(const ZelvaroUtil& other);
@@ -42,5 +43,5 @@ public:
 #include "frame/util/Routines.inc"
 };
 
-// The one toolbox instance of the library, built at the first call and destroyed when the library unloads.
+// The one toolbox instance of the library, there from the library's load until it unloads.
 ZELVARO_EXPORT ZelvaroUtil* GetZelvaroUtil();

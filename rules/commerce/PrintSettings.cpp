@@ -8,6 +8,7 @@
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
 #include "rules/kit/Eingabewerte.h"
+#include "rules/commerce/PrintSettings.h"
 #include "rules/kit/RuleSupport.h"
 
 using zelvaro_rules::kSuchtiefe;
@@ -16,7 +17,11 @@ using zelvaro_rules::ProgramSettingLong;
 // Refreshed for the whole scene whenever a planning object of a program that prints back views is evaluated:
 // an element that may need a back view gets one exactly while it carries a room divider.
 void ZelvaroUtil::SetBackViewIfNecessary(CPO_QV* po) {
-    if (ProgramSettingLong(po, PROGINFO_ZELVARO_PRINT_BACKVIEW_L) == 0) return;
+    zelvaro_rules::RueckansichtWennNoetig(zelvaro_rules::ManufacturerOf(po), zelvaro_rules::ProgramOf(po));
+}
+
+void zelvaro_rules::RueckansichtWennNoetig(const std::string& manufacturer, const std::string& program) {
+    if (ProgramSettingLong(manufacturer, program, PROGINFO_ZELVARO_PRINT_BACKVIEW_L) == 0) return;
     CSearchLOList candidates;
     candidates.SearchKey(GetQvMc()->PointerGetScenePointer(), PID_PRINT_BACK_VIEW, kSuchtiefe);
     for (QvLong i = 0; i < candidates.GetLOCount(); ++i) {

@@ -63,11 +63,20 @@ void AnimationMerken(CPO_QV* element, QvLong state) {
 }
 
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory("", key, directory, manufacturer);
+    // The maker's texts are asked without a prefix.
+    static const std::string kOhnePrefix;
+    return GetQvInfoCenter()->GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
 }
 
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
-    return MakerText(key, manufacturer + "-global", manufacturer);
+    // The "-global" directory of the manufacturer asked last, made again only when another manufacturer asks.
+    static std::string hersteller;
+    static std::string verzeichnis = "-global";
+    if (manufacturer != hersteller) {
+        hersteller = manufacturer;
+        verzeichnis.assign(manufacturer).append("-global");
+    }
+    return MakerText(key, verzeichnis, manufacturer);
 }
 
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key) {
@@ -107,6 +116,8 @@ CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
 }
 
 CPO_QV* LebendesObjekt(const std::string& guid) {
+    // Every object of the scene has a GUID: an empty one (a table cell or reference never filled) names none.
+    if (guid.empty()) return nullptr;
     CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
     if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
     return obj;
@@ -129,11 +140,21 @@ std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabel
 
 // ----- Children ----------------------------------------------------------------------------------------------------
 
+namespace {
+
+// One list for every search of the kit: it keeps its block, and the host fills it anew each time. No caller keeps
+// it across another search.
+CSearchLOList& Suchliste() {
+    static CSearchLOList list;
+    return list;
+}
+
+}  // namespace
+
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     std::vector<CPO_QV*> found;
     if (root == nullptr) return found;
-    // One list for every search: it keeps its block, and the host fills it anew each time.
-    static CSearchLOList list;
+    CSearchLOList& list = Suchliste();
     list.SearchKey(root, key, kSuchtiefe);
     found.reserve(static_cast<std::size_t>(list.GetLOCount()));
     for (QvLong i = 0; i < list.GetLOCount(); ++i) {
@@ -142,8 +163,20 @@ std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
     return found;
 }
 
+bool HatUnter(CPO_QV* root, QvLong key) {
+    if (root == nullptr) return false;
+    CSearchLOList& list = Suchliste();
+    list.SearchKey(root, key, kSuchtiefe);
+    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
+        if (list.GetLO(i) != nullptr) return true;
+    }
+    return false;
+}
+
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind) {
-    return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kKindName, nullptr);
+    // The name as the host takes it, made once.
+    static const std::string kName = kKindName;
+    return GetQvMc()->CreateOrGetChildLO(first, second, element, kind, kName, nullptr);
 }
 
 CPO_QV* Kind(CPO_QV* element, QvLong first, QvLong second, QvLong kind, const QvPoint3& dim, const QvPoint3& pos) {

@@ -59,9 +59,13 @@ inline std::string ManufacturerOf(const CPO_QV* obj) { return obj->GetStringGlob
 // The object's program code (inherited string 10500), "" when none.
 inline std::string ProgramOf(const CPO_QV* obj) { return obj->GetStringGlobal(HOST_ID_PROGRAM, "", 0); }
 
-// A long program setting for the object's manufacturer and program; 0 when the catalogue has none.
+// A long program setting for the manufacturer and program; 0 when the catalogue has none.
+inline QvLong ProgramSettingLong(const std::string& manufacturer, const std::string& program, const std::string& key) {
+    return GetQvInfoCenter()->ProgInfoGetInfoValue(manufacturer, program, key, 0, 1);
+}
+// The same for the object's manufacturer and program.
 inline QvLong ProgramSettingLong(const CPO_QV* obj, const std::string& key) {
-    return GetQvInfoCenter()->ProgInfoGetInfoValue(ManufacturerOf(obj), ProgramOf(obj), key, 0, 1);
+    return ProgramSettingLong(ManufacturerOf(obj), ProgramOf(obj), key);
 }
 
 // True for the host object that holds the elements of a pre-configured combination.
@@ -147,6 +151,8 @@ std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::
 
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
 std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);
+// Whether the same search finds an object (nothing is listed for the caller).
+bool HatUnter(CPO_QV* root, QvLong key);
 
 // ----- Per-object tables and the objects their rows name --------------------------------------------------------
 

@@ -177,6 +177,34 @@ std::optional<Bohrmass> LiesBohrmass(CQxStringDataTable* tabelle, QvLong lageSpa
     return Bohrmass{*lage, *tiefe};
 }
 
+// The front's function, position, raster height and the passage's relative height, from the front at the
+// passage's height as the caller found it (null: none), so that one check looks for it once.
+std::string FunktionsIdHorizontal(CPO_QV* passage, CPO_QV* front) {
+    std::string id;
+    if (front != nullptr) id = GetZelvaroUtil()->GetFunktionsIDFromTypeInfoHorizontal(front->GetClassID(), front);
+    return MitModellAusnahme(passage, id);
+}
+
+std::string FunktionsPosition(CPO_QV* front) {
+    FrontLage lage;
+    if (front == nullptr || !LiesFrontLage(front, lage)) return "";
+    if (CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)) return "O";
+    if (CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz)) return "U";
+    return "M";
+}
+
+std::string RasterHoeheFront(CPO_QV* front) {
+    if (front == nullptr || !CQvMath3D::Greater(front->GetDimZ(), 0.0, kDurchlassToleranz)) return "";
+    return Qv2String(front->GetDimZ() / kRasterHoehe, 0);
+}
+
+std::string RelativeHoehenpos(CPO_QV* passage, CPO_QV* front) {
+    CPO_QV* bezug = front != nullptr ? front : HoechstesObjekt(passage);
+    // A passage outside any carcass has no height to be measured from.
+    if (bezug == nullptr) return "";
+    return Qv2String((passage->GetP1w().z - bezug->GetP1w().z) / kRasterHoehe, 0);
+}
+
 bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     ZelvaroUtil* util = GetZelvaroUtil();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
@@ -286,11 +314,7 @@ std::string ZelvaroUtil::GetFunktionsIDFromTypeInfoVertikal(QvLong classId) {
 }
 
 std::string ZelvaroUtil::GetFunktionsID_Horizontal(CPO_QV* passage) {
-    std::string id;
-    if (CPO_QV* front = GetFrontAufDurchlassHoehe(passage)) {
-        id = GetFunktionsIDFromTypeInfoHorizontal(front->GetClassID(), front);
-    }
-    return MitModellAusnahme(passage, id);
+    return FunktionsIdHorizontal(passage, GetFrontAufDurchlassHoehe(passage));
 }
 
 std::string ZelvaroUtil::GetFunktionsID_Vertikal(CPO_QV* passage) {
@@ -316,37 +340,28 @@ std::string ZelvaroUtil::GetFunktionsID_Vertikal(CPO_QV* passage) {
 }
 
 std::string ZelvaroUtil::GetFunktionsPosition(CPO_QV* passage) {
-    CPO_QV* front = GetFrontAufDurchlassHoehe(passage);
-    FrontLage lage;
-    if (front == nullptr || !LiesFrontLage(front, lage)) return "";
-    if (CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)) return "O";
-    if (CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz)) return "U";
-    return "M";
+    return FunktionsPosition(GetFrontAufDurchlassHoehe(passage));
 }
 
 std::string ZelvaroUtil::GetRasterHoeheFront(CPO_QV* passage) {
-    CPO_QV* front = GetFrontAufDurchlassHoehe(passage);
-    if (front == nullptr || !CQvMath3D::Greater(front->GetDimZ(), 0.0, kDurchlassToleranz)) return "";
-    return Qv2String(front->GetDimZ() / kRasterHoehe, 0);
+    return RasterHoeheFront(GetFrontAufDurchlassHoehe(passage));
 }
 
 std::string ZelvaroUtil::GetRelativeHoehenposDurchlass(CPO_QV* passage) {
-    CPO_QV* bezug = GetFrontAufDurchlassHoehe(passage);
-    if (bezug == nullptr) bezug = HoechstesObjekt(passage);
-    // A passage outside any carcass has no height to be measured from.
-    if (bezug == nullptr) return "";
-    return Qv2String((passage->GetP1w().z - bezug->GetP1w().z) / kRasterHoehe, 0);
+    return RelativeHoehenpos(passage, GetFrontAufDurchlassHoehe(passage));
 }
 
 bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
     CPO_QV* hoechstes = HoechstesObjekt(passage);
     if (hoechstes == nullptr) return false;
+    // The front at the passage's height, looked for once: nothing below writes before the drilling position.
+    CPO_QV* front = GetFrontAufDurchlassHoehe(passage);
     const std::string tiefe = Tiefenklasse(passage);
-    std::string rasterhoehe = GetRasterHoeheFront(passage);
-    const std::string funktion = GetFunktionsID_Horizontal(passage);
+    std::string rasterhoehe = RasterHoeheFront(front);
+    const std::string funktion = FunktionsIdHorizontal(passage, front);
     const std::string kabelkanal = hoechstes->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) != 0 ? "J" : "N";
-    std::string position = GetFunktionsPosition(passage);
-    const std::string relativeHoehe = GetRelativeHoehenposDurchlass(passage);
+    std::string position = FunktionsPosition(front);
+    const std::string relativeHoehe = RelativeHoehenpos(passage, front);
     const bool ohneFront = funktion == kA002Korpus || funktion == kEmbrix;
     if (ohneFront) {
         rasterhoehe = kRasterhoeheOhneFront;
@@ -365,7 +380,7 @@ bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
     if (!mass) return false;
 
     double versatz = 0.0;
-    if (CPO_QV* front = GetFrontAufDurchlassHoehe(passage)) versatz = front->GetP1w().z - passage->GetP1w().z;
+    if (front != nullptr) versatz = front->GetP1w().z - passage->GetP1w().z;
     if (ohneFront && spalte >= kErsteHoehenspalte + 1) versatz = (spalte - kErsteHoehenspalte) * -kRasterHoehe;
     passage->F_SD(FN_ZELVARO_BOHRUNG_HORIZONTAL_POS_Z_D, mass->lage + versatz);
     passage->F_SD(FN_ZELVARO_BOHRUNG_POS_Y_D, mass->tiefe);

@@ -135,6 +135,8 @@ bool ErwarteterIndex(Umrechnung umrechnung, QvLong index, double v, double hoehe
 
 CPO_QV* PartnerImRaster(CPO_QV* passage) {
     const std::string guid = passage->GetStringGlobal(PID_DRILLING_NEIGHBOUR_GUID, "", 0);
+    // A passage no neighbour covers names none: there is no partner, whatever its side.
+    if (guid.empty()) return nullptr;
     const RasterSeite* seite = RasterSeiteVon(passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0));
     const QvLong index = passage->GetLongGlobal(PID_DRILLING_RASTER_INDEX, 0, 0);
     CPO_QV* hoechstes = HoechstesObjekt(passage);

@@ -70,9 +70,11 @@ constexpr Passagenseite kRechts = {kSlotRechts, "R", "HE"};
 constexpr Passagenseite kOben = {kSlotOben, "O", "BE"};
 constexpr Passagenseite kUnten = {kSlotUnten, "U", "BE"};
 
-void SetzePassage(CPO_QV* carcass, const Passagenseite& s, QvLong index, const QvPoint3& dim, const QvPoint3& pos) {
+// The passage in its slot under the carcass, named by the carcass's manufacturer as its caller read it.
+void SetzePassage(CPO_QV* carcass, const std::string& hersteller, const Passagenseite& s, QvLong index,
+                  const QvPoint3& dim, const QvPoint3& pos) {
     CPO_QV* passage = GetQvMc()->CreateOrGetChildLO(s.slot, index, carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG,
-                                                    ManufacturerOf(carcass), nullptr);
+                                                    hersteller, nullptr);
     if (passage == nullptr) return;
     passage->SetDim(dim.x, dim.y, dim.z);
     passage->SetPos(pos.x, pos.y, pos.z);
@@ -167,17 +169,21 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
     const double dz = carcass->GetDimZ();
     const QvLong zeilen = RasterAnzahl(carcass, FN_ZELVARO_RASTERHOEHE_S, dz);
     const QvLong spalten = RasterAnzahl(carcass, FN_ZELVARO_RASTERBREITE_S, dx);
+    // Laying the passages changes nothing the carcass inherits: its manufacturer is read once for all of them.
+    const std::string hersteller = ManufacturerOf(carcass);
     for (QvLong i = 1; i <= zeilen; ++i) {
-        SetzePassage(carcass, kLinks, i, {kWand, dy, kRasterHoehe}, {0, 0, dz - kRasterHoehe * i});
+        SetzePassage(carcass, hersteller, kLinks, i, {kWand, dy, kRasterHoehe}, {0, 0, dz - kRasterHoehe * i});
     }
     for (QvLong i = 1; i <= zeilen; ++i) {
-        SetzePassage(carcass, kRechts, i, {kWand, dy, kRasterHoehe}, {dx - kWand, 0, dz - kRasterHoehe * i});
+        SetzePassage(carcass, hersteller, kRechts, i, {kWand, dy, kRasterHoehe},
+                     {dx - kWand, 0, dz - kRasterHoehe * i});
     }
     for (QvLong j = 1; j <= spalten; ++j) {
-        SetzePassage(carcass, kOben, j, {kRasterBreite, dy, kWand}, {kRasterBreite * (j - 1), 0, dz - kWand});
+        SetzePassage(carcass, hersteller, kOben, j, {kRasterBreite, dy, kWand},
+                     {kRasterBreite * (j - 1), 0, dz - kWand});
     }
     for (QvLong j = 1; j <= spalten; ++j) {
-        SetzePassage(carcass, kUnten, j, {kRasterBreite, dy, kWand}, {kRasterBreite * (j - 1), 0, 0});
+        SetzePassage(carcass, hersteller, kUnten, j, {kRasterBreite, dy, kWand}, {kRasterBreite * (j - 1), 0, 0});
     }
 
     CQxStringDataTable* links = LeereTabelle(carcass, kBohrOptionenLinks);

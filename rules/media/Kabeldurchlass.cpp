@@ -38,7 +38,7 @@ constexpr QvLong kOptionDurchlassRechts = 580;
 
 // Only a top object holding at least one cable-drilling property object gets automatic passages; drilling
 // assemblies alone do not count.
-bool HoldsPassagePropertyObject(CPO_QV* top) { return !SucheUnter(top, CLASS_EIGENSCH_DURCHLASSBOHRUNG).empty(); }
+bool HoldsPassagePropertyObject(CPO_QV* top) { return HatUnter(top, CLASS_EIGENSCH_DURCHLASSBOHRUNG); }
 
 // One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
 // top object.

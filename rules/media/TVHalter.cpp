@@ -18,6 +18,7 @@
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 
+using zelvaro_rules::HatUnter;
 using zelvaro_rules::kAnlauflaeufe;
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::kToleranz;
@@ -55,11 +56,6 @@ constexpr const char* kMethodeHalterInfo = "ZelvaroUtil::SetzeTVHalterInfo";
 
 CPO_QV* Hoechstes(CPO_QV* obj) { return ClTools::SearchHighestPo(obj, 1, false, false, false); }
 
-bool HatObjektMitSchluessel(CPO_QV* root, QvLong key) {
-    CSearchLOList found;
-    found.SearchKey(root, key, kSuchtiefe);
-    return found.GetLOCount() > 0;
-}
 
 bool IstPlatziert(const CPO_QV* holder) { return holder->GetLongLocal(PID_TV_HOLDER_STATE, 0) == kHalterPlatziert; }
 
@@ -147,10 +143,10 @@ std::string ZelvaroUtil::GetRecommendedTVSize(CPO_QV* po) {
 
 bool ZelvaroUtil::PruefeTVHalterFreiPlatzierbarkeit(CPO_QV* carcass) {
     if (carcass == nullptr) return false;
-    if (HatObjektMitSchluessel(carcass, CLASS_SCHUBLADE)) return false;
+    if (HatUnter(carcass, CLASS_SCHUBLADE)) return false;
     const std::string model = carcass->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     if (carcass->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "") != kFlacheTiefe) return true;
-    if (HatObjektMitSchluessel(carcass, CLASS_SOUNDSYSTEM)) return false;
+    if (HatUnter(carcass, CLASS_SOUNDSYSTEM)) return false;
     const auto length = static_cast<QvLong>(model.size());
     return QVSubstr(model, length - kLaengeFrontkennung, kLaengeFrontkennung, "") != kBlockierendeFront;
 }
@@ -170,7 +166,7 @@ void ZelvaroUtil::PruefeTVHalterMitHalter(CPO_QV* insert) {
 
 void ZelvaroUtil::SetzeTVHalterInfo(CPO_QV* carcass) {
     if (carcass == nullptr) return;
-    if (!HatObjektMitSchluessel(carcass, CLASS_EIGENSCH_KABELKANAL_INSERT)) {
+    if (!HatUnter(carcass, CLASS_EIGENSCH_KABELKANAL_INSERT)) {
         carcass->F_SS(FN_ZELVARO_ERP_TVHALTER_POS_S, "");
         return;
     }

@@ -10,6 +10,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/InitialDimensions.h"
 
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::kToleranz;
@@ -66,13 +67,15 @@ void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
 
 // Path (a): the program switches initial sizes on and the object has neither flag nor initial size of its own;
 // the catalogue's value is applied unless the flag reads as set. Path (b): an initial size of the object's own
-// is applied once, whatever the program says.
-void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, QvLong programSwitch) {
-    const bool flagLocal = obj.FeatureExistsFeatureLocal(axis.setting);
-    const bool sizeLocal = obj.FeatureExistsFeatureLocal(axis.initialSize);
-    if (programSwitch > 0 && !flagLocal && !sizeLocal) {
-        if (obj.F_GL(axis.setting, 0, 0, false, false) == 0) ApplyInitialSize(obj, axis);
-    } else if (sizeLocal && !flagLocal) {
+// is applied once, whatever the program says. A flag of the object's own (an axis already applied) takes neither
+// path, so nothing more is asked then; the program's switch is asked only where path (a) needs it.
+void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, const std::string& manufacturer,
+                      const std::string& program) {
+    if (obj.FeatureExistsFeatureLocal(axis.setting)) return;
+    if (obj.FeatureExistsFeatureLocal(axis.initialSize)) {
+        ApplyInitialSize(obj, axis);
+    } else if (zelvaro_rules::ProgramSettingLong(manufacturer, program, axis.setting) > 0 &&
+               obj.F_GL(axis.setting, 0, 0, false, false) == 0) {
         ApplyInitialSize(obj, axis);
     }
 }
@@ -80,16 +83,13 @@ void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, QvLong programSwitch
 }  // namespace
 
 void ZelvaroUtil::SetDefaultInitValues(CPO_QV* object) {
+    zelvaro_rules::Anfangsmasse(object, ManufacturerOf(object), ProgramOf(object));
+}
+
+void zelvaro_rules::Anfangsmasse(CPO_QV* object, const std::string& manufacturer, const std::string& program) {
     // Objects inside a pre-configured combination keep the sizes the combination gives them.
     if (IsCombinationMaster(ClTools::SearchHighestPo(object, 1, 0, 0, false))) return;
-    const std::string manufacturer = ManufacturerOf(object);
-    const std::string program = ProgramOf(object);
-    CQvInfoCenter* info = GetQvInfoCenter();
-    QvLong programSwitches[kAxisCount] = {};
-    for (int i = 0; i < kAxisCount; ++i) {
-        programSwitches[i] = info->ProgInfoGetInfoValue(manufacturer, program, Axes()[i].setting, 0, 1);
-    }
-    for (int i = 0; i < kAxisCount; ++i) ApplyInitialAxis(*object, Axes()[i], programSwitches[i]);
+    for (int i = 0; i < kAxisCount; ++i) ApplyInitialAxis(*object, Axes()[i], manufacturer, program);
 }
 
 bool ZelvaroUtil::KorpusGekuerztDim(std::string axis, CPO_QV* object) {

@@ -236,7 +236,12 @@ void ZelvaroUtil::VzRestoreInformation(CPO_QV* object) {
 
 // Saving the height writes no program setting: the switch reads the same for both.
 void zelvaro_rules::VzSichernUndWiederherstellen(CPO_QV* object) {
-    if (!VzRestoreSwitchedOn(object)) return;
+    VzSichernUndWiederherstellen(object, ManufacturerOf(object), ProgramOf(object));
+}
+
+void zelvaro_rules::VzSichernUndWiederherstellen(CPO_QV* object, const std::string& manufacturer,
+                                                 const std::string& program) {
+    if (ProgramSettingLong(manufacturer, program, PROGINFO_ZELVARO_USE_VZ_RESTORE_L) == 0) return;
     VzSichern(object);
     VzWiederherstellen(object);
 }

@@ -1,6 +1,8 @@
 // Pre-configured combinations: what a master's base evaluation asks of them besides the toolbox's members.
 #pragma once
 
+#include <string>
+
 #include "host/QvMcDLL.h"
 
 namespace zelvaro_rules {
@@ -8,5 +10,7 @@ namespace zelvaro_rules {
 // The world height of a planning object saved and, once it stands in a combination, restored, as the toolbox's
 // SetVzRestoreInformation followed by VzRestoreInformation do it, with the program's switch read once.
 void VzSichernUndWiederherstellen(CPO_QV* object);
+// The same for the object's manufacturer and program as the caller has read them.
+void VzSichernUndWiederherstellen(CPO_QV* object, const std::string& manufacturer, const std::string& program);
 
 }  // namespace zelvaro_rules

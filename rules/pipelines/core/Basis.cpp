@@ -10,7 +10,9 @@
 #include "frame/ZelvaroPropertyIds.h"
 #include "frame/ZelvaroUtil.h"
 #include "host/QvMcDLL.h"
+#include "rules/commerce/PrintSettings.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/InitialDimensions.h"
 #include "rules/placement/Kombinationen.h"
 #include "rules/pipelines/core/Ablaeufe.h"
 
@@ -60,14 +62,21 @@ void WriteDimensionClasses(CQvInfoCenter& info, CPO_QV& master, const Groesse& g
     if (!widthRaster.empty()) master.F_SS(FN_ZELVARO_RASTERBREITE_S, widthRaster);
 }
 
+// The master's manufacturer (inherited string 10499) and program (10500), read once for the shared rules of the
+// base step that ask the catalogue's program settings: the base step writes neither on the master nor above it.
+struct Herkunft {
+    std::string manufacturer;
+    std::string program;
+};
+
 // The shared rules that follow the host's base evaluation, in their fixed order.
-void RunSharedRulesAfterBase(CPO_QV& master) {
+void RunSharedRulesAfterBase(CPO_QV& master, const Herkunft& herkunft) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->SetzeKombinationsEigenschaften(&master);
     util->SetzeTVHalterOptionen(&master);
     util->AufloesungPlanungsgruppe(&master);
-    util->SetBackViewIfNecessary(&master);
-    zelvaro_rules::VzSichernUndWiederherstellen(&master);
+    zelvaro_rules::RueckansichtWennNoetig(herkunft.manufacturer, herkunft.program);
+    zelvaro_rules::VzSichernUndWiederherstellen(&master, herkunft.manufacturer, herkunft.program);
     util->KabeldurchlassAutomatikDurchfuehren(&master);
 }
 
@@ -78,13 +87,14 @@ StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext&) {
         CQvInfoCenter& info = *GetQvInfoCenter();
         // The host copies the catalogue's article values into the object's variables (5, 2, 1: the host's mode).
         info.ApTable_WriteInfoValuesToVariableIndex(&master, 5, 2, 1);
-        GetZelvaroUtil()->SetDefaultInitValues(&master);
+        const Herkunft herkunft{zelvaro_rules::ManufacturerOf(&master), zelvaro_rules::ProgramOf(&master)};
+        zelvaro_rules::Anfangsmasse(&master, herkunft.manufacturer, herkunft.program);
         master.CPO_MASTERPO::Run();
         WriteSceneHintFlag(master);
         const Groesse groesse{master.GetDimX(), master.GetDimY(), master.GetDimZ()};
         WriteDimensionClasses(info, master, groesse);
         master.F_SD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, groesse.y);
-        RunSharedRulesAfterBase(master);
+        RunSharedRulesAfterBase(master, herkunft);
     ZELVARO_GUARD_END
     return StepResult::Weiter;
 }
