@@ -198,9 +198,30 @@ public:
         return nullptr;
     }
 
+    // The same for a question of one text.
+    const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
+        const Entry& entry = m_entries[SlotOf(text)];
+        if (entry.secondData == text.data() && entry.catalogue == cat && entry.epoch == epoch &&
+            SameText(entry.second, text) && entry.first.empty()) [[likely]] {
+            return &entry.answer;
+        }
+        return nullptr;
+    }
+
+    void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& text, const Answer& answer) {
+        Fill(m_entries[SlotOf(text)], epoch, cat, std::string(), text, answer);
+    }
+
     void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& first, const std::string& second,
               const Answer& answer) {
-        Entry& entry = m_entries[SlotOf(first, second)];
+        Fill(m_entries[SlotOf(first, second)], epoch, cat, first, second, answer);
+    }
+
+private:
+    struct Entry;
+
+    static void Fill(Entry& entry, std::uint64_t epoch, const Catalogue* cat, const std::string& first,
+                     const std::string& second, const Answer& answer) {
         entry.secondData = second.data();
         entry.epoch = epoch;
         entry.catalogue = cat;
@@ -209,7 +230,6 @@ public:
         entry.second = second;
     }
 
-private:
     struct Entry {
         const char* secondData = nullptr;
         std::uint64_t epoch = 0;
@@ -224,6 +244,11 @@ private:
         const std::uint64_t key =
             (reinterpret_cast<std::uintptr_t>(second.data()) ^ edges.head ^ first.size()) * 0x9E3779B97F4A7C15ULL;
         return static_cast<std::size_t>(((key ^ edges.tail * 0xff51afd7ed558ccdULL) >> 40) & (kSlots - 1));
+    }
+
+    static std::size_t SlotOf(const std::string& text) {
+        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(text.data()) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>((key >> 40) & (kSlots - 1));
     }
 
     std::array<Entry, kSlots> m_entries;

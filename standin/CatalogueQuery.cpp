@@ -37,7 +37,7 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
-// per program and suffix.
+// per program and suffix, and found first by the suffix text's address.
 AnswersByAddress<const std::vector<RangeRow>*, 256> rangeTablesByAddress;
 
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
@@ -201,43 +201,21 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 
 namespace {
 
-// Switch-constant tables as last found by the text object that named them. The rules name a table by the same
-// constant text nearly always, so a look-up first tries the entry of the text's address: where that entry was made
-// by the same catalogue in this epoch and holds the same name (compared byte for byte: the address only says which
-// entry to try), it has the table without hashing the name.
-struct SwitchTableByAddress {
-    const char* data = nullptr;
-    std::uint64_t epoch = 0;
-    const Catalogue* catalogue = nullptr;
-    const std::vector<SwitchRow>* rows = nullptr;
-    std::string name;
-};
-std::array<SwitchTableByAddress, 64> switchTablesByAddress;
-
-SwitchTableByAddress& SwitchTableEntry(const std::string& table) {
-    const auto address = reinterpret_cast<std::uintptr_t>(table.data());
-    return switchTablesByAddress[(address * 0x9E3779B97F4A7C15ULL) >> 58];
-}
+// Switch-constant tables by name, found first by the address of the text that names them.
+AnswersByAddress<const std::vector<SwitchRow>*, 64> switchTablesByAddress;
 
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
     const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
         {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
-    SwitchTableByAddress& entry = SwitchTableEntry(table);
-    entry.data = table.data();
-    entry.epoch = BindingEpoch();
-    entry.catalogue = &cat;
-    entry.rows = rows;
-    entry.name = table;
+    switchTablesByAddress.Keep(BindingEpoch(), &cat, table, rows);
     return rows;
 }
 
 const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
-    const SwitchTableByAddress& entry = SwitchTableEntry(table);
-    if (entry.data == table.data() && entry.catalogue == &cat && entry.epoch == BindingEpoch() &&
-        SameText(entry.name, table)) [[likely]] {
-        assert(entry.rows == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
-               "a switch-constant table found by its text's address differs from the catalogue");
-        return entry.rows;
+    if (const auto* kept = switchTablesByAddress.Find(BindingEpoch(), &cat, table)) [[likely]] {
+        assert(*kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
+               "a switch-constant table found by its name's address differs from the catalogue");
+        return *kept;
     }
     return SwitchTableAsked(cat, table);
 }
@@ -265,6 +243,7 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
 
 namespace {
 
+// Program settings, found first by the key text's address.
 AnswersByAddress<const TaggedValue*, 256> programSettingsByAddress;
 
 // The setting of the key in the program's own section, else in the maker-wide one.
