@@ -13,8 +13,9 @@
 
 namespace atrivo::detail {
 
-// The items of a FlatMap with room for N of them inside: a longer array moves to a block of its own, doubling. Items
-// are shifted by assignment and let go of without destruction (hence trivially destructible ones only).
+// An array with room for N items inside (the items of a FlatMap, an object's keys): a longer array moves to a block
+// of its own, doubling. Items are shifted by assignment and let go of without destruction (hence trivially
+// destructible ones only).
 template <class T, std::size_t N>
 class InlineItems {
     static_assert(std::is_trivially_destructible_v<T>);
@@ -40,6 +41,12 @@ public:
     bool empty() const { return m_size == 0; }
     void clear() { m_size = 0; }
 
+    const T& back() const { return Items()[m_size - 1]; }
+
+    void push_back(const T& value) {
+        if (m_size == m_capacity) Grow();
+        Items()[m_size++] = value;
+    }
     T* insert(T* at, T&& value) {
         const auto offset = at - Items();
         if (m_size == m_capacity) Grow();
@@ -53,6 +60,8 @@ public:
         std::move(last, end(), first);
         m_size -= static_cast<std::uint32_t>(last - first);
     }
+    // Removes the item; the others keep their order.
+    void erase(T* at) { erase(at, at + 1); }
 
 private:
     T* Items() { return m_items; }

@@ -140,63 +140,8 @@ struct HeldKey {
 };
 
 // An object's keys in the order given: room for a few inside the object, so that most objects take no block for
-// them; a list that outgrows it moves to a block of its own, doubling.
-class HeldKeys {
-public:
-    HeldKeys() = default;
-    HeldKeys(HeldKeys&& other) noexcept { TakeFrom(other); }
-    HeldKeys& operator=(HeldKeys&& other) noexcept {
-        if (this != &other) TakeFrom(other);
-        return *this;
-    }
-    HeldKeys(const HeldKeys&) = delete;
-    HeldKeys& operator=(const HeldKeys&) = delete;
-
-    HeldKey* begin() { return Items(); }
-    HeldKey* end() { return Items() + m_size; }
-    const HeldKey* begin() const { return Items(); }
-    const HeldKey* end() const { return Items() + m_size; }
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    const HeldKey& back() const { return Items()[m_size - 1]; }
-
-    void push_back(const HeldKey& held) {
-        if (m_size == m_capacity) Grow();
-        Items()[m_size++] = held;
-    }
-    // Removes the entry; the others keep their order.
-    void erase(HeldKey* at) {
-        HeldKey* last = end();
-        std::copy(at + 1, last, at);
-        --m_size;
-    }
-
-private:
-    static constexpr std::uint32_t kInline = 6;
-
-    HeldKey* Items() { return m_heap ? m_heap.get() : m_inline; }
-    const HeldKey* Items() const { return m_heap ? m_heap.get() : m_inline; }
-
-    void Grow() {
-        auto grown = std::make_unique<HeldKey[]>(2 * std::size_t{m_capacity});
-        std::copy(begin(), end(), grown.get());
-        m_heap = std::move(grown);
-        m_capacity *= 2;
-    }
-    void TakeFrom(HeldKeys& other) {
-        m_heap = std::move(other.m_heap);
-        m_size = other.m_size;
-        m_capacity = other.m_capacity;
-        std::copy(other.m_inline, other.m_inline + kInline, m_inline);
-        other.m_size = 0;
-        other.m_capacity = kInline;
-    }
-
-    std::unique_ptr<HeldKey[]> m_heap;  // null while the keys fit inside
-    std::uint32_t m_size = 0;
-    std::uint32_t m_capacity = kInline;
-    HeldKey m_inline[kInline];
-};
+// them.
+using HeldKeys = InlineItems<HeldKey, 6>;
 
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
