@@ -3,8 +3,8 @@
 // walls, counted from the top; 315 mm columns on the top and bottom, counted from the left) and records per side
 // which neighbouring panel carcass covers which raster position; the automatic passages pick from these objects.
 // Not traced: failures reach the caller's guard.
+#include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,18 +89,35 @@ void SetzePassage(CPO_QV* carcass, const std::string& hersteller, const Passagen
 template <class Deckt>
 void SammleOptionen(CQxStringDataTable* nachbarn, CQxStringDataTable* optionen, const char* codeVorsatz,
                     QvLong anzahl, QvLong vonSpalte, QvLong bisSpalte, Deckt deckt) {
+    if (anzahl < 1) return;
+    // Writing option rows changes neither the neighbour table nor the neighbours: each row's neighbour and contact
+    // are read once for every position, and a neighbour's GUID once it is first written.
+    struct Kontakt {
+        CPO_QV* nachbar;
+        double von;
+        double bis;
+        std::string guid;
+    };
+    std::vector<Kontakt> kontakte;
+    for (QvLong row = 0; row < RowsOf(nachbarn); ++row) {
+        CPO_QV* nachbar = LebendesObjekt(nachbarn, row);
+        if (nachbar == nullptr || nachbar->GetClassID() != CLASS_BLENDENKORPUS) continue;
+        if (!HatSpalten(nachbarn, row, vonSpalte, bisSpalte)) continue;
+        kontakte.push_back({nachbar, nachbarn->GetDouble(vonSpalte, row, 0.0), nachbarn->GetDouble(bisSpalte, row, 0.0),
+                            std::string()});
+    }
+    std::vector<const CPO_QV*> gesehen;
     for (QvLong n = 1; n <= anzahl; ++n) {
-        std::set<std::string> gesehen;
-        for (QvLong row = 0; row < RowsOf(nachbarn); ++row) {
-            CPO_QV* nachbar = LebendesObjekt(nachbarn, row);
-            if (nachbar == nullptr || nachbar->GetClassID() != CLASS_BLENDENKORPUS) continue;
-            if (!HatSpalten(nachbarn, row, vonSpalte, bisSpalte)) continue;
-            if (!deckt(n, nachbarn->GetDouble(vonSpalte, row, 0.0), nachbarn->GetDouble(bisSpalte, row, 0.0))) continue;
-            if (!gesehen.insert(nachbar->GetGUID()).second) continue;
+        gesehen.clear();
+        for (Kontakt& k : kontakte) {
+            if (!deckt(n, k.von, k.bis)) continue;
+            if (std::find(gesehen.begin(), gesehen.end(), k.nachbar) != gesehen.end()) continue;
+            gesehen.push_back(k.nachbar);
+            if (k.guid.empty()) k.guid = k.nachbar->GetGUID();
             const QvLong zeile = optionen->GetRowCount();
             optionen->Set(0, zeile, codeVorsatz + Qv2String(n));
             optionen->Set(1, zeile, n);
-            optionen->Set(2, zeile, nachbar->GetGUID());
+            optionen->Set(2, zeile, k.guid);
         }
     }
 }

@@ -67,12 +67,12 @@ bool IstBesucht(const CPO_QV* object) { return object->GetLongLocal(HOST_ID_GROU
 
 // The live objects whose GUIDs the table being filled holds in column 0. Only the walk adds rows while it runs, so
 // the walk keeps the list beside the table instead of searching the table's texts for each neighbour.
-using Gelistet = std::vector<const CPO_QV*>;
+using Gelistet = std::vector<CPO_QV*>;
 
 Gelistet GelistetIn(const CQxStringDataTable* table) {
     Gelistet gelistet;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (const CPO_QV* member = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1)) {
+        if (CPO_QV* member = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1)) {
             gelistet.push_back(member);
         }
     }
@@ -121,10 +121,13 @@ void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* 
     table->Set(2, row, TVHalterMarke(member));
 }
 
-// Clears the visit mark of every member the table lists.
-void EntferneBesuchsmarken(const CQxStringDataTable* table) {
-    for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (CPO_QV* member = LebendesObjekt(table, row)) member->DelLong(HOST_ID_GROUP_VISIT_MARK);
+// Clears the visit mark of every member that a fill from an empty table listed, in the order of the table's rows.
+// Every member but the start element was found live through a neighbour table and a fill ends no object's life,
+// so only the start element is looked up again by its GUID.
+void EntferneBesuchsmarken(const Gelistet& gelistet, const CPO_QV* start) {
+    for (CPO_QV* member : gelistet) {
+        if (member == start && LebendesObjekt(member->GetGUID()) == nullptr) continue;
+        member->DelLong(HOST_ID_GROUP_VISIT_MARK);
     }
 }
 
@@ -191,7 +194,7 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong&
     table->Reset();
     Gelistet gelistet;
     Gruppenbesuch(object, classes, table, gelistet, Zaehler{});
-    EntferneBesuchsmarken(table);
+    EntferneBesuchsmarken(gelistet, object);
     return table;
 }
 
@@ -209,7 +212,7 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLon
     table->Reset();
     Gelistet gelistet;
     Stapelbesuch(object, classes, table, gelistet);
-    EntferneBesuchsmarken(table);
+    EntferneBesuchsmarken(gelistet, object);
     // The start element is visited also when its own class is not accepted and it is therefore not listed.
     object->DelLong(HOST_ID_GROUP_VISIT_MARK);
     return table;

@@ -5,8 +5,9 @@
 // height until that has settled, and a stacked element that reaches the floor stands again the standard way. A
 // stacked element keeps its type against its neighbours: it is neither passed on nor overwritten. Not traced: a
 // failure reaches the caller's guard.
-#include <set>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -151,14 +152,16 @@ void ZelvaroUtil::UpdateMountingTypeForNeighbour(CPO_QV* element) {
     CTableContainerString* oben =
         hoechstes == element ? eigene : (hoechstes != nullptr ? hoechstes->GetTableContainer() : nullptr);
     const std::string guid = element->GetGUID();
-    // A member listed in the group and as a side neighbour is brought in line once.
-    std::set<std::string> erreicht;
+    // A member listed in the group and as a side neighbour is brought in line once. Objects are deleted only
+    // between evaluations, so an object found here is the same one wherever its GUID stands.
+    std::vector<const CPO_QV*> erreicht;
     for (const std::string& name : kTabellen) {
         if (eigene == nullptr || !eigene->ExistsTable(name)) continue;
         const CQxStringDataTable* tabelle =
             oben != nullptr && oben->ExistsTable(name) ? oben->GetTablePointer(name) : nullptr;
         GruppeAngleichen(tabelle, guid, [&](CPO_QV* member) -> QvLong {
-            if (!erreicht.insert(member->GetGUID()).second) return 0;
+            if (std::find(erreicht.begin(), erreicht.end(), member) != erreicht.end()) return 0;
+            erreicht.push_back(member);
             return MontageAngleichen(element, member, k506);
         });
     }
