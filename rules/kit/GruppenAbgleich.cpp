@@ -15,18 +15,9 @@ CPO_QV* AblagePartner(CPO_QV* element) {
     return CClAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(element);
 }
 
-void GruppeAngleichen(const CQxStringDataTable* gruppe, const std::string& eigeneGuid,
-                      const MitgliedAngleichen& angleichen) {
-    if (gruppe == nullptr) return;
-    // The row count is asked again after every member, since a member's run may change the table.
-    for (QvLong row = 0; row < gruppe->GetRowCount(); ++row) {
-        const std::string guid = gruppe->GetString(0, row, "");
-        if (guid == eigeneGuid) continue;
-        CPO_QV* member = LebendesObjekt(guid);
-        if (member == nullptr) continue;
-        const QvLong changes = angleichen(member);
-        for (QvLong i = 0; i < changes; ++i) member->HSRun(0);
-    }
+CPO_QV* AnderesMitglied(const CQxStringDataTable* gruppe, QvLong row, const std::string& eigeneGuid) {
+    const std::string guid = gruppe->GetString(0, row, "");
+    return guid == eigeneGuid ? nullptr : LebendesObjekt(guid);
 }
 
 CQxStringDataTable* VorhandeneGruppe(CPO_QV* element) { return VorhandeneTabelle(element, kPlanungsgruppe); }
