@@ -6,7 +6,10 @@
 // under-glazing plate. Children are found again by their slots, so a rerun updates them; none is deleted. Not
 // traced.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
+#include <memory_resource>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,16 +130,18 @@ public:
 
 private:
     // The first break point within the tolerance of v.
-    std::vector<double>::iterator Punkt(double v) {
+    std::pmr::vector<double>::iterator Punkt(double v) {
         return std::find_if(m_punkte.begin(), m_punkte.end(),
                             [v](double p) { return std::fabs(p - v) <= kBruchToleranz; });
     }
 
     void Anhaengen(double v) { m_punkte.push_back(std::isfinite(v) && v != 0.0 ? v : 0.0); }
 
-    // Room for the two ends and a few contacts at once.
+    // Room for the two ends and a few contacts inside the list itself; more points take memory from the heap.
     static constexpr std::size_t kPlatzFuerPunkte = 8;
-    std::vector<double> m_punkte;
+    alignas(double) std::array<std::byte, kPlatzFuerPunkte * sizeof(double)> m_platz;
+    std::pmr::monotonic_buffer_resource m_vorrat{m_platz.data(), m_platz.size()};
+    std::pmr::vector<double> m_punkte{&m_vorrat};
 };
 
 // Which end of the face a contact end is measured against: its start (0) or its end (width or height).
