@@ -2,7 +2,6 @@
 // own: it does where a chain of neighbouring carcasses ends at a panel carcass whose face at the joint is still
 // free. Each walk follows one direction over full-depth contacts; each decision combines two walks with the
 // object's direct neighbours. Nothing here writes; none of it is traced.
-#include <set>
 #include <string>
 
 #include "frame/ZelvaroKeys.h"
@@ -154,26 +153,38 @@ bool HatUnterverglasungsplatte(CPO_QV* nachbar) {
     return platten.GetLOCount() > 0;
 }
 
+// The objects a chain has met, the newest first. A chain goes on from one neighbour only, so what it has met is
+// its path, kept on the walk's own stack.
+struct Pfad {
+    const CPO_QV* objekt;
+    const Pfad* vorher;
+
+    bool Enthaelt(const CPO_QV* o) const {
+        for (const Pfad* p = this; p != nullptr; p = p->vorher) {
+            if (p->objekt == o) return true;
+        }
+        return false;
+    }
+};
+
 // The first qualifying neighbour decides: a panel carcass with a free joint ends the chain open, any other
 // neighbour hands the question on. A neighbour already met is passed over, so a looping table ends.
-bool KetteOffen(CPO_QV* obj, const Kette& kette, std::set<const CPO_QV*>& besucht) {
+bool KetteOffen(CPO_QV* obj, const Kette& kette, const Pfad& besucht) {
     const CQxStringDataTable* table = TabelleDesHalters(obj, kette.halter, *kette.verbindung.tabelle);
     for (QvLong row = 0; row < RowsOf(table); ++row) {
         CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || besucht.contains(nachbar)) continue;
+        if (nachbar == nullptr || besucht.Enthaelt(nachbar)) continue;
         if (!Qualifiziert(obj, nachbar, table, row, kette.verbindung)) continue;
-        besucht.insert(nachbar);
         if (kette.brauchtUnterverglasung && !HatUnterverglasungsplatte(nachbar)) return false;
         if (!Abgedeckt(nachbar, kette.verbindung) && IstBlendenkorpus(nachbar)) return true;
-        return KetteOffen(nachbar, kette, besucht);
+        return KetteOffen(nachbar, kette, Pfad{nachbar, &besucht});
     }
     return false;
 }
 
 bool KetteOffen(CPO_QV* po, const Kette& kette) {
     if (po == nullptr) return false;
-    std::set<const CPO_QV*> besucht = {po};
-    return KetteOffen(po, kette, besucht);
+    return KetteOffen(po, kette, Pfad{po, nullptr});
 }
 
 // A direct full-depth neighbour of the object whose joint nothing covers.

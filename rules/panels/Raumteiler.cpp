@@ -52,7 +52,10 @@ bool ZelvaroUtil::GetRaumteilerStatus(CPO_QV* po) { return po != nullptr && Raum
 void ZelvaroUtil::UpdateRaumteilerNeighbours(CPO_QV* po) {
     if (po == nullptr) return;
     const QvLong flag = RaumteilerVon(po);
-    GruppeAngleichen(VorhandeneGruppe(po), po->GetGUID(), [flag](CPO_QV* member) -> QvLong {
+    // Without a group there is no member to align, and the element's GUID is not read.
+    const CQxStringDataTable* gruppe = VorhandeneGruppe(po);
+    if (gruppe == nullptr) return;
+    GruppeAngleichen(gruppe, po->GetGUID(), [flag](CPO_QV* member) -> QvLong {
         if (RaumteilerVon(member) == flag) return 0;
         member->AddLong(PID_ROOM_DIVIDER, flag, true);
         return 1;
