@@ -22,10 +22,10 @@ StepResult Kinder(Obj& obj, RunContext&) {
 
 // The position number of a master in the order, kept for its print and the ERP derivation; a master the order
 // does not number keeps the number it had. Returns the number found (empty when the order has none).
-std::string PositionsnummerMerken(CPO_QV& master);
+std::string PositionsnummerMerken(CPO_QV& master, const std::string& guid);
 template <class Obj>
-StepResult Positionsnummer(Obj& obj, RunContext&) {
-    PositionsnummerMerken(obj);
+StepResult Positionsnummer(Obj& obj, RunContext& context) {
+    PositionsnummerMerken(obj, context.Guid(obj));
     return StepResult::Weiter;
 }
 

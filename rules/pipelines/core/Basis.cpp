@@ -20,6 +20,11 @@ namespace zelvaro_pipelines {
 
 std::string RunContext::Text(const std::string& key) const { return zelvaro_rules::MakerGlobalText(manufacturer, key); }
 
+const std::string& RunContext::Guid(const CPO_QV& element) {
+    if (guid.empty()) guid = element.GetGUID();
+    return guid;
+}
+
 namespace {
 
 // Suffixes of the catalogue's range tables that give, by the element's dimensions, its width class, depth class,
@@ -108,10 +113,10 @@ StepResult Basis(C_ZELVARO_CL& component, RunContext&) {
 
 namespace zelvaro_pipelines {
 
-std::string PositionsnummerMerken(CPO_QV& master) {
+std::string PositionsnummerMerken(CPO_QV& master, const std::string& guid) {
     std::string artikel = master.GetStringLocal(HOST_ID_ARTICLE, "");
     const std::string nummer = GetZelvaroUtil()->PositionsnummerDerArtikelnummer(
-        master.GetGUID(), artikel, zelvaro_rules::ManufacturerOf(&master), zelvaro_rules::ProgramOf(&master));
+        guid, artikel, zelvaro_rules::ManufacturerOf(&master), zelvaro_rules::ProgramOf(&master));
     if (!nummer.empty()) master.F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, nummer);
     return nummer;
 }

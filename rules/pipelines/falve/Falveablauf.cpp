@@ -825,7 +825,7 @@ StepResult LochreiheMerken(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 StepResult Position(C_ZELVARO_MASTERPO& e, RunContext& c) {
     const std::string nummer =
-        GetZelvaroUtil()->PositionsnummerDerArtikelnummer(e.GetGUID(), c.model, c.manufacturer, c.program);
+        GetZelvaroUtil()->PositionsnummerDerArtikelnummer(c.Guid(e), c.model, c.manufacturer, c.program);
     if (!nummer.empty()) e.F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, nummer);
     return StepResult::Weiter;
 }

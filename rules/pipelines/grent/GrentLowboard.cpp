@@ -32,7 +32,7 @@ StepResult GrentBlenden(Lowboard& e, RunContext&) {
 
 // The element's own GUID, the finish and set-up options kept; the finish sets the frame colour and is checked.
 StepResult GrentOptionen(Lowboard& e, RunContext& c) {
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     zelvaro_rules::OptionsKey(&e, kOptionAufstellart);
     c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);

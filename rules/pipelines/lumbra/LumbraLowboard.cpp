@@ -124,7 +124,7 @@ StepResult LumbraSchubladeTV(Lowboard& e, RunContext&) {
 // ----- Options, felt curtain, colours, fronts and sound -----------------------------------------------------------
 
 StepResult LumbraOptionen(Lowboard& e, RunContext& c) {
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
     c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);

@@ -89,8 +89,8 @@ bool IstEinerVon(const std::string& text, const std::array<const char*, n>& list
 
 // ----- Steps ------------------------------------------------------------------------------------------------------
 
-StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext&) {
-    obj.AddString(zelvaro_rules::HOST_ID_OWN_GUID, obj.GetGUID(), true);
+StepResult Guid(C_ZELVARO_MASTERPO& obj, RunContext& context) {
+    obj.AddString(zelvaro_rules::HOST_ID_OWN_GUID, context.Guid(obj), true);
     return StepResult::Weiter;
 }
 
@@ -114,10 +114,10 @@ StepResult Passwerte(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     return StepResult::Weiter;
 }
 
-StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
+StepResult Optionen(C_ZELVARO_MASTERPO& obj, RunContext& context, BlendenkorpusZustand& z) {
     z.k507 = zelvaro_rules::OptionsKey(&obj, kOptionKabelkanal);
     z.k508 = zelvaro_rules::OptionsKey(&obj, kOptionRaumteiler);
-    zelvaro_rules::TextUnterId(&obj, zelvaro_rules::OptionsKey(&obj, kOptionGuid), obj.GetGUID());
+    zelvaro_rules::TextUnterId(&obj, zelvaro_rules::OptionsKey(&obj, kOptionGuid), context.Guid(obj));
     return StepResult::Weiter;
 }
 

@@ -209,8 +209,8 @@ std::string RueckgratBesitzer(C_ZELVARO_MASTERPO& carcass, CPO_QV* platte, CPO_Q
 }  // namespace
 
 // The carcass's position number in the order, kept for the print and as the carcass the ERP assigns its parts to.
-StepResult Positionsnummer(C_ZELVARO_MASTERPO& carcass, RunContext&) {
-    const std::string nummer = PositionsnummerMerken(carcass);
+StepResult Positionsnummer(C_ZELVARO_MASTERPO& carcass, RunContext& context) {
+    const std::string nummer = PositionsnummerMerken(carcass, context.Guid(carcass));
     if (!nummer.empty()) carcass.F_SS(FN_ZELVARO_ERP_KORPUS_ZUORDNUNG_S, nummer);
     return StepResult::Weiter;
 }

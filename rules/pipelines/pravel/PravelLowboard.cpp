@@ -92,12 +92,12 @@ StepResult PravelUebertragung(Lowboard& e, RunContext&) {
 }
 
 // Side panels and their infos; drawers beside a room divider are a hint; the element names itself for the order.
-StepResult PravelBlenden(Lowboard& e, RunContext&) {
+StepResult PravelBlenden(Lowboard& e, RunContext& c) {
     Seitenblendeninfos(e);
     if (GetZelvaroUtil()->HatSchublade(&e) && e.GetLongLocal(PID_ROOM_DIVIDER, 0) != 0) {
         e.RedBoxAddEntry(zelvaro_hint::kSchubladeMitRaumteiler);
     }
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     return StepResult::Weiter;
 }
 

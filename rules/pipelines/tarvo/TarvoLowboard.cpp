@@ -162,7 +162,7 @@ StepResult TarvoFrontcodes(Lowboard& e, RunContext&, TarvoZustand& z) {
 // against the program once the set-up type is read; front 1 is held locally; option 522 names the element.
 StepResult TarvoOptionen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     ZelvaroUtil* util = GetZelvaroUtil();
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
 
     const QvLong k568 = zelvaro_rules::OptionsKey(&e, kOptionLeer568);
     Leeren(e, k568);
@@ -185,7 +185,7 @@ StepResult TarvoOptionen(Lowboard& e, RunContext& c, TarvoZustand& z) {
     z.option520 = zelvaro_rules::OptionsWert(&e, kOptionPlatte);
 
     const QvLong k522 = zelvaro_rules::OptionsKey(&e, kOptionGuid);
-    zelvaro_rules::TextUnterId(&e, k522, e.GetGUID());
+    zelvaro_rules::TextUnterId(&e, k522, c.Guid(e));
     return StepResult::Weiter;
 }
 
@@ -816,8 +816,8 @@ StepResult HaengeSondermasse(Lowboard& e, RunContext&) {
 
 // The element's own GUID, then the options it keeps: finish (checked against the program), set-up type, 509, and
 // option 522 naming the element.
-StepResult HaengeOptionen(Lowboard& e, RunContext&) {
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+StepResult HaengeOptionen(Lowboard& e, RunContext& c) {
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     QvLong keys[4] = {};
     const QvLong optionen[4] = {kOptionFinish, kOptionAufstellart, kOption509, kOptionGuid};
     for (std::size_t i = 0; i < std::size(optionen); ++i) {
@@ -827,7 +827,7 @@ StepResult HaengeOptionen(Lowboard& e, RunContext&) {
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
     zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
-    zelvaro_rules::TextUnterId(&e, keys[3], e.GetGUID());
+    zelvaro_rules::TextUnterId(&e, keys[3], c.Guid(e));
     return StepResult::Weiter;
 }
 

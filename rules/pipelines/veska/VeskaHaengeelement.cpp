@@ -47,7 +47,7 @@ StepResult Nachbarn(C_ZELVARO_MASTERPO& e, RunContext& c) {
     c.manufacturer = zelvaro_rules::ManufacturerOf(&e);
     c.program = zelvaro_rules::ProgramOf(&e);
     GetZelvaroUtil()->CheckNeighboursAndWriteToTable(&e, kAlleSeiten);
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     return StepResult::Weiter;
 }
 

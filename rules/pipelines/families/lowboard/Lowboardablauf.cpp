@@ -329,7 +329,7 @@ StepResult Mindesthoehe(Lowboard& e, RunContext&) {
 StepResult Positionsnummer(Lowboard& e, RunContext& c) {
     std::string modell = e.GetStringLocal(HOST_ID_ARTICLE, "");
     const std::string nummer =
-        GetZelvaroUtil()->PositionsnummerDerArtikelnummer(e.GetGUID(), modell, c.manufacturer, c.program);
+        GetZelvaroUtil()->PositionsnummerDerArtikelnummer(c.Guid(e), modell, c.manufacturer, c.program);
     if (!nummer.empty()) e.F_SS(FN_ZELVARO_POSITION_HAUPTOBJEKT_S, nummer);
     return StepResult::Weiter;
 }

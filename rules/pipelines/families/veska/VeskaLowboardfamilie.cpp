@@ -243,7 +243,7 @@ StepResult RaumteilerZwischenNachbarn(Lowboard& e, RunContext&, Zustand& z) {
 
 StepResult FinishUndAufstellart(Lowboard& e, RunContext& c) {
     zelvaro_rules::OptionLeeren(&e, kOptionLeer546);
-    e.AddString(HOST_ID_OWN_GUID, e.GetGUID(), true);
+    e.AddString(HOST_ID_OWN_GUID, c.Guid(e), true);
     c.finishKey = zelvaro_rules::OptionsKey(&e, kOptionFinish);
     c.finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, c.finishKey);
     c.setupType = zelvaro_rules::OptionBehalten(&e, kOptionAufstellart);
