@@ -113,7 +113,12 @@ private:
 
 }  // namespace QVTABLE
 
-class ATRIVO_API CQxStringDataTable : public QVTABLE::CQVTable {};
+class ATRIVO_API CQxStringDataTable : public QVTABLE::CQVTable {
+public:
+    // Objects keep tables by the thousand: their blocks come from a pool of their size.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
+};
 
 // A search over a string table by filters: the rows whose filtered columns all equal the filter values.
 class ATRIVO_API CQxStringDataTableQuery {
@@ -137,10 +142,14 @@ public:
     CQxStringDataTable* GetTablePointer(const std::string& name);
     // Existence test that creates nothing.
     bool ExistsTable(const std::string& name) const;
+    // The table of that name, null when there is none; creates nothing.
+    const CQxStringDataTable* FindTable(const std::string& name) const;
     std::string GetTableString(const std::string& name, QvLong col, QvLong row, const std::string& def) const;
     void ResetTable(const std::string& name);
 
-    const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& Tables() const { return m_tables; }
+    // The tables by name, in the order of their names. Made on the first walk and brought up to date on the next:
+    // most containers are never walked.
+    const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& Tables() const;
 
 private:
     // What a look-up compares first: the name's size and its edge words (its first and last eight characters,
@@ -152,15 +161,17 @@ private:
         std::size_t size = 0;
     };
 
-    std::map<std::string, std::unique_ptr<CQxStringDataTable>> m_tables;
     // Every table with its name's key, in the order they were made: a look-up compares numbers and reads a name
-    // only where the key matches (the names share long prefixes).
+    // only where the key matches (the names share long prefixes). A table belongs to its entry until a walk moves
+    // it into the tables by name; the entries from the map's size on are the ones made since the last walk.
     struct Named {
         NameKey key;
-        const std::string* name;
+        std::string name;
         CQxStringDataTable* table;
+        mutable std::unique_ptr<CQxStringDataTable> owned;
     };
     std::vector<Named> m_byKey;
+    mutable std::map<std::string, std::unique_ptr<CQxStringDataTable>> m_tables;
 };
 
 // Numbered tables; GetTable never creates.

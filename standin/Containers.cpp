@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/HeapPages.h"
 #include "standin/InputFile.h"
 #include "standin/TextEdges.h"
 #include "standin/Internal.h"
@@ -243,57 +244,77 @@ bool SameMiddle(const char* a, const char* b, std::size_t size) {
     return true;
 }
 
-// The table of that name in a container: its tables by name and the list of its Named entries, looked up with the
-// name's key; null when the container has none of that name. Checked builds prove the answer against the tables by
-// name.
-template <typename Tables, typename NamedList, typename Key>
-CQxStringDataTable* FindTable(const Tables& tables, const NamedList& list, const std::string& name, const Key& key) {
+// The table of that name in a container's list of Named entries, looked up with the name's key; null when the
+// container has none of that name. Checked builds prove the answer against a comparison of every name.
+template <typename NamedList, typename Key>
+CQxStringDataTable* TableNamed(const NamedList& list, const std::string& name, const Key& key) {
     CQxStringDataTable* found = nullptr;
     for (const auto& named : list) {
         if (named.key.tail != key.tail || named.key.head != key.head || named.key.size != key.size) continue;
-        if (key.size <= 16 || SameMiddle(named.name->data(), name.data(), key.size)) {
+        if (key.size <= 16 || SameMiddle(named.name.data(), name.data(), key.size)) {
             found = named.table;
             break;
         }
     }
 #ifndef NDEBUG
-    const auto it = tables.find(name);
-    assert(found == (it == tables.end() ? nullptr : it->second.get()));
-#else
-    static_cast<void>(tables);
+    const auto it = std::find_if(list.begin(), list.end(), [&name](const auto& named) { return named.name == name; });
+    assert(found == (it == list.end() ? nullptr : it->table));
 #endif
     return found;
 }
 
-// A new table of that name in a container, entered in its list with the name's key. Kept apart from the look-up
-// (and its key made again here), so that the look-up keeps everything in registers.
-template <typename Key, typename Tables, typename NamedList>
-[[gnu::noinline]] CQxStringDataTable* AddTable(Tables& tables, NamedList& list, const std::string& name) {
-    const auto [it, added] = tables.try_emplace(name, std::make_unique<CQxStringDataTable>());
+// A new table of that name in a container, entered in its list with the name's key; the entry keeps it until the
+// container's tables are walked. Kept apart from the look-up (and its key made again here), so that the look-up
+// keeps everything in registers.
+template <typename Key, typename NamedList>
+[[gnu::noinline]] CQxStringDataTable* AddTable(NamedList& list, const std::string& name) {
     if (list.empty()) list.reserve(kFirstTableRoom);
-    list.push_back({KeyOfName<Key>(name), &it->first, it->second.get()});
-    return it->second.get();
+    auto table = std::make_unique<CQxStringDataTable>();
+    CQxStringDataTable* made = table.get();
+    list.push_back({KeyOfName<Key>(name), name, made, std::move(table)});
+    return made;
 }
 
 }  // namespace
 
+void* CQxStringDataTable::operator new(std::size_t size) {
+    return atrivo::detail::TakeBlockOf<CQxStringDataTable>(size);
+}
+
+void CQxStringDataTable::operator delete(void* block, std::size_t size) {
+    atrivo::detail::GiveBlockOf<CQxStringDataTable>(block, size);
+}
+
 CQxStringDataTable* CTableContainerString::GetTablePointer(const std::string& name) {
-    if (CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name))) return table;
-    return AddTable<NameKey>(m_tables, m_byKey, name);
+    if (CQxStringDataTable* table = TableNamed(m_byKey, name, KeyOfName<NameKey>(name))) return table;
+    return AddTable<NameKey>(m_byKey, name);
 }
 
 bool CTableContainerString::ExistsTable(const std::string& name) const {
-    return FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name)) != nullptr;
+    return TableNamed(m_byKey, name, KeyOfName<NameKey>(name)) != nullptr;
+}
+
+const CQxStringDataTable* CTableContainerString::FindTable(const std::string& name) const {
+    return TableNamed(m_byKey, name, KeyOfName<NameKey>(name));
 }
 
 std::string CTableContainerString::GetTableString(const std::string& name, QvLong col, QvLong row,
                                                   const std::string& def) const {
-    const CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name));
+    const CQxStringDataTable* table = TableNamed(m_byKey, name, KeyOfName<NameKey>(name));
     return table == nullptr ? def : table->GetString(col, row, def);
 }
 
 void CTableContainerString::ResetTable(const std::string& name) {
-    if (CQxStringDataTable* table = FindTable(m_tables, m_byKey, name, KeyOfName<NameKey>(name))) table->Reset();
+    if (CQxStringDataTable* table = TableNamed(m_byKey, name, KeyOfName<NameKey>(name))) table->Reset();
+}
+
+const std::map<std::string, std::unique_ptr<CQxStringDataTable>>& CTableContainerString::Tables() const {
+    // Tables are never taken out of a container: the entries not yet in the map are the last ones made.
+    for (std::size_t at = m_tables.size(); at < m_byKey.size(); ++at) {
+        const Named& named = m_byKey[at];
+        m_tables.emplace(named.name, std::move(named.owned));
+    }
+    return m_tables;
 }
 
 CQxStringDataTable* CTableContainer::GetTable(QvLong n) {

@@ -1063,11 +1063,10 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
     const std::string& cutTable = (*names)[1];
     const std::string& partOwnerTable = (*names)[2];
     const auto add = [&](const CPO_QV* obj, const std::string& name) {
-        const auto& tables = Data(obj).tables.Tables();
-        const auto found = tables.find(name);
+        const CQxStringDataTable* found = Data(obj).tables.FindTable(name);
         out += '[';
-        if (found == tables.end()) return;
-        for (const auto& row : found->second->Rows()) {
+        if (found == nullptr) return;
+        for (const auto& row : found->Rows()) {
             for (const std::string& cell : row.m_cells) {
                 number(cell.size());
                 out += ':';

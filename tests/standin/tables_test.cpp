@@ -162,17 +162,26 @@ TEST(TableContainers, ManyNamesSharingPrefixesEachKeepTheirTableAlsoAfterTheCont
     for (std::size_t i = 0; i < names.size(); ++i) {
         made.push_back(c.GetTablePointer(names[i]));
         made.back()->Set(0, 0, names[i]);
+        // A walk part way: the tables made after it are walked on the next one all the same.
+        if (i == names.size() / 2) {
+            EXPECT_EQ(c.Tables().size(), i + 1);
+        }
     }
     CTableContainerString moved = std::move(c);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_TRUE(moved.ExistsTable(names[i])) << names[i];
+        EXPECT_EQ(moved.FindTable(names[i]), made[i]) << names[i];
         EXPECT_EQ(moved.GetTablePointer(names[i]), made[i]) << names[i];
         EXPECT_EQ(moved.GetTableString(names[i], 0, 0, "none"), names[i]);
     }
     EXPECT_FALSE(moved.ExistsTable("Nachbarn_recht"));
+    EXPECT_EQ(moved.FindTable("Nachbarn_recht"), nullptr);
     EXPECT_EQ(moved.Tables().size(), names.size()) << "asking again makes no second table";
     std::vector<std::string> walked;
-    for (const auto& [name, table] : moved.Tables()) walked.push_back(name);
+    for (const auto& [name, table] : moved.Tables()) {
+        walked.push_back(name);
+        EXPECT_EQ(table->GetString(0, 0, "none"), name) << "each name walked with its own table";
+    }
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(walked, sorted);
