@@ -143,9 +143,11 @@ public:
 private:
     // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
     [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash) {
-        if (m_items.capacity() == 0) {
-            // Room for a few values at the first one, rather than a new block at each doubling.
-            m_items.reserve(kFirstRoom);
+        if (m_items.size() == m_items.capacity()) {
+            // Room for a few values at the first one, rather than a new block at each doubling; a map that outgrows
+            // them is an object's with many features (a product holds a few dozen): room for four times as many at
+            // once, so that its values move once.
+            m_items.reserve(NextRoom(m_items.size(), kFirstRoom));
         }
         const auto item = static_cast<std::uint32_t>(m_items.size());
         m_items.emplace_back(Intern(name, hash), TaggedValue());
@@ -262,8 +264,15 @@ private:
         return at;
     }
 
+    // The room after room for size (values or index slots): first the first room, four times that at its first
+    // growth, then doubling.
+    static std::size_t NextRoom(std::size_t size, std::size_t first) {
+        return size == 0 ? first : size == first ? 4 * first : 2 * size;
+    }
+
     void Grow() {
-        std::vector<std::uint64_t> old(m_slots.empty() ? kFirstSlots : 2 * m_slots.size(), 0);
+        // The index grows with the values' room.
+        std::vector<std::uint64_t> old(NextRoom(m_slots.size(), kFirstSlots), 0);
         old.swap(m_slots);
         for (const std::uint64_t e : old) {
             if (e != 0) m_slots[FreeSlot(HashOf(e))] = e;

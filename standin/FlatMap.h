@@ -56,6 +56,11 @@ public:
         ++m_size;
         return items + offset;
     }
+    // Makes an item of the arguments at the place.
+    template <class... Args>
+    T* emplace(T* at, Args&&... args) {
+        return insert(at, T(std::forward<Args>(args)...));
+    }
     void erase(T* first, T* last) {
         std::move(last, end(), first);
         m_size -= static_cast<std::uint32_t>(last - first);
@@ -150,7 +155,7 @@ public:
                 at = m_items.begin() + offset;
             }
         }
-        return m_items.insert(at, value_type(key, std::forward<Value>(value)));
+        return m_items.emplace(at, key, std::forward<Value>(value));
     }
     std::size_t erase(const K& key) {
         const auto it = find(key);
