@@ -122,19 +122,22 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
 
 namespace {
 
-// The manufacturer name asked last and the catalogue it found, while the binding epoch stays: the rules name a few
-// manufacturers, in a few spellings, and nearly every look-up names the manufacturer of the one before. At namespace
-// scope (constant-initialised), so that reading it costs no guard.
+// The manufacturer name asked last and the catalogue it found, while the binding epoch stays, one for each size of
+// name modulo eight: the rules name a few manufacturers, in a few spellings, and nearly every look-up names the
+// manufacturer of the one before it of the same size (the maker texts asked with no manufacturer alternate with
+// those asked with the object's). At namespace scope (constant-initialised), so that reading it costs no guard.
 struct LastManufacturer {
     std::string name;
     const Catalogue* catalogue = nullptr;
     std::uint64_t epoch = 0;
 };
-LastManufacturer lastManufacturer;
+std::array<LastManufacturer, 8> lastManufacturers;
+
+LastManufacturer& LastManufacturerOfSize(std::size_t size) { return lastManufacturers[size & 7]; }
 
 [[gnu::noinline]] const Catalogue* CatalogueByNameAsked(const std::string& manufacturer) {
     static AnswersUntilCataloguesChange<const Catalogue*> asked;
-    LastManufacturer& last = lastManufacturer;
+    LastManufacturer& last = LastManufacturerOfSize(manufacturer.size());
     last.catalogue = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
         const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
         return cat ? cat->get() : nullptr;
@@ -147,7 +150,7 @@ LastManufacturer lastManufacturer;
 }  // namespace
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    const LastManufacturer& last = lastManufacturer;
+    const LastManufacturer& last = LastManufacturerOfSize(manufacturer.size());
     if (last.epoch == BindingEpoch() && manufacturer.size() == last.name.size() &&
         SameBytes(manufacturer.data(), last.name.data(), manufacturer.size())) [[likely]] {
         return last.catalogue;
