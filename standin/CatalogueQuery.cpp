@@ -38,7 +38,7 @@ const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
 // per program and suffix, and found first by the suffix text's address.
-AnswersByAddress<const std::vector<RangeRow>*, 256> rangeTablesByAddress;
+AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                                const std::string& suffix) {
@@ -205,7 +205,7 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 namespace {
 
 // Switch-constant tables by name, found first by the address of the text that names them.
-AnswersByAddress<const std::vector<SwitchRow>*, 64> switchTablesByAddress;
+AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
     const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
@@ -247,7 +247,7 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
 namespace {
 
 // Program settings, found first by the key text's address.
-AnswersByAddress<const TaggedValue*, 256> programSettingsByAddress;
+AnswersByAddress<const TaggedValue*, 1024> programSettingsByAddress;
 
 // The setting of the key in the program's own section, else in the maker-wide one.
 const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& program, const std::string& key) {

@@ -144,7 +144,7 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
     return text == dir->second.end() ? nullptr : &text->second;
 }
 
-AnswersByAddress<const std::string*, 256> makerTextsByAddress;
+AnswersByAddress<const std::string*, 1024> makerTextsByAddress;
 
 [[gnu::noinline]] const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory,
                                                     const std::string& key) {
