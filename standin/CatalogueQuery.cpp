@@ -37,7 +37,7 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
-// per program and suffix, and found first by the suffix text's address.
+// per program and suffix, and found first by the suffix text (its bytes when short, else its address).
 AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
@@ -52,7 +52,7 @@ const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string&
                                         const std::string& suffix) {
     if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
         assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
-               "a range table found by its suffix's address differs from the catalogue");
+               "a range table found by its suffix first differs from the catalogue");
         return *kept;
     }
     return RangeTableAsked(cat, lowerProgram, suffix);
@@ -204,7 +204,7 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 
 namespace {
 
-// Switch-constant tables by name, found first by the address of the text that names them.
+// Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
 AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
@@ -217,7 +217,7 @@ AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
     if (const auto* kept = switchTablesByAddress.Find(BindingEpoch(), &cat, table)) [[likely]] {
         assert(*kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
-               "a switch-constant table found by its name's address differs from the catalogue");
+               "a switch-constant table found by its name first differs from the catalogue");
         return *kept;
     }
     return SwitchTableAsked(cat, table);
@@ -246,7 +246,7 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
 
 namespace {
 
-// Program settings, found first by the key text's address.
+// Program settings, found first by the key text (its bytes when short, else its address).
 AnswersByAddress<const TaggedValue*, 1024> programSettingsByAddress;
 
 // The setting of the key in the program's own section, else in the maker-wide one.
@@ -275,7 +275,7 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
     if (!cat) return nullptr;
     if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
         assert(*kept == ProgramSettingIn(*cat, program, key) &&
-               "a program setting found by its key's address differs from the catalogue");
+               "a program setting found by its key first differs from the catalogue");
         return *kept;
     }
     return ProgramSettingAsked(*cat, program, key);

@@ -159,7 +159,7 @@ AnswersByAddress<const std::string*, 1024> makerTextsByAddress;
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
     if (const auto* kept = makerTextsByAddress.Find(CatalogueBindingEpoch(), &cat, directory, key)) [[likely]] {
         assert(*kept == MakerTextIn(cat, directory, key) &&
-               "a maker text found by its key's address differs from the catalogue");
+               "a maker text found by its key first differs from the catalogue");
         return *kept;
     }
     return MakerTextAsked(cat, directory, key);
