@@ -176,10 +176,13 @@ private:
 
 struct Catalogue;
 
-// Answers to two-text questions of a catalogue (a program or directory, and a suffix or key), found first by the
-// address of the second text and the edge words of the first, before the question is hashed. The rules name the
-// second text by one constant text object nearly always, so its address says which entry to try; the entry holds
-// where it was kept for the same catalogue in the same binding epoch and both texts compare equal byte for byte.
+// Answers to two-text questions of a catalogue (a program or directory, and a suffix or key), found first by what
+// names the second text and the edge words of the first, before the question is hashed. A long second text is
+// named by its address: the rules name it by one constant text object nearly always. A short one (up to sixteen
+// bytes) is named by its size and edge words, which are all of its bytes: the rules often make it anew for each ask
+// (a literal turned into a temporary text, a key put together), at an address another text used before. The entry
+// tried holds where it was kept for the same catalogue in the same binding epoch and both texts compare equal byte
+// for byte.
 // A catalogue change starts a new epoch, so an entry never outlives the catalogue it was kept for. Checked builds
 // compare what an entry gives with the full look-up (the caller's).
 template <class Answer, std::size_t kSlots>
@@ -191,8 +194,8 @@ public:
     const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
                        const std::string& second) const {
         const Entry& entry = m_entries[SlotOf(first, second)];
-        if (entry.secondData == second.data() && entry.catalogue == cat && entry.epoch == epoch &&
-            SameText(entry.second, second) && SameText(entry.first, first)) [[likely]] {
+        if (entry.catalogue == cat && entry.epoch == epoch && SameText(entry.second, second) &&
+            SameText(entry.first, first)) [[likely]] {
             return &entry.answer;
         }
         return nullptr;
@@ -201,8 +204,8 @@ public:
     // The same for a question of one text.
     const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
         const Entry& entry = m_entries[SlotOf(text)];
-        if (entry.secondData == text.data() && entry.catalogue == cat && entry.epoch == epoch &&
-            SameText(entry.second, text) && entry.first.empty()) [[likely]] {
+        if (entry.catalogue == cat && entry.epoch == epoch && SameText(entry.second, text) && entry.first.empty())
+            [[likely]] {
             return &entry.answer;
         }
         return nullptr;
@@ -222,7 +225,6 @@ private:
 
     static void Fill(Entry& entry, std::uint64_t epoch, const Catalogue* cat, const std::string& first,
                      const std::string& second, const Answer& answer) {
-        entry.secondData = second.data();
         entry.epoch = epoch;
         entry.catalogue = cat;
         entry.answer = answer;
@@ -231,7 +233,6 @@ private:
     }
 
     struct Entry {
-        const char* secondData = nullptr;
         std::uint64_t epoch = 0;
         const Catalogue* catalogue = nullptr;
         Answer answer{};
@@ -239,15 +240,21 @@ private:
         std::string second;
     };
 
+    // What names a text for its slot: its bytes up to sixteen bytes, else its address.
+    static std::uint64_t NameOf(const std::string& text) {
+        if (text.size() > 16) return reinterpret_cast<std::uintptr_t>(text.data());
+        const TextEdges edges = EdgeWords(text);
+        return (edges.head * 0xc4ceb9fe1a85ec53ULL) ^ edges.tail ^ text.size();
+    }
+
     static std::size_t SlotOf(const std::string& first, const std::string& second) {
         const TextEdges edges = EdgeWords(first);
-        const std::uint64_t key =
-            (reinterpret_cast<std::uintptr_t>(second.data()) ^ edges.head ^ first.size()) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t key = (NameOf(second) ^ edges.head ^ first.size()) * 0x9E3779B97F4A7C15ULL;
         return static_cast<std::size_t>(((key ^ edges.tail * 0xff51afd7ed558ccdULL) >> 40) & (kSlots - 1));
     }
 
     static std::size_t SlotOf(const std::string& text) {
-        const std::uint64_t key = reinterpret_cast<std::uintptr_t>(text.data()) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t key = NameOf(text) * 0x9E3779B97F4A7C15ULL;
         return static_cast<std::size_t>((key >> 40) & (kSlots - 1));
     }
 

@@ -37,8 +37,8 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
-// per program and suffix, and found first by the suffix text's address.
-AnswersByAddress<const std::vector<RangeRow>*, 256> rangeTablesByAddress;
+// per program and suffix, and found first by the suffix text (its bytes when short, else its address).
+AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                                const std::string& suffix) {
@@ -52,7 +52,7 @@ const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string&
                                         const std::string& suffix) {
     if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
         assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
-               "a range table found by its suffix's address differs from the catalogue");
+               "a range table found by its suffix first differs from the catalogue");
         return *kept;
     }
     return RangeTableAsked(cat, lowerProgram, suffix);
@@ -122,19 +122,22 @@ bool RowHolds(const RangeRow& row, std::span<const double> values) {
 
 namespace {
 
-// The manufacturer name asked last and the catalogue it found, while the binding epoch stays: the rules name a few
-// manufacturers, in a few spellings, and nearly every look-up names the manufacturer of the one before. At namespace
-// scope (constant-initialised), so that reading it costs no guard.
+// The manufacturer name asked last and the catalogue it found, while the binding epoch stays, one for each size of
+// name modulo eight: the rules name a few manufacturers, in a few spellings, and nearly every look-up names the
+// manufacturer of the one before it of the same size (the maker texts asked with no manufacturer alternate with
+// those asked with the object's). At namespace scope (constant-initialised), so that reading it costs no guard.
 struct LastManufacturer {
     std::string name;
     const Catalogue* catalogue = nullptr;
     std::uint64_t epoch = 0;
 };
-LastManufacturer lastManufacturer;
+std::array<LastManufacturer, 8> lastManufacturers;
+
+LastManufacturer& LastManufacturerOfSize(std::size_t size) { return lastManufacturers[size & 7]; }
 
 [[gnu::noinline]] const Catalogue* CatalogueByNameAsked(const std::string& manufacturer) {
     static AnswersUntilCataloguesChange<const Catalogue*> asked;
-    LastManufacturer& last = lastManufacturer;
+    LastManufacturer& last = LastManufacturerOfSize(manufacturer.size());
     last.catalogue = asked.Now().Get({manufacturer}, 0, [&]() -> const Catalogue* {
         const auto* cat = Find(State().catalogues, LowerName(kNoPrefix, manufacturer));
         return cat ? cat->get() : nullptr;
@@ -147,7 +150,7 @@ LastManufacturer lastManufacturer;
 }  // namespace
 
 const Catalogue* CatalogueByName(const std::string& manufacturer) {
-    const LastManufacturer& last = lastManufacturer;
+    const LastManufacturer& last = LastManufacturerOfSize(manufacturer.size());
     if (last.epoch == BindingEpoch() && manufacturer.size() == last.name.size() &&
         SameBytes(manufacturer.data(), last.name.data(), manufacturer.size())) [[likely]] {
         return last.catalogue;
@@ -201,8 +204,8 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 
 namespace {
 
-// Switch-constant tables by name, found first by the address of the text that names them.
-AnswersByAddress<const std::vector<SwitchRow>*, 64> switchTablesByAddress;
+// Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
+AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
     const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
@@ -214,7 +217,7 @@ AnswersByAddress<const std::vector<SwitchRow>*, 64> switchTablesByAddress;
 const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
     if (const auto* kept = switchTablesByAddress.Find(BindingEpoch(), &cat, table)) [[likely]] {
         assert(*kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
-               "a switch-constant table found by its name's address differs from the catalogue");
+               "a switch-constant table found by its name first differs from the catalogue");
         return *kept;
     }
     return SwitchTableAsked(cat, table);
@@ -243,8 +246,8 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
 
 namespace {
 
-// Program settings, found first by the key text's address.
-AnswersByAddress<const TaggedValue*, 256> programSettingsByAddress;
+// Program settings, found first by the key text (its bytes when short, else its address).
+AnswersByAddress<const TaggedValue*, 1024> programSettingsByAddress;
 
 // The setting of the key in the program's own section, else in the maker-wide one.
 const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& program, const std::string& key) {
@@ -272,7 +275,7 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
     if (!cat) return nullptr;
     if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
         assert(*kept == ProgramSettingIn(*cat, program, key) &&
-               "a program setting found by its key's address differs from the catalogue");
+               "a program setting found by its key first differs from the catalogue");
         return *kept;
     }
     return ProgramSettingAsked(*cat, program, key);

@@ -144,7 +144,7 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
     return text == dir->second.end() ? nullptr : &text->second;
 }
 
-AnswersByAddress<const std::string*, 256> makerTextsByAddress;
+AnswersByAddress<const std::string*, 1024> makerTextsByAddress;
 
 [[gnu::noinline]] const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory,
                                                     const std::string& key) {
@@ -159,7 +159,7 @@ AnswersByAddress<const std::string*, 256> makerTextsByAddress;
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
     if (const auto* kept = makerTextsByAddress.Find(CatalogueBindingEpoch(), &cat, directory, key)) [[likely]] {
         assert(*kept == MakerTextIn(cat, directory, key) &&
-               "a maker text found by its key's address differs from the catalogue");
+               "a maker text found by its key first differs from the catalogue");
         return *kept;
     }
     return MakerTextAsked(cat, directory, key);
