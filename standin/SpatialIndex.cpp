@@ -83,7 +83,11 @@ public:
     }
     template <class Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t i = 0; i < std::min(m_count, kInPlace); ++i) visit(m_inPlace[i]);
+        if (m_count <= kInPlace) {
+            for (std::size_t i = 0; i < m_count; ++i) visit(m_inPlace[i]);
+            return;
+        }
+        for (Entry* entry : m_inPlace) visit(entry);
         for (Entry* entry : m_more) visit(entry);
     }
 
@@ -110,9 +114,10 @@ public:
         }
         return slot.cell;
     }
+    CellTable() { Grow(); }
+
     // The cell under the key; null when none was ever made there.
     const Cell* Find(std::uint64_t key) const {
-        if (m_slots.empty()) return nullptr;
         const Slot& slot = m_slots[SlotOf(key)];
         return slot.key == kFree ? nullptr : &m_cells[slot.cell];
     }
@@ -136,7 +141,7 @@ private:
     }
     void Grow() {
         std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(old.empty() ? kFirstSlots : 2 * old.size(), Slot{});
+        m_slots.assign(std::max(kFirstSlots, 2 * old.size()), Slot{});
         m_shift = 64 - std::countr_zero(m_slots.size());
         for (const Slot& slot : old) {
             if (slot.key != kFree) m_slots[SlotOf(slot.key)] = slot;
