@@ -84,8 +84,8 @@ bool SameBytes(const void* a, const void* b, std::size_t size) {
     return true;
 }
 
-template <class T>
-bool SameBits(const std::vector<T>& kept, std::span<const T> laid) {
+template <class Kept, class T>
+bool SameBits(const Kept& kept, std::span<const T> laid) {
     return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
 }
 
@@ -95,17 +95,6 @@ bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
     return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
            std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
            SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && kept.kind == laid.kind;
-}
-
-ContactPoly Made(const Laid& laid) {
-    ContactPoly poly;
-    poly.id = laid.id;
-    poly.kind = laid.kind;
-    poly.points.assign(laid.points.begin(), laid.points.end());
-    poly.givenCorners.assign(laid.givenCorners.begin(), laid.givenCorners.end());
-    poly.wholeObject = laid.wholeObject;
-    poly.flags.assign(laid.flags.begin(), laid.flags.end());
-    return poly;
 }
 
 // Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
@@ -125,30 +114,40 @@ void AddContactPoly(CPO_QV* obj, const Laid& laid) {
         polys.splice(polys.end(), polys, first);
         return;
     }
-    ContactPoly poly = Made(laid);
-    poly.dispatchSerial = serial;
     // A polygon that replaces a single one of the same place leaves the object's box in the contact grid as it
-    // was; every other change moves it there.
+    // was; every other change moves it there. Laid again where it was, its world box and corners are those of the
+    // polygon it replaces.
     std::size_t replaced = 0;
     bool samePlace = false;
-    std::erase_if(polys, [&](const ContactPoly& p) {
-        const bool gives = givesWay(p);
-        if (gives) {
-            ++replaced;
-            samePlace = p.wholeObject == poly.wholeObject && p.points == poly.points;
-            // Laid again where it was: its world box and corners are those of the polygon it replaces.
-            if (samePlace && p.worldBoxKnown) {
-                poly.worldBoxKnown = true;
-                poly.worldLo = p.worldLo;
-                poly.worldHi = p.worldHi;
-                poly.worldModerate = p.worldModerate;
-                poly.worldCornersKnown = p.worldCornersKnown;
-                poly.worldCorners = p.worldCorners;
-            }
+    const ContactPoly* samePlaceKnown = nullptr;
+    for (const ContactPoly& p : polys) {
+        if (!givesWay(p)) continue;
+        ++replaced;
+        samePlace = p.wholeObject == laid.wholeObject &&
+                    std::equal(p.points.begin(), p.points.end(), laid.points.begin(), laid.points.end());
+        if (samePlace && p.worldBoxKnown) samePlaceKnown = &p;
+    }
+    ContactPoly& poly = polys.emplace_back();
+    poly.id = laid.id;
+    poly.kind = laid.kind;
+    poly.points.assign(laid.points.begin(), laid.points.end());
+    poly.givenCorners.assign(laid.givenCorners.begin(), laid.givenCorners.end());
+    poly.wholeObject = laid.wholeObject;
+    poly.flags.assign(laid.flags.begin(), laid.flags.end());
+    poly.dispatchSerial = serial;
+    if (samePlaceKnown != nullptr) {
+        poly.worldBoxKnown = true;
+        poly.worldLo = samePlaceKnown->worldLo;
+        poly.worldHi = samePlaceKnown->worldHi;
+        poly.worldModerate = samePlaceKnown->worldModerate;
+        poly.worldCornersKnown = samePlaceKnown->worldCornersKnown;
+        poly.worldCorners = samePlaceKnown->worldCorners;
+    }
+    if (replaced != 0) {
+        for (auto at = polys.begin(), added = std::prev(polys.end()); at != added;) {
+            at = givesWay(*at) ? polys.erase(at) : std::next(at);
         }
-        return gives;
-    });
-    polys.push_back(std::move(poly));
+    }
     if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
 }
 

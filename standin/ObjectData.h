@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <map>
 #include <memory>
@@ -49,12 +50,36 @@ struct PercentSurcharge {
 // the world box around them are kept once computed, until the object's world matrix or dimensions change
 // (Contacts.cpp).
 struct ContactPoly {
+    // Up to N values held inside the polygon: no helper lays more points, corners or flags than these.
+    template <class T, std::size_t N>
+    class Few {
+    public:
+        template <class It>
+        void assign(It first, It last) {
+            const auto count = static_cast<std::size_t>(last - first);
+            if (count > N) std::abort();
+            std::copy(first, last, m_items.begin());
+            m_size = count;
+        }
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        const T* data() const { return m_items.data(); }
+        const T* begin() const { return m_items.data(); }
+        const T* end() const { return m_items.data() + m_size; }
+        const T& operator[](std::size_t i) const { return m_items[i]; }
+        friend bool operator==(const Few& a, const Few& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
+
+    private:
+        std::array<T, N> m_items{};
+        std::size_t m_size = 0;
+    };
+
     QvLong id = 0;
-    std::string kind;
-    std::vector<QvPoint3> points;
-    std::vector<QvPoint3> givenCorners;
+    std::string_view kind;  // the helper's name, a text of the program
+    Few<QvPoint3, 2> points;
+    Few<QvPoint3, 8> givenCorners;
     bool wholeObject = false;
-    std::vector<QvLong> flags;
+    Few<QvLong, 4> flags;
     std::uint64_t dispatchSerial = 0;
     mutable bool worldCornersKnown = false;
     mutable std::array<QvPoint3, 8> worldCorners;
@@ -65,6 +90,27 @@ struct ContactPoly {
     // Whether worldLo, worldHi and worldModerate are known (the box is found before the corners, which most readers
     // never ask for).
     mutable bool worldBoxKnown = false;
+};
+
+// Single list nodes from the pool of blocks of their size (see HeapPages.h): an object's contact polygons are
+// laid by the thousand in a scene's first evaluation.
+template <class T>
+struct PooledNodes {
+    using value_type = T;
+    PooledNodes() = default;
+    template <class U>
+    PooledNodes(const PooledNodes<U>&) {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(n == 1 ? TakeBlockOf<T>(sizeof(T)) : ::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t n) {
+        if (n == 1) {
+            GiveBlockOf<T>(block, sizeof(T));
+        } else {
+            ::operator delete(block);
+        }
+    }
+    friend bool operator==(const PooledNodes&, const PooledNodes&) { return true; }
 };
 
 // A text drawn on the object (CGraphicObject::AddText): from p1 along p2, upright towards p3, with the host's size
@@ -283,7 +329,7 @@ struct CPO_QV_Data {
     atrivo::detail::FlatMap<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
     // A list: a polygon laid again exactly as it was moves behind the others without moving any of them.
-    std::list<atrivo::detail::ContactPoly> contactPolys;
+    std::list<atrivo::detail::ContactPoly, atrivo::detail::PooledNodes<atrivo::detail::ContactPoly>> contactPolys;
 
     // Outputs: null while the object carries none (ReadOutputs gives an empty set then).
     std::unique_ptr<atrivo::detail::ObjectOutputs> outputs;

@@ -130,10 +130,10 @@ public:
         Put(written);
     }
 
-    template <class T>
-    void Array(const std::vector<T>& items) {
+    template <class Items>
+    void Array(const Items& items) {
         BeginArray();
-        for (const T& item : items) Value(item);
+        for (const auto& item : items) Value(item);
         EndArray();
     }
     void Triple(double a, double b, double c) {

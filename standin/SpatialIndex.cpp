@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,23 +20,24 @@ constexpr double kCell = 1024.0;
 // An object whose box spans more cells than this, or lies beyond the grid's range, is kept apart and tested by every
 // probe; a probe spanning more cells than this tests every object instead of visiting cells.
 constexpr double kMaxCells = 512.0;
-// The room a cell's list takes at its first object.
-constexpr std::size_t kFirstCellRoom = 4;
 // Cell indices are packed in 21 bits per axis.
 constexpr std::int64_t kCellRange = (std::int64_t{1} << 20) - 1;
 // The boxes are compared with this much slack, so that rounding in the probe's own geometry never loses a contact;
 // the exact test stays with the probe.
 constexpr double kSlack = 1.0;
 
-// The keys of the cells an entry is filed in. The box of a piece of furniture meets a few cells: their keys are held
-// in place, so that filing an object takes no block of its own; a box over more cells keeps the rest in a list.
+struct Entry;
+
+// The cells an entry is filed in, as places in the grid's list of cells. The box of a piece of furniture meets a few
+// cells: they are held in place, so that filing an object takes no block of its own; a box over more cells keeps the
+// rest in a list.
 class CellKeys {
 public:
-    void push_back(std::uint64_t key) {
+    void push_back(std::uint32_t cell) {
         if (m_count < kInPlace) {
-            m_inPlace[m_count] = key;
+            m_inPlace[m_count] = cell;
         } else {
-            m_more.push_back(key);
+            m_more.push_back(cell);
         }
         ++m_count;
     }
@@ -46,14 +48,110 @@ public:
     template <class Visit>
     void ForEach(Visit visit) const {
         for (std::size_t i = 0; i < std::min(m_count, kInPlace); ++i) visit(m_inPlace[i]);
-        for (const std::uint64_t key : m_more) visit(key);
+        for (const std::uint32_t cell : m_more) visit(cell);
     }
 
 private:
     static constexpr std::size_t kInPlace = 8;
-    std::array<std::uint64_t, kInPlace> m_inPlace{};
+    std::array<std::uint32_t, kInPlace> m_inPlace{};
     std::size_t m_count = 0;
-    std::vector<std::uint64_t> m_more;
+    std::vector<std::uint32_t> m_more;
+};
+
+// The entries filed in one cell of the grid, in no particular order (a probe sorts its candidates by the walk). The
+// few pieces of furniture standing in a cell are held in place; more go to a list.
+class Cell {
+public:
+    void Add(Entry* entry) {
+        if (m_count < kInPlace) {
+            m_inPlace[m_count] = entry;
+        } else {
+            m_more.push_back(entry);
+        }
+        ++m_count;
+    }
+    // Takes the entry out, the last one moving into its place.
+    void Drop(const Entry* entry) {
+        for (std::size_t i = 0; i < m_count; ++i) {
+            Entry*& slot = At(i);
+            if (slot != entry) continue;
+            slot = At(m_count - 1);
+            if (m_count > kInPlace) m_more.pop_back();
+            --m_count;
+            return;
+        }
+    }
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        if (m_count <= kInPlace) {
+            for (std::size_t i = 0; i < m_count; ++i) visit(m_inPlace[i]);
+            return;
+        }
+        for (Entry* entry : m_inPlace) visit(entry);
+        for (Entry* entry : m_more) visit(entry);
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    Entry*& At(std::size_t i) { return i < kInPlace ? m_inPlace[i] : m_more[i - kInPlace]; }
+    std::array<Entry*, kInPlace> m_inPlace{};
+    std::size_t m_count = 0;
+    std::vector<Entry*> m_more;
+};
+
+// The grid's cells by their packed keys: an open-addressed table of keys beside the cells themselves, in the order
+// they were made. A cell that is left empty stays, so that an object moving between cells makes no new cell.
+class CellTable {
+public:
+    // The place of the cell under the key, made empty at its first use.
+    std::uint32_t Place(std::uint64_t key) {
+        if (4 * (m_cells.size() + 1) > m_slots.size()) Grow();
+        Slot& slot = m_slots[SlotOf(key)];
+        if (slot.key == kFree) {
+            slot.key = key;
+            slot.cell = static_cast<std::uint32_t>(m_cells.size());
+            m_cells.emplace_back();
+        }
+        return slot.cell;
+    }
+    CellTable() { Grow(); }
+
+    // The cell under the key; null when none was ever made there.
+    const Cell* Find(std::uint64_t key) const {
+        const Slot& slot = m_slots[SlotOf(key)];
+        return slot.key == kFree ? nullptr : &m_cells[slot.cell];
+    }
+    Cell& operator[](std::uint32_t place) { return m_cells[place]; }
+
+private:
+    // Packed keys use 63 bits: this one is no cell's.
+    static constexpr std::uint64_t kFree = ~std::uint64_t{0};
+    struct Slot {
+        std::uint64_t key = kFree;
+        std::uint32_t cell = 0;
+    };
+
+    // The slot holding the key, or the free slot where it would go.
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = m_slots.size() - 1;
+        // The high bits of the product mix every field of the key.
+        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> m_shift);
+        while (m_slots[at].key != key && m_slots[at].key != kFree) at = (at + 1) & mask;
+        return at;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max(kFirstSlots, 2 * old.size()), Slot{});
+        m_shift = 64 - std::countr_zero(m_slots.size());
+        for (const Slot& slot : old) {
+            if (slot.key != kFree) m_slots[SlotOf(slot.key)] = slot;
+        }
+    }
+
+    static constexpr std::size_t kFirstSlots = 1024;
+    std::vector<Slot> m_slots;
+    int m_shift = 64;
+    std::vector<Cell> m_cells;
 };
 
 struct Entry {
@@ -74,7 +172,7 @@ struct NearBox {
 
 struct Index {
     std::unordered_map<const CPO_QV*, Entry> entries;  // a node each: an entry stays where it is
-    std::unordered_map<std::uint64_t, std::vector<Entry*>> cells;
+    CellTable cells;
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
     std::vector<CPO_QV*> found;  // the last probe's candidates
@@ -166,10 +264,7 @@ void Unfile(Index& index, Entry& entry) {
         list.pop_back();
     };
     if (entry.large) drop(index.large);
-    entry.cells.ForEach([&](std::uint64_t key) {
-        const auto cell = index.cells.find(key);
-        if (cell != index.cells.end()) drop(cell->second);
-    });
+    entry.cells.ForEach([&](std::uint32_t cell) { index.cells[cell].Drop(&entry); });
     entry.cells.clear();
     entry.large = false;
 }
@@ -218,12 +313,9 @@ void File(Index& index, Entry& entry, const QvPoint3& lo, const QvPoint3& hi) {
     for (std::int64_t x = from[0]; x <= to[0]; ++x) {
         for (std::int64_t y = from[1]; y <= to[1]; ++y) {
             for (std::int64_t z = from[2]; z <= to[2]; ++z) {
-                const std::uint64_t key = PackCell(x, y, z);
-                entry.cells.push_back(key);
-                std::vector<Entry*>& cell = index.cells[key];
-                // A cell holds the few pieces of furniture standing in it: room for them at the first.
-                if (cell.capacity() == 0) cell.reserve(kFirstCellRoom);
-                cell.push_back(&entry);
+                const std::uint32_t cell = index.cells.Place(PackCell(x, y, z));
+                entry.cells.push_back(cell);
+                index.cells[cell].Add(&entry);
             }
         }
     }
@@ -436,9 +528,7 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
         for (std::int64_t x = from[0]; x <= to[0]; ++x) {
             for (std::int64_t y = from[1]; y <= to[1]; ++y) {
                 for (std::int64_t z = from[2]; z <= to[2]; ++z) {
-                    const auto cell = index.cells.find(PackCell(x, y, z));
-                    if (cell == index.cells.end()) continue;
-                    for (Entry* e : cell->second) meet(e);
+                    if (const Cell* cell = index.cells.Find(PackCell(x, y, z))) cell->ForEach(meet);
                 }
             }
         }

@@ -591,6 +591,40 @@ TEST_F(ContactsTest, BodiesOverFewAndManyCellsAreFiledAndTakenOutWhole) {
     }
 }
 
+// A dozen bodies standing side by side in one cell of the grid, more than a cell keeps inside itself: as bodies leave
+// it from the front, the middle and the back of its list, or move away and come back, a probe along each place's left
+// face finds exactly the body standing there, and none where a body left. (Checked builds also compare each probe's
+// candidates with a test of every body.)
+TEST_F(ContactsTest, ACellWithMoreBodiesThanItKeepsInsideLosesNoneAsTheyLeaveAndReturn) {
+    constexpr int kBodies = 12;
+    const auto x = [](int i) { return 100.0 + 60.0 * i; };
+    std::vector<CPO_QV*> bodies;
+    for (int i = 0; i < kBodies; ++i) bodies.push_back(Body({40, 300, 300}, {x(i), 0, 0}));
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    const auto expectStanding = [&](const std::string& after) {
+        for (int i = 0; i < kBodies; ++i) {
+            element->SetPos(x(i) - 800, 0, 0);
+            const CPO_QV* body = bodies[static_cast<std::size_t>(i)];
+            const std::vector<std::string> expected =
+                body ? std::vector<std::string>{body->GetGUID()} : std::vector<std::string>{};
+            EXPECT_EQ(Guids(ProbeRightFace(element)), expected) << after << ", place " << i;
+        }
+    };
+    expectStanding("filed");
+    for (const int leaving : {0, 6, 11, 3}) {
+        Host().DeleteObject(bodies[static_cast<std::size_t>(leaving)]);
+        bodies[static_cast<std::size_t>(leaving)] = nullptr;
+        expectStanding("deleted " + std::to_string(leaving));
+    }
+    CPO_QV* const moving = bodies[8];
+    moving->SetPos(x(8), 50000, 0);
+    bodies[8] = nullptr;
+    expectStanding("moved away");
+    moving->SetPos(x(8), 0, 0);
+    bodies[8] = moving;
+    expectStanding("moved back");
+}
+
 TEST_F(ContactsTest, BodiesBeyondTheGridOrAtNoNumberStayOutOfTheCellsAndOfFarProbes) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     Body({300, 400, 500}, {3e21, 0, 0});
