@@ -8,6 +8,10 @@
 #include <unordered_map>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
 
@@ -163,15 +167,45 @@ void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
     }
 }
 
+#if defined(__SSE2__)
+// The sixteen reaches from reach on as the bits of a number, bit i set where entry i lies beyond the limit: four
+// compares of four entries each, packed down to a byte per entry.
+inline unsigned BeyondBits(const QvLong* reach, __m128i limit) {
+    static_assert(sizeof(QvLong) == 4, "four reaches to a block");
+    const auto beyond = [&](std::size_t at) {
+        return _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(reach + at)), limit);
+    };
+    const __m128i low = _mm_packs_epi32(beyond(0), beyond(4));
+    const __m128i high = _mm_packs_epi32(beyond(8), beyond(12));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+}
+#endif
+
+// The first entry from pos on (end when there is none before it) that lies beyond depth, when beyond is set, or
+// within it: a whole scene's list is mostly long runs of reached entries, so that the list is read sixteen entries
+// a step.
+std::size_t NextEntry(const QvLong* reach, std::size_t pos, std::size_t end, QvLong depth, bool beyond) {
+#if defined(__SSE2__)
+    constexpr std::size_t kBlock = 16;
+    const __m128i limit = _mm_set1_epi32(depth);
+    const unsigned flip = beyond ? 0U : 0xFFFFU;
+    for (; pos + kBlock <= end; pos += kBlock) {
+        const unsigned found = BeyondBits(reach + pos, limit) ^ flip;
+        if (found != 0) return pos + static_cast<std::size_t>(__builtin_ctz(found));
+    }
+#endif
+    while (pos < end && (reach[pos] > depth) != beyond) ++pos;
+    return pos;
+}
+
 // The entries after the root (entry 0) reached within depth, in list order: the reaches are scanned for runs of
 // reached entries, and each run is copied at once.
 [[gnu::noinline]] void AppendReached(CPO_QV* const* objects, const QvLong* reach, std::size_t listed, QvLong depth,
                    std::vector<CPO_QV*>& out) {
     std::size_t pos = 1;
     while (pos < listed) {
-        while (pos < listed && reach[pos] > depth) ++pos;
-        const std::size_t run = pos;
-        while (pos < listed && reach[pos] <= depth) ++pos;
+        const std::size_t run = NextEntry(reach, pos, listed, depth, false);
+        pos = NextEntry(reach, run, listed, depth, true);
         out.insert(out.end(), objects + run, objects + pos);
     }
 }
