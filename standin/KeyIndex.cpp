@@ -320,13 +320,12 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
     const std::uint64_t bit = IdBit(key);
     // A key whose bit the object lacks is new to it; only one whose bit it has needs its keys read.
-    if ((d.keyBits & bit) == 0 || FindHeld(d, key) == d.keys.end()) {
-        Holders& holders = TheIndex()[key];
-        d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
-        d.keyBits |= bit;
-        holders.push_back(obj);
-        NoteKeyBitsAbove(obj, bit);
-    }
+    if ((d.keyBits & bit) != 0 && FindHeld(d, key) != d.keys.end()) return;
+    Holders& holders = TheIndex()[key];
+    d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
+    d.keyBits |= bit;
+    holders.push_back(obj);
+    NoteKeyBitsAbove(obj, bit);
     NoteListedKey(obj, key, true);
 }
 

@@ -11,6 +11,7 @@ namespace atrivo::detail {
 
 // Whether the object holds the key.
 bool HoldsKey(const CPO_QV* obj, QvLong key);
+// Gives the object the key, unless it holds it already.
 void KeyAdded(CPO_QV* obj, QvLong key);
 // The object joined its parent's children (linked or moved there), with its keys and those below it.
 void JoinedParent(const CPO_QV* obj);

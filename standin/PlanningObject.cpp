@@ -221,10 +221,7 @@ std::string CPO_QV::GetManufacturerName() const { return m_pData->manufacturer; 
 std::string CPO_QV::GetGUID() const { return m_pData->guid; }
 std::string CPO_QV::GetLOName() const { return m_pData->loName; }
 
-void CPO_QV::AddKey(QvLong key) {
-    if (IfIsKey(key)) return;
-    KeyAdded(this, key);
-}
+void CPO_QV::AddKey(QvLong key) { KeyAdded(this, key); }
 
 void CPO_QV::DelKey(QvLong key) {
     if (!IfIsKey(key)) return;
