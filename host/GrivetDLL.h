@@ -65,9 +65,11 @@ public:
 
 private:
     // A line of the ring. Its name is copied into the slot's own characters, so that pushing a line neither
-    // allocates nor touches a string; a name too long for them goes into longName.
+    // allocates nor touches a string; a name too long for them goes into longName. A name copied with its closing
+    // zero has the size kSizeToZero: it is measured when it is read, which is seldom.
     static constexpr std::size_t kSlotText = 88;
-    static_assert(kSlotText <= UINT8_MAX, "a slot's name size is kept in a byte");
+    static constexpr std::uint8_t kSizeToZero = UINT8_MAX;
+    static_assert(kSlotText < kSizeToZero, "a slot's name size is kept in a byte");
     struct Slot {
         QvLong line = 0;
         short level = 0;
@@ -76,7 +78,9 @@ private:
         char text[kSlotText];
         std::string longName;
     };
-    const Slot& Newest(std::size_t back) const { return m_slots[(m_next + kCapacity - 1 - back) % kCapacity]; }
+    const Slot& Newest(std::size_t back) const { return m_slots[(m_pushed - 1 - back) % kCapacity]; }
+    // Lines kept, at most kCapacity.
+    std::size_t Count() const { return m_pushed < kCapacity ? static_cast<std::size_t>(m_pushed) : kCapacity; }
     // Keeps a line in the next slot.
     void PutLine(QvLong line, const char* name, std::size_t size, short level);
     // A line without a name or with a name too long for a slot, or while a test switch or the driver's record
@@ -85,8 +89,7 @@ private:
     static std::string_view NameOf(const Slot& slot);
 
     std::array<Slot, kCapacity> m_slots;
-    std::size_t m_next = 0;   // the slot the next line takes
-    std::size_t m_count = 0;  // lines kept, at most kCapacity
+    std::uint64_t m_pushed = 0;  // lines pushed since the ring was cleared: the next takes slot m_pushed % kCapacity
     std::vector<CatchInfo> m_catches;
 };
 

@@ -51,42 +51,40 @@ void RecordTraceLine(QvLong line, std::string_view name, short level) {
     }
 }
 
-// Copies a name of at most kRoom characters into to and gives its size, reading and writing whole blocks of
-// 16 characters: one pass finds the name's end and copies it, where measuring and copying took two. The blocks
-// are read only within the memory page the name starts in (as the C library's own string functions do); a name
-// too near the page's end, or longer than kRoom, is not copied (a size beyond kRoom), and the caller measures and
-// copies it the plain way. Characters behind the name's end land in to as well and mean nothing. The reads past
+// Copies a name with its closing zero into to when both fit into kRoom characters, and tells whether they did,
+// reading and writing whole steps of 32 characters: one pass looks for the name's end and copies it, and the size is
+// left to a reader. The steps are read only within the memory page the name starts in (as the C library's own
+// string functions do); a name too near the page's end, or too long, is not copied (false), and the caller measures
+// and copies it the plain way. Characters behind the name's end land in to as well and mean nothing. The reads past
 // the end stay within the page but outside the name, which the address checker would report: it is told not to
 // look here.
 #if defined(__SSE2__)
 template <std::size_t kRoom>
-__attribute__((no_sanitize_address)) std::size_t CopyShortText(char* to, const char* from) {
+__attribute__((no_sanitize_address)) bool CopyShortText(char* to, const char* from) {
     constexpr std::size_t kBlock = 16;
+    constexpr std::size_t kStep = 2 * kBlock;
     constexpr std::size_t kPage = 4096;
-    // The last block is half written: the room ends eight characters into it.
-    static_assert(kRoom % kBlock == 8, "the room ends halfway through a block");
-    constexpr std::size_t kScan = kRoom + kBlock / 2;
-    if ((reinterpret_cast<std::uintptr_t>(from) & (kPage - 1)) > kPage - kScan) return kRoom + 1;
+    static_assert(kRoom % kStep == 0, "the room is whole steps");
+    if ((reinterpret_cast<std::uintptr_t>(from) & (kPage - 1)) > kPage - kRoom) return false;
     const __m128i zero = _mm_setzero_si128();
-#pragma GCC unroll 8
-    for (std::size_t at = 0; at < kScan; at += kBlock) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
-        if (at + kBlock <= kRoom) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), block);
-        } else {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + at), block);
-        }
-        if (ends != 0) return at + static_cast<std::size_t>(__builtin_ctz(ends));
+#pragma GCC unroll 4
+    for (std::size_t at = 0; at < kRoom; at += kStep) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + kBlock));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at + kBlock), second);
+        // The smaller byte of each place is zero where either block holds a zero.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(first, second), zero)) != 0) return true;
     }
-    return kRoom + 1;
+    return false;
 }
 #else
 template <std::size_t kRoom>
-std::size_t CopyShortText(char* to, const char* from) {
+bool CopyShortText(char* to, const char* from) {
     const std::size_t size = std::strlen(from);
-    if (size <= kRoom) std::memcpy(to, from, size);
-    return size;
+    if (size >= kRoom) return false;
+    std::memcpy(to, from, size + 1);
+    return true;
 }
 #endif
 
@@ -122,7 +120,7 @@ void CQVErrorBaseXII::AddCatchCount() { ++m_CatchCount; }
 CQvLineTracer _QVLineTracer;
 
 inline void CQvLineTracer::PutLine(QvLong line, const char* name, std::size_t size, short level) {
-    Slot& slot = m_slots[m_next];
+    Slot& slot = m_slots[m_pushed % kCapacity];
     slot.line = line;
     slot.level = level;
     slot.isLong = size > kSlotText;
@@ -132,24 +130,24 @@ inline void CQvLineTracer::PutLine(QvLong line, const char* name, std::size_t si
         slot.size = static_cast<std::uint8_t>(size);
         if (size > 0) std::memcpy(slot.text, name, size);
     }
-    m_next = (m_next + 1) % kCapacity;
-    if (m_count < kCapacity) ++m_count;
+    ++m_pushed;
 }
 
+// The usual line: its name copied into the next slot with its closing zero in one pass, with no call (so that the
+// push needs no registers saved). Names of up to 63 characters go this way.
+constexpr std::size_t kQuickNameRoom = 64;
+
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
+    static_assert(kQuickNameRoom <= kSlotText, "the quick copy stays within a slot's text");
     if (name != nullptr && !atrivo::detail::traceLineSwitchUsed && !atrivo::detail::traceRecording) {
-        // The usual line: its name measured and copied into the next slot in one pass, with no call (so that the
-        // push needs no registers saved).
-        const std::size_t next = m_next;
-        Slot& slot = m_slots[next];
-        const std::size_t size = CopyShortText<kSlotText>(slot.text, name);
-        if (size <= kSlotText) {
+        const std::uint64_t pushed = m_pushed;
+        Slot& slot = m_slots[pushed % kCapacity];
+        if (CopyShortText<kQuickNameRoom>(slot.text, name)) {
             slot.line = line;
             slot.level = level;
             slot.isLong = false;
-            slot.size = static_cast<std::uint8_t>(size);
-            m_next = (next + 1) % kCapacity;
-            if (m_count < kCapacity) ++m_count;
+            slot.size = kSizeToZero;
+            m_pushed = pushed + 1;
             return;
         }
     }
@@ -165,7 +163,8 @@ void CQvLineTracer::PushLineWatched(QvLong line, const char* name, short level) 
 }
 
 std::string_view CQvLineTracer::NameOf(const Slot& slot) {
-    return slot.isLong ? std::string_view(slot.longName) : std::string_view(slot.text, slot.size);
+    if (slot.isLong) return slot.longName;
+    return slot.size == kSizeToZero ? std::string_view(slot.text) : std::string_view(slot.text, slot.size);
 }
 
 void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line, const char* name) {
@@ -174,8 +173,8 @@ void CQvLineTracer::SendCatchInfoToListener(const std::string& what, QvLong line
 
 std::vector<CQvLineTracer::Line> CQvLineTracer::LastLines() const {
     std::vector<Line> out;
-    out.reserve(m_count);
-    for (std::size_t back = m_count; back-- > 0;) {
+    out.reserve(Count());
+    for (std::size_t back = Count(); back-- > 0;) {
         const Slot& slot = Newest(back);
         out.push_back(Line{slot.line, std::string(NameOf(slot)), slot.level});
     }
@@ -184,7 +183,7 @@ std::vector<CQvLineTracer::Line> CQvLineTracer::LastLines() const {
 
 std::string CQvLineTracer::GetLastLinesAsString(const std::string& sep) {
     std::string out;
-    for (std::size_t back = 0; back < m_count; ++back) {
+    for (std::size_t back = 0; back < Count(); ++back) {
         const Slot& slot = Newest(back);
         if (back > 0) out += sep;
         out += std::to_string(slot.line);
@@ -196,13 +195,12 @@ std::string CQvLineTracer::GetLastLinesAsString(const std::string& sep) {
     return out;
 }
 
-QvLong CQvLineTracer::GetLastGVLLine() { return m_count == 0 ? 0 : Newest(0).line; }
+QvLong CQvLineTracer::GetLastGVLLine() { return m_pushed == 0 ? 0 : Newest(0).line; }
 
-std::string CQvLineTracer::GetLastGVLFunction() { return m_count == 0 ? std::string() : std::string(NameOf(Newest(0))); }
+std::string CQvLineTracer::GetLastGVLFunction() { return m_pushed == 0 ? std::string() : std::string(NameOf(Newest(0))); }
 
 void CQvLineTracer::Clear() {
-    m_next = 0;
-    m_count = 0;
+    m_pushed = 0;
     m_catches.clear();
     atrivo::detail::State().traceRecord.clear();
     atrivo::detail::State().traceLinesLeftOut = 0;
