@@ -882,13 +882,37 @@ struct Touched {
     bool ranOnly = false;
 };
 
+// The noted objects in the order noted. The list keeps its block filled (the entries from size() on mean nothing),
+// so that noting an object, which a full cycle does for every object of the scene, writes an entry without the
+// growth of a vector inside: its rare growth lies apart and costs the noting no registers saved.
+class TouchedList {
+public:
+    std::size_t size() const { return m_count; }
+    Touched& operator[](std::size_t i) { return m_items[i]; }
+    Touched* begin() { return m_items.data(); }
+    Touched* end() { return m_items.data() + m_count; }
+    void clear() { m_count = 0; }
+    Touched& Append(const Touched& t) {
+        if (m_count == m_items.size()) [[unlikely]] Grow();
+        Touched& entry = m_items[m_count++];
+        entry = t;
+        return entry;
+    }
+
+private:
+    [[gnu::noinline]] void Grow() { m_items.resize(std::max<std::size_t>(64, 2 * m_items.size())); }
+
+    std::vector<Touched> m_items;
+    std::size_t m_count = 0;
+};
+
 struct ExpansionWatch {
     bool everything = true;  // the next expansion expands every owner
     bool writing = false;    // the expansion writes its lines and pieces; their changes are its own
     std::uint64_t bindingEpoch = 0;
     // Each object once: every object knows its entry (genlineTouchedEntry), so that noting costs no search and a
     // full cycle, which notes every object of the scene, allocates nothing once the list has grown.
-    std::vector<Touched> touched;
+    TouchedList touched;
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
     std::unordered_map<std::string, LineRecord> lines;      // every line of the last expansions, by identity
     NearPoints near;                                        // the stretch ends of every owner in inputs
@@ -923,13 +947,13 @@ constexpr std::size_t kNoEntry = kNoWalkListEntry;
 // Notes the object; ran: only because it (a line) or its pieces ran.
 Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
     std::size_t& entry = Data(obj).genlineTouchedEntry;
-    if (entry == kNoEntry) {
-        entry = watch.touched.size();
-        watch.touched.push_back(Touched{obj, false, ran});
-    } else if (!ran) {
-        watch.touched[entry].ranOnly = false;
+    if (entry != kNoEntry) {
+        Touched& t = watch.touched[entry];
+        if (!ran) t.ranOnly = false;
+        return t;
     }
-    return watch.touched[entry];
+    entry = watch.touched.size();
+    return watch.touched.Append(Touched{obj, false, ran});
 }
 
 // Forgets what the events touched.
