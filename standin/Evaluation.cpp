@@ -139,25 +139,34 @@ private:
     std::uint32_t m_generation = 1;
 };
 
-// The done sets of the passes in progress, one per nesting level, kept for the process: a pass allocates only when
+// What a pass over a parent's children keeps: the set of the children dispatched, and the serials of those
+// dispatched while the list kept its order, not yet entered in the set.
+struct PassState {
+    DoneSet done;
+    std::vector<std::uint64_t> dispatched;
+};
+
+// The states of the passes in progress, one per nesting level, kept for the process: a pass allocates only when
 // it meets more children than any pass before it at its level.
 class DonePass {
 public:
     DonePass() {
         auto& pool = Pool();
-        if (Depth() == pool.size()) pool.push_back(std::make_unique<DoneSet>());
-        m_set = pool[Depth()++].get();
-        m_set->Clear();
+        if (Depth() == pool.size()) pool.push_back(std::make_unique<PassState>());
+        m_state = pool[Depth()++].get();
+        m_state->done.Clear();
+        m_state->dispatched.clear();
     }
     ~DonePass() { --Depth(); }
     DonePass(const DonePass&) = delete;
     DonePass& operator=(const DonePass&) = delete;
 
-    DoneSet& Set() { return *m_set; }
+    DoneSet& Set() { return m_state->done; }
+    std::vector<std::uint64_t>& Dispatched() { return m_state->dispatched; }
 
 private:
-    static std::vector<std::unique_ptr<DoneSet>>& Pool() {
-        static auto* pool = new std::vector<std::unique_ptr<DoneSet>>();  // lives as long as the process
+    static std::vector<std::unique_ptr<PassState>>& Pool() {
+        static auto* pool = new std::vector<std::unique_ptr<PassState>>();  // lives as long as the process
         return *pool;
     }
     static std::size_t& Depth() {
@@ -165,7 +174,7 @@ private:
         return depth;
     }
 
-    DoneSet* m_set;
+    PassState* m_state;
 };
 
 // The first child not yet dispatched in this pass, in the current child order; prefix counts the leading
@@ -284,6 +293,8 @@ void DispatchChildren(CPO_QV* parent) {
     // As a rule the runs leave the list as it is or only add children behind it: while no child left the list and
     // the child dispatched last still stands where it stood, the children before it are those dispatched, and the
     // next in the list is the first not yet dispatched. Only when that fails are the children looked up in the set.
+    // Those children go into the set only then: until that, the pass notes their serials in a plain list.
+    std::vector<std::uint64_t>& dispatched = pass.Dispatched();
     std::size_t prefix = 0;
     for (CPO_QV* last = nullptr;;) {
         const bool unchanged = d.childRemovals == removals && prefix <= d.children.size() &&
@@ -291,9 +302,12 @@ void DispatchChildren(CPO_QV* parent) {
         if (!unchanged) break;
         if (prefix == d.children.size()) return;
         last = d.children[prefix++];
-        assert(!done.Contains(Data(last).serial));
-        done.Insert(Data(last).serial);
+        dispatched.push_back(Data(last).serial);
         Dispatch(last);
+    }
+    for (const std::uint64_t serial : dispatched) {
+        assert(!done.Contains(serial));
+        done.Insert(serial);
     }
     // From here as the set tells, starting where the child dispatched last stood: the children before it were done.
     prefix = prefix == 0 ? 0 : prefix - 1;
