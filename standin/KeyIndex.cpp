@@ -405,14 +405,16 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
 void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     out.clear();
     if (depth <= 0) return;
-    // Most searches ask for a key no object holds (a part the product does not have): the index says so at once.
+    // Most searches ask for a key no object below holds (a part the product does not have): the bits below the root
+    // or else the index say so at once.
     const KeyIndexMap& index = TheIndex();
-    if (index.find(key) == index.end()) {
+    if ((Data(root).keyBitsBelow & IdBit(key)) == 0 || index.find(key) == index.end()) {
 #ifndef NDEBUG
-        // Checked builds prove the index complete: a walk finds no holder either.
+        // Checked builds prove the index and the bits complete: a walk finds no holder either.
         CollectWithKeyEverywhere(root, key, depth, out);
         if (!out.empty()) {
-            std::fprintf(stderr, "key search: the key index has no holder of key %d, a walk finds %zu\n", key, out.size());
+            std::fprintf(stderr, "key search: the key index or the bits below say no holder of key %d, a walk finds %zu\n", key,
+                         out.size());
             std::abort();
         }
 #endif
