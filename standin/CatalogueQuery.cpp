@@ -42,6 +42,11 @@ AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                                const std::string& suffix) {
+    if (const auto* kept = rangeTablesByAddress.FindMoved(BindingEpoch(), &cat, lowerProgram, suffix)) {
+        assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
+               "a range table found by its suffix first differs from the catalogue");
+        return *kept;
+    }
     const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
         {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
     rangeTablesByAddress.Keep(BindingEpoch(), &cat, lowerProgram, suffix, rows);
@@ -69,21 +74,32 @@ namespace {
 
 const CatalogueBinding kNoBinding;
 
+// What a program and model find in a catalogue: the same for every object bound to them.
+ProgramModelAnswer FindProgramModel(const Catalogue& cat, const std::string& program, const std::string& model) {
+    ProgramModelAnswer answer;
+    answer.lowerProgram = &*cat.lowerPrograms.insert(Lower(program)).first;
+    const auto* models = Find(cat.models, program);
+    answer.modelDef = models ? Find(*models, model) : nullptr;
+    // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
+    // and program alone decide them.
+    answer.optionIds = answer.modelDef ? &answer.modelDef->optionIds : &cat.optionIdsWithoutModel[program];
+    return answer;
+}
+
 // Reads the object's manufacturer, program and model again and finds what they name in the catalogues.
 [[gnu::noinline]] const CatalogueBinding& Rebind(const CPO_QV* obj, CatalogueBinding& binding) {
     binding.catalogue = CatalogueByName(obj->GetStringGlobal(kIdManufacturer, ""));
     binding.program = obj->GetStringGlobal(kIdProgram, "");
-    binding.lowerProgram = Lower(binding.program);
     binding.model = obj->GetStringGlobal(kIdModel, "");
-    const auto* models = binding.catalogue ? Find(binding.catalogue->models, binding.program) : nullptr;
-    binding.modelDef = models ? Find(*models, binding.model) : nullptr;
-    // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
-    // and program alone decide them.
-    if (binding.modelDef) {
-        binding.optionIds = &binding.modelDef->optionIds;
-    } else if (binding.catalogue) {
-        binding.optionIds = &binding.catalogue->optionIdsWithoutModel[binding.program];
+    if (const Catalogue* cat = binding.catalogue) {
+        const ProgramModelAnswer found = cat->programModelsAsked.Get(
+            {binding.program, binding.model}, 0, [&] { return FindProgramModel(*cat, binding.program, binding.model); });
+        binding.lowerProgram = *found.lowerProgram;
+        binding.modelDef = found.modelDef;
+        binding.optionIds = found.optionIds;
     } else {
+        binding.lowerProgram = Lower(binding.program);
+        binding.modelDef = nullptr;
         binding.optionIds = nullptr;
     }
     binding.epoch = BindingEpoch();
@@ -208,6 +224,11 @@ namespace {
 AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
+    if (const auto* kept = switchTablesByAddress.FindMoved(BindingEpoch(), &cat, table)) {
+        assert(*kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
+               "a switch-constant table found by its name first differs from the catalogue");
+        return *kept;
+    }
     const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
         {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
     switchTablesByAddress.Keep(BindingEpoch(), &cat, table, rows);
@@ -261,6 +282,11 @@ const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& pro
 
 [[gnu::noinline]] const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program,
                                                          const std::string& key) {
+    if (const auto* kept = programSettingsByAddress.FindMoved(BindingEpoch(), &cat, program, key)) {
+        assert(*kept == ProgramSettingIn(cat, program, key) &&
+               "a program setting found by its key first differs from the catalogue");
+        return *kept;
+    }
     const TaggedValue* setting =
         cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
     programSettingsByAddress.Keep(BindingEpoch(), &cat, program, key, setting);

@@ -144,10 +144,16 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
     return text == dir->second.end() ? nullptr : &text->second;
 }
 
-AnswersByAddress<const std::string*, 1024> makerTextsByAddress;
+// Maker texts by directory and key: the rules put many long keys together anew (a prefix and the program).
+AnswersByAddress<const std::string*, 1024, true> makerTextsByAddress;
 
 [[gnu::noinline]] const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory,
                                                     const std::string& key) {
+    if (const auto* kept = makerTextsByAddress.FindMoved(CatalogueBindingEpoch(), &cat, directory, key)) {
+        assert(*kept == MakerTextIn(cat, directory, key) &&
+               "a maker text found by its key first differs from the catalogue");
+        return *kept;
+    }
     const std::string* text =
         cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
     makerTextsByAddress.Keep(CatalogueBindingEpoch(), &cat, directory, key, text);
