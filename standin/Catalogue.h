@@ -51,6 +51,12 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
         return word;
     };
     if (n >= 8) {
+        if (n <= 16) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
+        // Most long names (tables, keys) are up to 32 bytes: their four words compared at once.
+        if (n <= 32) {
+            return ((load8(a) ^ load8(b)) | (load8(a + 8) ^ load8(b + 8)) | (load8(a + n - 16) ^ load8(b + n - 16)) |
+                    (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+        }
         for (std::size_t at = 0; at + 8 <= n; at += 8) {
             if (load8(a + at) != load8(b + at)) return false;
         }
