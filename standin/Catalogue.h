@@ -15,6 +15,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
         return word;
     };
     if (n >= 8) {
+        if (n <= 16) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
+        // Most long names (tables, keys) are up to 32 bytes: their four words compared at once.
+        if (n <= 32) {
+            return ((load8(a) ^ load8(b)) | (load8(a + 8) ^ load8(b + 8)) | (load8(a + n - 16) ^ load8(b + n - 16)) |
+                    (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+        }
         for (std::size_t at = 0; at + 8 <= n; at += 8) {
             if (load8(a + at) != load8(b + at)) return false;
         }
@@ -185,7 +192,7 @@ struct Catalogue;
 // for byte.
 // A catalogue change starts a new epoch, so an entry never outlives the catalogue it was kept for. Checked builds
 // compare what an entry gives with the full look-up (the caller's).
-template <class Answer, std::size_t kSlots>
+template <class Answer, std::size_t kSlots, bool kLongTextsByBytes = false>
 class AnswersByAddress {
     static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
 
@@ -194,42 +201,65 @@ public:
     const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
                        const std::string& second) const {
         const Entry& entry = m_entries[SlotOf(first, second)];
-        if (entry.catalogue == cat && entry.epoch == epoch && SameText(entry.second, second) &&
-            SameText(entry.first, first)) [[likely]] {
-            return &entry.answer;
-        }
-        return nullptr;
+        return entry.Holds(epoch, cat, first, second) ? &entry.answer : nullptr;
     }
 
     // The same for a question of one text.
     const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
         const Entry& entry = m_entries[SlotOf(text)];
-        if (entry.catalogue == cat && entry.epoch == epoch && SameText(entry.second, text) && entry.first.empty())
-            [[likely]] {
-            return &entry.answer;
-        }
-        return nullptr;
+        return entry.Holds(epoch, cat, kNoText, text) ? &entry.answer : nullptr;
+    }
+
+    // The kept answer in the question's other entry, where a question goes when another one holds its slot: tried
+    // after Find, before the full look-up.
+    const Answer* FindMoved(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
+                            const std::string& second) const {
+        const Entry& entry = m_entries[OtherSlot(SlotOf(first, second))];
+        return entry.Holds(epoch, cat, first, second) ? &entry.answer : nullptr;
+    }
+
+    const Answer* FindMoved(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
+        const Entry& entry = m_entries[OtherSlot(SlotOf(text))];
+        return entry.Holds(epoch, cat, kNoText, text) ? &entry.answer : nullptr;
     }
 
     void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& text, const Answer& answer) {
-        Fill(m_entries[SlotOf(text)], epoch, cat, std::string(), text, answer);
+        Fill(SlotOf(text), epoch, cat, kNoText, text, answer);
     }
 
     void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& first, const std::string& second,
               const Answer& answer) {
-        Fill(m_entries[SlotOf(first, second)], epoch, cat, first, second, answer);
+        Fill(SlotOf(first, second), epoch, cat, first, second, answer);
     }
 
 private:
     struct Entry;
 
-    static void Fill(Entry& entry, std::uint64_t epoch, const Catalogue* cat, const std::string& first,
-                     const std::string& second, const Answer& answer) {
-        entry.epoch = epoch;
-        entry.catalogue = cat;
-        entry.answer = answer;
-        entry.first = first;
-        entry.second = second;
+    inline static const std::string kNoText;
+
+    // The second entry a question may be kept in: two questions whose texts share a slot and are asked by turns
+    // keep both.
+    static std::size_t OtherSlot(std::size_t slot) { return slot ^ (kSlots / 2); }
+
+    // The question goes into its slot, unless a question of this epoch holds that slot as its own: then into the
+    // other entry while that holds no such question, else over the slot's.
+    void Fill(std::size_t slot, std::uint64_t epoch, const Catalogue* cat, const std::string& first,
+              const std::string& second, const Answer& answer) {
+        Entry* entry = &m_entries[slot];
+        bool moved = false;
+        if (entry->epoch == epoch && !entry->moved) {
+            Entry& other = m_entries[OtherSlot(slot)];
+            if (other.epoch != epoch || other.moved) {
+                entry = &other;
+                moved = true;
+            }
+        }
+        entry->epoch = epoch;
+        entry->catalogue = cat;
+        entry->answer = answer;
+        entry->first = first;
+        entry->second = second;
+        entry->moved = moved;
     }
 
     struct Entry {
@@ -238,11 +268,19 @@ private:
         Answer answer{};
         std::string first;
         std::string second;
+        bool moved = false;  // kept in the question's other entry
+
+        bool Holds(std::uint64_t askedEpoch, const Catalogue* cat, const std::string& askedFirst,
+                   const std::string& askedSecond) const {
+            return catalogue == cat && epoch == askedEpoch && SameText(second, askedSecond) &&
+                   SameText(first, askedFirst);
+        }
     };
 
-    // What names a text for its slot: its bytes up to sixteen bytes, else its address.
+    // What names a text for its slot: its bytes up to sixteen bytes, else its address (or its size and edge words,
+    // for questions whose long texts are put together anew for each ask).
     static std::uint64_t NameOf(const std::string& text) {
-        if (text.size() > 16) return reinterpret_cast<std::uintptr_t>(text.data());
+        if (!kLongTextsByBytes && text.size() > 16) return reinterpret_cast<std::uintptr_t>(text.data());
         const TextEdges edges = EdgeWords(text);
         return (edges.head * 0xc4ceb9fe1a85ec53ULL) ^ edges.tail ^ text.size();
     }
@@ -401,6 +439,15 @@ struct PickerColour {
     std::vector<std::string> properties;
 };
 
+// What an object's program and model find in a catalogue: the program in lower case (held by the catalogue), the
+// model's entry (null for a model the program lacks) and where the option ids of objects so bound are kept.
+struct ProgramModelAnswer {
+    const std::string* lowerProgram = nullptr;
+    const ModelDef* modelDef = nullptr;
+    OptionIdAnswers* optionIds = nullptr;
+    bool operator==(const ProgramModelAnswer&) const = default;
+};
+
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
@@ -434,6 +481,10 @@ struct Catalogue {
     // Property ids of option numbers per program as found for objects bound to no model (the program alone
     // decides them then).
     mutable std::map<std::string, OptionIdAnswers> optionIdsWithoutModel;
+    // What objects bound to a program and model find, by the two as written (see BindingOf); the lower-case programs
+    // they name.
+    mutable AskedAnswers<ProgramModelAnswer> programModelsAsked;
+    mutable std::set<std::string> lowerPrograms;
     // Option definitions by program and option number.
     mutable AskedAnswers<const OptionDef*> optionDefsAsked;
     // Entries of the other sections by section and path (see SectionEntry).

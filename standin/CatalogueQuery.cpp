@@ -40,8 +40,20 @@ const std::string kNoPrefix;
 // per program and suffix, and found first by the suffix text (its bytes when short, else its address).
 AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
+// A kept range table; checked builds find it again and compare.
+const std::vector<RangeRow>* CheckedRangeTable(const std::vector<RangeRow>* kept, [[maybe_unused]] const Catalogue& cat,
+                                               [[maybe_unused]] const std::string& lowerProgram,
+                                               [[maybe_unused]] const std::string& suffix) {
+    assert(kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
+           "a range table found by its suffix first differs from the catalogue");
+    return kept;
+}
+
 [[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
                                                                const std::string& suffix) {
+    if (const auto* kept = rangeTablesByAddress.FindMoved(BindingEpoch(), &cat, lowerProgram, suffix)) {
+        return CheckedRangeTable(*kept, cat, lowerProgram, suffix);
+    }
     const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
         {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
     rangeTablesByAddress.Keep(BindingEpoch(), &cat, lowerProgram, suffix, rows);
@@ -51,9 +63,7 @@ AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
                                         const std::string& suffix) {
     if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
-        assert(*kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
-               "a range table found by its suffix first differs from the catalogue");
-        return *kept;
+        return CheckedRangeTable(*kept, cat, lowerProgram, suffix);
     }
     return RangeTableAsked(cat, lowerProgram, suffix);
 }
@@ -69,21 +79,32 @@ namespace {
 
 const CatalogueBinding kNoBinding;
 
+// What a program and model find in a catalogue: the same for every object bound to them.
+ProgramModelAnswer FindProgramModel(const Catalogue& cat, const std::string& program, const std::string& model) {
+    ProgramModelAnswer answer;
+    answer.lowerProgram = &*cat.lowerPrograms.insert(Lower(program)).first;
+    const auto* models = Find(cat.models, program);
+    answer.modelDef = models ? Find(*models, model) : nullptr;
+    // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
+    // and program alone decide them.
+    answer.optionIds = answer.modelDef ? &answer.modelDef->optionIds : &cat.optionIdsWithoutModel[program];
+    return answer;
+}
+
 // Reads the object's manufacturer, program and model again and finds what they name in the catalogues.
 [[gnu::noinline]] const CatalogueBinding& Rebind(const CPO_QV* obj, CatalogueBinding& binding) {
     binding.catalogue = CatalogueByName(obj->GetStringGlobal(kIdManufacturer, ""));
     binding.program = obj->GetStringGlobal(kIdProgram, "");
-    binding.lowerProgram = Lower(binding.program);
     binding.model = obj->GetStringGlobal(kIdModel, "");
-    const auto* models = binding.catalogue ? Find(binding.catalogue->models, binding.program) : nullptr;
-    binding.modelDef = models ? Find(*models, binding.model) : nullptr;
-    // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
-    // and program alone decide them.
-    if (binding.modelDef) {
-        binding.optionIds = &binding.modelDef->optionIds;
-    } else if (binding.catalogue) {
-        binding.optionIds = &binding.catalogue->optionIdsWithoutModel[binding.program];
+    if (const Catalogue* cat = binding.catalogue) {
+        const ProgramModelAnswer found = cat->programModelsAsked.Get(
+            {binding.program, binding.model}, 0, [&] { return FindProgramModel(*cat, binding.program, binding.model); });
+        binding.lowerProgram = *found.lowerProgram;
+        binding.modelDef = found.modelDef;
+        binding.optionIds = found.optionIds;
     } else {
+        binding.lowerProgram = Lower(binding.program);
+        binding.modelDef = nullptr;
         binding.optionIds = nullptr;
     }
     binding.epoch = BindingEpoch();
@@ -207,7 +228,19 @@ namespace {
 // Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
 AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
+// A kept switch-constant table; checked builds find it again and compare.
+const std::vector<SwitchRow>* CheckedSwitchTable(const std::vector<SwitchRow>* kept,
+                                                 [[maybe_unused]] const Catalogue& cat,
+                                                 [[maybe_unused]] const std::string& table) {
+    assert(kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
+           "a switch-constant table found by its name first differs from the catalogue");
+    return kept;
+}
+
 [[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
+    if (const auto* kept = switchTablesByAddress.FindMoved(BindingEpoch(), &cat, table)) {
+        return CheckedSwitchTable(*kept, cat, table);
+    }
     const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
         {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
     switchTablesByAddress.Keep(BindingEpoch(), &cat, table, rows);
@@ -216,9 +249,7 @@ AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
 const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
     if (const auto* kept = switchTablesByAddress.Find(BindingEpoch(), &cat, table)) [[likely]] {
-        assert(*kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
-               "a switch-constant table found by its name first differs from the catalogue");
-        return *kept;
+        return CheckedSwitchTable(*kept, cat, table);
     }
     return SwitchTableAsked(cat, table);
 }
@@ -259,8 +290,20 @@ const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& pro
     return inSection(kNoPrefix);
 }
 
+// A kept program setting; checked builds find it again and compare.
+const TaggedValue* CheckedProgramSetting(const TaggedValue* kept, [[maybe_unused]] const Catalogue& cat,
+                                         [[maybe_unused]] const std::string& program,
+                                         [[maybe_unused]] const std::string& key) {
+    assert(kept == ProgramSettingIn(cat, program, key) &&
+           "a program setting found by its key first differs from the catalogue");
+    return kept;
+}
+
 [[gnu::noinline]] const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program,
                                                          const std::string& key) {
+    if (const auto* kept = programSettingsByAddress.FindMoved(BindingEpoch(), &cat, program, key)) {
+        return CheckedProgramSetting(*kept, cat, program, key);
+    }
     const TaggedValue* setting =
         cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
     programSettingsByAddress.Keep(BindingEpoch(), &cat, program, key, setting);
@@ -274,9 +317,7 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
     if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
-        assert(*kept == ProgramSettingIn(*cat, program, key) &&
-               "a program setting found by its key first differs from the catalogue");
-        return *kept;
+        return CheckedProgramSetting(*kept, *cat, program, key);
     }
     return ProgramSettingAsked(*cat, program, key);
 }
