@@ -115,7 +115,10 @@ public:
         }
         return slot.cell;
     }
-    CellTable() { Grow(); }
+    CellTable() {
+        Grow();
+        m_cells.reserve(kFirstSlots / 4);
+    }
 
     // The cell under the key; null when none was ever made there.
     const Cell* Find(std::uint64_t key) const {
@@ -149,7 +152,8 @@ private:
         }
     }
 
-    static constexpr std::size_t kFirstSlots = 1024;
+    // Room for the cells of a plan of about a thousand products from the start.
+    static constexpr std::size_t kFirstSlots = 16384;
     std::vector<Slot> m_slots;
     int m_shift = 64;
     std::vector<Cell> m_cells;
