@@ -606,9 +606,13 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
         if (probe.valid) {
             const auto [lo, hi] = ProbeBounds(probe);
             const TouchFilter filter;
+            std::size_t slots = contacts.size();
             for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
                 if (Data(other).beingDeleted) continue;
-                if (found == contacts.size()) contacts.emplace_back();
+                if (found == slots) {
+                    contacts.emplace_back();
+                    ++slots;
+                }
                 if (Touches(probe, filter, other, contacts[found])) ++found;
             }
         }
