@@ -89,12 +89,17 @@ bool SameBits(const Kept& kept, std::span<const T> laid) {
     return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
 }
 
+// True when the two helper names are the same: most are the very same text of the program.
+bool SameKind(std::string_view kept, std::string_view laid) {
+    return (kept.data() == laid.data() && kept.size() == laid.size()) || kept == laid;
+}
+
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
 // it (a point that is no number is at no place).
 bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
     return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
            std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
-           SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && kept.kind == laid.kind;
+           SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && SameKind(kept.kind, laid.kind);
 }
 
 // Adds a polygon to the object. Polygons of the same id from another dispatch (or made outside any dispatch) give
@@ -601,9 +606,13 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
         if (probe.valid) {
             const auto [lo, hi] = ProbeBounds(probe);
             const TouchFilter filter;
+            std::size_t slots = contacts.size();
             for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
                 if (Data(other).beingDeleted) continue;
-                if (found == contacts.size()) contacts.emplace_back();
+                if (found == slots) {
+                    contacts.emplace_back();
+                    ++slots;
+                }
                 if (Touches(probe, filter, other, contacts[found])) ++found;
             }
         }

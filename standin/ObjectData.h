@@ -217,6 +217,9 @@ inline std::uint64_t IdBit(QvLong id) { return std::uint64_t{1} << ((static_cast
 // No entry in the key search's walk list.
 inline constexpr std::size_t kNoWalkListEntry = static_cast<std::size_t>(-1);
 
+// An object's filing in the contact index (SpatialIndex.cpp).
+struct SpatialEntry;
+
 }  // namespace atrivo::detail
 
 // The fields the scene walks, key searches and the evaluation read for every object come first, so that a walk over
@@ -276,6 +279,8 @@ struct CPO_QV_Data {
     // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
     // is not in it.
     std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's filing in the contact index, null while it is not filed.
+    atrivo::detail::SpatialEntry* spatialEntry = nullptr;
     // The object's place in the list of objects with temporary values or re-runs this cycle (CycleTracking.cpp),
     // kNoWalkListEntry when it is not in it.
     std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "standin/HeapPages.h"
 #include "standin/Internal.h"
 
 namespace atrivo::detail {
@@ -26,7 +27,7 @@ constexpr std::int64_t kCellRange = (std::int64_t{1} << 20) - 1;
 // the exact test stays with the probe.
 constexpr double kSlack = 1.0;
 
-struct Entry;
+using Entry = SpatialEntry;
 
 // The cells an entry is filed in, as places in the grid's list of cells. The box of a piece of furniture meets a few
 // cells: they are held in place, so that filing an object takes no block of its own; a box over more cells keeps the
@@ -114,7 +115,10 @@ public:
         }
         return slot.cell;
     }
-    CellTable() { Grow(); }
+    CellTable() {
+        Grow();
+        m_cells.reserve(kFirstSlots / 4);
+    }
 
     // The cell under the key; null when none was ever made there.
     const Cell* Find(std::uint64_t key) const {
@@ -148,20 +152,30 @@ private:
         }
     }
 
-    static constexpr std::size_t kFirstSlots = 1024;
+    // Room for the cells of a plan of about a thousand products from the start.
+    static constexpr std::size_t kFirstSlots = 16384;
     std::vector<Slot> m_slots;
     int m_shift = 64;
     std::vector<Cell> m_cells;
 };
 
-struct Entry {
+}  // namespace
+
+// An object's filing: the object reaches it without a search, and it comes from the pool of blocks of its size.
+struct SpatialEntry {
     CPO_QV* obj = nullptr;
     QvPoint3 lo, hi;
     bool everywhere = false;  // no finite box: a candidate of every probe
     bool large = false;       // kept in the list of large objects rather than in cells
     CellKeys cells;
     std::uint64_t seen = 0;   // the last probe that met it
+    std::size_t place = 0;    // its place in the index's list of entries
+
+    static void* operator new(std::size_t size) { return TakeBlockOf<SpatialEntry>(size); }
+    static void operator delete(void* block, std::size_t size) { GiveBlockOf<SpatialEntry>(block, size); }
 };
+
+namespace {
 
 // A candidate of a kept neighbourhood: its object and box as filed.
 struct NearBox {
@@ -171,7 +185,7 @@ struct NearBox {
 };
 
 struct Index {
-    std::unordered_map<const CPO_QV*, Entry> entries;  // a node each: an entry stays where it is
+    std::vector<Entry*> entries;  // every filed object's entry, in no particular order
     CellTable cells;
     std::vector<Entry*> large;
     std::uint64_t probes = 0;
@@ -270,11 +284,16 @@ void Unfile(Index& index, Entry& entry) {
 }
 
 void Remove(Index& index, const CPO_QV* obj) {
-    const auto it = index.entries.find(obj);
-    if (it == index.entries.end()) return;
+    Entry*& filed = Data(obj).spatialEntry;
+    if (filed == nullptr) return;
     ++index.version;
-    Unfile(index, it->second);
-    index.entries.erase(it);
+    Unfile(index, *filed);
+    Entry* const last = index.entries.back();
+    last->place = filed->place;
+    index.entries[filed->place] = last;
+    index.entries.pop_back();
+    delete filed;
+    filed = nullptr;
 }
 
 // The box around the world corners of every contact polygon of the object; false when it has none.
@@ -335,25 +354,28 @@ void TakeMoved(Index& index) {
         Data(obj).spatialMovedEntry = kNoWalkListEntry;
         QvPoint3 lo, hi;
         const bool boxed = WorldBox(obj, lo, hi);
-        const auto it = index.entries.find(obj);
-        if (it == index.entries.end()) {
+        Entry* const filed = Data(obj).spatialEntry;
+        if (filed == nullptr) {
             if (!boxed) continue;
             ++index.version;
-            Entry& entry = index.entries.try_emplace(obj).first->second;
-            entry.obj = obj;
-            File(index, entry, lo, hi);
+            auto* entry = new Entry();
+            entry->obj = obj;
+            entry->place = index.entries.size();
+            index.entries.push_back(entry);
+            Data(obj).spatialEntry = entry;
+            File(index, *entry, lo, hi);
             continue;
         }
         // Most objects are marked because their polygons were laid again where they were: their cells stay. One
         // that moved is filed again in its entry.
-        if (boxed && SameBox(it->second, lo, hi)) continue;
+        if (boxed && SameBox(*filed, lo, hi)) continue;
         if (!boxed) {
             Remove(index, obj);
             continue;
         }
         ++index.version;
-        Unfile(index, it->second);
-        File(index, it->second, lo, hi);
+        Unfile(index, *filed);
+        File(index, *filed, lo, hi);
     }
     index.moved.clear();
 }
@@ -405,7 +427,13 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
 void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi,
                      const CPO_QV* owner) {
     std::size_t expected = 0;
-    for (const auto& [obj, e] : index.entries) {
+    for (const Entry* filed : index.entries) {
+        const Entry& e = *filed;
+        const CPO_QV* obj = e.obj;
+        if (Data(obj).spatialEntry != filed) {
+            std::fprintf(stderr, "contact candidates: an object lost its entry\n");
+            std::abort();
+        }
         if (!Overlaps(e, Reach(lo, hi)) || Data(obj).walkStamp != index.walkStamp) continue;
         if (owner != nullptr && IsSelfOrBelow(obj, owner)) continue;
         ++expected;
@@ -534,7 +562,7 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
         }
     } else {
         // A probe over a large part of the plan (or with bounds that are no number) tests every object.
-        for (auto& [obj, e] : index.entries) meet(&e);
+        for (Entry* e : index.entries) meet(e);
     }
     if (found.empty()) return;
     if (index.walkStale) Renumber(index);

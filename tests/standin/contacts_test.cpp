@@ -636,6 +636,29 @@ TEST_F(ContactsTest, BodiesBeyondTheGridOrAtNoNumberStayOutOfTheCellsAndOfFarPro
     EXPECT_TRUE(ProbeRightFace(far).empty());
 }
 
+// A probe over a wide part of the plan tests every filed body instead of visiting cells: bodies deleted first, in the
+// middle and last, and one whose polygons were laid anew, leave exactly the others to it.
+TEST_F(ContactsTest, AProbeOverTheWholePlanMeetsEveryBodyLeftAfterDeletions) {
+    std::vector<CPO_QV*> bodies;
+    for (int i = 0; i < 6; ++i) bodies.push_back(Body({300, 400, 500}, {10000.0 * i, 0, 0}));
+    CPO_QV* prober = Body({100, 100, 100}, {0, 50000, 0});
+    const auto wideProbe = [prober] {
+        CQxStringDataTable table;
+        const QvLong found = Host().App()->TouchGetVolumeInfo({-1000, -1000, 100}, {1000000, -1000, 100},
+                                                              {-1000, 2000, 100}, 100, 0, &table, prober, 0, "", false);
+        std::vector<std::string> guids;
+        for (QvLong r = 0; r < found; ++r) guids.push_back(table.GetString(0, r, "?"));
+        return guids;
+    };
+    ASSERT_EQ(wideProbe().size(), 6u);
+    const std::string kept1 = bodies[1]->GetGUID(), kept3 = bodies[3]->GetGUID(), kept4 = bodies[4]->GetGUID();
+    for (const std::size_t gone : {std::size_t{0}, std::size_t{2}, std::size_t{5}}) Host().DeleteObject(bodies[gone]);
+    CClPolygonHelper::MakeContactpolyQuader11(bodies[3], 0, 0, 0, 200, 400, 500, kBodyType, 63, true, false);
+    EXPECT_EQ(wideProbe(), (std::vector<std::string>{kept1, kept3, kept4}));
+    bodies[4]->SetPos(0, 90000, 0);
+    EXPECT_EQ(wideProbe(), (std::vector<std::string>{kept1, kept3}));
+}
+
 TEST_F(ContactsTest, HostCallsAreRecordedOnlyWhenAskedAndUpToTheBound) {
     CSearchLOList list;
     Host().RecordCalls(0);
