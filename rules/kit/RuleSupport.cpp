@@ -123,8 +123,16 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
     return obj;
 }
 
+const std::string& ZellenText(const CQxStringDataTable* table, QvLong col, QvLong row) {
+    static const std::string kLeer;
+    if (row < 0 || row >= table->GetRowCount() || col < 0) return kLeer;
+    // The row access is the host's only read that does not copy the text; it leaves the table as it is.
+    const QVTABLE::CQVTableRow& zeile = const_cast<CQxStringDataTable*>(table)->GetRow(row);
+    return col < zeile.size() ? zeile.m_cells[static_cast<std::size_t>(col)] : kLeer;
+}
+
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
-    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+    return table != nullptr ? LebendesObjekt(ZellenText(table, 0, row)) : nullptr;
 }
 
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse) {
