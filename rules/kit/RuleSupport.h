@@ -172,6 +172,9 @@ inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr 
 // for a missing row or column, as the table's own text read gives with an empty default. Valid until the table
 // changes.
 const std::string& ZellenText(const CQxStringDataTable* table, QvLong col, QvLong row);
+// The text of a cell of a row the host handed out, read in place; an empty text for a missing column, as the
+// row's own text read gives.
+const std::string& ZellenText(const QVTABLE::CQVTableRow& row, QvLong col);
 
 // An object named by its GUID counts only while the GUID resolves and its deletion has not begun (long 7900849 =
 // 1); null otherwise.
