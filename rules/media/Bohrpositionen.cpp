@@ -87,8 +87,7 @@ bool EndetAuf(const std::string& text, const std::string& ende) {
 
 // A model text ending in "A002" marks a carcass without front function, "A005" a fireplace carcass; their id
 // overrides that of the front.
-std::string MitModellAusnahme(CPO_QV* passage, const std::string& id) {
-    CPO_QV* hoechstes = HoechstesObjekt(passage);
+std::string MitModellAusnahme(CPO_QV* hoechstes, const std::string& id) {
     const std::string modell = hoechstes != nullptr ? hoechstes->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
     if (modell.size() <= 4) return id;
     if (EndetAuf(modell, "A002")) return kA002Korpus;
@@ -171,8 +170,8 @@ struct Bohrmass {
 
 std::optional<Bohrmass> LiesBohrmass(CQxStringDataTable* tabelle, QvLong lageSpalte, QvLong tiefenSpalte,
                                      QvLong zeile) {
-    const std::optional<double> lage = AlsZahl(tabelle->GetString(lageSpalte, zeile, ""));
-    const std::optional<double> tiefe = AlsZahl(tabelle->GetString(tiefenSpalte, zeile, ""));
+    const std::optional<double> lage = AlsZahl(ZellenText(tabelle, lageSpalte, zeile));
+    const std::optional<double> tiefe = AlsZahl(ZellenText(tabelle, tiefenSpalte, zeile));
     if (!lage || !tiefe) return std::nullopt;
     return Bohrmass{*lage, *tiefe};
 }
@@ -182,7 +181,30 @@ std::optional<Bohrmass> LiesBohrmass(CQxStringDataTable* tabelle, QvLong lageSpa
 std::string FunktionsIdHorizontal(CPO_QV* passage, CPO_QV* front) {
     std::string id;
     if (front != nullptr) id = GetZelvaroUtil()->GetFunktionsIDFromTypeInfoHorizontal(front->GetClassID(), front);
-    return MitModellAusnahme(passage, id);
+    return MitModellAusnahme(HoechstesObjekt(passage), id);
+}
+
+// The function id of the front at the side of the passage's carcass (its top object) that the drilling side
+// names, for the check mode, the top object and the drilling side as the caller read them.
+std::string FunktionsIdVertikal(CPO_QV* passage, CPO_QV* hoechstes, QvLong modus, const std::string& seite) {
+    ZelvaroUtil* util = GetZelvaroUtil();
+    std::string unten;
+    std::string oben;
+    for (CPO_QV* infill : OeffnungsFuellungen(hoechstes)) {
+        FrontLage lage;
+        if (!LiesFrontLage(infill, lage)) continue;
+        std::string id = util->GetFunktionsIDFromTypeInfoVertikal(infill->GetClassID());
+        if (modus == 2 && id == kSoundsystem) {
+            const std::string gemappt = Frontfunktion(passage, infill->GetStringGlobal(HOST_ID_LABEL, "", 0));
+            if (!gemappt.empty()) id = gemappt;
+        }
+        if (CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz)) unten = id;
+        if (CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)) oben = id;
+    }
+    std::string id;
+    if (seite == "O" && !oben.empty()) id = oben;
+    if (seite == "U" && !unten.empty()) id = unten;
+    return MitModellAusnahme(hoechstes, id);
 }
 
 std::string FunktionsPosition(CPO_QV* front) {
@@ -205,15 +227,15 @@ std::string RelativeHoehenpos(CPO_QV* passage, CPO_QV* front) {
     return Qv2String((passage->GetP1w().z - bezug->GetP1w().z) / kRasterHoehe, 0);
 }
 
+// Mode 1 of the vertical check. Every value is read before the first write, each once.
 bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
-    ZelvaroUtil* util = GetZelvaroUtil();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
     if (hoechstes == nullptr) return false;
     const std::string tiefe = Tiefenklasse(passage);
     const std::string breite = passage->F_GS(FN_ZELVARO_ELEMENTBREITE_S, "", 0, false, false);
     const std::string rasterCode = passage->GetStringGlobal(PID_DRILLING_RASTER_CODE, "", 0);
     const std::string seite = passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0);
-    const std::string funktion = util->GetFunktionsID_Vertikal(passage);
+    const std::string funktion = FunktionsIdVertikal(passage, hoechstes, 1, seite);
     std::string wandSuffix = HaengtAnDerWand(hoechstes) ? ", WH" : "";
     std::string bodenFlag = (seite == "U" && hoechstes->GetP1w().z <= kBodenhoeheMax) ? "1" : "0";
     if (!text.empty()) {
@@ -227,10 +249,10 @@ bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     if (tabelle == nullptr) return false;
     const std::string funktionMitWand = funktion + wandSuffix;
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
-        const bool sockelPasst =
-            row.size() <= kSpalteSockel1 || row.GetAt(kSpalteSockel1).empty() || row.GetAt(kSpalteSockel1) == sockel;
-        return row.GetAt(0) == tiefe && row.GetAt(1) == funktionMitWand && row.GetAt(2) == breite &&
-               row.GetAt(3) == seite && row.GetAt(4) == bodenFlag && sockelPasst;
+        const std::string& sockelZelle = ZellenText(row, kSpalteSockel1);
+        const bool sockelPasst = row.size() <= kSpalteSockel1 || sockelZelle.empty() || sockelZelle == sockel;
+        return ZellenText(row, 0) == tiefe && ZellenText(row, 1) == funktionMitWand && ZellenText(row, 2) == breite &&
+               ZellenText(row, 3) == seite && ZellenText(row, 4) == bodenFlag && sockelPasst;
     });
     QvLong code = 0;
     if (!RasterCodeIndex(rasterCode, code) || zeile < 0) return false;
@@ -262,19 +284,19 @@ bool PruefeVertikalModus2(CPO_QV* passage) {
     const std::string suffix = ModellSuffix(hoechstes);
     const std::string tiefe = Tiefenklasse(passage);
     const std::string breite = passage->F_GS(FN_ZELVARO_ELEMENTBREITE_S, "", 0, false, false);
-    const std::string funktion = Gemappt(passage, util->GetFunktionsID_Vertikal(passage));
+    const std::string seite = passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0);
+    const std::string funktion = Gemappt(passage, FunktionsIdVertikal(passage, hoechstes, 2, seite));
     std::string montage = HaengtAnDerWand(hoechstes) ? "WH" : "SO";
     std::string sockel;
     if (Spezialsockel(passage, hoechstes, sockel) && !sockel.empty()) montage = sockel;
     montage = Gemappt(passage, montage);
-    const std::string seite = passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0);
 
     CQxStringDataTable* tabelle = Bohrtabelle(passage, kTabelleVertikal2, kCallerVertikal, __LINE__);
     if (tabelle == nullptr) return false;
     const std::string schluessel[] = {suffix, tiefe, breite, funktion, montage, seite};
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
         for (QvLong spalte = 0; spalte < 6; ++spalte) {
-            if (!util->CheckIfValuesMatchingOrEmpty(row.GetAt(spalte), schluessel[spalte])) return false;
+            if (!util->CheckIfValuesMatchingOrEmpty(ZellenText(row, spalte), schluessel[spalte])) return false;
         }
         return true;
     });
@@ -319,24 +341,8 @@ std::string ZelvaroUtil::GetFunktionsID_Horizontal(CPO_QV* passage) {
 
 std::string ZelvaroUtil::GetFunktionsID_Vertikal(CPO_QV* passage) {
     const QvLong modus = VertikalePruefung(passage);
-    std::string unten;
-    std::string oben;
-    for (CPO_QV* infill : OeffnungsFuellungen(HoechstesObjekt(passage))) {
-        FrontLage lage;
-        if (!LiesFrontLage(infill, lage)) continue;
-        std::string id = GetFunktionsIDFromTypeInfoVertikal(infill->GetClassID());
-        if (modus == 2 && id == kSoundsystem) {
-            const std::string gemappt = Frontfunktion(passage, infill->GetStringGlobal(HOST_ID_LABEL, "", 0));
-            if (!gemappt.empty()) id = gemappt;
-        }
-        if (CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz)) unten = id;
-        if (CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)) oben = id;
-    }
-    const std::string seite = passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0);
-    std::string id;
-    if (seite == "O" && !oben.empty()) id = oben;
-    if (seite == "U" && !unten.empty()) id = unten;
-    return MitModellAusnahme(passage, id);
+    CPO_QV* hoechstes = HoechstesObjekt(passage);
+    return FunktionsIdVertikal(passage, hoechstes, modus, passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0));
 }
 
 std::string ZelvaroUtil::GetFunktionsPosition(CPO_QV* passage) {
@@ -371,8 +377,8 @@ bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
     CQxStringDataTable* tabelle = Bohrtabelle(passage, kTabelleHorizontal, kCallerHorizontal, __LINE__);
     if (tabelle == nullptr) return false;
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
-        return row.GetAt(0) == tiefe && row.GetAt(1) == rasterhoehe && row.GetAt(2) == funktion &&
-               row.GetAt(3) == kabelkanal && row.GetAt(4).find(position) != std::string::npos;
+        return ZellenText(row, 0) == tiefe && ZellenText(row, 1) == rasterhoehe && ZellenText(row, 2) == funktion &&
+               ZellenText(row, 3) == kabelkanal && ZellenText(row, 4).find(position) != std::string::npos;
     });
     QvLong spalte = 0;
     if (!Hoehenspalte(relativeHoehe, spalte) || zeile < 0) return false;

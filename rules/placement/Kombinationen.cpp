@@ -197,12 +197,20 @@ void ZelvaroUtil::SetzeKombinationsEigenschaften(CPO_QV* object) {
     combination->AddDouble(HOST_ID_HEIGHT_LIMIT_UPPER, upper, true);
 }
 
-void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
-    if (IsCombinationMaster(object->GetPOFromLO())) return;
-    CPO_QV* management = ClTools::PointerGetVerwaltungsObjekt();
-    if (management == nullptr) return;
+CPO_QV* zelvaro_rules::GruppenverwaltungZurAufloesung(CPO_QV* object) {
+    if (IsCombinationMaster(object->GetPOFromLO())) return nullptr;
+    return ClTools::PointerGetVerwaltungsObjekt();
+}
+
+void zelvaro_rules::LoesePlanungsgruppenAuf(CPO_QV* management, const std::string& guid) {
     ZELVARO_TRACE_MARK(kAufloesungPlanungsgruppeName);
-    PlanningGroups().Flag(management, object->GetGUID());
+    PlanningGroups().Flag(management, guid);
+}
+
+void ZelvaroUtil::AufloesungPlanungsgruppe(CPO_QV* object) {
+    if (CPO_QV* management = zelvaro_rules::GruppenverwaltungZurAufloesung(object)) {
+        zelvaro_rules::LoesePlanungsgruppenAuf(management, object->GetGUID());
+    }
 }
 
 namespace {

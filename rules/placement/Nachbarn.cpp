@@ -24,8 +24,9 @@ constexpr QvLong kKontaktTypKorpus = 10;
 // Distance by which the side-panel tables are probed outside the face: the thickness of a side panel or cover
 // board between two elements.
 constexpr double kSeitenblendenAbstand = 6.0;
-// Mode of the host's rectangle query.
+// Mode of the host's rectangle query, and its text argument, which the refresh leaves empty.
 constexpr QvLong kRechteckAbfrage = 3;
+const std::string kOhneName;
 // The panel carcass prefers cover boards of this thickness; other carcasses none.
 constexpr double kVorzugDeckblattBlendenkorpus = 28.0;
 // All neighbour and side-panel tables but the front and back ones.
@@ -134,7 +135,7 @@ void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Fla
     const QvPoint3 b = NachAussen(ecken(flaeche.b), flaeche, distance);
     const QvPoint3 c = NachAussen(ecken(flaeche.c), flaeche, distance);
     mc.TouchInfoSetFilter(contactType, 0);
-    mc.TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, "");
+    mc.TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, kOhneName);
     mc.TouchInfoGetRectangleContactdataToTable(table);
     OhneBauteile(table);
 }

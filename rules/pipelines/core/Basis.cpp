@@ -74,12 +74,15 @@ struct Herkunft {
     std::string program;
 };
 
-// The shared rules that follow the host's base evaluation, in their fixed order.
-void RunSharedRulesAfterBase(CPO_QV& master, const Herkunft& herkunft) {
+// The shared rules that follow the host's base evaluation, in their fixed order. The planning-group dissolution
+// takes the GUID the pass keeps for its later steps.
+void RunSharedRulesAfterBase(CPO_QV& master, RunContext& context, const Herkunft& herkunft) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->SetzeKombinationsEigenschaften(&master);
     util->SetzeTVHalterOptionen(&master);
-    util->AufloesungPlanungsgruppe(&master);
+    if (CPO_QV* management = zelvaro_rules::GruppenverwaltungZurAufloesung(&master)) {
+        zelvaro_rules::LoesePlanungsgruppenAuf(management, context.Guid(master));
+    }
     zelvaro_rules::RueckansichtWennNoetig(herkunft.manufacturer, herkunft.program);
     zelvaro_rules::VzSichernUndWiederherstellen(&master, herkunft.manufacturer, herkunft.program);
     util->KabeldurchlassAutomatikDurchfuehren(&master);
@@ -87,7 +90,7 @@ void RunSharedRulesAfterBase(CPO_QV& master, const Herkunft& herkunft) {
 
 }  // namespace
 
-StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext&) {
+StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext& context) {
     ZELVARO_GUARD_BEGIN("C_ZELVARO_MASTERPO::Run")
         CQvInfoCenter& info = *GetQvInfoCenter();
         // The host copies the catalogue's article values into the object's variables (5, 2, 1: the host's mode).
@@ -99,7 +102,7 @@ StepResult Basis(C_ZELVARO_MASTERPO& master, RunContext&) {
         const Groesse groesse{master.GetDimX(), master.GetDimY(), master.GetDimZ()};
         WriteDimensionClasses(info, master, groesse);
         master.F_SD(FN_ZELVARO_KORPUSTIEFE_ORIGINAL_D, groesse.y);
-        RunSharedRulesAfterBase(master, herkunft);
+        RunSharedRulesAfterBase(master, context, herkunft);
     ZELVARO_GUARD_END
     return StepResult::Weiter;
 }
