@@ -112,8 +112,7 @@ CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name) {
 CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
     if (obj == nullptr) return nullptr;
     CTableContainerString* container = obj->GetTableContainer();
-    // One look-up: the container's own tables are the caller's to change.
-    return container != nullptr ? const_cast<CQxStringDataTable*>(container->FindTable(name)) : nullptr;
+    return container != nullptr && container->ExistsTable(name) ? container->GetTablePointer(name) : nullptr;
 }
 
 CPO_QV* LebendesObjekt(const std::string& guid) {
@@ -124,24 +123,8 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
     return obj;
 }
 
-namespace {
-
-const std::string kLeereZelle;
-
-}  // namespace
-
-const std::string& ZellenText(const QVTABLE::CQVTableRow& row, QvLong col) {
-    return col >= 0 && col < row.size() ? row.m_cells[static_cast<std::size_t>(col)] : kLeereZelle;
-}
-
-const std::string& ZellenText(const CQxStringDataTable* table, QvLong col, QvLong row) {
-    if (row < 0 || row >= table->GetRowCount()) return kLeereZelle;
-    // The row access is the host's only read that does not copy the text; it leaves the table as it is.
-    return ZellenText(const_cast<CQxStringDataTable*>(table)->GetRow(row), col);
-}
-
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
-    return table != nullptr ? LebendesObjekt(ZellenText(table, 0, row)) : nullptr;
+    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
 }
 
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse) {

@@ -168,14 +168,6 @@ CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
 // Number of rows; a table that could not be had counts as one without rows.
 inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr ? table->GetRowCount() : 0; }
 
-// The text of a cell, read in place (the host's row access hands the cell out without copying it); an empty text
-// for a missing row or column, as the table's own text read gives with an empty default. Valid until the table
-// changes.
-const std::string& ZellenText(const CQxStringDataTable* table, QvLong col, QvLong row);
-// The text of a cell of a row the host handed out, read in place; an empty text for a missing column, as the
-// row's own text read gives.
-const std::string& ZellenText(const QVTABLE::CQVTableRow& row, QvLong col);
-
 // An object named by its GUID counts only while the GUID resolves and its deletion has not begun (long 7900849 =
 // 1); null otherwise.
 CPO_QV* LebendesObjekt(const std::string& guid);

@@ -170,8 +170,8 @@ struct Bohrmass {
 
 std::optional<Bohrmass> LiesBohrmass(CQxStringDataTable* tabelle, QvLong lageSpalte, QvLong tiefenSpalte,
                                      QvLong zeile) {
-    const std::optional<double> lage = AlsZahl(ZellenText(tabelle, lageSpalte, zeile));
-    const std::optional<double> tiefe = AlsZahl(ZellenText(tabelle, tiefenSpalte, zeile));
+    const std::optional<double> lage = AlsZahl(tabelle->GetString(lageSpalte, zeile, ""));
+    const std::optional<double> tiefe = AlsZahl(tabelle->GetString(tiefenSpalte, zeile, ""));
     if (!lage || !tiefe) return std::nullopt;
     return Bohrmass{*lage, *tiefe};
 }
@@ -249,10 +249,10 @@ bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     if (tabelle == nullptr) return false;
     const std::string funktionMitWand = funktion + wandSuffix;
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
-        const std::string& sockelZelle = ZellenText(row, kSpalteSockel1);
-        const bool sockelPasst = row.size() <= kSpalteSockel1 || sockelZelle.empty() || sockelZelle == sockel;
-        return ZellenText(row, 0) == tiefe && ZellenText(row, 1) == funktionMitWand && ZellenText(row, 2) == breite &&
-               ZellenText(row, 3) == seite && ZellenText(row, 4) == bodenFlag && sockelPasst;
+        const bool sockelPasst =
+            row.size() <= kSpalteSockel1 || row.GetAt(kSpalteSockel1).empty() || row.GetAt(kSpalteSockel1) == sockel;
+        return row.GetAt(0) == tiefe && row.GetAt(1) == funktionMitWand && row.GetAt(2) == breite &&
+               row.GetAt(3) == seite && row.GetAt(4) == bodenFlag && sockelPasst;
     });
     QvLong code = 0;
     if (!RasterCodeIndex(rasterCode, code) || zeile < 0) return false;
@@ -296,7 +296,7 @@ bool PruefeVertikalModus2(CPO_QV* passage) {
     const std::string schluessel[] = {suffix, tiefe, breite, funktion, montage, seite};
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
         for (QvLong spalte = 0; spalte < 6; ++spalte) {
-            if (!util->CheckIfValuesMatchingOrEmpty(ZellenText(row, spalte), schluessel[spalte])) return false;
+            if (!util->CheckIfValuesMatchingOrEmpty(row.GetAt(spalte), schluessel[spalte])) return false;
         }
         return true;
     });
@@ -377,8 +377,8 @@ bool ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal(CPO_QV* passage) {
     CQxStringDataTable* tabelle = Bohrtabelle(passage, kTabelleHorizontal, kCallerHorizontal, __LINE__);
     if (tabelle == nullptr) return false;
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
-        return ZellenText(row, 0) == tiefe && ZellenText(row, 1) == rasterhoehe && ZellenText(row, 2) == funktion &&
-               ZellenText(row, 3) == kabelkanal && ZellenText(row, 4).find(position) != std::string::npos;
+        return row.GetAt(0) == tiefe && row.GetAt(1) == rasterhoehe && row.GetAt(2) == funktion &&
+               row.GetAt(3) == kabelkanal && row.GetAt(4).find(position) != std::string::npos;
     });
     QvLong spalte = 0;
     if (!Hoehenspalte(relativeHoehe, spalte) || zeile < 0) return false;

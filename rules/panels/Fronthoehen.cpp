@@ -49,7 +49,9 @@ constexpr const char kSuffixStoffSpezial[] = "FFSP";
 
 // The raster cells of a row without its trailing empty cells.
 std::vector<std::string> Rasterzeile(const QVTABLE::CQVTableRow& row) {
-    std::vector<std::string> cells = row.m_cells;
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(row.size()));
+    for (QvLong col = 0; col < row.size(); ++col) cells.push_back(row.GetAt(col));
     while (!cells.empty() && cells.back().empty()) cells.pop_back();
     return cells;
 }

@@ -157,7 +157,8 @@ void ZelvaroUtil::UpdateMountingTypeForNeighbour(CPO_QV* element) {
     std::vector<const CPO_QV*> erreicht;
     for (const std::string& name : kTabellen) {
         if (eigene == nullptr || !eigene->ExistsTable(name)) continue;
-        const CQxStringDataTable* tabelle = oben != nullptr ? oben->FindTable(name) : nullptr;
+        const CQxStringDataTable* tabelle =
+            oben != nullptr && oben->ExistsTable(name) ? oben->GetTablePointer(name) : nullptr;
         GruppeAngleichen(tabelle, guid, [&](CPO_QV* member) -> QvLong {
             if (std::find(erreicht.begin(), erreicht.end(), member) != erreicht.end()) return 0;
             erreicht.push_back(member);
