@@ -46,7 +46,9 @@ void ExpectSame(const TextsById& store, const std::map<int, std::string>& refere
         const auto ref = reference.find(id);
         // A missing text has no data; a held one, empty or not, has.
         ASSERT_EQ(found.data() != nullptr, ref != reference.end()) << id;
-        if (ref != reference.end()) EXPECT_EQ(found, ref->second) << id;
+        if (ref != reference.end()) {
+            EXPECT_EQ(found, ref->second) << id;
+        }
     }
 }
 
