@@ -1561,7 +1561,7 @@ std::vector<std::string> GeneratedPartsState() {
         for (const double* v : {d.pos, d.dim, d.rot}) {
             for (int i = 0; i < 3; ++i) s += " " + std::to_string(Bits(v[i]));
         }
-        for (const auto& [id, v] : d.strings) s += " s" + std::to_string(id) + "=" + v;
+        for (const auto& [id, v] : d.strings) (s += " s" + std::to_string(id) + "=") += v;
         for (const auto& [id, v] : d.doubles) s += " d" + std::to_string(id) + "=" + std::to_string(Bits(v));
         for (const auto& [name, table] : d.tables.Tables()) {
             s += " t" + name;

@@ -22,6 +22,7 @@
 #include "standin/FlatMap.h"
 #include "standin/HeapPages.h"
 #include "standin/ObjectIndex.h"
+#include "standin/TextsById.h"
 #include "standin/Values.h"
 
 namespace atrivo::detail {
@@ -307,13 +308,13 @@ struct CPO_QV_Data {
     bool matrixFollowsPose = false;
 
     // Properties: ordinary and temporary stores per type. Most objects hold one or two longs of each kind: room for two
-    // inside.
+    // inside. The texts of each string store lie in one block.
     atrivo::detail::FlatMap<QvLong, QvLong, 2> longs;
     atrivo::detail::FlatMap<QvLong, double> doubles;
-    atrivo::detail::FlatMap<QvLong, std::string> strings;
+    atrivo::detail::TextsById strings;
     atrivo::detail::FlatMap<QvLong, QvLong, 2> longsTemp;
     atrivo::detail::FlatMap<QvLong, double> doublesTemp;
-    atrivo::detail::FlatMap<QvLong, std::string> stringsTemp;
+    atrivo::detail::TextsById stringsTemp;
     // The bits of stringBits that the ordinary strings alone give: what is left when the cycle start clears the
     // temporary ones.
     std::uint64_t ordinaryStringBits = 0;

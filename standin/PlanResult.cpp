@@ -265,8 +265,9 @@ private:
     const PlanDriver::ResultSink* m_sink;
 };
 
-template <typename T, std::size_t N>
-void ById(ResultWriter& w, const detail::FlatMap<QvLong, T, N>& values) {
+// A store of values by id (FlatMap, TextsById), walked in id order.
+template <typename Store>
+void ById(ResultWriter& w, const Store& values) {
     w.BeginObject();
     for (const auto& [id, v] : values) w.Key(id).Value(v);
     w.EndObject();

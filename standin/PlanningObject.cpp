@@ -326,13 +326,12 @@ void BindingStringChanged(CPO_QV_Data& d) {
 
 // A string the store gets (v) or loses (v null) at the store's place at for the id, found telling whether the store
 // holds the id.
-void AddOrRemoveString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store,
-                       FlatMap<QvLong, std::string>::iterator at, bool found, QvLong id,
+void AddOrRemoveString(CPO_QV_Data& d, TextsById& store, std::size_t at, bool found, QvLong id,
                        const std::string* v) {
     if (!v) {
         if (!found) return;
         if (IsCatalogueBindingId(id)) BindingStringChanged(d);
-        store.erase(at);
+        store.EraseAt(at);
         StringHolders().Released(id);
         RenewStringBits(d);
         return;
@@ -341,43 +340,59 @@ void AddOrRemoveString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store,
     StringHolders().Held(id);
     d.stringBits |= IdBit(id);
     if (&store == &d.strings) d.ordinaryStringBits |= IdBit(id);
-    store.insert(at, id, *v);
+    store.InsertAt(at, id, *v);
 }
 
 // Writes or removes a string of the object. Most writes put the text the object already holds (each cycle writes its
-// strings again): compared first, such a write changes nothing; another text goes into the held string's room.
-void ChangeString(CPO_QV_Data& d, FlatMap<QvLong, std::string>& store, QvLong id, const std::string* v) {
-    const auto at = store.lower_bound(id);
-    const bool found = at != store.end() && at->first == id;
+// strings again): compared first, such a write changes nothing; another text goes into the held text's room when it
+// is no longer.
+void ChangeString(CPO_QV_Data& d, TextsById& store, QvLong id, const std::string* v) {
+    const std::size_t at = store.LowerBound(id);
+    const bool found = store.HoldsAt(at, id);
     if (!v || !found) {
         AddOrRemoveString(d, store, at, found, id, v);
         return;
     }
-    if (at->second == *v) return;
+    if (store.TextAt(at) == *v) return;
     if (IsCatalogueBindingId(id)) BindingStringChanged(d);
-    at->second = *v;
+    store.ReplaceAt(at, *v);
 }
 
-// Local read of a string: a level whose bits lack the id's bit holds no string of the id and needs no look-up.
-[[gnu::always_inline]] inline const std::string* LocalString(const CPO_QV_Data& d, QvLong id) {
+// Local read of a string: the ordinary text, else the temporary one (a view without data when neither store holds
+// the id).
+std::string_view LocalStringIn(const CPO_QV_Data& d, QvLong id) {
+    if (const std::string_view v = d.strings.Find(id); v.data() != nullptr) return v;
+    return d.stringsTemp.Find(id);
+}
+
+// The same, where a level whose bits lack the id's bit holds no string of the id and needs no look-up.
+[[gnu::always_inline]] inline std::string_view LocalString(const CPO_QV_Data& d, QvLong id) {
     if ((d.stringBits & IdBit(id)) == 0) {
-        assert(LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
-        return nullptr;
+        assert(LocalStringIn(d, id).data() == nullptr);
+        return {};
     }
-    return LocalValue(d, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id);
+    return LocalStringIn(d, id);
 }
 
 // A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
 [[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
 
+// A held text as the host returns it, else the default.
+std::string TextOr(std::string_view v, const std::string& def) { return v.data() != nullptr ? std::string(v) : def; }
+
+// The inherited read's text from obj up (a view without data when no level holds the id). A level whose bits lack
+// the id's bit holds no string of the id and is passed without a look-up.
+std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
+    for (const CPO_QV* o = obj; o; o = Data(o).parent) {
+        if (const std::string_view v = LocalString(Data(o), id); v.data() != nullptr) return v;
+    }
+    return {};
+}
+
 // The inherited read from obj up when some object holds the id; kept out of the read that finds no holder, which
 // stays short.
-// A level whose bits lack the id's bit holds no string of the id and is passed without a look-up.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
-    for (const CPO_QV* o = obj; o; o = Data(o).parent) {
-        if (const std::string* v = LocalString(Data(o), id)) return *v;
-    }
-    return def;
+    return TextOr(InheritedString(obj, id), def);
 }
 
 }  // namespace
@@ -415,23 +430,23 @@ void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
-    return ValueOr(LocalString(*m_pData, id), def);
+    return TextOr(LocalString(*m_pData, id), def);
 }
 
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
     // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
     // (at tens of thousands of objects, touching each object costs more than the count's look-up).
     if (!StringHolders().AnyHolds(id)) {
-        assert(InheritedValue(this, &CPO_QV_Data::strings, &CPO_QV_Data::stringsTemp, id) == nullptr);
+        assert(InheritedString(this, id).data() == nullptr);
         // Scene-wide scans read with an empty default: that answer needs no copy.
         return def.empty() ? std::string() : CopyOf(def);
     }
     // Most other inherited reads find the string on the object itself.
-    if (const std::string* own = LocalString(*m_pData, id)) return *own;
+    if (const std::string_view own = LocalString(*m_pData, id); own.data() != nullptr) return std::string(own);
     return InheritedStringOr(m_pData->parent, id, def);
 }
 
-bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id) != nullptr; }
+bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
 
 void CPO_QV::DelString(QvLong id) {
     ChangeString(*m_pData, m_pData->strings, id, nullptr);
@@ -444,8 +459,7 @@ void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
 }
 
 std::string CPO_QV::GetStringLocalTemp(QvLong id, const std::string& def) const {
-    const auto it = m_pData->stringsTemp.find(id);
-    return it == m_pData->stringsTemp.end() ? def : it->second;
+    return TextOr(m_pData->stringsTemp.Find(id), def);
 }
 
 void CPO_QV::DelStringTemp(QvLong id) { ChangeString(*m_pData, m_pData->stringsTemp, id, nullptr); }
