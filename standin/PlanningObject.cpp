@@ -441,9 +441,7 @@ std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) c
         // Scene-wide scans read with an empty default: that answer needs no copy.
         return def.empty() ? std::string() : CopyOf(def);
     }
-    // Most other inherited reads find the string on the object itself.
-    if (const std::string_view own = LocalString(*m_pData, id); own.data() != nullptr) return std::string(own);
-    return InheritedStringOr(m_pData->parent, id, def);
+    return InheritedStringOr(this, id, def);
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
