@@ -233,8 +233,15 @@ std::uint64_t PackCell(std::int64_t x, std::int64_t y, std::int64_t z) {
     return field(x) << 42 | field(y) << 21 | field(z);
 }
 
-// The cell range of a box on every axis; false when it leaves the grid or spans too many cells.
-bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+// The whole number at or below v, for a v within the grid's range (a truncation, one less below zero).
+std::int64_t FloorWithinGrid(double v) {
+    const auto truncated = static_cast<std::int64_t>(v);
+    return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
+}
+
+#ifndef NDEBUG
+// The cell range as the floors of the shares give it, for checked builds to prove the whole-number range against.
+bool CellRangeByFloors(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
     double cells = 1.0;
     for (int axis = 0; axis < 3; ++axis) {
         const double a = std::floor(lo[axis] / kCell);
@@ -245,6 +252,40 @@ bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std
         to[axis] = static_cast<std::int64_t>(b);
     }
     return cells <= kMaxCells;
+}
+#endif
+
+// The cell range of a box on every axis; false when it leaves the grid or spans too many cells. The cell of a
+// coordinate is the whole number at or below its share of the cell width, which lies in the grid exactly when the
+// share does (the grid's bounds are whole numbers); a share that is no number lies in no grid.
+bool CellRangeOnce(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+    std::int64_t cells = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double a = lo[axis] / kCell;
+        const double b = hi[axis] / kCell;
+        if (!(a >= -static_cast<double>(kCellRange) && b < static_cast<double>(kCellRange) + 1.0)) return false;
+        from[axis] = FloorWithinGrid(a);
+        to[axis] = FloorWithinGrid(b);
+        if (from[axis] > to[axis]) return false;
+        // The count only grows with each axis: past the limit, the box spans too many cells whatever follows.
+        cells *= to[axis] - from[axis] + 1;
+        if (cells > static_cast<std::int64_t>(kMaxCells)) return false;
+    }
+    return true;
+}
+
+bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+    const bool within = CellRangeOnce(lo, hi, from, to);
+#ifndef NDEBUG
+    std::int64_t fullFrom[3], fullTo[3];
+    const bool fullWithin = CellRangeByFloors(lo, hi, fullFrom, fullTo);
+    if (within != fullWithin ||
+        (within && (!std::equal(from, from + 3, fullFrom) || !std::equal(to, to + 3, fullTo)))) {
+        std::fprintf(stderr, "contact grid: the cell range differs from the floors of the shares\n");
+        std::abort();
+    }
+#endif
+    return within;
 }
 
 // A probe box widened by the slack on every side, to meet filed boxes against.
