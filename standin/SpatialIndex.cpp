@@ -16,8 +16,9 @@ namespace atrivo::detail {
 
 namespace {
 
-// The grid's cell width. Contact boxes of furniture span one to a few cells; a probe along a face visits a handful.
-constexpr double kCell = 1024.0;
+// The grid's cell width. A piece of furniture and the neighbourhood probed around it lie in one or two cells on each
+// axis: filing a body and collecting a neighbourhood visit a few cells, each holding the bodies of a few metres.
+constexpr double kCell = 4096.0;
 // An object whose box spans more cells than this, or lies beyond the grid's range, is kept apart and tested by every
 // probe; a probe spanning more cells than this tests every object instead of visiting cells.
 constexpr double kMaxCells = 512.0;
