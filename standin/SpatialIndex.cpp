@@ -178,10 +178,11 @@ struct SpatialEntry {
 
 namespace {
 
-// A candidate of a kept neighbourhood: its object and box as filed.
+// A candidate of a kept neighbourhood: its object and box as filed, and its label in the walk.
 struct NearBox {
     QvPoint3 lo, hi;
     CPO_QV* obj = nullptr;
+    std::uint64_t walkPos = 0;
     bool everywhere = false;
 };
 
@@ -695,15 +696,26 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         index.nearHi = nearHi;
         index.nearVersion = index.walkStale ? 0 : index.version;
         index.nearBoxes.clear();
-        for (Entry* e : index.nearEntries) index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, e->everywhere});
+        for (const Entry* e : index.nearEntries) {
+            index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, Data(e->obj).walkPos, e->everywhere});
+        }
         index.nearOwner = nullptr;
     }
     // Which candidates are the owner or lie below it stays so while the version does (every change of a parent
-    // changes the walk): the owner's probes read only the others, in the same order.
+    // changes the walk): the owner's probes read only the others, in the same order. An owner numbered in the walk
+    // in force holds below it exactly the labels from its own up to its subtree's end; one outside it is asked by
+    // its candidates' parents.
     if (index.nearOwner != owner) {
         index.nearOthers.clear();
-        for (const NearBox& near : index.nearBoxes) {
-            if (!IsSelfOrBelow(near.obj, owner)) index.nearOthers.push_back(near);
+        const CPO_QV_Data& od = Data(owner);
+        if (od.walkStamp == index.walkStamp && !index.walkStale) {
+            for (const NearBox& near : index.nearBoxes) {
+                if (near.walkPos < od.walkPos || near.walkPos >= od.walkEnd) index.nearOthers.push_back(near);
+            }
+        } else {
+            for (const NearBox& near : index.nearBoxes) {
+                if (!IsSelfOrBelow(near.obj, owner)) index.nearOthers.push_back(near);
+            }
         }
         index.nearOwner = owner;
     }
