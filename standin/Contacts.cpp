@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,46 @@ void AssignDecimal(std::string& out, long long v) {
     const auto res = std::to_chars(digits, digits + sizeof digits, v);
     out.assign(digits, res.ptr);
 }
+
+// The texts of the extents written last, by the number's bits: the contacts of neighbouring furniture repeat a few
+// extents (whole widths and depths, the tolerance around them) from probe to probe.
+class ExtentTexts {
+public:
+    // Writes the number's shortest decimal text over out, as AssignShortestDecimal writes it.
+    void Assign(std::string& out, double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Kept& kept = m_kept[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
+        if (kept.size != 0 && kept.bits == bits) {
+            out.assign(kept.text.data(), kept.size);
+#ifndef NDEBUG
+            // Checked builds prove the kept text against the number written afresh.
+            std::string fresh;
+            AssignShortestDecimal(fresh, v);
+            if (fresh != out) {
+                std::fprintf(stderr, "contact table: a kept extent text differs from the number's text\n");
+                std::abort();
+            }
+#endif
+            return;
+        }
+        AssignShortestDecimal(out, v);
+        if (out.size() <= kept.text.size()) {
+            kept.bits = bits;
+            kept.size = static_cast<std::uint8_t>(out.size());
+            std::memcpy(kept.text.data(), out.data(), out.size());
+        }
+    }
+
+private:
+    static constexpr int kPlaceBits = 8;
+    struct Kept {
+        std::uint64_t bits = 0;
+        std::uint8_t size = 0;  // 0: nothing kept
+        std::array<char, 23> text{};
+    };
+    std::array<Kept, std::size_t{1} << kPlaceBits> m_kept{};
+};
 
 // The two corners of a box laid from its low corner and its extents.
 std::array<QvPoint3, 2> BoxPoints(double x, double y, double z, double dx, double dy, double dz) {
@@ -630,16 +671,17 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
     const std::size_t count = m_pData->lastProbeCount;
     std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
     rows.resize(count);
+    static ExtentTexts extents;
     for (std::size_t i = 0; i < count; ++i) {
         const TouchContact& c = contacts[i];
         std::vector<std::string>& cells = rows[i].m_cells;
         cells.resize(6);
         cells[0].assign(c.guid);
         AssignDecimal(cells[1], c.classId);
-        AssignShortestDecimal(cells[2], c.firstEdgeMin);
-        AssignShortestDecimal(cells[3], c.firstEdgeMax);
-        AssignShortestDecimal(cells[4], c.secondEdgeMin);
-        AssignShortestDecimal(cells[5], c.secondEdgeMax);
+        extents.Assign(cells[2], c.firstEdgeMin);
+        extents.Assign(cells[3], c.firstEdgeMax);
+        extents.Assign(cells[4], c.secondEdgeMin);
+        extents.Assign(cells[5], c.secondEdgeMax);
     }
 }
 

@@ -16,8 +16,9 @@ namespace atrivo::detail {
 
 namespace {
 
-// The grid's cell width. Contact boxes of furniture span one to a few cells; a probe along a face visits a handful.
-constexpr double kCell = 1024.0;
+// The grid's cell width. A piece of furniture and the neighbourhood probed around it lie in one or two cells on each
+// axis: filing a body and collecting a neighbourhood visit a few cells, each holding the bodies of a few metres.
+constexpr double kCell = 4096.0;
 // An object whose box spans more cells than this, or lies beyond the grid's range, is kept apart and tested by every
 // probe; a probe spanning more cells than this tests every object instead of visiting cells.
 constexpr double kMaxCells = 512.0;
@@ -177,10 +178,11 @@ struct SpatialEntry {
 
 namespace {
 
-// A candidate of a kept neighbourhood: its object and box as filed.
+// A candidate of a kept neighbourhood: its object and box as filed, and its label in the walk.
 struct NearBox {
     QvPoint3 lo, hi;
     CPO_QV* obj = nullptr;
+    std::uint64_t walkPos = 0;
     bool everywhere = false;
 };
 
@@ -233,8 +235,15 @@ std::uint64_t PackCell(std::int64_t x, std::int64_t y, std::int64_t z) {
     return field(x) << 42 | field(y) << 21 | field(z);
 }
 
-// The cell range of a box on every axis; false when it leaves the grid or spans too many cells.
-bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+// The whole number at or below v, for a v within the grid's range (a truncation, one less below zero).
+std::int64_t FloorWithinGrid(double v) {
+    const auto truncated = static_cast<std::int64_t>(v);
+    return static_cast<double>(truncated) > v ? truncated - 1 : truncated;
+}
+
+#ifndef NDEBUG
+// The cell range as the floors of the shares give it, for checked builds to prove the whole-number range against.
+bool CellRangeByFloors(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
     double cells = 1.0;
     for (int axis = 0; axis < 3; ++axis) {
         const double a = std::floor(lo[axis] / kCell);
@@ -245,6 +254,40 @@ bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std
         to[axis] = static_cast<std::int64_t>(b);
     }
     return cells <= kMaxCells;
+}
+#endif
+
+// The cell range of a box on every axis; false when it leaves the grid or spans too many cells. The cell of a
+// coordinate is the whole number at or below its share of the cell width, which lies in the grid exactly when the
+// share does (the grid's bounds are whole numbers); a share that is no number lies in no grid.
+bool CellRangeOnce(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+    std::int64_t cells = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double a = lo[axis] / kCell;
+        const double b = hi[axis] / kCell;
+        if (!(a >= -static_cast<double>(kCellRange) && b < static_cast<double>(kCellRange) + 1.0)) return false;
+        from[axis] = FloorWithinGrid(a);
+        to[axis] = FloorWithinGrid(b);
+        if (from[axis] > to[axis]) return false;
+        // The count only grows with each axis: past the limit, the box spans too many cells whatever follows.
+        cells *= to[axis] - from[axis] + 1;
+        if (cells > static_cast<std::int64_t>(kMaxCells)) return false;
+    }
+    return true;
+}
+
+bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
+    const bool within = CellRangeOnce(lo, hi, from, to);
+#ifndef NDEBUG
+    std::int64_t fullFrom[3], fullTo[3];
+    const bool fullWithin = CellRangeByFloors(lo, hi, fullFrom, fullTo);
+    if (within != fullWithin ||
+        (within && (!std::equal(from, from + 3, fullFrom) || !std::equal(to, to + 3, fullTo)))) {
+        std::fprintf(stderr, "contact grid: the cell range differs from the floors of the shares\n");
+        std::abort();
+    }
+#endif
+    return within;
 }
 
 // A probe box widened by the slack on every side, to meet filed boxes against.
@@ -653,15 +696,26 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         index.nearHi = nearHi;
         index.nearVersion = index.walkStale ? 0 : index.version;
         index.nearBoxes.clear();
-        for (Entry* e : index.nearEntries) index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, e->everywhere});
+        for (const Entry* e : index.nearEntries) {
+            index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, Data(e->obj).walkPos, e->everywhere});
+        }
         index.nearOwner = nullptr;
     }
     // Which candidates are the owner or lie below it stays so while the version does (every change of a parent
-    // changes the walk): the owner's probes read only the others, in the same order.
+    // changes the walk): the owner's probes read only the others, in the same order. An owner numbered in the walk
+    // in force holds below it exactly the labels from its own up to its subtree's end; one outside it is asked by
+    // its candidates' parents.
     if (index.nearOwner != owner) {
         index.nearOthers.clear();
-        for (const NearBox& near : index.nearBoxes) {
-            if (!IsSelfOrBelow(near.obj, owner)) index.nearOthers.push_back(near);
+        const CPO_QV_Data& od = Data(owner);
+        if (od.walkStamp == index.walkStamp && !index.walkStale) {
+            for (const NearBox& near : index.nearBoxes) {
+                if (near.walkPos < od.walkPos || near.walkPos >= od.walkEnd) index.nearOthers.push_back(near);
+            }
+        } else {
+            for (const NearBox& near : index.nearBoxes) {
+                if (!IsSelfOrBelow(near.obj, owner)) index.nearOthers.push_back(near);
+            }
         }
         index.nearOwner = owner;
     }

@@ -1,7 +1,7 @@
 // Spatial index of the objects' contact boxes, so that a contact probe visits only the objects near its face.
 //
 // Every object with contact polygons is kept by the world box around the corners of all its polygons, in every cell of
-// a uniform grid (cells of 1024 mm) that the box meets; an object spanning very many cells, or with no finite box, is
+// a uniform grid (cells of 4096 mm) that the box meets; an object spanning very many cells, or with no finite box, is
 // kept in a list that every probe tests. An object whose geometry, placement or polygons change is re-entered lazily
 // before the next probe. The candidates of a probe are the objects whose box meets the probe's world box (with a
 // millimetre of slack); the exact test stays with the probe.

@@ -459,7 +459,7 @@ TEST_F(ContactsTest, CellsThatFillAndEmptyLoseNoBody) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<double>((seed >> 8) % static_cast<std::uint32_t>(range));
     };
-    constexpr int kSpread = 1000000;  // about a thousand cells along X
+    constexpr int kSpread = 4000000;  // about a thousand cells along X
     // A box whose contact box follows its dimensions.
     const auto placed = [&next] {
         CPO_QV* box = PlaceBox({.dim = {next(900) + 1, 300, 300}, .pos = {next(kSpread), next(3000), 0}});
@@ -566,7 +566,7 @@ TEST_F(ContactsTest, CornersAskedAfterTheBoxAloneFollowTheBodyAsItIsNow) {
 // or a resize, again after it came back, and not after its deletion. (Checked builds also compare each probe's
 // candidates with a test of every body.)
 TEST_F(ContactsTest, BodiesOverFewAndManyCellsAreFiledAndTakenOutWhole) {
-    const std::vector<QvPoint3> sizes = {{300, 400, 500}, {2500, 2500, 500}, {6000, 5000, 2500}};
+    const std::vector<QvPoint3> sizes = {{300, 400, 500}, {9000, 9000, 500}, {24000, 20000, 10000}};
     for (const QvPoint3& size : sizes) {
         SCOPED_TRACE(size.x);
         Host().ResetScene();
@@ -644,7 +644,7 @@ TEST_F(ContactsTest, AProbeOverTheWholePlanMeetsEveryBodyLeftAfterDeletions) {
     CPO_QV* prober = Body({100, 100, 100}, {0, 50000, 0});
     const auto wideProbe = [prober] {
         CQxStringDataTable table;
-        const QvLong found = Host().App()->TouchGetVolumeInfo({-1000, -1000, 100}, {1000000, -1000, 100},
+        const QvLong found = Host().App()->TouchGetVolumeInfo({-1000, -1000, 100}, {3000000, -1000, 100},
                                                               {-1000, 2000, 100}, 100, 0, &table, prober, 0, "", false);
         std::vector<std::string> guids;
         for (QvLong r = 0; r < found; ++r) guids.push_back(table.GetString(0, r, "?"));
