@@ -937,10 +937,11 @@ void Forget(Set& noted) {
     }
 }
 
-ExpansionWatch& Watch() {
-    static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
-    return *watch;
-}
+// Made when the library loads and kept for the process, like the host state: every tree change, feature write and
+// pass reports here, so that asking for the watch costs no check whether it is made yet.
+ExpansionWatch& g_watch = *new ExpansionWatch();
+
+ExpansionWatch& Watch() { return g_watch; }
 
 constexpr std::size_t kNoEntry = kNoWalkListEntry;
 

@@ -27,10 +27,11 @@ constexpr std::size_t kHoldersPerWalk = 8;
 using Holders = std::vector<CPO_QV*>;
 using KeyIndexMap = std::unordered_map<QvLong, Holders>;
 
-KeyIndexMap& TheIndex() {
-    static auto* index = new KeyIndexMap();  // lives as long as the process, like the host state
-    return *index;
-}
+// Made when the library loads and kept for the process, like the host state: every key added asks for it, and so
+// costs no check whether it is made yet.
+KeyIndexMap& g_keyIndex = *new KeyIndexMap();
+
+KeyIndexMap& TheIndex() { return g_keyIndex; }
 
 // The object's entry of the key, or its keys' end (for a read-only or a writable object state).
 template <class ObjectState>
@@ -76,10 +77,9 @@ constexpr std::size_t kJoinedEntry = std::size_t{1} << (sizeof(std::size_t) * 8 
 // The list is made again when more than one object in this many joined since it was made.
 constexpr std::size_t kJoinedPerWalk = 16;
 
-WalkList& TheWalkList() {
-    static auto* list = new WalkList();  // lives as long as the process, like the host state
-    return *list;
-}
+WalkList& g_walkList = *new WalkList();  // made when the library loads, kept for the process like the index
+
+WalkList& TheWalkList() { return g_walkList; }
 
 // The walk puts every entry in as unreached; ReachHolders gives the holders theirs.
 void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
