@@ -361,7 +361,8 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
     std::string base;
     for (const Stretch& first : stretches) {
         if (first.hasPrevious) continue;
-        WantedLine w;
+        // Made in its place in the list (its room is taken above), rather than moved there when complete.
+        WantedLine& w = out.emplace_back();
         w.key = first.key;
         w.value = first.value;
         w.firstOwner = first.owner;
@@ -385,7 +386,6 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
             s = s->next >= 0 ? &stretches[static_cast<std::size_t>(s->next)] : nullptr;
         }
         ApplyDefinition(w, first.owner);
-        out.push_back(std::move(w));
     }
 }
 
