@@ -154,7 +154,8 @@ QvLong SceneLevel(const CPO_QV* obj, std::uint64_t stamp, const CPO_QV* scene) {
     return level;
 }
 
-void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
+// Taken inline: every key added to an object passes here.
+[[gnu::always_inline]] inline void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
     WalkList& list = TheWalkList();
     if (list.objects.empty()) return;
     const std::size_t entry = Data(obj).keyWalkEntry;
