@@ -19,10 +19,11 @@ struct CycleTracking {
     bool mayHaveFlagged = false;
 };
 
-CycleTracking& Tracking() {
-    static auto* tracking = new CycleTracking();  // lives as long as the process, like the host state
-    return *tracking;
-}
+// Made when the library loads and kept for the process, like the host state: every value written in a cycle notes
+// its object here, so that asking for the list costs no check whether it is made yet.
+CycleTracking& g_tracking = *new CycleTracking();
+
+CycleTracking& Tracking() { return g_tracking; }
 
 #ifndef NDEBUG
 // Checked builds prove the cycle start against clearing every object: after it, no object of the trees holds a

@@ -361,7 +361,8 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
     std::string base;
     for (const Stretch& first : stretches) {
         if (first.hasPrevious) continue;
-        WantedLine w;
+        // Made in its place in the list (its room is taken above), rather than moved there when complete.
+        WantedLine& w = out.emplace_back();
         w.key = first.key;
         w.value = first.value;
         w.firstOwner = first.owner;
@@ -385,7 +386,6 @@ void WantKeyLines(std::vector<Stretch>& stretches, std::vector<WantedLine>& out)
             s = s->next >= 0 ? &stretches[static_cast<std::size_t>(s->next)] : nullptr;
         }
         ApplyDefinition(w, first.owner);
-        out.push_back(std::move(w));
     }
 }
 
@@ -793,7 +793,7 @@ public:
     void Add(const CPO_QV* owner, const QvPoint3& p) {
         Cell c;
         if (CellOf(p, 0.0, c)) {
-            m_cells[Pack(c)].push_back(owner);
+            m_cells.emplace(Pack(c), owner);
         } else {
             m_anywhere.push_back(owner);
         }
@@ -804,10 +804,13 @@ public:
             EraseOne(m_anywhere, owner);
             return;
         }
-        const auto it = m_cells.find(Pack(c));
-        if (it == m_cells.end()) return;
-        EraseOne(it->second, owner);
-        if (it->second.empty()) m_cells.erase(it);
+        const auto [first, last] = m_cells.equal_range(Pack(c));
+        for (auto it = first; it != last; ++it) {
+            if (it->second == owner) {
+                m_cells.erase(it);
+                return;
+            }
+        }
     }
     void Clear() {
         m_cells = {};
@@ -820,17 +823,14 @@ public:
         Cell low;
         Cell high;
         if (!CellOf(p, -kReach, low) || !CellOf(p, kReach, high)) {
-            for (const auto& [cell, owners] : m_cells) {
-                for (const CPO_QV* owner : owners) visit(owner);
-            }
+            for (const auto& [cell, owner] : m_cells) visit(owner);
             return;
         }
         for (std::int64_t x = low[0]; x <= high[0]; ++x) {
             for (std::int64_t y = low[1]; y <= high[1]; ++y) {
                 for (std::int64_t z = low[2]; z <= high[2]; ++z) {
-                    const auto it = m_cells.find(Pack({x, y, z}));
-                    if (it == m_cells.end()) continue;
-                    for (const CPO_QV* owner : it->second) visit(owner);
+                    const auto [first, last] = m_cells.equal_range(Pack({x, y, z}));
+                    for (auto it = first; it != last; ++it) visit(it->second);
                 }
             }
         }
@@ -862,7 +862,8 @@ private:
         list.pop_back();
     }
 
-    std::unordered_map<std::uint64_t, std::vector<const CPO_QV*>> m_cells;
+    // A point's entry by its cell: one block per point, the owners of a cell visited in no particular order.
+    std::unordered_multimap<std::uint64_t, const CPO_QV*> m_cells;
     std::vector<const CPO_QV*> m_anywhere;
 };
 
@@ -937,10 +938,11 @@ void Forget(Set& noted) {
     }
 }
 
-ExpansionWatch& Watch() {
-    static auto* watch = new ExpansionWatch();  // lives as long as the process, like the host state
-    return *watch;
-}
+// Made when the library loads and kept for the process, like the host state: every tree change, feature write and
+// pass reports here, so that asking for the watch costs no check whether it is made yet.
+ExpansionWatch& g_watch = *new ExpansionWatch();
+
+ExpansionWatch& Watch() { return g_watch; }
 
 constexpr std::size_t kNoEntry = kNoWalkListEntry;
 

@@ -27,10 +27,11 @@ constexpr std::size_t kHoldersPerWalk = 8;
 using Holders = std::vector<CPO_QV*>;
 using KeyIndexMap = std::unordered_map<QvLong, Holders>;
 
-KeyIndexMap& TheIndex() {
-    static auto* index = new KeyIndexMap();  // lives as long as the process, like the host state
-    return *index;
-}
+// Made when the library loads and kept for the process, like the host state: every key added asks for it, and so
+// costs no check whether it is made yet.
+KeyIndexMap& g_keyIndex = *new KeyIndexMap();
+
+KeyIndexMap& TheIndex() { return g_keyIndex; }
 
 // The object's entry of the key, or its keys' end (for a read-only or a writable object state).
 template <class ObjectState>
@@ -76,10 +77,9 @@ constexpr std::size_t kJoinedEntry = std::size_t{1} << (sizeof(std::size_t) * 8 
 // The list is made again when more than one object in this many joined since it was made.
 constexpr std::size_t kJoinedPerWalk = 16;
 
-WalkList& TheWalkList() {
-    static auto* list = new WalkList();  // lives as long as the process, like the host state
-    return *list;
-}
+WalkList& g_walkList = *new WalkList();  // made when the library loads, kept for the process like the index
+
+WalkList& TheWalkList() { return g_walkList; }
 
 // The walk puts every entry in as unreached; ReachHolders gives the holders theirs.
 void AppendSubtree(WalkList& list, CPO_QV* obj, QvLong level) {
@@ -154,7 +154,8 @@ QvLong SceneLevel(const CPO_QV* obj, std::uint64_t stamp, const CPO_QV* scene) {
     return level;
 }
 
-void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
+// Taken inline: every key added to an object passes here.
+[[gnu::always_inline]] inline void NoteListedKey(CPO_QV* obj, QvLong key, bool held) {
     WalkList& list = TheWalkList();
     if (list.objects.empty()) return;
     const std::size_t entry = Data(obj).keyWalkEntry;
@@ -402,38 +403,60 @@ void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
     for (const auto& [pos, obj] : found) out.push_back(obj);
 }
 
-void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
-    out.clear();
-    if (depth <= 0) return;
-    // Most searches ask for a key no object below holds (a part the product does not have): the bits below the root
-    // or else the index say so at once.
-    const KeyIndexMap& index = TheIndex();
-    if ((Data(root).keyBitsBelow & IdBit(key)) == 0 || index.find(key) == index.end()) {
+namespace {
+
+// Checked builds prove a search answered without a walk: a walk of every object below finds no holder either.
+void CheckNoHolderBelow([[maybe_unused]] const CPO_QV* root, [[maybe_unused]] QvLong key, [[maybe_unused]] QvLong depth,
+                        [[maybe_unused]] std::vector<CPO_QV*>& out) {
 #ifndef NDEBUG
-        // Checked builds prove the index and the bits complete: a walk finds no holder either.
-        CollectWithKeyEverywhere(root, key, depth, out);
-        if (!out.empty()) {
-            std::fprintf(stderr, "key search: the key index or the bits below say no holder of key %d, a walk finds %zu\n", key,
-                         out.size());
-            std::abort();
-        }
+    CollectWithKeyEverywhere(root, key, depth, out);
+    if (!out.empty()) {
+        std::fprintf(stderr, "key search: the key index or the bits below say no holder of key %d, a walk finds %zu\n", key,
+                     out.size());
+        std::abort();
+    }
 #endif
+}
+
+// The walk buffer of the searches below an object, made when the library loads and kept for the process.
+std::vector<CPO_QV*>& g_foundBelow = *new std::vector<CPO_QV*>();
+
+// A search below root for a key whose bit an object below holds: the index tells whether any object holds the key
+// at all, the walk finds the holders. Kept out of line, so that a search the bits answer saves no registers.
+[[gnu::noinline]] void HoldersBelow(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    const KeyIndexMap& index = TheIndex();
+    if (index.find(key) == index.end()) {
+        CheckNoHolderBelow(root, key, depth, out);
         return;
     }
     // The walk fills a buffer of its own, so that the list gets one block of the size found, or none.
-    static auto* found = new std::vector<CPO_QV*>();  // lives as long as the process, like the host state
-    found->clear();
-    CollectWithKey(root, key, depth, *found);
+    std::vector<CPO_QV*>& found = g_foundBelow;
+    found.clear();
+    CollectWithKey(root, key, depth, found);
 #ifndef NDEBUG
     // Checked builds prove the walk that passed subtrees over: a walk of every object finds the same.
     std::vector<CPO_QV*> everywhere;
     CollectWithKeyEverywhere(root, key, depth, everywhere);
-    if (everywhere != *found) {
+    if (everywhere != found) {
         std::fprintf(stderr, "key search: the bits below the objects left out holders of key %d\n", key);
         std::abort();
     }
 #endif
-    out.assign(found->begin(), found->end());
+    out.assign(found.begin(), found.end());
+}
+
+}  // namespace
+
+void ObjectsWithKeyUnder(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    out.clear();
+    if (depth <= 0) return;
+    // Most searches ask for a key no object below holds (a part the product does not have): the bits below the root
+    // say so at once, or else the index.
+    if ((Data(root).keyBitsBelow & IdBit(key)) == 0) {
+        CheckNoHolderBelow(root, key, depth, out);
+        return;
+    }
+    HoldersBelow(root, key, depth, out);
 }
 
 }  // namespace atrivo::detail

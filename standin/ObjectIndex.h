@@ -67,7 +67,9 @@ public:
     void Insert(CPO_QV* obj) { Insert(obj, Traits::Hash(Traits::Of(obj))); }
     // The same with the hash of the object's key known.
     void Insert(CPO_QV* obj, std::uint64_t hash) {
-        if ((m_size + 1) * 2 > m_slots.size()) Grow((m_size + 1) * 2);
+        // A table grown by entering objects one at a time grows fourfold: an evaluation that creates a plan's parts
+        // enters several times the loaded objects, and each growth clears a new table and enters every entry again.
+        if ((m_size + 1) * 2 > m_slots.size()) Grow((m_size + 1) * 4);
         const Key key = Traits::Of(obj);
         std::size_t at = Home(hash);
         for (; m_slots[at].obj != nullptr; at = Next(at)) {
