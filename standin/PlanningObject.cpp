@@ -52,9 +52,10 @@ public:
         --entry.count;
         --m_buckets[Bucket(id)];
     }
+    // False when no object holds an id of the id's bucket: the answer of most reads, one load.
+    bool BucketHeld(QvLong id) const { return m_buckets[Bucket(id)] != 0; }
     bool AnyHolds(QvLong id) const {
-        // The ids of an empty bucket are held by no object: the answer of most reads, one load.
-        if (m_buckets[Bucket(id)] == 0) return false;
+        if (!BucketHeld(id)) return false;
         for (std::size_t at = Home(id);; at = (at + 1) & m_mask) {
             const Entry& entry = m_entries[at];
             if (entry.count < 0) return false;
@@ -389,9 +390,13 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
     return {};
 }
 
-// The inherited read from obj up when some object holds the id; kept out of the read that finds no holder, which
-// stays short.
+// The inherited read from obj up when some object holds an id of the id's bucket; kept out of the read that finds
+// the bucket empty, which so takes no registers and calls nothing.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
+    if (!StringHolders().AnyHolds(id)) {
+        assert(InheritedString(obj, id).data() == nullptr);
+        return def;
+    }
     return TextOr(InheritedString(obj, id), def);
 }
 
@@ -436,12 +441,11 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
     // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
     // (at tens of thousands of objects, touching each object costs more than the count's look-up).
-    if (!StringHolders().AnyHolds(id)) {
-        assert(InheritedString(this, id).data() == nullptr);
-        // Scene-wide scans read with an empty default: that answer needs no copy.
-        return def.empty() ? std::string() : CopyOf(def);
-    }
-    return InheritedStringOr(this, id, def);
+    if (StringHolders().BucketHeld(id)) [[unlikely]] return InheritedStringOr(this, id, def);
+    assert(InheritedString(this, id).data() == nullptr);
+    // Scene-wide scans read with an empty default: that answer needs no copy.
+    if (!def.empty()) [[unlikely]] return CopyOf(def);
+    return std::string();
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
