@@ -177,6 +177,36 @@ inline const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
     return FindHeldFeature(obj, key, hash);
 }
 
+// The room the feature maps of the objects of each class came to (see FeatureMap::Emplace): the objects of a class
+// write much the same features, so that a map made after the first few of its class takes its room at once and its
+// values never move. Open addressing by class id; past a table's worth of classes they share one room.
+[[gnu::noinline]] std::uint32_t& FeatureRoomOfClass(QvLong classId) {
+    struct Slot {
+        QvLong classId = 0;
+        bool used = false;
+        std::uint32_t room = 0;
+    };
+    constexpr std::size_t kSlots = 512;
+    static Slot slots[kSlots];
+    static std::size_t used = 0;
+    static std::uint32_t shared = 0;
+    std::size_t at = static_cast<std::uint32_t>(classId) * 2654435761U >> 23;
+    for (; slots[at].used; at = (at + 1) % kSlots) {
+        if (slots[at].classId == classId) return slots[at].room;
+    }
+    if (2 * (used + 1) > kSlots) return shared;
+    ++used;
+    slots[at].classId = classId;
+    slots[at].used = true;
+    return slots[at].room;
+}
+
+// A feature of the object, inserted as an empty text when it has none (added tells).
+TaggedValue& EmplaceFeature(const CPO_QV* obj, std::string_view key, bool& added) {
+    return Data(obj).features.Emplace(key, added,
+                                      [obj]() -> std::uint32_t& { return FeatureRoomOfClass(obj->m_lClassID); });
+}
+
 }  // namespace
 
 CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
@@ -488,19 +518,21 @@ double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const 
 // no feature.
 void CPO_QV::F_SS(std::string_view key, const std::string& v) {
     bool added = false;
-    TaggedValue& held = m_pData->features.Emplace(key, added);
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && *s == v) return;
     held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SL(std::string_view key, QvLong v) {
-    TaggedValue& held = m_pData->features[key];
+    bool added = false;
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const QvLong* l = std::get_if<QvLong>(&held); l != nullptr && *l == v) return;
     held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SD(std::string_view key, double v) {
-    TaggedValue& held = m_pData->features[key];
+    bool added = false;
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const double* d = std::get_if<double>(&held); d != nullptr && std::memcmp(d, &v, sizeof v) == 0) return;
     held = v;
     GenlineInheritedInputsChanged(this);
