@@ -4,19 +4,25 @@
 // keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
 // visits a slot or two and reads a name only where its hash matches. The name order, the order every walk of the
 // features sees, is made when a walk asks for it after a change (the result is written once; the rules add and remove
-// values in every cycle and never walk them); adding or removing a value moves no other value.
+// values in every cycle and never walk them); adding or removing a value moves no other value. The index and the
+// values lie in one block, blocks of the usual sizes from pools: a map costs one block, and a map whose caller knows
+// the room that maps of its kind came to takes that room at once, so that its values never move.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "standin/HeapPages.h"
 #include "standin/Values.h"
 
 namespace atrivo::detail {
@@ -38,7 +44,7 @@ public:
 
         const_iterator() = default;
         const_iterator(const FeatureMap* map, std::size_t at) : m_map(map), m_at(at) {}
-        reference operator*() const { return m_map->m_items[m_map->m_byName[m_at]]; }
+        reference operator*() const { return m_map->Items()[m_map->m_byName[m_at]]; }
         pointer operator->() const { return &**this; }
         const_iterator& operator++() {
             ++m_at;
@@ -86,18 +92,37 @@ public:
         return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
+    FeatureMap() = default;
+    FeatureMap(const FeatureMap& other) { CopyFrom(other); }
+    FeatureMap(FeatureMap&& other) noexcept { TakeFrom(other); }
+    FeatureMap& operator=(const FeatureMap& other) {
+        if (this != &other) {
+            Release();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    FeatureMap& operator=(FeatureMap&& other) noexcept {
+        if (this != &other) {
+            Release();
+            TakeFrom(other);
+        }
+        return *this;
+    }
+    ~FeatureMap() { Release(); }
+
     const_iterator begin() const {
         if (!m_byNameKnown) SortByName();
         return const_iterator(this, 0);
     }
-    const_iterator end() const { return const_iterator(this, m_items.size()); }
-    bool empty() const { return m_items.empty(); }
-    std::size_t size() const { return m_items.size(); }
+    const_iterator end() const { return const_iterator(this, m_size); }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
 
     // The value of a name whose hash the caller made once for several maps; null when the map has no such name.
     const TaggedValue* Find(std::string_view name, std::uint32_t hash) const {
         const std::size_t at = IndexOf(name, hash);
-        return at == kNone ? nullptr : &m_items[at].second;
+        return at == kNone ? nullptr : &Items()[at].second;
     }
     const TaggedValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
     bool Contains(std::string_view name) const { return IndexOf(name, Hash(name)) != kNone; }
@@ -116,45 +141,58 @@ public:
     }
     // The same, telling whether the value was inserted (added) or was there already.
     TaggedValue& Emplace(std::string_view name, bool& added) {
+        std::uint32_t noKind = 0;
+        return Emplace(name, added, [&noKind]() -> std::uint32_t& { return noKind; });
+    }
+    // The same for a map of a kind whose maps came to roomOfKind() values (asked only when a value is added): a map's
+    // first value takes that room (at least the first room), and a map that grows past it raises it for the maps of
+    // its kind made later.
+    template <class RoomOfKind>
+    TaggedValue& Emplace(std::string_view name, bool& added, const RoomOfKind& roomOfKind) {
         const std::uint32_t hash = Hash(name);
-        if (const std::size_t at = IndexOf(name, hash); at != kNone) return m_items[at].second;
+        if (const std::size_t at = IndexOf(name, hash); at != kNone) return Items()[at].second;
         added = true;
-        return Insert(name, hash);
+        return Insert(name, hash, roomOfKind());
     }
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
     bool Erase(std::string_view name) {
         const std::size_t slot = SlotOf(name, Hash(name));
         if (slot == kNone) return false;
-        const std::uint32_t item = ItemOf(m_slots[slot]);
+        std::uint64_t* slots = m_block;
+        value_type* items = Items();
+        const std::uint32_t item = ItemOf(slots[slot]);
         EmptySlot(slot);
-        const auto last = static_cast<std::uint32_t>(m_items.size() - 1);
+        const std::uint32_t last = m_size - 1;
         if (item != last) {
-            const std::string_view moved = m_items[last].first;
+            const std::string_view moved = items[last].first;
             const std::uint32_t movedHash = Hash(moved);
-            m_slots[SlotOf(moved, movedHash)] = Entry(movedHash, item);
-            m_items[item] = std::move(m_items[last]);
+            slots[SlotOf(moved, movedHash)] = Entry(movedHash, item);
+            items[item] = std::move(items[last]);
         }
-        m_items.pop_back();
+        items[last].~value_type();
+        --m_size;
         m_byNameKnown = false;
         return true;
     }
 
 private:
     // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
-    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash) {
-        if (m_items.size() == m_items.capacity()) {
-            // Room for a few values at the first one, rather than a new block at each doubling; a map that outgrows
-            // them is an object's with many features (a product holds a few dozen): room for four times as many at
-            // once, so that its values move once.
-            m_items.reserve(NextRoom(m_items.size(), kFirstRoom));
+    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash, std::uint32_t& roomOfKind) {
+        if (m_size == m_room) {
+            // Room for a few values at the first one, or the room the maps of its kind came to, rather than a new
+            // block at each doubling; a map that outgrows the first room is an object's with many features (a product
+            // holds a few dozen): room for four times as many at once, so that its values move once.
+            MoveToRoom(m_room == 0 ? std::max(kFirstRoom, roomOfKind) : NextRoom(m_room));
+            roomOfKind = std::max(roomOfKind, m_room);
         }
-        const auto item = static_cast<std::uint32_t>(m_items.size());
-        m_items.emplace_back(Intern(name, hash), TaggedValue());
+        const std::uint32_t item = m_size;
+        value_type* at = ::new (Items() + item)
+            value_type(std::piecewise_construct, std::forward_as_tuple(Intern(name, hash)), std::forward_as_tuple());
+        ++m_size;
         m_byNameKnown = false;
-        if (2 * m_items.size() > m_slots.size()) Grow();
-        m_slots[FreeSlot(hash)] = Entry(hash, item);
-        return m_items.back().second;
+        m_block[FreeSlot(hash)] = Entry(hash, item);
+        return at->second;
     }
 
     static constexpr std::uint64_t kFirst = 0xa0761d6478bd642fULL;
@@ -229,9 +267,7 @@ private:
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    static constexpr std::size_t kFirstRoom = 8;
-
-    static constexpr std::size_t kFirstSlots = 16;
+    static constexpr std::uint32_t kFirstRoom = 8;
 
     // A slot holds the name's hash and the item's index plus one; 0 is an empty slot.
     static std::uint64_t Entry(std::uint32_t hash, std::uint32_t item) {
@@ -242,71 +278,147 @@ private:
 
     // The slot of the name, or kNone.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const {
-        if (m_slots.empty()) return kNone;
-        const std::size_t mask = m_slots.size() - 1;
+        if (m_block == nullptr) return kNone;
+        const std::size_t mask = SlotMask();
+        const value_type* items = Items();
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-            const std::uint64_t e = m_slots[at];
+            const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
-            if (HashOf(e) == hash && m_items[ItemOf(e)].first == name) return at;
+            if (HashOf(e) == hash && items[ItemOf(e)].first == name) return at;
         }
     }
 
     std::size_t IndexOf(std::string_view name, std::uint32_t hash) const {
         const std::size_t at = SlotOf(name, hash);
-        return at == kNone ? kNone : ItemOf(m_slots[at]);
+        return at == kNone ? kNone : ItemOf(m_block[at]);
     }
 
     // The first empty slot on the hash's probe path (the table always has one).
     std::size_t FreeSlot(std::uint32_t hash) const {
-        const std::size_t mask = m_slots.size() - 1;
+        const std::size_t mask = SlotMask();
         std::size_t at = hash & mask;
-        while (m_slots[at] != 0) at = (at + 1) & mask;
+        while (m_block[at] != 0) at = (at + 1) & mask;
         return at;
     }
 
-    // The room after room for size (values or index slots): first the first room, four times that at its first
-    // growth, then doubling.
-    static std::size_t NextRoom(std::size_t size, std::size_t first) {
-        return size == 0 ? first : size == first ? 4 * first : 2 * size;
+    // The block: the index's slots, twice as many as the room for values (so at most half of them are used), then
+    // the values in no particular order.
+    std::size_t SlotMask() const { return 2 * std::size_t{m_room} - 1; }
+    value_type* Items() const { return reinterpret_cast<value_type*>(m_block + 2 * std::size_t{m_room}); }
+    static std::size_t BlockBytes(std::uint32_t room) {
+        return 2 * std::size_t{room} * sizeof(std::uint64_t) + room * sizeof(value_type);
     }
 
-    void Grow() {
-        // The index grows with the values' room.
-        std::vector<std::uint64_t> old(NextRoom(m_slots.size(), kFirstSlots), 0);
-        old.swap(m_slots);
-        for (const std::uint64_t e : old) {
-            if (e != 0) m_slots[FreeSlot(HashOf(e))] = e;
+    // Blocks for rooms of 8 to 64 values come from pools, one per room; larger ones from the heap.
+    static constexpr unsigned kPooledRooms = 4;
+    static unsigned PoolIndex(std::uint32_t room) {
+        return static_cast<unsigned>(std::countr_zero(room) - std::countr_zero(kFirstRoom));
+    }
+    static bool Pooled(std::uint32_t room) { return kPooledObjects && room < (kFirstRoom << kPooledRooms); }
+    static BlockPool& RoomPool(unsigned index) {
+        // Live as long as the process, like the host state.
+        static BlockPool* pools[kPooledRooms] = {new BlockPool(BlockBytes(kFirstRoom)),
+                                                 new BlockPool(BlockBytes(kFirstRoom << 1)),
+                                                 new BlockPool(BlockBytes(kFirstRoom << 2)),
+                                                 new BlockPool(BlockBytes(kFirstRoom << 3))};
+        return *pools[index];
+    }
+    static std::uint64_t* TakeBlock(std::uint32_t room) {
+        void* block = Pooled(room) ? RoomPool(PoolIndex(room)).Take() : ::operator new(BlockBytes(room));
+        return static_cast<std::uint64_t*>(block);
+    }
+    static void GiveBlock(std::uint64_t* block, std::uint32_t room) {
+        if (Pooled(room)) {
+            RoomPool(PoolIndex(room)).Give(block);
+        } else {
+            ::operator delete(block);
         }
+    }
+
+    // The room after room: four times the first room at its first growth, then doubling (a power of two always).
+    static std::uint32_t NextRoom(std::uint32_t room) { return room == kFirstRoom ? 4 * kFirstRoom : 2 * room; }
+
+    // Moves the values to a block with room for room values (a power of two, at least the first room) and makes the
+    // index again for it.
+    [[gnu::noinline]] void MoveToRoom(std::uint32_t room) {
+        std::uint64_t* const old = m_block;
+        const std::uint32_t oldRoom = m_room;
+        value_type* const oldItems = Items();
+        m_block = TakeBlock(room);
+        m_room = room;
+        std::memset(m_block, 0, 2 * std::size_t{room} * sizeof(std::uint64_t));
+        value_type* const items = Items();
+        for (std::uint32_t i = 0; i < m_size; ++i) {
+            ::new (items + i) value_type(std::move(oldItems[i]));
+            oldItems[i].~value_type();
+        }
+        if (old == nullptr) return;
+        for (std::size_t at = 0; at < 2 * std::size_t{oldRoom}; ++at) {
+            if (old[at] != 0) m_block[FreeSlot(HashOf(old[at]))] = old[at];
+        }
+        GiveBlock(old, oldRoom);
+    }
+
+    void Release() {
+        if (m_block == nullptr) return;
+        value_type* const items = Items();
+        for (std::uint32_t i = 0; i < m_size; ++i) items[i].~value_type();
+        GiveBlock(m_block, m_room);
+        m_block = nullptr;
+        m_size = 0;
+        m_room = 0;
+    }
+    // Takes a copy of the other's block: the same room, the same slots, copies of its values.
+    void CopyFrom(const FeatureMap& other) {
+        m_byNameKnown = false;
+        if (other.m_block == nullptr) return;
+        m_block = TakeBlock(other.m_room);
+        m_room = other.m_room;
+        std::memcpy(m_block, other.m_block, 2 * std::size_t{m_room} * sizeof(std::uint64_t));
+        value_type* const items = Items();
+        const value_type* const from = other.Items();
+        for (; m_size < other.m_size; ++m_size) ::new (items + m_size) value_type(from[m_size]);
+    }
+    // Takes the other's block; the other is left empty, without one.
+    void TakeFrom(FeatureMap& other) {
+        m_block = std::exchange(other.m_block, nullptr);
+        m_size = std::exchange(other.m_size, 0);
+        m_room = std::exchange(other.m_room, 0);
+        m_byName = std::move(other.m_byName);
+        m_byNameKnown = std::exchange(other.m_byNameKnown, true);
     }
 
     // Empties a slot and moves up the entries after it whose probe path passes it, so that every entry stays
     // reachable from its hash's slot without a marker left behind.
     void EmptySlot(std::size_t hole) {
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t at = (hole + 1) & mask; m_slots[at] != 0; at = (at + 1) & mask) {
-            const std::size_t home = HashOf(m_slots[at]) & mask;
+        const std::size_t mask = SlotMask();
+        std::uint64_t* const slots = m_block;
+        for (std::size_t at = (hole + 1) & mask; slots[at] != 0; at = (at + 1) & mask) {
+            const std::size_t home = HashOf(slots[at]) & mask;
             // The entry stays when its home lies cyclically after the hole and no later than its slot.
             const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
             if (stays) continue;
-            m_slots[hole] = m_slots[at];
+            slots[hole] = slots[at];
             hole = at;
         }
-        m_slots[hole] = 0;
+        slots[hole] = 0;
     }
 
     // The items' indices in name order, made again by the first walk after a change.
     void SortByName() const {
-        m_byName.resize(m_items.size());
+        m_byName.resize(m_size);
         for (std::uint32_t i = 0; i < m_byName.size(); ++i) m_byName[i] = i;
+        const value_type* const items = Items();
         std::sort(m_byName.begin(), m_byName.end(),
-                  [this](std::uint32_t a, std::uint32_t b) { return m_items[a].first < m_items[b].first; });
+                  [items](std::uint32_t a, std::uint32_t b) { return items[a].first < items[b].first; });
         m_byNameKnown = true;
     }
 
-    std::vector<value_type> m_items;      // in no particular order
-    mutable std::vector<std::uint32_t> m_byName;  // the items in name order while m_byNameKnown
+    std::uint64_t* m_block = nullptr;  // the index and the values; null before the first value
+    std::uint32_t m_size = 0;          // values held
+    std::uint32_t m_room = 0;          // values the block has room for
     mutable bool m_byNameKnown = true;
-    std::vector<std::uint64_t> m_slots;   // the hash index: a power of two of slots, at most half of them used
+    mutable std::vector<std::uint32_t> m_byName;  // the items in name order while m_byNameKnown
 };
 
 }  // namespace atrivo::detail

@@ -52,9 +52,10 @@ public:
         --entry.count;
         --m_buckets[Bucket(id)];
     }
+    // False when no object holds an id of the id's bucket: the answer of most reads, one load.
+    bool BucketHeld(QvLong id) const { return m_buckets[Bucket(id)] != 0; }
     bool AnyHolds(QvLong id) const {
-        // The ids of an empty bucket are held by no object: the answer of most reads, one load.
-        if (m_buckets[Bucket(id)] == 0) return false;
+        if (!BucketHeld(id)) return false;
         for (std::size_t at = Home(id);; at = (at + 1) & m_mask) {
             const Entry& entry = m_entries[at];
             if (entry.count < 0) return false;
@@ -174,6 +175,36 @@ inline const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
     const std::uint32_t hash = FeatureMap::Hash(key);
     if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
     return FindHeldFeature(obj, key, hash);
+}
+
+// The room the feature maps of the objects of each class came to (see FeatureMap::Emplace): the objects of a class
+// write much the same features, so that a map made after the first few of its class takes its room at once and its
+// values never move. Open addressing by class id; past a table's worth of classes they share one room.
+[[gnu::noinline]] std::uint32_t& FeatureRoomOfClass(QvLong classId) {
+    struct Slot {
+        QvLong classId = 0;
+        bool used = false;
+        std::uint32_t room = 0;
+    };
+    constexpr std::size_t kSlots = 512;
+    static Slot slots[kSlots];
+    static std::size_t used = 0;
+    static std::uint32_t shared = 0;
+    std::size_t at = static_cast<std::uint32_t>(classId) * 2654435761U >> 23;
+    for (; slots[at].used; at = (at + 1) % kSlots) {
+        if (slots[at].classId == classId) return slots[at].room;
+    }
+    if (2 * (used + 1) > kSlots) return shared;
+    ++used;
+    slots[at].classId = classId;
+    slots[at].used = true;
+    return slots[at].room;
+}
+
+// A feature of the object, inserted as an empty text when it has none (added tells).
+TaggedValue& EmplaceFeature(const CPO_QV* obj, std::string_view key, bool& added) {
+    return Data(obj).features.Emplace(key, added,
+                                      [obj]() -> std::uint32_t& { return FeatureRoomOfClass(obj->m_lClassID); });
 }
 
 }  // namespace
@@ -389,9 +420,13 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
     return {};
 }
 
-// The inherited read from obj up when some object holds the id; kept out of the read that finds no holder, which
-// stays short.
+// The inherited read from obj up when some object holds an id of the id's bucket; kept out of the read that finds
+// the bucket empty, which so takes no registers and calls nothing.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
+    if (!StringHolders().AnyHolds(id)) {
+        assert(InheritedString(obj, id).data() == nullptr);
+        return def;
+    }
     return TextOr(InheritedString(obj, id), def);
 }
 
@@ -436,12 +471,11 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
     // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
     // (at tens of thousands of objects, touching each object costs more than the count's look-up).
-    if (!StringHolders().AnyHolds(id)) {
-        assert(InheritedString(this, id).data() == nullptr);
-        // Scene-wide scans read with an empty default: that answer needs no copy.
-        return def.empty() ? std::string() : CopyOf(def);
-    }
-    return InheritedStringOr(this, id, def);
+    if (StringHolders().BucketHeld(id)) [[unlikely]] return InheritedStringOr(this, id, def);
+    assert(InheritedString(this, id).data() == nullptr);
+    // Scene-wide scans read with an empty default: that answer needs no copy.
+    if (!def.empty()) [[unlikely]] return CopyOf(def);
+    return std::string();
 }
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
@@ -484,19 +518,21 @@ double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const 
 // no feature.
 void CPO_QV::F_SS(std::string_view key, const std::string& v) {
     bool added = false;
-    TaggedValue& held = m_pData->features.Emplace(key, added);
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && *s == v) return;
     held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SL(std::string_view key, QvLong v) {
-    TaggedValue& held = m_pData->features[key];
+    bool added = false;
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const QvLong* l = std::get_if<QvLong>(&held); l != nullptr && *l == v) return;
     held = v;
     GenlineInheritedInputsChanged(this);
 }
 void CPO_QV::F_SD(std::string_view key, double v) {
-    TaggedValue& held = m_pData->features[key];
+    bool added = false;
+    TaggedValue& held = EmplaceFeature(this, key, added);
     if (const double* d = std::get_if<double>(&held); d != nullptr && std::memcmp(d, &v, sizeof v) == 0) return;
     held = v;
     GenlineInheritedInputsChanged(this);

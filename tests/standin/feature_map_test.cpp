@@ -122,6 +122,48 @@ TEST(FeatureMapTest, EveryNameAMapHasHeldIsOneAMapMayHoldAfterItsRemoval) {
     for (const std::string& name : written) EXPECT_TRUE(FeatureMap::AnyMapMayHold(FeatureMap::Hash(name))) << name;
 }
 
+TEST(FeatureMapTest, CopiesAndMovesHoldWhatTheOriginalHeld) {
+    // A map past its first room, with removals behind it (the last value moved into their places), and an empty one:
+    // a copy has its own values, a move leaves the source empty and usable, an assignment drops what was there.
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("FN_ZELVARO_COPIED_" + std::to_string(i));
+    FeatureMap map;
+    std::map<std::string, TaggedValue> reference;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const TaggedValue value = i % 3 == 0   ? TaggedValue(std::string(i, 'x'))
+                                  : i % 3 == 1 ? TaggedValue(static_cast<QvLong>(i))
+                                               : TaggedValue(i / 4.0);
+        map[names[i]] = value;
+        reference[names[i]] = value;
+    }
+    for (std::size_t i = 0; i < names.size(); i += 5) {
+        EXPECT_TRUE(map.Erase(names[i]));
+        reference.erase(names[i]);
+    }
+
+    FeatureMap copy(map);
+    map["FN_ZELVARO_COPIED_1"] = std::string("changed after the copy");
+    ExpectSame(copy, reference, names);
+
+    FeatureMap assigned;
+    assigned["FN_ZELVARO_DROPPED"] = static_cast<QvLong>(1);
+    assigned = copy;
+    ExpectSame(assigned, reference, names);
+    EXPECT_FALSE(assigned.Contains("FN_ZELVARO_DROPPED"));
+
+    FeatureMap moved(std::move(copy));
+    ExpectSame(moved, reference, names);
+    ExpectSame(copy, {}, names);  // NOLINT(bugprone-use-after-move): a moved-from map is empty
+    copy["FN_ZELVARO_AFTER_MOVE"] = 2.5;
+    EXPECT_EQ(copy.size(), 1u);
+
+    FeatureMap empty;
+    assigned = empty;
+    ExpectSame(assigned, {}, names);
+    assigned = std::move(moved);
+    ExpectSame(assigned, reference, names);
+}
+
 TEST(FeatureMapTest, AReadWithTheHashOfAnotherNameFindsNothing) {
     FeatureMap map;
     map["FN_ONE"] = 1.5;
