@@ -183,6 +183,9 @@ private:
 
 struct Catalogue;
 
+// Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
+std::uint64_t CatalogueBindingEpoch();
+
 // Answers to two-text questions of a catalogue (a program or directory, and a suffix or key), found first by what
 // names the second text and the edge words of the first, before the question is hashed. A long second text is
 // named by its address: the rules name it by one constant text object nearly always. A short one (up to sixteen
@@ -224,12 +227,14 @@ private:
         if (entry.Holds(epoch, &cat, first, second)) [[likely]] {
             return Checked(entry.answer, cat, first, second, lookUp);
         }
-        return AskFurther(epoch, cat, first, second, lookUp);
+        return AskFurther(cat, first, second, lookUp);
     }
 
-    // A question of one text has the slot of the same question with an empty first text.
-    [[gnu::noinline]] Answer AskFurther(std::uint64_t epoch, const Catalogue& cat, const std::string& first,
-                                        const std::string& second, LookUp lookUp) {
+    // A question of one text has the slot of the same question with an empty first text. The epoch is read again
+    // here rather than held by the caller through its first try.
+    [[gnu::noinline]] Answer AskFurther(const Catalogue& cat, const std::string& first, const std::string& second,
+                                        LookUp lookUp) {
+        const std::uint64_t epoch = CatalogueBindingEpoch();
         const std::size_t slot = SlotOf(first, second);
         assert((&first != &kNoText || slot == SlotOf(second)) && "a one-text question's slot differs");
         const Entry& other = m_entries[OtherSlot(slot)];
@@ -518,8 +523,6 @@ bool IsCatalogueBindingId(QvLong id);
 // Every object's resolved catalogue, program and model is stale: a binding string changed somewhere, an object
 // with children moved to another parent (its descendants inherit from new parents) or the catalogues changed.
 void CatalogueBindingsChanged();
-// Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
-std::uint64_t CatalogueBindingEpoch();
 
 // Answers that depend on every loaded catalogue (which catalogue a name finds, where an article is priced): kept
 // until the catalogues change, which starts a new binding epoch.
