@@ -183,6 +183,9 @@ private:
 
 struct Catalogue;
 
+// Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
+std::uint64_t CatalogueBindingEpoch();
+
 // Answers to two-text questions of a catalogue (a program or directory, and a suffix or key), found first by what
 // names the second text and the edge words of the first, before the question is hashed. A long second text is
 // named by its address: the rules name it by one constant text object nearly always. A short one (up to sixteen
@@ -197,45 +200,58 @@ class AnswersByAddress {
     static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
 
 public:
-    // The kept answer to the question; null when the entry tried holds another question.
-    const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
-                       const std::string& second) const {
-        const Entry& entry = m_entries[SlotOf(first, second)];
-        return entry.Holds(epoch, cat, first, second) ? &entry.answer : nullptr;
+    // The full look-up of a question: a one-text question has "" as its first text.
+    using LookUp = Answer (*)(const Catalogue& cat, const std::string& first, const std::string& second);
+
+    // The answer to a question of two texts: the one kept in the question's entry, else the one kept in its other
+    // entry (where a question goes when another one holds its slot), else what lookUp finds, kept then. The first
+    // try is the path of nearly every ask: it stays inline at the caller, the rest is out of line.
+    Answer Get(std::uint64_t epoch, const Catalogue& cat, const std::string& first, const std::string& second,
+               LookUp lookUp) {
+        return Ask(SlotOf(first, second), epoch, cat, first, second, lookUp);
     }
 
     // The same for a question of one text.
-    const Answer* Find(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
-        const Entry& entry = m_entries[SlotOf(text)];
-        return entry.Holds(epoch, cat, kNoText, text) ? &entry.answer : nullptr;
-    }
-
-    // The kept answer in the question's other entry, where a question goes when another one holds its slot: tried
-    // after Find, before the full look-up.
-    const Answer* FindMoved(std::uint64_t epoch, const Catalogue* cat, const std::string& first,
-                            const std::string& second) const {
-        const Entry& entry = m_entries[OtherSlot(SlotOf(first, second))];
-        return entry.Holds(epoch, cat, first, second) ? &entry.answer : nullptr;
-    }
-
-    const Answer* FindMoved(std::uint64_t epoch, const Catalogue* cat, const std::string& text) const {
-        const Entry& entry = m_entries[OtherSlot(SlotOf(text))];
-        return entry.Holds(epoch, cat, kNoText, text) ? &entry.answer : nullptr;
-    }
-
-    void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& text, const Answer& answer) {
-        Fill(SlotOf(text), epoch, cat, kNoText, text, answer);
-    }
-
-    void Keep(std::uint64_t epoch, const Catalogue* cat, const std::string& first, const std::string& second,
-              const Answer& answer) {
-        Fill(SlotOf(first, second), epoch, cat, first, second, answer);
+    Answer Get(std::uint64_t epoch, const Catalogue& cat, const std::string& text, LookUp lookUp) {
+        return Ask(SlotOf(text), epoch, cat, kNoText, text, lookUp);
     }
 
 private:
     struct Entry;
 
     inline static const std::string kNoText;
+
+    Answer Ask(std::size_t slot, std::uint64_t epoch, const Catalogue& cat, const std::string& first,
+               const std::string& second, LookUp lookUp) {
+        const Entry& entry = m_entries[slot];
+        if (entry.Holds(epoch, &cat, first, second)) [[likely]] {
+            return Checked(entry.answer, cat, first, second, lookUp);
+        }
+        return AskFurther(cat, first, second, lookUp);
+    }
+
+    // A question of one text has the slot of the same question with an empty first text. The epoch is read again
+    // here rather than held by the caller through its first try.
+    [[gnu::noinline]] Answer AskFurther(const Catalogue& cat, const std::string& first, const std::string& second,
+                                        LookUp lookUp) {
+        const std::uint64_t epoch = CatalogueBindingEpoch();
+        const std::size_t slot = SlotOf(first, second);
+        assert((&first != &kNoText || slot == SlotOf(second)) && "a one-text question's slot differs");
+        const Entry& other = m_entries[OtherSlot(slot)];
+        if (other.Holds(epoch, &cat, first, second)) return Checked(other.answer, cat, first, second, lookUp);
+        const Answer answer = lookUp(cat, first, second);
+        Fill(slot, epoch, &cat, first, second, answer);
+        return answer;
+    }
+
+    // A kept answer; checked builds look it up again and compare.
+    static const Answer& Checked(const Answer& kept, [[maybe_unused]] const Catalogue& cat,
+                                 [[maybe_unused]] const std::string& first, [[maybe_unused]] const std::string& second,
+                                 [[maybe_unused]] LookUp lookUp) {
+        assert(kept == lookUp(cat, first, second) &&
+               "a catalogue answer kept by its question's texts differs from the catalogue");
+        return kept;
+    }
 
     // The second entry a question may be kept in: two questions whose texts share a slot and are asked by turns
     // keep both.
@@ -507,8 +523,6 @@ bool IsCatalogueBindingId(QvLong id);
 // Every object's resolved catalogue, program and model is stale: a binding string changed somewhere, an object
 // with children moved to another parent (its descendants inherit from new parents) or the catalogues changed.
 void CatalogueBindingsChanged();
-// Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
-std::uint64_t CatalogueBindingEpoch();
 
 // Answers that depend on every loaded catalogue (which catalogue a name finds, where an article is priced): kept
 // until the catalogues change, which starts a new binding epoch.

@@ -40,32 +40,16 @@ const std::string kNoPrefix;
 // per program and suffix, and found first by the suffix text (its bytes when short, else its address).
 AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
 
-// A kept range table; checked builds find it again and compare.
-const std::vector<RangeRow>* CheckedRangeTable(const std::vector<RangeRow>* kept, [[maybe_unused]] const Catalogue& cat,
-                                               [[maybe_unused]] const std::string& lowerProgram,
-                                               [[maybe_unused]] const std::string& suffix) {
-    assert(kept == Find(cat.rangeTables, LowerName(lowerProgram, suffix)) &&
-           "a range table found by its suffix first differs from the catalogue");
-    return kept;
-}
-
-[[gnu::noinline]] const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
-                                                               const std::string& suffix) {
-    if (const auto* kept = rangeTablesByAddress.FindMoved(BindingEpoch(), &cat, lowerProgram, suffix)) {
-        return CheckedRangeTable(*kept, cat, lowerProgram, suffix);
-    }
-    const std::vector<RangeRow>* rows = cat.rangeTablesAsked.Get(
-        {lowerProgram, suffix}, 0, [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
-    rangeTablesByAddress.Keep(BindingEpoch(), &cat, lowerProgram, suffix, rows);
-    return rows;
+// The full look-up: once per catalogue, program and suffix as asked.
+const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
+                                             const std::string& suffix) {
+    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
+                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
 }
 
 const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
                                         const std::string& suffix) {
-    if (const auto* kept = rangeTablesByAddress.Find(BindingEpoch(), &cat, lowerProgram, suffix)) [[likely]] {
-        return CheckedRangeTable(*kept, cat, lowerProgram, suffix);
-    }
-    return RangeTableAsked(cat, lowerProgram, suffix);
+    return rangeTablesByAddress.Get(BindingEpoch(), cat, lowerProgram, suffix, RangeTableAsked);
 }
 
 }  // namespace
@@ -228,30 +212,14 @@ namespace {
 // Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
 AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
 
-// A kept switch-constant table; checked builds find it again and compare.
-const std::vector<SwitchRow>* CheckedSwitchTable(const std::vector<SwitchRow>* kept,
-                                                 [[maybe_unused]] const Catalogue& cat,
-                                                 [[maybe_unused]] const std::string& table) {
-    assert(kept == Find(cat.switchConstants, LowerName(kNoPrefix, table)) &&
-           "a switch-constant table found by its name first differs from the catalogue");
-    return kept;
-}
-
-[[gnu::noinline]] const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string& table) {
-    if (const auto* kept = switchTablesByAddress.FindMoved(BindingEpoch(), &cat, table)) {
-        return CheckedSwitchTable(*kept, cat, table);
-    }
-    const std::vector<SwitchRow>* rows = cat.switchTablesAsked.Get(
-        {table}, 0, [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
-    switchTablesByAddress.Keep(BindingEpoch(), &cat, table, rows);
-    return rows;
+// The full look-up: once per catalogue and table name as asked.
+const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string&, const std::string& table) {
+    return cat.switchTablesAsked.Get({table}, 0,
+                                     [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
 }
 
 const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
-    if (const auto* kept = switchTablesByAddress.Find(BindingEpoch(), &cat, table)) [[likely]] {
-        return CheckedSwitchTable(*kept, cat, table);
-    }
-    return SwitchTableAsked(cat, table);
+    return switchTablesByAddress.Get(BindingEpoch(), cat, table, SwitchTableAsked);
 }
 
 }  // namespace
@@ -290,24 +258,9 @@ const TaggedValue* ProgramSettingIn(const Catalogue& cat, const std::string& pro
     return inSection(kNoPrefix);
 }
 
-// A kept program setting; checked builds find it again and compare.
-const TaggedValue* CheckedProgramSetting(const TaggedValue* kept, [[maybe_unused]] const Catalogue& cat,
-                                         [[maybe_unused]] const std::string& program,
-                                         [[maybe_unused]] const std::string& key) {
-    assert(kept == ProgramSettingIn(cat, program, key) &&
-           "a program setting found by its key first differs from the catalogue");
-    return kept;
-}
-
-[[gnu::noinline]] const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program,
-                                                         const std::string& key) {
-    if (const auto* kept = programSettingsByAddress.FindMoved(BindingEpoch(), &cat, program, key)) {
-        return CheckedProgramSetting(*kept, cat, program, key);
-    }
-    const TaggedValue* setting =
-        cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
-    programSettingsByAddress.Keep(BindingEpoch(), &cat, program, key, setting);
-    return setting;
+// The full look-up: once per catalogue, program and key as asked.
+const TaggedValue* ProgramSettingAsked(const Catalogue& cat, const std::string& program, const std::string& key) {
+    return cat.programSettingsAsked.Get({program, key}, 0, [&] { return ProgramSettingIn(cat, program, key); });
 }
 
 }  // namespace
@@ -316,10 +269,7 @@ const TaggedValue* FindProgramSetting(const std::string& manufacturer, const std
                                       const std::string& key) {
     const Catalogue* cat = CatalogueByName(manufacturer);
     if (!cat) return nullptr;
-    if (const auto* kept = programSettingsByAddress.Find(BindingEpoch(), cat, program, key)) [[likely]] {
-        return CheckedProgramSetting(*kept, *cat, program, key);
-    }
-    return ProgramSettingAsked(*cat, program, key);
+    return programSettingsByAddress.Get(BindingEpoch(), *cat, program, key, ProgramSettingAsked);
 }
 
 const TaggedValue* FindArticleValue(const std::string& manufacturer, const std::string& program,

@@ -147,32 +147,15 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
 // Maker texts by directory and key: the rules put many long keys together anew (a prefix and the program).
 AnswersByAddress<const std::string*, 1024, true> makerTextsByAddress;
 
-// A kept maker text; checked builds find it again and compare.
-const std::string* CheckedMakerText(const std::string* kept, [[maybe_unused]] const Catalogue& cat,
-                                    [[maybe_unused]] const std::string& directory,
-                                    [[maybe_unused]] const std::string& key) {
-    assert(kept == MakerTextIn(cat, directory, key) && "a maker text found by its key first differs from the catalogue");
-    return kept;
-}
-
-[[gnu::noinline]] const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory,
-                                                    const std::string& key) {
-    if (const auto* kept = makerTextsByAddress.FindMoved(CatalogueBindingEpoch(), &cat, directory, key)) {
-        return CheckedMakerText(*kept, cat, directory, key);
-    }
-    const std::string* text =
-        cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
-    makerTextsByAddress.Keep(CatalogueBindingEpoch(), &cat, directory, key, text);
-    return text;
+// The full look-up: once per catalogue, directory and key as asked.
+const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
+    return cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
 }
 
 // The maker text looked up once per directory and key as asked: the rules ask for the same few texts for every
 // product, mostly through the same key text.
 const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    if (const auto* kept = makerTextsByAddress.Find(CatalogueBindingEpoch(), &cat, directory, key)) [[likely]] {
-        return CheckedMakerText(*kept, cat, directory, key);
-    }
-    return MakerTextAsked(cat, directory, key);
+    return makerTextsByAddress.Get(CatalogueBindingEpoch(), cat, directory, key, MakerTextAsked);
 }
 
 }  // namespace
