@@ -3,7 +3,8 @@
 // plinth height; above the floor it sits on a TARVO rack, is stacked on elements that carry it fully, or hangs on
 // the wall. The early pass copies the plinth options to the planning group when asked to; the final pass makes the
 // plinth child, the surcharge positions and the article texts. Not traced: a failure reaches the caller's guard.
-#include <set>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ constexpr QvLong kSlotWandAufpreis[] = {435, 3454};
 constexpr QvLong kSlotWandGrafik[] = {347, 36190};
 
 // The base types an element may be stacked on.
-const std::set<std::string> kStapelbareBasen = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
+constexpr const char* kStapelbareBasen[] = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
+
+bool IstStapelbar(const std::string& basis) {
+    return std::find(std::begin(kStapelbareBasen), std::end(kStapelbareBasen), basis) != std::end(kStapelbareBasen);
+}
 
 // Surcharge row by the set-up value the pass ends with; other values have none.
 struct Aufpreiszeile {
@@ -190,7 +195,7 @@ bool AufGestellOderGestapelt(Durchgang& d) {
         breite.push_back(Strecke(unten, row, 4));
         const double bedeckt = BedeckteLaenge(breite, e->GetDimX());
         const double tiefe = BedeckteLaenge({Strecke(unten, row, 2)}, e->GetDimY());
-        if (kStapelbareBasen.count(nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0)) != 0 &&
+        if (IstStapelbar(nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0)) &&
             CQvMath3D::Equal(bedeckt, e->GetDimX(), kToleranz) && CQvMath3D::Equal(tiefe, e->GetDimY(), kToleranz)) {
             SetzeOption(d, kGestapelt);
             return true;
@@ -290,11 +295,15 @@ void Hoehe(Durchgang& d, double sockel) {
     const double delta = sockel - d.z0;
     if (!CQvMath3D::Equal(delta, 0.0, CQvMath3D::EpsilonMed)) {
         const CQxStringDataTable* oben = TableOf(e, Nachbarn_oben);
-        std::set<std::string> bewegt;
+        // Each top unit moves once however often the table lists it; objects are deleted only between
+        // evaluations, so one object stands behind each GUID.
+        std::vector<const CPO_QV*> bewegt;
         for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
             CPO_QV* aufsatz = LebendesObjekt(oben, row);
             if (aufsatz == nullptr || aufsatz->GetClassID() != CLASS_TARVO_AUFSATZELEMENT) continue;
-            if (bewegt.insert(aufsatz->GetGUID()).second) aufsatz->SetPosZ(aufsatz->GetPosZ() + delta);
+            if (std::find(bewegt.begin(), bewegt.end(), aufsatz) != bewegt.end()) continue;
+            bewegt.push_back(aufsatz);
+            aufsatz->SetPosZ(aufsatz->GetPosZ() + delta);
         }
     }
     if (!d.geradeAngehoben && !CQvMath3D::Equal(sockel, e->GetPosZ(), CQvMath3D::EpsilonMed)) e->SetPosZ(sockel);
