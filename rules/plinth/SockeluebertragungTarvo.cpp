@@ -77,6 +77,15 @@ constexpr Basisoption kBasisoptionen[] = {
     {PID_PLINTH_OPTION_893, kBlade, kFreiraumBlade},
 };
 
+// Places of the options in kBasisoptionen.
+enum Basisoptionsplatz : std::size_t { kOptEdgefuss, kOptRollen, kOptFuesse, kOptBridge, kOptBlade, kOptZahl };
+static_assert(std::size(kBasisoptionen) == kOptZahl);
+static_assert(kBasisoptionen[kOptEdgefuss].id == PID_PLINTH_OPTION_834 &&
+              kBasisoptionen[kOptRollen].id == PID_CASTORS &&
+              kBasisoptionen[kOptFuesse].id == PID_PLINTH_OPTION_758 &&
+              kBasisoptionen[kOptBridge].id == PID_PLINTH_OPTION_803 &&
+              kBasisoptionen[kOptBlade].id == PID_PLINTH_OPTION_893);
+
 bool IstSonderfuss(const std::string& basis) { return basis == kEdgefuss || basis == kBridge || basis == kBlade; }
 
 // What one pass knows about the element.
@@ -93,7 +102,15 @@ struct Durchgang {
     bool geradeAngehoben = false;
     std::string schluesselwort;
     bool fussTextGeschrieben = false;
+    // The base options as the option texts read them; no step of the pass writes them, so the standing path uses
+    // these readings.
+    bool basisoption[kOptZahl] = {};
 };
+
+bool LiesBasisoption(Durchgang& d, Basisoptionsplatz platz) {
+    d.basisoption[platz] = OptionGesetzt(d.element, kBasisoptionen[platz].id);
+    return d.basisoption[platz];
+}
 
 void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
@@ -138,12 +155,12 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     const double hoehe = Sockelhoehe(e, d.standard);
     d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
 
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_834)) {
+    if (LiesBasisoption(d, kOptEdgefuss)) {
         d.freiraum = kFreiraumEdgefuss;
         SetzeOption(d, MakerText(kEdgefuss, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, kEdgefuss, e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_CASTORS)) {
+    if (LiesBasisoption(d, kOptRollen)) {
         double gesamt = 0.0;
         util.CheckRollenGesamtHoeheRekursiv(e, gesamt);
         const double maximum = zelvaro_rules::SystemZahl(e, CTP_ZELVARO_MAX_HOEHE_ROLLEN_D);
@@ -153,13 +170,13 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
         SetzeOption(d, MakerText(kRollen, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, "rollen_aufpreis", e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_758)) {
+    if (LiesBasisoption(d, kOptFuesse)) {
         d.freiraum = kFreiraumFuesse;
         SetzeOption(d, MakerText(kFuesse, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, kFuesse, e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_803)) d.freiraum = kFreiraumBridge;
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_893)) d.freiraum = kFreiraumBlade;
+    if (LiesBasisoption(d, kOptBridge)) d.freiraum = kFreiraumBridge;
+    if (LiesBasisoption(d, kOptBlade)) d.freiraum = kFreiraumBlade;
 }
 
 // ---- classification --------------------------------------------------------------------------------------------
@@ -391,8 +408,8 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
 void Stehend(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     std::string basis = d.standard.empty() ? std::string(kFussgleiter) : d.standard;
-    for (const Basisoption& option : kBasisoptionen) {
-        if (OptionGesetzt(e, option.id)) basis = option.basis;
+    for (std::size_t platz = 0; platz < kOptZahl; ++platz) {
+        if (d.basisoption[platz]) basis = kBasisoptionen[platz].basis;
     }
     if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis);
     if (d.ausfuehrung == kAusfuehrungAlu && IstSonderfuss(basis)) Hinweis(d, zelvaro_hint::kAluMitSonderfuss);
