@@ -65,7 +65,7 @@ void AnimationMerken(CPO_QV* element, QvLong state) {
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
     // The maker's texts are asked without a prefix.
     static const std::string kOhnePrefix;
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
+    return CQvInfoCenter::GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
 }
 
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
