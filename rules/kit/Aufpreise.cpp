@@ -53,7 +53,7 @@ void Schreibe(CPO_QV* position, Wert wert, const Aufpreis& aufpreis) {
 }  // namespace
 
 std::string ZweiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second) {
-    return GetQvInfoCenter()->ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
+    return CQvInfoCenter::ZweiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second);
 }
 
 std::string BuerstenschnittArtikel(CPO_QV* element) {
@@ -62,7 +62,7 @@ std::string BuerstenschnittArtikel(CPO_QV* element) {
 
 std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row, double first, double second,
                                 double third) {
-    return GetQvInfoCenter()->DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second, third);
+    return CQvInfoCenter::DreiBereicheTableGetInfoValue(element, kAufpreisTabelle, row, first, second, third);
 }
 
 std::string DreiBereicheArtikel(CPO_QV* element, const std::string& row) {

@@ -65,7 +65,7 @@ void AnimationMerken(CPO_QV* element, QvLong state) {
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer) {
     // The maker's texts are asked without a prefix.
     static const std::string kOhnePrefix;
-    return GetQvInfoCenter()->GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
+    return CQvInfoCenter::GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
 }
 
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
@@ -115,16 +115,28 @@ CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name) {
     return container != nullptr && container->ExistsTable(name) ? container->GetTablePointer(name) : nullptr;
 }
 
-CPO_QV* LebendesObjekt(const std::string& guid) {
+namespace {
+
+CPO_QV* ObjektMitGuid(const std::string& guid) {
     // Every object of the scene has a GUID: an empty one (a table cell or reference never filled) names none.
-    if (guid.empty()) return nullptr;
-    CPO_QV* obj = GetQvMc()->SearchLObyGuid(guid, -1);
-    if (obj == nullptr || obj->GetLongLocal(PID_BEING_DELETED, 0) == 1) return nullptr;
-    return obj;
+    return guid.empty() ? nullptr : GetQvMc()->SearchLObyGuid(guid, -1);
+}
+
+}  // namespace
+
+bool WirdGeloescht(const CPO_QV* obj) { return obj->GetLongLocal(PID_BEING_DELETED, 0) == 1; }
+
+CPO_QV* LebendesObjekt(const std::string& guid) {
+    CPO_QV* obj = ObjektMitGuid(guid);
+    return obj == nullptr || WirdGeloescht(obj) ? nullptr : obj;
 }
 
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
     return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+}
+
+CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row) {
+    return table != nullptr ? ObjektMitGuid(table->GetString(0, row, "")) : nullptr;
 }
 
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse) {

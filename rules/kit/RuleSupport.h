@@ -173,6 +173,11 @@ inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr 
 CPO_QV* LebendesObjekt(const std::string& guid);
 // The live object whose GUID stands in column 0 of the row of a neighbour or group table; null for a null table.
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
+// The object whose GUID stands in column 0 of the row, its deletion not looked at: a reader that skips most rows
+// for another reason asks WirdGeloescht only for the rows it keeps. Null for an empty or unknown GUID.
+CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row);
+// The object's deletion has begun (long 7900849 = 1).
+bool WirdGeloescht(const CPO_QV* obj);
 // The live objects of the class that the element's table of that name names, each once, in row order; none when
 // the element has no such table.
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse);

@@ -129,26 +129,30 @@ CQxStringDataTable* Bohrtabelle(CPO_QV* passage, const std::string& suffix, cons
     return CQvInfoCenter::ProgTableGet(ProgramOf(passage), ManufacturerOf(passage), suffix, caller, line);
 }
 
-// The column of the relative height text "0" to "17"; false for any other text.
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// The column of the relative height text "0" to "17" (plain decimal, no sign or leading zero); false for any other
+// text.
 bool Hoehenspalte(const std::string& relativeHoehe, QvLong& spalte) {
-    for (QvLong n = 0; n < kHoehenpositionen; ++n) {
-        if (relativeHoehe == Qv2String(n)) {
-            spalte = kErsteHoehenspalte + n;
-            return true;
-        }
+    const std::size_t laenge = relativeHoehe.size();
+    if (laenge == 0 || laenge > 2 || !IstZiffer(relativeHoehe[0])) return false;
+    QvLong n = relativeHoehe[0] - '0';
+    if (laenge == 2) {
+        if (n == 0 || !IstZiffer(relativeHoehe[1])) return false;
+        n = n * 10 + (relativeHoehe[1] - '0');
     }
-    return false;
+    if (n >= kHoehenpositionen) return false;
+    spalte = kErsteHoehenspalte + n;
+    return true;
 }
 
 // The offset of raster code "BE1" to "BE6" (0 to 5); false for any other code.
 bool RasterCodeIndex(const std::string& rasterCode, QvLong& index) {
-    for (QvLong n = 0; n < kRasterCodes; ++n) {
-        if (rasterCode == "BE" + Qv2String(n + 1)) {
-            index = n;
-            return true;
-        }
-    }
-    return false;
+    if (rasterCode.size() != 3 || rasterCode[0] != 'B' || rasterCode[1] != 'E') return false;
+    const QvLong n = rasterCode[2] - '1';
+    if (n < 0 || n >= kRasterCodes) return false;
+    index = n;
+    return true;
 }
 
 // The last row of the table the predicate accepts; -1 when none.
@@ -249,10 +253,13 @@ bool PruefeVertikalModus1(CPO_QV* passage, const std::string& text) {
     if (tabelle == nullptr) return false;
     const std::string funktionMitWand = funktion + wandSuffix;
     const QvLong zeile = LetztePassendeZeile(tabelle, [&](const QVTABLE::CQVTableRow& row) {
-        const bool sockelPasst =
-            row.size() <= kSpalteSockel1 || row.GetAt(kSpalteSockel1).empty() || row.GetAt(kSpalteSockel1) == sockel;
-        return row.GetAt(0) == tiefe && row.GetAt(1) == funktionMitWand && row.GetAt(2) == breite &&
-               row.GetAt(3) == seite && row.GetAt(4) == bodenFlag && sockelPasst;
+        if (row.GetAt(0) != tiefe || row.GetAt(1) != funktionMitWand || row.GetAt(2) != breite ||
+            row.GetAt(3) != seite || row.GetAt(4) != bodenFlag) {
+            return false;
+        }
+        if (row.size() <= kSpalteSockel1) return true;
+        const std::string rowSockel = row.GetAt(kSpalteSockel1);
+        return rowSockel.empty() || rowSockel == sockel;
     });
     QvLong code = 0;
     if (!RasterCodeIndex(rasterCode, code) || zeile < 0) return false;

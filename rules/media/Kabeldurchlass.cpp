@@ -40,13 +40,19 @@ constexpr QvLong kOptionDurchlassRechts = 580;
 // assemblies alone do not count.
 bool HoldsPassagePropertyObject(CPO_QV* top) { return HatUnter(top, CLASS_EIGENSCH_DURCHLASSBOHRUNG); }
 
+bool EineAbgeschaltet(const std::vector<CPO_QV*>& passagen) {
+    for (CPO_QV* p : passagen) {
+        if (p->GetLongLocal(PID_AUTO_PASSAGE_OFF, 0) >= 1) return true;
+    }
+    return false;
+}
+
 // One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
-// top object.
-bool AutomatikAbgeschaltet(CPO_QV* top) {
+// top object. The caller has just searched the passages of one direction (the key given): nothing has been
+// written since, so that list stands for its search and only the other direction is searched.
+bool AutomatikAbgeschaltet(CPO_QV* top, QvLong gesucht, const std::vector<CPO_QV*>& passagen) {
     for (QvLong key : {PID_AUTO_PASSAGE_H, PID_AUTO_PASSAGE_V}) {
-        for (CPO_QV* p : SucheUnter(top, key)) {
-            if (p->GetLongLocal(PID_AUTO_PASSAGE_OFF, 0) >= 1) return true;
-        }
+        if (key == gesucht ? EineAbgeschaltet(passagen) : EineAbgeschaltet(SucheUnter(top, key))) return true;
     }
     return false;
 }
@@ -101,7 +107,7 @@ void ZelvaroUtil::KabeldurchlassAutomatikDurchfuehren(CPO_QV* master) {
 void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
     CPO_QV* top = HoechstesObjekt(master);
     const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_H);
-    if (AutomatikAbgeschaltet(top)) return;
+    if (AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_H, passagen)) return;
     bool gewaehlt = false;
     for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
         CPO_QV* p = *it;
@@ -132,7 +138,7 @@ void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
 void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
     CPO_QV* top = HoechstesObjekt(master);
     const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_V);
-    if (passagen.empty() || AutomatikAbgeschaltet(top)) return;
+    if (passagen.empty() || AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_V, passagen)) return;
     for (CPO_QV* p : passagen) {
         const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Vertikal(p, "");
         CPO_QV* q = GetZugehoerigenDurchlassInNachbar(p);

@@ -119,10 +119,18 @@ bool VolleTiefe(const CPO_QV* obj, const CPO_QV* nachbar, const CQxStringDataTab
     return HostGleich(nachbar->GetDoubleGlobal(HOST_ID_EXTRA_DEPTH, 0.0, 0) + laenge, obj->GetDimY(), kBlendenToleranz);
 }
 
-bool Qualifiziert(const CPO_QV* obj, const CPO_QV* nachbar, const CQxStringDataTable* table, QvLong row,
-                  const Verbindung& v) {
-    return VolleTiefe(obj, nachbar, table, row, v) &&
-           HostGleich(Kontakt(table, row, v.bezugsSpalte), Bezugswert(obj, v.bezug), kBlendenToleranz);
+// The contact reaches the end of the face the direction names.
+bool ReichtBezug(const CPO_QV* obj, const CQxStringDataTable* table, QvLong row, const Verbindung& v) {
+    return HostGleich(Kontakt(table, row, v.bezugsSpalte), Bezugswert(obj, v.bezug), kBlendenToleranz);
+}
+
+// The live neighbour of a row whose contact qualifies (reaching the face's end over the whole depth), null when the
+// row's object is gone or its contact does not qualify. The contact's end is read first: most rows fail there,
+// and it needs no look-up of the neighbour.
+CPO_QV* QualifizierterNachbar(const CPO_QV* obj, const CQxStringDataTable* table, QvLong row, const Verbindung& v) {
+    if (!ReichtBezug(obj, table, row, v)) return nullptr;
+    CPO_QV* nachbar = LebendesObjekt(table, row);
+    return nachbar != nullptr && VolleTiefe(obj, nachbar, table, row, v) ? nachbar : nullptr;
 }
 
 bool DecktAb(double wert, const CPO_QV* nachbar, Abdeckung abdeckung) {
@@ -141,8 +149,9 @@ bool DecktAb(double wert, const CPO_QV* nachbar, Abdeckung abdeckung) {
 bool Abgedeckt(CPO_QV* nachbar, const Verbindung& v) {
     const CQxStringDataTable* table = TableOf(nachbar, *v.nachbarTabelle);
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (LebendesObjekt(table, row) == nullptr) continue;
-        if (DecktAb(Kontakt(table, row, v.abdeckSpalte), nachbar, v.abdeckung)) return true;
+        // The contact is read first: a row that covers nothing needs no look-up of its object.
+        if (!DecktAb(Kontakt(table, row, v.abdeckSpalte), nachbar, v.abdeckung)) continue;
+        if (LebendesObjekt(table, row) != nullptr) return true;
     }
     return false;
 }
@@ -172,9 +181,8 @@ struct Pfad {
 bool KetteOffen(CPO_QV* obj, const Kette& kette, const Pfad& besucht) {
     const CQxStringDataTable* table = TabelleDesHalters(obj, kette.halter, *kette.verbindung.tabelle);
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        CPO_QV* nachbar = LebendesObjekt(table, row);
+        CPO_QV* nachbar = QualifizierterNachbar(obj, table, row, kette.verbindung);
         if (nachbar == nullptr || besucht.Enthaelt(nachbar)) continue;
-        if (!Qualifiziert(obj, nachbar, table, row, kette.verbindung)) continue;
         if (kette.brauchtUnterverglasung && !HatUnterverglasungsplatte(nachbar)) return false;
         if (!Abgedeckt(nachbar, kette.verbindung) && IstBlendenkorpus(nachbar)) return true;
         return KetteOffen(nachbar, kette, Pfad{nachbar, &besucht});
@@ -192,8 +200,8 @@ bool FreierDirekterNachbar(CPO_QV* po, const Kette& kette) {
     const CQxStringDataTable* table = TabelleDesHalters(po, kette.halter, *kette.verbindung.tabelle);
     bool frei = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || !Qualifiziert(po, nachbar, table, row, kette.verbindung)) continue;
+        CPO_QV* nachbar = QualifizierterNachbar(po, table, row, kette.verbindung);
+        if (nachbar == nullptr) continue;
         if (!Abgedeckt(nachbar, kette.verbindung)) frei = true;
     }
     return frei;
@@ -227,11 +235,14 @@ bool SeitenblendeErforderlich(CPO_QV* po, const Seite& seite) {
     bool unten = KetteOffen(po, *seite.unten);
     const CQxStringDataTable* seitenTabelle = TableOf(po, *seite.seitenTabelle);
     for (QvLong row = 0; row < RowsOf(seitenTabelle); ++row) {
-        if (LebendesObjekt(seitenTabelle, row) == nullptr) continue;
-        if (unten && HostGleich(Kontakt(seitenTabelle, row, seite.untenSpalte), 0.0, kBlendenToleranz)) unten = false;
-        if (oben && HostGleich(Kontakt(seitenTabelle, row, seite.obenSpalte), po->GetDimZ(), kBlendenToleranz)) {
-            oben = false;
-        }
+        const bool schliesstUnten =
+            unten && HostGleich(Kontakt(seitenTabelle, row, seite.untenSpalte), 0.0, kBlendenToleranz);
+        const bool schliesstOben =
+            oben && HostGleich(Kontakt(seitenTabelle, row, seite.obenSpalte), po->GetDimZ(), kBlendenToleranz);
+        // Only a row that would close an end asks whether its object still lives.
+        if ((!schliesstUnten && !schliesstOben) || LebendesObjekt(seitenTabelle, row) == nullptr) continue;
+        if (schliesstUnten) unten = false;
+        if (schliesstOben) oben = false;
     }
     if (!oben && !unten) return false;
     if (!po->GetStringGlobal(HOST_ID_SPECIAL_SIZE_TEXT, "", 0).empty()) return false;

@@ -13,9 +13,10 @@
 #include "host/QvMcDLL.h"
 #include "rules/kit/RuleSupport.h"
 
-using zelvaro_rules::LebendesObjekt;
+using zelvaro_rules::ObjektDerZeile;
 using zelvaro_rules::RowsOf;
 using zelvaro_rules::TableOf;
+using zelvaro_rules::WirdGeloescht;
 
 namespace {
 
@@ -98,11 +99,12 @@ bool IstBauteil(const CPO_QV* object) {
 }
 
 // Leaves in a contact table the elements alone: a part of another element touching the face is no neighbour, its
-// element is one when it touches the face itself. Rows whose object is gone stay for the readers to skip.
+// element is one when it touches the face itself. Rows whose object is gone stay for the readers to skip. The
+// class is asked before the deletion mark: most contacts are elements, which stay in either case.
 void OhneBauteile(CQxStringDataTable* table) {
     for (QvLong row = RowsOf(table) - 1; row >= 0; --row) {
-        const CPO_QV* object = LebendesObjekt(table, row);
-        if (object != nullptr && IstBauteil(object)) table->DelRow(row);
+        const CPO_QV* object = ObjektDerZeile(table, row);
+        if (object != nullptr && IstBauteil(object) && !WirdGeloescht(object)) table->DelRow(row);
     }
 }
 

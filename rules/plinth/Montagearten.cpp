@@ -126,9 +126,9 @@ std::string NachMassen(CPO_QV* element, const std::string& row) {
 // The mounting article the OEM range lists for type, construction type and plinth execution.
 std::string OemMontageArtikel(const Montage& m, const std::string& konstruktion) {
     const std::string e;
-    return GetQvInfoCenter()->QueryTableGetInfoValue(m.element, kAbfrageTabelle, true, true, 0, m.methode,
-                                                     konstruktion, m.ausfuehrung, e, e, e, e, e, e, e, e, e, e, e,
-                                                     e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e);
+    return CQvInfoCenter::QueryTableGetInfoValue(m.element, kAbfrageTabelle, true, true, 0, m.methode, konstruktion,
+                                                 m.ausfuehrung, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e, e,
+                                                 e, e, e, e, e, e, e, e, e);
 }
 
 // The priced surcharge position of a mounting or colour article for the element; its price.

@@ -4,7 +4,7 @@
 #include "rules/plinth/SockelProtokoll.h"
 
 #include <algorithm>
-#include <set>
+#include <vector>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -52,14 +52,19 @@ bool Reihenanfang(CPO_QV* element, Gleich gleich) {
     return links == nullptr || !gleich(element, links);
 }
 
-// The width of the row from the element to the right, each member counted once.
+// The width of the row from the element to the right, each member counted once (objects are deleted only between
+// evaluations, so one object stands behind each GUID).
 template <class Gleich>
 double Reihenbreite(CPO_QV* element, Gleich gleich, double (*breite)(const CPO_QV*)) {
-    std::set<std::string> besucht = {element->GetGUID()};
+    std::vector<const CPO_QV*> besucht = {element};
     double laenge = breite(element);
     for (CPO_QV* aktuell = element;;) {
         CPO_QV* rechts = ErsterLebenderNachbar(TableOf(aktuell, Nachbarn_rechts));
-        if (rechts == nullptr || !gleich(aktuell, rechts) || !besucht.insert(rechts->GetGUID()).second) break;
+        if (rechts == nullptr || !gleich(aktuell, rechts) ||
+            std::find(besucht.begin(), besucht.end(), rechts) != besucht.end()) {
+            break;
+        }
+        besucht.push_back(rechts);
         laenge += breite(rechts);
         aktuell = rechts;
     }

@@ -3,7 +3,8 @@
 // plinth height; above the floor it sits on a TARVO rack, is stacked on elements that carry it fully, or hangs on
 // the wall. The early pass copies the plinth options to the planning group when asked to; the final pass makes the
 // plinth child, the surcharge positions and the article texts. Not traced: a failure reaches the caller's guard.
-#include <set>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,11 @@ constexpr QvLong kSlotWandAufpreis[] = {435, 3454};
 constexpr QvLong kSlotWandGrafik[] = {347, 36190};
 
 // The base types an element may be stacked on.
-const std::set<std::string> kStapelbareBasen = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
+constexpr const char* kStapelbareBasen[] = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
+
+bool IstStapelbar(const std::string& basis) {
+    return std::find(std::begin(kStapelbareBasen), std::end(kStapelbareBasen), basis) != std::end(kStapelbareBasen);
+}
 
 // Surcharge row by the set-up value the pass ends with; other values have none.
 struct Aufpreiszeile {
@@ -72,6 +77,15 @@ constexpr Basisoption kBasisoptionen[] = {
     {PID_PLINTH_OPTION_893, kBlade, kFreiraumBlade},
 };
 
+// Places of the options in kBasisoptionen.
+enum Basisoptionsplatz : std::size_t { kOptEdgefuss, kOptRollen, kOptFuesse, kOptBridge, kOptBlade, kOptZahl };
+static_assert(std::size(kBasisoptionen) == kOptZahl);
+static_assert(kBasisoptionen[kOptEdgefuss].id == PID_PLINTH_OPTION_834 &&
+              kBasisoptionen[kOptRollen].id == PID_CASTORS &&
+              kBasisoptionen[kOptFuesse].id == PID_PLINTH_OPTION_758 &&
+              kBasisoptionen[kOptBridge].id == PID_PLINTH_OPTION_803 &&
+              kBasisoptionen[kOptBlade].id == PID_PLINTH_OPTION_893);
+
 bool IstSonderfuss(const std::string& basis) { return basis == kEdgefuss || basis == kBridge || basis == kBlade; }
 
 // What one pass knows about the element.
@@ -88,7 +102,15 @@ struct Durchgang {
     bool geradeAngehoben = false;
     std::string schluesselwort;
     bool fussTextGeschrieben = false;
+    // The base options as the option texts read them; no step of the pass writes them, so the standing path uses
+    // these readings.
+    bool basisoption[kOptZahl] = {};
 };
+
+bool LiesBasisoption(Durchgang& d, Basisoptionsplatz platz) {
+    d.basisoption[platz] = OptionGesetzt(d.element, kBasisoptionen[platz].id);
+    return d.basisoption[platz];
+}
 
 void SetzeOption(Durchgang& d, const std::string& value) { zelvaro_rules::TextUnterId(d.element, d.k504, value); }
 
@@ -133,12 +155,12 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     const double hoehe = Sockelhoehe(e, d.standard);
     d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
 
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_834)) {
+    if (LiesBasisoption(d, kOptEdgefuss)) {
         d.freiraum = kFreiraumEdgefuss;
         SetzeOption(d, MakerText(kEdgefuss, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, kEdgefuss, e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_CASTORS)) {
+    if (LiesBasisoption(d, kOptRollen)) {
         double gesamt = 0.0;
         util.CheckRollenGesamtHoeheRekursiv(e, gesamt);
         const double maximum = zelvaro_rules::SystemZahl(e, CTP_ZELVARO_MAX_HOEHE_ROLLEN_D);
@@ -148,13 +170,13 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
         SetzeOption(d, MakerText(kRollen, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, "rollen_aufpreis", e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_758)) {
+    if (LiesBasisoption(d, kOptFuesse)) {
         d.freiraum = kFreiraumFuesse;
         SetzeOption(d, MakerText(kFuesse, kTexteFinish));
         RegistriereArtikel(e, ZweiBereicheArtikel(e, kFuesse, e->GetDimX(), e->GetDimZ()));
     }
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_803)) d.freiraum = kFreiraumBridge;
-    if (OptionGesetzt(e, PID_PLINTH_OPTION_893)) d.freiraum = kFreiraumBlade;
+    if (LiesBasisoption(d, kOptBridge)) d.freiraum = kFreiraumBridge;
+    if (LiesBasisoption(d, kOptBlade)) d.freiraum = kFreiraumBlade;
 }
 
 // ---- classification --------------------------------------------------------------------------------------------
@@ -190,7 +212,7 @@ bool AufGestellOderGestapelt(Durchgang& d) {
         breite.push_back(Strecke(unten, row, 4));
         const double bedeckt = BedeckteLaenge(breite, e->GetDimX());
         const double tiefe = BedeckteLaenge({Strecke(unten, row, 2)}, e->GetDimY());
-        if (kStapelbareBasen.count(nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0)) != 0 &&
+        if (IstStapelbar(nachbar->GetStringGlobal(PID_BASE_TYPE, "", 0)) &&
             CQvMath3D::Equal(bedeckt, e->GetDimX(), kToleranz) && CQvMath3D::Equal(tiefe, e->GetDimY(), kToleranz)) {
             SetzeOption(d, kGestapelt);
             return true;
@@ -290,11 +312,15 @@ void Hoehe(Durchgang& d, double sockel) {
     const double delta = sockel - d.z0;
     if (!CQvMath3D::Equal(delta, 0.0, CQvMath3D::EpsilonMed)) {
         const CQxStringDataTable* oben = TableOf(e, Nachbarn_oben);
-        std::set<std::string> bewegt;
+        // Each top unit moves once however often the table lists it; objects are deleted only between
+        // evaluations, so one object stands behind each GUID.
+        std::vector<const CPO_QV*> bewegt;
         for (QvLong row = 0; oben != nullptr && row < oben->GetRowCount(); ++row) {
             CPO_QV* aufsatz = LebendesObjekt(oben, row);
             if (aufsatz == nullptr || aufsatz->GetClassID() != CLASS_TARVO_AUFSATZELEMENT) continue;
-            if (bewegt.insert(aufsatz->GetGUID()).second) aufsatz->SetPosZ(aufsatz->GetPosZ() + delta);
+            if (std::find(bewegt.begin(), bewegt.end(), aufsatz) != bewegt.end()) continue;
+            bewegt.push_back(aufsatz);
+            aufsatz->SetPosZ(aufsatz->GetPosZ() + delta);
         }
     }
     if (!d.geradeAngehoben && !CQvMath3D::Equal(sockel, e->GetPosZ(), CQvMath3D::EpsilonMed)) e->SetPosZ(sockel);
@@ -382,8 +408,8 @@ void SockelKinder(Durchgang& d, ZelvaroUtil& util, std::string basis, double soc
 void Stehend(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     std::string basis = d.standard.empty() ? std::string(kFussgleiter) : d.standard;
-    for (const Basisoption& option : kBasisoptionen) {
-        if (OptionGesetzt(e, option.id)) basis = option.basis;
+    for (std::size_t platz = 0; platz < kOptZahl; ++platz) {
+        if (d.basisoption[platz]) basis = kBasisoptionen[platz].basis;
     }
     if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis);
     if (d.ausfuehrung == kAusfuehrungAlu && IstSonderfuss(basis)) Hinweis(d, zelvaro_hint::kAluMitSonderfuss);

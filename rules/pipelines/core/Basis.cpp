@@ -35,8 +35,9 @@ const std::string kHeightRasterSuffix = "-raster";
 const std::string kWidthRasterSuffix = "-rasterap";
 
 // The value of the object's range table with that suffix for the measure; "" when the table or a row is missing.
-std::string RangeTableValue(CQvInfoCenter& info, CPO_QV& obj, const std::string& suffix, double measure) {
-    return info.BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
+// The catalogue's answer is asked of the class itself, so that it is made in place of the returned text.
+std::string RangeTableValue(CQvInfoCenter&, CPO_QV& obj, const std::string& suffix, double measure) {
+    return CQvInfoCenter::BereichTableGetInfoValue(&obj, suffix, measure, "", "", 0);
 }
 
 // The scene shows whether the tree of this master holds a hint marker, so that the host can tell the planner.

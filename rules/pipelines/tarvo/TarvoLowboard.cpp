@@ -110,7 +110,7 @@ void LeereLoeschen(CPO_QV& e, QvLong key) {
 }
 
 std::string Ap(CPO_QV* obj, const std::string& key) {
-    return GetQvInfoCenter()->BgApDataTableGetInfoValue(obj, key, "", 0);
+    return CQvInfoCenter::BgApDataTableGetInfoValue(obj, key, "", 0);
 }
 
 // A surcharge position of the element's size with the article, owned by the top object.
