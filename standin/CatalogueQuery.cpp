@@ -232,12 +232,12 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     const std::vector<SwitchRow>* rows = SwitchTable(*cat, table);
     if (!rows) return nullptr;
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
-    // Row keys are short: compared in place rather than by a call.
+    // Row keys and programs are short: compared in place rather than by a call.
     const std::string& program = binding.program;
     const TaggedValue* general = nullptr;
     for (const SwitchRow& row : *rows) {
         if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
-        if (!program.empty() && row.program == program) return &row.value;
+        if (!program.empty() && SameText(row.program, program)) return &row.value;
         if (general == nullptr && row.program.empty()) general = &row.value;
     }
     return general;
