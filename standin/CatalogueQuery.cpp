@@ -183,9 +183,11 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     const Catalogue* cat = binding.catalogue;
     const auto* rows = cat ? RangeTable(*cat, binding.lowerProgram, suffix) : nullptr;
     if (!rows) return nullptr;
-    const auto it = std::find_if(rows->begin(), rows->end(),
-                                 [&](const RangeRow& r) { return r.row == rowKey && RowHolds(r, values); });
-    return it == rows->end() ? nullptr : &*it;
+    // Row keys are short: compared in place rather than by a call. Tables hold a few rows: walked one at a time.
+    for (const RangeRow& row : *rows) {
+        if (SameText(row.row, rowKey) && RowHolds(row, values)) return &row;
+    }
+    return nullptr;
 }
 
 const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key) {
