@@ -505,6 +505,9 @@ struct Catalogue {
     mutable AskedAnswers<const OptionDef*> optionDefsAsked;
     // Entries of the other sections by section and path (see SectionEntry).
     mutable AskedAnswers<const nlohmann::json*> sectionEntriesAsked;
+    // Option families by program and value, with the option's id as the question's number: asked without the id's
+    // text being made.
+    mutable AskedAnswers<const nlohmann::json*> familiesAsked;
 };
 
 // Loaded catalogues by lower-case manufacturer name.

@@ -39,7 +39,10 @@ std::string CQvInfoCenter::GetCurrentPricing(const std::string&, const std::stri
 std::string ClTools::GetAusfFamilie_VonProgproperties(const std::string& manuf, const std::string& program,
                                                       QvLong id, const std::string& value, bool, QvLong) {
     const Catalogue* cat = CatalogueByName(manuf);
-    const nlohmann::json* node = cat ? SectionEntry(*cat, {"families", program, Qv2String(id), value}) : nullptr;
+    const nlohmann::json* node =
+        cat ? cat->familiesAsked.Get({program, value}, id,
+                                     [&] { return SectionEntry(*cat, {"families", program, Qv2String(id), value}); })
+            : nullptr;
     return node && node->is_string() ? node->get<std::string>() : "";
 }
 
