@@ -144,33 +144,41 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
     return text == dir->second.end() ? nullptr : &text->second;
 }
 
-// Maker texts by directory and key: the rules put many long keys together anew (a prefix and the program).
-AnswersByAddress<const std::string*, 1024, true> makerTextsByAddress;
-
 // The full look-up: once per catalogue, directory and key as asked.
 const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
     return cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
 }
 
-// The maker text looked up once per directory and key as asked: the rules ask for the same few texts for every
-// product, mostly through the same key text.
-const std::string* MakerTextAsAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
-    return makerTextsByAddress.Get(CatalogueBindingEpoch(), cat, directory, key, MakerTextAsked);
+// Stands for "no catalogue of that name" where maker texts are kept by the catalogue named.
+const Catalogue kNoNamedCatalogue;
+
+// The maker text of a directory and key: the named catalogue's (kNoNamedCatalogue for none), else the first other
+// catalogue's in name order that has one.
+const std::string* MakerTextOfAny(const Catalogue& namedOrNone, const std::string& directory, const std::string& key) {
+    const Catalogue* named = &namedOrNone == &kNoNamedCatalogue ? nullptr : &namedOrNone;
+    if (const std::string* text = named ? MakerTextAsked(*named, directory, key) : nullptr) return text;
+    for (const auto& [name, cat] : State().catalogues) {
+        if (cat.get() == named) continue;
+        if (const std::string* text = MakerTextAsked(*cat, directory, key)) return text;
+    }
+    return nullptr;
 }
+
+// Maker texts by the catalogue named, directory and key, looked up once per question as asked: the rules ask for
+// the same few texts for every product, many with no manufacturer, and put many long keys together anew (a prefix
+// and the program). The catalogues only change with a new binding epoch.
+AnswersByAddress<const std::string*, 1024, true> makerTextsAnswered;
 
 }  // namespace
 
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
     ThrowIfMakerTextFails(key);
-    // The catalogues in the order of CataloguesFirst, walked without building the list.
+    // The catalogues in the order of CataloguesFirst.
     const Catalogue* named = CatalogueByName(manuf);
-    if (const std::string* text = named ? MakerTextAsAsked(*named, directory, key) : nullptr) return *text;
-    for (const auto& [name, cat] : State().catalogues) {
-        if (cat.get() == named) continue;
-        if (const std::string* text = MakerTextAsAsked(*cat, directory, key)) return *text;
-    }
-    return "";
+    const std::string* text = makerTextsAnswered.Get(CatalogueBindingEpoch(), named ? *named : kNoNamedCatalogue,
+                                                     directory, key, MakerTextOfAny);
+    return text ? *text : "";
 }
 
 void CQvInfoCenter::SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
