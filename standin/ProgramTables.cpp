@@ -3,39 +3,43 @@
 // ProgTableGet gives the catalogue's own table object (the "tables" section), so rows read through it are the
 // file's rows; a missing catalogue or table gives null. BgApDataTableGetInfoValue reads the object's assembly
 // record (the plan's value first, then the model record of the catalogue), converting to the default's type.
-#include <initializer_list>
-#include <string_view>
-
 #include "standin/Internal.h"
 
 using namespace atrivo::detail;
 
 namespace {
 
-// The table of the manufacturer's catalogue named by the texts one after the other (without regard to case); null
-// when there is no such catalogue or table.
-CQxStringDataTable* CatalogueTableNamed(const std::string& manufacturer, std::initializer_list<std::string_view> name) {
-    const Catalogue* cat = CatalogueByName(manufacturer);
-    if (!cat) return nullptr;
-    const CatalogueTable* table = cat->tablesAsked.Get(name, 0, [&]() -> const CatalogueTable* {
+// The full look-up of a catalogue table named by two texts one after the other (without regard to case): once per
+// catalogue and texts as asked. A table named by one text is asked with "" as the first.
+const CatalogueTable* CatalogueTableAsked(const Catalogue& cat, const std::string& first, const std::string& second) {
+    return cat.tablesAsked.Get({first, second}, 0, [&]() -> const CatalogueTable* {
         std::string lower;
-        for (std::string_view part : name) AppendLower(lower, part);
-        const auto it = cat->tables.find(lower);
-        return it == cat->tables.end() ? nullptr : &it->second;
+        AppendLower(lower, first);
+        AppendLower(lower, second);
+        const auto it = cat.tables.find(lower);
+        return it == cat.tables.end() ? nullptr : &it->second;
     });
-    return table ? table->table.get() : nullptr;
 }
+
+// Catalogue tables, found first by the texts that name them (a long one by its address): the rules ask for the same
+// few tables for every product.
+AnswersByAddress<const CatalogueTable*, 256> tablesByAddress;
+
+CQxStringDataTable* TableOf(const CatalogueTable* table) { return table ? table->table.get() : nullptr; }
 
 }  // namespace
 
 CQxStringDataTable* CQvInfoCenter::ProgTableGet(const std::string& name, const std::string& manuf, QvLong,
                                                 const std::string&, QvLong, bool, const std::string&) {
-    return CatalogueTableNamed(manuf, {name});
+    const Catalogue* cat = CatalogueByName(manuf);
+    return cat ? TableOf(tablesByAddress.Get(CatalogueBindingEpoch(), *cat, name, CatalogueTableAsked)) : nullptr;
 }
 
 CQxStringDataTable* CQvInfoCenter::ProgTableGet(const std::string& program, const std::string& manuf,
                                                 const std::string& suffix, const std::string&, QvLong) {
-    return CatalogueTableNamed(manuf, {program, suffix});
+    const Catalogue* cat = CatalogueByName(manuf);
+    return cat ? TableOf(tablesByAddress.Get(CatalogueBindingEpoch(), *cat, program, suffix, CatalogueTableAsked))
+               : nullptr;
 }
 
 std::string CQvInfoCenter::BgApDataTableGetInfoValue(CPO_QV* obj, const std::string& key, const std::string& def,
