@@ -21,9 +21,9 @@ const CatalogueTable* CatalogueTableAsked(const Catalogue& cat, const std::strin
     });
 }
 
-// Catalogue tables, found first by the texts that name them (a long one by its address): the rules ask for the same
-// few tables for every product.
-AnswersByAddress<const CatalogueTable*, 256> tablesByAddress;
+// Catalogue tables, found first by the texts that name them (by their bytes, long ones too: the rules put the
+// suffixes of some together anew for each ask): the rules ask for the same few tables for every product.
+AnswersByAddress<const CatalogueTable*, 256, true> tablesByAddress;
 
 CQxStringDataTable* TableOf(const CatalogueTable* table) { return table ? table->table.get() : nullptr; }
 
