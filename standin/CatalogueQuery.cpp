@@ -190,9 +190,22 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     return nullptr;
 }
 
+namespace {
+
+// Catalogue line types by key, found first by the key's bytes: each generated line asks for its type when it is
+// added and when its definition is applied.
+AnswersByAddress<const GenlineDef*, 64, true> genlinesByBytes;
+
+// The full look-up.
+const GenlineDef* GenlineDefIn(const Catalogue& cat, const std::string&, const std::string& key) {
+    return Find(cat.genlines, key);
+}
+
+}  // namespace
+
 const GenlineDef* FindGenlineDef(const CPO_QV* obj, const std::string& key) {
     const Catalogue* cat = CatalogueFor(obj);
-    return cat ? Find(cat->genlines, key) : nullptr;
+    return cat ? genlinesByBytes.Get(BindingEpoch(), *cat, key, GenlineDefIn) : nullptr;
 }
 
 const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, const std::string& hitModel) {
