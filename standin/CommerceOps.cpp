@@ -183,7 +183,11 @@ std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, 
 
 void CQvInfoCenter::SetArtikel(const std::string& manuf, const std::string& prog, const std::string& article,
                                const std::string&) {
-    Current() = CurrentArticleState{manuf, prog, article};
+    // Written over the last article's texts, whose room nearly always suffices: no blocks made or freed.
+    CurrentArticleState& current = Current();
+    current.manufacturer = manuf;
+    current.program = prog;
+    current.article = article;
 }
 
 namespace {
