@@ -352,28 +352,30 @@ struct OptionDef {
     std::string defaultValue;
 };
 
-// Property ids of option numbers as they are asked for, in an open-addressed table of at most half load.
-class OptionIdAnswers {
+// Answers kept by option number as they are asked for, in an open-addressed table of at most half load.
+template <class Value>
+class OptionTable {
 public:
-    // The kept id of the option; null before its first ask. Inline and without calls, so that a look-up that finds
-    // its id needs no registers saved.
-    const QvLong* Find(QvLong option) const {
+    // The kept answer for the option; null before its first ask. Inline and without calls, so that a look-up that
+    // finds its answer needs no registers saved.
+    const Value* Find(QvLong option) const {
         if (m_slots.empty()) return nullptr;
         for (std::size_t at = SlotOf(option, m_mask);; at = (at + 1) & m_mask) {
             const Slot& slot = m_slots[at];
             if (!slot.used) return nullptr;
-            if (slot.option == option) return &slot.id;
+            if (slot.option == option) return &slot.value;
         }
     }
 
-    // The id of the option; find() gives it on the first ask. Checked builds find every id again and compare.
-    template <class FindId>
-    QvLong Get(QvLong option, FindId&& find) {
-        if (const QvLong* kept = Find(option)) {
-            assert(*kept == find() && "a kept option id differs from the catalogue");
+    // The answer for the option; find() gives it on the first ask. Checked builds find every answer again and
+    // compare.
+    template <class FindValue>
+    Value Get(QvLong option, FindValue&& find) {
+        if (const Value* kept = Find(option)) {
+            assert(*kept == find() && "a kept option answer differs from the catalogue");
             return *kept;
         }
-        const QvLong id = find();
+        const Value value = find();
         if ((m_count + 1) * 2 > m_slots.size()) {
             std::vector<Slot> old = std::move(m_slots);
             m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
@@ -382,15 +384,15 @@ public:
                 if (slot.used) Place(slot);
             }
         }
-        Place(Slot{option, id, true});
+        Place(Slot{option, value, true});
         ++m_count;
-        return id;
+        return value;
     }
 
 private:
     struct Slot {
         QvLong option = 0;
-        QvLong id = 0;
+        Value value{};
         bool used = false;
     };
 
@@ -409,12 +411,34 @@ private:
     std::size_t m_count = 0;
 };
 
+// What the option look-ups of objects bound to one model (or to one program without a model) keep by option
+// number: the model decides the program and catalogue, so the answers are the same for every such object.
+class OptionIdAnswers {
+public:
+    // The kept property id of the option; null before its first ask.
+    const QvLong* Find(QvLong option) const { return m_ids.Find(option); }
+    // The property id of the option; find() gives it on the first ask.
+    template <class FindId>
+    QvLong Get(QvLong option, FindId&& find) {
+        return m_ids.Get(option, find);
+    }
+    // The catalogue's definition of the option for the program (null for none); find() gives it on the first ask.
+    template <class FindDefinition>
+    const OptionDef* Definition(QvLong option, FindDefinition&& find) {
+        return m_definitions.Get(option, find);
+    }
+
+private:
+    OptionTable<QvLong> m_ids;
+    OptionTable<const OptionDef*> m_definitions;
+};
+
 struct ModelDef {
     bool listsOptions = false;
     std::vector<std::string> options;
     FeatureMap assembly;  // key text or id -> value
-    // Property ids of option numbers as found for objects of this model, kept as they are asked for: the model
-    // decides its program and catalogue, so the answer is the same for every object bound to it.
+    // Property ids and definitions of option numbers as found for objects of this model, kept as they are asked
+    // for: the model decides its program and catalogue, so the answer is the same for every object bound to it.
     mutable OptionIdAnswers optionIds;
 };
 
@@ -494,8 +518,8 @@ struct Catalogue {
     mutable AskedAnswers<const TaggedValue*> articleValuesAsked;
     // Tables by their name, or by the program and suffix that make it.
     mutable AskedAnswers<const CatalogueTable*> tablesAsked;
-    // Property ids of option numbers per program as found for objects bound to no model (the program alone
-    // decides them then).
+    // Property ids and definitions of option numbers per program as found for objects bound to no model (the
+    // program alone decides them then).
     mutable std::map<std::string, OptionIdAnswers> optionIdsWithoutModel;
     // What objects bound to a program and model find, by the two as written (see BindingOf); the lower-case programs
     // they name.

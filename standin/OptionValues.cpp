@@ -22,7 +22,8 @@ std::string OptionDefault(const CPO_QV* obj, QvLong option) {
     const CatalogueBinding& binding = BindingOf(obj);
     if (binding.catalogue == nullptr) return "";
     assert(binding.program == obj->GetStringGlobal(kIdProgram, ""));
-    const OptionDef* def = FindOptionDef(*binding.catalogue, binding.program, option);
+    const OptionDef* def = binding.optionIds->Definition(
+        option, [&] { return FindOptionDef(*binding.catalogue, binding.program, option); });
     return def ? def->defaultValue : "";
 }
 
