@@ -75,6 +75,48 @@ TEST_F(CatalogueTest, RangeTablesFindTheFirstRowWhoseRangeHoldsTheValue) {
     EXPECT_EQ(bereich("-dx_merkmal", 300, ""), "") << "the table is the object's program plus the suffix";
 }
 
+// An option's catalogue default is the one of the object's program: objects of one model share it, as do objects of
+// one program without a model. Asked by turns for objects of two programs, with and without a model, twice.
+TEST_F(CatalogueTest, OptionDefaultsFollowTheObjectsProgramWithAndWithoutAModel) {
+    LoadCatalogue(R"({"manufacturer": "zelvaro",
+      "options": { "TARVO": { "506": { "id": 7950506, "default": "SW" } },
+                   "VESKA": { "506": { "id": 7960506, "default": "GR" }, "507": { "id": 7960507, "default": "X" } } },
+      "models": { "TARVO": { "TQ200": {} }, "VESKA": { "VQ1": { "options": ["506"] } } } })");
+    const auto bound = [&](const char* program, const char* model) {
+        CPO_QV* o = PlaceBox({});
+        o->AddString(10499, "zelvaro");
+        o->AddString(10500, program);
+        if (*model != '\0') o->AddString(10501, model);
+        return o;
+    };
+    CPO_QV* holding = bound("TARVO", "");
+    holding->AddString(7950506, "RT");
+    struct Case {
+        const char* what;
+        CPO_QV* object;
+        QvLong option;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"TARVO without a model", bound("TARVO", ""), 506, "SW"},
+        {"VESKA without a model", bound("VESKA", ""), 506, "GR"},
+        {"TARVO model", bound("TARVO", "TQ200"), 506, "SW"},
+        {"VESKA model listing the option", bound("VESKA", "VQ1"), 506, "GR"},
+        {"VESKA without a model, other option", bound("VESKA", ""), 507, "X"},
+        {"VESKA model not listing the option", bound("VESKA", "VQ1"), 507, ""},
+        {"TARVO lacks the option", bound("TARVO", ""), 507, ""},
+        {"TARVO holding a value", holding, 506, "RT"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            QvLong key = 0;
+            EXPECT_EQ(ClTools::GetAusf_Von_VI_Mit_DaModellNr(c.object, c.option, key, false, false, "", false),
+                      c.expected)
+                << c.what << ", round " << round;
+        }
+    }
+}
+
 TEST_F(CatalogueTest, SwitchConstantsMatchBothRowKeysExactlyProgramRowsFirst) {
     EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "CTP_ZELVARO_SCHALTERKONSTANTE_S", "def", "TQ123",
                                                   "BESCHLAGKARTON", false),

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,39 @@ TEST_F(CommerceTest, MakerTextsIgnoreTheDirectorysCase) {
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "hAM_ALU", "finis", ""), "");
     EXPECT_EQ(info->GetTextFromManufacturerDirectory("", "AM_ALU", "finish", ""), "Aluminium");
+}
+
+// With two catalogues, the one the manufacturer names answers first, then the others in name order; the same
+// question asked with another manufacturer, with none or with an unknown one gets that manufacturer's answer, in
+// either order of asking.
+TEST_F(CommerceTest, MakerTextsComeFromTheNamedCatalogueFirstThenTheOthersInNameOrder) {
+    LoadCatalogue(R"({"manufacturer": "Kantor",
+                      "texts": { "finish": { "AM_ALU": "Alu (Kantor)", "AM_ONLY": "nur Kantor" } } })");
+    struct Case {
+        const char* key;
+        const char* directory;
+        const char* manufacturer;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"AM_ALU", "finish", "zelvaro", "Aluminium"},
+        {"AM_ALU", "finish", "kantor", "Alu (Kantor)"},
+        {"AM_ALU", "finish", "", "Alu (Kantor)"},
+        {"AM_ALU", "finish", "nobody", "Alu (Kantor)"},
+        {"AM_ALU", "FINISH", "ZELVARO", "Aluminium"},
+        {"AM_ONLY", "finish", "zelvaro", "nur Kantor"},
+        {"txt_JA", "zelvaro-global", "kantor", "ja"},
+        {"txt_JA", "zelvaro-global", "", "ja"},
+        {"AM_NONE", "finish", "zelvaro", ""},
+    };
+    CQvInfoCenter* info = GetQvInfoCenter();
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[round == 0 ? i : cases.size() - 1 - i];
+            EXPECT_EQ(info->GetTextFromManufacturerDirectory("", c.key, c.directory, c.manufacturer), c.expected)
+                << c.key << " in " << c.directory << " of " << c.manufacturer << ", round " << round;
+        }
+    }
 }
 
 TEST_F(CommerceTest, PricesComeFromTheCurrentArticlesProgramElseTheFirstProgramListingIt) {
