@@ -410,9 +410,8 @@ Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     return probe;
 }
 
-// The world box around the probe rectangle swept along its normal by depth (0: the rectangle alone), widened by
-// the touch tolerance.
-std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0) {
+// The world box around the probe rectangle swept along its normal by depth, widened by the touch tolerance.
+std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth) {
     const QvPoint3 endU = Scaled(probe.u, probe.lengthU);
     const QvPoint3 endV = Scaled(probe.v, probe.lengthV);
     const QvPoint3 endN = Scaled(probe.n, depth);
@@ -429,6 +428,28 @@ std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0
     return {lo, hi};
 }
 
+// The same for the rectangle alone. The normal's term swept by no depth is a zero (or no number, which the lower
+// and higher of it and zero pass over): adding it could only turn a negative zero positive, and the tolerance taken
+// off and added next gives the same sides from either zero. So it is left out.
+[[gnu::noinline]] void RectangleBounds(const Probe& probe, QvPoint3& lo, QvPoint3& hi) {
+    const auto sides = [](double a, double endU, double endV, double& low, double& high) {
+        low = std::min(a, a + std::min(0.0, endU) + std::min(0.0, endV)) - kTouchTolerance;
+        high = std::max(a, a + std::max(0.0, endU) + std::max(0.0, endV)) + kTouchTolerance;
+    };
+    // The edges' ends as Scaled gives them.
+    sides(probe.a.x, probe.u.x * probe.lengthU, probe.v.x * probe.lengthV, lo.x, hi.x);
+    sides(probe.a.y, probe.u.y * probe.lengthU, probe.v.y * probe.lengthV, lo.y, hi.y);
+    sides(probe.a.z, probe.u.z * probe.lengthU, probe.v.z * probe.lengthV, lo.z, hi.z);
+#ifndef NDEBUG
+    // Checked builds prove the sides against the swept box of no depth.
+    const auto [sweptLo, sweptHi] = ProbeBounds(probe, 0.0);
+    if (!SameBytes(&lo, &sweptLo, sizeof lo) || !SameBytes(&hi, &sweptHi, sizeof hi)) {
+        std::fprintf(stderr, "contact probe: the rectangle's bounds differ from the swept box of no depth\n");
+        std::abort();
+    }
+#endif
+}
+
 // The probe over the rectangle of three points in the object's own frame.
 Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
@@ -437,15 +458,20 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
 // The touch filter in force, read once per probe: a polygon passes when the filter is empty or names its id.
 class TouchFilter {
 public:
-    TouchFilter() : m_ids(AppData().touchFilter) {}
+    TouchFilter() {
+        const std::vector<QvLong>& ids = AppData().touchFilter;
+        m_ids = std::span<const QvLong>(ids);
+        if (m_ids.size() == 1) m_single = m_ids.front();
+    }
     bool Passes(QvLong id) const {
         // Most filters name a single id.
-        if (m_ids.size() == 1) return m_ids.front() == id;
+        if (m_ids.size() == 1) return m_single == id;
         return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
     }
 
 private:
-    const std::vector<QvLong>& m_ids;
+    std::span<const QvLong> m_ids;
+    QvLong m_single = 0;
 };
 
 // How far a polygon's world box reaches along the probe's two edges and its normal, measured from the probe's
@@ -645,7 +671,8 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
     if (obj) {
         const Probe probe = MakeProbe(obj, a, b, c);
         if (probe.valid) {
-            const auto [lo, hi] = ProbeBounds(probe);
+            QvPoint3 lo, hi;
+            RectangleBounds(probe, lo, hi);
             const TouchFilter filter;
             std::size_t slots = contacts.size();
             for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {

@@ -390,8 +390,8 @@ bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
     return true;
 }
 
-void TakeMoved(Index& index) {
-    if (index.moved.empty()) return;
+// Files again the objects marked as moved since the last probe (most probes find none).
+[[gnu::noinline]] void TakeMovedNow(Index& index) {
     for (CPO_QV* obj : index.moved) {
         if (obj == nullptr) continue;
         Data(obj).spatialMovedEntry = kNoWalkListEntry;
@@ -421,6 +421,10 @@ void TakeMoved(Index& index) {
         File(index, *filed, lo, hi);
     }
     index.moved.clear();
+}
+
+inline void TakeMoved(Index& index) {
+    if (!index.moved.empty()) TakeMovedNow(index);
 }
 
 void Number(Index& index, const CPO_QV* obj) {
