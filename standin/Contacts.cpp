@@ -376,6 +376,12 @@ struct Probe {
     bool valid = false;
     mutable AxisDirection axisU, axisV, axisN;
 
+    Probe() = default;
+    // A valid probe, each member written once.
+    Probe(const QvPoint3& corner, const QvPoint3& unitU, const QvPoint3& unitV, const QvPoint3& normal, double lu,
+          double lv)
+        : a(corner), u(unitU), v(unitV), n(normal), lengthU(lu), lengthV(lv), valid(true) {}
+
     // True when u, v and n each run along one world axis and the corner A is a moderate number; found at the first
     // question (a probe that meets no polygon never asks).
     bool Square() const {
@@ -394,20 +400,15 @@ private:
 
 // The probe over the rectangle of three world points.
 Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
-    Probe probe;
-    probe.a = a;
-    const QvPoint3 ab = Minus(b, probe.a);
-    const QvPoint3 ac = Minus(c, probe.a);
-    probe.lengthU = Length(ab);
-    probe.lengthV = Length(ac);
+    const QvPoint3 ab = Minus(b, a);
+    const QvPoint3 ac = Minus(c, a);
+    const double lengthU = Length(ab);
+    const double lengthV = Length(ac);
     const QvPoint3 normal = Cross(ab, ac);
     const double normalLength = Length(normal);
-    if (probe.lengthU <= 0.0 || probe.lengthV <= 0.0 || normalLength <= 0.0) return probe;
-    probe.u = Scaled(ab, 1.0 / probe.lengthU);
-    probe.v = Scaled(ac, 1.0 / probe.lengthV);
-    probe.n = Scaled(normal, 1.0 / normalLength);
-    probe.valid = true;
-    return probe;
+    if (lengthU <= 0.0 || lengthV <= 0.0 || normalLength <= 0.0) return Probe();
+    return Probe(a, Scaled(ab, 1.0 / lengthU), Scaled(ac, 1.0 / lengthV), Scaled(normal, 1.0 / normalLength), lengthU,
+                 lengthV);
 }
 
 // The world box around the probe rectangle swept along its normal by depth, widened by the touch tolerance.
