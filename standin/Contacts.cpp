@@ -650,14 +650,22 @@ void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, 
 
 // ---- touch queries ---------------------------------------------------------------------------------------------
 
-void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
-    std::vector<QvLong>& filter = m_pData->touchFilter;
-    // Most probes set the filter in force again.
-    const std::size_t size = next != 0 ? 2 : 1;
-    if (filter.size() == size && filter[0] == id && (next == 0 || filter[1] == next)) return;
+namespace {
+
+// Sets the filter to the id and, when not 0, the next one (out of line: most probes set the filter in force again).
+[[gnu::noinline]] void SetTouchFilter(std::vector<QvLong>& filter, QvLong id, QvLong next) {
     filter.clear();
     filter.push_back(id);
     if (next != 0) filter.push_back(next);
+}
+
+}  // namespace
+
+void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
+    std::vector<QvLong>& filter = m_pData->touchFilter;
+    const std::size_t size = next != 0 ? 2 : 1;
+    if (filter.size() == size && filter[0] == id && (next == 0 || filter[1] == next)) return;
+    SetTouchFilter(filter, id, next);
 }
 
 void CQvMc::TouchInfoFilterReset() { m_pData->touchFilter.clear(); }
