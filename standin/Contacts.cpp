@@ -2,6 +2,7 @@
 // probe and the contact table it fills.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -87,7 +89,26 @@ bool SameBytes(const void* a, const void* b, std::size_t size) {
 
 template <class Kept, class T>
 bool SameBits(const Kept& kept, std::span<const T> laid) {
-    return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
+    if (kept.size() != laid.size()) return false;
+    // Whole numbers are the same bits exactly when they are equal.
+    if constexpr (std::is_integral_v<T>) return std::equal(laid.begin(), laid.end(), kept.begin());
+    return laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes());
+}
+
+// True when the kept points are bit for bit those laid and each of their coordinates is a number (equal to
+// itself): the points are the same bits and equal by value, in one pass.
+template <class Kept>
+bool SamePointsAndEqual(const Kept& kept, std::span<const QvPoint3> laid) {
+    if (kept.size() != laid.size()) return false;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const QvPoint3& k = kept[i];
+        const QvPoint3& l = laid[i];
+        for (const auto coordinate : {&QvPoint3::x, &QvPoint3::y, &QvPoint3::z}) {
+            const double a = k.*coordinate, b = l.*coordinate;
+            if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b) || !(b == b)) return false;
+        }
+    }
+    return true;
 }
 
 // True when the two helper names are the same: most are the very same text of the program.
@@ -98,8 +119,7 @@ bool SameKind(std::string_view kept, std::string_view laid) {
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
 // it (a point that is no number is at no place).
 bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
-    return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
-           std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
+    return kept.wholeObject == laid.wholeObject && SamePointsAndEqual(kept.points, laid.points) &&
            SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && SameKind(kept.kind, laid.kind);
 }
 
