@@ -243,7 +243,8 @@ struct BoxTerms {
     BoxTerms(const CPO_QV* obj, const ContactPoly& poly) : m(obj->m_Matrix) {
         QvPoint3 lo, hi;
         if (poly.wholeObject || poly.points.size() < 2) {
-            hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+            const double(&dim)[3] = Data(obj).dim;
+            hi = {dim[0], dim[1], dim[2]};
         } else {
             lo = poly.points[0];
             hi = poly.points[1];

@@ -639,7 +639,7 @@ void Neighbourhood(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi, 
     nearLo = lo;
     nearHi = hi;
     const double(&m)[4][4] = owner->m_Matrix;
-    const double dim[3] = {owner->GetDimX(), owner->GetDimY(), owner->GetDimZ()};
+    const double(&dim)[3] = Data(owner).dim;
     for (int row = 0; row < 3; ++row) {
         // The lowest and highest corner on the row's axis take the lower and higher product on every column.
         double low = m[row][3], high = m[row][3];
