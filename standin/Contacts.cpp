@@ -119,6 +119,17 @@ bool SameKind(std::string_view kept, std::string_view laid) {
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
 // it (a point that is no number is at no place).
 bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
+#ifndef NDEBUG
+    // Checked builds prove the one-pass test of the points against their bytes and their values compared apart.
+    const bool samePoints = kept.points.size() == laid.points.size() &&
+                            (laid.points.empty() ||
+                             SameBytes(kept.points.data(), laid.points.data(), laid.points.size_bytes())) &&
+                            std::equal(kept.points.begin(), kept.points.end(), laid.points.begin());
+    if (samePoints != SamePointsAndEqual(kept.points, laid.points)) {
+        std::fprintf(stderr, "contact polygon: the points laid again compare otherwise by bytes and values\n");
+        std::abort();
+    }
+#endif
     return kept.wholeObject == laid.wholeObject && SamePointsAndEqual(kept.points, laid.points) &&
            SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && SameKind(kept.kind, laid.kind);
 }
