@@ -2,6 +2,7 @@
 // probe and the contact table it fills.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "host/CQvMath.h"
@@ -87,7 +89,26 @@ bool SameBytes(const void* a, const void* b, std::size_t size) {
 
 template <class Kept, class T>
 bool SameBits(const Kept& kept, std::span<const T> laid) {
-    return kept.size() == laid.size() && (laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes()));
+    if (kept.size() != laid.size()) return false;
+    // Whole numbers are the same bits exactly when they are equal.
+    if constexpr (std::is_integral_v<T>) return std::equal(laid.begin(), laid.end(), kept.begin());
+    return laid.empty() || SameBytes(kept.data(), laid.data(), laid.size_bytes());
+}
+
+// True when the kept points are bit for bit those laid and each of their coordinates is a number (equal to
+// itself): the points are the same bits and equal by value, in one pass.
+template <class Kept>
+bool SamePointsAndEqual(const Kept& kept, std::span<const QvPoint3> laid) {
+    if (kept.size() != laid.size()) return false;
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        const QvPoint3& k = kept[i];
+        const QvPoint3& l = laid[i];
+        for (const auto coordinate : {&QvPoint3::x, &QvPoint3::y, &QvPoint3::z}) {
+            const double a = k.*coordinate, b = l.*coordinate;
+            if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b) || !(b == b)) return false;
+        }
+    }
+    return true;
 }
 
 // True when the two helper names are the same: most are the very same text of the program.
@@ -98,8 +119,18 @@ bool SameKind(std::string_view kept, std::string_view laid) {
 // True when the kept polygon is bit for bit the one laid, and lies at the same place as the replacement test sees
 // it (a point that is no number is at no place).
 bool LaidAsKept(const ContactPoly& kept, const Laid& laid) {
-    return kept.wholeObject == laid.wholeObject && SameBits(kept.points, laid.points) &&
-           std::equal(kept.points.begin(), kept.points.end(), laid.points.begin()) &&
+#ifndef NDEBUG
+    // Checked builds prove the one-pass test of the points against their bytes and their values compared apart.
+    const bool samePoints = kept.points.size() == laid.points.size() &&
+                            (laid.points.empty() ||
+                             SameBytes(kept.points.data(), laid.points.data(), laid.points.size_bytes())) &&
+                            std::equal(kept.points.begin(), kept.points.end(), laid.points.begin());
+    if (samePoints != SamePointsAndEqual(kept.points, laid.points)) {
+        std::fprintf(stderr, "contact polygon: the points laid again compare otherwise by bytes and values\n");
+        std::abort();
+    }
+#endif
+    return kept.wholeObject == laid.wholeObject && SamePointsAndEqual(kept.points, laid.points) &&
            SameBits(kept.givenCorners, laid.givenCorners) && SameBits(kept.flags, laid.flags) && SameKind(kept.kind, laid.kind);
 }
 
@@ -223,7 +254,8 @@ struct BoxTerms {
     BoxTerms(const CPO_QV* obj, const ContactPoly& poly) : m(obj->m_Matrix) {
         QvPoint3 lo, hi;
         if (poly.wholeObject || poly.points.size() < 2) {
-            hi = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
+            const double(&dim)[3] = Data(obj).dim;
+            hi = {dim[0], dim[1], dim[2]};
         } else {
             lo = poly.points[0];
             hi = poly.points[1];
@@ -376,6 +408,12 @@ struct Probe {
     bool valid = false;
     mutable AxisDirection axisU, axisV, axisN;
 
+    Probe() = default;
+    // A valid probe, each member written once.
+    Probe(const QvPoint3& corner, const QvPoint3& unitU, const QvPoint3& unitV, const QvPoint3& normal, double lu,
+          double lv)
+        : a(corner), u(unitU), v(unitV), n(normal), lengthU(lu), lengthV(lv), valid(true) {}
+
     // True when u, v and n each run along one world axis and the corner A is a moderate number; found at the first
     // question (a probe that meets no polygon never asks).
     bool Square() const {
@@ -394,25 +432,19 @@ private:
 
 // The probe over the rectangle of three world points.
 Probe MakeWorldProbe(const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
-    Probe probe;
-    probe.a = a;
-    const QvPoint3 ab = Minus(b, probe.a);
-    const QvPoint3 ac = Minus(c, probe.a);
-    probe.lengthU = Length(ab);
-    probe.lengthV = Length(ac);
+    const QvPoint3 ab = Minus(b, a);
+    const QvPoint3 ac = Minus(c, a);
+    const double lengthU = Length(ab);
+    const double lengthV = Length(ac);
     const QvPoint3 normal = Cross(ab, ac);
     const double normalLength = Length(normal);
-    if (probe.lengthU <= 0.0 || probe.lengthV <= 0.0 || normalLength <= 0.0) return probe;
-    probe.u = Scaled(ab, 1.0 / probe.lengthU);
-    probe.v = Scaled(ac, 1.0 / probe.lengthV);
-    probe.n = Scaled(normal, 1.0 / normalLength);
-    probe.valid = true;
-    return probe;
+    if (lengthU <= 0.0 || lengthV <= 0.0 || normalLength <= 0.0) return Probe();
+    return Probe(a, Scaled(ab, 1.0 / lengthU), Scaled(ac, 1.0 / lengthV), Scaled(normal, 1.0 / normalLength), lengthU,
+                 lengthV);
 }
 
-// The world box around the probe rectangle swept along its normal by depth (0: the rectangle alone), widened by
-// the touch tolerance.
-std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0) {
+// The world box around the probe rectangle swept along its normal by depth, widened by the touch tolerance.
+std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth) {
     const QvPoint3 endU = Scaled(probe.u, probe.lengthU);
     const QvPoint3 endV = Scaled(probe.v, probe.lengthV);
     const QvPoint3 endN = Scaled(probe.n, depth);
@@ -429,6 +461,28 @@ std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth = 0.0
     return {lo, hi};
 }
 
+// The same for the rectangle alone. The normal's term swept by no depth is a zero (or no number, which the lower
+// and higher of it and zero pass over): adding it could only turn a negative zero positive, and the tolerance taken
+// off and added next gives the same sides from either zero. So it is left out.
+[[gnu::noinline]] void RectangleBounds(const Probe& probe, QvPoint3& lo, QvPoint3& hi) {
+    const auto sides = [](double a, double endU, double endV, double& low, double& high) {
+        low = std::min(a, a + std::min(0.0, endU) + std::min(0.0, endV)) - kTouchTolerance;
+        high = std::max(a, a + std::max(0.0, endU) + std::max(0.0, endV)) + kTouchTolerance;
+    };
+    // The edges' ends as Scaled gives them.
+    sides(probe.a.x, probe.u.x * probe.lengthU, probe.v.x * probe.lengthV, lo.x, hi.x);
+    sides(probe.a.y, probe.u.y * probe.lengthU, probe.v.y * probe.lengthV, lo.y, hi.y);
+    sides(probe.a.z, probe.u.z * probe.lengthU, probe.v.z * probe.lengthV, lo.z, hi.z);
+#ifndef NDEBUG
+    // Checked builds prove the sides against the swept box of no depth.
+    const auto [sweptLo, sweptHi] = ProbeBounds(probe, 0.0);
+    if (!SameBytes(&lo, &sweptLo, sizeof lo) || !SameBytes(&hi, &sweptHi, sizeof hi)) {
+        std::fprintf(stderr, "contact probe: the rectangle's bounds differ from the swept box of no depth\n");
+        std::abort();
+    }
+#endif
+}
+
 // The probe over the rectangle of three points in the object's own frame.
 Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
     return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
@@ -437,15 +491,20 @@ Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const Q
 // The touch filter in force, read once per probe: a polygon passes when the filter is empty or names its id.
 class TouchFilter {
 public:
-    TouchFilter() : m_ids(AppData().touchFilter) {}
+    TouchFilter() {
+        const std::vector<QvLong>& ids = AppData().touchFilter;
+        m_ids = std::span<const QvLong>(ids);
+        if (m_ids.size() == 1) m_single = m_ids.front();
+    }
     bool Passes(QvLong id) const {
         // Most filters name a single id.
-        if (m_ids.size() == 1) return m_ids.front() == id;
+        if (m_ids.size() == 1) return m_single == id;
         return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
     }
 
 private:
-    const std::vector<QvLong>& m_ids;
+    std::span<const QvLong> m_ids;
+    QvLong m_single = 0;
 };
 
 // How far a polygon's world box reaches along the probe's two edges and its normal, measured from the probe's
@@ -623,14 +682,22 @@ void CClPolygonHelper::PPQuader11(CPO_QV* obj, QvLong id, QvLong flags, bool b, 
 
 // ---- touch queries ---------------------------------------------------------------------------------------------
 
-void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
-    std::vector<QvLong>& filter = m_pData->touchFilter;
-    // Most probes set the filter in force again.
-    const std::size_t size = next != 0 ? 2 : 1;
-    if (filter.size() == size && filter[0] == id && (next == 0 || filter[1] == next)) return;
+namespace {
+
+// Sets the filter to the id and, when not 0, the next one (out of line: most probes set the filter in force again).
+[[gnu::noinline]] void SetTouchFilter(std::vector<QvLong>& filter, QvLong id, QvLong next) {
     filter.clear();
     filter.push_back(id);
     if (next != 0) filter.push_back(next);
+}
+
+}  // namespace
+
+void CQvMc::TouchInfoSetFilter(QvLong id, QvLong next) {
+    std::vector<QvLong>& filter = m_pData->touchFilter;
+    const std::size_t size = next != 0 ? 2 : 1;
+    if (filter.size() == size && filter[0] == id && (next == 0 || filter[1] == next)) return;
+    SetTouchFilter(filter, id, next);
 }
 
 void CQvMc::TouchInfoFilterReset() { m_pData->touchFilter.clear(); }
@@ -645,7 +712,8 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
     if (obj) {
         const Probe probe = MakeProbe(obj, a, b, c);
         if (probe.valid) {
-            const auto [lo, hi] = ProbeBounds(probe);
+            QvPoint3 lo, hi;
+            RectangleBounds(probe, lo, hi);
             const TouchFilter filter;
             std::size_t slots = contacts.size();
             for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {

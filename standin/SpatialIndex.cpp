@@ -390,8 +390,8 @@ bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
     return true;
 }
 
-void TakeMoved(Index& index) {
-    if (index.moved.empty()) return;
+// Files again the objects marked as moved since the last probe (most probes find none).
+[[gnu::noinline]] void TakeMovedNow(Index& index) {
     for (CPO_QV* obj : index.moved) {
         if (obj == nullptr) continue;
         Data(obj).spatialMovedEntry = kNoWalkListEntry;
@@ -421,6 +421,10 @@ void TakeMoved(Index& index) {
         File(index, *filed, lo, hi);
     }
     index.moved.clear();
+}
+
+inline void TakeMoved(Index& index) {
+    if (!index.moved.empty()) TakeMovedNow(index);
 }
 
 void Number(Index& index, const CPO_QV* obj) {
@@ -635,7 +639,7 @@ void Neighbourhood(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi, 
     nearLo = lo;
     nearHi = hi;
     const double(&m)[4][4] = owner->m_Matrix;
-    const double dim[3] = {owner->GetDimX(), owner->GetDimY(), owner->GetDimZ()};
+    const double(&dim)[3] = Data(owner).dim;
     for (int row = 0; row < 3; ++row) {
         // The lowest and highest corner on the row's axis take the lower and higher product on every column.
         double low = m[row][3], high = m[row][3];
