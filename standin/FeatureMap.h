@@ -230,7 +230,9 @@ private:
     static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = h & mask;
-        while (slots[at].second != nullptr && (slots[at].first != h || !SameView(*slots[at].second, n))) at = (at + 1) & mask;
+        while (slots[at].second != nullptr && (slots[at].first != h || !SameView(*slots[at].second, n))) {
+            at = (at + 1) & mask;
+        }
         return at;
     }
     static std::string_view Intern(std::string_view name, std::uint32_t hash) {
