@@ -37,43 +37,9 @@ std::string Lower(const std::string& s);
 // Appends the ASCII lower case of s to out.
 void AppendLower(std::string& out, std::string_view s);
 
-// True when the n bytes at a and b are the same: read eight bytes at a time and the rest in a fixed number of
-// loads, so that comparing a short name costs a few steps and no call.
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-    const auto load8 = [](const char* p) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        return word;
-    };
-    const auto load4 = [](const char* p) {
-        std::uint32_t word;
-        std::memcpy(&word, p, 4);
-        return word;
-    };
-    if (n >= 8) {
-        if (n <= 16) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
-        // Most long names (tables, keys) are up to 32 bytes: their four words compared at once.
-        if (n <= 32) {
-            return ((load8(a) ^ load8(b)) | (load8(a + 8) ^ load8(b + 8)) | (load8(a + n - 16) ^ load8(b + n - 16)) |
-                    (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
-        }
-        for (std::size_t at = 0; at + 8 <= n; at += 8) {
-            if (load8(a + at) != load8(b + at)) return false;
-        }
-        return load8(a + n - 8) == load8(b + n - 8);
-    }
-    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-    for (std::size_t at = 0; at < n; ++at) {
-        if (a[at] != b[at]) return false;
-    }
-    return true;
-}
-
 // Two texts compared in place: catalogue names and keys are short, and a call to compare their bytes costs more
 // than the comparison.
-inline bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
-}
+inline bool SameText(const std::string& a, const std::string& b) { return SameView(a, b); }
 
 // Answers to one kind of catalogue question, kept by the question as asked: a few texts (names, keys, a program)
 // and a number (an option, 0 when the question has none). Texts are kept exactly as asked, so a name the look-up

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "standin/HeapPages.h"
+#include "standin/TextEdges.h"
 #include "standin/Values.h"
 
 namespace atrivo::detail {
@@ -229,7 +230,9 @@ private:
     static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = h & mask;
-        while (slots[at].second != nullptr && (slots[at].first != h || *slots[at].second != n)) at = (at + 1) & mask;
+        while (slots[at].second != nullptr && (slots[at].first != h || !SameView(*slots[at].second, n))) {
+            at = (at + 1) & mask;
+        }
         return at;
     }
     static std::string_view Intern(std::string_view name, std::uint32_t hash) {
@@ -284,7 +287,7 @@ private:
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
-            if (HashOf(e) == hash && items[ItemOf(e)].first == name) return at;
+            if (HashOf(e) == hash && SameView(items[ItemOf(e)].first, name)) return at;
         }
     }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -122,12 +123,10 @@ public:
     void clear() { m_items.clear(); }
 
     const_iterator lower_bound(const K& key) const {
-        return std::lower_bound(m_items.begin(), m_items.end(), key,
-                                [](const value_type& item, const K& k) { return item.first < k; });
+        return m_items.begin() + static_cast<std::ptrdiff_t>(LowerBound(std::to_address(m_items.begin()), size(), key));
     }
     iterator lower_bound(const K& key) {
-        return std::lower_bound(m_items.begin(), m_items.end(), key,
-                                [](const value_type& item, const K& k) { return item.first < k; });
+        return m_items.begin() + static_cast<std::ptrdiff_t>(LowerBound(std::to_address(m_items.begin()), size(), key));
     }
     const_iterator find(const K& key) const {
         const auto it = lower_bound(key);
@@ -143,6 +142,16 @@ public:
         auto it = lower_bound(key);
         if (it == m_items.end() || it->first != key) it = insert(it, key, V());
         return it->second;
+    }
+    // Writes the key's value: in place when the map holds the key (the usual write, which a property store gets again
+    // in every cycle), else inserted out of line, so that the write in place saves no registers for the insertion.
+    void Set(const K& key, const V& value) {
+        const auto it = lower_bound(key);
+        if (it != m_items.end() && it->first == key) {
+            it->second = value;
+            return;
+        }
+        InsertOutOfLine(it, key, value);
     }
     // Inserts a value for a key the map does not hold at its lower bound (as lower_bound returned it).
     template <class Value>
@@ -174,6 +183,29 @@ public:
     }
 
 private:
+    // The place of the first of the count items whose key is not below key. A store holds a handful of values as a
+    // rule: they are scanned two a step (when the second is below the key, so is the first), which costs fewer
+    // instructions than halving; a long store is halved down to a few values first.
+    static std::size_t LowerBound(const value_type* items, std::size_t count, const K& key) {
+        std::size_t first = 0;
+        while (count > kScanned) {
+            const std::size_t half = count / 2;
+            if (items[first + half].first < key) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        std::size_t at = 0;
+        while (at + 2 <= count && items[first + at + 1].first < key) at += 2;
+        if (at < count && items[first + at].first < key) ++at;
+        return first + at;
+    }
+    static constexpr std::size_t kScanned = 8;
+
+    [[gnu::noinline]] void InsertOutOfLine(iterator at, const K& key, const V& value) { insert(at, key, value); }
+
     // Most objects hold one or two values of a kind; a store of texts, whose values are large, takes less room first.
     static constexpr std::size_t kFirstRoom = sizeof(value_type) <= 16 ? 8 : 4;
     Items m_items;

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "standin/TextEdges.h"
 
 class CPO_QV;
 
@@ -58,7 +61,7 @@ public:
         for (std::size_t at = Home(hash);; at = Next(at)) {
             const Slot& slot = m_slots[at];
             if (slot.obj == nullptr) return nullptr;
-            if (slot.hash == hash && Traits::Of(slot.obj) == key) return slot.obj;
+            if (slot.hash == hash && SameKey(Traits::Of(slot.obj), key)) return slot.obj;
         }
     }
     bool Contains(Key key) const { return Find(key) != nullptr; }
@@ -73,7 +76,7 @@ public:
         const Key key = Traits::Of(obj);
         std::size_t at = Home(hash);
         for (; m_slots[at].obj != nullptr; at = Next(at)) {
-            if (m_slots[at].hash == hash && Traits::Of(m_slots[at].obj) == key) {
+            if (m_slots[at].hash == hash && SameKey(Traits::Of(m_slots[at].obj), key)) {
                 m_slots[at].obj = obj;
                 return;
             }
@@ -91,7 +94,7 @@ public:
         for (;; hole = Next(hole)) {
             const Slot& slot = m_slots[hole];
             if (slot.obj == nullptr) return;
-            if (slot.hash == hash && Traits::Of(slot.obj) == key) break;
+            if (slot.hash == hash && SameKey(Traits::Of(slot.obj), key)) break;
         }
         for (std::size_t at = Next(hole);; at = Next(at)) {
             const Slot& slot = m_slots[at];
@@ -121,6 +124,15 @@ private:
         std::uint64_t hash;
         CPO_QV* obj;  // null: free
     };
+
+    // Keys compared where their hashes match: a text key (a GUID) in place, without a call.
+    static bool SameKey(Key a, Key b) {
+        if constexpr (std::is_same_v<Key, std::string_view>) {
+            return SameView(a, b);
+        } else {
+            return a == b;
+        }
+    }
 
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash) & (m_slots.size() - 1); }
     std::size_t Next(std::size_t at) const { return (at + 1) & (m_slots.size() - 1); }

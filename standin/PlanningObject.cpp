@@ -14,6 +14,7 @@
 #include "standin/Internal.h"
 #include "standin/KeyIndex.h"
 #include "standin/SpatialIndex.h"
+#include "standin/TextEdges.h"
 
 using namespace atrivo::detail;
 
@@ -264,7 +265,7 @@ bool CPO_QV::IfIsKey(QvLong key) const { return HoldsKey(this, key); }
 // ---- long properties -------------------------------------------------------------------------------------------
 
 void CPO_QV::AddLong(QvLong id, QvLong v, bool) {
-    m_pData->longs[id] = v;
+    m_pData->longs.Set(id, v);
     m_pData->longBits |= IdBit(id);
 }
 
@@ -288,7 +289,7 @@ void CPO_QV::DelLong(QvLong id) {
     m_pData->longs.erase(id);
 }
 void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
-    m_pData->longsTemp[id] = v;
+    m_pData->longsTemp.Set(id, v);
     m_pData->longBits |= IdBit(id);
     NoteCycleState(this);
 }
@@ -307,7 +308,7 @@ void CPO_QV::DelLongTemp(QvLong id) {
 // The expansion of the generated lines writes the doubles and strings of a line; a write from elsewhere is for it
 // to mend.
 void CPO_QV::AddDouble(QvLong id, double v, bool) {
-    m_pData->doubles[id] = v;
+    m_pData->doubles.Set(id, v);
     if (m_pData->genline) GenlineInputsChanged(this);
 }
 
@@ -328,7 +329,7 @@ void CPO_QV::DelDouble(QvLong id) {
     if (m_pData->genline) GenlineInputsChanged(this);
 }
 void CPO_QV::AddDoubleTemp(QvLong id, double v) {
-    m_pData->doublesTemp[id] = v;
+    m_pData->doublesTemp.Set(id, v);
     NoteCycleState(this);
 }
 
@@ -374,24 +375,30 @@ void AddOrRemoveString(CPO_QV_Data& d, TextsById& store, std::size_t at, bool fo
     store.InsertAt(at, id, *v);
 }
 
-// Writes or removes a string of the object. Most writes put the text the object already holds (each cycle writes its
-// strings again): compared first, such a write changes nothing; another text goes into the held text's room when it
-// is no longer.
-void ChangeString(CPO_QV_Data& d, TextsById& store, QvLong id, const std::string* v) {
-    const std::size_t at = store.LowerBound(id);
-    const bool found = store.HoldsAt(at, id);
+// A write that changes the store, at the id's place (found telling whether the store holds the id): another text
+// goes into the held text's room when it is no longer.
+[[gnu::noinline]] void ChangeStringAt(CPO_QV_Data& d, TextsById& store, std::size_t at, bool found, QvLong id,
+                                      const std::string* v) {
     if (!v || !found) {
         AddOrRemoveString(d, store, at, found, id, v);
         return;
     }
-    if (store.TextAt(at) == *v) return;
     if (IsCatalogueBindingId(id)) BindingStringChanged(d);
     store.ReplaceAt(at, *v);
 }
 
+// Writes or removes a string of the object. Most writes put the text the object already holds (each cycle writes its
+// strings again): compared first, such a write changes nothing and saves no registers for the change.
+[[gnu::always_inline]] inline void ChangeString(CPO_QV_Data& d, TextsById& store, QvLong id, const std::string* v) {
+    const std::size_t at = store.LowerBound(id);
+    const bool found = store.HoldsAt(at, id);
+    if (found && v && SameView(store.TextAt(at), *v)) return;
+    ChangeStringAt(d, store, at, found, id, v);
+}
+
 // Local read of a string: the ordinary text, else the temporary one (a view without data when neither store holds
 // the id).
-std::string_view LocalStringIn(const CPO_QV_Data& d, QvLong id) {
+[[gnu::always_inline]] inline std::string_view LocalStringIn(const CPO_QV_Data& d, QvLong id) {
     if (const std::string_view v = d.strings.Find(id); v.data() != nullptr) return v;
     return d.stringsTemp.Find(id);
 }
@@ -409,7 +416,7 @@ std::string_view LocalStringIn(const CPO_QV_Data& d, QvLong id) {
 [[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
 
 // A held text as the host returns it, else the default.
-std::string TextOr(std::string_view v, const std::string& def) { return v.data() != nullptr ? std::string(v) : def; }
+std::string TextOr(std::string_view v, const std::string& def) { return v.data() != nullptr ? CopyText(v) : def; }
 
 // The inherited read's text from obj up (a view without data when no level holds the id). A level whose bits lack
 // the id's bit holds no string of the id and is passed without a look-up.
@@ -421,13 +428,19 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
 }
 
 // The inherited read from obj up when some object holds an id of the id's bucket; kept out of the read that finds
-// the bucket empty, which so takes no registers and calls nothing.
+// the bucket empty, which so takes no registers and calls nothing. Most reads that get here find the text on the
+// object itself, without asking the count of holders.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
-    if (!StringHolders().AnyHolds(id)) {
-        assert(InheritedString(obj, id).data() == nullptr);
-        return def;
+    std::string_view v = LocalString(Data(obj), id);
+    if (v.data() == nullptr) {
+        if (!StringHolders().AnyHolds(id)) {
+            assert(InheritedString(obj, id).data() == nullptr);
+            return def;
+        }
+        v = InheritedString(Data(obj).parent, id);
+        if (v.data() == nullptr) return def;
     }
-    return TextOr(InheritedString(obj, id), def);
+    return CopyText(v);
 }
 
 }  // namespace
@@ -519,7 +532,7 @@ double CPO_QV::F_GD(std::string_view key, double def, QvLong, bool, bool) const 
 void CPO_QV::F_SS(std::string_view key, const std::string& v) {
     bool added = false;
     TaggedValue& held = EmplaceFeature(this, key, added);
-    if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && *s == v) return;
+    if (const std::string* s = std::get_if<std::string>(&held); s != nullptr && !added && SameView(*s, v)) return;
     held = v;
     GenlineInheritedInputsChanged(this);
 }

@@ -5,7 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace atrivo::detail {
 
@@ -36,6 +41,83 @@ inline TextEdges EdgeWords(std::string_view text) {
                      std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8 | static_cast<unsigned char>(p[n - 1]);
     }
     return edges;
+}
+
+// True when the n bytes at a and b are the same: read eight or sixteen bytes at a time, the last block overlapping
+// the one before, so that comparing a short name or a GUID costs a few steps and no call.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    const auto load8 = [](const char* p) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    };
+    const auto load4 = [](const char* p) {
+        std::uint32_t word;
+        std::memcpy(&word, p, 4);
+        return word;
+    };
+    if (n >= 8) {
+        if (n <= 16) return load8(a) == load8(b) && load8(a + n - 8) == load8(b + n - 8);
+#if defined(__SSE2__)
+        // Long names and GUIDs (38 bytes): blocks of sixteen bytes, each byte's equality kept as a mask.
+        const auto same16 = [](const char* x, const char* y) {
+            return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(x)),
+                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(y)));
+        };
+        const __m128i edges = _mm_and_si128(same16(a, b), same16(a + n - 16, b + n - 16));
+        if (n <= 32) return _mm_movemask_epi8(edges) == 0xFFFF;
+        if (n <= 48) return _mm_movemask_epi8(_mm_and_si128(edges, same16(a + 16, b + 16))) == 0xFFFF;
+        for (std::size_t at = 0; at + 16 < n; at += 16) {
+            if (_mm_movemask_epi8(same16(a + at, b + at)) != 0xFFFF) return false;
+        }
+        return _mm_movemask_epi8(same16(a + n - 16, b + n - 16)) == 0xFFFF;
+#else
+        // Most long names (tables, keys) are up to 32 bytes: their four words compared at once.
+        if (n <= 32) {
+            return ((load8(a) ^ load8(b)) | (load8(a + 8) ^ load8(b + 8)) | (load8(a + n - 16) ^ load8(b + n - 16)) |
+                    (load8(a + n - 8) ^ load8(b + n - 8))) == 0;
+        }
+        for (std::size_t at = 0; at + 8 <= n; at += 8) {
+            if (load8(a + at) != load8(b + at)) return false;
+        }
+        return load8(a + n - 8) == load8(b + n - 8);
+#endif
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (std::size_t at = 0; at < n; ++at) {
+        if (a[at] != b[at]) return false;
+    }
+    return true;
+}
+
+// Two texts compared in place (a call to compare the bytes of a short text costs more than the comparison).
+inline bool SameView(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), a.size());
+}
+
+// A text as a new string. A text of up to fifteen bytes, which the string keeps inside itself (the host's texts are
+// mostly codes and names that short), is copied at a length fixed for each size: a few moves instead of a call.
+inline std::string CopyText(std::string_view text) {
+    const char* p = text.data();
+    switch (text.size()) {
+        case 0: return std::string();
+        case 1: return std::string(p, 1);
+        case 2: return std::string(p, 2);
+        case 3: return std::string(p, 3);
+        case 4: return std::string(p, 4);
+        case 5: return std::string(p, 5);
+        case 6: return std::string(p, 6);
+        case 7: return std::string(p, 7);
+        case 8: return std::string(p, 8);
+        case 9: return std::string(p, 9);
+        case 10: return std::string(p, 10);
+        case 11: return std::string(p, 11);
+        case 12: return std::string(p, 12);
+        case 13: return std::string(p, 13);
+        case 14: return std::string(p, 14);
+        case 15: return std::string(p, 15);
+        default: return std::string(text);
+    }
 }
 
 }  // namespace atrivo::detail

@@ -5,11 +5,12 @@
 #include <limits>
 
 #include "host/CQvLevelOneCore.h"
+#include "standin/TextEdges.h"
 
 namespace atrivo::detail {
 
 std::string ValueAsText(const TaggedValue& v) {
-    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* s = std::get_if<std::string>(&v)) return CopyText(*s);
     if (const auto* l = std::get_if<QvLong>(&v)) return Qv2String(*l);
     return Qv2String(std::get<double>(v));
 }
