@@ -238,11 +238,12 @@ void ZelvaroUtil::GetSonosRules(CPO_QV* carcass) {
     Korpus k;
     k.objekt = carcass;
     k.programm = zelvaro_rules::ProgramOf(carcass);
-    k.oeffnungen.SearchKey(carcass, PID_OPENING_INFILL, kSuchtiefe);
     const CQxStringDataTable* tabelle = GetQvInfoCenter()->ProgTableGet(
         k.programm, zelvaro_rules::ManufacturerOf(carcass), kTabellenSuffix, kMethode, __LINE__);
     if (tabelle == nullptr || tabelle->GetRowCount() == 0) return;
 
+    // The openings are searched only for a program that has rules: most programs have none.
+    k.oeffnungen.SearchKey(carcass, PID_OPENING_INFILL, kSuchtiefe);
     k.oberstes = ClTools::SearchHighestPo(carcass, 1, false, false, false);
     k.modell = carcass->GetStringLocal(HOST_ID_ARTICLE, "");
     k.breite = carcass->GetDimX();
