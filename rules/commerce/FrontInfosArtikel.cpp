@@ -169,7 +169,7 @@ void PlanbareFronten(CPO_QV* carcass) {
         }
         const std::string typ = Typcode(carcass, front, sound);
         const std::string zeile =
-            he + ": " + typ + ": " + fronttyp + zusatz + " - " + oberflaeche.anzeige + soundText;
+            zelvaro_rules::Verbunden({he, ": ", typ, ": ", fronttyp, zusatz, " - ", oberflaeche.anzeige, soundText});
         carcass->F_SS(ZelvaroErpHeKey(he, kTyp), typ);
         ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
         PruefeTVHalter(carcass, he, typ);
@@ -215,13 +215,17 @@ std::string Soundcode(CPO_QV* carcass) {
 }
 
 void Klappenkorpus(CPO_QV* carcass) {
+    static const std::string kFronttypKlappe = "FRONTTYP_" + std::to_string(CLASS_KLAPPE);
+    static const std::string kUnten = "U";
     const std::string he = Hoeheneinheit(carcass->GetDimZ());
     const std::string typ = "KL-" + Qv2String(carcass->GetDimZ());
-    const std::string fronttyp = MakerGlobalText(carcass, "FRONTTYP_" + std::to_string(CLASS_KLAPPE));
-    const std::string richtung = " " + MakerGlobalText(carcass, "U");
+    const std::string fronttyp = MakerGlobalText(carcass, kFronttypKlappe);
+    const std::string richtung = MakerGlobalText(carcass, kUnten);
     const std::string wert = Option(carcass, kOptionFront, true);
+    const std::string finish = FinishOderWert(wert);
+    const std::string sound = Soundcode(carcass);
     const std::string zeile =
-        he + ": " + typ + ": " + fronttyp + richtung + " - " + FinishOderWert(wert) + " | " + Soundcode(carcass);
+        zelvaro_rules::Verbunden({he, ": ", typ, ": ", fronttyp, " ", richtung, " - ", finish, " | ", sound});
     ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
     zelvaro_rules::ErpHoeheneinheitSchreiben(carcass, he, typ, wert);
 }
@@ -260,8 +264,9 @@ void Kabelbohrungen(CPO_QV* carcass) {
         if (!pruefText.empty()) position = pruefText;
         const std::string seite = bohrung->GetStringGlobal(PID_DRILLING_SIDE, "", 0);
         const int i = indexVon(seite);
-        const std::string zeile = position + ": " + MakerGlobalText(carcass, "DURCHLASS_" + seite) + " | " +
-                                  (i >= 0 ? flags[i] : std::string());
+        const std::string text = MakerGlobalText(carcass, "DURCHLASS_" + seite);
+        const std::string zeile =
+            zelvaro_rules::Verbunden({position, ": ", text, " | ", i >= 0 ? std::string_view(flags[i]) : ""});
         ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
     }
     if (bohrungen.empty()) return;

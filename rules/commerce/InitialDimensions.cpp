@@ -32,9 +32,10 @@ void ZelvaroUtil::PosPruefenSondermass(CPO_QV* object) {
 }
 
 void ZelvaroUtil::KorpusFlexibelInfoText(CPO_QV* object) {
-    const std::string text = zelvaro_rules::LieferzeitText(object->GetManufacturerName(), ProgramOf(object));
+    // The delivery-time text is read only for an element of a special size: most elements have none.
     for (const char* axis : {"X", "Y", "Z"}) {
         if (KorpusSonderDim(axis, object)) {
+            const std::string text = zelvaro_rules::LieferzeitText(object->GetManufacturerName(), ProgramOf(object));
             ClTools::ErpPelmarPutAdditonalArticleText(object, text, nullptr);
             return;
         }

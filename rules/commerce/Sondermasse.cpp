@@ -167,8 +167,10 @@ struct Sondermass {
 };
 
 // A resized axis: its position and price unless the switch prices special sizes elsewhere, and its part of the
-// text (" B=170 cm (price,-)" or " B=170 cm").
+// text (" B=170 cm (price,-)" or " B=170 cm"). The text starts with the maker's shortening text, read at the first
+// resized axis: most elements have none, and what the evaluation writes before leaves the maker's texts as they are.
 void AchseBuchen(Sondermass& s, const Sonderposition& position, const std::string& massangabe) {
+    if (!s.geaendert) s.text = zelvaro_rules::MakerGlobalText(ManufacturerOf(s.obj), kTextKuerzung);
     s.geaendert = true;
     if (s.ohnePositionen) {
         s.text += massangabe + " cm";
@@ -337,8 +339,7 @@ void ZelvaroUtil::SetzeSonderabmessungen(CPO_QV* object) {
     DifferenzenZuruecksetzen(object);
     const QvLong k524 = OptionsKey(object, kOptionMasstext);
     zelvaro_rules::TextEntfernen(object, k524);
-    Sondermass s{object, !flexSchalter.empty(),
-                 zelvaro_rules::MakerGlobalText(ManufacturerOf(object), kTextKuerzung)};
+    Sondermass s{object, !flexSchalter.empty(), std::string()};
 
     double initial = 0.0;
     const double breite = object->GetDimX();

@@ -25,8 +25,8 @@ constexpr QvLong kCentStellen = 2;
 
 std::string Betrag(double amount) { return Qv2String(AufCent(amount), kCentStellen); }
 
+// The GUID of the owner the position names when the rule gives none itself.
 std::string BesitzerGuid(CPO_QV* element, const Aufpreis& aufpreis) {
-    if (!aufpreis.besitzerGuid.empty()) return aufpreis.besitzerGuid;
     switch (aufpreis.besitzer) {
         case Besitzer::Hoechstes: return GuidDesHoechstenObjekts(element);
         case Besitzer::Eigenes: return element->GetGUID();
@@ -159,6 +159,11 @@ CPO_QV* AufpreisPosition(CPO_QV* element, QvLong first, QvLong second, const Auf
     if (position == nullptr) return nullptr;
     for (const Wert wert : aufpreis.folge) Schreibe(position, wert, aufpreis);
     if (aufpreis.preis) position->AddDouble(HOST_ID_SURCHARGE_PRICE, *aufpreis.preis, true);
+    // A GUID the rule gives is written as it is, without a copy.
+    if (!aufpreis.besitzerGuid.empty()) {
+        position->AddString(HOST_ID_OWNER_GUID, aufpreis.besitzerGuid, true);
+        return position;
+    }
     const std::string besitzer = BesitzerGuid(element, aufpreis);
     if (!besitzer.empty()) position->AddString(HOST_ID_OWNER_GUID, besitzer, true);
     return position;

@@ -87,6 +87,15 @@ std::string LieferzeitText(const std::string& manufacturer, const std::string& p
     return MakerGlobalText(manufacturer, "txtDeliveryTime_" + program);
 }
 
+std::string Verbunden(std::initializer_list<std::string_view> teile) {
+    std::size_t laenge = 0;
+    for (const std::string_view teil : teile) laenge += teil.size();
+    std::string text;
+    text.reserve(laenge);
+    for (const std::string_view teil : teile) text.append(teil);
+    return text;
+}
+
 void FehlertextZuruecksetzen(CPO_QV* element) {
     element->GetGraphicObject()->Reset();
     GetQvMc()->PointerGetScenePointer()->AddLong(PID_SCENE_REDBOX_SHOWN, 0, true);

@@ -7,7 +7,9 @@
 // surcharge articles, prices and surcharge positions are in rules/kit/Aufpreise.h.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
@@ -89,6 +91,10 @@ std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
 // The delivery-time text a resized element carries in its ERP text: the maker's "-global" text of
 // "txtDeliveryTime_" followed by the program code.
 std::string LieferzeitText(const std::string& manufacturer, const std::string& program);
+
+// The pieces one after the other in one new text whose room is taken once: article and ERP lines of many pieces
+// are built without a text for each step.
+std::string Verbunden(std::initializer_list<std::string_view> teile);
 
 // An error shown on the drawing: the element's own drawing cleared and the scene's flag that an error shows
 // (long 7900808) lowered; then the maker's text of the key (its "-global" directory) drawn on the element's front

@@ -152,9 +152,10 @@ CPO_QV* PartnerImRaster(CPO_QV* passage) {
         if (!ErwarteterIndex(seite->umrechnung, index, tabelle->GetDouble(seite->spalte, row, 0.0), hoehe, erwartet)) {
             continue;
         }
+        // The raster index is asked first: it is a number, and most candidates sit at another index.
         for (CPO_QV* kandidat : kandidaten) {
-            if (kandidat->GetStringGlobal(PID_DRILLING_SIDE, "", 0) == seite->partnerSeite &&
-                kandidat->GetLongGlobal(PID_DRILLING_RASTER_INDEX, 0, 0) == erwartet) {
+            if (kandidat->GetLongGlobal(PID_DRILLING_RASTER_INDEX, 0, 0) == erwartet &&
+                kandidat->GetStringGlobal(PID_DRILLING_SIDE, "", 0) == seite->partnerSeite) {
                 return kandidat;
             }
         }

@@ -2,7 +2,6 @@
 // while its element is lit, and a carcass with brush cable openings gets one execution text with a 0/1 slot per
 // opening and the priced surcharge of the cut openings.
 #include <string>
-#include <vector>
 
 #include "frame/TraceGuard.h"
 #include "frame/ZelvaroKeys.h"
@@ -55,10 +54,11 @@ void ZelvaroUtil::SetCableCutOnLED(CPO_QV* cut) {
 void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
     ZELVARO_GUARD_BEGIN("ZelvaroUtil::SetCableCutWithBrush")
         if (po == nullptr) return;
-        std::vector<std::string> slotTexts(static_cast<std::size_t>(slots > 0 ? slots : 0), "0");
+        // One character per slot: "1" for a cut opening, "0" for the others.
+        std::string slotText(static_cast<std::size_t>(slots > 0 ? slots : 0), '0');
         double total = 0.0;
         const QvLong option = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionBuerstenschnitt, false, false);
-        const double price = PreisJeOeffnung(po);
+        double price = 0.0;
         bool cut = false;
         CSearchLOList openings;
         openings.SearchKey(po, CLASS_KABELOEFFNUNG_BUERSTE, kSuchtiefe);
@@ -66,13 +66,14 @@ void ZelvaroUtil::SetCableCutWithBrush(CPO_QV* po, QvLong slots) {
             const CPO_QV* opening = openings.GetLO(i);
             const QvLong slot = opening->GetLongLocal(PID_BRUSH_CUT, 0);
             if (opening->GetLongLocal(PID_BRUSH_CUT_DONE, 0) != 1 || slot < 1 || slot > slots) continue;
-            slotTexts[static_cast<std::size_t>(slot - 1)] = "1";
+            // The price is asked at the first cut opening: most carcasses have none, and nothing before it
+            // changes the catalogue's current article.
+            if (!cut) price = PreisJeOeffnung(po);
+            slotText[static_cast<std::size_t>(slot - 1)] = '1';
             total += price;
             cut = true;
         }
         if (cut) {
-            std::string slotText;
-            for (const std::string& s : slotTexts) slotText += s;
             if (option > 0) {
                 zelvaro_rules::KeySetzen(po, option);
                 zelvaro_rules::TextUnterId(po, option, slotText + zelvaro_rules::PreisText(total));

@@ -235,14 +235,20 @@ void PruefeGeraet(const Korpus& k, Regel r) {
 }  // namespace
 
 void ZelvaroUtil::GetSonosRules(CPO_QV* carcass) {
-    Korpus k;
-    k.objekt = carcass;
-    k.programm = zelvaro_rules::ProgramOf(carcass);
-    k.oeffnungen.SearchKey(carcass, PID_OPENING_INFILL, kSuchtiefe);
-    const CQxStringDataTable* tabelle = GetQvInfoCenter()->ProgTableGet(
-        k.programm, zelvaro_rules::ManufacturerOf(carcass), kTabellenSuffix, kMethode, __LINE__);
+    const std::string programm = zelvaro_rules::ProgramOf(carcass);
+    GetSonosRules(carcass, programm, zelvaro_rules::ManufacturerOf(carcass));
+}
+
+void ZelvaroUtil::GetSonosRules(CPO_QV* carcass, const std::string& program, const std::string& manufacturer) {
+    const CQxStringDataTable* tabelle =
+        GetQvInfoCenter()->ProgTableGet(program, manufacturer, kTabellenSuffix, kMethode, __LINE__);
     if (tabelle == nullptr || tabelle->GetRowCount() == 0) return;
 
+    Korpus k;
+    k.objekt = carcass;
+    k.programm = program;
+    // The openings are searched only for a program that has rules: most programs have none.
+    k.oeffnungen.SearchKey(carcass, PID_OPENING_INFILL, kSuchtiefe);
     k.oberstes = ClTools::SearchHighestPo(carcass, 1, false, false, false);
     k.modell = carcass->GetStringLocal(HOST_ID_ARTICLE, "");
     k.breite = carcass->GetDimX();

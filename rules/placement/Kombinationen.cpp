@@ -35,12 +35,30 @@ constexpr QvLong kHeightLimitModeGiven = 3;
 // Run count of the combination master after which its initial height is no longer forced.
 constexpr QvLong kInitialPlacementRuns = 3;
 
-// A height of the combination's article (the master's string 10501) from the article table, for the object's
-// manufacturer and program; 0 when the table has none.
+// The combination's article (the master's string 10501) with the object's manufacturer and program: what the
+// article table is asked by, read once for the heights asked in a row.
+struct CombinationArticle {
+    std::string article;
+    std::string manufacturer;
+    std::string program;
+};
+
+CombinationArticle ArticleOf(const CPO_QV* object, const CPO_QV* combination) {
+    CombinationArticle a;
+    a.article = combination->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
+    a.manufacturer = ManufacturerOf(object);
+    a.program = ProgramOf(object);
+    return a;
+}
+
+// A height of the combination's article from the article table; 0 when the table has none.
+double CombinationHeight(const CombinationArticle& a, const std::string& key) {
+    return GetQvInfoCenter()->ApTableGetInfoValue(a.manufacturer, a.program, a.article, "", key, 0.0, 5, 0, nullptr,
+                                                  "", -1);
+}
+
 double CombinationHeight(const CPO_QV* object, const CPO_QV* combination, const std::string& key) {
-    const std::string article = combination->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    return GetQvInfoCenter()->ApTableGetInfoValue(ManufacturerOf(object), ProgramOf(object), article, "", key, 0.0,
-                                                  5, 0, nullptr, "", -1);
+    return CombinationHeight(ArticleOf(object, combination), key);
 }
 
 // The initial height is forced on every pass until one in which the host's run counter of the combination has
@@ -184,8 +202,10 @@ void ZelvaroUtil::SetzeKombinationsEigenschaften(CPO_QV* object) {
     if (!IsCombinationMaster(combination)) return;
     double lower = 0.0;
     double upper = 0.0;
-    const double minimum = CombinationHeight(object, combination, FN_ZELVARO_MINDESTHOEHE_VZ_D);
-    const double initial = CombinationHeight(object, combination, FN_ZELVARO_INITHOEHE_VZ_D);
+    // Both heights are asked before anything is written.
+    const CombinationArticle article = ArticleOf(object, combination);
+    const double minimum = CombinationHeight(article, FN_ZELVARO_MINDESTHOEHE_VZ_D);
+    const double initial = CombinationHeight(article, FN_ZELVARO_INITHOEHE_VZ_D);
     if (minimum > 0.0 || initial > 0.0) {
         combination->AddLong(HOST_ID_HEIGHT_LIMIT_MODE, kHeightLimitModeGiven, true);
         if (minimum > 0.0) lower = minimum;

@@ -320,9 +320,9 @@ StepResult Platzhalter(C_ZELVARO_MASTERPO& obj, RunContext&) {
     return StepResult::Weiter;
 }
 
-StepResult KabelschnittUndSonos(C_ZELVARO_MASTERPO& obj, RunContext&) {
+StepResult KabelschnittUndSonos(C_ZELVARO_MASTERPO& obj, RunContext& context) {
     GetZelvaroUtil()->SetCableCutWithBrush(&obj, kKabelschnittPlaetze);
-    GetZelvaroUtil()->GetSonosRules(&obj);
+    GetZelvaroUtil()->GetSonosRules(&obj, context.program, context.manufacturer);
     return StepResult::Weiter;
 }
 

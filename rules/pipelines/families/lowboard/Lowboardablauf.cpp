@@ -394,8 +394,9 @@ StepResult Buersten(Lowboard& e, RunContext&, Zustand& z) {
     return StepResult::Weiter;
 }
 
-StepResult Lautsprecher(Lowboard& e, RunContext&) {
-    GetZelvaroUtil()->GetSonosRules(&e);
+// With the program and manufacturer the pass read in its origin step: nothing of the pass writes them.
+StepResult Lautsprecher(Lowboard& e, RunContext& c) {
+    GetZelvaroUtil()->GetSonosRules(&e, c.program, c.manufacturer);
     return StepResult::Weiter;
 }
 
