@@ -27,12 +27,16 @@ public:
                 return true;
             case element_type::OBJECT: {
                 if (depth + 1 >= kMaxJsonDepth) return false;
-                const simdjson::dom::object object(e);
-                if (!DistinctNames(object)) return false;
-                for (const simdjson::dom::key_value_pair member : object) {
+                // The names of this object follow those of the objects around it; the members' own objects add
+                // theirs behind and take them away again, so that this object's names end up side by side.
+                const std::size_t first = m_names.size();
+                for (const simdjson::dom::key_value_pair member : simdjson::dom::object(e)) {
+                    m_names.push_back(member.key);
                     if (!Accepts(member.value, depth + 1)) return false;
                 }
-                return true;
+                const bool distinct = DistinctNames(first);
+                m_names.resize(first);
+                return distinct;
             }
             case element_type::DOUBLE: {
                 const double d = double(e);
@@ -44,14 +48,24 @@ public:
     }
 
 private:
-    bool DistinctNames(const simdjson::dom::object& object) {
-        m_names.clear();
-        for (const simdjson::dom::key_value_pair member : object) m_names.push_back(member.key);
-        if (m_names.size() < 2) return true;
-        std::sort(m_names.begin(), m_names.end());
-        return std::adjacent_find(m_names.begin(), m_names.end()) == m_names.end();
+    // Whether the names from first on are all different: compared pair by pair when they are few (most objects of a
+    // plan or catalogue), sorted otherwise.
+    bool DistinctNames(std::size_t first) {
+        const auto begin = m_names.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = m_names.end();
+        if (end - begin <= kComparedPairwise) {
+            for (auto a = begin; a != end; ++a) {
+                for (auto b = a + 1; b != end; ++b) {
+                    if (*a == *b) return false;
+                }
+            }
+            return true;
+        }
+        std::sort(begin, end);
+        return std::adjacent_find(begin, end) == end;
     }
 
+    static constexpr std::ptrdiff_t kComparedPairwise = 12;
     std::vector<std::string_view> m_names;
 };
 
