@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "standin/JsonChecks.h"
@@ -13,45 +14,83 @@ namespace {
 using simdjson::dom::element;
 using simdjson::dom::element_type;
 
-// Whether a parsed value reads as the strict reader reads it: nesting within its limit, no member name given twice
-// (the strict reader refuses both), no negative zero (the strict reader reads "-0" as an integer).
+// Whether a parsed document reads as the strict reader reads it: nesting within its limit, no member name given twice
+// (the strict reader refuses both), no negative zero (the strict reader reads "-0" as an integer). The document is
+// read in one pass over the parser's tape, its flat record of the text: one word per value, per name and per start
+// and end of a container (the type in the top byte), and a second word with the bits of each number; a name's word
+// holds where its length and bytes lie in the parser's string buffer.
 class Vetting {
 public:
-    bool Accepts(element e, std::size_t depth) {
-        switch (e.type()) {
-            case element_type::ARRAY:
-                if (depth + 1 >= kMaxJsonDepth) return false;
-                for (element child : simdjson::dom::array(e)) {
-                    if (!Accepts(child, depth + 1)) return false;
+    bool Accepts(const simdjson::dom::document& doc) {
+        const std::uint64_t* tape = doc.tape.get();
+        const std::uint8_t* strings = doc.string_buf.get();
+        const std::size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;  // the closing root word
+        Level top{0, false, false};  // the innermost open container (at first the document itself)
+        for (std::size_t i = 1; i < end;) {
+            const std::uint64_t word = tape[i];
+            const auto type = static_cast<char>(word >> 56);
+            if (type == '"') {
+                if (top.isObject && top.nameNext) {
+                    const std::uint8_t* at = strings + (word & simdjson::internal::JSON_VALUE_MASK);
+                    std::uint32_t size = 0;
+                    std::memcpy(&size, at, sizeof size);
+                    m_names.emplace_back(reinterpret_cast<const char*>(at + sizeof size), size);
                 }
-                return true;
-            case element_type::OBJECT: {
-                if (depth + 1 >= kMaxJsonDepth) return false;
-                const simdjson::dom::object object(e);
-                if (!DistinctNames(object)) return false;
-                for (const simdjson::dom::key_value_pair member : object) {
-                    if (!Accepts(member.value, depth + 1)) return false;
+                top.nameNext = !top.nameNext;
+                ++i;
+            } else if (type == 'd' || type == 'l' || type == 'u') {
+                if (type == 'd' && tape[i + 1] == kNegativeZero) return false;
+                top.nameNext = !top.nameNext;
+                i += 2;
+            } else if (type == '{' || type == '[') {
+                if (m_levels.size() + 1 >= kMaxJsonDepth) return false;
+                top.nameNext = !top.nameNext;
+                m_levels.push_back(top);
+                top = Level{m_names.size(), type == '{', true};
+                ++i;
+            } else if (type == '}' || type == ']') {
+                if (type == '}') {
+                    if (!DistinctNames(top.firstName)) return false;
+                    m_names.resize(top.firstName);
                 }
-                return true;
+                top = m_levels.back();
+                m_levels.pop_back();
+                ++i;
+            } else {
+                top.nameNext = !top.nameNext;
+                ++i;
             }
-            case element_type::DOUBLE: {
-                const double d = double(e);
-                return !(d == 0.0 && std::signbit(d));
-            }
-            default:
-                return true;
         }
+        return true;
     }
 
 private:
-    bool DistinctNames(const simdjson::dom::object& object) {
-        m_names.clear();
-        for (const simdjson::dom::key_value_pair member : object) m_names.push_back(member.key);
-        if (m_names.size() < 2) return true;
-        std::sort(m_names.begin(), m_names.end());
-        return std::adjacent_find(m_names.begin(), m_names.end()) == m_names.end();
+    struct Level {
+        std::size_t firstName;  // this object's first name in m_names
+        bool isObject;
+        bool nameNext;  // in an object: whether the next word is a member's name (else its value)
+    };
+
+    // Whether the names from first on are all different: compared pair by pair when they are few (most objects of a
+    // plan or catalogue), sorted otherwise.
+    bool DistinctNames(std::size_t first) {
+        const auto begin = m_names.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = m_names.end();
+        if (end - begin <= kComparedPairwise) {
+            for (auto a = begin; a != end; ++a) {
+                for (auto b = a + 1; b != end; ++b) {
+                    if (*a == *b) return false;
+                }
+            }
+            return true;
+        }
+        std::sort(begin, end);
+        return std::adjacent_find(begin, end) == end;
     }
 
+    static constexpr std::uint64_t kNegativeZero = std::uint64_t{1} << 63;
+    static constexpr std::ptrdiff_t kComparedPairwise = 12;
+    std::vector<Level> m_levels;
     std::vector<std::string_view> m_names;
 };
 
@@ -61,7 +100,7 @@ bool FastJsonReader::Parse(const std::string& text) {
     if (text.find('\0') != std::string::npos) return false;
     if (m_parser.parse(text).get(m_root) != simdjson::SUCCESS) return false;
     Vetting vetting;
-    return vetting.Accepts(m_root, 0);
+    return vetting.Accepts(m_parser.doc);
 }
 
 std::size_t JsonView::size() const {

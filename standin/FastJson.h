@@ -105,6 +105,12 @@ public:
     // The members ordered by name, as the strict reader's document keeps them.
     std::vector<Item> items() const;
 
+    // The members of an object in the order of the text, each as its name and value (no copies, no ordering).
+    template <class F>
+    void ForEachMember(F&& f) const {
+        for (const simdjson::dom::key_value_pair member : simdjson::dom::object(m_e)) f(member.key, JsonView(member.value));
+    }
+
     template <class T>
     T get() const;
 

@@ -12,6 +12,11 @@ namespace atrivo::detail {
 namespace {
 
 constexpr std::uintptr_t kPage = 4096;
+// The kernel backs a part of the heap with a huge page only where a whole aligned huge page lies inside it.
+constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+// The advice that makes the kernel put one huge page under a part at once, with what its small pages hold
+// (Linux 6.1; refused by older kernels).
+constexpr int kCollapseAdvice = 25;
 // The heap grows by at least this much at a time, so that the kernel can back the new part with huge pages. The part
 // grown is marked for huge pages only when the next object links; what the heap gives out before that (the plan's
 // text and its parsing before the first object, the order collection and the result after the evaluation) lies on
@@ -41,6 +46,12 @@ void PrepareHeapForScenes() {
     // the next large request consolidates them all in one sweep over the heap; merged as they are freed, the next
     // scene is built on them at once.
     mallopt(M_MXFAST, 0);
+    // The heap starts where the system placed it, seldom at a huge-page boundary; what it grows up to the first
+    // boundary would lie on small pages, up to 512 of them, each written first by the catalogue and the plan. The
+    // heap's end is moved to that boundary first: the C library takes the gap as memory it did not make and grows
+    // from the boundary on. The gap costs address space only.
+    const std::uintptr_t gap = (kHugePage - HeapTop() % kHugePage) % kHugePage;
+    if (gap != 0 && sbrk(static_cast<std::intptr_t>(gap)) == reinterpret_cast<void*>(-1)) return;
     g_lastTop = HeapTop();
     // The first step is taken now (a block at the top, given back at once) and marked, so that the catalogue and plan
     // read before the first object links lie on huge pages too.
@@ -57,6 +68,11 @@ void MarkGrownHeap() {
         // Advice only: where the kernel refuses it (huge pages switched off), the heap keeps its small pages.
         const std::uintptr_t from = g_lastTop & ~(kPage - 1);
         madvise(reinterpret_cast<void*>(from), top - from, MADV_HUGEPAGE);
+        // The C library wrote its block headers at the start of what it grew before the advice was given; a huge
+        // page already holding small pages is then filled with small pages, up to 512 faults. That first one is
+        // made a huge page now.
+        const std::uintptr_t first = (from + kHugePage - 1) & ~(kHugePage - 1);
+        if (first + kHugePage <= top) madvise(reinterpret_cast<void*>(first), kHugePage, kCollapseAdvice);
     }
     g_lastTop = top;
 }

@@ -14,6 +14,10 @@ namespace atrivo::detail {
 
 namespace {
 
+// The room kept behind a file's text while it is read (the fast JSON reader needs 64 bytes of it), and the step by
+// which a file that grew while being read gets more.
+constexpr std::size_t kReadStep = 64 * 1024;
+
 // Closes the descriptor however the read ends.
 class Descriptor {
 public:
@@ -94,22 +98,31 @@ bool ReadInputFile(const std::string& path, std::string& text, std::string& why)
               ")";
         return false;
     }
+    // The text is read straight into the string, with room behind it that the fast JSON reader asks for (else it
+    // copies the whole text into a buffer of its own); a file that grew since fstat is read on in steps.
     text.clear();
-    text.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    std::size_t size = 0;
+    std::size_t room = static_cast<std::size_t>(st.st_size) + kReadStep;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        text.resize(room);
+        const ssize_t n = ::read(fd.get(), text.data() + size, room - size);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            text.clear();
             why = std::string("cannot read the file: ") + std::strerror(errno);
             return false;
         }
-        if (n == 0) return true;
-        if (text.size() + static_cast<std::size_t>(n) > kMaxInputFileBytes) {
+        if (n == 0) {
+            text.resize(size);
+            return true;
+        }
+        size += static_cast<std::size_t>(n);
+        if (size > kMaxInputFileBytes) {
+            text.clear();
             why = "too large (more than " + std::to_string(kMaxInputFileBytes) + " bytes)";
             return false;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        if (size == room) room += kReadStep;
     }
 }
 

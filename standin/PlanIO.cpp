@@ -5,6 +5,7 @@
 // planning groups, walls and other host kinds are made by the stand-in. A fault anywhere rejects the whole plan
 // and leaves the scene empty. The format is described in docs/plan-format.md.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -53,24 +54,98 @@ std::string TextOf(const detail::JsonView& v) { return v.get<std::string>(); }
 const Json& AsStrictDocument(const Json& v) { return v; }
 Json AsStrictDocument(const detail::JsonView& v) { return detail::ToStrictDocument(v); }
 
+// The members of an object in the order its document keeps them, each as its name and value.
+template <class F>
+void ForEachMember(const Json& v, F&& f) {
+    for (auto it = v.begin(); it != v.end(); ++it) f(std::string_view(it.key()), it.value());
+}
+template <class F>
+void ForEachMember(const detail::JsonView& v, F&& f) {
+    v.ForEachMember(f);
+}
+
+// Where a value of the plan lies: the plan's own place or a member or element below another place. The loader reads
+// thousands of values a plan, and a place is composed into its JSON pointer only when a fault names it. A place
+// refers to its parent and to the text it was made from, so it lives only as long as the call that reads the value.
+class Place {
+public:
+    // A place composed already (the plan itself, an event's member).
+    Place(const std::string& composed) : m_composed(&composed) {}  // NOLINT(google-explicit-constructor)
+    Place(const Place& parent, std::string_view member) : m_parent(&parent), m_member(member) {}
+    Place(const Place& parent, std::size_t index) : m_parent(&parent), m_index(index) {}
+
+    std::string Str() const {
+        if (m_composed != nullptr) return *m_composed;
+        const std::string parent = m_parent->Str();
+        return m_member.data() != nullptr ? PointerJoin(parent, std::string(m_member)) : PointerJoin(parent, m_index);
+    }
+
+private:
+    const std::string* m_composed = nullptr;
+    const Place* m_parent = nullptr;
+    std::string_view m_member;
+    std::size_t m_index = 0;
+};
+
+// The checks of JsonCheck.h with the place composed only for a value at fault.
 template <class J>
-bool ReadBool(const J& v, const std::string& place) {
+void CheckObject(const J& v, const Place& place) {
+    if (!v.is_object()) ExpectObject(v, place.Str());
+}
+
+template <class J>
+void CheckArray(const J& v, const Place& place) {
+    if (!v.is_array()) ExpectArray(v, place.Str());
+}
+
+template <class J>
+QvLong ReadLong(const J& v, const Place& place) {
+    return detail::IsHostLong(v) ? static_cast<QvLong>(v.template get<std::int64_t>()) : ExpectLong(v, place.Str());
+}
+
+template <class J>
+double ReadNumber(const J& v, const Place& place) {
+    return v.is_number() ? v.template get<double>() : ExpectNumber(v, place.Str());
+}
+
+template <class J>
+std::string ReadText(const J& v, const Place& place) {
+    if (!v.is_string()) return ExpectString(v, place.Str());
+    return TextOf(v);
+}
+
+// A text or a number (a text or a number is read as it stands and cannot be at fault).
+template <class J>
+TaggedValue ReadScalar(const J& v, const Place& place) {
+    if (v.is_string() || v.is_number()) return detail::ExpectScalar(v, std::string());
+    return detail::ExpectScalar(v, place.Str());
+}
+
+template <class J>
+bool ReadBool(const J& v, const Place& place) {
     if (!v.is_boolean()) {
-        Fail(place, "expected true or false");
+        Fail(place.Str(), "expected true or false");
     }
     return v.template get<bool>();
+}
+
+// Whether a member name is a decimal integer in its one plain spelling: no leading zeros, no sign on 0, no "+".
+bool IsPlainInteger(std::string_view text) {
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first == text.size()) return false;
+    return text[first] != '0' || (first == 0 && text.size() == 1);
 }
 
 // A property id or a numbered-table id written as a member name of the object at parent: a decimal integer in the
 // host long range, in its one plain spelling, so that two member names ("1" and "01", "0" and "-0") never name the
 // same id.
-QvLong ReadId(const std::string& text, const std::string& parent) {
+QvLong ReadId(std::string_view text, const Place& parent) {
     std::int64_t v = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, v);
     const bool fits = v >= std::numeric_limits<QvLong>::min() && v <= std::numeric_limits<QvLong>::max();
-    if (text.empty() || ec != std::errc() || ptr != end || !fits || std::to_string(v) != text) {
-        Fail(PointerJoin(parent, text),
+    if (ec != std::errc() || ptr != end || !fits || !IsPlainInteger(text)) {
+        Fail(PointerJoin(parent.Str(), std::string(text)),
              "expected a numeric id (an integer from -2147483648 to 2147483647, written without leading zeros or "
              "a sign on 0) as member name");
     }
@@ -78,15 +153,22 @@ QvLong ReadId(const std::string& text, const std::string& parent) {
 }
 
 template <class J>
-QvPoint3 ReadTriple(const J& v, const std::string& place) {
+QvPoint3 ReadTriple(const J& v, const Place& place) {
     if (!v.is_array() || v.size() != 3) {
-        Fail(place, "expected an array of three numbers");
+        Fail(place.Str(), "expected an array of three numbers");
     }
-    if (v[0].is_number() && v[1].is_number() && v[2].is_number()) {
-        return QvPoint3(v[0].template get<double>(), v[1].template get<double>(), v[2].template get<double>());
+    double xyz[3] = {};
+    std::size_t numbers = 0;
+    for (const auto& element : Elements(v)) {
+        if (!element.is_number()) break;
+        xyz[numbers++] = element.template get<double>();
     }
-    return QvPoint3(ExpectNumber(v[0], PointerJoin(place, 0)), ExpectNumber(v[1], PointerJoin(place, 1)),
-                    ExpectNumber(v[2], PointerJoin(place, 2)));
+    if (numbers == 3) {
+        return QvPoint3(xyz[0], xyz[1], xyz[2]);
+    }
+    const std::string at = place.Str();
+    return QvPoint3(ExpectNumber(v[0], PointerJoin(at, 0)), ExpectNumber(v[1], PointerJoin(at, 1)),
+                    ExpectNumber(v[2], PointerJoin(at, 2)));
 }
 
 // A GUID as the host writes it: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case hexadecimal digits.
@@ -108,29 +190,102 @@ bool IsHostGuid(std::string_view g) {
 // Rejects members the plan format does not know (the names come from the tables below), so that a misspelt
 // member is not silently ignored.
 template <class J>
-void RejectUnknownMembers(const J& v, const std::string& place, const std::vector<std::string>& known) {
+void RejectUnknownMembers(const J& v, const Place& place, const std::vector<std::string>& known) {
     for (const auto& item : v.items()) {
         if (std::find(known.begin(), known.end(), item.key()) == known.end()) {
             std::string list;
             for (const std::string& name : known) {
                 list += (list.empty() ? "\"" : ", \"") + name + "\"";
             }
-            Fail(PointerJoin(place, item.key()), "unknown member; expected one of " + list);
+            Fail(PointerJoin(place.Str(), item.key()), "unknown member; expected one of " + list);
         }
     }
 }
 
+// The names of the members an object may carry, each found by its position in a small table of their hashes.
+class KnownNames {
+public:
+    explicit KnownNames(std::vector<std::string> names) : m_names(std::move(names)) {
+        for (std::size_t i = 0; i < m_names.size(); ++i) {
+            std::size_t slot = Hash(m_names[i]);
+            while (m_slots[slot] != 0) slot = (slot + 1) % kSlots;
+            m_slots[slot] = static_cast<std::uint8_t>(i + 1);
+        }
+    }
+
+    const std::vector<std::string>& Names() const { return m_names; }
+
+    // The position of the name among the known names (their count when it is none of them).
+    std::size_t IndexOf(std::string_view name) const {
+        for (std::size_t slot = Hash(name);; slot = (slot + 1) % kSlots) {
+            const std::size_t entry = m_slots[slot];
+            if (entry == 0) return m_names.size();
+            if (m_names[entry - 1] == name) return entry - 1;
+        }
+    }
+
+private:
+    static constexpr std::size_t kSlots = 64;
+    static std::size_t Hash(std::string_view name) {
+        if (name.empty()) return 0;
+        return (name.size() * 7 + static_cast<unsigned char>(name.front()) * 3 +
+                static_cast<unsigned char>(name.back())) %
+               kSlots;
+    }
+
+    std::vector<std::string> m_names;
+    std::array<std::uint8_t, kSlots> m_slots{};
+};
+
+// The members of one object of the plan, each found by its name among the names the format knows in one pass over
+// the object. A fast-read member is held as its view, a strict one by its address.
+const Json* Hold(const Json& v) { return &v; }
+detail::JsonView Hold(const detail::JsonView& v) { return v; }
+const Json* AddressOf(const Json* held) { return held; }
+const detail::JsonView* AddressOf(const detail::JsonView& held) { return &held; }
+
+template <class J>
+class KnownMembers {
+public:
+    static constexpr std::size_t kMaxKnown = 24;
+
+    // An unknown member is rejected, the first in the order of the names as the strict reader's document gives it.
+    KnownMembers(const J& node, const Place& place, const KnownNames& known) {
+        bool unknown = false;
+        ForEachMember(node, [&](std::string_view name, const J& value) {
+            const std::size_t i = known.IndexOf(name);
+            if (i == known.Names().size()) {
+                unknown = true;
+                return;
+            }
+            m_held[i] = Hold(value);
+            m_present |= std::uint32_t{1} << i;
+        });
+        if (unknown) RejectUnknownMembers(node, place, known.Names());
+    }
+
+    bool Has(std::size_t i) const { return (m_present >> i & 1U) != 0; }
+    // The member at the position of its name among the known names, or null.
+    const J* Find(std::size_t i) const { return Has(i) ? AddressOf(m_held[i]) : nullptr; }
+
+private:
+    std::array<decltype(Hold(std::declval<const J&>())), kMaxKnown> m_held{};
+    std::uint32_t m_present = 0;
+};
+
 // The plan's notation of a typed value (features, assembly values): a text, an integer (long), a number with a
 // fraction or an exponent (double), or the explicit form {"type": "text" | "long" | "double", "value": ...}.
 template <class J>
-TaggedValue ReadTypedValue(const J& v, const std::string& place) {
+TaggedValue ReadTypedValue(const J& v, const Place& place) {
     if (!v.is_object()) {
-        return detail::ExpectScalar(v, place);
+        return ReadScalar(v, place);
     }
-    RejectUnknownMembers(v, place, {"type", "value"});
-    const std::string type = ExpectString(detail::RequiredMember(v, place, "type"), PointerJoin(place, "type"));
-    const auto& value = detail::RequiredMember(v, place, "value");
-    const std::string at = PointerJoin(place, "value");
+    const std::string composed = place.Str();
+    RejectUnknownMembers(v, composed, {"type", "value"});
+    const std::string type =
+        ExpectString(detail::RequiredMember(v, composed, "type"), PointerJoin(composed, std::string("type")));
+    const auto& value = detail::RequiredMember(v, composed, "value");
+    const std::string at = PointerJoin(composed, std::string("value"));
     if (type == "text") {
         return ExpectString(value, at);
     }
@@ -138,7 +293,7 @@ TaggedValue ReadTypedValue(const J& v, const std::string& place) {
         return ExpectLong(value, at);
     }
     if (type != "double") {
-        Fail(PointerJoin(place, "type"),
+        Fail(PointerJoin(composed, std::string("type")),
              "unknown type \"" + Echo(type) + "\"; expected \"text\", \"long\" or \"double\"");
     }
     return ExpectNumber(value, at);
@@ -150,56 +305,51 @@ TaggedValue ReadTypedValue(const J& v, const std::string& place) {
 template <class J>
 struct Section {
     const char* name;
-    void (*apply)(CPO_QV* obj, const J& v, const std::string& place);
+    void (*apply)(CPO_QV* obj, const J& v, const Place& place);
 };
 
 template <class J>
-void ApplyDim(CPO_QV* obj, const J& v, const std::string& place) {
+void ApplyDim(CPO_QV* obj, const J& v, const Place& place) {
     const QvPoint3 d = ReadTriple(v, place);
     obj->SetDim(d.x, d.y, d.z);
 }
 
 template <class J>
-void ApplyPos(CPO_QV* obj, const J& v, const std::string& place) {
+void ApplyPos(CPO_QV* obj, const J& v, const Place& place) {
     obj->SetPos(ReadTriple(v, place));
 }
 
 template <class J>
-void ApplyRot(CPO_QV* obj, const J& v, const std::string& place) {
+void ApplyRot(CPO_QV* obj, const J& v, const Place& place) {
     const QvPoint3 r = ReadTriple(v, place);
     obj->SetRot(r.x, r.y, r.z);
 }
 
-// The value sections read thousands of values a plan; the place of a value is composed only when it is at fault.
 // A member whose value and id are both at fault is reported for its value.
 template <class J>
-void ApplyStrings(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyStrings(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
         const auto& value = item.value();
-        if (!value.is_string()) ExpectString(value, PointerJoin(place, item.key()));
+        if (!value.is_string()) ExpectString(value, PointerJoin(place.Str(), item.key()));
         obj->AddString(ReadId(item.key(), place), TextOf(value), true);
     }
 }
 
 template <class J>
-void ApplyLongs(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyLongs(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
-        const auto& value = item.value();
-        const QvLong number = detail::IsHostLong(value) ? static_cast<QvLong>(value.template get<std::int64_t>())
-                                                        : ExpectLong(value, PointerJoin(place, item.key()));
+        const QvLong number = ReadLong(item.value(), Place(place, item.key()));
         obj->AddLong(ReadId(item.key(), place), number, true);
     }
 }
 
 template <class J>
-void ApplyDoubles(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyDoubles(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
-        const auto& value = item.value();
-        const double number =
-            value.is_number() ? value.template get<double>() : ExpectNumber(value, PointerJoin(place, item.key()));
+        const double number = ReadNumber(item.value(), Place(place, item.key()));
         obj->AddDouble(ReadId(item.key(), place), number, true);
     }
 }
@@ -216,45 +366,46 @@ void SetFeature(CPO_QV* obj, const std::string& key, const TaggedValue& value) {
 }
 
 template <class J>
-void ApplyFeatures(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyFeatures(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
-        // A text or a number is read as it stands and cannot be at fault, so its place is not needed.
-        const auto& written = item.value();
-        const TaggedValue value = written.is_string() || written.is_number()
-                                      ? detail::ExpectScalar(written, place)
-                                      : ReadTypedValue(written, PointerJoin(place, item.key()));
-        SetFeature(obj, item.key(), value);
+        SetFeature(obj, item.key(), ReadTypedValue(item.value(), Place(place, item.key())));
     }
 }
 
 template <class J>
-void ApplyKeys(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectArray(v, place);
+void ApplyKeys(CPO_QV* obj, const J& v, const Place& place) {
+    CheckArray(v, place);
     std::size_t i = 0;
     for (const auto& key : Elements(v)) {
-        obj->AddKey(detail::IsHostLong(key) ? static_cast<QvLong>(key.template get<std::int64_t>())
-                                            : ExpectLong(key, PointerJoin(place, i)));
+        obj->AddKey(ReadLong(key, Place(place, i)));
         ++i;
     }
 }
 
+// A table cell: a text, or a number as the tables store it.
+template <class J>
+std::string ReadCellText(const J& cell, const Place& place) {
+    if (cell.is_string()) return cell.template get<std::string>();
+    if (cell.is_number()) return detail::ExpectCellText(cell, std::string());
+    return detail::ExpectCellText(cell, place.Str());
+}
+
 // Rows of cells, each row with its own length, empty rows included; numbers are stored as the tables store them.
 template <class J>
-void FillTable(QVTABLE::CQVTable& table, const J& rows, const std::string& place) {
-    ExpectArray(rows, place);
+void FillTable(QVTABLE::CQVTable& table, const J& rows, const Place& place) {
+    CheckArray(rows, place);
     table.Reset();
     table.Rows().reserve(rows.size());
     std::size_t r = 0;
     for (const auto& cells : Elements(rows)) {
-        if (!cells.is_array()) ExpectArray(cells, PointerJoin(place, r));
+        const Place rowPlace(place, r);
+        CheckArray(cells, rowPlace);
         QVTABLE::CQVTableRow row;
         row.m_cells.reserve(cells.size());
         std::size_t c = 0;
         for (const auto& cell : Elements(cells)) {
-            row.m_cells.push_back(cell.is_string()
-                                      ? cell.template get<std::string>()
-                                      : detail::ExpectCellText(cell, PointerJoin(PointerJoin(place, r), c)));
+            row.m_cells.push_back(ReadCellText(cell, Place(rowPlace, c)));
             ++c;
         }
         table.Rows().push_back(std::move(row));
@@ -263,28 +414,28 @@ void FillTable(QVTABLE::CQVTable& table, const J& rows, const std::string& place
 }
 
 template <class J>
-void ApplyTables(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyTables(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     detail::PieceOwnersChanged();  // a piece may bring its owner table
     for (const auto& item : v.items()) {
-        FillTable(*obj->GetTableContainer()->GetTablePointer(item.key()), item.value(), PointerJoin(place, item.key()));
+        FillTable(*obj->GetTableContainer()->GetTablePointer(item.key()), item.value(), Place(place, item.key()));
     }
 }
 
 template <class J>
-void ApplyNumberedTables(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyNumberedTables(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
-        const std::string at = PointerJoin(place, item.key());
-        FillTable(*obj->GetTableContainerNumbered()->GetOrCreateTable(ReadId(item.key(), place)), item.value(), at);
+        FillTable(*obj->GetTableContainerNumbered()->GetOrCreateTable(ReadId(item.key(), place)), item.value(),
+                  Place(place, item.key()));
     }
 }
 
 template <class J>
-void ApplyAssembly(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectObject(v, place);
+void ApplyAssembly(CPO_QV* obj, const J& v, const Place& place) {
+    CheckObject(v, place);
     for (const auto& item : v.items()) {
-        const TaggedValue value = ReadTypedValue(item.value(), PointerJoin(place, item.key()));
+        const TaggedValue value = ReadTypedValue(item.value(), Place(place, item.key()));
         std::visit([&](const auto& typed) { StandIn::Instance().SetAssemblyValue(obj, item.key(), typed); }, value);
     }
 }
@@ -292,35 +443,35 @@ void ApplyAssembly(CPO_QV* obj, const J& v, const std::string& place) {
 // A stored run count leaves the evaluations of a session room below the host long's upper limit.
 constexpr QvLong kMaxStoredRunCount = 1'000'000'000;
 
-QvLong CheckedRunCount(QvLong count, const std::string& place) {
+QvLong CheckedRunCount(QvLong count, const Place& place) {
     if (count < 0 || count > kMaxStoredRunCount) {
-        Fail(place, "expected a run count from 0 to " + std::to_string(kMaxStoredRunCount));
+        Fail(place.Str(), "expected a run count from 0 to " + std::to_string(kMaxStoredRunCount));
     }
     return count;
 }
 
 template <class J>
-void ApplyRunCount(CPO_QV* obj, const J& v, const std::string& place) {
-    StandIn::Instance().SetStoredRunCount(obj, CheckedRunCount(ExpectLong(v, place), place));
+void ApplyRunCount(CPO_QV* obj, const J& v, const Place& place) {
+    StandIn::Instance().SetStoredRunCount(obj, CheckedRunCount(ReadLong(v, place), place));
 }
 
 template <class J>
-void ApplyLinked(CPO_QV* obj, const J& v, const std::string& place) {
+void ApplyLinked(CPO_QV* obj, const J& v, const Place& place) {
     StandIn::Instance().SetLinked(obj, ReadBool(v, place));
 }
 
 // The slots [first, second] of the object in which the host refuses to make a child.
 template <class J>
-void ApplyRefusedSlots(CPO_QV* obj, const J& v, const std::string& place) {
-    ExpectArray(v, place);
+void ApplyRefusedSlots(CPO_QV* obj, const J& v, const Place& place) {
+    CheckArray(v, place);
     std::size_t i = 0;
     for (const auto& slot : Elements(v)) {
-        const std::string at = PointerJoin(place, i++);
+        const Place at(place, i++);
         if (!slot.is_array() || slot.size() != 2) {
-            Fail(at, "expected a slot: an array of two integers [first, second]");
+            Fail(at.Str(), "expected a slot: an array of two integers [first, second]");
         }
-        const QvLong first = ExpectLong(slot[0], PointerJoin(at, 0));
-        const QvLong second = ExpectLong(slot[1], PointerJoin(at, 1));
+        const QvLong first = ReadLong(slot[0], Place(at, 0));
+        const QvLong second = ReadLong(slot[1], Place(at, 1));
         StandIn::Instance().RefuseChildSlot(obj, first, second);
     }
 }
@@ -340,12 +491,14 @@ constexpr Section<J> kObjectSections[] = {
     {"linked", ApplyLinked<J>}, {"refusedSlots", ApplyRefusedSlots<J>},
 };
 
+// The sections given, in the order of the table; first is the position of the table's first name among the known
+// names the members were found by.
 template <class J, std::size_t N>
-void ApplySections(CPO_QV* obj, const J& node, const std::string& place, const Section<J> (&sections)[N]) {
-    for (const Section<J>& s : sections) {
-        const auto it = node.find(s.name);
-        if (it != node.end()) {
-            s.apply(obj, *it, PointerJoin(place, s.name));
+void ApplySections(CPO_QV* obj, const KnownMembers<J>& members, const Place& place, std::size_t first,
+                   const Section<J> (&sections)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (const J* v = members.Find(first + i)) {
+            sections[i].apply(obj, *v, Place(place, sections[i].name));
         }
     }
 }
@@ -357,25 +510,44 @@ void AddNames(std::vector<std::string>& names, const Section<J> (&sections)[N]) 
     }
 }
 
-const std::vector<std::string>& SceneMembers() {
-    static const std::vector<std::string> names = [] {
+const KnownNames& SceneMembers() {
+    static const KnownNames names([] {
         std::vector<std::string> list;
         AddNames(list, kValueSections<Json>);
         return list;
-    }();
+    }());
     return names;
 }
 
-const std::vector<std::string>& ObjectMembers() {
-    static const std::vector<std::string> names = [] {
+// The members of a plan object: the object's own, its sections and its children, in this order.
+const KnownNames& ObjectMembers() {
+    static const KnownNames names([] {
         std::vector<std::string> list = {"guid", "class", "host"};
         AddNames(list, kObjectSections<Json>);
         AddNames(list, kValueSections<Json>);
         list.emplace_back("children");
         return list;
-    }();
+    }());
     return names;
 }
+
+// Positions among ObjectMembers().
+constexpr std::size_t kGuidMember = 0;
+constexpr std::size_t kClassMember = 1;
+constexpr std::size_t kHostMember = 2;
+constexpr std::size_t kFirstObjectSection = 3;
+constexpr std::size_t kFirstValueSection = kFirstObjectSection + std::size(kObjectSections<Json>);
+constexpr std::size_t kChildrenMember = kFirstValueSection + std::size(kValueSections<Json>);
+static_assert(kChildrenMember < KnownMembers<Json>::kMaxKnown);
+
+template <class J, std::size_t N>
+constexpr std::size_t SectionAt(const Section<J> (&sections)[N], std::string_view name) {
+    std::size_t i = 0;
+    while (i < N && name != sections[i].name) ++i;
+    return i;
+}
+constexpr std::size_t kRunCountMember = kFirstObjectSection + SectionAt(kObjectSections<Json>, "runCount");
+constexpr std::size_t kLongsMember = kFirstValueSection + SectionAt(kValueSections<Json>, "longs");
 
 // ---------------------------------------------------------------------------------------------------------------
 // Events: one row per event name with its members, whether it deletes its object, and the handler that replays
@@ -815,19 +987,19 @@ public:
     template <class J>
     void Load(const J& doc) {
         ExpectObject(doc, "");
-        RejectUnknownMembers(doc, "", {"scene", "objects", "management", "globalTables", "events", "generatedParts"});
+        RejectUnknownMembers(doc, kPlan, {"scene", "objects", "management", "globalTables", "events", "generatedParts"});
         if (doc.contains("scene")) {
-            LoadScene(doc["scene"], "/scene");
+            LoadScene(doc["scene"], Place(kPlan, "scene"));
         }
         if (doc.contains("globalTables")) {
-            LoadGlobalTables(doc["globalTables"], "/globalTables");
+            LoadGlobalTables(doc["globalTables"], Place(kPlan, "globalTables"));
         }
-        LoadList(doc, "", "objects", m_host.Scene(), kNoEntry);
-        LoadList(doc, "", "management", m_host.Management(), kNoEntry);
+        LoadPlanList(doc, "objects", m_host.Scene());
+        LoadPlanList(doc, "management", m_host.Management());
         // Generated parts a stored plan holds (line objects with their pieces and owner tables); the container is
         // made only for them.
         if (doc.contains("generatedParts")) {
-            LoadList(doc, "", "generatedParts", m_host.GeneratedPartsContainer(), kNoEntry);
+            LoadPlanList(doc, "generatedParts", m_host.GeneratedPartsContainer());
         }
         if (doc.contains("events")) {
             ReadEvents(AsStrictDocument(doc["events"]), "/events");
@@ -837,87 +1009,97 @@ public:
     std::vector<EventCall> TakeEvents() { return std::move(m_events); }
 
 private:
+    // The place of the plan itself.
+    inline static const std::string kPlan;
+
     // The host's global numbered tables a plan gives (the position table 20002).
     template <class J>
-    void LoadGlobalTables(const J& node, const std::string& place) {
-        ExpectObject(node, place);
+    void LoadGlobalTables(const J& node, const Place& place) {
+        CheckObject(node, place);
         for (const auto& item : node.items()) {
-            const std::string at = PointerJoin(place, item.key());
-            FillTable(*GetVarGlobalTableContainer()->GetOrCreateTable(ReadId(item.key(), place)), item.value(), at);
+            FillTable(*GetVarGlobalTableContainer()->GetOrCreateTable(ReadId(item.key(), place)), item.value(),
+                      Place(place, item.key()));
         }
     }
 
     template <class J>
-    void LoadScene(const J& node, const std::string& place) {
-        ExpectObject(node, place);
-        RejectUnknownMembers(node, place, SceneMembers());
-        ApplySections(m_host.Scene(), node, place, kValueSections<J>);
+    void LoadScene(const J& node, const Place& place) {
+        CheckObject(node, place);
+        const KnownMembers<J> members(node, place, SceneMembers());
+        ApplySections(m_host.Scene(), members, place, 0, kValueSections<J>);
+    }
+
+    // A list of objects of the plan itself.
+    template <class J>
+    void LoadPlanList(const J& doc, const char* member, CPO_QV* parent) {
+        const auto list = doc.find(member);
+        if (list != doc.end()) {
+            LoadList(*list, Place(kPlan, member), member, parent, kNoEntry, 0);
+        }
     }
 
     template <class J>
-    void LoadList(const J& node, const std::string& place, const char* member, CPO_QV* parent, std::size_t parentEntry,
-                  std::size_t depth = 0) {
-        if (!node.contains(member)) {
-            return;
-        }
+    void LoadList(const J& list, const Place& listPlace, const char* member, CPO_QV* parent, std::size_t parentEntry,
+                  std::size_t depth) {
         if (depth > kMaxChildDepth) {
-            Fail(PointerJoin(place, member),
+            Fail(listPlace.Str(),
                  "objects nested deeper than " + std::to_string(kMaxChildDepth) + " levels of \"children\"");
         }
-        const std::string listPlace = PointerJoin(place, member);
-        const auto& list = node[member];
-        ExpectArray(list, listPlace);
+        CheckArray(list, listPlace);
         std::size_t i = 0;
         for (const auto& object : Elements(list)) {
-            LoadObject(object, PointerJoin(listPlace, i), parent, ReadPlace{0, parentEntry, member, i}, depth);
+            LoadObject(object, Place(listPlace, i), parent, ReadPlace{0, parentEntry, member, i}, depth);
             ++i;
         }
     }
 
     template <class J>
-    void LoadObject(const J& node, const std::string& place, CPO_QV* parent, ReadPlace read, std::size_t depth) {
-        ExpectObject(node, place);
-        RejectUnknownMembers(node, place, ObjectMembers());
-        const std::string guid = ReadGuid(node, place);
-        CPO_QV* obj = Create(node, place, parent, guid);
+    void LoadObject(const J& node, const Place& place, CPO_QV* parent, ReadPlace read, std::size_t depth) {
+        CheckObject(node, place);
+        const KnownMembers<J> members(node, place, ObjectMembers());
+        const std::string guid = ReadGuid(members, place);
+        CPO_QV* obj = Create(members, place, parent, guid);
         read.serial = detail::Data(obj).serial;
         const std::size_t entry = m_read.size();
         m_read.push_back(read);
-        ApplySections(obj, node, place, kObjectSections<J>);
-        ApplySections(obj, node, place, kValueSections<J>);
-        ApplyRunCounterFromLongs(obj, node, place);
+        ApplySections(obj, members, place, kFirstObjectSection, kObjectSections<J>);
+        ApplySections(obj, members, place, kFirstValueSection, kValueSections<J>);
+        ApplyRunCounterFromLongs(obj, members, place);
         Report("loading", ++m_loaded, m_total);
-        LoadList(node, place, "children", obj, entry, depth + 1);
+        if (const J* children = members.Find(kChildrenMember)) {
+            LoadList(*children, Place(place, "children"), "children", obj, entry, depth + 1);
+        }
     }
 
     // A stored plan without "runCount" may carry the host's run counter as its long 10541.
     template <class J>
-    void ApplyRunCounterFromLongs(CPO_QV* obj, const J& node, const std::string& place) {
-        const auto longs = node.find("longs");
-        const std::string id = std::to_string(detail::kIdRunCounter);
-        const bool counterInLongs = longs != node.end() && (*longs).contains(id);
-        if (!node.contains("runCount") && counterInLongs) {
-            const std::string at = PointerJoin(PointerJoin(place, "longs"), id);
+    void ApplyRunCounterFromLongs(CPO_QV* obj, const KnownMembers<J>& members, const Place& place) {
+        static const std::string id = std::to_string(detail::kIdRunCounter);
+        const J* longs = members.Find(kLongsMember);
+        if (!members.Has(kRunCountMember) && longs != nullptr && longs->contains(id)) {
+            const Place longsPlace(place, "longs");
+            const Place at(longsPlace, id);
             m_host.SetStoredRunCount(obj, CheckedRunCount(obj->GetLongLocal(detail::kIdRunCounter), at));
         }
     }
 
     template <class J>
-    std::string ReadGuid(const J& node, const std::string& place) {
-        if (!node.contains("guid")) {
+    std::string ReadGuid(const KnownMembers<J>& members, const Place& place) {
+        const J* given = members.Find(kGuidMember);
+        if (given == nullptr) {
             return "";
         }
-        const std::string at = PointerJoin(place, "guid");
-        const std::string guid = ExpectString(node["guid"], at);
+        const Place at(place, "guid");
+        const std::string guid = ReadText(*given, at);
         if (!IsHostGuid(guid)) {
-            Fail(at, "expected a GUID of the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} (upper-case hexadecimal)");
+            Fail(at.Str(), "expected a GUID of the form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX} (upper-case hexadecimal)");
         }
         if (const CPO_QV* first = m_host.App()->SearchLObyGuid(guid)) {
             const std::size_t entry = ReadEntryOf(first);
             if (entry != kNoEntry) {
-                Fail(at, "duplicate GUID " + guid + "; already used at " + PlaceOf(entry));
+                Fail(at.Str(), "duplicate GUID " + guid + "; already used at " + PlaceOf(entry));
             }
-            Fail(at, "GUID " + guid + " is already used by an object the stand-in made");
+            Fail(at.Str(), "GUID " + guid + " is already used by an object the stand-in made");
         }
         return guid;
     }
@@ -939,45 +1121,45 @@ private:
     }
 
     template <class J>
-    CPO_QV* Create(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
-        const bool hasClass = node.contains("class");
-        if (hasClass == node.contains("host")) {
-            Fail(place, hasClass ? "both \"class\" and \"host\" given; expected one of them"
-                                 : "missing \"class\" (a class id) or \"host\" (\"wall\")");
+    CPO_QV* Create(const KnownMembers<J>& members, const Place& place, CPO_QV* parent, const std::string& guid) {
+        const J* classId = members.Find(kClassMember);
+        const J* host = members.Find(kHostMember);
+        if ((classId != nullptr) == (host != nullptr)) {
+            Fail(place.Str(), classId != nullptr ? "both \"class\" and \"host\" given; expected one of them"
+                                                 : "missing \"class\" (a class id) or \"host\" (\"wall\")");
         }
-        return hasClass ? CreateOfClass(node, place, parent, guid) : CreateHostObject(node, place, parent, guid);
+        return classId != nullptr ? CreateOfClass(*classId, Place(place, "class"), parent, guid)
+                                  : CreateHostObject(*host, Place(place, "host"), parent, guid);
     }
 
     template <class J>
-    CPO_QV* CreateOfClass(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
-        const std::string at = PointerJoin(place, "class");
-        const QvLong classId = ExpectLong(node["class"], at);
+    CPO_QV* CreateOfClass(const J& given, const Place& at, CPO_QV* parent, const std::string& guid) {
+        const QvLong classId = ReadLong(given, at);
         if (classId <= 0) {
-            Fail(at, "expected a class id above 0 (a wall is written {\"host\": \"wall\"})");
+            Fail(at.Str(), "expected a class id above 0 (a wall is written {\"host\": \"wall\"})");
         }
         CPO_QV* obj = nullptr;
         try {
             obj = m_host.CreateObject(classId, parent, guid);
         } catch (const std::exception& e) {
-            Fail(at, "the plug-in failed to create class " + std::to_string(classId) + ": " + e.what());
+            Fail(at.Str(), "the plug-in failed to create class " + std::to_string(classId) + ": " + e.what());
         }
         if (obj == nullptr) {
-            Fail(at, "unknown class id " + std::to_string(classId) + ": the plug-in factory refuses it" +
-                         (m_host.HasFactory() ? "" : " (no plug-in is loaded)"));
+            Fail(at.Str(), "unknown class id " + std::to_string(classId) + ": the plug-in factory refuses it" +
+                               (m_host.HasFactory() ? "" : " (no plug-in is loaded)"));
         }
         return obj;
     }
 
     template <class J>
-    CPO_QV* CreateHostObject(const J& node, const std::string& place, CPO_QV* parent, const std::string& guid) {
-        const std::string at = PointerJoin(place, "host");
-        const std::string kind = ExpectString(node["host"], at);
+    CPO_QV* CreateHostObject(const J& given, const Place& at, CPO_QV* parent, const std::string& guid) {
+        const std::string kind = ReadText(given, at);
         if (kind != "wall") {
-            Fail(at, "unknown host object \"" + Echo(kind) + "\"; expected \"wall\"");
+            Fail(at.Str(), "unknown host object \"" + Echo(kind) + "\"; expected \"wall\"");
         }
         CPO_QV* wall = m_host.CreateWall(parent, guid);
         if (wall == nullptr) {
-            Fail(at, "the stand-in refused to make the wall");
+            Fail(at.Str(), "the stand-in refused to make the wall");
         }
         return wall;
     }
