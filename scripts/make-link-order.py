@@ -6,19 +6,22 @@ of each library's code, callers next to the callees they call most, and everythi
 loading, the other product lines' rarely used rules) comes after them. The linker reads the list as a symbol
 ordering file; a name it does not find (a function renamed since the list was made) is skipped without a word.
 
-How the list is remade (from the top of the repository, after a bench build):
+How the list is remade (from the top of the repository, after a bench build): a profile of the first evaluation and
+a later full recalculation at 1,000 products decides the order; the functions that only the runner runs on a
+realistic plan (reading the plan, writing the result) come after them.
 
     cmake --preset bench && cmake --build --preset bench -j3
-    mkdir -p /tmp/order && B=build/bench/bin
-    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file=/tmp/order/bench.out \\
-        $B/zelvaro_bench --benchmark_filter='BM_(FullRecalculation|RecalculationWithNeighbourRefresh|FirstEvaluation)/1000$' \\
+    mkdir -p /tmp/order && B=build/bench/bin && L=build/bench/lib
+    valgrind --tool=callgrind --demangle=no --compress-strings=no \
+        --toggle-collect=_ZN6atrivo11SceneDriver11RecalculateEv --dump-after=_ZN6atrivo11SceneDriver11RecalculateEv \
+        --callgrind-out-file=/tmp/order/recalc.%p $B/zelvaro_bench --benchmark_filter='BM_FullRecalculation/1000$' \
         --benchmark_min_time=0.0001
     python3 bench/gen_plan_real.py 1000 --real 0.6 --events none > /tmp/order/p1k.json
-    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file=/tmp/order/runner.out \\
+    valgrind --tool=callgrind --demangle=no --compress-strings=no --callgrind-out-file=/tmp/order/runner.out \
         $B/atrivo-run --quiet --catalogue examples/catalogue.json --out /tmp/order/p1k.result.json /tmp/order/p1k.json
-    scripts/make-link-order.py --binary build/bench/lib/libzelvaro_da.so --binary build/bench/lib/libzelvaro_init.so \\
-        --binary build/bench/lib/libatrivo_standin.so --binary $B/atrivo-run --binary $B/zelvaro_bench \\
-        /tmp/order/bench.out /tmp/order/runner.out > cmake/link-order.txt
+    scripts/make-link-order.py --binary $L/libzelvaro_da.so --binary $L/libzelvaro_init.so \
+        --binary $L/libatrivo_standin.so --binary $B/atrivo-run --binary $B/zelvaro_bench \
+        /tmp/order/recalc.*.1 /tmp/order/recalc.*.2 --then /tmp/order/runner.out > cmake/link-order.txt
 
 The order groups functions as the call graph does (each hot function joins the group of its most frequent caller
 while the group stays within one page), then lays the groups out by instructions run per byte of code, densest first.
@@ -84,22 +87,8 @@ def read_profile(path, wanted_objects, self_cost, arcs):
                         self_cost[fn] += int(fields[1])
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--binary", action="append", required=True, help="a library or program whose functions are ordered")
-    parser.add_argument("profiles", nargs="+", help="callgrind output files made with --demangle=no --compress-strings=no")
-    args = parser.parse_args()
-
-    sizes = symbol_sizes(args.binary)
-    wanted = {os.path.basename(b) for b in args.binary}
-    self_cost = collections.Counter()
-    arcs = collections.Counter()
-    for path in args.profiles:
-        read_profile(path, wanted, self_cost, arcs)
-
-    # Only functions of our binaries that ran, never the cold parts split off them (they stay with the cold code).
-    hot = {fn: cost for fn, cost in self_cost.items()
-           if cost > 0 and fn in sizes and not fn.startswith("0x") and ".cold" not in fn}
+def layout(hot, arcs, sizes):
+    """The functions of hot (instructions run by function) in groups of callers and callees, densest group first."""
     callers = collections.defaultdict(list)
     for (caller, callee), count in arcs.items():
         if caller in hot and callee in hot:
@@ -123,10 +112,37 @@ def main():
         cluster_cost[into] += cluster_cost.pop(moved)
 
     order = sorted(cluster_of, key=lambda c: (-cluster_cost[c] / cluster_size[c], c))
-    out = sys.stdout
-    for c in order:
-        for fn in cluster_of[c]:
-            out.write(fn + "\n")
+    return [fn for c in order for fn in cluster_of[c]]
+
+
+def ran(paths, wanted, sizes):
+    """Instructions per function of our binaries that ran in the profiles, and the calls between them; never the
+    cold parts split off functions (they stay with the cold code)."""
+    self_cost = collections.Counter()
+    arcs = collections.Counter()
+    for path in paths:
+        read_profile(path, wanted, self_cost, arcs)
+    hot = {fn: cost for fn, cost in self_cost.items()
+           if cost > 0 and fn in sizes and not fn.startswith("0x") and ".cold" not in fn}
+    return hot, arcs
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--binary", action="append", required=True, help="a library or program whose functions are ordered")
+    parser.add_argument("--then", action="append", default=[], metavar="PROFILE",
+                        help="a profile whose functions that the first profiles did not run are laid after theirs")
+    parser.add_argument("profiles", nargs="+", help="callgrind output files made with --demangle=no --compress-strings=no")
+    args = parser.parse_args()
+
+    sizes = symbol_sizes(args.binary)
+    wanted = {os.path.basename(b) for b in args.binary}
+    first, first_arcs = ran(args.profiles, wanted, sizes)
+    order = layout(first, first_arcs, sizes)
+    if args.then:
+        later, later_arcs = ran(args.then, wanted, sizes)
+        order += layout({fn: cost for fn, cost in later.items() if fn not in first}, later_arcs, sizes)
+    sys.stdout.writelines(fn + "\n" for fn in order)
 
 
 if __name__ == "__main__":
