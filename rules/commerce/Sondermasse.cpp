@@ -457,7 +457,6 @@ void ZelvaroUtil::CheckFalveGenlineFlexDeckplatte(CPO_QV* object) {
 }
 
 void ZelvaroUtil::SetFlexUpchargeVeska(CPO_QV* object) {
-    std::string text = zelvaro_rules::MakerGlobalText(ManufacturerOf(object), kTextKuerzung);
     const QvLong k524 = OptionsId(object, kOptionMasstext);
     QvLong k500 = OptionsId(object, kOptionKorpusfarbe);
     const std::string korpusfarbe =
@@ -471,8 +470,15 @@ void ZelvaroUtil::SetFlexUpchargeVeska(CPO_QV* object) {
 
     CheckVeskaGenlineFlexDeckplatte(object);
 
-    // Each resized axis adds its size to the text, stores it and marks the flexible size.
+    // Each resized axis adds its size to the text, stores it and marks the flexible size. The text starts with the
+    // maker's shortening text, read at the first resized axis: most elements have none.
+    std::string text;
+    bool textGelesen = false;
     const auto flexibel = [&](const std::string& massangabe) {
+        if (!textGelesen) {
+            text = zelvaro_rules::MakerGlobalText(ManufacturerOf(object), kTextKuerzung);
+            textGelesen = true;
+        }
         text += massangabe + " cm";
         zelvaro_rules::TextUnterId(object, k524, text);
         object->AddKey(PID_FLEX_SURCHARGE_1);
