@@ -21,20 +21,24 @@ using simdjson::dom::element_type;
 // holds where its length and bytes lie in the parser's string buffer.
 class Vetting {
 public:
+    explicit Vetting(const FastJsonReader::CountedLists* lists) : m_lists(lists) {}
+
     bool Accepts(const simdjson::dom::document& doc) {
         const std::uint64_t* tape = doc.tape.get();
         const std::uint8_t* strings = doc.string_buf.get();
         const std::size_t end = tape[0] & simdjson::internal::JSON_VALUE_MASK;  // the closing root word
-        Level top{0, false, false};  // the innermost open container (at first the document itself)
+        Level top{0, Kind::Document, false, false};  // the innermost open container (at first the document itself)
+        std::size_t countedListAt = 0;  // the word after a name of a counted list (0: none)
         for (std::size_t i = 1; i < end;) {
             const std::uint64_t word = tape[i];
             const auto type = static_cast<char>(word >> 56);
             if (type == '"') {
-                if (top.isObject && top.nameNext) {
+                if (top.kind >= Kind::Root && top.nameNext) {
                     const std::uint8_t* at = strings + (word & simdjson::internal::JSON_VALUE_MASK);
                     std::uint32_t size = 0;
                     std::memcpy(&size, at, sizeof size);
                     m_names.emplace_back(reinterpret_cast<const char*>(at + sizeof size), size);
+                    if (top.kind != Kind::Object && NamesCountedList(top.kind, m_names.back())) countedListAt = i + 1;
                 }
                 top.nameNext = !top.nameNext;
                 ++i;
@@ -45,8 +49,21 @@ public:
             } else if (type == '{' || type == '[') {
                 if (m_levels.size() + 1 >= kMaxJsonDepth) return false;
                 top.nameNext = !top.nameNext;
+                Kind kind = Kind::Array;
+                const bool counting = type == '[' && i == countedListAt;
+                if (counting) {
+                    // The word of an array holds its count of elements, saturated at the mask's value: such a list
+                    // is left to the strict reader.
+                    const std::uint64_t elements = (word >> 32) & simdjson::internal::JSON_COUNT_MASK;
+                    if (elements == simdjson::internal::JSON_COUNT_MASK) return false;
+                    m_counted += elements;
+                } else if (type == '{') {
+                    kind = top.kind == Kind::Document ? (m_lists != nullptr ? Kind::Root : Kind::Object)
+                           : top.counting             ? Kind::CountedElement
+                                                      : Kind::Object;
+                }
                 m_levels.push_back(top);
-                top = Level{m_names.size(), type == '{', true};
+                top = Level{m_names.size(), kind, true, counting};
                 ++i;
             } else if (type == '}' || type == ']') {
                 if (type == '}') {
@@ -64,12 +81,25 @@ public:
         return true;
     }
 
+    std::size_t Counted() const { return m_counted; }
+
 private:
+    // What a container is for the check and the count: the document itself, an array, the root object (whose
+    // outer names name counted lists), an element of a counted list that is an object (whose inner name does), or
+    // any other object.
+    enum class Kind : std::uint8_t { Document, Array, Root, CountedElement, Object };  // objects from Root on
+
     struct Level {
         std::size_t firstName;  // this object's first name in m_names
-        bool isObject;
+        Kind kind;
         bool nameNext;  // in an object: whether the next word is a member's name (else its value)
+        bool counting;  // in an array: whether its elements are counted
     };
+
+    bool NamesCountedList(Kind kind, std::string_view name) const {
+        if (kind == Kind::CountedElement) return name == m_lists->inner;
+        return std::find(m_lists->outer.begin(), m_lists->outer.end(), name) != m_lists->outer.end();
+    }
 
     // Whether the names from first on are all different: compared pair by pair when they are few (most objects of a
     // plan or catalogue), sorted otherwise.
@@ -90,17 +120,22 @@ private:
 
     static constexpr std::uint64_t kNegativeZero = std::uint64_t{1} << 63;
     static constexpr std::ptrdiff_t kComparedPairwise = 12;
+    const FastJsonReader::CountedLists* m_lists;
+    std::size_t m_counted = 0;
     std::vector<Level> m_levels;
     std::vector<std::string_view> m_names;
 };
 
 }  // namespace
 
-bool FastJsonReader::Parse(const std::string& text) {
+bool FastJsonReader::Parse(const std::string& text, const CountedLists* lists) {
+    m_counted = 0;
     if (text.find('\0') != std::string::npos) return false;
     if (m_parser.parse(text).get(m_root) != simdjson::SUCCESS) return false;
-    Vetting vetting;
-    return vetting.Accepts(m_parser.doc);
+    Vetting vetting(lists);
+    if (!vetting.Accepts(m_parser.doc)) return false;
+    m_counted = vetting.Counted();
+    return true;
 }
 
 std::size_t JsonView::size() const {

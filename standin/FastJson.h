@@ -154,13 +154,25 @@ inline std::string JsonView::get<std::string>() const {
 // A parsed document: its root is valid while the reader lives.
 class FastJsonReader {
 public:
-    // Parses the text; false when the strict reader is to read it (see above).
-    bool Parse(const std::string& text);
+    // Lists of a document whose elements are counted while it is checked: the arrays that are members of the root
+    // object under one of the outer names, and in every counted element that is an object the array under the inner
+    // name, at any depth (a plan's objects and their children).
+    struct CountedLists {
+        std::vector<std::string_view> outer;
+        std::string_view inner;
+    };
+
+    // Parses the text; false when the strict reader is to read it (see above). With lists, their elements are
+    // counted in the same pass.
+    bool Parse(const std::string& text, const CountedLists* lists = nullptr);
     JsonView Root() const { return JsonView(m_root); }
+    // The elements of the counted lists of the document parsed last.
+    std::size_t Counted() const { return m_counted; }
 
 private:
     simdjson::dom::parser m_parser;
     simdjson::dom::element m_root;
+    std::size_t m_counted = 0;
 };
 
 // The strict reader's document of a fast-read value (the same types and members).

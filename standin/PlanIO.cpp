@@ -946,8 +946,8 @@ void Report(const std::string& stage, std::size_t done, std::size_t total) {
     }
 }
 
-// Objects of a plan, counted before loading so that progress can name the total; malformed parts count as none
-// (the loader rejects them).
+// Objects of a plan the strict reader read, counted before loading so that progress can name the total; malformed
+// parts count as none (the loader rejects them). The fast reader counts the same objects as it checks the text.
 template <class J>
 std::size_t CountObjects(const J& doc, const char* member) {
     const auto list = doc.is_object() ? doc.find(member) : doc.end();
@@ -1310,18 +1310,22 @@ bool PlanDriver::LoadPlanText(const std::string& text, const std::string& source
     ForgetPlan();
     StandIn::Instance().ResetScene();
     try {
-        const auto load = [&](const auto& doc) {
-            PlanLoader loader(StandIn::Instance(), CountObjects(doc, "objects") + CountObjects(doc, "management") +
-                                                    CountObjects(doc, "generatedParts"));
+        const auto load = [&](const auto& doc, std::size_t objects) {
+            PlanLoader loader(StandIn::Instance(), objects);
             loader.Load(doc);
             Plan().source = sourceName;
             Plan().events = loader.TakeEvents();
         };
+        // The fast reader counts the plan's objects in the pass that checks the text.
+        static const detail::FastJsonReader::CountedLists kObjectLists{{"objects", "management", "generatedParts"},
+                                                                       "children"};
         detail::FastJsonReader fast;
-        if (fast.Parse(text)) {
-            load(fast.Root());
+        if (fast.Parse(text, &kObjectLists)) {
+            load(fast.Root(), fast.Counted());
         } else {
-            load(detail::ParseJsonStrict(text));
+            const Json doc = detail::ParseJsonStrict(text);
+            load(doc,
+                 CountObjects(doc, "objects") + CountObjects(doc, "management") + CountObjects(doc, "generatedParts"));
         }
         return true;
     } catch (const JsonError& fault) {
