@@ -73,8 +73,8 @@ TEST_F(CommerceTest, MakerTextsIgnoreTheDirectorysCase) {
 // question asked with another manufacturer, with none or with an unknown one gets that manufacturer's answer, in
 // either order of asking.
 TEST_F(CommerceTest, MakerTextsComeFromTheNamedCatalogueFirstThenTheOthersInNameOrder) {
-    LoadCatalogue(R"({"manufacturer": "Kantor",
-                      "texts": { "finish": { "AM_ALU": "Alu (Kantor)", "AM_ONLY": "nur Kantor" } } })");
+    LoadCatalogue(R"json({"manufacturer": "Kantor",
+                          "texts": { "finish": { "AM_ALU": "Alu (Kantor)", "AM_ONLY": "nur Kantor" } } })json");
     struct Case {
         const char* key;
         const char* directory;
