@@ -173,7 +173,7 @@ AnswersByAddress<const std::string*, 1024, true> makerTextsAnswered;
 
 std::string CQvInfoCenter::GetTextFromManufacturerDirectory(const std::string&, const std::string& key,
                                                             const std::string& directory, const std::string& manuf) {
-    ThrowIfMakerTextFails(key);
+    if (makerTextSwitchUsed) ThrowIfMakerTextFails(key);
     // The catalogues in the order of CataloguesFirst.
     const Catalogue* named = CatalogueByName(manuf);
     const std::string* text = makerTextsAnswered.Get(CatalogueBindingEpoch(), named ? *named : kNoNamedCatalogue,

@@ -269,6 +269,8 @@ std::string FormatV(const char* fmt, va_list args);
 
 // Throws when the driver switched the maker-text look-up of that key to fail (StandIn::SetMakerTextThrows).
 void ThrowIfMakerTextFails(const std::string& key);
+// True once the driver switched any maker text to fail: until then a maker-text look-up needs no search.
+inline bool makerTextSwitchUsed = false;
 // Throws when the driver switched trace lines of that name to fail (StandIn::SetTraceLineThrows).
 void ThrowIfTraceLineFails(std::string_view name);
 // True once the driver switched any trace line to fail: until then a trace line needs no look-up.

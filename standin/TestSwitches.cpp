@@ -28,7 +28,10 @@ namespace atrivo {
 void TestSwitches::SetMakerTextThrows(const std::string& key, bool on) {
     std::vector<std::string>& keys = detail::AppData().makerTextKeysThrow;
     std::erase(keys, key);
-    if (on) keys.push_back(key);
+    if (on) {
+        keys.push_back(key);
+        detail::makerTextSwitchUsed = true;
+    }
 }
 
 void TestSwitches::SetChildSlotRefused(QvLong first, QvLong second, bool on) {
