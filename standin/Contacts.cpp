@@ -20,6 +20,7 @@
 #include "host/ObjKitDll.h"
 #include "standin/Internal.h"
 #include "standin/SpatialIndex.h"
+#include "standin/TextEdges.h"
 #include "standin/Values.h"
 
 using namespace atrivo::detail;
@@ -69,23 +70,6 @@ struct Laid {
     bool wholeObject = false;
     std::span<const QvLong> flags;
 };
-
-// True when the two runs of bytes are equal, compared a word at a time: the runs of a polygon are a few words long.
-bool SameBytes(const void* a, const void* b, std::size_t size) {
-    const auto* p = static_cast<const unsigned char*>(a);
-    const auto* q = static_cast<const unsigned char*>(b);
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
-        std::uint64_t x, y;
-        std::memcpy(&x, p + at, sizeof x);
-        std::memcpy(&y, q + at, sizeof y);
-        if (x != y) return false;
-    }
-    for (; at < size; ++at) {
-        if (p[at] != q[at]) return false;
-    }
-    return true;
-}
 
 template <class Kept, class T>
 bool SameBits(const Kept& kept, std::span<const T> laid) {

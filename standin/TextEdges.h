@@ -44,8 +44,10 @@ inline TextEdges EdgeWords(std::string_view text) {
 }
 
 // True when the n bytes at a and b are the same: read eight or sixteen bytes at a time, the last block overlapping
-// the one before, so that comparing a short name or a GUID costs a few steps and no call.
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+// the one before, so that comparing a short name, a GUID or a polygon's few points costs a few steps and no call.
+inline bool SameBytes(const void* first, const void* second, std::size_t n) {
+    const char* a = static_cast<const char*>(first);
+    const char* b = static_cast<const char*>(second);
     const auto load8 = [](const char* p) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
