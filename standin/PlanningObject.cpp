@@ -412,9 +412,6 @@ void AddOrRemoveString(CPO_QV_Data& d, TextsById& store, std::size_t at, bool fo
     return LocalStringIn(d, id);
 }
 
-// A copy of a text, kept out of the reads that mostly answer with an empty one, which so stay short.
-[[gnu::noinline]] std::string CopyOf(const std::string& text) { return text; }
-
 // A held text as the host returns it, else the default.
 std::string TextOr(std::string_view v, const std::string& def) { return v.data() != nullptr ? CopyText(v) : def; }
 
@@ -427,8 +424,8 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
     return {};
 }
 
-// The inherited read from obj up when some object holds an id of the id's bucket; kept out of the read that finds
-// the bucket empty, which so takes no registers and calls nothing. Most reads that get here find the text on the
+// The inherited read from obj up when some object holds an id of the id's bucket or the default is not empty; kept
+// out of the read that finds the bucket empty, which so takes no registers and calls nothing. Most reads that get here find the text on the
 // object itself, without asking the count of holders.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
     std::string_view v = LocalString(Data(obj), id);
@@ -484,10 +481,10 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
 std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
     // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
     // (at tens of thousands of objects, touching each object costs more than the count's look-up).
-    if (StringHolders().BucketHeld(id)) [[unlikely]] return InheritedStringOr(this, id, def);
+    // Scene-wide scans read with an empty default: that answer needs no copy. The other answers share one call out
+    // of line, so that this read saves no registers and sets up no frame.
+    if (StringHolders().BucketHeld(id) || !def.empty()) [[unlikely]] return InheritedStringOr(this, id, def);
     assert(InheritedString(this, id).data() == nullptr);
-    // Scene-wide scans read with an empty default: that answer needs no copy.
-    if (!def.empty()) [[unlikely]] return CopyOf(def);
     return std::string();
 }
 
