@@ -170,6 +170,15 @@ TEST_F(NeighbourTablesTest, RefreshReplacesEveryEarlierRowOfTheFace) {
     EXPECT_EQ(Rows(element, Nachbarn_links), expected);
 }
 
+TEST_F(NeighbourTablesTest, RefreshWritesOverEarlierCellsOfTheSameSizes) {
+    CPO_QV* element = TheElement();
+    CPO_QV* right = Box({300, 400, 1234.125}, {800, 0, 0});
+    const std::string guid = right->GetGUID();
+    WriteRow(element, Nachbarn_rechts, {std::string(guid.size(), '7'), 9, 999, 9, 4321.375});
+    Util().CheckNeighboursAndWriteToTable(element, 0x2);
+    EXPECT_EQ(Rows(element, Nachbarn_rechts), (std::vector<ContactRow>{{guid, 0, 400, 0, 1234.125}}));
+}
+
 TEST_F(NeighbourTablesTest, PartsOfOtherElementsAreNoNeighboursUnlessMarkedForDeletion) {
     CPO_QV* element = TheElement();
     CPO_QV* right = Box({600, 400, 250}, {800, 0, 0});
