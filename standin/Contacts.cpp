@@ -172,40 +172,71 @@ void AddContactPoly(CPO_QV* obj, const Laid& laid) {
     if (replaced != 1 || !samePlace) SpatialMarkMoved(obj);
 }
 
-// A whole number's digits written over the text, as Qv2String writes them.
-void AssignDecimal(std::string& out, long long v) {
-    char digits[24];
+// Writes the text over a table cell. A contact table's cells mostly held a text of the same size before (the same
+// neighbours found again, a GUID in place of a GUID): its bytes are copied over the cell's in a few moves of eight
+// or sixteen bytes, the last overlapping the one before, instead of the string's general replacement.
+[[gnu::always_inline]] inline void WriteCell(std::string& cell, std::string_view text) {
+    const std::size_t n = text.size();
+    if (n != cell.size() || n == 0 || n > 48) {
+        cell.assign(text.data(), n);
+        return;
+    }
+    char* to = cell.data();
+    const char* from = text.data();
+    const auto copy = [&](std::size_t at, auto word) {
+        std::memcpy(&word, from + at, sizeof word);
+        std::memcpy(to + at, &word, sizeof word);
+    };
+    using Block = std::array<std::uint64_t, 2>;
+    if (n >= 16) {
+        copy(0, Block{});
+        if (n > 32) copy(16, Block{});
+        copy(n - 16, Block{});
+    } else if (n >= 8) {
+        copy(0, std::uint64_t{});
+        copy(n - 8, std::uint64_t{});
+    } else if (n >= 4) {
+        copy(0, std::uint32_t{});
+        copy(n - 4, std::uint32_t{});
+    } else {
+        for (std::size_t at = 0; at < n; ++at) to[at] = from[at];
+    }
+}
+
+// A whole number's digits written over the cell, as Qv2String writes them.
+void WriteDecimal(std::string& cell, long long v) {
+    char digits[48];  // as wide as the widest text WriteCell copies in blocks
     const auto res = std::to_chars(digits, digits + sizeof digits, v);
-    out.assign(digits, res.ptr);
+    WriteCell(cell, std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)));
 }
 
 // The texts of the extents written last, by the number's bits: the contacts of neighbouring furniture repeat a few
 // extents (whole widths and depths, the tolerance around them) from probe to probe.
 class ExtentTexts {
 public:
-    // Writes the number's shortest decimal text over out, as AssignShortestDecimal writes it.
-    void Assign(std::string& out, double v) {
+    // Writes the number's shortest decimal text over the cell, as AssignShortestDecimal writes it.
+    void Write(std::string& cell, double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         Kept& kept = m_kept[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
         if (kept.size != 0 && kept.bits == bits) {
-            out.assign(kept.text.data(), kept.size);
+            WriteCell(cell, std::string_view(kept.text.data(), kept.size));
 #ifndef NDEBUG
             // Checked builds prove the kept text against the number written afresh.
             std::string fresh;
             AssignShortestDecimal(fresh, v);
-            if (fresh != out) {
+            if (fresh != cell) {
                 std::fprintf(stderr, "contact table: a kept extent text differs from the number's text\n");
                 std::abort();
             }
 #endif
             return;
         }
-        AssignShortestDecimal(out, v);
-        if (out.size() <= kept.text.size()) {
+        AssignShortestDecimal(cell, v);
+        if (cell.size() <= kept.text.size()) {
             kept.bits = bits;
-            kept.size = static_cast<std::uint8_t>(out.size());
-            std::memcpy(kept.text.data(), out.data(), out.size());
+            kept.size = static_cast<std::uint8_t>(cell.size());
+            std::memcpy(kept.text.data(), cell.data(), cell.size());
         }
     }
 
@@ -728,12 +759,12 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
         const TouchContact& c = contacts[i];
         std::vector<std::string>& cells = rows[i].m_cells;
         cells.resize(6);
-        cells[0].assign(c.guid);
-        AssignDecimal(cells[1], c.classId);
-        extents.Assign(cells[2], c.firstEdgeMin);
-        extents.Assign(cells[3], c.firstEdgeMax);
-        extents.Assign(cells[4], c.secondEdgeMin);
-        extents.Assign(cells[5], c.secondEdgeMax);
+        WriteCell(cells[0], c.guid);
+        WriteDecimal(cells[1], c.classId);
+        extents.Write(cells[2], c.firstEdgeMin);
+        extents.Write(cells[3], c.firstEdgeMax);
+        extents.Write(cells[4], c.secondEdgeMin);
+        extents.Write(cells[5], c.secondEdgeMax);
     }
 }
 

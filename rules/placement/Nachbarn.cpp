@@ -91,20 +91,23 @@ QvPoint3 NachAussen(QvPoint3 ecke, const FlaechenGeometrie& flaeche, double abst
     return ecke;
 }
 
-// True when the object is a part of an element (a component class of the maker): a side panel that lays its body
+// True when the class is a part of an element (a component class of the maker): a side panel that lays its body
 // box beside or over the faces of the elements around its own carcass.
-bool IstBauteil(const CPO_QV* object) {
-    const ProductClassInfo* info = FindProductClassInfo(object->GetClassID());
+bool IstBauteilKlasse(QvLong klasse) {
+    const ProductClassInfo* info = FindProductClassInfo(klasse);
     return info != nullptr && info->kind == ProductKind::Bauteil;
 }
 
 // Leaves in a contact table the elements alone: a part of another element touching the face is no neighbour, its
 // element is one when it touches the face itself. Rows whose object is gone stay for the readers to skip. The
-// class is asked before the deletion mark: most contacts are elements, which stay in either case.
+// class each contact row carries beside the GUID is asked first: most contacts are elements, which stay whatever
+// their object, so only a part's row looks its object up (by then gone, or marked for deletion, it stays).
 void OhneBauteile(CQxStringDataTable* table) {
+    constexpr QvLong kSpalteKlasse = 1;
     for (QvLong row = RowsOf(table) - 1; row >= 0; --row) {
+        if (!IstBauteilKlasse(table->GetLong(kSpalteKlasse, row, 0))) continue;
         const CPO_QV* object = ObjektDerZeile(table, row);
-        if (object != nullptr && IstBauteil(object) && !WirdGeloescht(object)) table->DelRow(row);
+        if (object != nullptr && IstBauteilKlasse(object->GetClassID()) && !WirdGeloescht(object)) table->DelRow(row);
     }
 }
 

@@ -170,6 +170,29 @@ TEST_F(NeighbourTablesTest, RefreshReplacesEveryEarlierRowOfTheFace) {
     EXPECT_EQ(Rows(element, Nachbarn_links), expected);
 }
 
+TEST_F(NeighbourTablesTest, RefreshWritesOverEarlierCellsOfTheSameSizes) {
+    CPO_QV* element = TheElement();
+    CPO_QV* right = Box({300, 400, 1234.125}, {800, 0, 0});
+    const std::string guid = right->GetGUID();
+    WriteRow(element, Nachbarn_rechts, {std::string(guid.size(), '7'), 9, 999, 9, 4321.375});
+    Util().CheckNeighboursAndWriteToTable(element, 0x2);
+    EXPECT_EQ(Rows(element, Nachbarn_rechts), (std::vector<ContactRow>{{guid, 0, 400, 0, 1234.125}}));
+}
+
+TEST_F(NeighbourTablesTest, PartsOfOtherElementsAreNoNeighboursUnlessMarkedForDeletion) {
+    CPO_QV* element = TheElement();
+    CPO_QV* right = Box({600, 400, 250}, {800, 0, 0});
+    Element(klasse::SEITENBLENDE, {19, 400, 250}, {800, 0, 250});
+    CPO_QV* carcass = Element(klasse::BLENDENKORPUS, {600, 400, 200}, {-600, 0, 0});
+    CPO_QV* leaving = Element(klasse::SEITENBLENDE, {19, 400, 150}, {-19, 0, 200});
+    leaving->AddLong(PID_BEING_DELETED, 1, true);
+    Element(klasse::SEITENBLENDE, {19, 400, 150}, {-19, 0, 350});
+    Util().CheckNeighboursAndWriteToTable(element, 0x3);
+    EXPECT_EQ(Rows(element, Nachbarn_rechts), (std::vector<ContactRow>{{right->GetGUID(), 0, 400, 0, 250}}));
+    const std::vector<ContactRow> left = {{carcass->GetGUID(), 0, 200, 0, 400}, {leaving->GetGUID(), 200, 350, 0, 400}};
+    EXPECT_EQ(Rows(element, Nachbarn_links), left) << "a part being deleted stays for the readers to skip";
+}
+
 TEST_F(NeighbourTablesTest, OnlyBodiesOfContactTypeTenCountWhateverFilterWasSetBefore) {
     CPO_QV* element = TheElement();
     CPO_QV* lighting = PlaceBox({.dim = {300, 400, 500}, .pos = {800, 0, 0}});
