@@ -338,9 +338,13 @@ StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The lighting is taken over from a FALVE sideboard or open element it was dropped on.
 StepResult Beleuchtung(C_ZELVARO_MASTERPO& e, RunContext&) {
-    CQvVectorLong klassen;
-    klassen.Add(CLASS_FALVE_PO_SIDEBOARD);
-    klassen.Add(CLASS_FALVE_PO_OFFENES_ELEMENT);
+    // The host's list of the two classes, made once.
+    static const CQvVectorLong klassen = [] {
+        CQvVectorLong list;
+        list.Add(CLASS_FALVE_PO_SIDEBOARD);
+        list.Add(CLASS_FALVE_PO_OFFENES_ELEMENT);
+        return list;
+    }();
     GetZelvaroUtil()->SetPoGlimra(&e, &klassen);
     return StepResult::Weiter;
 }
