@@ -249,8 +249,8 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
 StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.k591 = zelvaro_rules::OptionsId(&e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string wert = zelvaro_rules::SchalterText(
-        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
+    static const std::string kZeile = zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard);
+    const std::string wert = zelvaro_rules::SchalterText(&e, kZeile, modell);
     if (wert.empty()) return StepResult::Weiter;
     zelvaro_rules::KeySetzen(&e, z.k591);
     if (z.oben != nullptr && !zelvaro_rules::HatText(z.oben, z.k591)) zelvaro_rules::TextUnterId(z.oben, z.k591, wert);
