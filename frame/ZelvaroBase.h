@@ -5,7 +5,22 @@
 // around the host's CPO_MASTERPO::Run. Neither goes on to the children: the product Run's table ends with them.
 #pragma once
 
+#include <string>
+
 #include "host/ObjKitDll.h"
+
+// An object's GUID as the maker's object keeps it: read from the host at the first ask and kept, since an object
+// keeps its GUID for its life. An object not yet in the tree has none and is asked again at the next ask.
+class GemerkteGuid {
+public:
+    const std::string& Von(const CPO_QV& obj) const {
+        if (m_text.empty()) m_text = obj.GetGUID();
+        return m_text;
+    }
+
+private:
+    mutable std::string m_text;
+};
 
 class C_ZELVARO_CL : public CPO_CL {
 public:
@@ -13,10 +28,20 @@ public:
     ~C_ZELVARO_CL() override;
     // The host's base evaluation of a component, inside the trace guard.
     void Run() override;
+    // The component's GUID, read once in its life.
+    const std::string& Guid() const { return m_guid.Von(*this); }
+
+private:
+    GemerkteGuid m_guid;
 };
 
 class C_ZELVARO_MASTERPO : public CPO_MASTERPO {
 public:
     C_ZELVARO_MASTERPO();
     ~C_ZELVARO_MASTERPO() override;
+    // The master's GUID, read once in its life.
+    const std::string& Guid() const { return m_guid.Von(*this); }
+
+private:
+    GemerkteGuid m_guid;
 };

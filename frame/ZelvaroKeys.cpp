@@ -2,6 +2,8 @@
 // order of the list (the key constants, then the section sign), and destroyed in reverse order at unload.
 #include "frame/ZelvaroKeys.h"
 
+#include <string_view>
+
 namespace {
 
 // The priority of the key constants' construction: the first a program may use, ahead of the default.
@@ -18,7 +20,12 @@ std::string ZelvaroHeCode(const std::string& unitText)
 
 std::string ZelvaroErpHeKey(const std::string& heightUnitCode, const std::string& suffix)
 {
-    return "FN_ZELVARO_ERP_" + heightUnitCode + suffix;
+    // Made in one block: the prefix alone already needs one.
+    static constexpr std::string_view kPrefix = "FN_ZELVARO_ERP_";
+    std::string key;
+    key.reserve(kPrefix.size() + heightUnitCode.size() + suffix.size());
+    key.append(kPrefix).append(heightUnitCode).append(suffix);
+    return key;
 }
 
 std::string ZelvaroErpHeKey(int heightUnit, const std::string& suffix)

@@ -144,6 +144,15 @@ CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
     return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
 }
 
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row, std::string& guid) {
+    if (table == nullptr) {
+        guid.clear();
+        return nullptr;
+    }
+    guid = table->GetString(0, row, "");
+    return LebendesObjekt(guid);
+}
+
 CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row) {
     return table != nullptr ? ObjektMitGuid(table->GetString(0, row, "")) : nullptr;
 }

@@ -179,6 +179,9 @@ inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr 
 CPO_QV* LebendesObjekt(const std::string& guid);
 // The live object whose GUID stands in column 0 of the row of a neighbour or group table; null for a null table.
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
+// The same, the row's GUID text left in guid ("" for a null table): a reader that also lists or compares the
+// object's GUID takes it from there instead of reading it again from the object, whose GUID it is.
+CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row, std::string& guid);
 // The object whose GUID stands in column 0 of the row, its deletion not looked at: a reader that skips most rows
 // for another reason asks WirdGeloescht only for the rows it keeps. Null for an empty or unknown GUID.
 CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row);

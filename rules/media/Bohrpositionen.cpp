@@ -21,8 +21,9 @@ using namespace zelvaro_rules;
 
 namespace {
 
-const char* const kCallerHorizontal = "ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal";
-const char* const kCallerVertikal = "ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Vertikal";
+// Made once: the catalogue's table look-up takes the caller as a text.
+const std::string kCallerHorizontal = "ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Horizontal";
+const std::string kCallerVertikal = "ZelvaroUtil::PruefeBohrpositionAufGueltigkeit_Vertikal";
 
 const std::string kTabelleHorizontal = "_BOHRUNG_HE";
 const std::string kTabelleVertikal = "_BOHRUNG_BE";
@@ -125,7 +126,7 @@ bool Spezialsockel(CPO_QV* passage, CPO_QV* hoechstes, std::string& sockel) {
     return true;
 }
 
-CQxStringDataTable* Bohrtabelle(CPO_QV* passage, const std::string& suffix, const char* caller, QvLong line) {
+CQxStringDataTable* Bohrtabelle(CPO_QV* passage, const std::string& suffix, const std::string& caller, QvLong line) {
     return CQvInfoCenter::ProgTableGet(ProgramOf(passage), ManufacturerOf(passage), suffix, caller, line);
 }
 

@@ -196,9 +196,10 @@ double Seiteneinzug(CPO_QV* element) {
 void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visited) {
     height += element->GetDimZ();
     CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
+    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* upper = LebendesObjekt(oben, row);
-        if (upper == nullptr || IstFalve(upper) || visited.IsValueInList(upper->GetGUID())) continue;
+        CPO_QV* upper = LebendesObjekt(oben, row, guid);
+        if (upper == nullptr || IstFalve(upper) || visited.IsValueInList(guid)) continue;
         double reduction = 0.0;
         CPO_QV* top = ClTools::SearchHighestPo(upper, 1, false, false, false);
         if (top != nullptr && top->IfIsKey(CLASS_TARVO_AUFSATZELEMENT)) {
@@ -207,7 +208,7 @@ void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visite
         if (Gleich(oben->GetDouble(2, row, 0.0, -1, 0), 0.0) &&
             Gleich(oben->GetDouble(3, row, 0.0, -1, 0), element->GetDimX())) {
             height -= reduction;
-            visited.Add(upper->GetGUID(), false);
+            visited.Add(guid, false);
             AddiereStapelhoehe(upper, height, visited);
         }
     }
@@ -329,10 +330,11 @@ double ZelvaroUtil::GetHighestPosZ(CPO_QV* po, double& z, CQvVectorString& visit
     // The highest top anywhere in the stack counts, whichever branch of the stack reaches it.
     z = po->GetP5w().z;
     CQxStringDataTable* oben = TableOf(po, Nachbarn_oben);
+    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* upper = LebendesObjekt(oben, row);
-        if (upper == nullptr || visited.IsValueInList(upper->GetGUID())) continue;
-        visited.Add(upper->GetGUID(), false);
+        CPO_QV* upper = LebendesObjekt(oben, row, guid);
+        if (upper == nullptr || visited.IsValueInList(guid)) continue;
+        visited.Add(guid, false);
         double stack = z;
         GetHighestPosZ(upper, stack, visited);
         z = std::max(z, stack);

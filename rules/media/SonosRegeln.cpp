@@ -20,6 +20,8 @@ using zelvaro_rules::kSuchtiefe;
 namespace {
 
 constexpr const char kMethode[] = "ZelvaroUtil::GetSonosRules";
+// The same name as the catalogue's table look-up takes it, made once.
+const std::string kMethodeText = kMethode;
 const std::string kTabellenSuffix = "-sonos-rules";
 const std::string kAlleKorpusse = "ALL";
 
@@ -241,7 +243,7 @@ void ZelvaroUtil::GetSonosRules(CPO_QV* carcass) {
 
 void ZelvaroUtil::GetSonosRules(CPO_QV* carcass, const std::string& program, const std::string& manufacturer) {
     const CQxStringDataTable* tabelle =
-        GetQvInfoCenter()->ProgTableGet(program, manufacturer, kTabellenSuffix, kMethode, __LINE__);
+        GetQvInfoCenter()->ProgTableGet(program, manufacturer, kTabellenSuffix, kMethodeText, __LINE__);
     if (tabelle == nullptr || tabelle->GetRowCount() == 0) return;
 
     Korpus k;

@@ -34,7 +34,12 @@ constexpr const char kKeyTarvoDorsk[] = "DPL_TARVO_DORSK";
 // The x positions where the plate starts or stops: every contact on the top cuts its extent out of [0, W].
 class BreakPoints {
 public:
-    explicit BreakPoints(double width) : m_width(width), m_points{0.0, width} {}
+    // Room for the edges and a few contacts' ends in one block.
+    explicit BreakPoints(double width) : m_width(width) {
+        m_points.reserve(8);
+        m_points.push_back(0.0);
+        m_points.push_back(width);
+    }
 
     void TakeContact(double start, double end) {
         if (std::fabs(start) <= kEdgeTolerance || start < 0.0) {
@@ -50,12 +55,13 @@ public:
     }
 
     // The stretches: the points in ascending order taken in pairs. With an odd count (contacts overlapping at an
-    // edge) the last point has no partner and starts no stretch.
-    std::vector<std::pair<double, double>> Stretches() const {
-        std::vector<double> sorted = m_points;
-        std::sort(sorted.begin(), sorted.end());
+    // edge) the last point has no partner and starts no stretch. The points are sorted in place: they are read
+    // only for the stretches.
+    std::vector<std::pair<double, double>> Stretches() {
+        std::sort(m_points.begin(), m_points.end());
         std::vector<std::pair<double, double>> out;
-        for (std::size_t i = 0; i + 1 < sorted.size(); i += 2) out.emplace_back(sorted[i], sorted[i + 1]);
+        out.reserve(m_points.size() / 2);
+        for (std::size_t i = 0; i + 1 < m_points.size(); i += 2) out.emplace_back(m_points[i], m_points[i + 1]);
         return out;
     }
 

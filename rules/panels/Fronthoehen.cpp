@@ -16,7 +16,6 @@
 #include "rules/kit/RuleSupport.h"
 #include "rules/panels/Fronthoehen.h"
 
-using zelvaro_rules::kSuchtiefe;
 
 namespace {
 
@@ -74,15 +73,7 @@ bool HoechsteRasterposition(const std::vector<std::string>& cells, double fittin
 
 // The objects with the key below the topmost planning object of po.
 std::vector<CPO_QV*> Unterobjekte(CPO_QV* po, QvLong key) {
-    std::vector<CPO_QV*> found;
-    CPO_QV* top = ClTools::SearchHighestPo(po, 1, false, false, false);
-    if (top == nullptr) return found;
-    CSearchLOList list;
-    list.SearchKey(top, key, kSuchtiefe);
-    for (QvLong i = 0; i < list.GetLOCount(); ++i) {
-        if (CPO_QV* obj = list.GetLO(i)) found.push_back(obj);
-    }
-    return found;
+    return zelvaro_rules::SucheUnter(ClTools::SearchHighestPo(po, 1, false, false, false), key);
 }
 
 bool HatFrontsuffix(CPO_QV* po, QvLong frontKey, std::initializer_list<std::string_view> suffixes) {

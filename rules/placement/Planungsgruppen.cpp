@@ -103,20 +103,21 @@ std::string TVHalterMarke(CPO_QV* member) {
     return platziert ? kMitTVHalter : "";
 }
 
-void HaengeGruppenzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& richtung,
-                          const std::string& position) {
+// The member's GUID is given: a neighbour's as its row in the neighbour table names it.
+void HaengeGruppenzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& guid,
+                          const std::string& richtung, const std::string& position) {
     gelistet.push_back(member);
     const QvLong row = table->GetRowCount();
-    table->Set(0, row, member->GetGUID());
+    table->Set(0, row, guid);
     table->Set(1, row, richtung);
     if (!position.empty()) table->Set(2, row, position);
     table->Set(3, row, TVHalterMarke(member));
 }
 
-void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member) {
+void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& guid) {
     gelistet.push_back(member);
     const QvLong row = table->GetRowCount();
-    table->Set(0, row, member->GetGUID());
+    table->Set(0, row, guid);
     table->Set(1, row, member->GetStringLocal(HOST_ID_ARTICLE, ""));
     table->Set(2, row, TVHalterMarke(member));
 }
@@ -131,9 +132,11 @@ void EntferneBesuchsmarken(const Gelistet& gelistet, const CPO_QV* start) {
     }
 }
 
-// The neighbour of the row when it exists and its class is accepted; null otherwise.
-CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const CQvVectorLong& classes) {
-    CPO_QV* nachbar = LebendesObjekt(tabelle, row);
+// The neighbour of the row when it exists and its class is accepted; null otherwise. The row's GUID is left in
+// guid.
+CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const CQvVectorLong& classes,
+                            std::string& guid) {
+    CPO_QV* nachbar = LebendesObjekt(tabelle, row, guid);
     return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
 }
 
@@ -147,15 +150,19 @@ void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTa
         if (nachbarn[i] == nullptr) return;
     }
     MarkiereBesucht(object);
-    if (!IstGelistet(gelistet, object)) HaengeGruppenzeileAn(table, gelistet, object, kRichtungSelbst, "");
+    if (!IstGelistet(gelistet, object)) {
+        HaengeGruppenzeileAn(table, gelistet, object, object->GetGUID(), kRichtungSelbst, "");
+    }
+    std::string guid;
     for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
         const Richtung& richtung = kRichtungen[i];
         for (QvLong row = 0; row < RowsOf(nachbarn[i]); ++row) {
-            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes);
+            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes, guid);
             if (nachbar == nullptr) continue;
             if (!IstGelistet(gelistet, nachbar)) {
                 const QvLong nummer = ++(zaehler.*richtung.zaehler);
-                HaengeGruppenzeileAn(table, gelistet, nachbar, richtung.wort, richtung.buchstabe + Qv2String(nummer));
+                HaengeGruppenzeileAn(table, gelistet, nachbar, guid, richtung.wort,
+                                     richtung.buchstabe + Qv2String(nummer));
             }
             if (!IstBesucht(nachbar)) Gruppenbesuch(nachbar, classes, table, gelistet, zaehler);
         }
@@ -169,12 +176,13 @@ void Stapelbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTab
     if (oben == nullptr) return;
     MarkiereBesucht(object);
     if (!IstGelistet(gelistet, object) && classes.IsValueInList(object->GetClassID())) {
-        HaengeStapelzeileAn(table, gelistet, object);
+        HaengeStapelzeileAn(table, gelistet, object, object->GetGUID());
     }
+    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes);
+        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes, guid);
         if (nachbar == nullptr) continue;
-        if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(table, gelistet, nachbar);
+        if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(table, gelistet, nachbar, guid);
         if (!IstBesucht(nachbar)) Stapelbesuch(nachbar, classes, table, gelistet);
     }
 }
@@ -182,8 +190,12 @@ void Stapelbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTab
 }  // namespace
 
 void ZelvaroUtil::GeneratePOGroup(CPO_QV* object) {
-    CQvVectorLong classes;
-    for (const QvLong id : kGruppenKlassen) classes.Add(id, false);
+    // The host's list of the classes, made once.
+    static const CQvVectorLong classes = [] {
+        CQvVectorLong list;
+        for (const QvLong id : kGruppenKlassen) list.Add(id, false);
+        return list;
+    }();
     GetZelvaroUtil()->GetPOGroup(object, classes);
 }
 

@@ -53,8 +53,9 @@ struct Deckplatten {
 };
 
 Deckplatten LiesDeckplatten(CPO_QV* lowboard) {
-    return {zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_STD_DZ"),
-            zelvaro_rules::SchalterZahl(lowboard, "DECKPLATTE_GLAS_DZ")};
+    static const std::string kStandard = "DECKPLATTE_STD_DZ";
+    static const std::string kGlas = "DECKPLATTE_GLAS_DZ";
+    return {zelvaro_rules::SchalterZahl(lowboard, kStandard), zelvaro_rules::SchalterZahl(lowboard, kGlas)};
 }
 
 // How much lower an element with a glass top plate stands than one with the standard plate; 0 without glass.
@@ -80,6 +81,8 @@ void VerbreitereAufsaetze(CPO_QV* lowboard) {
 // A lowboard that is the tall element of its group and whose top plate changed between standard and glass
 // since its previous pass changes its height by the difference of the plates and marks itself.
 void FolgeDeckplattenwechsel(CPO_QV* lowboard, const CQxStringDataTable* gruppe, const Deckplatten& platten) {
+    // Most lowboards are in no group: their GUID is not read for an empty table.
+    if (gruppe->GetRowCount() == 0) return;
     const QvLong row = gruppe->FindRow(0, lowboard->GetGUID());
     if (row < 0 || gruppe->GetLong(1, row, 0, -1, 0) != 1) return;
     const QvLong glas = lowboard->GetLongLocal(PID_GLASS_TOP_PLATE, 0);

@@ -29,7 +29,7 @@ constexpr double kFussVorRechterKante = 50.0;
 
 // Catalogue option of the connecting foot, and the switch that lets neighbours connect without foot objects.
 constexpr QvLong kOptionVerbindungsfuss = 568;
-constexpr const char kSchalterOhneSchaltoption[] = "VERBINDUNGSFUSS_OHNE_SCHALTOPTION";
+const std::string kSchalterOhneSchaltoption = "VERBINDUNGSFUSS_OHNE_SCHALTOPTION";
 constexpr const char kTextJa[] = "txt_JA";
 
 // VESKA lowboard (also its object key), and how deep the castor test searches.

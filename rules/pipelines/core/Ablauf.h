@@ -37,12 +37,15 @@ struct RunContext {
     double plinthHeight = 0.0;  // plinth height under the body in this pass
     double bodyHeight = 0.0;    // body height above the plinth in this pass
     bool moved = false;        // the pass's pre-phase moved the element
-    std::string guid;          // the element's GUID once a step asked for it (see Guid)
 
     // A text of the maker's "-global" directory.
     std::string Text(const std::string& key) const;
-    // The element's GUID, read from the host at the pass's first ask: an object keeps its GUID for its life.
-    const std::string& Guid(const CPO_QV& element);
+    // The element's GUID as the maker's object keeps it (C_ZELVARO_CL::Guid, C_ZELVARO_MASTERPO::Guid): read
+    // from the host once in the object's life.
+    template <class Obj>
+    static const std::string& Guid(const Obj& element) {
+        return element.Guid();
+    }
 };
 
 // The pass state of a table that keeps none.

@@ -20,11 +20,6 @@ namespace zelvaro_pipelines {
 
 std::string RunContext::Text(const std::string& key) const { return zelvaro_rules::MakerGlobalText(manufacturer, key); }
 
-const std::string& RunContext::Guid(const CPO_QV& element) {
-    if (guid.empty()) guid = element.GetGUID();
-    return guid;
-}
-
 namespace {
 
 // Suffixes of the catalogue's range tables that give, by the element's dimensions, its width class, depth class,
@@ -76,8 +71,8 @@ struct Herkunft {
 };
 
 // The shared rules that follow the host's base evaluation, in their fixed order. The planning-group dissolution
-// takes the GUID the pass keeps for its later steps.
-void RunSharedRulesAfterBase(CPO_QV& master, RunContext& context, const Herkunft& herkunft) {
+// takes the GUID the master keeps.
+void RunSharedRulesAfterBase(C_ZELVARO_MASTERPO& master, RunContext& context, const Herkunft& herkunft) {
     ZelvaroUtil* util = GetZelvaroUtil();
     util->SetzeKombinationsEigenschaften(&master);
     util->SetzeTVHalterOptionen(&master);

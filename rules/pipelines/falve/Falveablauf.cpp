@@ -210,8 +210,10 @@ StepResult Optionen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 
 // A deep and low enough element may be a room divider; every FALVE master lays its own contact box.
 StepResult Raumteilerkontakt(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
-    z.minDyRaumteiler = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MIN_DY_RAUMTEILER");
-    const double maxDz = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, "MAX_DZ_RAUMTEILER");
+    static const std::string kMinDy = "MIN_DY_RAUMTEILER";
+    static const std::string kMaxDz = "MAX_DZ_RAUMTEILER";
+    z.minDyRaumteiler = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, kMinDy);
+    const double maxDz = zelvaro_rules::SchalterZahl(&e, zelvaro_rules::kSchalterzeileSystem, kMaxDz);
     if (e.GetDimY() >= z.minDyRaumteiler && e.GetDimZ() <= maxDz) zelvaro_rules::KontaktboxMitMassen(&e, PID_ROOM_DIVIDER);
     zelvaro_rules::KontaktboxMitMassen(&e, kIdFalveKontakt);
     return StepResult::Weiter;
@@ -338,9 +340,13 @@ StepResult Montageart(C_ZELVARO_MASTERPO& e, RunContext&) {
 
 // The lighting is taken over from a FALVE sideboard or open element it was dropped on.
 StepResult Beleuchtung(C_ZELVARO_MASTERPO& e, RunContext&) {
-    CQvVectorLong klassen;
-    klassen.Add(CLASS_FALVE_PO_SIDEBOARD);
-    klassen.Add(CLASS_FALVE_PO_OFFENES_ELEMENT);
+    // The host's list of the two classes, made once.
+    static const CQvVectorLong klassen = [] {
+        CQvVectorLong list;
+        list.Add(CLASS_FALVE_PO_SIDEBOARD);
+        list.Add(CLASS_FALVE_PO_OFFENES_ELEMENT);
+        return list;
+    }();
     GetZelvaroUtil()->SetPoGlimra(&e, &klassen);
     return StepResult::Weiter;
 }
@@ -447,9 +453,10 @@ StepResult Umriss(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 
 // Fixed labels of the sideboard: the cable passage of its compartments, its front picture and its closed carcass.
 StepResult Beschriftungen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
+    static const std::string kKabeldurchlass = "FACH_KABELDURCHLASS";
     zelvaro_rules::GeometrieKindWieElement(
         &e, kSlotKabeldurchlass[0], kSlotKabeldurchlass[1],
-        zelvaro_rules::ZweiBereicheArtikel(&e, "FACH_KABELDURCHLASS", e.GetDimX(), e.GetDimZ()));
+        zelvaro_rules::ZweiBereicheArtikel(&e, kKabeldurchlass, e.GetDimX(), e.GetDimZ()));
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotFrontbild[0], kSlotFrontbild[1], "Frontbild_" + z.stamm);
     zelvaro_rules::GeometrieKindWieElement(&e, kSlotKorpus[0], kSlotKorpus[1], "KorpusGeschlossen_" + z.konstruktion);
     return StepResult::Weiter;

@@ -94,6 +94,9 @@ constexpr double kZusatztiefe = 100.0;
 // TV-holder states.
 constexpr QvLong kTVHalterPlatziert = 1;
 constexpr QvLong kTVHalterKabeloeffnung = 2;
+// Maker texts of a TV holder's and a cable opening's position, made once.
+const std::string kTVHalterPos = "txt_TVHALTER_POS";
+const std::string kKabeloeffnungPos = "txt_KABELOEFFNUNG_POS";
 
 // Compartments a shelf insert is billed by, in the order the summary lists them.
 const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
@@ -246,8 +249,8 @@ StepResult TarvoFrontregeln(Lowboard& e, RunContext&, TarvoZustand& z) {
 StepResult TarvoStandardausfuehrung(Lowboard& e, RunContext&, TarvoZustand& z) {
     z.k591 = zelvaro_rules::OptionsId(&e, kOptionStandard);
     const std::string modell = z.oben != nullptr ? z.oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0) : "";
-    const std::string wert = zelvaro_rules::SchalterText(
-        &e, zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard), modell);
+    static const std::string kZeile = zelvaro_rules::kSchalterVorgabeAusfuehrung + Qv2String(kOptionStandard);
+    const std::string wert = zelvaro_rules::SchalterText(&e, kZeile, modell);
     if (wert.empty()) return StepResult::Weiter;
     zelvaro_rules::KeySetzen(&e, z.k591);
     if (z.oben != nullptr && !zelvaro_rules::HatText(z.oben, z.k591)) zelvaro_rules::TextUnterId(z.oben, z.k591, wert);
@@ -467,7 +470,8 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
-            const std::string montage = c.Text("txt_DECKPLATTE_MONTIERT") + " ";
+            static const std::string kMontiert = "txt_DECKPLATTE_MONTIERT";
+            const std::string montage = c.Text(kMontiert) + " ";
             if (montiert) {
                 preis->AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
                 Text(preis, montage + c.Text("txt_JA"));
@@ -516,7 +520,8 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
     if (Gewoehnlich(z)) {
         if (z.platte) {
-            const std::string montage = c.Text("txt_DECKPLATTE_MONTIERT") + " ";
+            static const std::string kMontiert = "txt_DECKPLATTE_MONTIERT";
+            const std::string montage = c.Text(kMontiert) + " ";
             if (z.voll) {
                 e.AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
                 Text(&e, montage + c.Text("txt_JA"));
@@ -619,7 +624,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
         if (zustand == kTVHalterPlatziert) {
             zelvaro_rules::KeySetzen(&e, z.k591);
             if (!pos.empty() && e.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) == 0 && !z.dorskEigen) {
-                Text(&e, c.Text("txt_TVHALTER_POS") + " " + pos);
+                Text(&e, c.Text(kTVHalterPos) + " " + pos);
             }
             e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, "_TV");
             e.F_SS(FN_ZELVARO_KK_TV_SUFFIX_S, "_KK");
@@ -634,7 +639,7 @@ StepResult TarvoTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
             if (!pos.empty()) {
                 zelvaro_rules::RegistriereArtikel(
                     &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-                Text(&e, c.Text("txt_KABELOEFFNUNG_POS") + " " + pos);
+                Text(&e, c.Text(kKabeloeffnungPos) + " " + pos);
             }
         } else if (zustand == 0) {
             const bool rohr = GetZelvaroUtil()->KorpusGekuerztDim("Y", &e) && e.F_GL(FN_ZELVARO_MITTELSTEG_ROHR_L, 0) != 0;
@@ -722,7 +727,8 @@ StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
 // Shelf inserts in the element's compartments, where the program bills them with the carcass: counted by
 // compartment for the order note (for example "2L-1M"), and priced except those without their own position.
 StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c) {
-    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, "EINLEGEBOEDEN_KORPUS_VERRECHNUNG");
+    static const std::string kVerrechnung = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
+    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, kVerrechnung);
     if (verrechnung == 0) return StepResult::Weiter;
     QvLong anzahl[std::size(kFaecher)] = {};
     QvLong ohne = 0;
@@ -945,11 +951,11 @@ StepResult HaengeTVHalter(Lowboard& e, RunContext& c, TarvoZustand& z) {
         const std::string pos = Ap(halter, FN_ZELVARO_TV_HALTER_POSITION_S);
         if (pos.empty()) return;
         if (zustand == kTVHalterPlatziert) {
-            Text(&e, c.Text("txt_TVHALTER_POS") + " " + pos);
+            Text(&e, c.Text(kTVHalterPos) + " " + pos);
         } else {
             zelvaro_rules::RegistriereArtikel(
                 &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-            Text(&e, c.Text("txt_KABELOEFFNUNG_POS") + " " + pos);
+            Text(&e, c.Text(kKabeloeffnungPos) + " " + pos);
         }
     });
     return StepResult::Weiter;

@@ -39,6 +39,12 @@ const std::string kZeileHalterBg = "TvHalter_BG";
 const std::string kStaender = "QLMSTAND";
 const std::string kVesa400 = "VESA400";
 const std::string kStaenderArtikel = "K27M-600";
+// Switch and surcharge keys as the catalogue look-ups take them, made once.
+const std::string kSchalterSuffix = "SUFFIX_TV_HALTER";
+const std::string kSchalterSuffixId = "SUFFIX_TV_HALTER_ID";
+const std::string kSchalterFestartikel = zelvaro_rules::kSchalterTVHalterFestartikel;
+const std::string kSchalterOhneAufpreis = zelvaro_rules::kSchalterTVHalterOhneAufpreis;
+const std::string kZeileWunschfarbe = zelvaro_rules::kZeileTVHalterWunschfarbe;
 
 // Children of a holder.
 constexpr QvLong kGroesseErste = 54;
@@ -141,8 +147,8 @@ void Besitzer(CPO_QV* position, const std::string& guid) {
 void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
     zelvaro_rules::KeySetzen(t.halterKind, t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
-    if (zelvaro_rules::SchalterLong(&halter, t.wert591, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
-        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, zelvaro_rules::kZeileTVHalterWunschfarbe, 0.0, 0.0);
+    if (zelvaro_rules::SchalterLong(&halter, t.wert591, kSchalterOhneAufpreis) != 1) {
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileWunschfarbe, 0.0, 0.0);
         zelvaro_rules::AufpreisPosition(
             &halter, 456, 134,
             {.artikel = artikel, .besitzerGuid = t.halterKind->GetGUID(), .leerBuchen = true});
@@ -177,8 +183,8 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     std::string artikel = HalterArtikel(halter, z);
     if (!z.teilcode.empty() && modell.empty()) modell = z.teilcode;
     const std::string obenArtikel = oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
-    const QvLong suffixSchalter = zelvaro_rules::SchalterLong(&halter, "SUFFIX_TV_HALTER", obenArtikel);
-    const QvLong fest = zelvaro_rules::SchalterLong(&halter, zelvaro_rules::kSchalterTVHalterFestartikel, obenArtikel);
+    const QvLong suffixSchalter = zelvaro_rules::SchalterLong(&halter, kSchalterSuffix, obenArtikel);
+    const QvLong fest = zelvaro_rules::SchalterLong(&halter, kSchalterFestartikel, obenArtikel);
 
     if ((Dorsk(&halter) || programm == zelvaro_lines::kProgrammDRTO) &&
         !Ist(programm, {zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRO,
@@ -196,7 +202,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     if (suffixSchalter > 0) {
         QvLong key = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&halter, suffixSchalter, false, false);
         const std::string suffix =
-            zelvaro_rules::SchalterText(&halter, "SUFFIX_TV_HALTER_ID", zelvaro_rules::TextGeerbt(oben, key, ""));
+            zelvaro_rules::SchalterText(&halter, kSchalterSuffixId, zelvaro_rules::TextGeerbt(oben, key, ""));
         if (!suffix.empty()) artikel += "-" + suffix;
     }
 

@@ -90,15 +90,16 @@ StepResult Vorbereitung(C_ZELVARO_CL& front, RunContext& c, Front& f) {
 
 // The relevant front keys go onto the assembly; a fabric-standard planning object tells the top object.
 StepResult RelevanteSchluessel(C_ZELVARO_CL& front, RunContext&, Front& f) {
-    const std::string keys[] = {FN_ZELVARO_RELEVANTER_FRONT_KEY_L, FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L,
-                                FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L};
+    // The catalogue's keys themselves, not copies of them.
+    const std::string* const keys[] = {&FN_ZELVARO_RELEVANTER_FRONT_KEY_L, &FN_ZELVARO_RELEVANTER_FRONT_KEY_ERP_L,
+                                       &FN_ZELVARO_RELEVANTER_STOFFFRONT_KEY_L};
     QvLong werte[std::size(keys)] = {};
-    for (std::size_t i = 0; i < std::size(keys); ++i) werte[i] = Datenwert(&front, keys[i]);
+    for (std::size_t i = 0; i < std::size(keys); ++i) werte[i] = Datenwert(&front, *keys[i]);
     if (f.oben != nullptr && Datenwert(front.GetPOFromLO(), FN_STOFFFRONT_STANDARD_RELEVANT_L) != 0) {
         f.oben->F_SL(FN_STOFFFRONT_STANDARD_RELEVANT_L, 1);
     }
     for (std::size_t i = 0; i < std::size(keys); ++i) {
-        if (werte[i] > 0) front.F_SL(keys[i], werte[i]);
+        if (werte[i] > 0) front.F_SL(*keys[i], werte[i]);
     }
     return StepResult::Weiter;
 }
