@@ -218,8 +218,14 @@ void CollectFlagged(CPO_QV* obj, std::vector<std::uint64_t>& out) {
     }
 }
 
-void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out) {
-    for (CPO_QV* child : Data(obj).children) PostOrder(child, out);
+// The subtree, children before parents; last first, each object's children from its last child on.
+void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out, bool lastFirst = false) {
+    const std::vector<CPO_QV*>& children = Data(obj).children;
+    if (lastFirst) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child) PostOrder(*child, out, true);
+    } else {
+        for (CPO_QV* child : children) PostOrder(child, out, false);
+    }
     out.push_back(obj);
 }
 
@@ -356,13 +362,13 @@ void EndCycle() {
 
 namespace {
 
-// The objects of the subtrees, children before parents, each marked as being deleted and gone from the GUID index,
-// the marked list and the selection.
-std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops) {
+// The objects of the subtrees, children before parents (last first: see PostOrder), each marked as being deleted and
+// gone from the GUID index, the marked list and the selection.
+std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool lastFirst = false) {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> order;
     for (CPO_QV* top : tops) {
-        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order);
+        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order, lastFirst);
     }
     for (CPO_QV* obj : order) {
         CPO_QV_Data& d = Data(obj);
@@ -402,15 +408,18 @@ void ReleaseChildren(CPO_QV* root) {
 void DeleteSubtrees(const std::vector<CPO_QV*>& tops) { DestroyInOrder(MarkSubtrees(tops)); }
 
 // The whole plan goes: the roots let go of their children before the first destructor runs, so that no destructor
-// searches what remains of the plan and no child list is searched once per object.
+// searches what remains of the plan and no child list is searched once per object. The objects go in the reverse of
+// the order they were made in (children still before parents): the last made are the likeliest still in the caches,
+// and most often the last holder of each of its keys, so that no other holder moves into its place.
 void DeleteAllObjects() {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> tops = Data(app.scene).children;
     const std::vector<CPO_QV*>& managed = Data(app.management).children;
     tops.insert(tops.end(), managed.begin(), managed.end());
+    std::reverse(tops.begin(), tops.end());
     // The generated-parts container is a root: its content goes, then the container itself.
     if (app.generatedParts) Data(app.generatedParts).isRoot = false;
-    const std::vector<CPO_QV*> order = MarkSubtrees(tops);
+    const std::vector<CPO_QV*> order = MarkSubtrees(tops, true);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
     DestroyInOrder(order);
