@@ -362,21 +362,27 @@ void EndCycle() {
 
 namespace {
 
-// The objects of the subtrees, children before parents (last first: see PostOrder), each marked as being deleted and
-// gone from the GUID index, the marked list and the selection.
-std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool lastFirst = false) {
+// The objects of the subtrees, children before parents, each marked as being deleted and gone from the GUID index,
+// the marked list and the selection. For the whole plan (every object below the roots) the objects come last first
+// (see PostOrder) and the GUID index keeps the roots alone at once, instead of losing the objects one by one.
+std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool wholePlan = false) {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> order;
     for (CPO_QV* top : tops) {
-        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order, lastFirst);
+        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order, wholePlan);
     }
     for (CPO_QV* obj : order) {
         CPO_QV_Data& d = Data(obj);
         d.beingDeleted = true;
         GenlineInputsChanged(obj);  // every object of the subtree is named, so the owners below are compared
-        app.index.Erase(d.guid);
+        if (!wholePlan) app.index.Erase(d.guid);
         app.markedList.Remove(obj);
         app.moveRotSelection.Remove(obj);
+    }
+    if (wholePlan) {
+        app.index.Clear();
+        app.index.Insert(app.scene);
+        app.index.Insert(app.management);
     }
     return order;
 }
