@@ -218,8 +218,14 @@ void CollectFlagged(CPO_QV* obj, std::vector<std::uint64_t>& out) {
     }
 }
 
-void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out) {
-    for (CPO_QV* child : Data(obj).children) PostOrder(child, out);
+// The subtree, children before parents; last first, each object's children from its last child on.
+void PostOrder(CPO_QV* obj, std::vector<CPO_QV*>& out, bool lastFirst = false) {
+    const std::vector<CPO_QV*>& children = Data(obj).children;
+    if (lastFirst) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child) PostOrder(*child, out, true);
+    } else {
+        for (CPO_QV* child : children) PostOrder(child, out, false);
+    }
     out.push_back(obj);
 }
 
@@ -357,20 +363,26 @@ void EndCycle() {
 namespace {
 
 // The objects of the subtrees, children before parents, each marked as being deleted and gone from the GUID index,
-// the marked list and the selection.
-std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops) {
+// the marked list and the selection. For the whole plan (every object below the roots) the objects come last first
+// (see PostOrder) and the GUID index keeps the roots alone at once, instead of losing the objects one by one.
+std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool wholePlan = false) {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> order;
     for (CPO_QV* top : tops) {
-        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order);
+        if (!Data(top).isRoot && !Data(top).beingDeleted) PostOrder(top, order, wholePlan);
     }
     for (CPO_QV* obj : order) {
         CPO_QV_Data& d = Data(obj);
         d.beingDeleted = true;
         GenlineInputsChanged(obj);  // every object of the subtree is named, so the owners below are compared
-        app.index.Erase(d.guid);
+        if (!wholePlan) app.index.Erase(d.guid);
         app.markedList.Remove(obj);
         app.moveRotSelection.Remove(obj);
+    }
+    if (wholePlan) {
+        app.index.Clear();
+        app.index.Insert(app.scene);
+        app.index.Insert(app.management);
     }
     return order;
 }
@@ -402,15 +414,18 @@ void ReleaseChildren(CPO_QV* root) {
 void DeleteSubtrees(const std::vector<CPO_QV*>& tops) { DestroyInOrder(MarkSubtrees(tops)); }
 
 // The whole plan goes: the roots let go of their children before the first destructor runs, so that no destructor
-// searches what remains of the plan and no child list is searched once per object.
+// searches what remains of the plan and no child list is searched once per object. The objects go in the reverse of
+// the order they were made in (children still before parents): the last made are the likeliest still in the caches,
+// and most often the last holder of each of its keys, so that no other holder moves into its place.
 void DeleteAllObjects() {
     CQvMc_Data& app = AppData();
     std::vector<CPO_QV*> tops = Data(app.scene).children;
     const std::vector<CPO_QV*>& managed = Data(app.management).children;
     tops.insert(tops.end(), managed.begin(), managed.end());
+    std::reverse(tops.begin(), tops.end());
     // The generated-parts container is a root: its content goes, then the container itself.
     if (app.generatedParts) Data(app.generatedParts).isRoot = false;
-    const std::vector<CPO_QV*> order = MarkSubtrees(tops);
+    const std::vector<CPO_QV*> order = MarkSubtrees(tops, true);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
     DestroyInOrder(order);

@@ -3,6 +3,7 @@
 // object, and a look-up reads a slot or two and, where the stored hash matches, the object itself.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -112,6 +113,12 @@ public:
     }
 
     std::size_t size() const { return m_size; }
+
+    // Removes every entry in one sweep; the table keeps its room.
+    void Clear() {
+        std::fill(m_slots.begin(), m_slots.end(), Slot{});
+        m_size = 0;
+    }
 
     // Room for this many entries without growing.
     void Reserve(std::size_t count) {

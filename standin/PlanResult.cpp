@@ -71,16 +71,16 @@ public:
         m_afterKey = true;
         return *this;
     }
-    // A member name of the format, written as it stands (plain ASCII).
+    // A member name of the format, written as it stands (plain ASCII); its length is known where it is written.
     template <std::size_t N>
     ResultWriter& Key(const char (&name)[N]) {
         PlainKey(std::string_view(name, N - 1));
         return *this;
     }
-    // A property id as a member name.
+    // A property id as a member name, its digits written in place.
     ResultWriter& Key(QvLong id) {
-        char digits[16];
-        PlainKey(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + 16, id).ptr - digits)));
+        char* name = OpenPlainKey(kIdDigits);
+        ClosePlainKey(std::to_chars(name, name + kIdDigits, id).ptr);
         return *this;
     }
 
@@ -167,16 +167,27 @@ private:
     }
     static constexpr std::size_t kSpaceBlock = 32;
 
-    // A member name known to need no escaping (the format's own names, property ids).
-    void PlainKey(std::string_view key) {
+    // A member name known to need no escaping (the format's own names, property ids): opened with room for its
+    // bytes, which the caller writes at the place returned, and closed after the last of them.
+    [[gnu::always_inline]] char* OpenPlainKey(std::size_t room) {
         Prefix();
-        char* at = Room(key.size() + 4);
+        char* at = Room(room + 4);
         at[0] = '"';
-        std::memcpy(at + 1, key.data(), key.size());
-        std::memcpy(at + 1 + key.size(), "\": ", 3);
-        m_size += key.size() + 4;
+        return at + 1;
+    }
+    [[gnu::always_inline]] void ClosePlainKey(char* end) {
+        std::memcpy(end, "\": ", 3);
+        m_size = static_cast<std::size_t>(end + 3 - m_out.data());
         m_afterKey = true;
     }
+    [[gnu::always_inline]] void PlainKey(std::string_view key) {
+        char* name = OpenPlainKey(key.size());
+        std::memcpy(name, key.data(), key.size());
+        ClosePlainKey(name + key.size());
+    }
+    // Digits of a host long with its sign.
+    static constexpr std::size_t kIdDigits = 11;
+
     void Put(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
         m_size += text.size();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,16 @@ TEST_F(TreeTest, GuidsComeFromACounterUnlessGivenAndResolveOverAllTrees) {
     EXPECT_EQ(app->SearchLObyGuid("{00000000-0000-0000-0000-0000000000FF}"), nullptr);
     EXPECT_EQ(Host().CreateObject(0, nullptr, given->GetGUID()), nullptr) << "a GUID in use is refused";
 
+    // The whole plan goes at once, the generated-parts container with it; the roots stay.
+    const std::string givenGuid = given->GetGUID();
+    const std::string groupGuid = group->GetGUID();
+    const std::string containerGuid = Host().GeneratedPartsContainer()->GetGUID();
     Host().Reset();
+    EXPECT_EQ(app->SearchLObyGuid(Scene()->GetGUID()), Scene());
+    EXPECT_EQ(app->SearchLObyGuid(Host().Management()->GetGUID()), Host().Management());
+    EXPECT_EQ(app->SearchLObyGuid(groupGuid), nullptr);
+    EXPECT_EQ(app->SearchLObyGuid(containerGuid), nullptr);
+    EXPECT_NE(Host().CreateObject(0, nullptr, givenGuid), nullptr) << "a GUID of the plan gone is free again";
     EXPECT_EQ(PlaceBox({})->GetGUID(), "{00000000-0000-0000-0000-000000000001}") << "Reset restarts the counter";
 }
 
