@@ -425,8 +425,8 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
 }
 
 // The inherited read from obj up when some object holds an id of the id's bucket or the default is not empty; kept
-// out of the read that finds the bucket empty, which so takes no registers and calls nothing. Most reads that get here find the text on the
-// object itself, without asking the count of holders.
+// out of the read that finds the bucket empty, which so takes no registers and calls nothing. Most reads that get
+// here find the text on the object itself, without asking the count of holders.
 [[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
     std::string_view v = LocalString(Data(obj), id);
     if (v.data() == nullptr) {

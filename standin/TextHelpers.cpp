@@ -20,7 +20,9 @@
 
 namespace {
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// The blanks of the C locale, the one the host runs in (space, tab, line feed, vertical tab, form feed, return),
+// tested without a call into the C library for each character.
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Adds one unit in the last place of a string of decimal digits (carry may lengthen it).
@@ -171,13 +173,18 @@ double atof_QV(const std::string& s, QvLong, const char*) { return ParseNumberPr
 double atof_QV(const std::string& s, const char*, QvLong) { return ParseNumberPrefix(s); }
 
 QvLong atol_QV(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && IsBlank(s[i])) ++i;
+    const char* const end = s.data() + s.size();
+    const char* at = s.data();
+    while (at < end && IsBlank(*at)) ++at;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::int64_t v = 0;
+    if (at < end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+    // Past the limit the digits are no longer gathered (the value stays beyond it and is clamped below), so that
+    // they cannot overflow.
     constexpr std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<QvLong>::max()) + 1;
-    for (; i < s.size() && IsDigit(s[i]); ++i) v = std::min<std::int64_t>(v * 10 + (s[i] - '0'), limit);
+    std::int64_t v = 0;
+    for (; at < end && IsDigit(*at); ++at) {
+        if (v <= limit) v = v * 10 + (*at - '0');
+    }
     if (negative) v = -v;
     v = std::clamp<std::int64_t>(v, std::numeric_limits<QvLong>::min(), std::numeric_limits<QvLong>::max());
     return static_cast<QvLong>(v);
