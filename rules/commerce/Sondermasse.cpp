@@ -45,11 +45,8 @@ const std::string kSuffixY = "_KY";
 // Texts are written in centimetres.
 constexpr double kMmInCm = 0.1;
 
-// Catalogue switches: any value of the first prices special sizes elsewhere (no positions here); the other two are
-// the thickness of the standard and of the glass top plate.
+// Catalogue switch: any value prices special sizes elsewhere (no positions here).
 const std::string kSchalterFlexAufpreis = "SONDERMASS_FLEX_AUFPREIS";
-const std::string kSchalterDeckplatteStandard = "DECKPLATTE_STD_DZ";
-const std::string kSchalterDeckplatteGlas = "DECKPLATTE_GLAS_DZ";
 
 // The surcharge position of one resized axis.
 struct Sonderposition {
@@ -185,8 +182,8 @@ void AchseBuchen(Sondermass& s, const Sonderposition& position, const std::strin
 // The height differs only by a glass top plate thinner than the standard plate: no special height.
 bool NurGlasdeckplatte(CPO_QV* obj, double initial) {
     if (obj->GetLongLocal(PID_GLASS_TOP_PLATE, 0) == 0) return false;
-    const double standard = zelvaro_rules::SchalterZahl(obj, kSchalterDeckplatteStandard);
-    const double glas = zelvaro_rules::SchalterZahl(obj, kSchalterDeckplatteGlas);
+    const double standard = zelvaro_rules::SchalterZahl(obj, zelvaro_rules::kSchalterDeckplatteStandard);
+    const double glas = zelvaro_rules::SchalterZahl(obj, zelvaro_rules::kSchalterDeckplatteGlas);
     const double differenz = standard - glas;
     return differenz > 0.0 && CQvMath3D::Equal(obj->GetDimZ(), initial + differenz, CQvMath3D::EpsilonMed);
 }

@@ -19,7 +19,7 @@ inline constexpr QvLong kPreisgruppe = 1;
 inline constexpr QvLong kSlotStoffklappe[2] = {102, 12135};
 // "-aufpreise" rows and articles that rules of several lines book: a TV holder's custom colour, a side panel's
 // execution, and the charging kit of the wireless chargers.
-inline constexpr char kZeileTVHalterWunschfarbe[] = "TVHALTER_WUNSCHFARBE";
+inline const std::string kZeileTVHalterWunschfarbe = "TVHALTER_WUNSCHFARBE";
 inline constexpr char kZeileSeitenblendeAusfuehrung[] = "SEITENBLENDE_AUSF_AUFPREIS";
 inline constexpr char kArtikelLadesatz[] = "ZU1933";
 

@@ -35,7 +35,7 @@ inline constexpr char kPlanungsgruppe[] = "POGroup";
 // owner tables are keys of the catalogue (frame/ZelvaroKeys.def: Nachbarn_links, Nachbarn_Unten, QV_GENLINEOWNER,
 // QV_GENLINE_PART_OWNER, ...).
 // The contacts above and below an element with their stretches, as the rules probe them.
-inline constexpr char kNachbarnObenDistanz[] = "NachbarnOben_Distanz";
+inline const std::string kNachbarnObenDistanz = "NachbarnOben_Distanz";
 inline constexpr char kNachbarnUntenDistanz[] = "NachbarnUnten_Distanz";
 // The cuts of a generated line, on its cut-info child: a row per owner start and per cut (owner GUID in column 3).
 inline constexpr char kLinienschnitte[] = "QV_GL_CUTPOS";

@@ -22,8 +22,8 @@ inline constexpr char kSchalterzeileGlobal[] = "GLOBAL";
 // Switch names that rules of several product lines read.
 // TV holders: the holder colour's row says "no colour surcharge"; the upper element's model row says the holder is
 // a fixed article; the holder's and the wall mount's "ADDPRICE" say the surcharge belongs to the topmost object.
-inline constexpr char kSchalterTVHalterOhneAufpreis[] = "TVHALTER_KEIN_AUFPREIS";
-inline constexpr char kSchalterTVHalterFestartikel[] = "TV_HALTER_FESTARTIKEL";
+inline const std::string kSchalterTVHalterOhneAufpreis = "TVHALTER_KEIN_AUFPREIS";
+inline const std::string kSchalterTVHalterFestartikel = "TV_HALTER_FESTARTIKEL";
 inline constexpr char kSchalterTVHalter[] = "TVHALTER";
 inline constexpr char kSchalterAufpreis[] = "ADDPRICE";
 // The default execution of a catalogue option: this prefix and the option's number.
@@ -35,6 +35,11 @@ inline constexpr char kSchalterMaterialstaerke[] = "MATSTAERKE";
 inline constexpr char kSchalterMaxLaenge[] = "MAX_LENGTH";
 // Top plates: the least length that is mounted as a large plate.
 inline constexpr char kSchalterGrossmontage[] = "DPL_GRENZWERT_MONTAGE_LARGE";
+// Top plates: the thickness of the standard and of the glass plate.
+inline const std::string kSchalterDeckplatteStandard = "DECKPLATTE_STD_DZ";
+inline const std::string kSchalterDeckplatteGlas = "DECKPLATTE_GLAS_DZ";
+// Shelf inserts: billed with the carcass, not on their own.
+inline const std::string kSchalterEinlegebodenMitKorpus = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
 // The least height of a display cabinet's front that takes an inner light.
 inline constexpr char kSchalterVitrineMinDz[] = "VITRINE_MIN_DZ";
 

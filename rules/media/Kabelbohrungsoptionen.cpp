@@ -28,8 +28,6 @@ const std::string kBohrOptionenRechts = "BOHR_OPTIONEN_RECHTS";
 const std::string kBohrOptionenOben = "BOHR_OPTIONEN_OBEN";
 const std::string kBohrOptionenUnten = "BOHR_OPTIONEN_UNTEN";
 const std::string kKabelkanalInsert = "-kabelkanal_insert";
-// The passage's table of the contacts above it, its name made once.
-const std::string kObenDistanzTabelle = kNachbarnObenDistanz;
 
 // Passage property objects: slots (30 left, 31 right, 32 top, 33 bottom; the raster index second), wall thickness
 // of the passage box.
@@ -294,7 +292,7 @@ void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
 }
 
 bool ZelvaroUtil::DurchlassHatKontaktNachOben(CPO_QV* passage) {
-    CQxStringDataTable* tabelle = TableOf(passage, kObenDistanzTabelle);
+    CQxStringDataTable* tabelle = TableOf(passage, kNachbarnObenDistanz);
     tabelle->Reset();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
     if (hoechstes != nullptr) {

@@ -19,9 +19,6 @@ constexpr QvLong kGenlineDataTableColumn = 4;
 
 // The first row whose column 0 holds the text exactly; -1 when none. The host finds it by the text, not by a walk
 // over the rows, so that every piece of a large scene finds its owners' rows at once.
-// The scene's table name as the host takes it, made once.
-const std::string kMaxLengthsTableName = kGenlineMaxLengthsTable;
-
 QvLong RowOf(const CQxStringDataTable* table, const std::string& text) {
     return table->FindRow(kGenlineDataKeyColumn, text);
 }
@@ -29,7 +26,7 @@ QvLong RowOf(const CQxStringDataTable* table, const std::string& text) {
 }  // namespace
 
 QvLong GenlineMaxLengthRow(CPO_QV* element, CQxStringDataTable** table) {
-    CQxStringDataTable* lengths = TableOf(GetQvMc()->PointerGetScenePointer(), kMaxLengthsTableName);
+    CQxStringDataTable* lengths = TableOf(GetQvMc()->PointerGetScenePointer(), kGenlineMaxLengthsTable);
     if (RowsOf(lengths) < 1) return -1;
     const QvLong row = RowOf(lengths, element->GetGUID());
     if (row >= 0 && table != nullptr) *table = lengths;
@@ -37,7 +34,7 @@ QvLong GenlineMaxLengthRow(CPO_QV* element, CQxStringDataTable** table) {
 }
 
 void SchreibeGenlineMaxLength(const std::string& elementGuid, double length, double thickness) {
-    CQxStringDataTable* lengths = TableOf(GetQvMc()->PointerGetScenePointer(), kMaxLengthsTableName);
+    CQxStringDataTable* lengths = TableOf(GetQvMc()->PointerGetScenePointer(), kGenlineMaxLengthsTable);
     if (lengths == nullptr) return;
     QvLong row = RowOf(lengths, elementGuid);
     if (row < 0) row = lengths->GetRowCount();

@@ -13,7 +13,7 @@ namespace zelvaro_rules {
 
 // Scene table in which the plate pieces record, per owning element, the maximum piece length (column 1) and the
 // plate thickness (column 2).
-inline constexpr const char kGenlineMaxLengthsTable[] = "ZelvaroGenlineMaxLengths";
+inline const std::string kGenlineMaxLengthsTable = "ZelvaroGenlineMaxLengths";
 // Maximum piece length when the scene table has nothing for the element.
 inline constexpr double kDefaultGenlineMaxLength = 3000.0;
 

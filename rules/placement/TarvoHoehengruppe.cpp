@@ -53,9 +53,8 @@ struct Deckplatten {
 };
 
 Deckplatten LiesDeckplatten(CPO_QV* lowboard) {
-    static const std::string kStandard = "DECKPLATTE_STD_DZ";
-    static const std::string kGlas = "DECKPLATTE_GLAS_DZ";
-    return {zelvaro_rules::SchalterZahl(lowboard, kStandard), zelvaro_rules::SchalterZahl(lowboard, kGlas)};
+    return {zelvaro_rules::SchalterZahl(lowboard, zelvaro_rules::kSchalterDeckplatteStandard),
+            zelvaro_rules::SchalterZahl(lowboard, zelvaro_rules::kSchalterDeckplatteGlas)};
 }
 
 // How much lower an element with a glass top plate stands than one with the standard plate; 0 without glass.

@@ -18,8 +18,6 @@ namespace zelvaro_rules {
 namespace {
 
 const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
-// The surcharge row of a custom plinth colour as the catalogue look-up takes it, made once.
-const std::string kWunschfarbzeile = kZeileWunschfarbe;
 // Height a newly wall-hung element jumps to.
 constexpr double kWandhoehe = 200.0;
 
@@ -120,7 +118,7 @@ std::string VerbindungsfussEndung(CPO_QV* element) {
 // ----- Children ----------------------------------------------------------------------------------------------------
 
 std::string Wunschfarbaufpreis(CPO_QV* element, QvLong first, QvLong second) {
-    const std::string farbe = ZweiBereicheArtikel(element, kWunschfarbzeile, 0.0, 0.0);
+    const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
     AufpreisPosition(element, first, second,
                      {.artikel = farbe, .besitzer = Besitzer::Eigenes, .leerBuchen = true});
     return PreisText(ArtikelPreis(element, farbe));
@@ -266,7 +264,7 @@ CPO_QV* GestellAufpreis(CPO_QV* element, QvLong first, QvLong second, const std:
     std::string text = MakerText(Qv2String(k506), kTexteFinishGroups) + ": " +
                        GetZelvaroUtil()->GetColorCodeText4Print(execution, k506);
     if (!OhneFarbaufpreis(element, farbbasis, execution)) {
-        const std::string farbe = ZweiBereicheArtikel(element, kWunschfarbzeile, 0.0, 0.0);
+        const std::string farbe = ZweiBereicheArtikel(element, kZeileWunschfarbe, 0.0, 0.0);
         const double farbpreis = ArtikelPreis(element, farbe);
         text += PreisText(farbpreis);
         preis += farbpreis;

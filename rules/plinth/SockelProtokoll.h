@@ -105,7 +105,7 @@ void SetzeErpAufstellart(CPO_QV* carcass);
 inline constexpr const char kAusfuehrungAlu[] = "AM_ALU";
 
 // Row of the plinth's custom-colour surcharge.
-inline constexpr const char kZeileWunschfarbe[] = "SOCKEL_WUNSCHFARBE";
+inline const std::string kZeileWunschfarbe = "SOCKEL_WUNSCHFARBE";
 
 // ----- Reading the element -------------------------------------------------------------------------------------
 

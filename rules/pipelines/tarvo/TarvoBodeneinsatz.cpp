@@ -44,7 +44,6 @@ constexpr QvLong kSlotZusatzboden[2] = {111, 1};
 constexpr double kZusatzbodenVersatz = 19.0;
 // An article longer than this takes the shortening mark without a hyphen.
 constexpr std::size_t kKurzerArtikel = 8;
-constexpr char kVerrechnungMitKorpus[] = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
 constexpr char kTextKuerzung[] = "txt_KUERZUNG_TARVO";
 
 using Einsatz = TarvoBodeneinsatzablauf::Zustand;
@@ -192,7 +191,7 @@ StepResult Zusatzboden(C_ZELVARO_CL& e, RunContext& c, Einsatz& z) {
     std::string artikel = Fachwert<std::string>(z.fach, Qv2String(PID_EXTRA_SHELF_ARTICLE), "");
     if (artikel.empty()) artikel = z.artikel;
     if (z.gekuerzt) artikel += artikel.size() > kKurzerArtikel ? "K" : "-K";
-    const bool mitKorpus = zelvaro_rules::SchalterLong(&e, kVerrechnungMitKorpus) != 0;
+    const bool mitKorpus = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterEinlegebodenMitKorpus) != 0;
     const QvPoint3 ecke = CQvMath3D::MatMulPunktInverse(e.GetMatrix(), z.oberstes->GetP1w());
     CPO_QV* position = zelvaro_rules::AufpreisPosition(
         &e, kSlotZusatzboden[0], kSlotZusatzboden[1],

@@ -94,9 +94,10 @@ constexpr double kZusatztiefe = 100.0;
 // TV-holder states.
 constexpr QvLong kTVHalterPlatziert = 1;
 constexpr QvLong kTVHalterKabeloeffnung = 2;
-// Maker texts of a TV holder's and a cable opening's position, made once.
+// Maker texts of a TV holder's and a cable opening's position and of a mounted top plate, made once.
 const std::string kTVHalterPos = "txt_TVHALTER_POS";
 const std::string kKabeloeffnungPos = "txt_KABELOEFFNUNG_POS";
+const std::string kDeckplatteMontiert = "txt_DECKPLATTE_MONTIERT";
 
 // Compartments a shelf insert is billed by, in the order the summary lists them.
 const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
@@ -470,8 +471,7 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
-            static const std::string kMontiert = "txt_DECKPLATTE_MONTIERT";
-            const std::string montage = c.Text(kMontiert) + " ";
+            const std::string montage = c.Text(kDeckplatteMontiert) + " ";
             if (montiert) {
                 preis->AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
                 Text(preis, montage + c.Text("txt_JA"));
@@ -520,8 +520,7 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
     if (Gewoehnlich(z)) {
         if (z.platte) {
-            static const std::string kMontiert = "txt_DECKPLATTE_MONTIERT";
-            const std::string montage = c.Text(kMontiert) + " ";
+            const std::string montage = c.Text(kDeckplatteMontiert) + " ";
             if (z.voll) {
                 e.AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
                 Text(&e, montage + c.Text("txt_JA"));
@@ -727,8 +726,7 @@ StepResult TarvoSondermassPruefung(Lowboard& e, RunContext&) {
 // Shelf inserts in the element's compartments, where the program bills them with the carcass: counted by
 // compartment for the order note (for example "2L-1M"), and priced except those without their own position.
 StepResult TarvoEinlegeboeden(Lowboard& e, RunContext& c) {
-    static const std::string kVerrechnung = "EINLEGEBOEDEN_KORPUS_VERRECHNUNG";
-    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, kVerrechnung);
+    const QvLong verrechnung = zelvaro_rules::SchalterLong(&e, zelvaro_rules::kSchalterEinlegebodenMitKorpus);
     if (verrechnung == 0) return StepResult::Weiter;
     QvLong anzahl[std::size(kFaecher)] = {};
     QvLong ohne = 0;

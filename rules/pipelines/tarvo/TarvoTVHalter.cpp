@@ -39,12 +39,9 @@ const std::string kZeileHalterBg = "TvHalter_BG";
 const std::string kStaender = "QLMSTAND";
 const std::string kVesa400 = "VESA400";
 const std::string kStaenderArtikel = "K27M-600";
-// Switch and surcharge keys as the catalogue look-ups take them, made once.
+// Switch keys as the catalogue look-ups take them, made once.
 const std::string kSchalterSuffix = "SUFFIX_TV_HALTER";
 const std::string kSchalterSuffixId = "SUFFIX_TV_HALTER_ID";
-const std::string kSchalterFestartikel = zelvaro_rules::kSchalterTVHalterFestartikel;
-const std::string kSchalterOhneAufpreis = zelvaro_rules::kSchalterTVHalterOhneAufpreis;
-const std::string kZeileWunschfarbe = zelvaro_rules::kZeileTVHalterWunschfarbe;
 
 // Children of a holder.
 constexpr QvLong kGroesseErste = 54;
@@ -147,8 +144,8 @@ void Besitzer(CPO_QV* position, const std::string& guid) {
 void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
     zelvaro_rules::KeySetzen(t.halterKind, t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
-    if (zelvaro_rules::SchalterLong(&halter, t.wert591, kSchalterOhneAufpreis) != 1) {
-        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, kZeileWunschfarbe, 0.0, 0.0);
+    if (zelvaro_rules::SchalterLong(&halter, t.wert591, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
+        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, zelvaro_rules::kZeileTVHalterWunschfarbe, 0.0, 0.0);
         zelvaro_rules::AufpreisPosition(
             &halter, 456, 134,
             {.artikel = artikel, .besitzerGuid = t.halterKind->GetGUID(), .leerBuchen = true});
@@ -184,7 +181,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     if (!z.teilcode.empty() && modell.empty()) modell = z.teilcode;
     const std::string obenArtikel = oben->GetStringGlobal(HOST_ID_ARTICLE, "", 0);
     const QvLong suffixSchalter = zelvaro_rules::SchalterLong(&halter, kSchalterSuffix, obenArtikel);
-    const QvLong fest = zelvaro_rules::SchalterLong(&halter, kSchalterFestartikel, obenArtikel);
+    const QvLong fest = zelvaro_rules::SchalterLong(&halter, zelvaro_rules::kSchalterTVHalterFestartikel, obenArtikel);
 
     if ((Dorsk(&halter) || programm == zelvaro_lines::kProgrammDRTO) &&
         !Ist(programm, {zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRO,
