@@ -330,16 +330,28 @@ void ResetRootState(CPO_QV* root) {
 }
 
 std::string Describe(const CPO_QV* obj) {
-    if (!obj) return "(none)";
-    const CPO_QV_Data& d = Data(obj);
-    // One block for the text: a deletion describes every object it destroys, in case its destructor fails.
     std::string text;
-    if (d.typeText.empty()) text = "class " + std::to_string(obj->m_lClassID);
+    DescribeInto(obj, text);
+    return text;
+}
+
+void DescribeInto(const CPO_QV* obj, std::string& text) {
+    if (!obj) {
+        text = "(none)";
+        return;
+    }
+    const CPO_QV_Data& d = Data(obj);
+    // One block for the text: a deletion describes every object it destroys, in case its destructor fails, and
+    // writes each description over the last.
+    if (d.typeText.empty()) {
+        text = "class " + std::to_string(obj->m_lClassID);
+    } else {
+        text.clear();
+    }
     text.reserve(text.size() + d.typeText.size() + 1 + d.guid.size());
     text += d.typeText;
     text += ' ';
     text += d.guid;
-    return text;
 }
 
 }  // namespace atrivo::detail

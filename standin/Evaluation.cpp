@@ -235,7 +235,12 @@ void Unlink(CPO_QV* obj) {
     GeneratedPartsTreeChangedAt(parent, obj);
     GenlineTreeChanged(obj, false);
     CPO_QV_Data& pd = Data(parent);
-    pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
+    // A child is listed once. A whole plan goes last child first, so the child leaving is the list's last.
+    if (!pd.children.empty() && pd.children.back() == obj) {
+        pd.children.pop_back();
+    } else {
+        pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
+    }
     ++pd.childRemovals;
     LeftTheTree(obj);
     LeftTheScene(obj);
@@ -244,8 +249,8 @@ void Unlink(CPO_QV* obj) {
 
 // Destroys one object of a deletion. A destructor that raises (a re-evaluation it started failed) has still freed
 // the object; the failure goes to the trace log and the deletion goes on with the next object.
-void DestroyReportingFailure(CPO_QV* obj) {
-    const std::string what = Describe(obj);
+void DestroyReportingFailure(CPO_QV* obj, std::string& what) {
+    DescribeInto(obj, what);
     try {
         Destroy(obj);
     } catch (const std::exception& e) {
@@ -389,11 +394,12 @@ std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool wholePl
 
 void DestroyInOrder(const std::vector<CPO_QV*>& order) {
     CQvMc_Data& app = AppData();
+    std::string what;  // each object's description, in case its destructor fails
     for (CPO_QV* obj : order) {
         Unlink(obj);
         app.bySerial.Erase(Data(obj).serial);
         if (obj == app.generatedParts) app.generatedParts = nullptr;
-        DestroyReportingFailure(obj);
+        DestroyReportingFailure(obj, what);
     }
 }
 
