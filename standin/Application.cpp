@@ -1,5 +1,6 @@
 // The application object, its three roots and GUID index, object creation and linking, and the search lists.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -343,10 +344,12 @@ void DescribeInto(const CPO_QV* obj, std::string& text) {
     const CPO_QV_Data& d = Data(obj);
     // One block for the text: a deletion describes every object it destroys, in case its destructor fails, and
     // writes each description over the last.
+    text.clear();
     if (d.typeText.empty()) {
-        text = "class " + std::to_string(obj->m_lClassID);
-    } else {
-        text.clear();
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, obj->m_lClassID).ptr;
+        text += "class ";
+        text.append(digits, static_cast<std::size_t>(end - digits));
     }
     text.reserve(text.size() + d.typeText.size() + 1 + d.guid.size());
     text += d.typeText;
