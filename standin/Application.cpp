@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "standin/CycleTracking.h"
 #include "standin/HeapPages.h"
@@ -342,19 +343,19 @@ void DescribeInto(const CPO_QV* obj, std::string& text) {
         return;
     }
     const CPO_QV_Data& d = Data(obj);
-    // One block for the text: a deletion describes every object it destroys, in case its destructor fails, and
-    // writes each description over the last.
-    text.clear();
-    if (d.typeText.empty()) {
-        char digits[16];
-        const char* end = std::to_chars(digits, digits + sizeof digits, obj->m_lClassID).ptr;
-        text += "class ";
-        text.append(digits, static_cast<std::size_t>(end - digits));
+    // "class <id>" stands for a type text the object lacks. The text is sized once and its parts copied in: a deletion
+    // describes every object it destroys, in case its destructor fails, each description over the last.
+    char named[24] = "class ";
+    std::string_view type = d.typeText;
+    if (type.empty()) {
+        const char* end = std::to_chars(named + 6, named + sizeof named, obj->m_lClassID).ptr;
+        type = std::string_view(named, static_cast<std::size_t>(end - named));
     }
-    text.reserve(text.size() + d.typeText.size() + 1 + d.guid.size());
-    text += d.typeText;
-    text += ' ';
-    text += d.guid;
+    text.resize(type.size() + 1 + d.guid.size());
+    char* out = text.data();
+    std::memcpy(out, type.data(), type.size());
+    out[type.size()] = ' ';
+    std::memcpy(out + type.size() + 1, d.guid.data(), d.guid.size());
 }
 
 }  // namespace atrivo::detail
