@@ -93,11 +93,33 @@ void RefreshAllNeighbours(const GeneratedPlan& plan) {
 
 void Finish(benchmark::State& state) { state.SetComplexityN(state.range(0)); }
 
+// A plan loaded into an empty scene, as the runner loads it in a fresh process: the previous iteration's plan is
+// cleared with the timer paused (its teardown is BM_ClearEvaluatedPlan).
 void BM_LoadPlan(benchmark::State& state) {
     const GeneratedPlan& plan = Plan(state.range(0));
     for (auto _ : state) {
+        state.PauseTiming();
+        Host().ForgetPlan();
+        Host().ResetScene();
+        state.ResumeTiming();
         atrivo::LoadError error;
         if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+    }
+    Finish(state);
+}
+
+// A loaded and evaluated plan's scene replaced by an empty one, as when the user opens another plan or resets: the
+// teardown a load pays before it reads the new plan. The plan is loaded and evaluated with the timer paused.
+void BM_ClearEvaluatedPlan(benchmark::State& state) {
+    const GeneratedPlan& plan = Plan(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        atrivo::LoadError error;
+        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+        Host().Recalculate();
+        state.ResumeTiming();
+        Host().ForgetPlan();
+        Host().ResetScene();
     }
     Finish(state);
 }
@@ -452,6 +474,7 @@ void BM_ProduceOrderWithSalesOrderXml(benchmark::State& state) {
 #define ZELVARO_SIZES(bm) BENCHMARK(bm)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond)->Complexity()
 
 ZELVARO_SIZES(BM_LoadPlan);
+ZELVARO_SIZES(BM_ClearEvaluatedPlan);
 ZELVARO_SIZES(BM_FirstEvaluation);
 ZELVARO_SIZES(BM_FullRecalculation);
 ZELVARO_SIZES(BM_RecalculationWithNeighbourRefresh);

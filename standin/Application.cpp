@@ -1,10 +1,12 @@
 // The application object, its three roots and GUID index, object creation and linking, and the search lists.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "standin/CycleTracking.h"
 #include "standin/HeapPages.h"
@@ -330,16 +332,30 @@ void ResetRootState(CPO_QV* root) {
 }
 
 std::string Describe(const CPO_QV* obj) {
-    if (!obj) return "(none)";
-    const CPO_QV_Data& d = Data(obj);
-    // One block for the text: a deletion describes every object it destroys, in case its destructor fails.
     std::string text;
-    if (d.typeText.empty()) text = "class " + std::to_string(obj->m_lClassID);
-    text.reserve(text.size() + d.typeText.size() + 1 + d.guid.size());
-    text += d.typeText;
-    text += ' ';
-    text += d.guid;
+    DescribeInto(obj, text);
     return text;
+}
+
+void DescribeInto(const CPO_QV* obj, std::string& text) {
+    if (!obj) {
+        text = "(none)";
+        return;
+    }
+    const CPO_QV_Data& d = Data(obj);
+    // "class <id>" stands for a type text the object lacks. The text is sized once and its parts copied in: a deletion
+    // describes every object it destroys, in case its destructor fails, each description over the last.
+    char named[24] = "class ";
+    std::string_view type = d.typeText;
+    if (type.empty()) {
+        const char* end = std::to_chars(named + 6, named + sizeof named, obj->m_lClassID).ptr;
+        type = std::string_view(named, static_cast<std::size_t>(end - named));
+    }
+    text.resize(type.size() + 1 + d.guid.size());
+    char* out = text.data();
+    std::memcpy(out, type.data(), type.size());
+    out[type.size()] = ' ';
+    std::memcpy(out + type.size() + 1, d.guid.data(), d.guid.size());
 }
 
 }  // namespace atrivo::detail

@@ -235,7 +235,12 @@ void Unlink(CPO_QV* obj) {
     GeneratedPartsTreeChangedAt(parent, obj);
     GenlineTreeChanged(obj, false);
     CPO_QV_Data& pd = Data(parent);
-    pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
+    // A child is listed once. A whole plan goes last child first, so the child leaving is the list's last.
+    if (!pd.children.empty() && pd.children.back() == obj) {
+        pd.children.pop_back();
+    } else {
+        pd.children.erase(std::remove(pd.children.begin(), pd.children.end(), obj), pd.children.end());
+    }
     ++pd.childRemovals;
     LeftTheTree(obj);
     LeftTheScene(obj);
@@ -244,8 +249,8 @@ void Unlink(CPO_QV* obj) {
 
 // Destroys one object of a deletion. A destructor that raises (a re-evaluation it started failed) has still freed
 // the object; the failure goes to the trace log and the deletion goes on with the next object.
-void DestroyReportingFailure(CPO_QV* obj) {
-    const std::string what = Describe(obj);
+void DestroyReportingFailure(CPO_QV* obj, std::string& what) {
+    DescribeInto(obj, what);
     try {
         Destroy(obj);
     } catch (const std::exception& e) {
@@ -387,13 +392,32 @@ std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool wholePl
     return order;
 }
 
+// The next objects of a deletion asked of memory while this one goes: in a large plan an object's state is no longer
+// in the caches when its turn comes, and its destructor reads all of it. The object after next brings in the head that
+// holds its state's address, the next its state.
+void FetchAhead(const std::vector<CPO_QV*>& order, std::size_t next) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kObjectHead = 4 * kLine;
+    if (next + 1 < order.size()) {
+        const char* head = reinterpret_cast<const char*>(order[next + 1]);
+        for (std::size_t at = 0; at < kObjectHead; at += kLine) __builtin_prefetch(head + at);
+    }
+    if (next < order.size()) {
+        const char* state = reinterpret_cast<const char*>(&Data(order[next]));
+        for (std::size_t at = 0; at < sizeof(CPO_QV_Data); at += kLine) __builtin_prefetch(state + at);
+    }
+}
+
 void DestroyInOrder(const std::vector<CPO_QV*>& order) {
     CQvMc_Data& app = AppData();
-    for (CPO_QV* obj : order) {
+    std::string what;  // each object's description, in case its destructor fails
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        CPO_QV* obj = order[i];
+        FetchAhead(order, i + 1);
         Unlink(obj);
         app.bySerial.Erase(Data(obj).serial);
         if (obj == app.generatedParts) app.generatedParts = nullptr;
-        DestroyReportingFailure(obj);
+        DestroyReportingFailure(obj, what);
     }
 }
 

@@ -261,6 +261,8 @@ void TraceReport(const char* name, const std::string& text);
 void ResetTraceState();
 // "<type text or class id> <GUID>" for reports.
 std::string Describe(const CPO_QV* obj);
+// Describe written into text, in the room it has.
+void DescribeInto(const CPO_QV* obj, std::string& text);
 
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);

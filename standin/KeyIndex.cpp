@@ -330,25 +330,32 @@ void KeyAdded(CPO_QV* obj, QvLong key) {
     NoteListedKey(obj, key, true);
 }
 
+namespace {
+
+// The object leaves the holders of a key it holds: the last holder takes the place that falls free.
+void LeaveHolders(KeyIndexMap& index, CPO_QV* obj, const HeldKey& held) {
+    const auto it = index.find(held.key);
+    Holders& holders = it->second;
+    const std::uint32_t place = held.holderPlace;
+    assert(place < holders.size() && holders[place] == obj);
+    CPO_QV* last = holders.back();
+    holders[place] = last;
+    if (last != obj) FindHeld(Data(last), held.key)->holderPlace = place;
+    holders.pop_back();
+    if (holders.empty()) index.erase(it);
+}
+
+}  // namespace
+
 void KeyRemoved(CPO_QV* obj, QvLong key) {
     if (ListEntry(obj) != nullptr) NoteListedKey(obj, key, false);
     CPO_QV_Data& d = Data(obj);
     const auto held = FindHeld(d, key);
     if (held == d.keys.end()) return;
-    KeyIndexMap& index = TheIndex();
-    const auto it = index.find(key);
-    Holders& holders = it->second;
-    const std::uint32_t place = held->holderPlace;
-    assert(place < holders.size() && holders[place] == obj);
-    // The last holder takes the place that falls free.
-    CPO_QV* last = holders.back();
-    holders[place] = last;
-    if (last != obj) FindHeld(Data(last), key)->holderPlace = place;
-    holders.pop_back();
+    LeaveHolders(TheIndex(), obj, *held);
     d.keys.erase(held);  // the others keep their order
     d.keyBits = 0;
     for (const HeldKey& other : d.keys) d.keyBits |= IdBit(other.key);
-    if (holders.empty()) index.erase(it);
 }
 
 void JoinedParent(const CPO_QV* obj) {
@@ -358,7 +365,20 @@ void JoinedParent(const CPO_QV* obj) {
 
 void ForgetKeys(const CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
-    while (!d.keys.empty()) KeyRemoved(const_cast<CPO_QV*>(obj), d.keys.back().key);
+    if (!d.keys.empty()) {
+        // The keys leave last given first, as removing them one by one would take them; the object's own keys and
+        // bits are emptied once at the end.
+        auto* self = const_cast<CPO_QV*>(obj);
+        const bool listed = ListEntry(obj) != nullptr;
+        KeyIndexMap& index = TheIndex();
+        for (const HeldKey* held = d.keys.end(); held != d.keys.begin();) {
+            --held;
+            if (listed) NoteListedKey(self, held->key, false);
+            LeaveHolders(index, self, *held);
+        }
+        d.keys.clear();
+        d.keyBits = 0;
+    }
     LeftTheScene(obj);
 }
 

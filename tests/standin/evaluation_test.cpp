@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,6 +293,44 @@ TEST_F(EvaluationTest, DeletionGoesDeepestFirstWithParentsAliveAndUnlinksEverywh
     CPO_QV* again = app->CreateOrGetChildLO(1, 2, top, 30000, "_global");
     EXPECT_NE(again, nullptr) << "the slot map forgot the deleted child";
     top->onDestroy = nullptr;
+}
+
+// A destructor that raises still frees its object: the deletion names that object in the trace log and goes on with
+// the next, also when the plan goes as a whole.
+TEST_F(EvaluationTest, ADeletionReportsEachFailingDestructorWithItsObjectAndGoesOn) {
+    const auto failing = [](ScriptedMaster* self) { throw std::runtime_error("no room " + self->GetGUID()); };
+    const auto report = [](ScriptedMaster* obj) {
+        return "destructor of class " + std::to_string(obj->m_lClassID) + " " + obj->GetGUID() + " failed: no room " +
+               obj->GetGUID();
+    };
+    ScriptedMaster* top = Master();
+    ScriptedMaster* first = Master(top);
+    ScriptedMaster* second = Master(top);
+    int destroyed = 0;
+    top->onDestroy = [&](ScriptedMaster*) { ++destroyed; };
+    first->onDestroy = failing;
+    second->onDestroy = failing;
+    const std::string expected[] = {report(first), report(second)};
+    Host().DeleteObject(top);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(Scene()->GetChildCount(), 0);
+    for (const std::string& text : expected) EXPECT_TRUE(TraceLogMentions(text)) << text;
+
+    // The whole plan: the last made go first, each report names its own object.
+    ScriptedMaster* kept = Master();
+    ScriptedMaster* a = Master(kept);
+    ScriptedMaster* b = Master(kept);
+    a->onDestroy = failing;
+    b->onDestroy = failing;
+    const std::string reports[] = {report(b), report(a)};
+    std::vector<std::string> logged;
+    kept->onDestroy = [&](ScriptedMaster*) {
+        for (const GrivetLogEntry& e : Grivet_TraceLog()) {
+            if (e.text.starts_with("destructor of ")) logged.push_back(e.text);
+        }
+    };
+    Host().ResetScene();
+    EXPECT_EQ(logged, (std::vector<std::string>{expected[0], expected[1], reports[0], reports[1]}));
 }
 
 TEST_F(EvaluationTest, FlaggedObjectsGoAtCycleEndAlsoWhenDestructorsFlagMore) {
