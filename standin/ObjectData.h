@@ -219,7 +219,8 @@ struct CatalogueBinding {
 };
 
 // An object's tables by name, the container made at the first request for it: most objects never hold a table. The
-// stand-in's own reads of a container never made find no table.
+// stand-in's own reads of a container never made find no table. Containers come from a pool of their own
+// (HeapPages.h): a plan load makes one for every object that holds a table.
 class ObjectTables {
 public:
     using ByName = std::map<std::string, std::unique_ptr<CQxStringDataTable>>;
@@ -237,12 +238,20 @@ public:
     }
 
 private:
+    struct GiveBack {
+        void operator()(CTableContainerString* container) const {
+            container->~CTableContainerString();
+            GiveBlockOf<CTableContainerString>(container, sizeof(CTableContainerString));
+        }
+    };
+
     [[gnu::noinline]] CTableContainerString& Make() {
-        m_container = std::make_unique<CTableContainerString>();
+        void* block = TakeBlockOf<CTableContainerString>(sizeof(CTableContainerString));
+        m_container.reset(::new (block) CTableContainerString());
         return *m_container;
     }
 
-    std::unique_ptr<CTableContainerString> m_container;
+    std::unique_ptr<CTableContainerString, GiveBack> m_container;
 };
 
 // The bit of a 64-bit set of ids that stands for id (shared by the ids of the same hash): an object's keyBits and
