@@ -15,6 +15,7 @@
 #include <cstring>
 #include <deque>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -388,6 +389,7 @@ private:
         m_size = std::exchange(other.m_size, 0);
         m_room = std::exchange(other.m_room, 0);
         m_byName = std::move(other.m_byName);
+        m_byNameRoom = std::exchange(other.m_byNameRoom, 0);
         m_byNameKnown = std::exchange(other.m_byNameKnown, true);
     }
 
@@ -409,10 +411,14 @@ private:
 
     // The items' indices in name order, made again by the first walk after a change.
     void SortByName() const {
-        m_byName.resize(m_size);
-        for (std::uint32_t i = 0; i < m_byName.size(); ++i) m_byName[i] = i;
+        if (m_byNameRoom < m_size) {
+            m_byName = std::make_unique_for_overwrite<std::uint32_t[]>(m_size);
+            m_byNameRoom = m_size;
+        }
+        std::uint32_t* const byName = m_byName.get();
+        for (std::uint32_t i = 0; i < m_size; ++i) byName[i] = i;
         const value_type* const items = Items();
-        std::sort(m_byName.begin(), m_byName.end(),
+        std::sort(byName, byName + m_size,
                   [items](std::uint32_t a, std::uint32_t b) { return items[a].first < items[b].first; });
         m_byNameKnown = true;
     }
@@ -420,8 +426,11 @@ private:
     std::uint64_t* m_block = nullptr;  // the index and the values; null before the first value
     std::uint32_t m_size = 0;          // values held
     std::uint32_t m_room = 0;          // values the block has room for
+    // The items in name order while m_byNameKnown: the first m_size of a block with room for m_byNameRoom (most maps
+    // are never walked and never take one).
+    mutable std::unique_ptr<std::uint32_t[]> m_byName;
+    mutable std::uint32_t m_byNameRoom = 0;
     mutable bool m_byNameKnown = true;
-    mutable std::vector<std::uint32_t> m_byName;  // the items in name order while m_byNameKnown
 };
 
 }  // namespace atrivo::detail

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,24 +17,28 @@
 namespace atrivo::detail {
 
 // An array with room for N items inside (the items of a FlatMap, an object's keys): a longer array moves to a block
-// of its own, doubling. Items are shifted by assignment and let go of without destruction (hence trivially
-// destructible ones only).
+// of its own, doubling. Items are shifted by assignment and let go of without destruction (hence items trivially
+// copied and destroyed only); the room inside is written only as far as items are put there.
 template <class T, std::size_t N>
 class InlineItems {
-    static_assert(std::is_trivially_destructible_v<T>);
+    static_assert(std::is_trivially_destructible_v<T> && std::is_trivially_copy_constructible_v<T>);
 
 public:
     using iterator = T*;
     using const_iterator = const T*;
 
-    InlineItems() = default;
+    InlineItems() {}
     InlineItems(InlineItems&& other) noexcept { TakeFrom(other); }
     InlineItems& operator=(InlineItems&& other) noexcept {
-        if (this != &other) TakeFrom(other);
+        if (this != &other) {
+            Release();
+            TakeFrom(other);
+        }
         return *this;
     }
     InlineItems(const InlineItems&) = delete;
     InlineItems& operator=(const InlineItems&) = delete;
+    ~InlineItems() { Release(); }
 
     T* begin() { return Items(); }
     T* end() { return Items() + m_size; }
@@ -70,36 +76,44 @@ public:
     void erase(T* at) { erase(at, at + 1); }
 
 private:
+    bool OnHeap() const { return m_capacity > N; }
+    T* Inside() { return std::launder(reinterpret_cast<T*>(m_room)); }
     T* Items() { return m_items; }
     const T* Items() const { return m_items; }
+
+    void Release() {
+        if (OnHeap()) delete[] m_items;
+    }
 
     // Room for eight items at least when the array first moves out, rather than a new block at each doubling.
     [[gnu::noinline]] void Grow() {
         const std::uint32_t capacity = std::max<std::uint32_t>(2 * m_capacity, 8);
-        auto grown = std::make_unique<T[]>(capacity);
-        std::move(begin(), end(), grown.get());
-        m_heap = std::move(grown);
-        m_items = m_heap.get();
+        T* grown = new T[capacity]();
+        std::move(begin(), end(), grown);
+        Release();
+        m_items = grown;
         m_capacity = capacity;
     }
 
-    // Takes the other's items; the other is left empty, its room inside.
+    // Takes the other's items (its block, or a copy of the items inside); the other is left empty, its room inside.
     void TakeFrom(InlineItems& other) {
-        m_heap = std::move(other.m_heap);
         m_size = other.m_size;
         m_capacity = other.m_capacity;
-        std::move(other.m_inline, other.m_inline + N, m_inline);
-        m_items = m_heap ? m_heap.get() : m_inline;
-        other.m_items = other.m_inline;
+        if (other.OnHeap()) {
+            m_items = other.m_items;
+        } else {
+            if (m_size != 0) std::memcpy(m_room, other.m_room, m_size * sizeof(T));
+            m_items = Inside();
+        }
+        other.m_items = other.Inside();
         other.m_size = 0;
         other.m_capacity = N;
     }
 
-    std::unique_ptr<T[]> m_heap;  // null while the items fit inside
-    T* m_items = m_inline;        // the block or the room inside
+    T* m_items = Inside();  // the room inside, or the block the items moved to (owned when the capacity is above N)
     std::uint32_t m_size = 0;
     std::uint32_t m_capacity = N;
-    T m_inline[N] = {};
+    alignas(T) unsigned char m_room[N * sizeof(T)];  // written only as far as items are put there
 };
 
 template <class K, class V, std::size_t kInline = 0>

@@ -51,7 +51,8 @@ struct PercentSurcharge {
 // the world box around them are kept once computed, until the object's world matrix or dimensions change
 // (Contacts.cpp).
 struct ContactPoly {
-    // Up to N values held inside the polygon: no helper lays more points, corners or flags than these.
+    // Up to N values held inside the polygon: no helper lays more points, corners or flags than these. The count
+    // comes first and the room behind it is written only as far as the values laid.
     template <class T, std::size_t N>
     class Few {
     public:
@@ -60,7 +61,7 @@ struct ContactPoly {
             const auto count = static_cast<std::size_t>(last - first);
             if (count > N) std::abort();
             std::copy(first, last, m_items.begin());
-            m_size = count;
+            m_size = static_cast<std::uint32_t>(count);
         }
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
@@ -71,26 +72,32 @@ struct ContactPoly {
         friend bool operator==(const Few& a, const Few& b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); }
 
     private:
-        std::array<T, N> m_items{};
-        std::size_t m_size = 0;
+        std::uint32_t m_size = 0;
+        std::array<T, N> m_items;  // only the first m_size are ever written
     };
 
+    // A new polygon writes only what it is given: the corners laid through and the world corners are filled when
+    // there are any, so that most polygons touch a few of the node's cache lines.
+    ContactPoly() {}
+
+    // What every probe and replacement reads lies in front; the given corners and the world corners, which most
+    // polygons never hold, at the back.
     QvLong id = 0;
-    std::string_view kind;  // the helper's name, a text of the program
-    Few<QvPoint3, 2> points;
-    Few<QvPoint3, 8> givenCorners;
     bool wholeObject = false;
-    Few<QvLong, 4> flags;
-    std::uint64_t dispatchSerial = 0;
     mutable bool worldCornersKnown = false;
-    mutable std::array<QvPoint3, 8> worldCorners;
-    // The world box around the eight world corners, kept with them, and whether every corner is a moderate number
-    // (below 1e150 in size on each axis).
-    mutable QvPoint3 worldLo, worldHi;
+    // Whether every world corner is a moderate number (below 1e150 in size on each axis).
     mutable bool worldModerate = false;
     // Whether worldLo, worldHi and worldModerate are known (the box is found before the corners, which most readers
     // never ask for).
     mutable bool worldBoxKnown = false;
+    std::string_view kind;  // the helper's name, a text of the program
+    std::uint64_t dispatchSerial = 0;
+    Few<QvLong, 4> flags;
+    Few<QvPoint3, 2> points;
+    // The world box around the eight world corners, kept with them.
+    mutable QvPoint3 worldLo, worldHi;
+    Few<QvPoint3, 8> givenCorners;
+    mutable std::array<QvPoint3, 8> worldCorners;
 };
 
 // Single list nodes from the pool of blocks of their size (see HeapPages.h): an object's contact polygons are
@@ -211,6 +218,42 @@ struct CatalogueBinding {
     OptionIdAnswers* optionIds = nullptr;
 };
 
+// An object's tables by name, the container made at the first request for it: most objects never hold a table. The
+// stand-in's own reads of a container never made find no table. Containers come from a pool of their own
+// (HeapPages.h): a plan load makes one for every object that holds a table.
+class ObjectTables {
+public:
+    using ByName = std::map<std::string, std::unique_ptr<CQxStringDataTable>>;
+
+    CTableContainerString& Container() {
+        if (m_container) [[likely]] return *m_container;
+        return Make();
+    }
+    const CQxStringDataTable* FindTable(const std::string& name) const {
+        return m_container ? m_container->FindTable(name) : nullptr;
+    }
+    const ByName& Tables() const {
+        static const ByName kNone;
+        return m_container ? m_container->Tables() : kNone;
+    }
+
+private:
+    struct GiveBack {
+        void operator()(CTableContainerString* container) const {
+            container->~CTableContainerString();
+            GiveBlockOf<CTableContainerString>(container, sizeof(CTableContainerString));
+        }
+    };
+
+    [[gnu::noinline]] CTableContainerString& Make() {
+        void* block = TakeBlockOf<CTableContainerString>(sizeof(CTableContainerString));
+        m_container.reset(::new (block) CTableContainerString());
+        return *m_container;
+    }
+
+    std::unique_ptr<CTableContainerString, GiveBack> m_container;
+};
+
 // The bit of a 64-bit set of ids that stands for id (shared by the ids of the same hash): an object's keyBits and
 // stringBits.
 inline std::uint64_t IdBit(QvLong id) { return std::uint64_t{1} << ((static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> 26); }
@@ -264,6 +307,10 @@ struct CPO_QV_Data {
     bool beingDeleted = false;
     bool linkedPO = false;       // plan flag
     bool baseRunThrows = false;  // test switch
+    // The world matrix was made from the pose (RefreshMatrices) and follows it since: every change of the pose or of
+    // the parent's matrix refreshes it. False for an object never refreshed, which holds the plain identity. (With
+    // the flags above rather than the pose below: no padding of its own.)
+    bool matrixFollowsPose = false;
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
@@ -303,9 +350,6 @@ struct CPO_QV_Data {
     double dim[3] = {0.0, 0.0, 0.0};
     double pos[3] = {0.0, 0.0, 0.0};
     double rot[3] = {0.0, 0.0, 0.0};
-    // The world matrix was made from the pose (RefreshMatrices) and follows it since: every change of the pose or of
-    // the parent's matrix refreshes it. False for an object never refreshed, which holds the plain identity.
-    bool matrixFollowsPose = false;
 
     // Properties: ordinary and temporary stores per type. Most objects hold one or two longs of each kind: room for two
     // inside. The texts of each string store lie in one block.
@@ -327,8 +371,8 @@ struct CPO_QV_Data {
     // objects never ask the catalogue), null before.
     std::unique_ptr<atrivo::detail::CatalogueBinding> catalogueBinding;
 
-    // Tables by name, and by number: those only plans, the order and drivers write, made at the first request.
-    CTableContainerString tables;
+    // Tables by name, and by number: those only plans, the order and drivers write; each made at the first request.
+    atrivo::detail::ObjectTables tables;
     std::unique_ptr<CTableContainer> numberedTables;
 
     // Children by slot, in slot order.

@@ -565,7 +565,7 @@ CPO_QV* CPO_QV::GetChild(QvLong i) const {
 }
 
 bool CPO_QV::LinkedPO_IsThisPOLinked() const { return m_pData->linkedPO; }
-CTableContainerString* CPO_QV::GetTableContainer() { return &m_pData->tables; }
+CTableContainerString* CPO_QV::GetTableContainer() { return &m_pData->tables.Container(); }
 CTableContainer* CPO_QV::GetTableContainerNumbered() {
     if (!m_pData->numberedTables) m_pData->numberedTables = std::make_unique<CTableContainer>();
     return m_pData->numberedTables.get();

@@ -79,7 +79,8 @@ TYPED_TEST(FlatMapTest, WritesRemovalsAndEmptyingInAnyOrderKeepKeyOrderAndEveryL
 }
 
 TYPED_TEST(FlatMapTest, AStoreMovedInHoldsTheValuesAndTheOneMovedFromCanBeFilledAgain) {
-    for (const int count : {0, 1, 2, 3, 9}) {  // inside, full inside, just moved out, on the heap
+    // Sizes inside, full inside, just moved out and on the heap, moved over a store inside and one on the heap.
+    for (const auto& [count, targetCount] : {std::pair{0, 1}, {1, 1}, {2, 9}, {3, 1}, {9, 1}, {9, 9}}) {
         TypeParam source;
         std::map<int, int> reference;
         for (int i = 0; i < count; ++i) {
@@ -87,7 +88,7 @@ TYPED_TEST(FlatMapTest, AStoreMovedInHoldsTheValuesAndTheOneMovedFromCanBeFilled
             reference[10 - i] = i;
         }
         TypeParam target;
-        target[20] = 1;
+        for (int i = 0; i < targetCount; ++i) target[20 + i] = 1;
         target = std::move(source);
         ExpectSame(target, reference);
         target[0] = 5;  // the moved store keeps working where it now keeps its values
