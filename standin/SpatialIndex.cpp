@@ -220,10 +220,12 @@ struct Index {
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
-// predecessor's label plus a share of the gap to its successor, so that hundreds of children appended one after
-// another, and the children later appended below each of them, fit into one gap before the walk is numbered again.
+// predecessor's label plus a share of the gap to its successor, at most a fixed step: children appended one after
+// another take equal steps while the gap is wide (tens of thousands fit into one gap, where ever smaller shares of
+// what is left ran out after some eight hundred), and each keeps room for the children later appended below it.
 constexpr std::uint64_t kLabelGap = std::uint64_t{1} << 40;
 constexpr std::uint64_t kJoinShare = 32;
+constexpr std::uint64_t kJoinStep = std::uint64_t{1} << 24;
 
 Index& TheIndex() {
     static auto* index = new Index();  // lives as long as the process, like the host state
@@ -550,7 +552,7 @@ void SpatialLeafJoined(CPO_QV* obj) {
     }
     ++index.version;
     d.walkStamp = index.walkStamp;
-    d.walkPos = from + std::max<std::uint64_t>(1, (to - from) / kJoinShare);
+    d.walkPos = from + std::clamp<std::uint64_t>((to - from) / kJoinShare, 1, kJoinStep);
     d.walkEnd = to;
     // The objects that ended their subtrees' walk just before the new leaf are now followed by it.
     if (at > 0) {
