@@ -188,23 +188,21 @@ CPO_QV* NextUndone(const CPO_QV_Data& d, const DoneSet& done, std::size_t& prefi
 }
 
 // Topmost flagged objects of the scene tree in walk order (a flagged object's subtree goes with it), found among
-// the flagged objects rather than by a walk of the scene.
+// the flagged objects rather than by a walk of the scene. Most flagged objects of a cycle lie outside the scene tree:
+// the walk is ordered only for those in it, and only they and their ancestors are read for it.
 void CollectFlaggedInScene(std::vector<std::uint64_t>& out) {
     const std::vector<CPO_QV*> flagged = FlaggedObjects();
     if (flagged.empty()) return;
-    const std::uint64_t stamp = SceneWalkNumberingFor(flagged);
     const CPO_QV* scene = AppData().scene;
-    std::vector<std::pair<std::size_t, std::uint64_t>> tops;
+    std::vector<CPO_QV*> tops;
     for (CPO_QV* obj : flagged) {
-        bool top = true;
-        const CPO_QV* o = obj;
-        for (; o && o != scene && Data(o).walkStamp == stamp; o = Data(o).parent) {
-            if (o != obj && Data(o).flaggedForDeletion) top = false;
-        }
-        if (top && o == scene) tops.emplace_back(Data(obj).walkPos, Data(obj).serial);
+        const CPO_QV* o = obj == scene ? scene : Data(obj).parent;
+        while (o != nullptr && o != scene && !Data(o).flaggedForDeletion) o = Data(o).parent;
+        if (o == scene) tops.push_back(obj);
     }
-    std::sort(tops.begin(), tops.end());
-    for (const auto& [pos, serial] : tops) out.push_back(serial);
+    if (tops.empty()) return;
+    InSceneWalkOrder(tops);
+    for (const CPO_QV* obj : tops) out.push_back(Data(obj).serial);
 }
 
 // Topmost flagged objects of a tree (a flagged object's subtree goes with it).

@@ -220,10 +220,12 @@ struct Index {
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
-// predecessor's label plus a share of the gap to its successor, so that hundreds of children appended one after
-// another, and the children later appended below each of them, fit into one gap before the walk is numbered again.
+// predecessor's label plus a share of the gap to its successor, at most a fixed step: children appended one after
+// another take equal steps while the gap is wide (tens of thousands fit into one gap, where ever smaller shares of
+// what is left ran out after some eight hundred), and each keeps room for the children later appended below it.
 constexpr std::uint64_t kLabelGap = std::uint64_t{1} << 40;
 constexpr std::uint64_t kJoinShare = 32;
+constexpr std::uint64_t kJoinStep = std::uint64_t{1} << 24;
 
 Index& TheIndex() {
     static auto* index = new Index();  // lives as long as the process, like the host state
@@ -550,7 +552,7 @@ void SpatialLeafJoined(CPO_QV* obj) {
     }
     ++index.version;
     d.walkStamp = index.walkStamp;
-    d.walkPos = from + std::max<std::uint64_t>(1, (to - from) / kJoinShare);
+    d.walkPos = from + std::clamp<std::uint64_t>((to - from) / kJoinShare, 1, kJoinStep);
     d.walkEnd = to;
     // The objects that ended their subtrees' walk just before the new leaf are now followed by it.
     if (at > 0) {
@@ -568,6 +570,122 @@ std::uint64_t SceneWalkNumbering() {
 }
 
 std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>&) { return SceneWalkNumbering(); }
+
+namespace {
+
+// The path of each object from the scene root: the places of the object and its ancestors in their parents' child
+// lists, the root's child first; empty for an object that is not linked in the scene tree (it has no way up to the
+// root, or a parent on the way does not hold the one below it). Each parent's list is read once, however many of
+// the objects lie below it.
+std::vector<std::vector<std::uint32_t>> ScenePaths(const std::vector<CPO_QV*>& objects) {
+    const CPO_QV* scene = AppData().scene;
+    // Every link from a parent to a child on the objects' ways up, each once, grouped by parent.
+    std::vector<std::pair<const CPO_QV*, const CPO_QV*>> links;
+    for (const CPO_QV* obj : objects) {
+        for (const CPO_QV* o = obj; o != scene && o != nullptr; o = Data(o).parent) {
+            if (Data(o).parent != nullptr) links.emplace_back(Data(o).parent, o);
+        }
+    }
+    std::sort(links.begin(), links.end());
+    links.erase(std::unique(links.begin(), links.end()), links.end());
+    constexpr std::uint32_t kNotHeld = UINT32_MAX;
+    std::vector<std::uint32_t> places(links.size(), kNotHeld);
+    for (std::size_t first = 0; first < links.size();) {
+        const CPO_QV* parent = links[first].first;
+        std::size_t last = first + 1;
+        while (last < links.size() && links[last].first == parent) ++last;
+        const std::vector<CPO_QV*>& children = Data(parent).children;
+        const auto begin = links.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = links.begin() + static_cast<std::ptrdiff_t>(last);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const auto at = std::lower_bound(begin, end, std::pair<const CPO_QV*, const CPO_QV*>(parent, children[i]));
+            if (at != end && at->second == children[i]) places[static_cast<std::size_t>(at - links.begin())] =
+                static_cast<std::uint32_t>(i);
+        }
+        first = last;
+    }
+    std::vector<std::vector<std::uint32_t>> paths(objects.size());
+    for (std::size_t k = 0; k < objects.size(); ++k) {
+        std::vector<std::uint32_t>& path = paths[k];
+        const CPO_QV* o = objects[k];
+        for (; o != scene && o != nullptr; o = Data(o).parent) {
+            const CPO_QV* parent = Data(o).parent;
+            if (parent == nullptr) break;
+            const auto at = std::lower_bound(links.begin(), links.end(), std::pair<const CPO_QV*, const CPO_QV*>(parent, o));
+            const std::uint32_t place = places[static_cast<std::size_t>(at - links.begin())];
+            if (place == kNotHeld) break;
+            path.push_back(place);
+        }
+        if (o != scene) {
+            path.clear();
+            continue;
+        }
+        std::reverse(path.begin(), path.end());
+    }
+    return paths;
+}
+
+#ifndef NDEBUG
+// Checked builds prove the order against a fresh walk of the scene: the objects kept lie in the walk, in its order,
+// and those that left the list do not.
+void CheckInSceneWalkOrder(const std::vector<CPO_QV*>& before, const std::vector<CPO_QV*>& kept) {
+    std::unordered_map<const CPO_QV*, std::size_t> at;
+    std::size_t step = 0;
+    const auto visit = [&](const auto& self, const CPO_QV* obj) -> void {
+        at.emplace(obj, step++);
+        for (const CPO_QV* child : Data(obj).children) self(self, child);
+    };
+    visit(visit, AppData().scene);
+    std::vector<CPO_QV*> expected;
+    for (CPO_QV* obj : before) {
+        if (at.count(obj) != 0) expected.push_back(obj);
+    }
+    std::sort(expected.begin(), expected.end(),
+              [&](const CPO_QV* a, const CPO_QV* b) { return at.at(a) < at.at(b); });
+    if (expected != kept) {
+        std::fprintf(stderr, "scene-walk order: %zu objects kept, a fresh walk orders %zu of them otherwise\n",
+                     kept.size(), expected.size());
+        std::abort();
+    }
+}
+#endif
+
+}  // namespace
+
+void InSceneWalkOrder(std::vector<CPO_QV*>& objects) {
+#ifndef NDEBUG
+    const std::vector<CPO_QV*> before = objects;
+#endif
+    const Index& index = TheIndex();
+    const CPO_QV* scene = AppData().scene;
+    if (!index.walkStale) {
+        // Every object of the scene tree carries the numbering in force; one that left the tree has lost it, or an
+        // ancestor of it has.
+        std::erase_if(objects, [&](const CPO_QV* obj) {
+            const CPO_QV* o = obj;
+            while (o != nullptr && o != scene && Data(o).walkStamp == index.walkStamp) o = Data(o).parent;
+            return o != scene;
+        });
+        std::sort(objects.begin(), objects.end(),
+                  [](const CPO_QV* a, const CPO_QV* b) { return Data(a).walkPos < Data(b).walkPos; });
+    } else if (!objects.empty()) {
+        const std::vector<std::vector<std::uint32_t>> paths = ScenePaths(objects);
+        std::vector<std::size_t> order;
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            if (!paths[k].empty() || objects[k] == scene) order.push_back(k);
+        }
+        // A path orders as the walk does: by the first place where two paths part, an ancestor before what lies
+        // below it.
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return paths[a] < paths[b]; });
+        std::vector<CPO_QV*> sorted;
+        sorted.reserve(order.size());
+        for (const std::size_t k : order) sorted.push_back(objects[k]);
+        objects.swap(sorted);
+    }
+#ifndef NDEBUG
+    CheckInSceneWalkOrder(before, objects);
+#endif
+}
 
 std::uint64_t SceneWalkVersion() {
     SceneWalkNumbering();

@@ -42,6 +42,10 @@ void SpatialLeafJoined(CPO_QV* obj);
 std::uint64_t SceneWalkNumbering();
 // The same, for a look-up among some objects only.
 std::uint64_t SceneWalkNumberingFor(const std::vector<CPO_QV*>& objects);
+// Leaves in the list the objects linked in the scene tree, in scene-walk order, without numbering the walk: while
+// it is numbered, by the objects' labels; otherwise by their paths from the root, read from the objects, their
+// ancestors and the ancestors' child lists only.
+void InSceneWalkOrder(std::vector<CPO_QV*>& objects);
 // Changes whenever an object joined the walk or the walk was numbered again (after SceneWalkNumbering).
 std::uint64_t SceneWalkVersion();
 void LeftTheTree(CPO_QV* obj);

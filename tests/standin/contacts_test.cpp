@@ -369,6 +369,22 @@ TEST_F(ContactsTest, ProbesFollowMovesResizesInsertionsAndDeletions) {
     EXPECT_EQ(Guids(ProbeRightFace(element)), std::vector<std::string>{far->GetGUID()});
 }
 
+// Children appended one after another, more than the walk's gap after their parent held when each took a share of
+// what was left, and a child appended below one of them later, come in walk order between the parent's neighbours.
+TEST_F(ContactsTest, LongRunsOfAppendedChildrenComeInWalkOrder) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    CPO_QV* before = Body({300, 400, 250}, {800, 0, 0});
+    CPO_QV* group = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {2000, 0, 0}});
+    CPO_QV* after = Body({300, 400, 250}, {800, 0, 250});
+    ASSERT_EQ(ProbeRightFace(element).size(), 2u);  // the walk is numbered from here on
+    std::vector<CPO_QV*> children;
+    for (int i = 0; i < 2000; ++i) children.push_back(PlaceBox({.dim = {10, 10, 10}, .parent = group}));
+    CPO_QV* below = Body({300, 400, 250}, {-1200, 0, 0}, children[1000]);  // world x 800
+    CPO_QV* last = Body({300, 400, 250}, {-1200, 0, 250}, group);
+    EXPECT_EQ(Guids(ProbeRightFace(element)),
+              (std::vector<std::string>{before->GetGUID(), below->GetGUID(), last->GetGUID(), after->GetGUID()}));
+}
+
 // The faces of one element and of its neighbours probed in turn, with bodies moving, arriving and leaving between
 // the probes: each probe reports what touches its face at that moment.
 TEST_F(ContactsTest, FacesOfNeighboursProbedInTurnSeeEveryChangeBetweenTheProbes) {
