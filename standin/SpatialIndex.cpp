@@ -454,8 +454,8 @@ CPO_QV* LastInWalk(CPO_QV* obj) {
 }
 
 #ifndef NDEBUG
-// Checked builds prove every probe's order against a fresh walk of the scene.
-void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
+// Each object's place in a fresh walk of the scene, for the checked builds' proofs of the walk order.
+std::unordered_map<const CPO_QV*, std::size_t> FreshWalkPlaces() {
     std::unordered_map<const CPO_QV*, std::size_t> at;
     std::size_t step = 0;
     const auto visit = [&](const auto& self, const CPO_QV* obj) -> void {
@@ -463,6 +463,12 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
         for (const CPO_QV* child : Data(obj).children) self(self, child);
     };
     visit(visit, AppData().scene);
+    return at;
+}
+
+// Checked builds prove every probe's order against a fresh walk of the scene.
+void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
+    const std::unordered_map<const CPO_QV*, std::size_t> at = FreshWalkPlaces();
     for (std::size_t i = 0; i < found.size(); ++i) {
         const auto it = at.find(found[i]);
         if (it == at.end() || (i > 0 && at.at(found[i - 1]) >= it->second)) {
@@ -629,13 +635,7 @@ std::vector<std::vector<std::uint32_t>> ScenePaths(const std::vector<CPO_QV*>& o
 // Checked builds prove the order against a fresh walk of the scene: the objects kept lie in the walk, in its order,
 // and those that left the list do not.
 void CheckInSceneWalkOrder(const std::vector<CPO_QV*>& before, const std::vector<CPO_QV*>& kept) {
-    std::unordered_map<const CPO_QV*, std::size_t> at;
-    std::size_t step = 0;
-    const auto visit = [&](const auto& self, const CPO_QV* obj) -> void {
-        at.emplace(obj, step++);
-        for (const CPO_QV* child : Data(obj).children) self(self, child);
-    };
-    visit(visit, AppData().scene);
+    const std::unordered_map<const CPO_QV*, std::size_t> at = FreshWalkPlaces();
     std::vector<CPO_QV*> expected;
     for (CPO_QV* obj : before) {
         if (at.count(obj) != 0) expected.push_back(obj);
