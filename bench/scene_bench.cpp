@@ -67,16 +67,25 @@ const GeneratedPlan& Plan(std::int64_t size) {
     return it->second;
 }
 
+// Loads the plan into the scene; a plan that does not load ends the benchmark with the loader's message.
+bool Load(benchmark::State& state, const GeneratedPlan& plan) {
+    atrivo::LoadError error;
+    if (Host().LoadPlanText(plan.json, "generated.json", &error)) return true;
+    state.SkipWithError(error.ToString().c_str());
+    return false;
+}
+
 // Loads the plan of the benchmark's size into the scene and evaluates it once.
 const GeneratedPlan& LoadEvaluated(benchmark::State& state) {
     const GeneratedPlan& plan = Plan(state.range(0));
-    atrivo::LoadError error;
-    if (!Host().LoadPlanText(plan.json, "generated.json", &error)) {
-        state.SkipWithError(error.ToString().c_str());
-        return plan;
-    }
-    Host().Recalculate();
+    if (Load(state, plan)) Host().Recalculate();
     return plan;
+}
+
+// The plan and its scene let go, as before another plan is opened.
+void ClearPlan() {
+    Host().ForgetPlan();
+    Host().ResetScene();
 }
 
 CPO_QV* ObjectOf(const std::string& guid) { return Host().App()->SearchLObyGuid(guid); }
@@ -99,11 +108,9 @@ void BM_LoadPlan(benchmark::State& state) {
     const GeneratedPlan& plan = Plan(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Host().ForgetPlan();
-        Host().ResetScene();
+        ClearPlan();
         state.ResumeTiming();
-        atrivo::LoadError error;
-        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+        Load(state, plan);
     }
     Finish(state);
 }
@@ -111,15 +118,11 @@ void BM_LoadPlan(benchmark::State& state) {
 // A loaded and evaluated plan's scene replaced by an empty one, as when the user opens another plan or resets: the
 // teardown a load pays before it reads the new plan. The plan is loaded and evaluated with the timer paused.
 void BM_ClearEvaluatedPlan(benchmark::State& state) {
-    const GeneratedPlan& plan = Plan(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        atrivo::LoadError error;
-        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
-        Host().Recalculate();
+        LoadEvaluated(state);
         state.ResumeTiming();
-        Host().ForgetPlan();
-        Host().ResetScene();
+        ClearPlan();
     }
     Finish(state);
 }
@@ -129,8 +132,7 @@ void BM_FirstEvaluation(benchmark::State& state) {
     const GeneratedPlan& plan = Plan(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        atrivo::LoadError error;
-        if (!Host().LoadPlanText(plan.json, "generated.json", &error)) state.SkipWithError(error.ToString().c_str());
+        Load(state, plan);
         state.ResumeTiming();
         Host().Recalculate();
     }

@@ -617,7 +617,8 @@ std::vector<std::vector<std::uint32_t>> ScenePaths(const std::vector<CPO_QV*>& o
         for (; o != scene && o != nullptr; o = Data(o).parent) {
             const CPO_QV* parent = Data(o).parent;
             if (parent == nullptr) break;
-            const auto at = std::lower_bound(links.begin(), links.end(), std::pair<const CPO_QV*, const CPO_QV*>(parent, o));
+            const auto at =
+                std::lower_bound(links.begin(), links.end(), std::pair<const CPO_QV*, const CPO_QV*>(parent, o));
             const std::uint32_t place = places[static_cast<std::size_t>(at - links.begin())];
             if (place == kNotHeld) break;
             path.push_back(place);

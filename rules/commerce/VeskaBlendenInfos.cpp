@@ -46,7 +46,6 @@ constexpr QvLong kPreisgruppeOhneAufpreis = 1;
 const std::string kRaumteilerJa = "RT_JA";
 
 // Maker texts of the satin surcharge line.
-const std::string kTextJa = "txt_JA";
 const std::string kTextLowboard = "txt_Lowboard";
 const std::string kTextRaumteiler = "txt_Raumteilerrueckwand";
 
@@ -178,7 +177,7 @@ void SatinText(const Blenden& b, QvLong k547) {
         teiler != nullptr ? teiler->F_GS(FN_ZELVARO_RAUMTEILER_SAT_AUFPREIS_S, "", 0, false, false) : "";
     if (!b.satin && teilerSatin.empty()) return;
     const std::string satinArtikel = b.po->F_GS(FN_ZELVARO_SATINIERT_AUFPREIS_ARTNR_S, "", 0, false, false);
-    const std::string ja = MakerGlobalText(b.manufacturer, kTextJa);
+    const std::string ja = MakerGlobalText(b.manufacturer, zelvaro_rules::kTextJa);
     const std::string raumteiler = MakerGlobalText(b.manufacturer, kTextRaumteiler);
     if (!satinArtikel.empty() && b.satin) {
         GetQvInfoCenter()->SetArtikel(b.manufacturer, b.program, satinArtikel, "");

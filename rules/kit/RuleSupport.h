@@ -88,6 +88,11 @@ std::string MakerText(const std::string& key, const std::string& directory, cons
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key);
 // The same for the element's manufacturer as the element names it.
 std::string MakerGlobalText(const CPO_QV* element, const std::string& key);
+// Texts of the manufacturer's "-global" directory that rules of several lines read: yes, no, and the heading of
+// a mounted top plate in front of its answer.
+inline const std::string kTextJa = "txt_JA";
+inline const std::string kTextNein = "txt_NEIN";
+inline const std::string kTextDeckplatteMontiert = "txt_DECKPLATTE_MONTIERT";
 // The delivery-time text a resized element carries in its ERP text: the maker's "-global" text of
 // "txtDeliveryTime_" followed by the program code.
 std::string LieferzeitText(const std::string& manufacturer, const std::string& program);

@@ -241,7 +241,8 @@ void ZelvaroUtil::BerechneAufpreisVitrinenInnenbeleuchtung(CPO_QV* sideboard) {
              .leerBuchen = true});
         sideboard->AddString(PID_VITRINE_LIGHT_TEXT, slots, true);
         const std::string text = Herstellertext(sideboard, "txtInnenbeleuchtung") + ": " +
-                                 Herstellertext(sideboard, "txt_JA") + " | " + slots + zelvaro_rules::PreisText(price);
+                                 Herstellertext(sideboard, zelvaro_rules::kTextJa) + " | " + slots +
+                                 zelvaro_rules::PreisText(price);
         ClTools::ErpPelmarPutAdditonalArticleText(sideboard, text, nullptr);
     ZELVARO_GUARD_END
 }

@@ -40,7 +40,6 @@ constexpr const char kAbfrageTabelle[] = "-aufpreise2";
 constexpr const char kSchalterAufstellart[] = "AUFSTELLART_";
 constexpr const char kLinieFalveFrame[] = "FALVE_FRAME";
 constexpr const char kTextOberflaeche[] = "txtOberflaeche";
-constexpr const char kTextJa[] = "txt_JA";
 
 constexpr QvLong kOptionVerbindungsfuss = 568;
 
@@ -316,7 +315,7 @@ void ZelvaroUtil::CheckVerbindungsfuss(CPO_QV* element, bool& right, bool& left)
         if (nachbar == nullptr || !GleicheAufstellung(element, nachbar)) continue;
         left = true;
         zelvaro_rules::KeySetzen(element, k568);
-        SetzeOptionswert(element, k568, MakerGlobalText(element, kTextJa));
+        SetzeOptionswert(element, k568, MakerGlobalText(element, zelvaro_rules::kTextJa));
     }
 }
 

@@ -30,7 +30,6 @@ constexpr double kFussVorRechterKante = 50.0;
 // Catalogue option of the connecting foot, and the switch that lets neighbours connect without foot objects.
 constexpr QvLong kOptionVerbindungsfuss = 568;
 const std::string kSchalterOhneSchaltoption = "VERBINDUNGSFUSS_OHNE_SCHALTOPTION";
-constexpr const char kTextJa[] = "txt_JA";
 
 // VESKA lowboard (also its object key), and how deep the castor test searches.
 constexpr QvLong kKlasseVeskaLowboard = 7900155;
@@ -97,7 +96,7 @@ void ZelvaroUtil::KorpusVerbindungsfussSituation(CPO_QV* element, bool& right, b
         const auto verbindeLinks = [&] {
             left = true;
             zelvaro_rules::KeySetzen(element, k568);
-            zelvaro_rules::TextUnterId(element, k568, MakerGlobalText(element, kTextJa));
+            zelvaro_rules::TextUnterId(element, k568, MakerGlobalText(element, zelvaro_rules::kTextJa));
         };
 
         ZELVARO_TRACE_MARK(kName);

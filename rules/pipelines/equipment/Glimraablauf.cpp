@@ -196,8 +196,8 @@ StepResult Linienabschaltung(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
 }
 
 StepResult Texte(C_ZELVARO_CL& light, RunContext&, Zustand& z) {
-    z.txtJa = zelvaro_rules::MakerGlobalText(&light, "txt_JA");
-    z.txtNein = zelvaro_rules::MakerGlobalText(&light, "txt_NEIN");
+    z.txtJa = zelvaro_rules::MakerGlobalText(&light, zelvaro_rules::kTextJa);
+    z.txtNein = zelvaro_rules::MakerGlobalText(&light, zelvaro_rules::kTextNein);
     z.txtWandhaengend = zelvaro_rules::MakerGlobalText(&light, "txt_wandhaengend");
     const bool links = z.optionen[kLinks] > 0;
     const bool rechts = z.optionen[kRechts] > 0;

@@ -781,7 +781,7 @@ StepResult OffenLed(C_ZELVARO_MASTERPO& e, RunContext& c, Zustand& z) {
     zelvaro_rules::AufpreisPosition(&e, kSlotLedaufpreis[0], kSlotLedaufpreis[1], OffenAufpreis(e, artikel));
     const double preis = zelvaro_rules::ArtikelPreis(artikel);
     const std::string text = c.Text("txtInnenbeleuchtung") + ": " +
-                             c.Text("txt_JA") + zelvaro_rules::PreisText(preis);
+                             c.Text(zelvaro_rules::kTextJa) + zelvaro_rules::PreisText(preis);
     ClTools::ErpPelmarPutAdditonalArticleText(&e, text, nullptr);
     constexpr double kStreifenJeSeiteCm = 2.0 * 0.1;
     if (e.GetLongGlobal(PID_GLIMRA, 0) == 0) e.AddDouble(PID_LED_LENGTH, e.GetDimZ() * kStreifenJeSeiteCm, true);

@@ -35,7 +35,6 @@ constexpr QvLong kTVHalterText = 645;
 constexpr QvLong kHalterfarbe = 656;
 
 // The maker's "yes", in its "-global" directory.
-constexpr char kTextJa[] = "txt_JA";
 
 // LED: the "-aufpreise" row by width and height, and the label.
 constexpr char kZeileLed[] = "LED";
@@ -148,7 +147,7 @@ void Glascover(C_ZELVARO_MASTERPO& e) {
 
 // "<yes> (<price>,-)" of the article.
 std::string JaMitPreis(C_ZELVARO_MASTERPO& e, const std::string& artikel) {
-    return zelvaro_rules::TextMitPreis(zelvaro_rules::MakerGlobalText(&e, kTextJa),
+    return zelvaro_rules::TextMitPreis(zelvaro_rules::MakerGlobalText(&e, zelvaro_rules::kTextJa),
                                        zelvaro_rules::ArtikelPreis(&e, artikel));
 }
 

@@ -51,9 +51,6 @@ constexpr char kPlattenname[] = "Deckplatte";
 constexpr double kPlattendrehung = 180.0;
 
 // Order texts of the mounted plate, in the maker's "-global" directory.
-constexpr char kTextJa[] = "txt_JA";
-constexpr char kTextNein[] = "txt_NEIN";
-constexpr char kTextMontiert[] = "txt_DECKPLATTE_MONTIERT";
 
 struct Mitglied {
     // The OEM member books the top-plate article, tags the material and texture and names the cut article.
@@ -150,14 +147,15 @@ StepResult Deckplatte(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 
 // Any value but 0 of the "not mounted" flag counts as not mounted.
 StepResult DeckplatteMontiert(C_ZELVARO_MASTERPO& e, RunContext&) {
-    const std::string montiert = zelvaro_rules::MakerGlobalText(&e, kTextMontiert);
+    const std::string montiert = zelvaro_rules::MakerGlobalText(&e, zelvaro_rules::kTextDeckplatteMontiert);
     const bool nichtMontiert = e.F_GL(FN_ZELVARO_DECKPLATTE_NICHT_MONTIERT_L, 0) != 0;
     if (nichtMontiert) {
         e.DelKey(PID_TOP_PLATE_MOUNTED);
     } else {
         e.AddKey(PID_TOP_PLATE_MOUNTED);
     }
-    const std::string antwort = zelvaro_rules::MakerGlobalText(&e, nichtMontiert ? kTextNein : kTextJa);
+    const std::string antwort =
+        zelvaro_rules::MakerGlobalText(&e, nichtMontiert ? zelvaro_rules::kTextNein : zelvaro_rules::kTextJa);
     ClTools::ErpPelmarPutAdditonalArticleText(&e, montiert + " " + antwort, nullptr);
     return StepResult::Weiter;
 }

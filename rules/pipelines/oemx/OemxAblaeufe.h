@@ -25,8 +25,6 @@ inline constexpr QvLong kAusfOeffnung = 644;
 inline constexpr QvLong kAusfRueckwand = 646;
 // The re-mapped colour of the lowboard.
 inline constexpr QvLong kAusfUmgeschluesselt = 630;
-// The maker's yes-text, under an execution that is chosen (rear wall with cut-out, mounted top plate).
-inline constexpr char kTextJa[] = "txt_JA";
 
 // Ids of the contact boxes laid over a master, in the order laid; 0 ends the list.
 using Boxen = std::array<QvLong, 3>;

@@ -162,7 +162,8 @@ StepResult DurchgehendeDeckplatte(C_ZELVARO_CL& p, RunContext&, Zustand& z) {
         return StepResult::Weiter;
     }
     if (z.besitzer->GetLongLocal(PID_TOP_PLATE_MOUNTED, 0) == 0) {
-        zelvaro_rules::OptionSetzen(z.besitzer, z.key647, zelvaro_rules::MakerGlobalText(z.hersteller, kTextJa));
+        zelvaro_rules::OptionSetzen(z.besitzer, z.key647,
+                                    zelvaro_rules::MakerGlobalText(z.hersteller, zelvaro_rules::kTextJa));
     }
     if (position != nullptr) position->AddString(HOST_ID_OWNER_GUID, z.besitzer->GetGUID(), true);
     return StepResult::Weiter;

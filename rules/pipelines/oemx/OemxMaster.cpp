@@ -74,7 +74,7 @@ StepResult Ausfuehrungen(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
 StepResult Rueckwand(C_ZELVARO_MASTERPO& e, RunContext&) {
     const QvLong key = zelvaro_rules::OptionsId(&e, kAusfRueckwand);
     if (e.GetLongLocal(PID_OEM_OPTION_901, 0) == 1) {
-        zelvaro_rules::OptionSetzen(&e, key, zelvaro_rules::MakerGlobalText(&e, kTextJa));
+        zelvaro_rules::OptionSetzen(&e, key, zelvaro_rules::MakerGlobalText(&e, zelvaro_rules::kTextJa));
         e.F_SS(FN_ZELVARO_RUECKWAND_MIT_AUSSCHNITT_S, kMitAusschnitt);
     } else {
         zelvaro_rules::KeyUndTextEntfernen(&e, key);

@@ -23,7 +23,6 @@
 #include "rules/kit/RuleSupport.h"
 #include "rules/kit/Schalter.h"
 #include "rules/panels/DeckplattenGenline.h"
-#include "rules/kit/Aufpreise.h"
 #include "rules/pipelines/tarvo/TarvoLowboardschritte.h"
 
 namespace zelvaro_pipelines::lowboard {
@@ -94,10 +93,9 @@ constexpr double kZusatztiefe = 100.0;
 // TV-holder states.
 constexpr QvLong kTVHalterPlatziert = 1;
 constexpr QvLong kTVHalterKabeloeffnung = 2;
-// Maker texts of a TV holder's and a cable opening's position and of a mounted top plate, made once.
+// Maker texts of a TV holder's and a cable opening's position, made once.
 const std::string kTVHalterPos = "txt_TVHALTER_POS";
 const std::string kKabeloeffnungPos = "txt_KABELOEFFNUNG_POS";
-const std::string kDeckplatteMontiert = "txt_DECKPLATTE_MONTIERT";
 
 // Compartments a shelf insert is billed by, in the order the summary lists them.
 const std::string kFaecher[] = {"L", "M", "R", "ML", "MR"};
@@ -471,13 +469,13 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
             preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
-            const std::string montage = c.Text(kDeckplatteMontiert) + " ";
+            const std::string montage = c.Text(zelvaro_rules::kTextDeckplatteMontiert) + " ";
             if (montiert) {
                 preis->AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
-                Text(preis, montage + c.Text("txt_JA"));
+                Text(preis, montage + c.Text(zelvaro_rules::kTextJa));
             } else {
                 preis->DelString(PID_TOP_PLATE_MOUNTED);
-                Text(preis, montage + c.Text("txt_NEIN"));
+                Text(preis, montage + c.Text(zelvaro_rules::kTextNein));
             }
 
             if (art.lowboard) {
@@ -520,13 +518,13 @@ StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
     e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
     if (Gewoehnlich(z)) {
         if (z.platte) {
-            const std::string montage = c.Text(kDeckplatteMontiert) + " ";
+            const std::string montage = c.Text(zelvaro_rules::kTextDeckplatteMontiert) + " ";
             if (z.voll) {
                 e.AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
-                Text(&e, montage + c.Text("txt_JA"));
+                Text(&e, montage + c.Text(zelvaro_rules::kTextJa));
             } else {
                 e.DelString(PID_TOP_PLATE_MOUNTED);
-                Text(&e, montage + c.Text("txt_NEIN"));
+                Text(&e, montage + c.Text(zelvaro_rules::kTextNein));
             }
         }
         if (z.glas) {
@@ -696,7 +694,7 @@ StepResult TarvoKabelkanal(Lowboard& e, RunContext& c, TarvoZustand& z) {
     kanaele.SearchKey(z.oben, CLASS_TARVO_EIGENSCH_KABELKANAL, kSuchtiefe);
     for (QvLong i = 0; i < kanaele.GetLOCount(); ++i) {
         if (kanaele.GetLO(i)->GetLongLocal(PID_CABLE_DUCT_PRESENT, 0) >= 1) {
-            Text(&e, c.Text("html_Kabelkanal") + ": " + c.Text("txt_JA"));
+            Text(&e, c.Text("html_Kabelkanal") + ": " + c.Text(zelvaro_rules::kTextJa));
             break;
         }
     }

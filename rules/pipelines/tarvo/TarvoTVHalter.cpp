@@ -145,7 +145,8 @@ void Wunschfarbe(C_ZELVARO_CL& halter, TarvoHalter& t) {
     zelvaro_rules::KeySetzen(t.halterKind, t.key591);
     std::string text = GetZelvaroUtil()->GetColorCodeText4Print(t.wert591, t.key591);
     if (zelvaro_rules::SchalterLong(&halter, t.wert591, zelvaro_rules::kSchalterTVHalterOhneAufpreis) != 1) {
-        const std::string artikel = zelvaro_rules::ZweiBereicheArtikel(&halter, zelvaro_rules::kZeileTVHalterWunschfarbe, 0.0, 0.0);
+        const std::string artikel =
+            zelvaro_rules::ZweiBereicheArtikel(&halter, zelvaro_rules::kZeileTVHalterWunschfarbe, 0.0, 0.0);
         zelvaro_rules::AufpreisPosition(
             &halter, 456, 134,
             {.artikel = artikel, .besitzerGuid = t.halterKind->GetGUID(), .leerBuchen = true});

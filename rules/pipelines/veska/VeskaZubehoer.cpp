@@ -182,7 +182,7 @@ StepResult RaumteilerKabeloeffnung(C_ZELVARO_CL& teil, RunContext& c, Raumteiler
     if (position != nullptr) position->AddLong(HOST_ID_PRICE_GROUP, kOhneAufpreis, true);
     if (r.oben != nullptr) {
         zelvaro_rules::TextUnterId(r.oben, zelvaro_rules::OptionsKey(r.oben, kOptionKabeloeffnungBoden),
-                                   zelvaro_rules::MakerGlobalText(&teil, "txt_JA"));
+                                   zelvaro_rules::MakerGlobalText(&teil, zelvaro_rules::kTextJa));
     }
     return StepResult::Weiter;
 }

@@ -180,7 +180,7 @@ std::string TVHalterText(Lowboard& e, CPO_QV& halter) {
 void TVHalterKabeldurchlass(Lowboard& e, RunContext& c, QvLong k536) {
     zelvaro_rules::RegistriereArtikel(
         &e, zelvaro_rules::ZweiBereicheArtikel(&e, kZeileKabeldurchlass, e.GetDimX(), e.GetDimZ()));
-    zelvaro_rules::TextUnterId(&e, k536, c.Text("txt_JA"));
+    zelvaro_rules::TextUnterId(&e, k536, c.Text(zelvaro_rules::kTextJa));
     e.F_SS(FN_ZELVARO_TVHALTER_KABELDURCHLASS_SUFFIX_S, kTVKK);
 }
 
@@ -305,7 +305,9 @@ StepResult KabeloeffnungBoden(Lowboard& e, RunContext& c, Zustand& z) {
     zelvaro_rules::KeySetzen(&e, k550);
     zelvaro_rules::TextUnterId(&e, k550, "");
     JedesObjekt(z.oben, CLASS_LUMBRA_EIGENSCH_KABELOEFFNUNG_BODEN, [&](CPO_QV* oeffnung) {
-        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) zelvaro_rules::TextUnterId(&e, k550, c.Text("txt_JA"));
+        if (oeffnung->GetLongLocal(PID_LED_CABLE_CUT, 0) == 1) {
+            zelvaro_rules::TextUnterId(&e, k550, c.Text(zelvaro_rules::kTextJa));
+        }
     });
     return StepResult::Weiter;
 }
