@@ -210,29 +210,29 @@ void WriteDecimal(std::string& cell, long long v) {
     WriteCell(cell, std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)));
 }
 
-// The texts of the extents written last, by the number's bits: the contacts of neighbouring furniture repeat a few
-// extents (whole widths and depths, the tolerance around them) from probe to probe.
-class ExtentTexts {
+// The texts of the numbers written last, by the number's bits: the contacts of neighbouring furniture repeat a few
+// classes and a few extents (whole widths and depths, the tolerance around them) from probe to probe. A class is
+// written as its digits (WriteDecimal), an extent as its shortest decimal text (AssignShortestDecimal).
+template <class Number>
+class KeptTexts {
 public:
-    // Writes the number's shortest decimal text over the cell, as AssignShortestDecimal writes it.
-    void Write(std::string& cell, double v) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
+    void Write(std::string& cell, Number v) {
+        const std::uint64_t bits = Bits(v);
         Kept& kept = m_kept[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
         if (kept.size != 0 && kept.bits == bits) {
             WriteCell(cell, std::string_view(kept.text.data(), kept.size));
 #ifndef NDEBUG
             // Checked builds prove the kept text against the number written afresh.
             std::string fresh;
-            AssignShortestDecimal(fresh, v);
+            WriteAfresh(fresh, v);
             if (fresh != cell) {
-                std::fprintf(stderr, "contact table: a kept extent text differs from the number's text\n");
+                std::fprintf(stderr, "contact table: a kept number text differs from the number's text\n");
                 std::abort();
             }
 #endif
             return;
         }
-        AssignShortestDecimal(cell, v);
+        WriteAfresh(cell, v);
         if (cell.size() <= kept.text.size()) {
             kept.bits = bits;
             kept.size = static_cast<std::uint8_t>(cell.size());
@@ -241,6 +241,21 @@ public:
     }
 
 private:
+    static std::uint64_t Bits(Number v) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            return std::bit_cast<std::uint64_t>(v);
+        } else {
+            return static_cast<std::uint64_t>(v);
+        }
+    }
+    static void WriteAfresh(std::string& cell, Number v) {
+        if constexpr (std::is_floating_point_v<Number>) {
+            AssignShortestDecimal(cell, v);
+        } else {
+            WriteDecimal(cell, v);
+        }
+    }
+
     static constexpr int kPlaceBits = 8;
     struct Kept {
         std::uint64_t bits = 0;
@@ -754,13 +769,14 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
     const std::size_t count = m_pData->lastProbeCount;
     std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
     rows.resize(count);
-    static ExtentTexts extents;
+    static KeptTexts<QvLong> classes;
+    static KeptTexts<double> extents;
     for (std::size_t i = 0; i < count; ++i) {
         const TouchContact& c = contacts[i];
         std::vector<std::string>& cells = rows[i].m_cells;
         cells.resize(6);
         WriteCell(cells[0], c.guid);
-        WriteDecimal(cells[1], c.classId);
+        classes.Write(cells[1], c.classId);
         extents.Write(cells[2], c.firstEdgeMin);
         extents.Write(cells[3], c.firstEdgeMax);
         extents.Write(cells[4], c.secondEdgeMin);
