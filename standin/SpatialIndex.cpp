@@ -227,7 +227,7 @@ constexpr std::uint64_t kLabelGap = std::uint64_t{1} << 40;
 constexpr std::uint64_t kJoinShare = 32;
 constexpr std::uint64_t kJoinStep = std::uint64_t{1} << 24;
 
-Index& TheIndex() {
+[[gnu::always_inline]] inline Index& TheIndex() {
     static auto* index = new Index();  // lives as long as the process, like the host state
     return *index;
 }

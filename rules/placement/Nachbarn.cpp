@@ -117,7 +117,7 @@ class Ecken {
 public:
     explicit Ecken(const CPO_QV& element) : m_element(element) {}
 
-    QvPoint3 operator()(Ecke ecke) {
+    const QvPoint3& operator()(Ecke ecke) {
         const auto bit = static_cast<std::uint8_t>(1U << ecke);
         if ((m_gelesen & bit) == 0) {
             m_punkte[ecke] = (m_element.*kEckenLesen[ecke])();
@@ -132,14 +132,14 @@ private:
     std::uint8_t m_gelesen = 0;
 };
 
-// Probes one face of the element and writes the elements touching it into the table.
+// Probes one face of the element and writes the elements touching it into the table. The caller sets the touch
+// filter: probing and writing the tables leave it as it is, so a refresh of several faces sets it once.
 void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Flaeche face, double distance,
-                      QvLong contactType, CQxStringDataTable* table) {
+                      CQxStringDataTable* table) {
     const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
     const QvPoint3 a = NachAussen(ecken(flaeche.a), flaeche, distance);
     const QvPoint3 b = NachAussen(ecken(flaeche.b), flaeche, distance);
     const QvPoint3 c = NachAussen(ecken(flaeche.c), flaeche, distance);
-    mc.TouchInfoSetFilter(contactType, 0);
     mc.TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, kOhneName);
     mc.TouchInfoGetRectangleContactdataToTable(table);
     OhneBauteile(table);
@@ -151,12 +151,14 @@ void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double
                                           CQxStringDataTable* table) {
     if (element == nullptr || table == nullptr) return;
     Ecken ecken(*element);
-    Flaechenkontakte(*GetQvMc(), element, ecken, face, distance, contactType, table);
+    CQvMc& mc = *GetQvMc();
+    mc.TouchInfoSetFilter(contactType, 0);
+    Flaechenkontakte(mc, element, ecken, face, distance, table);
 }
 
 // Refreshes each face of the mask unless it was refreshed in this evaluation, and marks it in either case. The
-// host's application, the element's table container (kept by the element for its life) and its corners are read
-// once for all faces.
+// host's application and touch filter, the element's table container (kept by the element for its life) and its
+// corners are read or set once for all faces.
 void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
     if (object == nullptr || mask == 0) return;
     CQvMc* mc = nullptr;
@@ -171,8 +173,11 @@ void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
         }
         CQxStringDataTable* table = tabellen != nullptr ? tabellen->GetTablePointer(*tabelle.name) : nullptr;
         if (table != nullptr) {
-            if (mc == nullptr) mc = GetQvMc();
-            Flaechenkontakte(*mc, object, ecken, tabelle.flaeche, tabelle.abstand, kKontaktTypKorpus, table);
+            if (mc == nullptr) {
+                mc = GetQvMc();
+                mc->TouchInfoSetFilter(kKontaktTypKorpus, 0);
+            }
+            Flaechenkontakte(*mc, object, ecken, tabelle.flaeche, tabelle.abstand, table);
         }
         object->AddLongTemp(tabelle.marke, 1);
     }
