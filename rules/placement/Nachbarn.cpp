@@ -35,29 +35,25 @@ constexpr QvLong kMaskeAlleSeitenUndBlenden = 0x3CF;
 
 // The corners of an element's box, P1 to P8, by index.
 enum Ecke : std::uint8_t { P1, P2, P3, P4, P5, P6, P7, P8 };
-constexpr std::array<QvPoint3 (CPO_QV::*)() const, 8> kEckenLesen = {
-    &CPO_QV::GetP1, &CPO_QV::GetP2, &CPO_QV::GetP3, &CPO_QV::GetP4,
-    &CPO_QV::GetP5, &CPO_QV::GetP6, &CPO_QV::GetP7, &CPO_QV::GetP8,
-};
 
 // A face: its corners A, B (end of the first edge) and C (end of the second edge) in the element's own frame,
-// and the axis (0 X, 1 Y, 2 Z) and sign of its outward direction.
+// and the coordinate (X, Y or Z) and sign of its outward direction.
 struct FlaechenGeometrie {
     Ecke a;
     Ecke b;
     Ecke c;
-    int achse;
+    double QvPoint3::*achse;
     double richtung;
 };
 
 // In the order of ZelvaroUtil::Flaeche.
 constexpr std::array<FlaechenGeometrie, 6> kFlaechen = {{
-    {P1, P5, P4, 0, -1.0},  // left: height, then depth
-    {P2, P3, P6, 0, 1.0},   // right: depth, then height
-    {P5, P6, P8, 2, 1.0},   // top: width, then depth
-    {P1, P4, P2, 2, -1.0},  // bottom: depth, then width
-    {P1, P2, P5, 1, -1.0},  // front: width, then height
-    {P4, P8, P3, 1, 1.0},   // back: height, then width
+    {P1, P5, P4, &QvPoint3::x, -1.0},  // left: height, then depth
+    {P2, P3, P6, &QvPoint3::x, 1.0},   // right: depth, then height
+    {P5, P6, P8, &QvPoint3::z, 1.0},   // top: width, then depth
+    {P1, P4, P2, &QvPoint3::z, -1.0},  // bottom: depth, then width
+    {P1, P2, P5, &QvPoint3::y, -1.0},  // front: width, then height
+    {P4, P8, P3, &QvPoint3::y, 1.0},   // back: height, then width
 }};
 
 // One table of the refresh: its mask bit, name, face, probe distance outside the face and refresh mark.
@@ -87,7 +83,7 @@ const std::array<NachbarTabelle, 10> kTabellen = {{
 
 // The corner moved outward from the face by the distance.
 QvPoint3 NachAussen(QvPoint3 ecke, const FlaechenGeometrie& flaeche, double abstand) {
-    ecke[flaeche.achse] += flaeche.richtung * abstand;
+    ecke.*flaeche.achse += flaeche.richtung * abstand;
     return ecke;
 }
 
@@ -111,17 +107,18 @@ void OhneBauteile(CQxStringDataTable* table) {
     }
 }
 
-// The corners of an element, each read from the host at its first use. A refresh of several faces reads a corner
-// once: probing a face and writing its table leave the element where it is.
+// The corners of an element, all eight read from the host at the first use of any: a refresh of the four sides
+// reads every corner, and the host answers each from the element's dimensions. Probing a face and writing its table
+// leave the element where it is, so a refresh of several faces reads the corners once.
 class Ecken {
 public:
     explicit Ecken(const CPO_QV& element) : m_element(element) {}
 
     const QvPoint3& operator()(Ecke ecke) {
-        const auto bit = static_cast<std::uint8_t>(1U << ecke);
-        if ((m_gelesen & bit) == 0) {
-            m_punkte[ecke] = (m_element.*kEckenLesen[ecke])();
-            m_gelesen = static_cast<std::uint8_t>(m_gelesen | bit);
+        if (!m_gelesen) {
+            m_punkte = {m_element.GetP1(), m_element.GetP2(), m_element.GetP3(), m_element.GetP4(),
+                        m_element.GetP5(), m_element.GetP6(), m_element.GetP7(), m_element.GetP8()};
+            m_gelesen = true;
         }
         return m_punkte[ecke];
     }
@@ -129,7 +126,7 @@ public:
 private:
     const CPO_QV& m_element;
     std::array<QvPoint3, 8> m_punkte{};
-    std::uint8_t m_gelesen = 0;
+    bool m_gelesen = false;
 };
 
 // Probes one face of the element and writes the elements touching it into the table. The caller sets the touch
