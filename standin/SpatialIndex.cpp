@@ -751,7 +751,7 @@ void CheckFound(const Index& index, const std::vector<CPO_QV*>& found, const QvP
 #endif
 
 // How far around its own box an object's neighbourhood reaches: its faces are probed at a few millimetres.
-constexpr double kNeighbourhoodMargin = 32.0;
+constexpr double kNeighbourhoodMargin = 8.0;
 
 // The world box around the object's own box and the probe box, widened by the margin.
 void Neighbourhood(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi, QvPoint3& nearLo, QvPoint3& nearHi) {
