@@ -760,14 +760,13 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
     return static_cast<QvLong>(found);
 }
 
-void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
-    if (!table) return;
-    // One row per contact, its six cells as the table's setters write them (numbers as their shortest decimal
-    // text). The table's former rows and cells are written over in place, so that their texts keep their storage;
-    // what the table held beyond the contacts goes. Taking the rows forgets the table's text index, as a reset does.
-    const std::vector<TouchContact>& contacts = m_pData->lastProbe;
-    const std::size_t count = m_pData->lastProbeCount;
-    std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
+namespace {
+
+// Writes one row per contact over the table's rows, its six cells as the table's setters write them (numbers as
+// their shortest decimal text). The former rows and cells are written over in place, so that their texts keep their
+// storage; what the table held beyond the contacts goes.
+[[gnu::noinline]] void WriteContactRows(std::vector<QVTABLE::CQVTableRow>& rows,
+                                        const std::vector<TouchContact>& contacts, std::size_t count) {
     rows.resize(count);
     static KeptTexts<QvLong> classes;
     static KeptTexts<double> extents;
@@ -782,6 +781,18 @@ void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
         extents.Write(cells[4], c.secondEdgeMin);
         extents.Write(cells[5], c.secondEdgeMax);
     }
+}
+
+}  // namespace
+
+void CQvMc::TouchInfoGetRectangleContactdataToTable(CQxStringDataTable* table) {
+    if (!table) return;
+    // Taking the rows forgets the table's text index, as a reset does. Most probes find nothing where the table
+    // held nothing either: such a table is left as it is.
+    std::vector<QVTABLE::CQVTableRow>& rows = table->Rows();
+    const std::size_t count = m_pData->lastProbeCount;
+    if (count == 0 && rows.empty()) return;
+    WriteContactRows(rows, m_pData->lastProbe, count);
 }
 
 // ---- volume probe ------------------------------------------------------------------------------------------------
