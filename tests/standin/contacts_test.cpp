@@ -258,6 +258,32 @@ TEST_F(ContactsTest, ContactRowsReplaceWiderAndMoreFormerRowsAndTheirTextSearch)
     EXPECT_EQ(table.GetString(4, 0, ""), "0");
 }
 
+// A contact's class cell holds the class's digits whatever class the cell held before: the classes of the same
+// table's rows change from probe to probe, in text length and sign, and the same class comes again.
+TEST_F(ContactsTest, ClassCellsNameEachContactsClassWhateverTheCellHeldBefore) {
+    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+    const std::vector<QvLong> classes = {90013, 7, -7, 123, 0, 90013, -2147483647 - 1, 4711};
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        Body({300, 40, 500}, {800, 5 + 50.0 * static_cast<double>(i), 0}, nullptr, kBodyType, classes[i]);
+    }
+    CQxStringDataTable table;
+    CQvMc* app = Host().App();
+    // The whole right face meets every body; from y 100 on the first two are left out, so each row's cell takes the
+    // class of the body two places further on. Probed in turn twice.
+    for (int round = 0; round < 2; ++round) {
+        for (const std::size_t first : {std::size_t{0}, std::size_t{2}}) {
+            const double y = 50.0 * static_cast<double>(first);
+            ASSERT_EQ(app->TouchInfoGetRectangleInfo(element, {800, y, 0}, {800, 400, 0}, {800, y, 500}, 3),
+                      static_cast<QvLong>(classes.size() - first));
+            app->TouchInfoGetRectangleContactdataToTable(&table);
+            std::vector<std::string> got, wanted;
+            for (QvLong row = 0; row < table.GetRowCount(); ++row) got.push_back(table.GetString(1, row, "?"));
+            for (std::size_t i = first; i < classes.size(); ++i) wanted.push_back(std::to_string(classes[i]));
+            EXPECT_EQ(got, wanted) << "round " << round << ", from body " << first;
+        }
+    }
+}
+
 TEST_F(ContactsTest, BodiesBeingDeletedAreNotReported) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* doomedGroup = PlaceBox({.classId = 100033, .dim = {10, 10, 10}, .pos = {800, 0, 0}});
