@@ -263,7 +263,7 @@ void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {
 
 void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
     if (po->GetLongLocal(PID_CABLE_DUCT_KEEP_638, 0) != 0) return;
-    const std::vector<CPO_QV*> soundsysteme = SucheUnter(po, CLASS_SOUNDSYSTEM);
+    const Fundliste soundsysteme = SucheUnter(po, CLASS_SOUNDSYSTEM);
     if (soundsysteme.empty()) return;
     bool flachOben = false;
     for (CPO_QV* s : soundsysteme) {
