@@ -7,6 +7,7 @@
 // surcharge articles, prices and surcharge positions are in rules/kit/Aufpreise.h.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -168,6 +169,13 @@ std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::
 class Fundliste {
 public:
     static constexpr std::size_t kPlatz = 24;
+
+    Fundliste() = default;
+    // Only the places in use are copied: the room behind them is never read.
+    Fundliste(const Fundliste& andere) : rest_(andere.rest_), anzahl_(andere.anzahl_) {
+        std::copy_n(andere.platz_.begin(), std::min(anzahl_, kPlatz), platz_.begin());
+    }
+    Fundliste& operator=(const Fundliste&) = delete;
 
     // Room for n objects, asked before the first is added.
     void reserve(std::size_t n) {
