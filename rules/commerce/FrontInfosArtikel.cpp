@@ -117,7 +117,7 @@ std::string Typcode(CPO_QV* carcass, CPO_QV* front, const std::string& sound) {
 // The free TV holder in place over the SP flap of 210 mm in the fourth unit of a 356 deep carcass: only the first
 // holder found is looked at.
 void PruefeTVHalter(CPO_QV* carcass, const std::string& he, const std::string& typ) {
-    const std::vector<CPO_QV*> halter = SucheUnter(carcass, CLASS_EIGENSCH_TVHALTER_FREI);
+    const zelvaro_rules::Fundliste halter = SucheUnter(carcass, CLASS_EIGENSCH_TVHALTER_FREI);
     if (halter.empty() || halter.front()->GetLongLocal(PID_TV_HOLDER_STATE, 0) < 1) return;
     if (GetZelvaroUtil()->CompareNum(carcass->GetDimY(), kTiefeTVHalter, zelvaro_rules::kToleranz) == 0 &&
         he == kHoeheneinheitTVHalter && typ == kKlappeTVHalter) {
@@ -128,7 +128,7 @@ void PruefeTVHalter(CPO_QV* carcass, const std::string& he, const std::string& t
 void PlanbareFronten(CPO_QV* carcass) {
     // A carcass with plannable fronts clears the features of all its height units first.
     zelvaro_rules::ErpHoeheneinheitenLoeschen(carcass);
-    const std::vector<CPO_QV*> fronten = SucheUnter(carcass, PID_OPENING_INFILL);
+    const zelvaro_rules::Fundliste fronten = SucheUnter(carcass, PID_OPENING_INFILL);
     // From the last front found to the first: of two fronts in one height unit, the one found first stays.
     for (auto it = fronten.rbegin(); it != fronten.rend(); ++it) {
         CPO_QV* front = *it;
@@ -180,7 +180,7 @@ void PlanbareFronten(CPO_QV* carcass) {
 
 void Kaminkorpus(CPO_QV* carcass, QvLong klappenKlasse, const std::string& endung) {
     const std::string he = Hoeheneinheit(carcass->GetDimZ());
-    const std::vector<CPO_QV*> klappen = SucheUnter(carcass, klappenKlasse);
+    const zelvaro_rules::Fundliste klappen = SucheUnter(carcass, klappenKlasse);
     std::string finish;
     std::string typ;
     if (!klappen.empty()) {
@@ -233,7 +233,7 @@ void Klappenkorpus(CPO_QV* carcass) {
 // ----- Cable-drilling stage --------------------------------------------------------------------------------------
 
 void Kabelbohrungen(CPO_QV* carcass) {
-    const std::vector<CPO_QV*> bohrungen = SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG);
+    const zelvaro_rules::Fundliste bohrungen = SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG);
     // Tested in this order when a drilling's line takes its side's pattern.
     const Bohrseite seiten[] = {{'R', 12, &FN_ZELVARO_ERP_KABELBOHRUNG_R_S},
                                 {'L', 12, &FN_ZELVARO_ERP_KABELBOHRUNG_L_S},

@@ -8,6 +8,7 @@
 #include "host/CQvMath.h"
 #include "host/ObjKitDll.h"
 #include "rules/kit/RuleSupport.h"
+#include "rules/placement/InitialDimensions.h"
 
 using zelvaro_rules::kToleranz;
 using zelvaro_rules::ProgramOf;
@@ -33,13 +34,9 @@ void ZelvaroUtil::PosPruefenSondermass(CPO_QV* object) {
 
 void ZelvaroUtil::KorpusFlexibelInfoText(CPO_QV* object) {
     // The delivery-time text is read only for an element of a special size: most elements have none.
-    for (const char* axis : {"X", "Y", "Z"}) {
-        if (KorpusSonderDim(axis, object)) {
-            const std::string text = zelvaro_rules::LieferzeitText(object->GetManufacturerName(), ProgramOf(object));
-            ClTools::ErpPelmarPutAdditonalArticleText(object, text, nullptr);
-            return;
-        }
-    }
+    if (!zelvaro_rules::SonderDimEinerAchse(object)) return;
+    const std::string text = zelvaro_rules::LieferzeitText(object->GetManufacturerName(), ProgramOf(object));
+    ClTools::ErpPelmarPutAdditonalArticleText(object, text, nullptr);
 }
 
 void ZelvaroUtil::SetzeInnentiefeID(CPO_QV* object) {

@@ -181,8 +181,8 @@ CSearchLOList& Suchliste() {
 
 }  // namespace
 
-std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key) {
-    std::vector<CPO_QV*> found;
+Fundliste SucheUnter(CPO_QV* root, QvLong key) {
+    Fundliste found;
     if (root == nullptr) return found;
     CSearchLOList& list = Suchliste();
     list.SearchKey(root, key, kSuchtiefe);

@@ -7,7 +7,11 @@
 // surcharge articles, prices and surcharge positions are in rules/kit/Aufpreise.h.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,8 +164,51 @@ std::string SzenenwertNachAenderung(CPO_QV* part, const std::string& sceneValue,
 std::string SzenenwertNachAenderung(CPO_QV* halter, QvLong signatur, const std::string& sceneValue,
                                     const std::string& ownValue, bool& geaendert);
 
+// The objects a search found, in its order. Most searches below an object find a handful: up to kPlatz of them
+// are kept in place, a longer list on the heap.
+class Fundliste {
+public:
+    static constexpr std::size_t kPlatz = 24;
+
+    Fundliste() = default;
+    // Only the places in use are copied: the room behind them is never read.
+    Fundliste(const Fundliste& andere) : rest_(andere.rest_), anzahl_(andere.anzahl_) {
+        std::copy_n(andere.platz_.begin(), std::min(anzahl_, kPlatz), platz_.begin());
+    }
+    Fundliste& operator=(const Fundliste&) = delete;
+
+    // Room for n objects, asked before the first is added.
+    void reserve(std::size_t n) {
+        if (n > kPlatz) rest_.reserve(n);
+    }
+    void push_back(CPO_QV* o) {
+        if (anzahl_ < kPlatz) {
+            platz_[anzahl_] = o;
+        } else {
+            if (anzahl_ == kPlatz) rest_.assign(platz_.begin(), platz_.end());
+            rest_.push_back(o);
+        }
+        ++anzahl_;
+    }
+
+    std::size_t size() const { return anzahl_; }
+    bool empty() const { return anzahl_ == 0; }
+    CPO_QV* const* begin() const { return anzahl_ > kPlatz ? rest_.data() : platz_.data(); }
+    CPO_QV* const* end() const { return begin() + anzahl_; }
+    std::reverse_iterator<CPO_QV* const*> rbegin() const { return std::reverse_iterator(end()); }
+    std::reverse_iterator<CPO_QV* const*> rend() const { return std::reverse_iterator(begin()); }
+    CPO_QV* operator[](std::size_t i) const { return begin()[i]; }
+    CPO_QV* front() const { return *begin(); }
+    CPO_QV* back() const { return end()[-1]; }
+
+private:
+    std::array<CPO_QV*, kPlatz> platz_;
+    std::vector<CPO_QV*> rest_;  // every object once there are more than kPlatz
+    std::size_t anzahl_ = 0;
+};
+
 // The objects carrying the key below root (down to kSuchtiefe), in the host's search order; none for a null root.
-std::vector<CPO_QV*> SucheUnter(CPO_QV* root, QvLong key);
+Fundliste SucheUnter(CPO_QV* root, QvLong key);
 // Whether the same search finds an object (nothing is listed for the caller).
 bool HatUnter(CPO_QV* root, QvLong key);
 

@@ -24,16 +24,24 @@ std::string TabellenschalterText(CPO_QV* obj, const std::string& tabelle, const 
     return CQvInfoCenter::CtpTableGetInfoValue(obj, tabelle, vorgabe, zeile, spalte, hostFlag);
 }
 
+namespace {
+
+// The row keys of a "SYSTEM" row, made once: the system readers ask them by the thousand.
+const std::string kZeileSystem = kSchalterzeileSystem;
+const std::string kLeer;
+
+}  // namespace
+
 QvLong SystemLong(CPO_QV* obj, const std::string& tabelle) {
-    return TabellenschalterLong(obj, tabelle, kSchalterzeileSystem);
+    return TabellenschalterLong(obj, tabelle, kZeileSystem, kLeer);
 }
 
 double SystemZahl(CPO_QV* obj, const std::string& tabelle) {
-    return TabellenschalterZahl(obj, tabelle, kSchalterzeileSystem);
+    return TabellenschalterZahl(obj, tabelle, kZeileSystem, kLeer);
 }
 
 std::string SystemText(CPO_QV* obj, const std::string& tabelle) {
-    return TabellenschalterText(obj, tabelle, kSchalterzeileSystem);
+    return TabellenschalterText(obj, tabelle, kZeileSystem, kLeer, kLeer);
 }
 
 std::string GlobalschalterText(CPO_QV* obj, const std::string& tabelle, QvLong nummer) {

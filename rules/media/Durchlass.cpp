@@ -15,7 +15,7 @@ CPO_QV* HoechstesObjekt(CPO_QV* object) {
     return object != nullptr ? ClTools::SearchHighestPo(object, 1, 0, 0, false) : nullptr;
 }
 
-std::vector<CPO_QV*> OeffnungsFuellungen(CPO_QV* carcass) { return SucheUnter(carcass, PID_OPENING_INFILL); }
+Fundliste OeffnungsFuellungen(CPO_QV* carcass) { return SucheUnter(carcass, PID_OPENING_INFILL); }
 
 bool LiesFrontLage(CPO_QV* infill, FrontLage& lage) {
     CPO_QV* fitting = ClTools::GetFittingPointer(infill);

@@ -20,7 +20,7 @@ inline constexpr double kRasterBreite = 315.0;
 // The topmost planning object of the object (the combination master inside a combination).
 CPO_QV* HoechstesObjekt(CPO_QV* object);
 // The opening infills (fronts) of a carcass: flaps, drawers, door containers and sound systems.
-std::vector<CPO_QV*> OeffnungsFuellungen(CPO_QV* carcass);
+Fundliste OeffnungsFuellungen(CPO_QV* carcass);
 
 // The vertical extent of an infill's front in its fitting: the master insert's z and height and the fitting's
 // height. An infill without fitting or insert has none.

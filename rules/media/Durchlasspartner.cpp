@@ -144,7 +144,7 @@ CPO_QV* PartnerImRaster(CPO_QV* passage) {
     CPO_QV* nachbar = LebendesObjekt(guid);
     if (nachbar == nullptr) return nullptr;
     const double hoehe = hoechstes->GetDimZ();
-    const std::vector<CPO_QV*> kandidaten = SucheUnter(HoechstesObjekt(nachbar), CLASS_EIGENSCH_DURCHLASSBOHRUNG);
+    const Fundliste kandidaten = SucheUnter(HoechstesObjekt(nachbar), CLASS_EIGENSCH_DURCHLASSBOHRUNG);
     CQxStringDataTable* tabelle = TableOf(hoechstes, *seite->tabelle);
     for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
         if (tabelle->GetString(0, row, "") != guid) continue;

@@ -59,16 +59,17 @@ QvLong RasterAnzahl(CPO_QV* carcass, const std::string& feature, double spanne) 
     return anzahl > 0 ? anzahl : 0;
 }
 
+// The side and the raster-code prefix as texts made once: every passage laid writes both.
 struct Passagenseite {
     QvLong slot;
-    const char* seite;
-    const char* codeVorsatz;
+    std::string seite;
+    std::string codeVorsatz;
 };
 
-constexpr Passagenseite kLinks = {kSlotLinks, "L", "HE"};
-constexpr Passagenseite kRechts = {kSlotRechts, "R", "HE"};
-constexpr Passagenseite kOben = {kSlotOben, "O", "BE"};
-constexpr Passagenseite kUnten = {kSlotUnten, "U", "BE"};
+const Passagenseite kLinks = {kSlotLinks, "L", "HE"};
+const Passagenseite kRechts = {kSlotRechts, "R", "HE"};
+const Passagenseite kOben = {kSlotOben, "O", "BE"};
+const Passagenseite kUnten = {kSlotUnten, "U", "BE"};
 
 // The passage in its slot under the carcass, named by the carcass's manufacturer as its caller read it.
 void SetzePassage(CPO_QV* carcass, const std::string& hersteller, const Passagenseite& s, QvLong index,
@@ -225,11 +226,11 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
     SammleOptionen(TableOf(carcass, Nachbarn_oben), oben, "BE", spalten, 2, 3, deckt);
     SammleOptionen(TableOf(carcass, Nachbarn_unten), unten, "BE", spalten, 4, 5, deckt);
 
-    const std::pair<CQxStringDataTable*, const char*> optionen[] = {
-        {links, kLinks.seite}, {rechts, kRechts.seite}, {oben, kOben.seite}, {unten, kUnten.seite}};
+    const std::pair<CQxStringDataTable*, const std::string*> optionen[] = {
+        {links, &kLinks.seite}, {rechts, &kRechts.seite}, {oben, &kOben.seite}, {unten, &kUnten.seite}};
     for (const auto& [tabelle, seite] : optionen) {
         for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
-            CPO_QV* passage = GetDurchlassBohrung(carcass, tabelle->GetLong(1, row, 0), seite);
+            CPO_QV* passage = GetDurchlassBohrung(carcass, tabelle->GetLong(1, row, 0), *seite);
             if (passage == nullptr) continue;
             passage->AddString(PID_DRILLING_NEIGHBOUR_GUID, tabelle->GetString(2, row, ""), true);
         }
@@ -262,7 +263,7 @@ void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {
 
 void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
     if (po->GetLongLocal(PID_CABLE_DUCT_KEEP_638, 0) != 0) return;
-    const std::vector<CPO_QV*> soundsysteme = SucheUnter(po, CLASS_SOUNDSYSTEM);
+    const Fundliste soundsysteme = SucheUnter(po, CLASS_SOUNDSYSTEM);
     if (soundsysteme.empty()) return;
     bool flachOben = false;
     for (CPO_QV* s : soundsysteme) {

@@ -40,7 +40,7 @@ constexpr QvLong kOptionDurchlassRechts = 580;
 // assemblies alone do not count.
 bool HoldsPassagePropertyObject(CPO_QV* top) { return HatUnter(top, CLASS_EIGENSCH_DURCHLASSBOHRUNG); }
 
-bool EineAbgeschaltet(const std::vector<CPO_QV*>& passagen) {
+bool EineAbgeschaltet(const Fundliste& passagen) {
     for (CPO_QV* p : passagen) {
         if (p->GetLongLocal(PID_AUTO_PASSAGE_OFF, 0) >= 1) return true;
     }
@@ -50,7 +50,7 @@ bool EineAbgeschaltet(const std::vector<CPO_QV*>& passagen) {
 // One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
 // top object. The caller has just searched the passages of one direction (the key given): nothing has been
 // written since, so that list stands for its search and only the other direction is searched.
-bool AutomatikAbgeschaltet(CPO_QV* top, QvLong gesucht, const std::vector<CPO_QV*>& passagen) {
+bool AutomatikAbgeschaltet(CPO_QV* top, QvLong gesucht, const Fundliste& passagen) {
     for (QvLong key : {PID_AUTO_PASSAGE_H, PID_AUTO_PASSAGE_V}) {
         if (key == gesucht ? EineAbgeschaltet(passagen) : EineAbgeschaltet(SucheUnter(top, key))) return true;
     }
@@ -58,7 +58,7 @@ bool AutomatikAbgeschaltet(CPO_QV* top, QvLong gesucht, const std::vector<CPO_QV
 }
 
 // Requests the passage and withdraws the request of every other passage of the list.
-void FordereAlleinAn(CPO_QV* gewaehlt, const std::vector<CPO_QV*>& passagen) {
+void FordereAlleinAn(CPO_QV* gewaehlt, const Fundliste& passagen) {
     gewaehlt->AddLong(PID_AUTO_PASSAGE_REQUEST, 1, true);
     for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
         if (*it != gewaehlt) (*it)->DelLong(PID_AUTO_PASSAGE_REQUEST);
@@ -106,7 +106,7 @@ void ZelvaroUtil::KabeldurchlassAutomatikDurchfuehren(CPO_QV* master) {
 
 void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
     CPO_QV* top = HoechstesObjekt(master);
-    const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_H);
+    const Fundliste passagen = SucheUnter(top, PID_AUTO_PASSAGE_H);
     if (AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_H, passagen)) return;
     bool gewaehlt = false;
     for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
@@ -137,7 +137,7 @@ void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
 
 void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
     CPO_QV* top = HoechstesObjekt(master);
-    const std::vector<CPO_QV*> passagen = SucheUnter(top, PID_AUTO_PASSAGE_V);
+    const Fundliste passagen = SucheUnter(top, PID_AUTO_PASSAGE_V);
     if (passagen.empty() || AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_V, passagen)) return;
     for (CPO_QV* p : passagen) {
         const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Vertikal(p, "");
@@ -159,7 +159,7 @@ void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
 }
 
 void ZelvaroUtil::SetzeBgDurchlassInfos(CPO_QV* lowboard) {
-    const std::vector<CPO_QV*> baugruppen = SucheUnter(lowboard, CLASS_BG_KABELBOHRUNG);
+    const Fundliste baugruppen = SucheUnter(lowboard, CLASS_BG_KABELBOHRUNG);
     const QvLong keyLinks = OptionLeeren(lowboard, kOptionDurchlassLinks);
     const QvLong keyRechts = OptionLeeren(lowboard, kOptionDurchlassRechts);
     // The raster indices of the drilled assemblies add up per side; the stored option texts rely on the sum.

@@ -72,7 +72,7 @@ bool HoechsteRasterposition(const std::vector<std::string>& cells, double fittin
 }
 
 // The objects with the key below the topmost planning object of po.
-std::vector<CPO_QV*> Unterobjekte(CPO_QV* po, QvLong key) {
+zelvaro_rules::Fundliste Unterobjekte(CPO_QV* po, QvLong key) {
     return zelvaro_rules::SucheUnter(ClTools::SearchHighestPo(po, 1, false, false, false), key);
 }
 

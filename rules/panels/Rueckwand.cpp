@@ -69,7 +69,7 @@ void ZelvaroUtil::SetRueckwandAufteilung(CPO_QV* po) {
     const bool ueberVolleHoehe = TuerenFuellenVolleHoehe(po);
     const bool kabelkanal = po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0) == kKabelkanalGewaehlt;
     bool volleRueckwandGesetzt = false;
-    const std::vector<CPO_QV*> infills = OeffnungsFuellungen(po);
+    const Fundliste infills = OeffnungsFuellungen(po);
     for (QvLong i = 0; i < static_cast<QvLong>(infills.size()); ++i) {
         CPO_QV* infill = infills[i];
         if (!HostGleich(tiefe, kTiefeMitRueckwand, kDurchlassToleranz) || infill->GetClassID() == CLASS_SCHUBLADE) {

@@ -101,3 +101,10 @@ bool ZelvaroUtil::KorpusSonderDim(std::string axis, CPO_QV* object) {
     const InitialAxis* found = AxisNamed(axis);
     return found != nullptr && DiffersFromInitial(*object, *found);
 }
+
+bool zelvaro_rules::SonderDimEinerAchse(const CPO_QV* object) {
+    for (int i = 0; i < kAxisCount; ++i) {
+        if (DiffersFromInitial(*object, Axes()[i])) return true;
+    }
+    return false;
+}

@@ -203,8 +203,10 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong&
     if (object == nullptr) return nullptr;
     CQxStringDataTable* table = TableOf(object, kPlanungsgruppe);
     if (table == nullptr) return nullptr;
-    table->Reset();
+    // Each member listed takes a row: the last fill's rows are room for this one's list.
     Gelistet gelistet;
+    gelistet.reserve(static_cast<std::size_t>(table->GetRowCount()));
+    table->Reset();
     Gruppenbesuch(object, classes, table, gelistet, Zaehler{});
     EntferneBesuchsmarken(gelistet, object);
     return table;

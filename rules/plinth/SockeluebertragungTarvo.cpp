@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/HintCodes.h"
@@ -47,16 +48,16 @@ constexpr QvLong kSlotWandGruppe[] = {184, 946};
 constexpr QvLong kSlotWandAufpreis[] = {435, 3454};
 constexpr QvLong kSlotWandGrafik[] = {347, 36190};
 
-// The base types an element may be stacked on.
-constexpr const char* kStapelbareBasen[] = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
+// The base types an element may be stacked on (with their lengths, so that most are told apart by them).
+constexpr std::string_view kStapelbareBasen[] = {kFussgleiter, kBridge, kBlade, kFuesse, kRollen, kGestapelt};
 
-bool IstStapelbar(const std::string& basis) {
+bool IstStapelbar(std::string_view basis) {
     return std::find(std::begin(kStapelbareBasen), std::end(kStapelbareBasen), basis) != std::end(kStapelbareBasen);
 }
 
 // Surcharge row by the set-up value the pass ends with; other values have none.
 struct Aufpreiszeile {
-    const char* wert;
+    std::string_view wert;
     const char* zeile;
 };
 constexpr Aufpreiszeile kAufpreiszeilen[] = {
@@ -428,7 +429,7 @@ void Abschluss(Durchgang& d) {
     const std::string wert = Option(d);
     std::string zeile;
     for (const Aufpreiszeile& z : kAufpreiszeilen) {
-        if (wert == z.wert) {
+        if (std::string_view(wert) == z.wert) {
             zeile = z.zeile;
             d.schluesselwort = wert;
         }

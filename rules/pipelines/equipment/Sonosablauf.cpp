@@ -172,7 +172,7 @@ void SubwooferKontakt(CPO_QV& subwoofer) {
 StepResult Subwoofer(C_ZELVARO_CL& subwoofer, RunContext& context, Geraet& g) {
     const bool dorsk = g.element != nullptr && g.element->F_GL(FN_ZELVARO_DORSK_L, 0) != 0;
     if (dorsk || subwoofer.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "") == kOhneSubwoofer) SubwooferKontakt(subwoofer);
-    std::vector<CPO_QV*> oeffnungen = zelvaro_rules::SucheUnter(g.element, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG);
+    zelvaro_rules::Fundliste oeffnungen = zelvaro_rules::SucheUnter(g.element, CLASS_TARVO_EIGENSCH_SUBWOOFEROEFFNUNG);
     // The panel carcasses also take the generic subwoofer openings.
     if (zelvaro_lines::IsProgramOf(zelvaro_lines::kVeld, context.program)) {
         for (CPO_QV* o : zelvaro_rules::SucheUnter(g.element, CLASS_EIGENSCH_SUBWOOFEROEFFNUNG)) oeffnungen.push_back(o);

@@ -532,9 +532,9 @@ StepResult Fachboeden(C_ZELVARO_MASTERPO& e, RunContext& c) {
     QvLong summe = 0;
     double preis = 0.0;
     for (CPO_QV* beschlag : zelvaro_rules::SucheUnter(&e, kKindBeschlag)) {
-        const std::vector<CPO_QV*> boeden = zelvaro_rules::SucheUnter(beschlag, CLASS_FALVE_FI_FACHBODEN);
+        const zelvaro_rules::Fundliste boeden = zelvaro_rules::SucheUnter(beschlag, CLASS_FALVE_FI_FACHBODEN);
         for (CPO_QV* boden : boeden) {
-            const std::vector<CPO_QV*> positionen = zelvaro_rules::SucheUnter(boden, kKindAufpreis);
+            const zelvaro_rules::Fundliste positionen = zelvaro_rules::SucheUnter(boden, kKindAufpreis);
             if (positionen.size() != 1) continue;
             preis += zelvaro_rules::ArtikelPreis(positionen.front()->GetStringLocalTemp(HOST_ID_SURCHARGE_ARTICLE, ""));
         }

@@ -218,7 +218,7 @@ void DurchgehenderAufpreis(C_ZELVARO_CL& e, const Blende& b, const std::string& 
 
     double summe = 0.0;
     for (const std::string& guid : b.bedeckt) {
-        const std::vector<CPO_QV*> blenden =
+        const zelvaro_rules::Fundliste blenden =
             zelvaro_rules::SucheUnter(zelvaro_rules::LebendesObjekt(guid), CLASS_FALVE_SEITENBLENDE);
         if (blenden.empty()) continue;
         const std::string ausfuehrung = zelvaro_rules::DreiBereicheArtikel(

@@ -298,7 +298,7 @@ StepResult Verschluss(C_ZELVARO_CL& e, RunContext&, Front& f) {
 StepResult Strebe(C_ZELVARO_CL& e, RunContext&, Front& f) {
     if (f.code != kSchublade || e.GetDimX() + kFuge < kStrebenbreite) return StepResult::Weiter;
     bool noetig = f.topvariante;
-    const std::vector<CPO_QV*> fronten = zelvaro_rules::SucheUnter(f.oben, CLASS_FALVE_FRONT);
+    const zelvaro_rules::Fundliste fronten = zelvaro_rules::SucheUnter(f.oben, CLASS_FALVE_FRONT);
     for (std::size_t i = 0; i + 1 < fronten.size() && !noetig; ++i) {
         if (fronten[i] != &e) continue;
         const CPO_QV* naechste = fronten[i + 1];

@@ -142,7 +142,7 @@ StepResult Reihenmitte(C_ZELVARO_CL& h, RunContext&, Zustand& z) {
             const double links = ImHalter(h, n->GetP1w()).x;
             const double rechts = ImHalter(h, n->GetP2w()).x;
             if (!(x > std::min(links, rechts) && x < std::max(links, rechts))) continue;
-            const std::vector<CPO_QV*> halter = zelvaro_rules::SucheUnter(n, CLASS_OEMX_TVHALTER);
+            const zelvaro_rules::Fundliste halter = zelvaro_rules::SucheUnter(n, CLASS_OEMX_TVHALTER);
             if (halter.size() == 1) {
                 halter.front()->AddLong(PID_TV_HOLDER_STATE, z.zustand, true);
                 h.DelLong(PID_TV_HOLDER_STATE);

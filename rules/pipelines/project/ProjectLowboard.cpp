@@ -147,7 +147,7 @@ StepResult SetWandabstand(C_ZELVARO_MASTERPO& e, RunContext&, Zustand&) {
 // The positions of the present chargers, in search order, as one text and an ERP article text.
 StepResult SetLadrixPosition(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     std::string positionen;
-    const std::vector<CPO_QV*> lader = zelvaro_rules::SucheUnter(&e, CLASS_TARVO_EIGENSCH_LADRIX);
+    const zelvaro_rules::Fundliste lader = zelvaro_rules::SucheUnter(&e, CLASS_TARVO_EIGENSCH_LADRIX);
     e.DelString(PID_LADRIX_POSITION_TEXT);
     for (CPO_QV* l : lader) {
         if (GetZelvaroUtil()->LadrixPraesenz(l) != 1) continue;

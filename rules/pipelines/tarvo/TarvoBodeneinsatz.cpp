@@ -63,7 +63,7 @@ QvLong EnthalteneBoeden(CPO_QV* fach) {
 }
 
 // The last place of the object in the list, -1 when it is not listed.
-QvLong LetzteStelle(const std::vector<CPO_QV*>& liste, const CPO_QV* objekt) {
+QvLong LetzteStelle(const zelvaro_rules::Fundliste& liste, const CPO_QV* objekt) {
     QvLong stelle = -1;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         if (liste[i]->GetGUID() == objekt->GetGUID()) stelle = static_cast<QvLong>(i);
@@ -99,7 +99,7 @@ bool Gezeigt(CPO_QV* oberstes, CPO_QV* fach, const RunContext& c) {
     const CQxStringDataTable* regeln = CQvInfoCenter::ProgTableGet(c.program, c.manufacturer, kSonosRegeln, kMethode, 0);
     if (regeln == nullptr || oberstes == nullptr) return gezeigt;
     const std::string modell = oberstes->GetStringLocal(HOST_ID_ARTICLE, "");
-    const std::vector<CPO_QV*> geraete = zelvaro_rules::SucheUnter(oberstes, CLASS_SONOS_SUBWOOFER);
+    const zelvaro_rules::Fundliste geraete = zelvaro_rules::SucheUnter(oberstes, CLASS_SONOS_SUBWOOFER);
     for (QvLong row = 0; row < regeln->GetRowCount(); ++row) {
         if (regeln->GetString(kSpalteModell, row, "") != modell) continue;
         for (const CPO_QV* geraet : geraete) {
@@ -141,7 +141,7 @@ StepResult Kabelkanal(C_ZELVARO_CL& e, RunContext&, Einsatz& z) {
         return StepResult::Weiter;
     }
     const QvLong stelle = LetzteStelle(zelvaro_rules::SucheUnter(z.oberstes, HOST_KEY_FITTING), z.fach);
-    const std::vector<CPO_QV*> kanaele = zelvaro_rules::SucheUnter(z.oberstes, CLASS_TARVO_EIGENSCH_KABELKANAL);
+    const zelvaro_rules::Fundliste kanaele = zelvaro_rules::SucheUnter(z.oberstes, CLASS_TARVO_EIGENSCH_KABELKANAL);
     if (stelle < 0 || stelle >= static_cast<QvLong>(kanaele.size())) return StepResult::Weiter;
     if (kanaele[static_cast<std::size_t>(stelle)]->GetLongLocal(PID_CABLE_DUCT_PRESENT, 0) == 0) {
         return StepResult::Weiter;

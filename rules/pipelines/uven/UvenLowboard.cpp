@@ -193,7 +193,7 @@ StepResult UvenFarbaufpreis(Lowboard& e, RunContext& c) {
 StepResult UvenVerkaufstiefe(Lowboard& e, RunContext&) {
     e.DelDouble(HOST_ID_SALES_DEPTH);
     if (!e.F_GS(FN_ZELVARO_ANSTELLSITUATION_S, "").empty()) {
-        const std::vector<CPO_QV*> abdeckungen = zelvaro_rules::SucheUnter(&e, CLASS_UVEN_ABDECKUNG);
+        const zelvaro_rules::Fundliste abdeckungen = zelvaro_rules::SucheUnter(&e, CLASS_UVEN_ABDECKUNG);
         if (!abdeckungen.empty()) e.AddDouble(HOST_ID_SALES_DEPTH, abdeckungen.front()->GetDimY() + e.GetDimY());
     }
     if (CQvMath3D::Equal(e.F_GD(FN_ZELVARO_MINDESTHOEHE_PO_D, 0.0), 0.0, kToleranz)) {

@@ -4,6 +4,7 @@
 #include "rules/pipelines/families/lowboard/Verbindungsfussablauf.h"
 
 #include <string>
+#include <string_view>
 
 #include "frame/ProductClassIds.h"
 #include "frame/ProductLines.h"
@@ -38,9 +39,9 @@ constexpr Zeile kVeska{
     .box = false,
 };
 
-bool EinerVon(const Texte& texte, const std::string& wert) {
-    for (const char* text : texte) {
-        if (text != nullptr && wert == text) return true;
+bool EinerVon(const Texte& texte, std::string_view wert) {
+    for (std::string_view text : texte) {
+        if (!text.empty() && wert == text) return true;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "frame/ProductClassIds.h"
 #include "frame/ZelvaroBase.h"
@@ -13,7 +14,8 @@ namespace zelvaro_pipelines {
 
 namespace verbindungsfuss {
 
-using Texte = std::array<const char*, 3>;
+// Up to three texts; an empty place holds none.
+using Texte = std::array<std::string_view, 3>;
 
 // When the element needs a connecting foot to its right neighbour. The set-up texts are those of option 504 on
 // the element, the base types the top object's 7900609; each list is compared exactly.
