@@ -29,6 +29,16 @@
 
 namespace atrivo::detail {
 
+// A feature name the maps found at the address of a caller's bytes: its kept text and hash (see FeatureMap::Know).
+// A table of a few thousand, so that the few hundred names of the rules seldom share an entry.
+struct RecentFeatureName {
+    const char* data = nullptr;
+    const char* kept = nullptr;
+    std::uint32_t size = UINT32_MAX;  // no name's: an unused entry matches none
+    std::uint32_t hash = 0;
+};
+inline RecentFeatureName g_recentFeatureNames[4096];
+
 class FeatureMap {
 public:
     // The name views the text kept for it once (see Intern): removing a value and writing it again, as the rules do
@@ -94,6 +104,27 @@ public:
         return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
+    // A name as the maps know it: its hash and the text kept for it (see Intern), null when no map has ever held the
+    // name, so that none holds it. Every map's name views the one text kept for it, so a known name is found in a map
+    // by the kept text's address: no map compares the name's bytes.
+    struct KnownName {
+        const char* kept;
+        std::uint32_t hash;
+    };
+
+    // The rules name their features with texts that live as long as their library: the name's kept text is
+    // remembered by the address and size of the caller's bytes, for a few hundred addresses, and found again without
+    // hashing the name. The caller's bytes are compared with the kept text all the same, since a buffer may hold
+    // another name of the same size by then.
+    static KnownName Know(std::string_view name) {
+        const RecentName& recent = g_recentFeatureNames[RecentSlot(name.data())];
+        if (recent.data == name.data() && recent.size == name.size() &&
+            SameBytes(recent.kept, name.data(), name.size())) [[likely]] {
+            return {recent.kept, recent.hash};
+        }
+        return KnowAnew(name);
+    }
+
     FeatureMap() = default;
     FeatureMap(const FeatureMap& other) { CopyFrom(other); }
     FeatureMap(FeatureMap&& other) noexcept { TakeFrom(other); }
@@ -127,7 +158,13 @@ public:
         return at == kNone ? nullptr : &Items()[at].second;
     }
     const TaggedValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
-    bool Contains(std::string_view name) const { return IndexOf(name, Hash(name)) != kNone; }
+    // The value of a name some map has held (its kept text not null); null when this map has none.
+    const TaggedValue* Find(KnownName known) const {
+        const std::size_t slot = SlotOfKept(known);
+        return slot == kNone ? nullptr : &Items()[ItemOf(m_block[slot])].second;
+    }
+    bool Contains(std::string_view name) const { return Contains(Know(name)); }
+    bool Contains(KnownName known) const { return known.kept != nullptr && SlotOfKept(known) != kNone; }
 
     // False when no map has ever held a name of this hash: a read of a name that no object, assembly record or
     // override carries (most feature reads of the rules ask for such names) is answered without a look-up in any map.
@@ -151,15 +188,19 @@ public:
     // its kind made later.
     template <class RoomOfKind>
     TaggedValue& Emplace(std::string_view name, bool& added, const RoomOfKind& roomOfKind) {
-        const std::uint32_t hash = Hash(name);
-        if (const std::size_t at = IndexOf(name, hash); at != kNone) return Items()[at].second;
+        const KnownName known = Know(name);
+        if (known.kept != nullptr) {
+            if (const std::size_t slot = SlotOfKept(known); slot != kNone) return Items()[ItemOf(m_block[slot])].second;
+        }
         added = true;
-        return Insert(name, hash, roomOfKind());
+        return Insert(name, known, roomOfKind());
     }
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
     bool Erase(std::string_view name) {
-        const std::size_t slot = SlotOf(name, Hash(name));
+        const KnownName known = Know(name);
+        if (known.kept == nullptr) return false;
+        const std::size_t slot = SlotOfKept(known);
         if (slot == kNone) return false;
         std::uint64_t* slots = m_block;
         value_type* items = Items();
@@ -179,8 +220,29 @@ public:
     }
 
 private:
+    using RecentName = RecentFeatureName;
+    // The name's place among the recent names: the top bits of the address times a large odd number (the rules'
+    // names lie a few dozen bytes apart).
+    static std::size_t RecentSlot(const char* data) {
+        const auto address = reinterpret_cast<std::uintptr_t>(data);
+        return (address * 0x9E3779B97F4A7C15ULL) >> 52;
+    }
+    // The name hashed and looked up among the kept texts; a name some map has held is remembered at its address.
+    [[gnu::noinline]] static KnownName KnowAnew(std::string_view name) {
+        const std::uint32_t hash = Hash(name);
+        if (!AnyMapMayHold(hash)) return {nullptr, hash};
+        const Pool& pool = ThePool();
+        const Slot& slot = pool.slots[SlotInPool(pool.slots, hash, name)];
+        if (slot.second == nullptr) return {nullptr, hash};
+        const char* kept = slot.second->data();
+        g_recentFeatureNames[RecentSlot(name.data())] =
+            RecentName{name.data(), kept, static_cast<std::uint32_t>(name.size()), hash};
+        return {kept, hash};
+    }
+
     // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
-    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash, std::uint32_t& roomOfKind) {
+    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, KnownName known, std::uint32_t& roomOfKind) {
+        const std::uint32_t hash = known.hash;
         if (m_size == m_room) {
             // Room for a few values at the first one, or the room the maps of its kind came to, rather than a new
             // block at each doubling; a map that outgrows the first room is an object's with many features (a product
@@ -189,8 +251,10 @@ private:
             roomOfKind = std::max(roomOfKind, m_room);
         }
         const std::uint32_t item = m_size;
+        const std::string_view kept =
+            known.kept != nullptr ? std::string_view(known.kept, name.size()) : Intern(name, hash);
         value_type* at = ::new (Items() + item)
-            value_type(std::piecewise_construct, std::forward_as_tuple(Intern(name, hash)), std::forward_as_tuple());
+            value_type(std::piecewise_construct, std::forward_as_tuple(kept), std::forward_as_tuple());
         ++m_size;
         m_byNameKnown = false;
         m_block[FreeSlot(hash)] = Entry(hash, item);
@@ -289,6 +353,18 @@ private:
             const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
             if (HashOf(e) == hash && SameView(items[ItemOf(e)].first, name)) return at;
+        }
+    }
+
+    // The slot of a name some map has held, found by its kept text's address; kNone when this map has none.
+    std::size_t SlotOfKept(KnownName known) const {
+        if (m_block == nullptr) return kNone;
+        const std::size_t mask = SlotMask();
+        const value_type* items = Items();
+        for (std::size_t at = known.hash & mask;; at = (at + 1) & mask) {
+            const std::uint64_t e = m_block[at];
+            if (e == 0) return kNone;
+            if (HashOf(e) == known.hash && items[ItemOf(e)].first.data() == known.kept) return at;
         }
     }
 
