@@ -33,11 +33,17 @@ namespace atrivo::detail {
 // A table of a few thousand, so that the few hundred names of the rules seldom share an entry.
 struct RecentFeatureName {
     const char* data = nullptr;
-    const char* kept = nullptr;
+    const char* kept = nullptr;       // the name's kept text, held by a map or only asked for
     std::uint32_t size = UINT32_MAX;  // no name's: an unused entry matches none
     std::uint32_t hash = 0;
+    // kHeldFeatureName for a name some map has held; else the count of held names when no map had held it, the
+    // answer standing while no name joins them.
+    std::uint32_t held = 0;
 };
+inline constexpr std::uint32_t kHeldFeatureName = UINT32_MAX;
 inline RecentFeatureName g_recentFeatureNames[4096];
+// How many names maps have held (see FeatureMap::Intern).
+inline std::uint32_t g_heldFeatureNames = 0;
 
 class FeatureMap {
 public:
@@ -120,7 +126,8 @@ public:
         const RecentName& recent = g_recentFeatureNames[RecentSlot(name.data())];
         if (recent.data == name.data() && recent.size == name.size() &&
             SameBytes(recent.kept, name.data(), name.size())) [[likely]] {
-            return {recent.kept, recent.hash};
+            if (recent.held == kHeldFeatureName) return {recent.kept, recent.hash};
+            if (recent.held == g_heldFeatureNames) return {nullptr, recent.hash};
         }
         return KnowAnew(name);
     }
@@ -165,13 +172,6 @@ public:
     }
     bool Contains(std::string_view name) const { return Contains(Know(name)); }
     bool Contains(KnownName known) const { return known.kept != nullptr && SlotOfKept(known) != kNone; }
-
-    // False when no map has ever held a name of this hash: a read of a name that no object, assembly record or
-    // override carries (most feature reads of the rules ask for such names) is answered without a look-up in any map.
-    static bool AnyMapMayHold(std::uint32_t hash) {
-        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
-        return (HeldNameBits()[bit / 64] >> (bit % 64) & 1) != 0;
-    }
 
     // The value of the name, inserted as an empty text when the map has none.
     TaggedValue& operator[](std::string_view name) {
@@ -227,18 +227,23 @@ private:
         const auto address = reinterpret_cast<std::uintptr_t>(data);
         return (address * 0x9E3779B97F4A7C15ULL) >> 52;
     }
-    // The name hashed and looked up among the kept texts; a name some map has held is remembered at its address.
+    // The name hashed and looked up among the kept texts, and remembered at its address. A name no map has held is
+    // kept as asked for (while the pool holds fewer than kMostAsked names), so that its bytes can be compared later.
     [[gnu::noinline]] static KnownName KnowAnew(std::string_view name) {
         const std::uint32_t hash = Hash(name);
-        if (!AnyMapMayHold(hash)) return {nullptr, hash};
-        const Pool& pool = ThePool();
-        const Slot& slot = pool.slots[SlotInPool(pool.slots, hash, name)];
-        if (slot.second == nullptr) return {nullptr, hash};
-        const char* kept = slot.second->data();
+        Pool& pool = ThePool();
+        std::size_t at = SlotInPool(pool.slots, hash, name);
+        if (pool.slots[at].text == nullptr) {
+            if (pool.used >= kMostAsked) return {nullptr, hash};
+            at = Keep(name, hash, at);
+        }
+        const Slot& slot = pool.slots[at];
+        const std::uint32_t held = slot.held ? kHeldFeatureName : g_heldFeatureNames;
         g_recentFeatureNames[RecentSlot(name.data())] =
-            RecentName{name.data(), kept, static_cast<std::uint32_t>(name.size()), hash};
-        return {kept, hash};
+            RecentName{name.data(), slot.text->data(), static_cast<std::uint32_t>(name.size()), hash, held};
+        return {slot.held ? slot.text->data() : nullptr, hash};
     }
+    static constexpr std::size_t kMostAsked = std::size_t{1} << 16;
 
     // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
     [[gnu::noinline]] TaggedValue& Insert(std::string_view name, KnownName known, std::uint32_t& roomOfKind) {
@@ -279,9 +284,14 @@ private:
         return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
     }
 
-    // The text kept for a name: every name a map has held, once for the life of the process (feature names come from
-    // the rules, the catalogues and the plans, a few hundred of them), looked up by the name's hash.
-    using Slot = std::pair<std::uint32_t, const std::string*>;
+    // The text kept for a name: every name a map has held or a read has asked for, once for the life of the process
+    // (feature names come from the rules, the catalogues and the plans, a few hundred of them), looked up by the
+    // name's hash.
+    struct Slot {
+        std::uint32_t hash = 0;
+        bool held = false;  // some map has held the name
+        const std::string* text = nullptr;
+    };
     struct Pool {
         std::vector<Slot> slots = std::vector<Slot>(1024);
         std::size_t used = 0;
@@ -295,43 +305,40 @@ private:
     static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = h & mask;
-        while (slots[at].second != nullptr && (slots[at].first != h || !SameView(*slots[at].second, n))) {
+        while (slots[at].text != nullptr && (slots[at].hash != h || !SameView(*slots[at].text, n))) {
             at = (at + 1) & mask;
         }
         return at;
     }
+    // The kept text of a name a map takes, marked held.
     static std::string_view Intern(std::string_view name, std::uint32_t hash) {
-        const Pool& pool = ThePool();
-        const std::size_t at = SlotInPool(pool.slots, hash, name);
-        if (pool.slots[at].second != nullptr) return *pool.slots[at].second;
-        return Keep(name, hash, at);
+        Pool& pool = ThePool();
+        std::size_t at = SlotInPool(pool.slots, hash, name);
+        if (pool.slots[at].text == nullptr) at = Keep(name, hash, at);
+        Slot& slot = pool.slots[at];
+        if (!slot.held) Hold(slot);
+        return *slot.text;
     }
-    // A name kept for the first time, at its free slot at of the pool: kept out of the look-up of the names kept
-    // before (nearly every one), which so stays short.
-    [[gnu::noinline]] static std::string_view Keep(std::string_view name, std::uint32_t hash, std::size_t at) {
+    // A name kept for the first time, at its free slot at of the pool (its slot returned): kept out of the look-up of
+    // the names kept before (nearly every one), which so stays short.
+    [[gnu::noinline]] static std::size_t Keep(std::string_view name, std::uint32_t hash, std::size_t at) {
         Pool& pool = ThePool();
         if (2 * (pool.used + 1) > pool.slots.size()) {
             std::vector<Slot> grown(2 * pool.slots.size());
             for (const auto& slot : pool.slots) {
-                if (slot.second != nullptr) grown[SlotInPool(grown, slot.first, *slot.second)] = slot;
+                if (slot.text != nullptr) grown[SlotInPool(grown, slot.hash, *slot.text)] = slot;
             }
             pool.slots.swap(grown);
             at = SlotInPool(pool.slots, hash, name);
         }
-        const std::string& kept = pool.texts.emplace_back(name);
-        pool.slots[at] = {hash, &kept};
+        pool.slots[at] = Slot{hash, false, &pool.texts.emplace_back(name)};
         ++pool.used;
-        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
-        HeldNameBits()[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        return kept;
+        return at;
     }
-
-    // A bit per group of name hashes (the hash's top bits): set once a name of the group is kept (Intern), never
-    // cleared. A few hundred names leave nearly every bit clear.
-    static constexpr unsigned kHeldBitsLog2 = 16;
-    static std::uint64_t* HeldNameBits() {
-        static std::uint64_t bits[(std::size_t{1} << kHeldBitsLog2) / 64] = {};
-        return bits;
+    // A kept name a map holds for the first time: the names asked for and remembered as held by none are asked again.
+    [[gnu::noinline]] static void Hold(Slot& slot) {
+        slot.held = true;
+        ++g_heldFeatureNames;
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
