@@ -1,8 +1,9 @@
 // Values by feature name: an object's own features, the plan's assembly overrides and a model's assembly record.
 // Feature names are long and share long prefixes ("FN_ZELVARO_..."), and a read looks a name up on the object, its
 // assembly record and every parent: comparing names in a binary search costs a string compare per step. The map
-// keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
-// visits a slot or two and reads a name only where its hash matches. The name order, the order every walk of the
+// keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up knows the name once
+// (its hash and the one text kept for it, remembered by the address of the caller's bytes, see Know), visits a slot
+// or two and compares the kept text's address where the hash matches. The name order, the order every walk of the
 // features sees, is made when a walk asks for it after a change (the result is written once; the rules add and remove
 // values in every cycle and never walk them); adding or removing a value moves no other value. The index and the
 // values lie in one block, blocks of the usual sizes from pools: a map costs one block, and a map whose caller knows
