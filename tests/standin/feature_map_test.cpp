@@ -129,6 +129,7 @@ TEST(FeatureMapTest, ANameIsKnownByItsBytesWhateverBufferAsksAndWhenever) {
     FeatureMap map;
     map["FN_BUFFER_HELD_A"] = static_cast<QvLong>(1);
     std::string buffer = "FN_BUFFER_HELD_A";
+    EXPECT_TRUE(map.Contains(buffer));
     ASSERT_NE(map.Find(buffer), nullptr);
     EXPECT_EQ(*map.Find(buffer), TaggedValue(static_cast<QvLong>(1)));
     buffer.back() = 'B';  // the same address and size, another name
@@ -136,9 +137,10 @@ TEST(FeatureMapTest, ANameIsKnownByItsBytesWhateverBufferAsksAndWhenever) {
     EXPECT_FALSE(map.Contains(buffer));
     EXPECT_FALSE(map.Erase(buffer));
     map[buffer] = static_cast<QvLong>(2);
-    buffer.back() = 'A';
-    EXPECT_EQ(*map.Find(buffer), TaggedValue(static_cast<QvLong>(1)));
     EXPECT_EQ(map.size(), 2u);
+    buffer.back() = 'A';
+    EXPECT_TRUE(map.Contains(buffer));
+    EXPECT_EQ(*map.Find(buffer), TaggedValue(static_cast<QvLong>(1)));
 
     const std::string asked = "FN_BUFFER_ASKED_BEFORE_ANY_MAP_HELD_IT";
     EXPECT_EQ(map.Find(asked), nullptr);
