@@ -1,8 +1,9 @@
 // Values by feature name: an object's own features, the plan's assembly overrides and a model's assembly record.
 // Feature names are long and share long prefixes ("FN_ZELVARO_..."), and a read looks a name up on the object, its
 // assembly record and every parent: comparing names in a binary search costs a string compare per step. The map
-// keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up hashes the name once,
-// visits a slot or two and reads a name only where its hash matches. The name order, the order every walk of the
+// keeps an index of the names' hashes, an open-addressed table of at most half load: a look-up knows the name once
+// (its hash and the one text kept for it, remembered by the address of the caller's bytes, see Know), visits a slot
+// or two and compares the kept text's address where the hash matches. The name order, the order every walk of the
 // features sees, is made when a walk asks for it after a change (the result is written once; the rules add and remove
 // values in every cycle and never walk them); adding or removing a value moves no other value. The index and the
 // values lie in one block, blocks of the usual sizes from pools: a map costs one block, and a map whose caller knows
@@ -28,6 +29,22 @@
 #include "standin/Values.h"
 
 namespace atrivo::detail {
+
+// A feature name the maps found at the address of a caller's bytes: its kept text and hash (see FeatureMap::Know).
+// A table of a few thousand, so that the few hundred names of the rules seldom share an entry.
+struct RecentFeatureName {
+    const char* data = nullptr;
+    const char* kept = nullptr;       // the name's kept text, held by a map or only asked for
+    std::uint32_t size = UINT32_MAX;  // no name's: an unused entry matches none
+    std::uint32_t hash = 0;
+    // kHeldFeatureName for a name some map has held; else the count of held names when no map had held it, the
+    // answer standing while no name joins them.
+    std::uint32_t held = 0;
+};
+inline constexpr std::uint32_t kHeldFeatureName = UINT32_MAX;
+inline RecentFeatureName g_recentFeatureNames[4096];
+// How many names maps have held (see FeatureMap::Intern).
+inline std::uint32_t g_heldFeatureNames = 0;
 
 class FeatureMap {
 public:
@@ -94,6 +111,28 @@ public:
         return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
+    // A name as the maps know it: its hash and the text kept for it (see Intern), null when no map has ever held the
+    // name, so that none holds it. Every map's name views the one text kept for it, so a known name is found in a map
+    // by the kept text's address: no map compares the name's bytes.
+    struct KnownName {
+        const char* kept;
+        std::uint32_t hash;
+    };
+
+    // The rules name their features with texts that live as long as their library: the name's kept text is
+    // remembered by the address and size of the caller's bytes, for a few hundred addresses, and found again without
+    // hashing the name. The caller's bytes are compared with the kept text all the same, since a buffer may hold
+    // another name of the same size by then.
+    static KnownName Know(std::string_view name) {
+        const RecentName& recent = g_recentFeatureNames[RecentSlot(name.data())];
+        if (recent.data == name.data() && recent.size == name.size() &&
+            SameBytes(recent.kept, name.data(), name.size())) [[likely]] {
+            if (recent.held == kHeldFeatureName) return {recent.kept, recent.hash};
+            if (recent.held == g_heldFeatureNames) return {nullptr, recent.hash};
+        }
+        return KnowAnew(name);
+    }
+
     FeatureMap() = default;
     FeatureMap(const FeatureMap& other) { CopyFrom(other); }
     FeatureMap(FeatureMap&& other) noexcept { TakeFrom(other); }
@@ -127,14 +166,13 @@ public:
         return at == kNone ? nullptr : &Items()[at].second;
     }
     const TaggedValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
-    bool Contains(std::string_view name) const { return IndexOf(name, Hash(name)) != kNone; }
-
-    // False when no map has ever held a name of this hash: a read of a name that no object, assembly record or
-    // override carries (most feature reads of the rules ask for such names) is answered without a look-up in any map.
-    static bool AnyMapMayHold(std::uint32_t hash) {
-        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
-        return (HeldNameBits()[bit / 64] >> (bit % 64) & 1) != 0;
+    // The value of a name some map has held (its kept text not null); null when this map has none.
+    const TaggedValue* Find(KnownName known) const {
+        const std::size_t slot = SlotOfKept(known);
+        return slot == kNone ? nullptr : &Items()[ItemOf(m_block[slot])].second;
     }
+    bool Contains(std::string_view name) const { return Contains(Know(name)); }
+    bool Contains(KnownName known) const { return known.kept != nullptr && SlotOfKept(known) != kNone; }
 
     // The value of the name, inserted as an empty text when the map has none.
     TaggedValue& operator[](std::string_view name) {
@@ -151,15 +189,19 @@ public:
     // its kind made later.
     template <class RoomOfKind>
     TaggedValue& Emplace(std::string_view name, bool& added, const RoomOfKind& roomOfKind) {
-        const std::uint32_t hash = Hash(name);
-        if (const std::size_t at = IndexOf(name, hash); at != kNone) return Items()[at].second;
+        const KnownName known = Know(name);
+        if (known.kept != nullptr) {
+            if (const std::size_t slot = SlotOfKept(known); slot != kNone) return Items()[ItemOf(m_block[slot])].second;
+        }
         added = true;
-        return Insert(name, hash, roomOfKind());
+        return Insert(name, known, roomOfKind());
     }
 
     // Removes the name's value; false when the map has none. The last value takes the removed one's place.
     bool Erase(std::string_view name) {
-        const std::size_t slot = SlotOf(name, Hash(name));
+        const KnownName known = Know(name);
+        if (known.kept == nullptr) return false;
+        const std::size_t slot = SlotOfKept(known);
         if (slot == kNone) return false;
         std::uint64_t* slots = m_block;
         value_type* items = Items();
@@ -179,8 +221,34 @@ public:
     }
 
 private:
+    using RecentName = RecentFeatureName;
+    // The name's place among the recent names: the top bits of the address times a large odd number (the rules'
+    // names lie a few dozen bytes apart).
+    static std::size_t RecentSlot(const char* data) {
+        const auto address = reinterpret_cast<std::uintptr_t>(data);
+        return (address * 0x9E3779B97F4A7C15ULL) >> 52;
+    }
+    // The name hashed and looked up among the kept texts, and remembered at its address. A name no map has held is
+    // kept as asked for (while the pool holds fewer than kMostAsked names), so that its bytes can be compared later.
+    [[gnu::noinline]] static KnownName KnowAnew(std::string_view name) {
+        const std::uint32_t hash = Hash(name);
+        Pool& pool = ThePool();
+        std::size_t at = SlotInPool(pool.slots, hash, name);
+        if (pool.slots[at].text == nullptr) {
+            if (pool.used >= kMostAsked) return {nullptr, hash};
+            at = Keep(name, hash, at);
+        }
+        const Slot& slot = pool.slots[at];
+        const std::uint32_t held = slot.held ? kHeldFeatureName : g_heldFeatureNames;
+        g_recentFeatureNames[RecentSlot(name.data())] =
+            RecentName{name.data(), slot.text->data(), static_cast<std::uint32_t>(name.size()), hash, held};
+        return {slot.held ? slot.text->data() : nullptr, hash};
+    }
+    static constexpr std::size_t kMostAsked = std::size_t{1} << 16;
+
     // Inserts an empty text under a name the map does not hold; kept out of the look-up that finds the name.
-    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, std::uint32_t hash, std::uint32_t& roomOfKind) {
+    [[gnu::noinline]] TaggedValue& Insert(std::string_view name, KnownName known, std::uint32_t& roomOfKind) {
+        const std::uint32_t hash = known.hash;
         if (m_size == m_room) {
             // Room for a few values at the first one, or the room the maps of its kind came to, rather than a new
             // block at each doubling; a map that outgrows the first room is an object's with many features (a product
@@ -189,8 +257,10 @@ private:
             roomOfKind = std::max(roomOfKind, m_room);
         }
         const std::uint32_t item = m_size;
+        const std::string_view kept =
+            known.kept != nullptr ? std::string_view(known.kept, name.size()) : Intern(name, hash);
         value_type* at = ::new (Items() + item)
-            value_type(std::piecewise_construct, std::forward_as_tuple(Intern(name, hash)), std::forward_as_tuple());
+            value_type(std::piecewise_construct, std::forward_as_tuple(kept), std::forward_as_tuple());
         ++m_size;
         m_byNameKnown = false;
         m_block[FreeSlot(hash)] = Entry(hash, item);
@@ -215,9 +285,14 @@ private:
         return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
     }
 
-    // The text kept for a name: every name a map has held, once for the life of the process (feature names come from
-    // the rules, the catalogues and the plans, a few hundred of them), looked up by the name's hash.
-    using Slot = std::pair<std::uint32_t, const std::string*>;
+    // The text kept for a name: every name a map has held or a read has asked for, once for the life of the process
+    // (feature names come from the rules, the catalogues and the plans, a few hundred of them), looked up by the
+    // name's hash.
+    struct Slot {
+        std::uint32_t hash = 0;
+        bool held = false;  // some map has held the name
+        const std::string* text = nullptr;
+    };
     struct Pool {
         std::vector<Slot> slots = std::vector<Slot>(1024);
         std::size_t used = 0;
@@ -231,43 +306,40 @@ private:
     static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = h & mask;
-        while (slots[at].second != nullptr && (slots[at].first != h || !SameView(*slots[at].second, n))) {
+        while (slots[at].text != nullptr && (slots[at].hash != h || !SameView(*slots[at].text, n))) {
             at = (at + 1) & mask;
         }
         return at;
     }
+    // The kept text of a name a map takes, marked held.
     static std::string_view Intern(std::string_view name, std::uint32_t hash) {
-        const Pool& pool = ThePool();
-        const std::size_t at = SlotInPool(pool.slots, hash, name);
-        if (pool.slots[at].second != nullptr) return *pool.slots[at].second;
-        return Keep(name, hash, at);
+        Pool& pool = ThePool();
+        std::size_t at = SlotInPool(pool.slots, hash, name);
+        if (pool.slots[at].text == nullptr) at = Keep(name, hash, at);
+        Slot& slot = pool.slots[at];
+        if (!slot.held) Hold(slot);
+        return *slot.text;
     }
-    // A name kept for the first time, at its free slot at of the pool: kept out of the look-up of the names kept
-    // before (nearly every one), which so stays short.
-    [[gnu::noinline]] static std::string_view Keep(std::string_view name, std::uint32_t hash, std::size_t at) {
+    // A name kept for the first time, at its free slot at of the pool (its slot returned): kept out of the look-up of
+    // the names kept before (nearly every one), which so stays short.
+    [[gnu::noinline]] static std::size_t Keep(std::string_view name, std::uint32_t hash, std::size_t at) {
         Pool& pool = ThePool();
         if (2 * (pool.used + 1) > pool.slots.size()) {
             std::vector<Slot> grown(2 * pool.slots.size());
             for (const auto& slot : pool.slots) {
-                if (slot.second != nullptr) grown[SlotInPool(grown, slot.first, *slot.second)] = slot;
+                if (slot.text != nullptr) grown[SlotInPool(grown, slot.hash, *slot.text)] = slot;
             }
             pool.slots.swap(grown);
             at = SlotInPool(pool.slots, hash, name);
         }
-        const std::string& kept = pool.texts.emplace_back(name);
-        pool.slots[at] = {hash, &kept};
+        pool.slots[at] = Slot{hash, false, &pool.texts.emplace_back(name)};
         ++pool.used;
-        const std::uint32_t bit = hash >> (32 - kHeldBitsLog2);
-        HeldNameBits()[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        return kept;
+        return at;
     }
-
-    // A bit per group of name hashes (the hash's top bits): set once a name of the group is kept (Intern), never
-    // cleared. A few hundred names leave nearly every bit clear.
-    static constexpr unsigned kHeldBitsLog2 = 16;
-    static std::uint64_t* HeldNameBits() {
-        static std::uint64_t bits[(std::size_t{1} << kHeldBitsLog2) / 64] = {};
-        return bits;
+    // A kept name a map holds for the first time: the names asked for and remembered as held by none are asked again.
+    [[gnu::noinline]] static void Hold(Slot& slot) {
+        slot.held = true;
+        ++g_heldFeatureNames;
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -289,6 +361,18 @@ private:
             const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
             if (HashOf(e) == hash && SameView(items[ItemOf(e)].first, name)) return at;
+        }
+    }
+
+    // The slot of a name some map has held, found by its kept text's address; kNone when this map has none.
+    std::size_t SlotOfKept(KnownName known) const {
+        if (m_block == nullptr) return kNone;
+        const std::size_t mask = SlotMask();
+        const value_type* items = Items();
+        for (std::size_t at = known.hash & mask;; at = (at + 1) & mask) {
+            const std::uint64_t e = m_block[at];
+            if (e == 0) return kNone;
+            if (HashOf(e) == known.hash && items[ItemOf(e)].first.data() == known.kept) return at;
         }
     }
 

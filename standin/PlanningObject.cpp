@@ -161,21 +161,22 @@ T ValueOr(const T* v, const T& def) {
 
 // Feature read order: own feature, the object's catalogue assembly record, the own features of the parents; for a
 // name some map has held (see FindFeature).
-[[gnu::noinline]] const TaggedValue* FindHeldFeature(const CPO_QV* obj, std::string_view key, std::uint32_t hash) {
-    if (const TaggedValue* v = Data(obj).features.Find(key, hash)) return v;
-    if (const TaggedValue* v = AssemblyValue(obj, key, hash)) return v;
+[[gnu::noinline]] const TaggedValue* FindHeldFeature(const CPO_QV* obj, std::string_view key,
+                                                     FeatureMap::KnownName known) {
+    if (const TaggedValue* v = Data(obj).features.Find(known)) return v;
+    if (const TaggedValue* v = AssemblyValue(obj, key, known.hash)) return v;
     for (const CPO_QV* o = Data(obj).parent; o; o = Data(o).parent) {
-        if (const TaggedValue* v = Data(o).features.Find(key, hash)) return v;
+        if (const TaggedValue* v = Data(o).features.Find(known)) return v;
     }
     return nullptr;
 }
 
-// The name is hashed once for all the maps of the read; a name no map has held (most reads ask for such names) is in
+// The name is known once for all the maps of the read; a name no map has held (most reads ask for such names) is in
 // none of them and is answered here, without the look-ups and their call.
 inline const TaggedValue* FindFeature(const CPO_QV* obj, std::string_view key) {
-    const std::uint32_t hash = FeatureMap::Hash(key);
-    if (!FeatureMap::AnyMapMayHold(hash)) return nullptr;
-    return FindHeldFeature(obj, key, hash);
+    const FeatureMap::KnownName known = FeatureMap::Know(key);
+    if (known.kept == nullptr) return nullptr;
+    return FindHeldFeature(obj, key, known);
 }
 
 // The room the feature maps of the objects of each class came to (see FeatureMap::Emplace): the objects of a class

@@ -119,7 +119,41 @@ TEST(FeatureMapTest, EveryNameAMapHasHeldIsOneAMapMayHoldAfterItsRemoval) {
         for (const std::string& name : written) map[name] = static_cast<QvLong>(name.size());
         for (std::size_t i = 0; i < written.size(); i += 2) EXPECT_TRUE(map.Erase(written[i]));
     }
-    for (const std::string& name : written) EXPECT_TRUE(FeatureMap::AnyMapMayHold(FeatureMap::Hash(name))) << name;
+    for (const std::string& name : written) EXPECT_NE(FeatureMap::Know(name).kept, nullptr) << name;
+}
+
+TEST(FeatureMapTest, ANameIsKnownByItsBytesWhateverBufferAsksAndWhenever) {
+    // Names are remembered by the address of the caller's bytes: a buffer that holds another name of the same size by
+    // the next read, and a name asked for before any map held it and then written through another buffer, must be
+    // read as what they are now.
+    FeatureMap map;
+    map["FN_BUFFER_HELD_A"] = static_cast<QvLong>(1);
+    std::string buffer = "FN_BUFFER_HELD_A";
+    EXPECT_TRUE(map.Contains(buffer));
+    ASSERT_NE(map.Find(buffer), nullptr);
+    EXPECT_EQ(*map.Find(buffer), TaggedValue(static_cast<QvLong>(1)));
+    buffer.back() = 'B';  // the same address and size, another name
+    EXPECT_EQ(map.Find(buffer), nullptr);
+    EXPECT_FALSE(map.Contains(buffer));
+    EXPECT_FALSE(map.Erase(buffer));
+    map[buffer] = static_cast<QvLong>(2);
+    EXPECT_EQ(map.size(), 2u);
+    buffer.back() = 'A';
+    EXPECT_TRUE(map.Contains(buffer));
+    EXPECT_EQ(*map.Find(buffer), TaggedValue(static_cast<QvLong>(1)));
+
+    const std::string asked = "FN_BUFFER_ASKED_BEFORE_ANY_MAP_HELD_IT";
+    EXPECT_EQ(map.Find(asked), nullptr);
+    EXPECT_FALSE(map.Contains(asked));
+    EXPECT_EQ(FeatureMap::Know(asked).kept, nullptr);
+    FeatureMap other;
+    other[std::string(asked)] = 2.5;  // written through another buffer
+    EXPECT_EQ(map.Find(asked), nullptr);
+    ASSERT_NE(other.Find(asked), nullptr);
+    EXPECT_EQ(*other.Find(asked), TaggedValue(2.5));
+    EXPECT_TRUE(other.Contains(asked));
+    EXPECT_TRUE(other.Erase(asked));
+    EXPECT_EQ(other.Find(asked), nullptr);
 }
 
 TEST(FeatureMapTest, CopiesAndMovesHoldWhatTheOriginalHeld) {
