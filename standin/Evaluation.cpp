@@ -45,7 +45,8 @@ void RunOnce(CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
     if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
-    WithdrawAuthoredOutputs(obj);
+    // Most objects authored nothing: the test here spares them the call.
+    if (d.outputs) WithdrawAuthoredOutputs(obj);
     if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
     GenlineObjectRan(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
@@ -60,10 +61,10 @@ void RunOnce(CPO_QV* obj) {
     }
 }
 
-// True when the object is to be run once more after the Run that just returned.
-bool TakeRerun(CPO_QV* obj) {
+// TakeRerun for an object whose mark is set; out of line, so that the common Run that asks for no re-run saves no
+// registers for it.
+[[gnu::noinline]] bool TakeMarkedRerun(CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
-    if (!d.rerunMark) return false;
     d.rerunMark = false;
     if (!MayRun(d)) return false;
     if (d.rerunsThisCycle >= kMaxRerunsPerCycle) {
@@ -75,6 +76,9 @@ bool TakeRerun(CPO_QV* obj) {
     NoteCycleState(obj);
     return true;
 }
+
+// True when the object is to be run once more after the Run that just returned.
+bool TakeRerun(CPO_QV* obj) { return Data(obj).rerunMark && TakeMarkedRerun(obj); }
 
 // The serials of the children one pass over a parent's children has dispatched: an open-addressed set whose slots
 // carry the generation that filled them, so that emptying it for the next pass touches no slot. Serials are never 0.
