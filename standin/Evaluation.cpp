@@ -39,8 +39,9 @@ private:
 
 bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDeleted; }
 
-// One dispatch: count, write the counter, withdraw earlier outputs, then call Run.
-void RunOnce(CPO_QV* obj) {
+// One dispatch: count, write the counter, withdraw earlier outputs, then call Run. Taken inline: every Run of a
+// cycle passes here.
+[[gnu::always_inline]] inline void RunOnce(CPO_QV* obj) {
     HostState& st = State();
     CPO_QV_Data& d = Data(obj);
     if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
@@ -297,9 +298,12 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
     while (TakeRerun(obj)) RunOnce(obj);
 }
 
-void DispatchChildren(CPO_QV* parent) {
+namespace {
+
+// DispatchChildren for a parent that has children; out of line, so that the many objects without any save no
+// registers for it.
+[[gnu::noinline]] void DispatchChildList(CPO_QV* parent) {
     const CPO_QV_Data& d = Data(parent);
-    if (d.children.empty()) return;
     DonePass pass;
     DoneSet& done = pass.Set();
     std::uint64_t removals = d.childRemovals;
@@ -334,6 +338,12 @@ void DispatchChildren(CPO_QV* parent) {
         done.Insert(Data(child).serial);
         Dispatch(child);
     }
+}
+
+}  // namespace
+
+void DispatchChildren(CPO_QV* parent) {
+    if (!Data(parent).children.empty()) DispatchChildList(parent);
 }
 
 void BeginCycle() {
