@@ -45,6 +45,7 @@
 //   are then dispatched; each line is otherwise run by the scene's cycle as a child of the container.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -1207,6 +1208,12 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             continue;
         }
         auto* owner = const_cast<CPO_QV*>(obj);
+        // An object that never made a request list (most objects) neither asks for lines nor was an owner of an
+        // expansion (the list, once made, stays with the object): nothing to compare.
+        if (!Data(owner).genLines) {
+            assert(watch.inputs.count(obj) == 0);
+            continue;
+        }
         const bool requesting = Data(owner).AsksForLines() && TakesPartInExpansion(owner, scene, container);
         const auto found = watch.inputs.find(obj);
         if (found == watch.inputs.end()) {
