@@ -263,10 +263,21 @@ struct KeyWalk {
 // bit passes most objects over, and the bits below an object the subtrees that cannot hold the key; the keys of the
 // objects left decide.
 void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
-    for (CPO_QV* child : Data(obj).children) {
+    const std::uint64_t bit = walk.bit;
+    const auto holds = [&walk, bit](const CPO_QV_Data& d) {
+        return (d.keyBits & bit) != 0 && FindHeld(d, walk.key) != d.keys.end();
+    };
+    const std::vector<CPO_QV*>& children = Data(obj).children;
+    if (depthLeft <= 1) {
+        for (CPO_QV* child : children) {
+            if (holds(Data(child))) walk.out.push_back(child);
+        }
+        return;
+    }
+    for (CPO_QV* child : children) {
         const CPO_QV_Data& d = Data(child);
-        if ((d.keyBits & walk.bit) != 0 && FindHeld(d, walk.key) != d.keys.end()) walk.out.push_back(child);
-        if (depthLeft > 1 && (d.keyBitsBelow & walk.bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
+        if (holds(d)) walk.out.push_back(child);
+        if ((d.keyBitsBelow & bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
     }
 }
 
