@@ -39,13 +39,15 @@ private:
 
 bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDeleted; }
 
-// One dispatch: count, write the counter, withdraw earlier outputs, then call Run.
-void RunOnce(CPO_QV* obj) {
+// One dispatch: count, write the counter, withdraw earlier outputs, then call Run. Taken inline: every Run of a
+// cycle passes here.
+[[gnu::always_inline]] inline void RunOnce(CPO_QV* obj) {
     HostState& st = State();
     CPO_QV_Data& d = Data(obj);
     if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
-    WithdrawAuthoredOutputs(obj);
+    // Most objects authored nothing: the test here spares them the call.
+    if (d.outputs) WithdrawAuthoredOutputs(obj);
     if (IsGeneratedLine(d.parent)) WriteGenlinePieceOwners(obj);
     GenlineObjectRan(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
@@ -60,10 +62,10 @@ void RunOnce(CPO_QV* obj) {
     }
 }
 
-// True when the object is to be run once more after the Run that just returned.
-bool TakeRerun(CPO_QV* obj) {
+// TakeRerun for an object whose mark is set; out of line, so that the common Run that asks for no re-run saves no
+// registers for it.
+[[gnu::noinline]] bool TakeMarkedRerun(CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
-    if (!d.rerunMark) return false;
     d.rerunMark = false;
     if (!MayRun(d)) return false;
     if (d.rerunsThisCycle >= kMaxRerunsPerCycle) {
@@ -75,6 +77,9 @@ bool TakeRerun(CPO_QV* obj) {
     NoteCycleState(obj);
     return true;
 }
+
+// True when the object is to be run once more after the Run that just returned.
+bool TakeRerun(CPO_QV* obj) { return Data(obj).rerunMark && TakeMarkedRerun(obj); }
 
 // The serials of the children one pass over a parent's children has dispatched: an open-addressed set whose slots
 // carry the generation that filled them, so that emptying it for the next pass touches no slot. Serials are never 0.
@@ -293,9 +298,12 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
     while (TakeRerun(obj)) RunOnce(obj);
 }
 
-void DispatchChildren(CPO_QV* parent) {
+namespace {
+
+// DispatchChildren for a parent that has children; out of line, so that the many objects without any save no
+// registers for it.
+[[gnu::noinline]] void DispatchChildList(CPO_QV* parent) {
     const CPO_QV_Data& d = Data(parent);
-    if (d.children.empty()) return;
     DonePass pass;
     DoneSet& done = pass.Set();
     std::uint64_t removals = d.childRemovals;
@@ -330,6 +338,12 @@ void DispatchChildren(CPO_QV* parent) {
         done.Insert(Data(child).serial);
         Dispatch(child);
     }
+}
+
+}  // namespace
+
+void DispatchChildren(CPO_QV* parent) {
+    if (!Data(parent).children.empty()) DispatchChildList(parent);
 }
 
 void BeginCycle() {

@@ -45,6 +45,7 @@
 //   are then dispatched; each line is otherwise run by the scene's cycle as a child of the container.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -52,6 +53,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -877,33 +879,42 @@ struct LineRecord {
 
 // An object whose inputs may have changed since the last expansion; below: the inherited inputs of its whole subtree;
 // ranOnly: a line that (or whose pieces) ran and was not noted otherwise. A destroyed object leaves a hole (null).
+// (No member initializers: the list's room beyond its entries is left as memory gives it.)
 struct Touched {
-    const CPO_QV* obj = nullptr;
-    bool below = false;
-    bool ranOnly = false;
+    const CPO_QV* obj;
+    bool below;
+    bool ranOnly;
 };
 
-// The noted objects in the order noted. The list keeps its block filled (the entries from size() on mean nothing),
-// so that noting an object, which a full cycle does for every object of the scene, writes an entry without the
-// growth of a vector inside: its rare growth lies apart and costs the noting no registers saved.
+// The noted objects in the order noted. The list's block holds room beyond its entries (that room means nothing and
+// is never cleared), so that noting an object, which a full cycle does for every object of the scene, writes an
+// entry without the growth of a vector inside: its rare growth lies apart and costs the noting no registers saved,
+// and moves only the entries made.
 class TouchedList {
 public:
     std::size_t size() const { return m_count; }
     Touched& operator[](std::size_t i) { return m_items[i]; }
-    Touched* begin() { return m_items.data(); }
-    Touched* end() { return m_items.data() + m_count; }
+    Touched* begin() { return m_items.get(); }
+    Touched* end() { return m_items.get() + m_count; }
     void clear() { m_count = 0; }
     Touched& Append(const Touched& t) {
-        if (m_count == m_items.size()) [[unlikely]] Grow();
+        if (m_count == m_room) [[unlikely]] Grow();
         Touched& entry = m_items[m_count++];
         entry = t;
         return entry;
     }
 
 private:
-    [[gnu::noinline]] void Grow() { m_items.resize(std::max<std::size_t>(64, 2 * m_items.size())); }
+    [[gnu::noinline]] void Grow() {
+        const std::size_t room = std::max<std::size_t>(64, 2 * m_room);
+        auto items = std::make_unique_for_overwrite<Touched[]>(room);
+        std::copy(begin(), end(), items.get());
+        m_items = std::move(items);
+        m_room = room;
+    }
 
-    std::vector<Touched> m_items;
+    std::unique_ptr<Touched[]> m_items;
+    std::size_t m_room = 0;
     std::size_t m_count = 0;
 };
 
@@ -946,8 +957,9 @@ ExpansionWatch& Watch() { return g_watch; }
 
 constexpr std::size_t kNoEntry = kNoWalkListEntry;
 
-// Notes the object; ran: only because it (a line) or its pieces ran.
-Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
+// Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
+// runs.
+[[gnu::always_inline]] inline Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
     std::size_t& entry = Data(obj).genlineTouchedEntry;
     if (entry != kNoEntry) {
         Touched& t = watch.touched[entry];
@@ -1196,6 +1208,12 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             continue;
         }
         auto* owner = const_cast<CPO_QV*>(obj);
+        // An object that never made a request list (most objects) neither asks for lines nor was an owner of an
+        // expansion (the list, once made, stays with the object): nothing to compare.
+        if (!Data(owner).genLines) {
+            assert(watch.inputs.count(obj) == 0);
+            continue;
+        }
         const bool requesting = Data(owner).AsksForLines() && TakesPartInExpansion(owner, scene, container);
         const auto found = watch.inputs.find(obj);
         if (found == watch.inputs.end()) {

@@ -263,10 +263,21 @@ struct KeyWalk {
 // bit passes most objects over, and the bits below an object the subtrees that cannot hold the key; the keys of the
 // objects left decide.
 void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
-    for (CPO_QV* child : Data(obj).children) {
+    const std::uint64_t bit = walk.bit;
+    const auto holds = [&walk, bit](const CPO_QV_Data& d) {
+        return (d.keyBits & bit) != 0 && FindHeld(d, walk.key) != d.keys.end();
+    };
+    const std::vector<CPO_QV*>& children = Data(obj).children;
+    if (depthLeft <= 1) {
+        for (CPO_QV* child : children) {
+            if (holds(Data(child))) walk.out.push_back(child);
+        }
+        return;
+    }
+    for (CPO_QV* child : children) {
         const CPO_QV_Data& d = Data(child);
-        if ((d.keyBits & walk.bit) != 0 && FindHeld(d, walk.key) != d.keys.end()) walk.out.push_back(child);
-        if (depthLeft > 1 && (d.keyBitsBelow & walk.bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
+        if (holds(d)) walk.out.push_back(child);
+        if ((d.keyBitsBelow & bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
     }
 }
 
@@ -317,17 +328,28 @@ void CheckAgainstWalk(const WalkList& list, QvLong key, QvLong depth, const std:
 
 bool HoldsKey(const CPO_QV* obj, QvLong key) { return HoldsKey(Data(obj), key); }
 
-void KeyAdded(CPO_QV* obj, QvLong key) {
+namespace {
+
+// KeyAdded for a key the object does not hold yet; out of line, so that the common call for a key held already (a
+// Run gives its object the same keys again every cycle) saves no registers for it.
+[[gnu::noinline]] void AddNewKey(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
     const std::uint64_t bit = IdBit(key);
-    // A key whose bit the object lacks is new to it; only one whose bit it has needs its keys read.
-    if ((d.keyBits & bit) != 0 && FindHeld(d, key) != d.keys.end()) return;
     Holders& holders = TheIndex()[key];
     d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
     d.keyBits |= bit;
     holders.push_back(obj);
     NoteKeyBitsAbove(obj, bit);
     NoteListedKey(obj, key, true);
+}
+
+}  // namespace
+
+void KeyAdded(CPO_QV* obj, QvLong key) {
+    const CPO_QV_Data& d = Data(obj);
+    // A key whose bit the object lacks is new to it; only one whose bit it has needs its keys read.
+    if ((d.keyBits & IdBit(key)) != 0 && FindHeld(d, key) != d.keys.end()) return;
+    AddNewKey(obj, key);
 }
 
 namespace {

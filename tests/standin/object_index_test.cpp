@@ -77,6 +77,9 @@ TEST(ObjectIndexTest, ShortTextHashesSpreadTextsThatDifferInAFewBytes) {
         {"one byte over a word, last bytes differ", [&](unsigned n) { return "abcdef" + digits(n, 3); }},
         {"two words, first bytes differ", [&](unsigned n) { return digits(n, 3) + "-klmnopqrstuv"; }},
         {"the word before the overlapping last one", [&](unsigned n) { return "abcdefgh" + digits(n, 3) + "ijklmnopqr"; }},
+        {"four to seven bytes", [&](unsigned n) { return digits(n, 3) + "xy"; }},
+        {"a middle block of a long text",
+         [&](unsigned n) { return "abcdefghijklmnop" + digits(n, 3) + "qrstuvwxyzABCDEFGHIJ"; }},
     };
     constexpr unsigned kTexts = 1024;
     for (const Family& family : families) {

@@ -151,6 +151,8 @@ TEST_F(TreeTest, SearchKeyFindsDescendantsDepthFirstWithinTheDepth) {
     EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{a, a1, a1x, b})) << "the root itself is not listed";
     list.SearchKey(top, 555, 2);
     EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{a, a1, b})) << "children are at depth 1";
+    list.SearchKey(top, 555, 1);
+    EXPECT_EQ(Found(list), (std::vector<CPO_QV*>{a, b})) << "only the children";
     list.SearchKey(top, 555, 0);
     EXPECT_EQ(list.GetLOCount(), 0);
     list.SearchKeyRecursivDown(555, top);
