@@ -205,6 +205,27 @@ struct HeldKey {
 // them.
 using HeldKeys = InlineItems<HeldKey, 6>;
 
+// An object's type text. A process knows few of them (one for each class of product and the host's own objects),
+// so each is kept once for the process (see KeptTypeText) and an object holds only its address: setting the text
+// takes no block of the object's own, and a teardown frees none.
+class TypeText {
+public:
+    TypeText& operator=(std::string_view text) {
+        m_text = &KeptTypeText(text);
+        return *this;
+    }
+    const std::string& Text() const { return *m_text; }
+    operator std::string_view() const { return *m_text; }
+    bool empty() const { return m_text->empty(); }
+
+private:
+    // The process's copy of the text, made at its first use and kept for the process.
+    static const std::string& KeptTypeText(std::string_view text);
+    static const std::string kEmpty;
+
+    const std::string* m_text = &kEmpty;
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -349,7 +370,7 @@ struct CPO_QV_Data {
 
     // Identity. The keys in the order given, each once, with the object's place among each key's holders.
     atrivo::detail::HeldKeys keys;
-    std::string typeText;
+    atrivo::detail::TypeText typeText;
     std::string guid;
     std::string manufacturer;
     std::string loName;

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/GrivetDLL.h"
@@ -210,6 +212,25 @@ TaggedValue& EmplaceFeature(const CPO_QV* obj, std::string_view key, bool& added
 
 }  // namespace
 
+namespace atrivo::detail {
+
+const std::string TypeText::kEmpty;
+
+const std::string& TypeText::KeptTypeText(std::string_view text) {
+    if (text.empty()) return kEmpty;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    // Never freed: the texts live as long as the process, like the host state, so that objects destroyed at exit
+    // still hold them. A set of nodes: a text stays where it is made while others join.
+    static auto& kept = *new std::unordered_set<std::string, Hash, std::equal_to<>>();
+    const auto found = kept.find(text);
+    return found != kept.end() ? *found : *kept.emplace(text).first;
+}
+
+}  // namespace atrivo::detail
+
 CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
 
 CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
@@ -247,7 +268,7 @@ void CPO_QV::PostSetAlignByDrop() {}
 // ---- identity and keys -----------------------------------------------------------------------------------------
 
 void CPO_QV::SetTypeText(const std::string& t) { m_pData->typeText = t; }
-std::string CPO_QV::GetTypeText() const { return m_pData->typeText; }
+std::string CPO_QV::GetTypeText() const { return m_pData->typeText.Text(); }
 void CPO_QV::SetManufacturerName(const std::string& m) { m_pData->manufacturer = m; }
 std::string CPO_QV::GetManufacturerName() const { return m_pData->manufacturer; }
 std::string CPO_QV::GetGUID() const { return m_pData->guid; }
