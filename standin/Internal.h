@@ -156,6 +156,21 @@ void ClearTemporaryLongs(CPO_QV_Data& d);
 // Removes all of the object's strings (an object destroyed, a root reset), keeping the count of their holders right.
 void ForgetStrings(CPO_QV_Data& d);
 
+// While it lives, every object but the roots is destroyed at once (a whole plan goes): when no other object lives
+// beside those going, the destroyed objects leave the count of string holders as it is, and at the end the count is
+// made again from the roots alone. More holders counted than there are change no answer (the count only tells reads
+// that no object holds a string), so a sweep that cannot recount (another object made meanwhile) leaves it so.
+class StringHoldersSweep {
+public:
+    explicit StringHoldersSweep(std::size_t going);
+    ~StringHoldersSweep();
+    StringHoldersSweep(const StringHoldersSweep&) = delete;
+    StringHoldersSweep& operator=(const StringHoldersSweep&) = delete;
+
+private:
+    bool m_on;
+};
+
 // ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
 
 // Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.

@@ -24,6 +24,11 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{0};
 
+// The planning objects alive, and whether destroyed objects leave the count of string holders as it is (see
+// StringHoldersSweep).
+std::size_t g_liveObjects = 0;
+bool g_stringHoldersSwept = false;
+
 // The driver's test switch: a read of this long of this object fails. Objects without the switch (all of them
 // outside tests) pass with one test and no call.
 [[noreturn, gnu::noinline]] void LongReadFails(QvLong id) {
@@ -54,6 +59,13 @@ public:
         assert(entry.count > 0 && m_buckets[Bucket(id)] > 0);
         --entry.count;
         --m_buckets[Bucket(id)];
+    }
+    // No object holds any string: every id keeps its slot.
+    void Clear() {
+        for (std::size_t at = 0; m_entries != nullptr && at <= m_mask; ++at) {
+            if (m_entries[at].count > 0) m_entries[at].count = 0;
+        }
+        std::fill(std::begin(m_buckets), std::end(m_buckets), 0);
     }
     // False when no object holds an id of the id's bucket: the answer of most reads, one load.
     bool BucketHeld(QvLong id) const { return m_buckets[Bucket(id)] != 0; }
@@ -234,6 +246,7 @@ const std::string& TypeText::KeptTypeText(std::string_view text) {
 CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
 
 CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
+    ++g_liveObjects;
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) m_Matrix[r][c] = r == c ? 1.0 : 0.0;
     }
@@ -244,7 +257,8 @@ CPO_QV::~CPO_QV() {
     ForgetCycleState(this);
     ForgetKeys(this);
     ForgetGenlineOwner(this);
-    ForgetStrings(*m_pData);
+    if (!g_stringHoldersSwept) ForgetStrings(*m_pData);
+    --g_liveObjects;
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -486,6 +500,24 @@ void ForgetStrings(CPO_QV_Data& d) {
     d.ordinaryStringBits = 0;
     ClearTemporaryStrings(d);
     d.stringBits = 0;
+}
+
+StringHoldersSweep::StringHoldersSweep(std::size_t going) : m_on(!g_stringHoldersSwept && g_liveObjects == going + 2) {
+    if (m_on) g_stringHoldersSwept = true;
+}
+
+StringHoldersSweep::~StringHoldersSweep() {
+    if (!m_on) return;
+    g_stringHoldersSwept = false;
+    if (g_liveObjects != 2) return;
+    StringHolderCounts& holders = StringHolders();
+    holders.Clear();
+    const CQvMc_Data& app = AppData();
+    for (const CPO_QV* root : {app.scene, app.management}) {
+        const CPO_QV_Data& d = Data(root);
+        for (const auto& entry : d.strings) holders.Held(entry.first);
+        for (const auto& entry : d.stringsTemp) holders.Held(entry.first);
+    }
 }
 
 }  // namespace atrivo::detail
