@@ -450,7 +450,7 @@ void DeleteAllObjects() {
     const std::vector<CPO_QV*> order = MarkSubtrees(tops, true);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
-    const StringHoldersSweep strings(order.size());
+    const WholePlanSweep sweep(order.size());
     DestroyInOrder(order);
 }
 

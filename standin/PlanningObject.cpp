@@ -24,10 +24,15 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{0};
 
-// The planning objects alive, and whether destroyed objects leave the count of string holders as it is (see
-// StringHoldersSweep).
+// The planning objects alive, and the whole plan's deletion under way (see WholePlanSweep): whether destroyed objects
+// leave the count of string holders and the expansion's watch as they are, and the objects made meanwhile that live.
 std::size_t g_liveObjects = 0;
-bool g_stringHoldersSwept = false;
+struct Sweep {
+    bool strings = false;
+    bool genlines = false;
+    std::vector<const CPO_QV*> made;
+};
+Sweep g_sweep;
 
 // The driver's test switch: a read of this long of this object fails. Objects without the switch (all of them
 // outside tests) pass with one test and no call.
@@ -247,6 +252,7 @@ CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), f
 
 CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
     ++g_liveObjects;
+    if (g_sweep.strings) [[unlikely]] g_sweep.made.push_back(this);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) m_Matrix[r][c] = r == c ? 1.0 : 0.0;
     }
@@ -256,8 +262,12 @@ CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
     ForgetKeys(this);
-    ForgetGenlineOwner(this);
-    if (!g_stringHoldersSwept) ForgetStrings(*m_pData);
+    if (!g_sweep.genlines) ForgetGenlineOwner(this);
+    if (!g_sweep.strings) {
+        ForgetStrings(*m_pData);
+    } else if (!g_sweep.made.empty()) {
+        std::erase(g_sweep.made, this);
+    }
     --g_liveObjects;
 }
 
@@ -502,19 +512,25 @@ void ForgetStrings(CPO_QV_Data& d) {
     d.stringBits = 0;
 }
 
-StringHoldersSweep::StringHoldersSweep(std::size_t going) : m_on(!g_stringHoldersSwept && g_liveObjects == going + 2) {
-    if (m_on) g_stringHoldersSwept = true;
+WholePlanSweep::WholePlanSweep(std::size_t going) {
+    if (g_sweep.strings || g_liveObjects != going + 2) return;
+    m_on = true;
+    g_sweep.strings = true;
+    g_sweep.genlines = GenlineExpansionOfAll();
 }
 
-StringHoldersSweep::~StringHoldersSweep() {
+WholePlanSweep::~WholePlanSweep() {
     if (!m_on) return;
-    g_stringHoldersSwept = false;
-    if (g_liveObjects != 2) return;
+    const CQvMc_Data& app = AppData();
+    std::vector<const CPO_QV*> left = std::move(g_sweep.made);
+    left.push_back(app.scene);
+    left.push_back(app.management);
+    if (g_sweep.genlines) ForgetGenlineOwnersBut(left);
+    g_sweep = Sweep{};
     StringHolderCounts& holders = StringHolders();
     holders.Clear();
-    const CQvMc_Data& app = AppData();
-    for (const CPO_QV* root : {app.scene, app.management}) {
-        const CPO_QV_Data& d = Data(root);
+    for (const CPO_QV* obj : left) {
+        const CPO_QV_Data& d = Data(obj);
         for (const auto& entry : d.strings) holders.Held(entry.first);
         for (const auto& entry : d.stringsTemp) holders.Held(entry.first);
     }
