@@ -447,6 +447,9 @@ void DeleteAllObjects() {
     std::reverse(tops.begin(), tops.end());
     // The generated-parts container is a root: its content goes, then the container itself.
     if (app.generatedParts) Data(app.generatedParts).isRoot = false;
+    // The next expansion of generated lines expands everything (as the roots letting go of their children tell it):
+    // told first, so that marking the objects notes none of them for that expansion.
+    GenlineExpansionNeedsAll();
     const std::vector<CPO_QV*> order = MarkSubtrees(tops, true);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
