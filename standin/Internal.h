@@ -284,6 +284,8 @@ void ResetTraceState();
 std::string Describe(const CPO_QV* obj);
 // Describe written into text, in the room it has.
 void DescribeInto(const CPO_QV* obj, std::string& text);
+// The description of an object of this type text, class id and GUID written into text.
+void DescribeAs(std::string_view type, QvLong classId, std::string_view guid, std::string& text);
 
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);
