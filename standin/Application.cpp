@@ -343,19 +343,21 @@ void DescribeInto(const CPO_QV* obj, std::string& text) {
         return;
     }
     const CPO_QV_Data& d = Data(obj);
-    // "class <id>" stands for a type text the object lacks. The text is sized once and its parts copied in: a deletion
-    // describes every object it destroys, in case its destructor fails, each description over the last.
+    DescribeAs(d.typeText, obj->m_lClassID, d.guid, text);
+}
+
+void DescribeAs(std::string_view type, QvLong classId, std::string_view guid, std::string& text) {
+    // "class <id>" stands for a type text the object lacks. The text is sized once and its parts copied in.
     char named[24] = "class ";
-    std::string_view type = d.typeText;
     if (type.empty()) {
-        const char* end = std::to_chars(named + 6, named + sizeof named, obj->m_lClassID).ptr;
+        const char* end = std::to_chars(named + 6, named + sizeof named, classId).ptr;
         type = std::string_view(named, static_cast<std::size_t>(end - named));
     }
-    text.resize(type.size() + 1 + d.guid.size());
+    text.resize(type.size() + 1 + guid.size());
     char* out = text.data();
     std::memcpy(out, type.data(), type.size());
     out[type.size()] = ' ';
-    std::memcpy(out + type.size() + 1, d.guid.data(), d.guid.size());
+    std::memcpy(out + type.size() + 1, guid.data(), guid.size());
 }
 
 }  // namespace atrivo::detail

@@ -251,15 +251,25 @@ void Unlink(CPO_QV* obj) {
 }
 
 // Destroys one object of a deletion. A destructor that raises (a re-evaluation it started failed) has still freed
-// the object; the failure goes to the trace log and the deletion goes on with the next object.
-void DestroyReportingFailure(CPO_QV* obj, std::string& what) {
-    DescribeInto(obj, what);
+// the object; the failure goes to the trace log and the deletion goes on with the next object. What describes the
+// object in that report is kept before: its type text (kept for the process), its class id and its GUID, copied into
+// guid (one text reused by the whole deletion); the description itself is written only for a failure.
+void DestroyReportingFailure(CPO_QV* obj, std::string& guid) {
+    const CPO_QV_Data& d = Data(obj);
+    const std::string_view type = d.typeText;
+    const QvLong classId = obj->m_lClassID;
+    guid.assign(d.guid);
+    const auto report = [&](const std::string& failure) {
+        std::string what;
+        DescribeAs(type, classId, guid, what);
+        TraceReport("StandIn::Delete", "destructor of " + what + failure);
+    };
     try {
         Destroy(obj);
     } catch (const std::exception& e) {
-        TraceReport("StandIn::Delete", "destructor of " + what + " failed: " + e.what());
+        report(std::string(" failed: ") + e.what());
     } catch (...) {
-        TraceReport("StandIn::Delete", "destructor of " + what + " failed with an unknown exception");
+        report(" failed with an unknown exception");
     }
 }
 
@@ -422,14 +432,14 @@ void FetchAhead(const std::vector<CPO_QV*>& order, std::size_t next) {
 
 void DestroyInOrder(const std::vector<CPO_QV*>& order) {
     CQvMc_Data& app = AppData();
-    std::string what;  // each object's description, in case its destructor fails
+    std::string guid;  // each object's GUID, in case its destructor fails
     for (std::size_t i = 0; i < order.size(); ++i) {
         CPO_QV* obj = order[i];
         FetchAhead(order, i + 1);
         Unlink(obj);
         app.bySerial.Erase(Data(obj).serial);
         if (obj == app.generatedParts) app.generatedParts = nullptr;
-        DestroyReportingFailure(obj, what);
+        DestroyReportingFailure(obj, guid);
     }
 }
 
@@ -461,9 +471,13 @@ void DeleteAllObjects() {
     std::reverse(tops.begin(), tops.end());
     // The generated-parts container is a root: its content goes, then the container itself.
     if (app.generatedParts) Data(app.generatedParts).isRoot = false;
+    // The next expansion of generated lines expands everything (as the roots letting go of their children tell it):
+    // told first, so that marking the objects notes none of them for that expansion.
+    GenlineExpansionNeedsAll();
     const std::vector<CPO_QV*> order = MarkSubtrees(tops, true);
     ReleaseChildren(app.scene);
     ReleaseChildren(app.management);
+    const WholePlanSweep sweep(order.size());
     DestroyInOrder(order);
 }
 

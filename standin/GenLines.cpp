@@ -1705,6 +1705,25 @@ void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     watch.inputs.erase(known);
 }
 
+bool atrivo::detail::GenlineExpansionOfAll() {
+    const ExpansionWatch& watch = Watch();
+    return watch.everything && !watch.writing;
+}
+
+void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& left) {
+    const auto gone = [&left](const CPO_QV* obj) { return std::find(left.begin(), left.end(), obj) == left.end(); };
+    std::erase_if(RequestingOwners(), gone);
+    ExpansionWatch& watch = Watch();
+    for (const CPO_QV* obj : left) Data(obj).genlineTouchedEntry = kNoEntry;
+    watch.touched.clear();
+    // The next expansion expands everything (GenlineExpansionOfAll): it reads nothing kept of any owner.
+    watch.inputs.clear();
+    watch.lines.clear();
+    watch.near.Clear();
+    Forget(watch.recheck);
+    Forget(watch.goneLines);
+}
+
 void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {
     if (!owner) return;
     const GenlineDef* def = FindGenlineDef(owner, key);

@@ -156,6 +156,23 @@ void ClearTemporaryLongs(CPO_QV_Data& d);
 // Removes all of the object's strings (an object destroyed, a root reset), keeping the count of their holders right.
 void ForgetStrings(CPO_QV_Data& d);
 
+// While it lives, every object but the roots is destroyed at once (a whole plan goes, the roots let go of their
+// children): when no other object lives beside those going, the destroyed objects leave the count of string holders
+// and, when the next expansion of generated lines expands everything, what that expansion watches, as they are. At
+// the end both are made again for the objects left: the roots and any object made meanwhile. More holders counted
+// than there are change no answer (the count only tells reads that no object holds a string), and an expansion of
+// everything reads nothing the watch kept of the objects gone.
+class WholePlanSweep {
+public:
+    explicit WholePlanSweep(std::size_t going);
+    ~WholePlanSweep();
+    WholePlanSweep(const WholePlanSweep&) = delete;
+    WholePlanSweep& operator=(const WholePlanSweep&) = delete;
+
+private:
+    bool m_on = false;
+};
+
 // ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
 
 // Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.
@@ -199,6 +216,10 @@ void HostBaseEvaluation(const char* function, CPO_QV* obj);
 void ExpandGeneratedLines();
 // The object is destroyed: its line requests are no longer looked at.
 void ForgetGenlineOwner(CPO_QV* obj);
+// Whether the next expansion of generated lines expands every owner (and none writes now).
+bool GenlineExpansionOfAll();
+// Every object but those left is gone (see WholePlanSweep): the expansion's watch keeps only what it knew of them.
+void ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& left);
 bool IsGeneratedLine(const CPO_QV* obj);
 // Rewrites the owner tables of a child of a generated line from the line's owners along the child's stretch.
 void WriteGenlinePieceOwners(CPO_QV* child);
@@ -263,6 +284,8 @@ void ResetTraceState();
 std::string Describe(const CPO_QV* obj);
 // Describe written into text, in the room it has.
 void DescribeInto(const CPO_QV* obj, std::string& text);
+// The description of an object of this type text, class id and GUID written into text.
+void DescribeAs(std::string_view type, QvLong classId, std::string_view guid, std::string& text);
 
 // printf-style formatting into a text (warnings, trace log, log stamps, Qv2StringFormat).
 std::string FormatV(const char* fmt, va_list args);

@@ -27,6 +27,14 @@
 
 namespace atrivo::detail {
 
+// The class's own operators new and delete take T's blocks from its pool (HeapPages.h): for the parts of an object's
+// state made out of line by the thousand, so that neither making them nor a scene's teardown goes to the heap.
+template <class T>
+struct BlocksFromPool {
+    static void* operator new(std::size_t size) { return TakeBlockOf<T>(size); }
+    static void operator delete(void* block, std::size_t size) { GiveBlockOf<T>(block, size); }
+};
+
 // A hint code with the object whose evaluation raised it (serial number of the author).
 struct HintEntry {
     std::string code;
@@ -158,7 +166,7 @@ struct GenlineSignature {
 };
 
 // What the expansion of generated lines keeps on a line object it made (GenLines.cpp).
-struct GenlineState {
+struct GenlineState : BlocksFromPool<GenlineState> {
     std::string identity;   // what the next expansion finds the line again by
     std::string key;        // the request's line key, or the record's poly id
     std::string value;      // the request's value ("" for a record)
@@ -178,7 +186,7 @@ struct SeldomObjectState {
 // What the evaluation of objects leaves on an object beside its values: hint codes, ERP text lines and percentage
 // surcharges (each with its author), the texts of its drawing, and the serials of the objects holding outputs it
 // authored. Most objects carry none of it: made at the first output (CPO_QV_Data::Outputs).
-struct ObjectOutputs {
+struct ObjectOutputs : BlocksFromPool<ObjectOutputs> {
     std::vector<HintEntry> hints;
     std::vector<ErpTextLine> erpTexts;
     std::vector<DrawnText> drawnTexts;  // in the order drawn
@@ -197,6 +205,27 @@ struct HeldKey {
 // them.
 using HeldKeys = InlineItems<HeldKey, 6>;
 
+// An object's type text. A process knows few of them (one for each class of product and the host's own objects),
+// so each is kept once for the process (see KeptTypeText) and an object holds only its address: setting the text
+// takes no block of the object's own, and a teardown frees none.
+class TypeText {
+public:
+    TypeText& operator=(std::string_view text) {
+        m_text = &KeptTypeText(text);
+        return *this;
+    }
+    const std::string& Text() const { return *m_text; }
+    operator std::string_view() const { return *m_text; }
+    bool empty() const { return m_text->empty(); }
+
+private:
+    // The process's copy of the text, made at its first use and kept for the process.
+    static const std::string& KeptTypeText(std::string_view text);
+    static const std::string kEmpty;
+
+    const std::string* m_text = &kEmpty;
+};
+
 // How an object was made, and so how it is destroyed.
 using PluginDeleter = void (*)(CPO_QV*);
 
@@ -206,7 +235,7 @@ class OptionIdAnswers;
 
 // An object's catalogue, program and model as the catalogue look-ups last resolved them from its inherited strings
 // 10499, 10500 and 10501; valid while epoch is the stand-in's binding epoch (see CatalogueBindingsChanged).
-struct CatalogueBinding {
+struct CatalogueBinding : BlocksFromPool<CatalogueBinding> {
     std::uint64_t epoch = 0;
     const Catalogue* catalogue = nullptr;
     std::string program;
@@ -341,7 +370,7 @@ struct CPO_QV_Data {
 
     // Identity. The keys in the order given, each once, with the object's place among each key's holders.
     atrivo::detail::HeldKeys keys;
-    std::string typeText;
+    atrivo::detail::TypeText typeText;
     std::string guid;
     std::string manufacturer;
     std::string loName;

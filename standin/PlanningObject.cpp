@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "host/GrivetDLL.h"
@@ -21,6 +23,16 @@ using namespace atrivo::detail;
 namespace {
 
 std::atomic<std::uint64_t> g_nextSerial{0};
+
+// The planning objects alive, and the whole plan's deletion under way (see WholePlanSweep): whether destroyed objects
+// leave the count of string holders and the expansion's watch as they are, and the objects made meanwhile that live.
+std::size_t g_liveObjects = 0;
+struct Sweep {
+    bool strings = false;
+    bool genlines = false;
+    std::vector<const CPO_QV*> made;
+};
+Sweep g_sweep;
 
 // The driver's test switch: a read of this long of this object fails. Objects without the switch (all of them
 // outside tests) pass with one test and no call.
@@ -52,6 +64,13 @@ public:
         assert(entry.count > 0 && m_buckets[Bucket(id)] > 0);
         --entry.count;
         --m_buckets[Bucket(id)];
+    }
+    // No object holds any string: every id keeps its slot.
+    void Clear() {
+        for (std::size_t at = 0; m_entries != nullptr && at <= m_mask; ++at) {
+            if (m_entries[at].count > 0) m_entries[at].count = 0;
+        }
+        std::fill(std::begin(m_buckets), std::end(m_buckets), 0);
     }
     // False when no object holds an id of the id's bucket: the answer of most reads, one load.
     bool BucketHeld(QvLong id) const { return m_buckets[Bucket(id)] != 0; }
@@ -211,9 +230,30 @@ TaggedValue& EmplaceFeature(const CPO_QV* obj, std::string_view key, bool& added
 
 }  // namespace
 
+namespace atrivo::detail {
+
+const std::string TypeText::kEmpty;
+
+const std::string& TypeText::KeptTypeText(std::string_view text) {
+    if (text.empty()) return kEmpty;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    // Never freed: the texts live as long as the process, like the host state, so that objects destroyed at exit
+    // still hold them. A set of nodes: a text stays where it is made while others join.
+    static auto& kept = *new std::unordered_set<std::string, Hash, std::equal_to<>>();
+    const auto found = kept.find(text);
+    return found != kept.end() ? *found : *kept.emplace(text).first;
+}
+
+}  // namespace atrivo::detail
+
 CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
 
 CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
+    ++g_liveObjects;
+    if (g_sweep.strings) [[unlikely]] g_sweep.made.push_back(this);
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) m_Matrix[r][c] = r == c ? 1.0 : 0.0;
     }
@@ -223,8 +263,13 @@ CPO_QV::~CPO_QV() {
     SpatialForget(this);
     ForgetCycleState(this);
     ForgetKeys(this);
-    ForgetGenlineOwner(this);
-    ForgetStrings(*m_pData);
+    if (!g_sweep.genlines) ForgetGenlineOwner(this);
+    if (!g_sweep.strings) {
+        ForgetStrings(*m_pData);
+    } else if (!g_sweep.made.empty()) {
+        std::erase(g_sweep.made, this);
+    }
+    --g_liveObjects;
 }
 
 // ---- default virtuals ------------------------------------------------------------------------------------------
@@ -248,7 +293,7 @@ void CPO_QV::PostSetAlignByDrop() {}
 // ---- identity and keys -----------------------------------------------------------------------------------------
 
 void CPO_QV::SetTypeText(const std::string& t) { m_pData->typeText = t; }
-std::string CPO_QV::GetTypeText() const { return m_pData->typeText; }
+std::string CPO_QV::GetTypeText() const { return m_pData->typeText.Text(); }
 void CPO_QV::SetManufacturerName(const std::string& m) { m_pData->manufacturer = m; }
 std::string CPO_QV::GetManufacturerName() const { return m_pData->manufacturer; }
 std::string CPO_QV::GetGUID() const { return m_pData->guid; }
@@ -466,6 +511,30 @@ void ForgetStrings(CPO_QV_Data& d) {
     d.ordinaryStringBits = 0;
     ClearTemporaryStrings(d);
     d.stringBits = 0;
+}
+
+WholePlanSweep::WholePlanSweep(std::size_t going) {
+    if (g_sweep.strings || g_liveObjects != going + 2) return;
+    m_on = true;
+    g_sweep.strings = true;
+    g_sweep.genlines = GenlineExpansionOfAll();
+}
+
+WholePlanSweep::~WholePlanSweep() {
+    if (!m_on) return;
+    const CQvMc_Data& app = AppData();
+    std::vector<const CPO_QV*> left = std::move(g_sweep.made);
+    left.push_back(app.scene);
+    left.push_back(app.management);
+    if (g_sweep.genlines) ForgetGenlineOwnersBut(left);
+    g_sweep = Sweep{};
+    StringHolderCounts& holders = StringHolders();
+    holders.Clear();
+    for (const CPO_QV* obj : left) {
+        const CPO_QV_Data& d = Data(obj);
+        for (const auto& entry : d.strings) holders.Held(entry.first);
+        for (const auto& entry : d.stringsTemp) holders.Held(entry.first);
+    }
 }
 
 }  // namespace atrivo::detail

@@ -104,6 +104,29 @@ TEST_F(PropertiesTest, InheritedStringReadFollowsItsHoldersThroughRemovalsCycleS
     EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "again") << "a holder after none";
 }
 
+// A whole plan going at once (a reset) counts the holders again from what is left instead of letting each
+// destroyed object give up its strings: the roots' strings must stay counted until the roots let go of them, and the
+// plan's must be gone, or a later read misses a string that is there.
+TEST_F(PropertiesTest, InheritedStringReadFollowsItsHoldersThroughAWholePlanGoing) {
+    constexpr QvLong kId = 4711082;  // an id no other object of the process holds
+    Scene()->AddString(kId, "scene");
+    Scene()->AddStringTemp(kId, "scene temporary");
+    CPO_QV* parent = PlaceBox({});
+    parent->AddString(kId, "plan");
+    parent->AddStringTemp(kId, "plan temporary");
+    PlaceBox({.parent = parent})->AddString(kId, "child");
+    Host().ResetScene();
+
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* reader = PlaceBox({.parent = top});
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "def") << "the reset roots hold nothing";
+    Scene()->AddString(kId, "scene again");
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "scene again");
+    top->AddStringTemp(kId, "top");
+    Scene()->DelString(kId);
+    EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "top") << "a holder left after another went";
+}
+
 // Each level of an inherited read is passed by a bit per id hash before its strings are looked at. The two ids share
 // their bit: a level holding one of them must still be passed for the other, and the bit must stay while either is
 // held, through a removal and a cycle start.
