@@ -245,7 +245,13 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     const Catalogue* cat = binding.catalogue;
     if (!cat) return nullptr;
     const SwitchTable* found = SwitchTableNamed(*cat, table);
-    if (!found || (found->firstKeyMarks & SwitchTable::FirstKeyMark(keyA)) == 0) return nullptr;
+    if (!found) return nullptr;
+    if ((found->firstKeyMarks & SwitchTable::FirstKeyMark(keyA)) == 0) {
+        assert(std::none_of(found->rows.begin(), found->rows.end(),
+                            [&](const SwitchRow& row) { return row.keyA == keyA; }) &&
+               "a switch-constant row has a first key its table's marks lack");
+        return nullptr;
+    }
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
     // Row keys and programs are short: compared in place rather than by a call.
     const std::string& program = binding.program;
