@@ -289,6 +289,19 @@ struct SwitchRow {
     TaggedValue value;
 };
 
+// A switch-constant table: its rows in the file's order, and a mark of each row's first key, so that a question
+// whose first key no row has (most questions find no row) is answered without walking the rows.
+struct SwitchTable {
+    std::vector<SwitchRow> rows;
+    std::uint64_t firstKeyMarks = 0;  // bit FirstKeyMark(keyA) of each row
+
+    // One of 64 bits for a first key, from its size and edge words.
+    static std::uint64_t FirstKeyMark(std::string_view keyA) {
+        const TextEdges edges = EdgeWords(keyA);
+        return std::uint64_t{1} << (((edges.head ^ edges.tail ^ keyA.size()) * 0x9e3779b97f4a7c15ULL) >> 58);
+    }
+};
+
 // A range [min, max]; none = any value.
 using Range = std::optional<std::pair<double, double>>;
 
@@ -457,7 +470,7 @@ struct ProgramModelAnswer {
 struct Catalogue {
     std::string manufacturer;
     std::string sourceName;
-    std::map<std::string, std::vector<SwitchRow>> switchConstants;              // lower-case table name
+    std::map<std::string, SwitchTable> switchConstants;                         // lower-case table name
     std::map<std::string, std::map<std::string, TaggedValue>> programSettings;  // program ("" maker-wide) -> key
     std::map<std::string, std::vector<RangeRow>> rangeTables;                   // lower-case table name
     std::map<std::string, CatalogueTable> tables;                               // lower-case table name
@@ -473,7 +486,7 @@ struct Catalogue {
     // Answers to the questions the rules ask of this catalogue for every product, by the question as asked (null:
     // no such entry).
     // Switch-constant tables by name.
-    mutable AskedAnswers<const std::vector<SwitchRow>*> switchTablesAsked;
+    mutable AskedAnswers<const SwitchTable*> switchTablesAsked;
     // Range tables by the asking object's program in lower case and the suffix.
     mutable AskedAnswers<const std::vector<RangeRow>*> rangeTablesAsked;
     // Maker texts by directory and key.

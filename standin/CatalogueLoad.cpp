@@ -67,9 +67,10 @@ void ParseSwitchConstants(const Json& j, const std::string& place, Catalogue& ca
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string tablePlace = PointerJoin(place, it.key());
         ExpectArray(*it, tablePlace);
-        auto& rows = TakeName(cat.switchConstants, it.key(), tablePlace);
+        SwitchTable& table = TakeName(cat.switchConstants, it.key(), tablePlace);
         for (std::size_t i = 0; i < it->size(); ++i) {
-            rows.push_back(ParseSwitchRow((*it)[i], PointerJoin(tablePlace, i)));
+            table.rows.push_back(ParseSwitchRow((*it)[i], PointerJoin(tablePlace, i)));
+            table.firstKeyMarks |= SwitchTable::FirstKeyMark(table.rows.back().keyA);
         }
     }
 }

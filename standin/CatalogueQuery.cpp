@@ -225,15 +225,15 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 namespace {
 
 // Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
-AnswersByAddress<const std::vector<SwitchRow>*, 256> switchTablesByAddress;
+AnswersByAddress<const SwitchTable*, 256> switchTablesByAddress;
 
 // The full look-up: once per catalogue and table name as asked.
-const std::vector<SwitchRow>* SwitchTableAsked(const Catalogue& cat, const std::string&, const std::string& table) {
+const SwitchTable* SwitchTableAsked(const Catalogue& cat, const std::string&, const std::string& table) {
     return cat.switchTablesAsked.Get({table}, 0,
                                      [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
 }
 
-const std::vector<SwitchRow>* SwitchTable(const Catalogue& cat, const std::string& table) {
+const SwitchTable* SwitchTableNamed(const Catalogue& cat, const std::string& table) {
     return switchTablesByAddress.Get(BindingEpoch(), cat, table, SwitchTableAsked);
 }
 
@@ -244,13 +244,19 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     const CatalogueBinding& binding = BindingOf(obj);
     const Catalogue* cat = binding.catalogue;
     if (!cat) return nullptr;
-    const std::vector<SwitchRow>* rows = SwitchTable(*cat, table);
-    if (!rows) return nullptr;
+    const SwitchTable* found = SwitchTableNamed(*cat, table);
+    if (!found) return nullptr;
+    if ((found->firstKeyMarks & SwitchTable::FirstKeyMark(keyA)) == 0) {
+        assert(std::none_of(found->rows.begin(), found->rows.end(),
+                            [&](const SwitchRow& row) { return row.keyA == keyA; }) &&
+               "a switch-constant row has a first key its table's marks lack");
+        return nullptr;
+    }
     // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
     // Row keys and programs are short: compared in place rather than by a call.
     const std::string& program = binding.program;
     const TaggedValue* general = nullptr;
-    for (const SwitchRow& row : *rows) {
+    for (const SwitchRow& row : found->rows) {
         if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
         if (!program.empty() && SameText(row.program, program)) return &row.value;
         if (general == nullptr && row.program.empty()) general = &row.value;

@@ -68,12 +68,26 @@ const double* PriceIn(const std::map<std::string, ArticleDef>* articles, const s
     return price == it->second.prices.end() ? nullptr : &price->second;
 }
 
-const PickerColour* FindPickerColour(const std::string& value) {
+// Stands for "no catalogue of that name" where maker texts are kept by the catalogue named, and for "every loaded
+// catalogue" where an answer depends on them all.
+const Catalogue kNoNamedCatalogue;
+
+// The full look-up of a picker colour: the first loaded catalogue in name order whose picker names the value.
+const PickerColour* PickerColourOfAny(const Catalogue&, const std::string&, const std::string& value) {
     for (const auto& [name, cat] : State().catalogues) {
         const auto it = cat->colourPicker.find(value);
         if (it != cat->colourPicker.end()) return &it->second;
     }
     return nullptr;
+}
+
+// Picker colours by the value asked, found first by the value's bytes: the rules ask of every front and carcass
+// whether its colour is a picker value, with values they put together anew. The answer depends on every loaded
+// catalogue, which change only with a new binding epoch.
+AnswersByAddress<const PickerColour*, 256, true> pickerColoursAsked;
+
+const PickerColour* FindPickerColour(const std::string& value) {
+    return pickerColoursAsked.Get(CatalogueBindingEpoch(), kNoNamedCatalogue, value, PickerColourOfAny);
 }
 
 }  // namespace
@@ -148,9 +162,6 @@ const std::string* MakerTextIn(const Catalogue& cat, const std::string& director
 const std::string* MakerTextAsked(const Catalogue& cat, const std::string& directory, const std::string& key) {
     return cat.textsAsked.Get({directory, key}, 0, [&] { return MakerTextIn(cat, directory, key); });
 }
-
-// Stands for "no catalogue of that name" where maker texts are kept by the catalogue named.
-const Catalogue kNoNamedCatalogue;
 
 // The maker text of a directory and key: the named catalogue's (kNoNamedCatalogue for none), else the first other
 // catalogue's in name order that has one.

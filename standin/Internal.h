@@ -300,5 +300,7 @@ inline bool makerTextSwitchUsed = false;
 void ThrowIfTraceLineFails(std::string_view name);
 // True once the driver switched any trace line to fail: until then a trace line needs no look-up.
 inline bool traceLineSwitchUsed = false;
+// To be called whenever traceRecording or traceLineSwitchUsed changes: the line tracer reads both in one word.
+void TraceWatchChanged();
 
 }  // namespace atrivo::detail

@@ -331,6 +331,7 @@ void SceneDriver::RecordTrace(std::size_t limit) {
     HostState& st = State();
     st.traceRecordLimit = limit;
     traceRecording = limit > 0;
+    TraceWatchChanged();
     st.traceRecord.clear();
     st.traceLinesLeftOut = 0;
 }

@@ -46,6 +46,7 @@ void TestSwitches::SetTraceLineThrows(const std::string& name, bool on) {
     if (on) {
         names.push_back(name);
         detail::traceLineSwitchUsed = true;
+        detail::TraceWatchChanged();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <string_view>
 #include <utility>
 
 #include "host/CQvLevelOneCore.h"
@@ -37,32 +38,33 @@ void IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-// Fixed decimals, rounded half away from zero on the number's shortest decimal text (so 2.5 gives 3 and 1.005
-// gives 1.01 at two decimals, as a person reading the number expects).
+// Fixed decimals of a finite number given by its sign and the shortest decimal text of its magnitude, rounded half
+// away from zero on that text (so 2.5 gives 3 and 1.005 gives 1.01 at two decimals, as a person reading the number
+// expects). The digits are put together in the answer itself, the point and sign set in last.
+std::string RoundedShortest(bool negative, std::string_view shortest, int decimals) {
+    const auto keep = static_cast<std::size_t>(std::max(decimals, 0));
+    const std::size_t dot = shortest.find('.');
+    const std::string_view whole = shortest.substr(0, dot);
+    const std::string_view frac = dot == std::string_view::npos ? std::string_view() : shortest.substr(dot + 1);
+    std::string out;
+    out.reserve(whole.size() + keep + 3);  // a carry digit, the point and the sign
+    out.append(whole);
+    if (frac.size() <= keep) {
+        out.append(frac);
+        out.append(keep - frac.size(), '0');
+    } else {
+        out.append(frac.substr(0, keep));
+        if (frac[keep] >= '5') IncrementDigits(out);
+    }
+    if (keep > 0) out.insert(out.size() - keep, 1, '.');
+    const bool allZero = std::all_of(out.begin(), out.end(), [](char c) { return c == '0' || c == '.'; });
+    if (negative && !allZero) out.insert(out.begin(), '-');
+    return out;
+}
+
 std::string RoundedFixed(double v, int decimals) {
     if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v < 0 ? "-inf" : "inf");
-    decimals = std::max(decimals, 0);
-    const std::string text = atrivo::detail::ShortestDecimal(std::fabs(v));
-    const std::size_t dot = text.find('.');
-    std::string whole = text.substr(0, dot);
-    std::string frac = dot == std::string::npos ? "" : text.substr(dot + 1);
-    const auto keep = static_cast<std::size_t>(decimals);
-    if (frac.size() <= keep) {
-        frac.append(keep - frac.size(), '0');
-    } else {
-        const bool up = frac[keep] >= '5';
-        frac.resize(keep);
-        if (up) {
-            std::string digits = whole + frac;
-            IncrementDigits(digits);
-            whole = digits.substr(0, digits.size() - keep);
-            frac = digits.substr(digits.size() - keep);
-        }
-    }
-    std::string out = keep > 0 ? whole + "." + frac : whole;
-    const bool allZero = std::all_of(out.begin(), out.end(), [](char c) { return c == '0' || c == '.'; });
-    if (v < 0 && !allZero) out.insert(out.begin(), '-');
-    return out;
+    return RoundedShortest(v < 0, atrivo::detail::ShortestDecimal(std::fabs(v)), decimals);
 }
 
 // The general reading of a number text (sign, digits, point, exponent), rounded correctly; a value beyond the
@@ -146,12 +148,17 @@ std::string Qv2String(QvLong v) { return std::to_string(v); }
 std::string Qv2String(double v) {
     // A number whose shortest decimal text has at most six decimals is that text: rounding to six changes nothing,
     // and the zeros it pads with are taken off again.
+    // Otherwise the text rounded to six decimals (the magnitude's text is the same digits after the sign).
+    std::string out;
     if (std::isfinite(v)) {
         std::string shortest = atrivo::detail::ShortestDecimal(v);
         const std::size_t dot = shortest.find('.');
         if (dot == std::string::npos || shortest.size() - dot - 1 <= 6) return shortest;
+        const bool negative = v < 0;
+        out = RoundedShortest(negative, std::string_view(shortest).substr(negative ? 1 : 0), 6);
+    } else {
+        out = RoundedFixed(v, 6);
     }
-    std::string out = RoundedFixed(v, 6);
     if (out.find('.') == std::string::npos) return out;
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();

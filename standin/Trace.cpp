@@ -51,21 +51,26 @@ void RecordTraceLine(QvLong line, std::string_view name, short level) {
     }
 }
 
+// What the quick copy of a trace line adds to the place of the name in its memory page before it tests that the name
+// lies far enough from the page's end: 0 while no test switch or driver's record looks at each line, else a whole
+// page, so that no name takes the quick copy. One word read for both questions.
+constexpr std::size_t kPage = 4096;
+std::size_t quickCopyPageBias = 0;
+
 // Copies a name with its closing zero into to when both fit into kRoom characters, and tells whether they did,
 // reading and writing whole steps of 32 characters: one pass looks for the name's end and copies it, and the size is
 // left to a reader. The steps are read only within the memory page the name starts in (as the C library's own
-// string functions do); a name too near the page's end, or too long, is not copied (false), and the caller measures
-// and copies it the plain way. Characters behind the name's end land in to as well and mean nothing. The reads past
-// the end stay within the page but outside the name, which the address checker would report: it is told not to
-// look here.
+// string functions do); a name too near the page's end (its place in the page with quickCopyPageBias added), or too
+// long, is not copied (false), and the caller measures and copies it the plain way. Characters behind the name's
+// end land in to as well and mean nothing. The reads past the end stay within the page but outside the name, which
+// the address checker would report: it is told not to look here.
 #if defined(__SSE2__)
 template <std::size_t kRoom>
 __attribute__((no_sanitize_address)) bool CopyShortText(char* to, const char* from) {
     constexpr std::size_t kBlock = 16;
     constexpr std::size_t kStep = 2 * kBlock;
-    constexpr std::size_t kPage = 4096;
     static_assert(kRoom % kStep == 0, "the room is whole steps");
-    if ((reinterpret_cast<std::uintptr_t>(from) & (kPage - 1)) > kPage - kRoom) return false;
+    if ((reinterpret_cast<std::uintptr_t>(from) & (kPage - 1)) + quickCopyPageBias > kPage - kRoom) return false;
     const __m128i zero = _mm_setzero_si128();
 #pragma GCC unroll 4
     for (std::size_t at = 0; at < kRoom; at += kStep) {
@@ -81,6 +86,7 @@ __attribute__((no_sanitize_address)) bool CopyShortText(char* to, const char* fr
 #else
 template <std::size_t kRoom>
 bool CopyShortText(char* to, const char* from) {
+    if (quickCopyPageBias != 0) return false;
     const std::size_t size = std::strlen(from);
     if (size >= kRoom) return false;
     std::memcpy(to, from, size + 1);
@@ -134,12 +140,13 @@ inline void CQvLineTracer::PutLine(QvLong line, const char* name, std::size_t si
 }
 
 // The usual line: its name copied into the next slot with its closing zero in one pass, with no call (so that the
-// push needs no registers saved). Names of up to 63 characters go this way.
+// push needs no registers saved). Names of up to 63 characters go this way while no test switch or driver's record
+// looks at each line.
 constexpr std::size_t kQuickNameRoom = 64;
 
 void CQvLineTracer::PushBuffer(QvLong line, const char* name, short level) {
     static_assert(kQuickNameRoom <= kSlotText, "the quick copy stays within a slot's text");
-    if (name != nullptr && !atrivo::detail::traceLineSwitchUsed && !atrivo::detail::traceRecording) {
+    if (name != nullptr) {
         const std::uint64_t pushed = m_pushed;
         Slot& slot = m_slots[pushed % kCapacity];
         if (CopyShortText<kQuickNameRoom>(slot.text, name)) {
@@ -266,6 +273,8 @@ namespace atrivo::detail {
 void TraceReport(const char* name, const std::string& text) {
     TraceLog().push_back(GrivetLogEntry{0, name ? name : "", text});
 }
+
+void TraceWatchChanged() { quickCopyPageBias = traceRecording || traceLineSwitchUsed ? kPage : 0; }
 
 void ResetTraceState() {
     AppData().traceLinesThrow.clear();

@@ -147,6 +147,28 @@ TEST_F(CatalogueTest, SwitchConstantsMatchBothRowKeysExactlyProgramRowsFirst) {
     EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(nullptr, "FN_ZELVARO_REDBOXCODE_L", "def", "", "", false), "def");
 }
 
+// First keys of every size a text's edges are read in (none, a few bytes, four to seven, eight and more): each finds
+// its own row, and a key of the same size that differs in its last byte finds none.
+TEST_F(CatalogueTest, SwitchConstantsFindFirstKeysOfEverySize) {
+    const std::string keys = "ABCDEFGHIJKLMNOPQRST";
+    std::string rows;
+    for (std::size_t size = 0; size <= keys.size(); ++size) {
+        rows += std::string(size == 0 ? "" : ", ") + R"({ "keys": [")" + keys.substr(0, size) + R"(", "X"], "value": )" +
+                std::to_string(size) + " }";
+    }
+    LoadCatalogue(R"({"manufacturer": "zelvaro", "switchConstants": { "T_L": [ )" + rows + " ] } }");
+    for (std::size_t size = 0; size <= keys.size(); ++size) {
+        const std::string key = keys.substr(0, size);
+        EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "T_L", static_cast<QvLong>(-1), key, "X", false),
+                  static_cast<QvLong>(size))
+            << key;
+        if (size == 0) continue;
+        const std::string other = key.substr(0, size - 1) + "z";
+        EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, "T_L", static_cast<QvLong>(-1), other, "X", false), -1)
+            << other;
+    }
+}
+
 TEST_F(CatalogueTest, ProgramSettingsFallBackToTheMakerWideSection) {
     EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 105);
     EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("Zelvaro", "OTHER", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 50);

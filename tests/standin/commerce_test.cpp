@@ -161,6 +161,24 @@ TEST_F(CommerceTest, ColourPickerValuesAreThoseTheCatalogueNames) {
     EXPECT_EQ(ClTools::GetColorPickerType("AM_ALU"), "");
 }
 
+// Picker answers depend on every loaded catalogue, the first in name order that names the value.
+TEST_F(CommerceTest, ColourPickerAnswersFollowTheCataloguesLoadedNow) {
+    const auto type = [](const char* value) { return ClTools::GetColorPickerType(std::string(value)); };
+    EXPECT_EQ(type("NCS S1050-Y90R MATT"), "NCS");
+    EXPECT_EQ(type("RAL 9010"), "");
+    LoadCatalogue(R"({"manufacturer": "zelvaro",
+                      "colourPicker": {"RAL 9010": {"type": "RAL", "properties": ["9010"]}}})");
+    EXPECT_EQ(type("NCS S1050-Y90R MATT"), "");
+    EXPECT_EQ(type("RAL 9010"), "RAL");
+    EXPECT_TRUE(ClTools::CheckIfIsColorPickerValue("RAL 9010"));
+    LoadCatalogue(R"({"manufacturer": "andere",
+                      "colourPicker": {"RAL 9010": {"type": "RAL-A", "properties": []},
+                                       "NCS S1050-Y90R MATT": {"type": "NCS-A", "properties": []}}})");
+    EXPECT_EQ(type("RAL 9010"), "RAL-A");
+    EXPECT_EQ(type("NCS S1050-Y90R MATT"), "NCS-A");
+    EXPECT_FALSE(ClTools::CheckIfIsColorPickerValue("RAL 901"));
+}
+
 TEST_F(CommerceTest, MalformedPickerColourIsRejected) {
     LoadError error;
     EXPECT_FALSE(Host().LoadCatalogueText(
