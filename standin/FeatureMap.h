@@ -81,33 +81,9 @@ public:
         std::size_t m_at = 0;
     };
 
-    // A name's hash as the map keeps it, sixteen bytes at a time, so that a long name costs a step or two: each block
-    // of two eight-byte words is folded into the state by one wide multiply (both halves of the product kept). The
-    // last block is the name's last sixteen bytes (overlapping the one before); a shorter name is read in a fixed
-    // number of loads (two overlapping eight- or four-byte words, or the first, middle and last byte), never byte by
-    // byte. The size is mixed in.
+    // A name's hash as the map keeps it: the stand-in's text hash (HashText), its halves laid over each other.
     static std::uint32_t Hash(std::string_view name) {
-        const char* p = name.data();
-        const std::size_t size = name.size();
-        std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ size;
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        if (size > 16) {
-            for (std::size_t left = size; left > 16; p += 16, left -= 16) h = Fold(Word(p) ^ kFirst, Word(p + 8) ^ h);
-            a = Word(name.data() + size - 16);
-            b = Word(name.data() + size - 8);
-        } else if (size >= 8) {
-            a = Word(p);
-            b = Word(p + size - 8);
-        } else if (size >= 4) {
-            a = HalfWord(p);
-            b = HalfWord(p + size - 4);
-        } else if (size > 0) {
-            const auto byte = [p](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(p[at])}; };
-            a = byte(0) << 16 | byte(size / 2) << 8 | byte(size - 1);
-        }
-        h = Fold(a ^ kFirst, b ^ h);
-        h = Fold(h ^ kSecond, h >> 29 ^ size);
+        const std::uint64_t h = HashText(name);
         return static_cast<std::uint32_t>(h ^ h >> 32);
     }
 
@@ -265,24 +241,6 @@ private:
         m_byNameKnown = false;
         m_block[FreeSlot(hash)] = Entry(hash, item);
         return at->second;
-    }
-
-    static constexpr std::uint64_t kFirst = 0xa0761d6478bd642fULL;
-    static constexpr std::uint64_t kSecond = 0xe7037ed1a0b428dbULL;
-    static std::uint64_t Word(const char* p) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        return word;
-    }
-    static std::uint64_t HalfWord(const char* p) {
-        std::uint32_t word;
-        std::memcpy(&word, p, 4);
-        return word;
-    }
-    // The 128-bit product of a and b, its two halves combined.
-    static std::uint64_t Fold(std::uint64_t a, std::uint64_t b) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
-        return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
     }
 
     // The text kept for a name: every name a map has held or a read has asked for, once for the life of the process

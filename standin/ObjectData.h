@@ -296,13 +296,10 @@ struct SpatialEntry;
 }  // namespace atrivo::detail
 
 // The fields the scene walks, key searches and the evaluation read for every object come first, so that a walk over
-// many objects touches few cache lines of each; state only a few objects carry lies out of line.
-struct CPO_QV_Data {
+// many objects touches few cache lines of each; state only a few objects carry lies out of line. Every object has
+// one: the blocks come from a pool of their own.
+struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     explicit CPO_QV_Data(CPO_QV* owner);
-
-    // Every object has one: the blocks come from a pool of their own (HeapPages.h).
-    static void* operator new(std::size_t size) { return atrivo::detail::TakeBlockOf<CPO_QV_Data>(size); }
-    static void operator delete(void* block, std::size_t size) { atrivo::detail::GiveBlockOf<CPO_QV_Data>(block, size); }
 
     CPO_QV* self;
     std::uint64_t serial;  // unique in the process, never reused
@@ -463,7 +460,7 @@ namespace atrivo::detail {
 struct GuidOfObject {
     using Key = std::string_view;
     static Key Of(const CPO_QV* obj) { return obj->StandInData()->guid; }
-    static std::uint64_t Hash(Key key) { return HashShortText(key); }
+    static std::uint64_t Hash(Key key) { return HashText(key); }
 };
 struct SerialOfObject {
     using Key = std::uint64_t;

@@ -17,57 +17,6 @@ class CPO_QV;
 
 namespace atrivo::detail {
 
-// The two words multiplied to 128 bits and the halves of the product laid over each other: the high half, which
-// nearly every bit of both words reaches, mixes the low one.
-inline std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
-    __extension__ typedef unsigned __int128 Wide;
-    const Wide product = static_cast<Wide>(a) * b;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-// A hash of a short text such as a GUID: sixteen bytes at a time (the last sixteen overlapping the ones before when
-// the length is no multiple of sixteen), each pair of words folded into the sum by one wide multiplication, the sum
-// folded once more with the length at the end, so that texts differing only in their last digits spread over the
-// whole table.
-inline std::uint64_t HashShortText(std::string_view text) {
-    constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15ULL;
-    constexpr std::uint64_t kSecond = 0xD6E8FEB86659FD93ULL;
-    constexpr std::uint64_t kThird = 0xA0761D6478BD642FULL;
-    const char* p = text.data();
-    const std::size_t size = text.size();
-    const auto word = [](const char* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, sizeof w);
-        return w;
-    };
-    std::uint64_t h = kThird;
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (size <= 16) {
-        if (size >= 8) {
-            a = word(p);
-            b = word(p + size - 8);
-        } else if (size >= 4) {
-            std::uint32_t low;
-            std::uint32_t high;
-            std::memcpy(&low, p, sizeof low);
-            std::memcpy(&high, p + size - 4, sizeof high);
-            a = low;
-            b = high;
-        } else if (size > 0) {
-            a = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) << 16 |
-                static_cast<std::uint64_t>(static_cast<unsigned char>(p[size / 2])) << 8 |
-                static_cast<unsigned char>(p[size - 1]);
-        }
-    } else {
-        std::size_t left = size;
-        for (; left > 16; left -= 16, p += 16) h = FoldedProduct(word(p) ^ kFirst, word(p + 8) ^ h);
-        a = word(text.data() + size - 16);
-        b = word(text.data() + size - 8);
-    }
-    return FoldedProduct(kSecond ^ size, FoldedProduct(a ^ kFirst, b ^ h));
-}
-
 // Keys: the traits name the key type, read an object's key and hash a key (Traits::Key, Traits::Of(obj),
 // Traits::Hash(key)).
 template <class Traits>

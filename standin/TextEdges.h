@@ -43,6 +43,44 @@ inline TextEdges EdgeWords(std::string_view text) {
     return edges;
 }
 
+// The two words multiplied to 128 bits and the halves of the product laid over each other: the high half, which
+// nearly every bit of both words reaches, mixes the low one.
+inline std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// A hash of a text for the stand-in's tables (feature names, GUIDs): sixteen bytes at a time, each pair of words
+// folded into the state by one wide multiplication, so that a long name costs a step or two. The last block is the
+// text's last sixteen bytes (overlapping the one before); a text of up to sixteen bytes is read as its edge words
+// (EdgeWords: a fixed number of loads, never byte by byte). The size is folded in at the end, so that texts
+// differing only in their last characters spread over the whole table.
+inline std::uint64_t HashText(std::string_view text) {
+    constexpr std::uint64_t kFirst = 0x9E3779B97F4A7C15ULL;
+    constexpr std::uint64_t kSecond = 0xD6E8FEB86659FD93ULL;
+    constexpr std::uint64_t kThird = 0xA0761D6478BD642FULL;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    const std::size_t size = text.size();
+    std::uint64_t h = kThird;
+    TextEdges edges;
+    if (size > 16) {
+        const char* p = text.data();
+        for (std::size_t left = size; left > 16; left -= 16, p += 16) {
+            h = FoldedProduct(word(p) ^ kFirst, word(p + 8) ^ h);
+        }
+        edges.head = word(text.data() + size - 16);
+        edges.tail = word(text.data() + size - 8);
+    } else {
+        edges = EdgeWords(text);
+    }
+    return FoldedProduct(kSecond ^ size, FoldedProduct(edges.head ^ kFirst, edges.tail ^ h));
+}
+
 // True when the n bytes at a and b are the same: read eight or sixteen bytes at a time, the last block overlapping
 // the one before, so that comparing a short name, a GUID or a polygon's few points costs a few steps and no call.
 inline bool SameBytes(const void* first, const void* second, std::size_t n) {

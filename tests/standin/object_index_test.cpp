@@ -88,7 +88,7 @@ TEST(ObjectIndexTest, ShortTextHashesSpreadTextsThatDifferInAFewBytes) {
         for (unsigned n = 0; n < kTexts; ++n) {
             const std::string text = family.text(n);
             texts.insert(text);
-            slots.insert(detail::HashShortText(text) % kTexts);
+            slots.insert(detail::HashText(text) % kTexts);
         }
         ASSERT_EQ(texts.size(), kTexts) << family.what;
         // Random slots would leave about 1 - 1/e of them used (647).
