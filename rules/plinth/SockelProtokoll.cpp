@@ -101,6 +101,10 @@ double Sockelhoehe(CPO_QV* element, const std::string& base) {
     return TabellenschalterZahl(element, CTP_ZELVARO_SOCKELHOEHE_D, base);
 }
 
+double Sockelhoehe(CPO_QV* element, const std::string& base, std::string_view gelesenFuer, double gelesen) {
+    return base == gelesenFuer ? gelesen : Sockelhoehe(element, base);
+}
+
 std::string StandardAufstellart(CPO_QV* element) {
     return TabellenschalterText(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, kSchalterzeileGlobal);
 }

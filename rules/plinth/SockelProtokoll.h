@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "host/CQvLevelOneCore.h"
@@ -125,6 +126,9 @@ bool OhneFarbaufpreis(CPO_QV* element, const std::string& base, const std::strin
 std::string SockelfarbText(CPO_QV* element, const std::string& base, const std::string& execution, QvLong k506);
 // The plinth height of a base keyword (CTP_ZELVARO_SOCKELHOEHE_D, 0.0 when none).
 double Sockelhoehe(CPO_QV* element, const std::string& base);
+// The same, answered from a height the pass already read for the base gelesenFuer when the bases are equal: for one
+// element and base the catalogue answers alike however often it is asked.
+double Sockelhoehe(CPO_QV* element, const std::string& base, std::string_view gelesenFuer, double gelesen);
 // The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
 std::string StandardAufstellart(CPO_QV* element);
 // The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
