@@ -81,12 +81,6 @@ const std::array<NachbarTabelle, 10> kTabellen = {{
     {0x200, &Nachbarn_SB_unten, F::Unten, kSeitenblendenAbstand, PID_SIDE_PANEL_NEIGHBOURS_BOTTOM_REFRESHED},
 }};
 
-// The corner moved outward from the face by the distance.
-QvPoint3 NachAussen(QvPoint3 ecke, const FlaechenGeometrie& flaeche, double abstand) {
-    ecke.*flaeche.achse += flaeche.richtung * abstand;
-    return ecke;
-}
-
 // True when the class is a part of an element (a component class of the maker): a side panel that lays its body
 // box beside or over the faces of the elements around its own carcass.
 bool IstBauteilKlasse(QvLong klasse) {
@@ -134,10 +128,11 @@ private:
 void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Flaeche face, double distance,
                       CQxStringDataTable* table) {
     const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
-    const QvPoint3 a = NachAussen(ecken(flaeche.a), flaeche, distance);
-    const QvPoint3 b = NachAussen(ecken(flaeche.b), flaeche, distance);
-    const QvPoint3 c = NachAussen(ecken(flaeche.c), flaeche, distance);
-    mc.TouchInfoGetRectangleInfo(element, a, b, c, kRechteckAbfrage, nullptr, kOhneName);
+    // The three corners moved outward from the face by the distance, each in its place.
+    std::array<QvPoint3, 3> punkte = {ecken(flaeche.a), ecken(flaeche.b), ecken(flaeche.c)};
+    const double schritt = flaeche.richtung * distance;
+    for (QvPoint3& punkt : punkte) punkt.*flaeche.achse += schritt;
+    mc.TouchInfoGetRectangleInfo(element, punkte[0], punkte[1], punkte[2], kRechteckAbfrage, nullptr, kOhneName);
     mc.TouchInfoGetRectangleContactdataToTable(table);
     OhneBauteile(table);
 }
