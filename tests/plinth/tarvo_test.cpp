@@ -73,6 +73,38 @@ TEST_F(TarvoTest, StandingSetUpsGiveOptionHeightPlinthChildAndSurcharges) {
     }
 }
 
+// With a standard set-up in the catalogue the element stands at that set-up's plinth height; a base option set on
+// the element gives the option's height instead.
+TEST_F(TarvoTest, StandardSetUpGivesItsHeightUnlessABaseOptionIsSet) {
+    std::string catalogue = PlinthCatalogue();
+    const std::string tables = R"("switchConstants": {)";
+    catalogue.replace(catalogue.find(tables), tables.size(),
+                      tables + R"( "CTP_ZELVARO_STANDARD_AUFSTELLART_S": [ { "keys": ["GLOBAL", ""], "value": "fuesse" } ],)");
+    LoadCatalogue(catalogue);
+    struct Case {
+        const char* name;
+        std::vector<QvLong> options;
+        double z;
+    };
+    const Case cases[] = {
+        {"standard feet", {}, 30},
+        {"castors", {PID_CASTORS}, 50},
+        {"blade", {PID_PLINTH_OPTION_893}, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host().ResetScene();
+        SetUpLowboardWithTopUnit();
+        for (QvLong id : c.options) lowboard->AddLong(id, 1, true);
+
+        BothPasses(lowboard);
+
+        EXPECT_DOUBLE_EQ(lowboard->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 0.0), c.z);
+        EXPECT_DOUBLE_EQ(lowboard->GetPosZ(), c.z);
+        EXPECT_DOUBLE_EQ(top->GetPosZ(), c.z + 420);
+    }
+}
+
 TEST_F(TarvoTest, FeetOnTheGroupStartGetTheColourSurchargeUnlessTheExecutionIsFree) {
     SetUpLowboardWithTopUnit();
     CPO_QV* right = Tarvo(klasse::TARVO_LOWBOARD, {630, 450, 420}, {1260, 0, 0});
