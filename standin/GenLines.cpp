@@ -678,11 +678,22 @@ void RemovePiece(PieceOwnerLookUp& lookUp, std::uint64_t serial) {
     lookUp.ownersOfPiece.erase(known);
 }
 
-bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+#ifndef NDEBUG
+// The walk up from the object that its flag spares (inGeneratedParts), for checked builds to prove the flag.
+bool WalkMeetsContainer(const CPO_QV* obj, const CPO_QV* container) {
     for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
         if (o == container) return true;
     }
     return false;
+}
+#endif
+
+// True when obj is the generated-parts container (container, not null) or lies below it.
+bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+    assert(container == AppData().generatedParts);
+    const bool inside = obj == container || Data(obj).inGeneratedParts;
+    assert(inside == WalkMeetsContainer(obj, container));
+    return inside;
 }
 
 void ReadWholeContainer(PieceOwnerLookUp& lookUp, CPO_QV* container) {
@@ -1160,13 +1171,12 @@ const CPO_QV* LineAbove(const CPO_QV* obj) {
     return nullptr;
 }
 
-// The line object whose subtree holds obj, when that lies in the container; null otherwise. One walk up.
+// The line object whose subtree holds obj, when that lies in the container; null otherwise. An object outside the
+// container tells it by its flag; one inside is walked up to the line.
 const CPO_QV* LineInContainerAbove(const CPO_QV* obj, const CPO_QV* container) {
-    if (container == nullptr) return nullptr;
-    const CPO_QV* line = nullptr;
-    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
-        if (o == container) return line;
-        if (line == nullptr && Data(o).genline) line = o;
+    if (container == nullptr || !InsideContainer(obj, container)) return nullptr;
+    for (const CPO_QV* o = obj; o != container; o = Data(o).parent) {
+        if (Data(o).genline) return o;
     }
     return nullptr;
 }
