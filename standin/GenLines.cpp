@@ -916,8 +916,10 @@ public:
     }
 
 private:
+    // A full cycle notes nearly every live object: the first growth makes room for them all at once, rather than
+    // doubling from a few dozen entries and moving the list at each step.
     [[gnu::noinline]] void Grow() {
-        const std::size_t room = std::max<std::size_t>(64, 2 * m_room);
+        const std::size_t room = std::max({std::size_t{64}, 2 * m_room, AppData().bySerial.size()});
         auto items = std::make_unique_for_overwrite<Touched[]>(room);
         std::copy(begin(), end(), items.get());
         m_items = std::move(items);
