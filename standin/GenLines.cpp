@@ -343,15 +343,37 @@ void JoinStretches(std::vector<Stretch>& stretches) {
     }
 }
 
+// What the catalogue line type of a key gives a line on its first owner: the classes, the profile depth (the owner's
+// depth unless the type names a feature for it) and height.
+struct LineDefinition {
+    QvLong lineClass = 0;
+    QvLong pieceClass = 0;
+    QvLong cutInfoClass = 0;
+    double depth = 0.0;
+    double height = 0.0;
+};
+
+LineDefinition DefinitionOf(CPO_QV* firstOwner, const std::string& key) {
+    LineDefinition line;
+    const GenlineDef* def = FindGenlineDef(firstOwner, key);
+    line.depth = firstOwner->GetDimY();
+    if (!def) return line;
+    line.lineClass = def->lineClass;
+    line.pieceClass = def->pieceClass;
+    line.cutInfoClass = def->cutInfoClass;
+    if (!def->depthFeature.empty()) line.depth = firstOwner->F_GD(def->depthFeature, line.depth);
+    if (!def->heightFeature.empty()) line.height = firstOwner->F_GD(def->heightFeature, 0.0);
+    return line;
+}
+
+// The definition of a new wanted line (its classes and height still unset) of its key.
 void ApplyDefinition(WantedLine& w, CPO_QV* firstOwner) {
-    const GenlineDef* def = FindGenlineDef(firstOwner, w.key);
-    w.depth = firstOwner->GetDimY();
-    if (!def) return;
-    w.lineClass = def->lineClass;
-    w.pieceClass = def->pieceClass;
-    w.cutInfoClass = def->cutInfoClass;
-    if (!def->depthFeature.empty()) w.depth = firstOwner->F_GD(def->depthFeature, w.depth);
-    if (!def->heightFeature.empty()) w.height = firstOwner->F_GD(def->heightFeature, 0.0);
+    const LineDefinition line = DefinitionOf(firstOwner, w.key);
+    w.lineClass = line.lineClass;
+    w.pieceClass = line.pieceClass;
+    w.cutInfoClass = line.cutInfoClass;
+    w.depth = line.depth;
+    w.height = line.height;
 }
 
 // One wanted line per chain of joined stretches, chains in the walk order of their first stretch.
@@ -782,9 +804,6 @@ struct OwnerInputs {
     // stretches, as that expansion made them.
     std::vector<std::string> lines;
     std::vector<QvPoint3> points;
-    bool operator==(const OwnerInputs& other) const {
-        return numbers == other.numbers && texts == other.texts && firstOf == other.firstOf;
-    }
     void Clear() {
         numbers.clear();
         texts.clear();
@@ -908,7 +927,7 @@ public:
     Touched* begin() { return m_items.get(); }
     Touched* end() { return m_items.get() + m_count; }
     void clear() { m_count = 0; }
-    Touched& Append(const Touched& t) {
+    [[gnu::always_inline]] Touched& Append(const Touched& t) {
         if (m_count == m_room) [[unlikely]] Grow();
         Touched& entry = m_items[m_count++];
         entry = t;
@@ -1040,14 +1059,19 @@ void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
 }
 
 // What the expansion reads of the first owner of a key line of that key.
+// What the catalogue line type of the key gives on the owner, as numbers.
+void ReadDefinitionInputs(CPO_QV* owner, const std::string& key, std::vector<std::uint64_t>& numbers) {
+    const LineDefinition line = DefinitionOf(owner, key);
+    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(line.lineClass),
+                                         static_cast<std::uint64_t>(line.pieceClass),
+                                         static_cast<std::uint64_t>(line.cutInfoClass), Bits(line.depth),
+                                         Bits(line.height)};
+    numbers.insert(numbers.end(), std::begin(definition), std::end(definition));
+}
+
 void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in) {
-    WantedLine w;
-    w.key = key;
-    ApplyDefinition(w, owner);
+    ReadDefinitionInputs(owner, key, in.numbers);
     in.firstOf.push_back(key);
-    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(w.lineClass), static_cast<std::uint64_t>(w.pieceClass),
-                                         static_cast<std::uint64_t>(w.cutInfoClass), Bits(w.depth), Bits(w.height)};
-    in.numbers.insert(in.numbers.end(), std::begin(definition), std::end(definition));
 }
 
 // Forgets what the expansion knew of an owner's lines and stretch ends.
@@ -1161,8 +1185,10 @@ bool InputsDiffer(CPO_QV* owner, const OwnerInputs& last) {
     OwnerInputs& now = *scratch;
     now.Clear();
     ReadOwnInputs(owner, now);
-    for (const std::string& key : last.firstOf) ReadFirstOwnerInputs(owner, key, now);
-    return !(now == last);
+    // The keys of the lines that start on the owner are those of the last expansion: only what their line types give
+    // is read again.
+    for (const std::string& key : last.firstOf) ReadDefinitionInputs(owner, key, now.numbers);
+    return now.numbers != last.numbers || now.texts != last.texts;
 }
 
 // The line object whose subtree holds obj (obj inside the generated parts), null when none.
