@@ -1124,13 +1124,57 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
     if (full) std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
 }
 
-// The tables the expansion writes on a line and its children (the owner and cut tables), as one text in out.
-void WrittenTables(const CPO_QV* line, std::string& out) {
-    out.clear();
-    const auto number = [&out](std::uint64_t n) {
+// The text of the written tables goes to a sink: appended to a text (TablesText), or compared with the text an earlier
+// call made (TablesCompared), which needs no text of its own and stops comparing at the first difference.
+class TablesText {
+public:
+    explicit TablesText(std::string& out) : m_out(out) { m_out.clear(); }
+    void Add(std::string_view part) { m_out.append(part); }
+    void Add(char c) { m_out += c; }
+
+private:
+    std::string& m_out;
+};
+
+class TablesCompared {
+public:
+    explicit TablesCompared(std::string_view expected) : m_expected(expected) {}
+    void Add(std::string_view part) {
+        if (!m_same) return;
+        m_same = m_expected.size() - m_at >= part.size() && SameBytes(m_expected.data() + m_at, part);
+        m_at += part.size();
+    }
+    void Add(char c) {
+        if (!m_same) return;
+        m_same = m_at < m_expected.size() && m_expected[m_at] == c;
+        ++m_at;
+    }
+    // True when the tables read as the expected text, to its end.
+    bool Same() const { return m_same && m_at == m_expected.size(); }
+
+private:
+    // Most parts are a few digits: compared in place rather than by a call.
+    static bool SameBytes(const char* at, std::string_view part) {
+        constexpr std::size_t kInPlace = 8;
+        if (part.size() > kInPlace) return std::memcmp(at, part.data(), part.size()) == 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (at[i] != part[i]) return false;
+        }
+        return true;
+    }
+
+    std::string_view m_expected;
+    std::size_t m_at = 0;
+    bool m_same = true;
+};
+
+// The tables the expansion writes on a line and its children (the owner and cut tables), as one text into the sink.
+template <class Sink>
+void WriteTablesText(const CPO_QV* line, Sink& sink) {
+    const auto number = [&sink](std::uint64_t n) {
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
-        out.append(digits, end);
+        sink.Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     };
     // The names as texts made once: a look-up by a bare name would make a text of it for every table read.
     static const auto* names = new std::array<std::string, 3>{kOwnerTable, kCutTable, kPartOwnerTable};
@@ -1139,15 +1183,15 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
     const std::string& partOwnerTable = (*names)[2];
     const auto add = [&](const CPO_QV* obj, const std::string& name) {
         const CQxStringDataTable* found = Data(obj).tables.FindTable(name);
-        out += '[';
+        sink.Add('[');
         if (found == nullptr) return;
         for (const auto& row : found->Rows()) {
             for (const std::string& cell : row.m_cells) {
                 number(cell.size());
-                out += ':';
-                out += cell;
+                sink.Add(':');
+                sink.Add(std::string_view(cell));
             }
-            out += ';';
+            sink.Add(';');
         }
     };
     add(line, ownerTable);
@@ -1161,10 +1205,17 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
     }
 }
 
-// A text to build in, kept for the process so that comparing allocates nothing in a steady plan.
-std::string& ScratchText() {
-    static auto* text = new std::string();  // lives as long as the process, like the host state
-    return *text;
+// The written tables of a line as one text in out.
+void WrittenTables(const CPO_QV* line, std::string& out) {
+    TablesText text(out);
+    WriteTablesText(line, text);
+}
+
+// True when the written tables of a line read as the text WrittenTables made of them.
+bool SameWrittenTables(const CPO_QV* line, std::string_view expected) {
+    TablesCompared compared(expected);
+    WriteTablesText(line, compared);
+    return compared.Same();
 }
 
 // Visits every object below obj, depth first.
@@ -1237,11 +1288,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             }
             // A line whose pass, or its pieces' passes, left the tables the expansion wrote as they were changed
             // nothing the expansion would mend (every other change to a line or its pieces is noted as it happens).
-            if (t.ranOnly) {
-                std::string& tables = ScratchText();
-                WrittenTables(line, tables);
-                if (tables == known->second.tables) continue;
-            }
+            if (t.ranOnly && SameWrittenTables(line, known->second.tables)) continue;
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
         }
@@ -1432,12 +1479,9 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
     }
     Forget(watch.running);
-    std::string& now = ScratchText();
     for (const auto& [serial, tables] : written) {
         const CPO_QV* line = LiveObjectBySerial(serial);
-        if (line == nullptr) continue;
-        WrittenTables(line, now);
-        if (now == tables) continue;
+        if (line == nullptr || SameWrittenTables(line, tables)) continue;
         const auto known = watch.lines.find(Data(line).genline->identity);
         if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
     }
