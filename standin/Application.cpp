@@ -96,11 +96,26 @@ void AddHostKeys(CPO_QV* obj) {
     }
 }
 
+// The object and its subtree learn whether the generated-parts container lies above them (inside). Called only for
+// an object whose flag differs: one whose flag is right has its subtree right as well (the container is always made
+// without children), so a child that knows it already passes its subtree over. Out of line: a new object linked
+// outside the container, which holds the flag as it should be, calls nothing.
+[[gnu::noinline]] void NoteGeneratedPartsAbove(CPO_QV* obj, bool inside, const CPO_QV* container) {
+    CPO_QV_Data& d = Data(obj);
+    d.inGeneratedParts = inside;
+    const bool below = inside || obj == container;
+    for (CPO_QV* child : d.children) {
+        if (Data(child).inGeneratedParts != below) NoteGeneratedPartsAbove(child, below, container);
+    }
+}
+
 void InsertChild(CPO_QV* parent, CPO_QV* child) {
     auto& children = Data(parent).children;
     // A parent holds a few children as a rule: room for them at the first, rather than a new block at each doubling.
     if (children.capacity() == 0) children.reserve(kFirstChildRoom);
     const CPO_QV* container = AppData().generatedParts;
+    const bool inside = parent == container || Data(parent).inGeneratedParts;
+    if (Data(child).inGeneratedParts != inside) NoteGeneratedPartsAbove(child, inside, container);
     if (container && parent == AppData().scene && child != container) {
         // The container is the scene root's last child as a rule: looked for from the back.
         const auto at = std::find(children.rbegin(), children.rend(), container);

@@ -19,21 +19,23 @@ namespace atrivo::detail {
 
 namespace {
 
-// Marks an object running and its Run the innermost dispatch for as long as the scope lives.
+// Marks an object running and its Run the innermost dispatch for as long as the scope lives. The host state is
+// handed in, so that a dispatch asks for it once.
 class RunningScope {
 public:
-    explicit RunningScope(CPO_QV* obj) : m_obj(obj) {
+    RunningScope(HostState& st, CPO_QV* obj) : m_stack(st.dispatchStack), m_obj(obj) {
         Data(obj).running = true;
-        State().dispatchStack.push_back(obj);
+        m_stack.push_back(obj);
     }
     ~RunningScope() {
-        State().dispatchStack.pop_back();
+        m_stack.pop_back();
         Data(m_obj).running = false;
     }
     RunningScope(const RunningScope&) = delete;
     RunningScope& operator=(const RunningScope&) = delete;
 
 private:
+    std::vector<CPO_QV*>& m_stack;
     CPO_QV* m_obj;
 };
 
@@ -41,8 +43,7 @@ bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDele
 
 // One dispatch: count, write the counter, withdraw earlier outputs, then call Run. Taken inline: every Run of a
 // cycle passes here.
-[[gnu::always_inline]] inline void RunOnce(CPO_QV* obj) {
-    HostState& st = State();
+[[gnu::always_inline]] inline void RunOnce(HostState& st, CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
     if (d.runsThisSession < std::numeric_limits<QvLong>::max()) ++d.runsThisSession;
     obj->AddLong(kIdRunCounter, obj->RunCounterGetCount());
@@ -52,7 +53,7 @@ bool MayRun(const CPO_QV_Data& d) { return !d.flaggedForDeletion && !d.beingDele
     GenlineObjectRan(obj);
     GetGrivet()->SetLastRunInstanceIdent(++st.runSerial);
     d.currentDispatch = static_cast<std::uint64_t>(st.runSerial);
-    RunningScope running(obj);
+    RunningScope running(st, obj);
     try {
         obj->Run();
     } catch (const std::exception& e) {
@@ -283,20 +284,22 @@ void Dispatch(CPO_QV* obj) {
         d.rerunMark = true;
         return;
     }
-    if (State().dispatchStack.size() >= kMaxDispatchDepth) {
+    HostState& st = State();
+    if (st.dispatchStack.size() >= kMaxDispatchDepth) {
         TraceReport("StandIn::Dispatch", "nesting limit of " + std::to_string(kMaxDispatchDepth) +
                                              " dispatches reached: " + Describe(obj) + " is not run");
         return;
     }
     do {
-        RunOnce(obj);
+        RunOnce(st, obj);
     } while (TakeRerun(obj));
 }
 
 void NotifyAnimation(CPO_QV* obj, QvLong state) {
     if (!obj || !MayRun(Data(obj))) return;
+    HostState& st = State();
     {
-        RunningScope running(obj);
+        RunningScope running(st, obj);
         try {
             obj->AnimationStateChanged(state);
         } catch (const std::exception& e) {
@@ -305,7 +308,7 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
             TraceReport("StandIn::Animation", "animation call of " + Describe(obj) + " failed with an unknown exception");
         }
     }
-    while (TakeRerun(obj)) RunOnce(obj);
+    while (TakeRerun(obj)) RunOnce(st, obj);
 }
 
 namespace {

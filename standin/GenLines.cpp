@@ -343,15 +343,37 @@ void JoinStretches(std::vector<Stretch>& stretches) {
     }
 }
 
+// What the catalogue line type of a key gives a line on its first owner: the classes, the profile depth (the owner's
+// depth unless the type names a feature for it) and height.
+struct LineDefinition {
+    QvLong lineClass = 0;
+    QvLong pieceClass = 0;
+    QvLong cutInfoClass = 0;
+    double depth = 0.0;
+    double height = 0.0;
+};
+
+LineDefinition DefinitionOf(CPO_QV* firstOwner, const std::string& key) {
+    LineDefinition line;
+    const GenlineDef* def = FindGenlineDef(firstOwner, key);
+    line.depth = firstOwner->GetDimY();
+    if (!def) return line;
+    line.lineClass = def->lineClass;
+    line.pieceClass = def->pieceClass;
+    line.cutInfoClass = def->cutInfoClass;
+    if (!def->depthFeature.empty()) line.depth = firstOwner->F_GD(def->depthFeature, line.depth);
+    if (!def->heightFeature.empty()) line.height = firstOwner->F_GD(def->heightFeature, 0.0);
+    return line;
+}
+
+// The definition of a new wanted line (its classes and height still unset) of its key.
 void ApplyDefinition(WantedLine& w, CPO_QV* firstOwner) {
-    const GenlineDef* def = FindGenlineDef(firstOwner, w.key);
-    w.depth = firstOwner->GetDimY();
-    if (!def) return;
-    w.lineClass = def->lineClass;
-    w.pieceClass = def->pieceClass;
-    w.cutInfoClass = def->cutInfoClass;
-    if (!def->depthFeature.empty()) w.depth = firstOwner->F_GD(def->depthFeature, w.depth);
-    if (!def->heightFeature.empty()) w.height = firstOwner->F_GD(def->heightFeature, 0.0);
+    const LineDefinition line = DefinitionOf(firstOwner, w.key);
+    w.lineClass = line.lineClass;
+    w.pieceClass = line.pieceClass;
+    w.cutInfoClass = line.cutInfoClass;
+    w.depth = line.depth;
+    w.height = line.height;
 }
 
 // One wanted line per chain of joined stretches, chains in the walk order of their first stretch.
@@ -678,11 +700,22 @@ void RemovePiece(PieceOwnerLookUp& lookUp, std::uint64_t serial) {
     lookUp.ownersOfPiece.erase(known);
 }
 
-bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+#ifndef NDEBUG
+// The walk up from the object that its flag spares (inGeneratedParts), for checked builds to prove the flag.
+bool WalkMeetsContainer(const CPO_QV* obj, const CPO_QV* container) {
     for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
         if (o == container) return true;
     }
     return false;
+}
+#endif
+
+// True when obj is the generated-parts container (container, not null) or lies below it.
+bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+    assert(container == AppData().generatedParts);
+    const bool inside = obj == container || Data(obj).inGeneratedParts;
+    assert(inside == WalkMeetsContainer(obj, container));
+    return inside;
 }
 
 void ReadWholeContainer(PieceOwnerLookUp& lookUp, CPO_QV* container) {
@@ -771,9 +804,6 @@ struct OwnerInputs {
     // stretches, as that expansion made them.
     std::vector<std::string> lines;
     std::vector<QvPoint3> points;
-    bool operator==(const OwnerInputs& other) const {
-        return numbers == other.numbers && texts == other.texts && firstOf == other.firstOf;
-    }
     void Clear() {
         numbers.clear();
         texts.clear();
@@ -897,7 +927,7 @@ public:
     Touched* begin() { return m_items.get(); }
     Touched* end() { return m_items.get() + m_count; }
     void clear() { m_count = 0; }
-    Touched& Append(const Touched& t) {
+    [[gnu::always_inline]] Touched& Append(const Touched& t) {
         if (m_count == m_room) [[unlikely]] Grow();
         Touched& entry = m_items[m_count++];
         entry = t;
@@ -905,8 +935,10 @@ public:
     }
 
 private:
+    // A full cycle notes nearly every live object: the first growth makes room for them all at once, rather than
+    // doubling from a few dozen entries and moving the list at each step.
     [[gnu::noinline]] void Grow() {
-        const std::size_t room = std::max<std::size_t>(64, 2 * m_room);
+        const std::size_t room = std::max({std::size_t{64}, 2 * m_room, AppData().bySerial.size()});
         auto items = std::make_unique_for_overwrite<Touched[]>(room);
         std::copy(begin(), end(), items.get());
         m_items = std::move(items);
@@ -1027,14 +1059,19 @@ void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
 }
 
 // What the expansion reads of the first owner of a key line of that key.
+// What the catalogue line type of the key gives on the owner, as numbers.
+void ReadDefinitionInputs(CPO_QV* owner, const std::string& key, std::vector<std::uint64_t>& numbers) {
+    const LineDefinition line = DefinitionOf(owner, key);
+    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(line.lineClass),
+                                         static_cast<std::uint64_t>(line.pieceClass),
+                                         static_cast<std::uint64_t>(line.cutInfoClass), Bits(line.depth),
+                                         Bits(line.height)};
+    numbers.insert(numbers.end(), std::begin(definition), std::end(definition));
+}
+
 void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in) {
-    WantedLine w;
-    w.key = key;
-    ApplyDefinition(w, owner);
+    ReadDefinitionInputs(owner, key, in.numbers);
     in.firstOf.push_back(key);
-    const std::uint64_t definition[5] = {static_cast<std::uint64_t>(w.lineClass), static_cast<std::uint64_t>(w.pieceClass),
-                                         static_cast<std::uint64_t>(w.cutInfoClass), Bits(w.depth), Bits(w.height)};
-    in.numbers.insert(in.numbers.end(), std::begin(definition), std::end(definition));
 }
 
 // Forgets what the expansion knew of an owner's lines and stretch ends.
@@ -1087,13 +1124,57 @@ void RememberInputs(const std::vector<CPO_QV*>& owners, const std::vector<Stretc
     if (full) std::erase_if(watch.inputs, [&](const auto& entry) { return entry.second.expansion != expansion; });
 }
 
-// The tables the expansion writes on a line and its children (the owner and cut tables), as one text in out.
-void WrittenTables(const CPO_QV* line, std::string& out) {
-    out.clear();
-    const auto number = [&out](std::uint64_t n) {
+// The text of the written tables goes to a sink: appended to a text (TablesText), or compared with the text an earlier
+// call made (TablesCompared), which needs no text of its own and stops comparing at the first difference.
+class TablesText {
+public:
+    explicit TablesText(std::string& out) : m_out(out) { m_out.clear(); }
+    void Add(std::string_view part) { m_out.append(part); }
+    void Add(char c) { m_out += c; }
+
+private:
+    std::string& m_out;
+};
+
+class TablesCompared {
+public:
+    explicit TablesCompared(std::string_view expected) : m_expected(expected) {}
+    void Add(std::string_view part) {
+        if (!m_same) return;
+        m_same = m_expected.size() - m_at >= part.size() && SameBytes(m_expected.data() + m_at, part);
+        m_at += part.size();
+    }
+    void Add(char c) {
+        if (!m_same) return;
+        m_same = m_at < m_expected.size() && m_expected[m_at] == c;
+        ++m_at;
+    }
+    // True when the tables read as the expected text, to its end.
+    bool Same() const { return m_same && m_at == m_expected.size(); }
+
+private:
+    // Most parts are a few digits: compared in place rather than by a call.
+    static bool SameBytes(const char* at, std::string_view part) {
+        constexpr std::size_t kInPlace = 8;
+        if (part.size() > kInPlace) return std::memcmp(at, part.data(), part.size()) == 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (at[i] != part[i]) return false;
+        }
+        return true;
+    }
+
+    std::string_view m_expected;
+    std::size_t m_at = 0;
+    bool m_same = true;
+};
+
+// The tables the expansion writes on a line and its children (the owner and cut tables), as one text into the sink.
+template <class Sink>
+void WriteTablesText(const CPO_QV* line, Sink& sink) {
+    const auto number = [&sink](std::uint64_t n) {
         char digits[24];
         const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
-        out.append(digits, end);
+        sink.Add(std::string_view(digits, static_cast<std::size_t>(end - digits)));
     };
     // The names as texts made once: a look-up by a bare name would make a text of it for every table read.
     static const auto* names = new std::array<std::string, 3>{kOwnerTable, kCutTable, kPartOwnerTable};
@@ -1102,15 +1183,15 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
     const std::string& partOwnerTable = (*names)[2];
     const auto add = [&](const CPO_QV* obj, const std::string& name) {
         const CQxStringDataTable* found = Data(obj).tables.FindTable(name);
-        out += '[';
+        sink.Add('[');
         if (found == nullptr) return;
         for (const auto& row : found->Rows()) {
             for (const std::string& cell : row.m_cells) {
                 number(cell.size());
-                out += ':';
-                out += cell;
+                sink.Add(':');
+                sink.Add(std::string_view(cell));
             }
-            out += ';';
+            sink.Add(';');
         }
     };
     add(line, ownerTable);
@@ -1124,10 +1205,17 @@ void WrittenTables(const CPO_QV* line, std::string& out) {
     }
 }
 
-// A text to build in, kept for the process so that comparing allocates nothing in a steady plan.
-std::string& ScratchText() {
-    static auto* text = new std::string();  // lives as long as the process, like the host state
-    return *text;
+// The written tables of a line as one text in out.
+void WrittenTables(const CPO_QV* line, std::string& out) {
+    TablesText text(out);
+    WriteTablesText(line, text);
+}
+
+// True when the written tables of a line read as the text WrittenTables made of them.
+bool SameWrittenTables(const CPO_QV* line, std::string_view expected) {
+    TablesCompared compared(expected);
+    WriteTablesText(line, compared);
+    return compared.Same();
 }
 
 // Visits every object below obj, depth first.
@@ -1148,8 +1236,10 @@ bool InputsDiffer(CPO_QV* owner, const OwnerInputs& last) {
     OwnerInputs& now = *scratch;
     now.Clear();
     ReadOwnInputs(owner, now);
-    for (const std::string& key : last.firstOf) ReadFirstOwnerInputs(owner, key, now);
-    return !(now == last);
+    // The keys of the lines that start on the owner are those of the last expansion: only what their line types give
+    // is read again.
+    for (const std::string& key : last.firstOf) ReadDefinitionInputs(owner, key, now.numbers);
+    return now.numbers != last.numbers || now.texts != last.texts;
 }
 
 // The line object whose subtree holds obj (obj inside the generated parts), null when none.
@@ -1160,13 +1250,12 @@ const CPO_QV* LineAbove(const CPO_QV* obj) {
     return nullptr;
 }
 
-// The line object whose subtree holds obj, when that lies in the container; null otherwise. One walk up.
+// The line object whose subtree holds obj, when that lies in the container; null otherwise. An object outside the
+// container tells it by its flag; one inside is walked up to the line.
 const CPO_QV* LineInContainerAbove(const CPO_QV* obj, const CPO_QV* container) {
-    if (container == nullptr) return nullptr;
-    const CPO_QV* line = nullptr;
-    for (const CPO_QV* o = obj; o != nullptr; o = Data(o).parent) {
-        if (o == container) return line;
-        if (line == nullptr && Data(o).genline) line = o;
+    if (container == nullptr || !InsideContainer(obj, container)) return nullptr;
+    for (const CPO_QV* o = obj; o != container; o = Data(o).parent) {
+        if (Data(o).genline) return o;
     }
     return nullptr;
 }
@@ -1199,11 +1288,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
             }
             // A line whose pass, or its pieces' passes, left the tables the expansion wrote as they were changed
             // nothing the expansion would mend (every other change to a line or its pieces is noted as it happens).
-            if (t.ranOnly) {
-                std::string& tables = ScratchText();
-                WrittenTables(line, tables);
-                if (tables == known->second.tables) continue;
-            }
+            if (t.ranOnly && SameWrittenTables(line, known->second.tables)) continue;
             seeds.insert(seeds.end(), known->second.owners.begin(), known->second.owners.end());
             continue;
         }
@@ -1394,12 +1479,9 @@ void DispatchLines(const std::vector<CPO_QV*>& toRun) {
         if (LiveObjectBySerial(Data(line).serial)) Dispatch(line);
     }
     Forget(watch.running);
-    std::string& now = ScratchText();
     for (const auto& [serial, tables] : written) {
         const CPO_QV* line = LiveObjectBySerial(serial);
-        if (line == nullptr) continue;
-        WrittenTables(line, now);
-        if (now == tables) continue;
+        if (line == nullptr || SameWrittenTables(line, tables)) continue;
         const auto known = watch.lines.find(Data(line).genline->identity);
         if (known != watch.lines.end()) watch.recheck.insert(known->second.owners.begin(), known->second.owners.end());
     }

@@ -337,6 +337,9 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     // the parent's matrix refreshes it. False for an object never refreshed, which holds the plain identity. (With
     // the flags above rather than the pose below: no padding of its own.)
     bool matrixFollowsPose = false;
+    // The generated-parts container lies above the object (set when it is linked, Application.cpp), so that a run
+    // outside the container learns it without a walk up to the root.
+    bool inGeneratedParts = false;
     QvLong rerunsThisCycle = 0;
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;

@@ -42,10 +42,12 @@ protected:
         LoadCatalogue(kCatalogue);
     }
 
-    // An owner at x that asks for one line of the key on every run, with the maximum piece length given.
-    ScriptedMaster* Owner(double x, double width, const std::string& key, double maxLength = 0.0) {
+    // An owner at x under parent (null: the scene root) that asks for one line of the key on every run, with the
+    // maximum piece length given.
+    ScriptedMaster* Owner(double x, double width, const std::string& key, double maxLength = 0.0,
+                          CPO_QV* parent = nullptr) {
         auto* owner = Place(std::make_unique<ScriptedMaster>(),
-                            {.dim = {width, 400, 500}, .pos = {x, 0, 0}});
+                            {.dim = {width, 400, 500}, .pos = {x, 0, 0}, .parent = parent});
         owner->AddString(10499, "zelvaro");
         owner->onRun = [key, maxLength](ScriptedMaster* self) {
             self->GetGenLines()->Reset();
@@ -181,6 +183,25 @@ TEST_F(GenlinesTest, LinesAndUnchangedPiecesSurviveCyclesAndGoWhenNoLongerReques
     a->onRun = [](ScriptedMaster* self) { self->GetGenLines()->Reset(); };
     Host().Recalculate();
     EXPECT_EQ(Container()->GetChildCount(), 0);
+}
+
+// An object below the generated-parts container asks for lines in vain; moved out of it (a combination dissolved to
+// the scene root), it is an owner like any other: its runs in later cycles are its own, not those of a line's part.
+TEST_F(GenlinesTest, AnObjectMovedOutOfTheGeneratedPartsBecomesAnOwner) {
+    Owner(0, 1000, "DPL_T");
+    Host().Recalculate();
+    ASSERT_NE(Container(), nullptr);
+    CPO_QV* combination = PlaceBox({.classId = 30012, .parent = Container()});
+    ASSERT_NE(combination, nullptr);
+    ScriptedMaster* member = Owner(5000, 800, "DPL_T", 0.0, combination);
+    Host().Recalculate();
+    Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 2);  // the first owner's line and the combination
+
+    ClTools::VzDelete(member, "", 0, false, false);
+    for (int cycle = 0; cycle < 3; ++cycle) Host().Recalculate();
+    ASSERT_EQ(Container()->GetChildCount(), 2);  // the combination went, the member's line came
+    EXPECT_EQ(Column0(Container()->GetChild(1), "QV_GENLINEOWNER"), std::vector<std::string>{member->GetGUID()});
 }
 
 // A deleted owner's requests go with it: the line shrinks to the owners left, and goes with the last of them.
