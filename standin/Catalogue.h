@@ -294,23 +294,16 @@ struct SwitchRow {
     TaggedValue value;
 };
 
-// A switch-constant table: its rows in the file's order, and a mark of each row's first key, so that a question
-// whose first key no row has (most questions find no row) is answered without walking the rows.
+// A switch-constant table: its rows in the file's order.
 struct SwitchTable {
     std::vector<SwitchRow> rows;
-    std::uint64_t firstKeyMarks = 0;  // bit FirstKeyMark(keyA) of each row
-
-    // One of 64 bits for a first key, from its size and edge words.
-    static std::uint64_t FirstKeyMark(std::string_view keyA) {
-        const TextEdges edges = EdgeWords(keyA);
-        return std::uint64_t{1} << (((edges.head ^ edges.tail ^ keyA.size()) * 0x9e3779b97f4a7c15ULL) >> 58);
-    }
 };
 
 // A switch-constant table as the objects bound to one program read it: each pair of row keys its rows have, with
 // the value the program finds for it (the first row of the program, else the first row of no program), and a mark
-// of the pairs' first keys (SwitchTable::FirstKeyMark). Rows of other programs are left out; the keys are the
-// catalogue's, which lives as long as this table.
+// of the pairs' first keys, so that a question whose first key no pair has (most questions find no row) is answered
+// without walking the pairs. Rows of other programs are left out; the keys are the catalogue's, which lives as long
+// as this table.
 struct ProgramSwitchTable {
     struct Pair {
         std::string_view keyA;
@@ -318,11 +311,17 @@ struct ProgramSwitchTable {
         const TaggedValue* value = nullptr;
     };
     std::vector<Pair> pairs;
-    std::uint64_t firstKeyMarks = 0;
+    std::uint64_t firstKeyMarks = 0;  // bit FirstKeyMark(keyA) of each pair
+
+    // One of 64 bits for a first key, from its size and edge words.
+    static std::uint64_t FirstKeyMark(std::string_view keyA) {
+        const TextEdges edges = EdgeWords(keyA);
+        return std::uint64_t{1} << (((edges.head ^ edges.tail ^ keyA.size()) * 0x9e3779b97f4a7c15ULL) >> 58);
+    }
 
     // The value for the row keys; null when no row of the program or of no program has them.
     const TaggedValue* Find(const std::string& keyA, const std::string& keyB) const {
-        if ((firstKeyMarks & SwitchTable::FirstKeyMark(keyA)) == 0) return nullptr;
+        if ((firstKeyMarks & FirstKeyMark(keyA)) == 0) return nullptr;
         for (const Pair& pair : pairs) {
             if (SameView(pair.keyA, keyA) && SameView(pair.keyB, keyB)) return pair.value;
         }
@@ -530,7 +529,7 @@ private:
 // catalogue per program and reached from each such object's binding, so that a look-up need not find the program
 // again: tables by the name (or suffix) asked, and the switch tables as the program reads them.
 struct ProgramTables {
-    std::string program;                     // as written in the bindings
+    std::string program;                        // as written in the bindings
     const std::string* lowerProgram = nullptr;  // held by the catalogue
     TablesByName<ProgramSwitchTable, 128> switchTables;
     TablesByName<std::vector<RangeRow>, 256> rangeTables;

@@ -268,7 +268,7 @@ ProgramSwitchTable ProgramSwitchTableOf(const SwitchTable& table, const std::str
         if (!row.program.empty() && (program.empty() || row.program != program)) continue;
         if (!pairs.emplace(row.keyA, row.keyB).second) continue;
         made.pairs.push_back({row.keyA, row.keyB, SwitchValueIn(table, program, row.keyA, row.keyB)});
-        made.firstKeyMarks |= SwitchTable::FirstKeyMark(row.keyA);
+        made.firstKeyMarks |= ProgramSwitchTable::FirstKeyMark(row.keyA);
     }
     return made;
 }
