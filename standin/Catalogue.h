@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -149,6 +150,16 @@ private:
 
 struct Catalogue;
 
+// What names a text for a slot of a small table of answers: its bytes up to sixteen bytes, else its address (or its
+// size and edge words, for questions whose long texts are put together anew for each ask). A long text is named by
+// its address because the rules name it by one constant text object nearly always; a short one is often made anew
+// for each ask, at an address another text used before.
+inline std::uint64_t NameOfText(const std::string& text, bool longTextsByBytes) {
+    if (!longTextsByBytes && text.size() > 16) return reinterpret_cast<std::uintptr_t>(text.data());
+    const TextEdges edges = EdgeWords(text);
+    return (edges.head * 0xc4ceb9fe1a85ec53ULL) ^ edges.tail ^ text.size();
+}
+
 // Grows with every call of CatalogueBindingsChanged: what was read from bindings at one value holds while it stays.
 std::uint64_t CatalogueBindingEpoch();
 
@@ -259,13 +270,7 @@ private:
         }
     };
 
-    // What names a text for its slot: its bytes up to sixteen bytes, else its address (or its size and edge words,
-    // for questions whose long texts are put together anew for each ask).
-    static std::uint64_t NameOf(const std::string& text) {
-        if (!kLongTextsByBytes && text.size() > 16) return reinterpret_cast<std::uintptr_t>(text.data());
-        const TextEdges edges = EdgeWords(text);
-        return (edges.head * 0xc4ceb9fe1a85ec53ULL) ^ edges.tail ^ text.size();
-    }
+    static std::uint64_t NameOf(const std::string& text) { return NameOfText(text, kLongTextsByBytes); }
 
     static std::size_t SlotOf(const std::string& first, const std::string& second) {
         const TextEdges edges = EdgeWords(first);
@@ -289,16 +294,38 @@ struct SwitchRow {
     TaggedValue value;
 };
 
-// A switch-constant table: its rows in the file's order, and a mark of each row's first key, so that a question
-// whose first key no row has (most questions find no row) is answered without walking the rows.
+// A switch-constant table: its rows in the file's order.
 struct SwitchTable {
     std::vector<SwitchRow> rows;
-    std::uint64_t firstKeyMarks = 0;  // bit FirstKeyMark(keyA) of each row
+};
+
+// A switch-constant table as the objects bound to one program read it: each pair of row keys its rows have, with
+// the value the program finds for it (the first row of the program, else the first row of no program), and a mark
+// of the pairs' first keys, so that a question whose first key no pair has (most questions find no row) is answered
+// without walking the pairs. Rows of other programs are left out; the keys are the catalogue's, which lives as long
+// as this table.
+struct ProgramSwitchTable {
+    struct Pair {
+        std::string_view keyA;
+        std::string_view keyB;
+        const TaggedValue* value = nullptr;
+    };
+    std::vector<Pair> pairs;
+    std::uint64_t firstKeyMarks = 0;  // bit FirstKeyMark(keyA) of each pair
 
     // One of 64 bits for a first key, from its size and edge words.
     static std::uint64_t FirstKeyMark(std::string_view keyA) {
         const TextEdges edges = EdgeWords(keyA);
         return std::uint64_t{1} << (((edges.head ^ edges.tail ^ keyA.size()) * 0x9e3779b97f4a7c15ULL) >> 58);
+    }
+
+    // The value for the row keys; null when no row of the program or of no program has them.
+    const TaggedValue* Find(const std::string& keyA, const std::string& keyB) const {
+        if ((firstKeyMarks & FirstKeyMark(keyA)) == 0) return nullptr;
+        for (const Pair& pair : pairs) {
+            if (SameView(pair.keyA, keyA) && SameView(pair.keyB, keyB)) return pair.value;
+        }
+        return nullptr;
     }
 };
 
@@ -458,12 +485,64 @@ struct PickerColour {
     std::vector<std::string> properties;
 };
 
+// Answers kept by the name a look-up asks for, in a direct-mapped table of slots found by the name's text
+// (NameOfText): a slot keeps the name's bytes and the answer, and the bytes are compared, so a text that holds
+// another name at the same address finds no answer there. Null answers (no such table) are kept too.
+template <class Table, std::size_t kSlots>
+class TablesByName {
+    static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
+
+public:
+    // The slot that keeps the name's answer; null when its slot keeps another name or none.
+    const Table* const* Find(const std::string& name) const {
+        const Slot& slot = m_slots[SlotOf(name)];
+        return slot.filled && SameText(slot.name, name) ? &slot.table : nullptr;
+    }
+
+    // Keeps the answer for the name in its slot, over the name the slot kept.
+    void Keep(const std::string& name, const Table* table) {
+        Slot& slot = m_slots[SlotOf(name)];
+        slot.name = name;
+        slot.table = table;
+        slot.filled = true;
+    }
+
+private:
+    struct Slot {
+        std::string name;
+        const Table* table = nullptr;
+        bool filled = false;
+    };
+
+    // The product's top bits: names that differ in a single byte of their edge words (suffixes such as "-dx_..."
+    // and "-dy_...") fall into different slots.
+    static std::size_t SlotOf(const std::string& name) {
+        return static_cast<std::size_t>((NameOfText(name, false) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
+    }
+
+    static constexpr int kSlotBits = std::countr_zero(kSlots);
+
+    std::array<Slot, kSlots> m_slots{};
+};
+
+// What the objects bound to one program of a catalogue read of its switch-constant and range tables, kept on the
+// catalogue per program and reached from each such object's binding, so that a look-up need not find the program
+// again: tables by the name (or suffix) asked, and the switch tables as the program reads them.
+struct ProgramTables {
+    std::string program;                        // as written in the bindings
+    const std::string* lowerProgram = nullptr;  // held by the catalogue
+    TablesByName<ProgramSwitchTable, 128> switchTables;
+    TablesByName<std::vector<RangeRow>, 256> rangeTables;
+    std::map<const SwitchTable*, ProgramSwitchTable> switchTablesMade;
+};
+
 // What an object's program and model find in a catalogue: the program in lower case (held by the catalogue), the
 // model's entry (null for a model the program lacks) and where the option ids of objects so bound are kept.
 struct ProgramModelAnswer {
     const std::string* lowerProgram = nullptr;
     const ModelDef* modelDef = nullptr;
     OptionIdAnswers* optionIds = nullptr;
+    ProgramTables* programTables = nullptr;
     bool operator==(const ProgramModelAnswer&) const = default;
 };
 
@@ -504,6 +583,8 @@ struct Catalogue {
     // they name.
     mutable AskedAnswers<ProgramModelAnswer> programModelsAsked;
     mutable std::set<std::string> lowerPrograms;
+    // The switch-constant and range tables as each program reads them, by the program as written.
+    mutable std::map<std::string, ProgramTables> programTables;
     // Option definitions by program and option number.
     mutable AskedAnswers<const OptionDef*> optionDefsAsked;
     // Entries of the other sections by section and path (see SectionEntry).

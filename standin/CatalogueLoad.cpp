@@ -70,7 +70,6 @@ void ParseSwitchConstants(const Json& j, const std::string& place, Catalogue& ca
         SwitchTable& table = TakeName(cat.switchConstants, it.key(), tablePlace);
         for (std::size_t i = 0; i < it->size(); ++i) {
             table.rows.push_back(ParseSwitchRow((*it)[i], PointerJoin(tablePlace, i)));
-            table.firstKeyMarks |= SwitchTable::FirstKeyMark(table.rows.back().keyA);
         }
     }
 }

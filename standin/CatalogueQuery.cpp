@@ -37,19 +37,11 @@ const std::string& LowerName(const std::string& lowerPrefix, const std::string& 
 const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
-// per program and suffix, and found first by the suffix text (its bytes when short, else its address).
-AnswersByAddress<const std::vector<RangeRow>*, 1024> rangeTablesByAddress;
-
-// The full look-up: once per catalogue, program and suffix as asked.
-const std::vector<RangeRow>* RangeTableAsked(const Catalogue& cat, const std::string& lowerProgram,
-                                             const std::string& suffix) {
-    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
-                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
-}
-
+// per catalogue, program and suffix as asked.
 const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
                                         const std::string& suffix) {
-    return rangeTablesByAddress.Get(BindingEpoch(), cat, lowerProgram, suffix, RangeTableAsked);
+    return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
+                                    [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
 }
 
 }  // namespace
@@ -72,6 +64,12 @@ ProgramModelAnswer FindProgramModel(const Catalogue& cat, const std::string& pro
     // A model decides its program and catalogue, so its objects share its answers; without a model the catalogue
     // and program alone decide them.
     answer.optionIds = answer.modelDef ? &answer.modelDef->optionIds : &cat.optionIdsWithoutModel[program];
+    const auto [tables, made] = cat.programTables.try_emplace(program);
+    if (made) {
+        tables->second.program = program;
+        tables->second.lowerProgram = answer.lowerProgram;
+    }
+    answer.programTables = &tables->second;
     return answer;
 }
 
@@ -86,10 +84,12 @@ ProgramModelAnswer FindProgramModel(const Catalogue& cat, const std::string& pro
         binding.lowerProgram = *found.lowerProgram;
         binding.modelDef = found.modelDef;
         binding.optionIds = found.optionIds;
+        binding.programTables = found.programTables;
     } else {
         binding.lowerProgram = Lower(binding.program);
         binding.modelDef = nullptr;
         binding.optionIds = nullptr;
+        binding.programTables = nullptr;
     }
     binding.epoch = BindingEpoch();
     return binding;
@@ -177,11 +177,27 @@ const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key) {
     return AssemblyValue(obj, key, FeatureMap::Hash(key));
 }
 
+namespace {
+
+// The range table of the program's suffix not kept for the program yet: looked up and kept.
+[[gnu::noinline]] const std::vector<RangeRow>* KeepRangeTable(const Catalogue& cat, ProgramTables& tables,
+                                                               const std::string& suffix) {
+    const std::vector<RangeRow>* rows = RangeTable(cat, *tables.lowerProgram, suffix);
+    tables.rangeTables.Keep(suffix, rows);
+    return rows;
+}
+
+}  // namespace
+
 const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const std::string& rowKey,
                              std::span<const double> values) {
     const CatalogueBinding& binding = BindingOf(obj);
-    const Catalogue* cat = binding.catalogue;
-    const auto* rows = cat ? RangeTable(*cat, binding.lowerProgram, suffix) : nullptr;
+    ProgramTables* tables = binding.programTables;
+    if (!tables) return nullptr;
+    const std::vector<RangeRow>* const* kept = tables->rangeTables.Find(suffix);
+    const std::vector<RangeRow>* rows = kept ? *kept : KeepRangeTable(*binding.catalogue, *tables, suffix);
+    assert(rows == RangeTable(*binding.catalogue, binding.lowerProgram, suffix) &&
+           "a range table kept for a program differs from the catalogue's");
     if (!rows) return nullptr;
     // Row keys are short: compared in place rather than by a call. Tables hold a few rows: walked one at a time.
     for (const RangeRow& row : *rows) {
@@ -224,17 +240,52 @@ const AlignRow* FindAlignRow(const CPO_QV* dropped, const std::string& table, co
 
 namespace {
 
-// Switch-constant tables by name, found first by the text that names them (its bytes when short, else its address).
-AnswersByAddress<const SwitchTable*, 256> switchTablesByAddress;
-
-// The full look-up: once per catalogue and table name as asked.
-const SwitchTable* SwitchTableAsked(const Catalogue& cat, const std::string&, const std::string& table) {
+// The switch-constant table of a name as asked, looked up once per catalogue and name as asked.
+const SwitchTable* SwitchTableNamed(const Catalogue& cat, const std::string& table) {
     return cat.switchTablesAsked.Get({table}, 0,
                                      [&] { return Find(cat.switchConstants, LowerName(kNoPrefix, table)); });
 }
 
-const SwitchTable* SwitchTableNamed(const Catalogue& cat, const std::string& table) {
-    return switchTablesByAddress.Get(BindingEpoch(), cat, table, SwitchTableAsked);
+// The value of the first row with the keys of the program (none for no program), else of the first row with them of
+// no program; null when there is neither. Row keys and programs are short: compared in place rather than by a call.
+const TaggedValue* SwitchValueIn(const SwitchTable& table, const std::string& program, const std::string& keyA,
+                                 const std::string& keyB) {
+    const TaggedValue* general = nullptr;
+    for (const SwitchRow& row : table.rows) {
+        if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
+        if (!program.empty() && SameText(row.program, program)) return &row.value;
+        if (general == nullptr && row.program.empty()) general = &row.value;
+    }
+    return general;
+}
+
+// The table as the program reads it: each pair of keys of its rows of the program or of no program, with the value
+// the program finds for them.
+ProgramSwitchTable ProgramSwitchTableOf(const SwitchTable& table, const std::string& program) {
+    ProgramSwitchTable made;
+    std::set<std::pair<std::string_view, std::string_view>> pairs;
+    for (const SwitchRow& row : table.rows) {
+        if (!row.program.empty() && (program.empty() || row.program != program)) continue;
+        if (!pairs.emplace(row.keyA, row.keyB).second) continue;
+        made.pairs.push_back({row.keyA, row.keyB, SwitchValueIn(table, program, row.keyA, row.keyB)});
+        made.firstKeyMarks |= ProgramSwitchTable::FirstKeyMark(row.keyA);
+    }
+    return made;
+}
+
+// The switch-constant table of a name not kept for the program yet: looked up, made for the program once and kept
+// (null for no such table).
+[[gnu::noinline]] const ProgramSwitchTable* KeepSwitchTable(const Catalogue& cat, ProgramTables& tables,
+                                                            const std::string& name) {
+    const SwitchTable* whole = SwitchTableNamed(cat, name);
+    const ProgramSwitchTable* made = nullptr;
+    if (whole) {
+        const auto [it, added] = tables.switchTablesMade.try_emplace(whole);
+        if (added) it->second = ProgramSwitchTableOf(*whole, tables.program);
+        made = &it->second;
+    }
+    tables.switchTables.Keep(name, made);
+    return made;
 }
 
 }  // namespace
@@ -242,26 +293,18 @@ const SwitchTable* SwitchTableNamed(const Catalogue& cat, const std::string& tab
 const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& table, const std::string& keyA,
                                       const std::string& keyB) {
     const CatalogueBinding& binding = BindingOf(obj);
-    const Catalogue* cat = binding.catalogue;
-    if (!cat) return nullptr;
-    const SwitchTable* found = SwitchTableNamed(*cat, table);
-    if (!found) return nullptr;
-    if ((found->firstKeyMarks & SwitchTable::FirstKeyMark(keyA)) == 0) {
-        assert(std::none_of(found->rows.begin(), found->rows.end(),
-                            [&](const SwitchRow& row) { return row.keyA == keyA; }) &&
-               "a switch-constant row has a first key its table's marks lack");
-        return nullptr;
-    }
-    // Rows of the object's program first, then rows that belong to no program: one walk finds the first of each.
-    // Row keys and programs are short: compared in place rather than by a call.
-    const std::string& program = binding.program;
-    const TaggedValue* general = nullptr;
-    for (const SwitchRow& row : found->rows) {
-        if (!SameText(row.keyA, keyA) || !SameText(row.keyB, keyB)) continue;
-        if (!program.empty() && SameText(row.program, program)) return &row.value;
-        if (general == nullptr && row.program.empty()) general = &row.value;
-    }
-    return general;
+    ProgramTables* tables = binding.programTables;
+    if (!tables) return nullptr;
+    const ProgramSwitchTable* const* kept = tables->switchTables.Find(table);
+    const ProgramSwitchTable* found = kept ? *kept : KeepSwitchTable(*binding.catalogue, *tables, table);
+    const TaggedValue* value = found ? found->Find(keyA, keyB) : nullptr;
+#ifndef NDEBUG
+    const SwitchTable* whole = SwitchTableNamed(*binding.catalogue, table);
+    assert((found == nullptr) == (whole == nullptr) && "a switch table kept for a program differs from the catalogue");
+    assert(value == (whole ? SwitchValueIn(*whole, binding.program, keyA, keyB) : nullptr) &&
+           "a switch constant kept for a program differs from the catalogue's");
+#endif
+    return value;
 }
 
 namespace {

@@ -232,6 +232,7 @@ using PluginDeleter = void (*)(CPO_QV*);
 struct Catalogue;
 struct ModelDef;
 class OptionIdAnswers;
+struct ProgramTables;
 
 // An object's catalogue, program and model as the catalogue look-ups last resolved them from its inherited strings
 // 10499, 10500 and 10501; valid while epoch is the stand-in's binding epoch (see CatalogueBindingsChanged).
@@ -245,6 +246,8 @@ struct CatalogueBinding : BlocksFromPool<CatalogueBinding> {
     // Where the option look-ups keep the property ids the binding finds (see OptionPropertyId); null without a
     // catalogue.
     OptionIdAnswers* optionIds = nullptr;
+    // The switch-constant and range tables as the binding's program reads them; null without a catalogue.
+    ProgramTables* programTables = nullptr;
 };
 
 // An object's tables by name, the container made at the first request for it: most objects never hold a table. The

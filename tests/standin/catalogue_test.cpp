@@ -147,6 +147,57 @@ TEST_F(CatalogueTest, SwitchConstantsMatchBothRowKeysExactlyProgramRowsFirst) {
     EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(nullptr, "FN_ZELVARO_REDBOXCODE_L", "def", "", "", false), "def");
 }
 
+// Rows of several programs and of none with the same keys, in an order where taking the last row, a row of another
+// program or a general row before the program's own would each give another value; objects of each program (and of
+// none) ask by turns through one table-name text, so each program's answers stay apart.
+TEST_F(CatalogueTest, SwitchConstantsTakeTheProgramsOwnRowElseTheFirstRowOfNoProgram) {
+    LoadCatalogue(R"({"manufacturer": "zelvaro", "switchConstants": { "CTP_ZELVARO_PROGRAMM_KONSTANTE_S": [
+        { "program": "LUMB", "keys": ["K", "B"], "value": "lumb-1" },
+        { "keys": ["K", "B"], "value": "general-1" },
+        { "program": "TARVO", "keys": ["K", "B"], "value": "tarvo-1" },
+        { "keys": ["K", "B"], "value": "general-2" },
+        { "program": "TARVO", "keys": ["K", "B"], "value": "tarvo-2" },
+        { "program": "LUMB", "keys": ["ONLY_LUMB", ""], "value": "lumb-2" },
+        { "keys": ["ONLY_GENERAL", ""], "value": "general-3" },
+        { "program": "TARVO", "keys": ["K", "C"], "value": "tarvo-3" } ] } })");
+    const auto placed = [](const char* program) {
+        CPO_QV* o = PlaceBox({});
+        o->AddString(10499, "ZELVARO");
+        if (*program != '\0') o->AddString(10500, program);
+        return o;
+    };
+    CPO_QV* lumb = placed("LUMB");
+    CPO_QV* veska = placed("VESKA");
+    CPO_QV* none = placed("");
+    std::string table = "CTP_ZELVARO_PROGRAMM_KONSTANTE_S";
+    struct Case {
+        CPO_QV* object;
+        const char* keyA;
+        const char* keyB;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {obj, "K", "B", "tarvo-1"},
+        {lumb, "K", "B", "lumb-1"},
+        {veska, "K", "B", "general-1"},
+        {none, "K", "B", "general-1"},
+        {obj, "ONLY_LUMB", "", "def"},
+        {lumb, "ONLY_LUMB", "", "lumb-2"},
+        {none, "ONLY_LUMB", "", "def"},
+        {veska, "ONLY_GENERAL", "", "general-3"},
+        {obj, "ONLY_GENERAL", "", "general-3"},
+        {obj, "K", "C", "tarvo-3"},
+        {lumb, "K", "C", "def"},
+        {veska, "K", "", "def"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(c.object, table, "def", c.keyA, c.keyB, false), c.expected)
+                << c.object->GetStringGlobal(10500, "") << " " << c.keyA << "/" << c.keyB << ", round " << round;
+        }
+    }
+}
+
 // First keys of every size a text's edges are read in (none, a few bytes, four to seven, eight and more): each finds
 // its own row, and a key of the same size that differs in its last byte finds none.
 TEST_F(CatalogueTest, SwitchConstantsFindFirstKeysOfEverySize) {
