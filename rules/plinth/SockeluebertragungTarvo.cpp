@@ -98,6 +98,9 @@ struct Durchgang {
     QvLong k506 = 0;
     std::string ausfuehrung;
     std::string standard;
+    // The catalogue's plinth height of the standard set-up: the standing path asks the same when no option
+    // changes the base.
+    double standardHoehe = 0.0;
     double freiraum = kFreiraumVorgabe;
     double z0 = 0.0;
     bool geradeAngehoben = false;
@@ -153,8 +156,8 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     d.k504 = OptionsKey(e, kOptionAufstellart);
     d.standard = StandardAufstellart(e);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
-    const double hoehe = Sockelhoehe(e, d.standard);
-    d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
+    d.standardHoehe = Sockelhoehe(e, d.standard);
+    d.freiraum = d.standardHoehe > 0.0 ? d.standardHoehe : kFreiraumVorgabe;
 
     if (LiesBasisoption(d, kOptEdgefuss)) {
         d.freiraum = kFreiraumEdgefuss;
@@ -414,7 +417,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     }
     if (zelvaro_rules::HatText(e, d.k504)) SetzeOption(d, basis);
     if (d.ausfuehrung == kAusfuehrungAlu && IstSonderfuss(basis)) Hinweis(d, zelvaro_hint::kAluMitSonderfuss);
-    const double sockel = Sockelhoehe(e, basis);
+    const double sockel = basis == d.standard ? d.standardHoehe : Sockelhoehe(e, basis);
     e->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, sockel);
 
     const bool waehrendDesAblegens = d.fruehPass && e->ExistsLongLocal(HOST_ID_BEING_DROPPED);

@@ -92,6 +92,9 @@ struct Durchgang : SockelDurchgang {
     bool gesperrt = false;
     QvLong k504 = 0;
     std::string standard;
+    // The catalogue's plinth height of the standard set-up: the standing path asks the same when no option
+    // changes the base.
+    double standardHoehe = 0.0;
     double freiraum = kFreiraumVorgabe;
     // The base keyword the feet or edge feet text stands for; it, not the text, is the element's base type.
     std::string fussbasis;
@@ -122,8 +125,8 @@ void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     d.k504 = OptionsKey(e, kOptionAufstellart);
     d.standard = StandardAufstellart(e);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
-    const double hoehe = Sockelhoehe(e, d.standard);
-    d.freiraum = hoehe > 0.0 ? hoehe : kFreiraumVorgabe;
+    d.standardHoehe = Sockelhoehe(e, d.standard);
+    d.freiraum = d.standardHoehe > 0.0 ? d.standardHoehe : kFreiraumVorgabe;
 
     if (OptionGesetzt(e, PID_CASTORS)) Rollen(d, util);
     if (OptionGesetzt(e, PID_PLINTH_OPTION_834)) {
@@ -246,7 +249,7 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
     Standardausfuehrung(d, basis);
     if (basis == kFuesse || basis == kEdgefuss) Fussbeschreibung(d, util, basis);
 
-    const double ph = Sockelhoehe(e, basis);
+    const double ph = basis == d.standard ? d.standardHoehe : Sockelhoehe(e, basis);
     e->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, ph);
     if (ph <= kToleranz) return;
 
