@@ -147,7 +147,7 @@ void ZelvaroUtil::SockeluebertragungLumbra(CPO_QV* element, bool earlyPass, bool
         d.schluesselwort = kantenfuesse ? std::string(kEdgefuss) : standard;
 
         ZELVARO_TRACE_MARK(kName);
-        d.ph = Sockelhoehe(element, d.schluesselwort);
+        d.ph = d.schluesselwort == kFussschiene ? schiene : Sockelhoehe(element, d.schluesselwort);
         element->F_SD(FN_ZELVARO_KORPUS_SOCKELHOEHE_D, d.ph);
         if (kantenfuesse) Kantenfuesse(d);
 
