@@ -50,18 +50,18 @@ const Ende kLinks = {&Nachbarn_links, kErsteKanteBis, &Nachbarn_SB_links, Zelvar
 const Ende kRechts = {&Nachbarn_rechts, kZweiteKanteBis, &Nachbarn_SB_rechts, ZelvaroUtil::Flaeche::Rechts,
                       kZweiteKanteVon,  kZweiteKanteBis, "Rechts false"};
 
-// The neighbour reaches the lowboard's top and is at least as deep.
-bool DecktAb(const CPO_QV* lowboard, const CPO_QV* nachbar, double oberesEnde) {
-    return lowboard->GetDimZ() - oberesEnde <= kBlendenToleranz &&
-           lowboard->GetDimY() - nachbar->GetDimY() <= kBlendenToleranz;
+// The row's live neighbour reaches the lowboard's top and is as deep; the contact is read before the look-up.
+bool Deckt(const CPO_QV* lowboard, const CQxStringDataTable* table, QvLong row, QvLong obenSpalte) {
+    if (!(lowboard->GetDimZ() - Kontakt(table, row, obenSpalte) <= kBlendenToleranz)) return false;
+    const CPO_QV* nachbar = LebendesObjekt(table, row);
+    return nachbar != nullptr && lowboard->GetDimY() - nachbar->GetDimY() <= kBlendenToleranz;
 }
 
 bool DirektAbgedeckt(CPO_QV* lowboard, const Ende& ende) {
     const CQxStringDataTable* table = TableOf(lowboard, *ende.direkt);
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || !DecktAb(lowboard, nachbar, Kontakt(table, row, ende.direktOben))) continue;
+        if (!Deckt(lowboard, table, row, ende.direktOben)) continue;
         abgedeckt = true;
         if (ende.protokoll != nullptr) LogCLFStamp2(0, __LINE__, kMethode, "%s", ende.protokoll);
     }
@@ -77,9 +77,8 @@ bool AussenAbgedeckt(CPO_QV* lowboard, const Ende& ende, double dicke) {
     GetZelvaroUtil()->SchreibeFlaechenkontakte(lowboard, ende.flaeche, dicke, kKontaktTypKorpus, table);
     bool abgedeckt = false;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        const CPO_QV* nachbar = LebendesObjekt(table, row);
-        if (nachbar == nullptr || !HostGleich(Kontakt(table, row, ende.aussenVon), 0.0, kBlendenToleranz)) continue;
-        if (DecktAb(lowboard, nachbar, Kontakt(table, row, ende.aussenOben))) abgedeckt = true;
+        if (!HostGleich(Kontakt(table, row, ende.aussenVon), 0.0, kBlendenToleranz)) continue;
+        if (Deckt(lowboard, table, row, ende.aussenOben)) abgedeckt = true;
     }
     return abgedeckt;
 }

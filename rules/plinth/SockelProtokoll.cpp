@@ -167,8 +167,6 @@ void MerkeOberenNachbarn(CPO_QV* element) {
 
 SockelEingang LeseSockelEingang(CPO_QV* element) {
     SockelEingang e;
-    e.hersteller = ManufacturerOf(element);
-    e.programm = ProgramOf(element);
     e.k506 = OptionsKey(element, kOptionSockelausfuehrung);
     e.ausfuehrung = Sockelausfuehrung(element, e.k506);
     e.anfrage = element->GetLongLocal(PID_PLINTH_TRANSFER_REQUEST, 0);

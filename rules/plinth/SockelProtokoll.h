@@ -162,8 +162,6 @@ void MerkeOberenNachbarn(CPO_QV* element);
 
 // What a pass of the VESKA family, PRAVEL and LUMBRA lowboards reads before it changes anything.
 struct SockelEingang {
-    std::string hersteller;
-    std::string programm;
     QvLong k506 = 0;
     // The plinth execution the element had on entry (inherited value of option 506).
     std::string ausfuehrung;
@@ -171,7 +169,7 @@ struct SockelEingang {
     QvLong erhalten = 0;
 };
 
-// Reads manufacturer, program, option 506, the request and the received mark, then deletes the mark.
+// Reads option 506, the request and the received mark, then deletes the mark.
 SockelEingang LeseSockelEingang(CPO_QV* element);
 
 // The early pass: on request, copies the line's plinth options to the planning group; the wall-hung option moves the

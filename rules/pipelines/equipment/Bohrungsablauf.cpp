@@ -36,6 +36,25 @@ void AnfragenZuruecknehmen(CPO_QV* o) {
     o->DelLong(PID_AUTO_PASSAGE_REQUEST);
 }
 
+// The two requests of a drilling as one pass read them, kept up to date with what the pass withdraws itself, so
+// that each is read once.
+struct Anfragen {
+    explicit Anfragen(const CPO_QV* o)
+        : offen(o->GetLongLocal(PID_DRILLING_PENDING_635, 0) != 0),
+          automatik(o->GetLongLocal(PID_AUTO_PASSAGE_REQUEST, 0) != 0) {}
+
+    bool Angefragt() const { return offen || automatik; }
+
+    void Zuruecknehmen(CPO_QV* o) {
+        AnfragenZuruecknehmen(o);
+        offen = false;
+        automatik = false;
+    }
+
+    bool offen;
+    bool automatik;
+};
+
 bool MitBohrung(const std::string& seite) { return seite == "U" || seite == "R"; }
 
 // Bottom and right-side drillings carry the drilling key and the key the automatic passages search them by.
@@ -50,15 +69,19 @@ void SchluesselNachSeite(CPO_QV* o, const std::string& seite) {
 }
 
 // A drilling on another side exists through its partner's request.
-bool Anfrage(const CPO_QV* o, const CPO_QV* partner, const std::string& seite) {
-    return Angefragt(o) || (!MitBohrung(seite) && partner != nullptr && Angefragt(partner));
+bool Anfrage(bool eigeneAnfrage, const CPO_QV* partner, bool mitBohrung) {
+    return eigeneAnfrage || (!mitBohrung && partner != nullptr && Angefragt(partner));
 }
 
 // A request as read now marks the requested drilling on side "U" or "R".
-void AngefragteBohrung(CPO_QV* o, const std::string& seite) {
-    if (!MitBohrung(seite) || !Angefragt(o)) return;
+void AngefragteBohrung(CPO_QV* o, bool mitBohrung, bool angefragt) {
+    if (!mitBohrung || !angefragt) return;
     o->AddKey(PID_DRILLING_POLY_679);
     KontaktboxMitMassen(o, PID_DRILLING_POLY_679);
+}
+
+void AngefragteBohrung(CPO_QV* o, const std::string& seite) {
+    if (MitBohrung(seite)) AngefragteBohrung(o, true, Angefragt(o));
 }
 
 bool Eingelaufen(const CPO_QV* o, QvLong laeufe) { return o->RunCounterGetRunCounterThisSession() > laeufe; }
@@ -83,7 +106,7 @@ StepResult Baugruppenbohrung(C_ZELVARO_CL& e, RunContext&) {
     CPO_QV* partner = suche ? GetZelvaroUtil()->GetZugehoerigenDurchlassInNachbar(&e) : nullptr;
     SchluesselNachSeite(&e, seite);
     if (partner != nullptr) KontaktboxMitMassen(&e, PID_DRILLING_POLY);
-    if (Anfrage(&e, partner, seite) && partner != nullptr) {
+    if (Anfrage(Angefragt(&e), partner, MitBohrung(seite)) && partner != nullptr) {
         e.AddLong(PID_DRILLING_PRESENT, 1, true);
         zelvaro_rules::GeometrieKindWieElement(&e, 55, 1, praefix + "_" + seite);
     } else {
@@ -130,6 +153,7 @@ StepResult Eigenschaftsbohrung(C_ZELVARO_CL& e, RunContext&) {
     CPO_QV* partner = GetZelvaroUtil()->GetZugehoerigenDurchlassInNachbar(&e);
     const std::string seite = e.GetStringGlobal(PID_DRILLING_SIDE, "", 0);
     const bool bodenAllein = seite == "U" && partner == nullptr;
+    const bool mitBohrung = MitBohrung(seite);
     SchluesselNachSeite(&e, seite);
     // The valid-position key is withdrawn and laid anew by this pass; a key that stays keeps its place among the
     // object's keys.
@@ -140,21 +164,26 @@ StepResult Eigenschaftsbohrung(C_ZELVARO_CL& e, RunContext&) {
     } else {
         e.DelKey(PID_DRILLING_TAG_680);
     }
-    if (Anfrage(&e, partner, seite) && (partner != nullptr || bodenAllein)) {
+    // Only this pass changes the requests from here on.
+    Anfragen anfragen(&e);
+    if (Anfrage(anfragen.Angefragt(), partner, mitBohrung) && (partner != nullptr || bodenAllein)) {
         e.AddLong(PID_DRILLING_PRESENT, 1, true);
         zelvaro_rules::GeometrieKindWieElement(&e, 55, 1,
                                                "BOHRUNG_" + seite + e.F_GS(FN_ZELVARO_DURCHLASSTYP_SPEZIAL_S, "", 0));
-        if (!erlaubt && MitBohrung(seite) && Eingelaufen(&e, kAnlauflaeufe)) AnfragenZuruecknehmen(&e);
+        if (!erlaubt && mitBohrung && Eingelaufen(&e, kAnlauflaeufe)) anfragen.Zuruecknehmen(&e);
     } else {
         e.DelLong(PID_DRILLING_PRESENT);
     }
     const bool eingelaufen = Eingelaufen(&e, kKurzeAnlauflaeufe);
-    if (Angefragt(&e) && partner == nullptr && !bodenAllein && eingelaufen) AnfragenZuruecknehmen(&e);
-    if (e.GetLongLocal(PID_AUTO_PASSAGE_REQUEST, 0) != 0 && partner == nullptr && eingelaufen) {
+    if (anfragen.Angefragt() && partner == nullptr && !bodenAllein && eingelaufen) anfragen.Zuruecknehmen(&e);
+    if (anfragen.automatik && partner == nullptr && eingelaufen) {
         const QvLong key508 = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(&e, kOptionRaumteiler, false, false);
-        if (zelvaro_rules::TextGeerbt(&e, key508, "") != "RT_mit") e.DelLong(PID_AUTO_PASSAGE_REQUEST);
+        if (zelvaro_rules::TextGeerbt(&e, key508, "") != "RT_mit") {
+            e.DelLong(PID_AUTO_PASSAGE_REQUEST);
+            anfragen.automatik = false;
+        }
     }
-    AngefragteBohrung(&e, seite);
+    AngefragteBohrung(&e, mitBohrung, anfragen.Angefragt());
     return StepResult::Weiter;
 }
 
