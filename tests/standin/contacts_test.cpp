@@ -494,6 +494,7 @@ TEST_F(ContactsTest, AFaceProbedAgainAnswersAsTheSceneIsAfterEveryChange) {
         EXPECT_EQ(ProbeRightFace(element), expected);
         EXPECT_EQ(ProbeRightFace(element), expected) << "probed again";
     }
+    app->TouchInfoFilterReset();  // the filter outlives the scene
 }
 
 // An element and a part standing flush with its right face probe that face in turn, both within the element's
