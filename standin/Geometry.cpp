@@ -187,7 +187,7 @@ void RefreshMatrices(CPO_QV* obj) {
     GenlineInputsChanged(obj);
     if (!d.contactPolys.empty()) {
         ForgetContactWorldCorners(obj);
-        SpatialMarkMoved(obj);
+        SpatialMarkPlaced(obj);
     }
     for (CPO_QV* child : d.children) RefreshMatrices(child);
 }
@@ -205,7 +205,7 @@ void SizeChanged(CPO_QV* obj) {
     GenlineInputsChanged(obj);
     if (!d.contactPolys.empty()) {
         ForgetContactWorldCorners(obj);
-        SpatialMarkMoved(obj);
+        SpatialMarkPlaced(obj);
     }
 }
 
