@@ -18,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -138,14 +139,14 @@ public:
 
     // The value of a name whose hash the caller made once for several maps; null when the map has no such name.
     const TaggedValue* Find(std::string_view name, std::uint32_t hash) const {
-        const std::size_t at = IndexOf(name, hash);
-        return at == kNone ? nullptr : &Items()[at].second;
+        const std::size_t slot = SlotOf(name, hash);
+        return slot == kNone ? nullptr : &ValueOf(Items(), m_block[slot])->second;
     }
     const TaggedValue* Find(std::string_view name) const { return Find(name, Hash(name)); }
     // The value of a name some map has held (its kept text not null); null when this map has none.
     const TaggedValue* Find(KnownName known) const {
         const std::size_t slot = SlotOfKept(known);
-        return slot == kNone ? nullptr : &Items()[ItemOf(m_block[slot])].second;
+        return slot == kNone ? nullptr : &ValueOf(Items(), m_block[slot])->second;
     }
     bool Contains(std::string_view name) const { return Contains(Know(name)); }
     bool Contains(KnownName known) const { return known.kept != nullptr && SlotOfKept(known) != kNone; }
@@ -167,7 +168,7 @@ public:
     TaggedValue& Emplace(std::string_view name, bool& added, const RoomOfKind& roomOfKind) {
         const KnownName known = Know(name);
         if (known.kept != nullptr) {
-            if (const std::size_t slot = SlotOfKept(known); slot != kNone) return Items()[ItemOf(m_block[slot])].second;
+            if (const std::size_t slot = SlotOfKept(known); slot != kNone) return ValueOf(Items(), m_block[slot])->second;
         }
         added = true;
         return Insert(name, known, roomOfKind());
@@ -303,22 +304,30 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     static constexpr std::uint32_t kFirstRoom = 8;
 
-    // A slot holds the name's hash and the item's index plus one; 0 is an empty slot.
+    // A slot holds the name's hash and where the item lies: the end of the item, in bytes from the first item, so
+    // that a look-up reaches the item with one addition (and 0 is an empty slot).
     static std::uint64_t Entry(std::uint32_t hash, std::uint32_t item) {
-        return std::uint64_t{hash} << 32 | (std::uint64_t{item} + 1);
+        return std::uint64_t{hash} << 32 | (std::uint64_t{item} + 1) * sizeof(value_type);
     }
     static std::uint32_t HashOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
-    static std::uint32_t ItemOf(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1; }
+    static std::uint32_t ItemOf(std::uint64_t entry) {
+        return static_cast<std::uint32_t>(static_cast<std::uint32_t>(entry) / sizeof(value_type) - 1);
+    }
+    static value_type* ValueOf(value_type* items, std::uint64_t entry) {
+        return reinterpret_cast<value_type*>(reinterpret_cast<char*>(items) + static_cast<std::uint32_t>(entry)) - 1;
+    }
+    // The most items a block holds: the end of each item in bytes fits a slot's lower half.
+    static constexpr std::uint32_t kMostRoom = UINT32_MAX / sizeof(value_type);
 
     // The slot of the name, or kNone.
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const {
         if (m_block == nullptr) return kNone;
         const std::size_t mask = SlotMask();
-        const value_type* items = Items();
+        value_type* items = Items();
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
-            if (HashOf(e) == hash && SameView(items[ItemOf(e)].first, name)) return at;
+            if (HashOf(e) == hash && SameView(ValueOf(items, e)->first, name)) return at;
         }
     }
 
@@ -326,18 +335,14 @@ private:
     std::size_t SlotOfKept(KnownName known) const {
         if (m_block == nullptr) return kNone;
         const std::size_t mask = SlotMask();
-        const value_type* items = Items();
+        value_type* items = Items();
         for (std::size_t at = known.hash & mask;; at = (at + 1) & mask) {
             const std::uint64_t e = m_block[at];
             if (e == 0) return kNone;
-            if (HashOf(e) == known.hash && items[ItemOf(e)].first.data() == known.kept) return at;
+            if (HashOf(e) == known.hash && ValueOf(items, e)->first.data() == known.kept) return at;
         }
     }
 
-    std::size_t IndexOf(std::string_view name, std::uint32_t hash) const {
-        const std::size_t at = SlotOf(name, hash);
-        return at == kNone ? kNone : ItemOf(m_block[at]);
-    }
 
     // The first empty slot on the hash's probe path (the table always has one).
     std::size_t FreeSlot(std::uint32_t hash) const {
@@ -387,6 +392,7 @@ private:
     // Moves the values to a block with room for room values (a power of two, at least the first room) and makes the
     // index again for it.
     [[gnu::noinline]] void MoveToRoom(std::uint32_t room) {
+        if (room > kMostRoom) throw std::length_error("too many features in one map");
         std::uint64_t* const old = m_block;
         const std::uint32_t oldRoom = m_room;
         value_type* const oldItems = Items();

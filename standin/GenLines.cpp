@@ -101,7 +101,9 @@ QvPoint3 ToWorld(const CPO_QV* obj, const QvPoint3& p) {
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
-double OwnDouble(CPO_QV* obj, const std::string& key, double def) {
+// The feature names are views of texts that stay (the constants above, a line type's name): the feature maps know a
+// name by the address of its bytes, which a text made afresh for each read would not keep.
+double OwnDouble(CPO_QV* obj, std::string_view key, double def) {
     return obj->FeatureExistsFeatureLocal(key) ? obj->F_GD(key, def) : def;
 }
 
@@ -1809,7 +1811,8 @@ void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& le
 void ClGenTools::AddGenlineByKey(CPO_QV* owner, const std::string& key, const std::string& value) {
     if (!owner) return;
     const GenlineDef* def = FindGenlineDef(owner, key);
-    const std::string lengthFeature = def && !def->lengthFeature.empty() ? def->lengthFeature : kMaxLength;
+    const std::string_view lengthFeature =
+        def && !def->lengthFeature.empty() ? std::string_view(def->lengthFeature) : std::string_view(kMaxLength);
     CGenLines::KeyRequest request;
     request.key = key;
     request.value = value;

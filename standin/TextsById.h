@@ -78,11 +78,12 @@ public:
     // at most, mostly: a scan in order, two entries a step (when the second is below id, so is the first), costs
     // fewer instructions than a binary search would.
     std::size_t LowerBound(QvLong id) const {
-        const Entry* entries = Entries();
-        std::uint32_t at = 0;
-        while (at + 2 <= m_count && entries[at + 1].id < id) at += 2;
-        if (at < m_count && entries[at].id < id) ++at;
-        return at;
+        const Entry* const first = Entries();
+        const Entry* const last = first + m_count;
+        const Entry* at = first;
+        while (last - at >= 2 && at[1].id < id) at += 2;
+        if (at != last && at->id < id) ++at;
+        return static_cast<std::size_t>(at - first);
     }
     bool HoldsAt(std::size_t at, QvLong id) const { return at < m_count && Entries()[at].id == id; }
     std::string_view TextAt(std::size_t at) const {
