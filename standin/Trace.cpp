@@ -1,10 +1,15 @@
 // The host's trace library, log stamps and warning list, kept in memory for the driver and the tests.
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -235,10 +240,64 @@ void Grivet_Clear() {
 
 // ---- log stamps ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Most log stamps are a few words with texts, whole numbers or numbers with six decimals ("xmin: [%f]"): such a
+// format is written here, the bytes printf writes, without vsnprintf's general machinery (about 2,000 instructions a
+// stamp with a number). False for any other conversion (flags, widths, "%%"), a null text or a number that is not
+// finite; the stamp is then formatted in full.
+bool FormatPlainStamp(std::string& out, const char* fmt, va_list args) {
+    for (const char* p = fmt; *p != '\0'; ++p) {
+        if (*p != '%') {
+            const char* run = p;
+            while (p[1] != '\0' && p[1] != '%') ++p;
+            out.append(run, static_cast<std::size_t>(p + 1 - run));
+            continue;
+        }
+        char digits[400];  // room for every finite double with six decimals
+        std::to_chars_result written{};
+        switch (*++p) {
+        case 's': {
+            const char* text = va_arg(args, const char*);
+            if (text == nullptr) return false;
+            out.append(text);
+            continue;
+        }
+        case 'd':
+            written = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+            break;
+        case 'f': {
+            const double v = va_arg(args, double);
+            if (!std::isfinite(v)) return false;
+            written = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 6);
+            break;
+        }
+        default:
+            return false;
+        }
+        if (written.ec != std::errc{}) return false;
+        out.append(digits, static_cast<std::size_t>(written.ptr - digits));
+    }
+    return true;
+}
+
+}  // namespace
+
 void LogCLFStamp2(QvLong level, QvLong line, const char* caller, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = atrivo::detail::FormatV(fmt, args);
+    va_list plain;
+    va_copy(plain, args);
+    std::string text;
+    if (fmt == nullptr || !FormatPlainStamp(text, fmt, plain)) text = atrivo::detail::FormatV(fmt, args);
+#ifndef NDEBUG
+    else if (text != atrivo::detail::FormatV(fmt, args)) {
+        // Checked builds prove each stamp written here against the full formatting.
+        std::fprintf(stderr, "log stamp: \"%s\" written otherwise than formatted in full\n", fmt);
+        std::abort();
+    }
+#endif
+    va_end(plain);
     va_end(args);
     std::vector<LogStamp>& stamps = Stamps();
     // Dropping the older half at once keeps the cost per stamp constant and the vector at its one allocation.

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,34 @@ TEST_F(TraceTest, WarningsAndLogStampsAreFormattedLikePrintf) {
     EXPECT_EQ(GetQvDaInfo()->Warnings()[0].text, "height 720 mm of TQ123");
     ASSERT_EQ(LogStamps().size(), 1u);
     EXPECT_EQ(LogStamps()[0].text, "value=2.5");
+}
+
+// The stamp's text as printf writes it, for each format: those of texts, whole numbers and six decimals are written
+// without printf (rounding at the sixth decimal, a tie to the even digit, negative zero, large and small numbers),
+// the others (widths, precisions, "%%", other conversions, numbers that are not finite) are formatted in full.
+template <class... Args>
+void ExpectStampAsPrintf(const char* fmt, Args... args) {
+    LogStamps_Clear();
+    LogCLFStamp2(0, 1, "C::Run", fmt, args...);
+    char printed[512];
+    std::snprintf(printed, sizeof printed, fmt, args...);
+    ASSERT_EQ(LogStamps().size(), 1u);
+    EXPECT_EQ(LogStamps()[0].text, printed) << fmt;
+}
+
+TEST_F(TraceTest, LogStampsReadAsPrintfWritesThem) {
+    ExpectStampAsPrintf("xmin: [%f]", 0.0078125);  // a tie at the sixth decimal: 0.007812
+    ExpectStampAsPrintf("%f|%f|%f", 0.0234375, -0.0, 1e20);
+    ExpectStampAsPrintf("%f %f", 719.9999995, -1e-7);
+    ExpectStampAsPrintf("Breite: %f,Hoehe %f, Aufpreisart: %s", 600.0, 720.5, "WH");
+    ExpectStampAsPrintf("infoId: %s,size%d", "TV-1", -42);
+    ExpectStampAsPrintf("%s", "");
+    ExpectStampAsPrintf("%5.1f|%%|%x|%ld", 3.14159, 255, 7L);
+    ExpectStampAsPrintf("[%f] [%f]", std::numeric_limits<double>::infinity(), 1.5);
+    EXPECT_EQ(LogStamps()[0].text, "[inf] [1.500000]");
+    ExpectStampAsPrintf("%f", 0.0078125);
+    EXPECT_EQ(LogStamps()[0].text, "0.007812");
+    LogStamps_Clear();
 }
 
 // Rules stamp again on every pass: a long session of recalculations must not grow the record without end.
