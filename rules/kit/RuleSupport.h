@@ -220,9 +220,6 @@ CQxStringDataTable* TableOf(CPO_QV* obj, const std::string& name);
 // The object's table of that name when it has one; null otherwise (nothing is created by looking).
 CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
 
-// The object's string table of that name when it has one; null otherwise (nothing is created).
-CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
-
 // Number of rows; a table that could not be had counts as one without rows.
 inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr ? table->GetRowCount() : 0; }
 

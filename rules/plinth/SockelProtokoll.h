@@ -61,6 +61,7 @@ inline constexpr const char kFussgleiter[] = "fussgleiter";
 inline constexpr const char kRollen[] = "rollen";
 inline constexpr const char kFuesse[] = "fuesse";
 inline constexpr const char kEdgefuss[] = "edgefuss";
+inline constexpr const char kFussschiene[] = "fussschiene";
 inline constexpr const char kBridge[] = "BRIDGE";
 inline constexpr const char kBlade[] = "BLADE";
 inline constexpr const char kGestapelt[] = "gestapelt";

@@ -25,7 +25,6 @@ constexpr const char kName[] = "ZelvaroUtil::SockeluebertragungLumbra";
 // The plinth options a LUMBRA lowboard passes to its group: edge feet, wall hanging, default execution applied.
 constexpr QvLong kGruppenoptionen[] = {PID_PLINTH_OPTION_834, PID_WANDHAENGEND, PID_PLINTH_OPTION_894};
 
-constexpr const char kFussschiene[] = "fussschiene";
 constexpr const char kWandhaengend[] = "WHSTW";
 // The default plinth execution; an element gets it once its evaluations have passed the settling runs.
 constexpr const char kStandardausfuehrung[] = "AM_BG_BLACK_SAT";

@@ -30,7 +30,6 @@ constexpr QvLong kGruppenoptionen[] = {PID_WANDHAENGEND,      PID_PLINTH_OPTION_
 // Host double: an element's sales width, summed along a bridge or blade row.
 constexpr QvLong kHostVerkaufsbreite = 10572;
 
-constexpr const char kFussschiene[] = "fussschiene";
 // Feet as the set-up option shows them.
 constexpr const char kStick[] = "stick";
 constexpr const char kWandhaengend[] = "WH";

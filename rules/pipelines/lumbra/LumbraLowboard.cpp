@@ -28,6 +28,7 @@ namespace {
 
 using zelvaro_rules::HOST_ID_OWN_GUID;
 using zelvaro_rules::kAnlauflaeufe;
+using zelvaro_rules::kFussschiene;
 
 // Catalogue options of the block.
 constexpr QvLong kOptionFinish = 500;
@@ -44,7 +45,6 @@ constexpr QvLong kTVHalterPlatziert = 1;
 constexpr QvLong kTVHalterKabeldurchlass = 2;
 
 const std::string kZelvaro = "zelvaro";
-const std::string kFussschiene = "fussschiene";
 const std::string kWHSTW = "WHSTW";
 const std::string kTVKK = "_TV_KK";
 const std::string kWLC = "WLC";

@@ -17,6 +17,7 @@
 #include "rules/pipelines/families/tvholder/TVHalterZustand.h"
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 #include "rules/pipelines/miral/MiralLowboardschritte.h"
+#include "rules/plinth/SockelProtokoll.h"
 
 namespace zelvaro_pipelines::lowboard {
 
@@ -34,7 +35,7 @@ constexpr QvLong kOptionFussschiene = 595;
 
 // Base types (string 7900609) the foot options belong to.
 const std::string kBasisFuesse = "fuesse";
-const std::string kBasisFussschiene = "fussschiene";
+const std::string kBasisFussschiene = zelvaro_rules::kFussschiene;
 
 const std::string kTVKK = "_TV_KK";
 
