@@ -518,7 +518,6 @@ WholePlanSweep::WholePlanSweep(std::size_t going) {
     m_on = true;
     g_sweep.strings = true;
     g_sweep.genlines = GenlineExpansionOfAll();
-    SpatialWholePlanGoes(true);
 }
 
 WholePlanSweep::~WholePlanSweep() {
@@ -529,7 +528,6 @@ WholePlanSweep::~WholePlanSweep() {
     left.push_back(app.management);
     if (g_sweep.genlines) ForgetGenlineOwnersBut(left);
     g_sweep = Sweep{};
-    SpatialWholePlanGoes(false);
     StringHolderCounts& holders = StringHolders();
     holders.Clear();
     for (const CPO_QV* obj : left) {

@@ -201,9 +201,6 @@ struct ChangeGrid {
     static constexpr int kSlotBits = 13;
     std::array<std::uint64_t, std::size_t{1} << kSlotBits> counts{};
     std::uint64_t everywhere = 0;
-    // While a whole plan goes, every change counts as one that may reach anywhere: no answer kept before it holds
-    // after it, and the objects going need not find their cells.
-    bool wholePlanGoes = false;
 };
 
 struct Index {
@@ -340,7 +337,7 @@ void ForEachChangeSlot(const std::int64_t from[3], const std::int64_t to[3], Vis
 void NoteChange(Index& index, const QvPoint3& lo, const QvPoint3& hi, bool everywhere) {
     ChangeGrid& changes = index.changes;
     std::int64_t from[3], to[3];
-    if (everywhere || changes.wholePlanGoes || !CellRangeOnce<kChangeCell, kMaxChangeCells>(lo, hi, from, to)) {
+    if (everywhere || !CellRangeOnce<kChangeCell, kMaxChangeCells>(lo, hi, from, to)) {
         ++changes.everywhere;
         return;
     }
@@ -607,12 +604,6 @@ void SpatialForget(const CPO_QV* obj) {
         at = kNoWalkListEntry;
     }
     Remove(index, obj);
-}
-
-void SpatialWholePlanGoes(bool going) {
-    ChangeGrid& changes = TheIndex().changes;
-    changes.wholePlanGoes = going;
-    ++changes.everywhere;
 }
 
 void SpatialTreeChanged() {

@@ -33,9 +33,6 @@ void SpatialMarkMoved(CPO_QV* obj);
 void SpatialMarkPlaced(CPO_QV* obj);
 // The object leaves the index (it is destroyed).
 void SpatialForget(const CPO_QV* obj);
-// A whole plan starts or ends going at once (see WholePlanSweep): meanwhile each change makes every kept probe
-// answer look again, without the change's region worked out.
-void SpatialWholePlanGoes(bool going);
 // A child list was reordered or an object with children was inserted: the scene walk is renumbered before the next
 // look-up. (A child that leaves changes the order of no other object.)
 void SpatialTreeChanged();
