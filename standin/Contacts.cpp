@@ -513,6 +513,11 @@ std::pair<QvPoint3, QvPoint3> ProbeBounds(const Probe& probe, double depth) {
 #endif
 }
 
+// The probe over the rectangle of three points in the object's own frame.
+Probe MakeProbe(const CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c) {
+    return MakeWorldProbe(ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c));
+}
+
 // The touch filter in force, read once per probe: a polygon passes when the filter is empty or names its id.
 class TouchFilter {
 public:
@@ -605,19 +610,8 @@ bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& po
     return true;
 }
 
-// True when an end of the interval taken has the value of the kept one's but the other sign of zero: which of the
-// two the interval keeps then depends on the order in which they are taken.
-bool ZeroSignsMeet(const Interval& kept, const Interval& taken) {
-    const auto differ = [](double a, double b) {
-        return a == b && std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b);
-    };
-    return differ(kept.lo, taken.lo) || differ(kept.hi, taken.hi);
-}
-
-// The contact of other's filtered polygons with the probe, if any of them touches it. orderBound is set when the
-// contact's reach depends on the order of other's polygons (two of them meet at zeros of either sign).
-bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, TouchContact& contact,
-             bool& orderBound) {
+// The contact of other's filtered polygons with the probe, if any of them touches it.
+bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, TouchContact& contact) {
     Interval alongU, alongV;
     bool touching = false;
     for (const ContactPoly& poly : Data(other).contactPolys) {
@@ -627,7 +621,6 @@ bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other,
         const bool overlapsBothEdges =
             u.OverlapWith(probe.lengthU) > kTouchTolerance && v.OverlapWith(probe.lengthV) > kTouchTolerance;
         if (!overlapsBothEdges) continue;
-        if (touching && (ZeroSignsMeet(alongU, u) || ZeroSignsMeet(alongV, v))) orderBound = true;
         alongU.Take(u);
         alongV.Take(v);
         touching = true;
@@ -741,251 +734,27 @@ void CQvMc::TouchInfoFilterReset() { m_pData->touchFilter.clear(); }
 
 void CQvMc::TouchInfoFilterAddFilter(QvLong id) { m_pData->touchFilter.push_back(id); }
 
-namespace {
-
-// The slot of the list for the next contact, made when the list has none there: the contacts are written into the
-// slots of the last probes' list, so that their GUID texts keep their storage.
-TouchContact& ContactSlot(std::vector<TouchContact>& contacts, std::size_t at) {
-    if (at == contacts.size()) contacts.emplace_back();
-    return contacts[at];
-}
-
-// The owner's probe over the world rectangle [lo, hi] made afresh: its contacts written from the front of contacts,
-// the objects touched into touched; orderBound set when a contact depends on the order of its object's polygons.
-std::size_t ProbeAfresh(const CPO_QV* owner, const Probe& probe, const QvPoint3& lo, const QvPoint3& hi,
-                        std::vector<TouchContact>& contacts, std::vector<CPO_QV*>& touched, bool& orderBound) {
-    const TouchFilter filter;
-    std::size_t found = 0;
-    touched.clear();
-    for (CPO_QV* other : ContactCandidatesAround(owner, lo, hi)) {
-        if (Data(other).beingDeleted) continue;
-        if (!Touches(probe, filter, other, ContactSlot(contacts, found), orderBound)) continue;
-        touched.push_back(other);
-        ++found;
-    }
-    return found;
-}
-
-// A contact of a kept probe answer: the object touched and the reach of its polygons along the probe's edges. Its
-// GUID and class are read from the object when the answer is given again.
-struct KeptContact {
-    CPO_QV* obj = nullptr;
-    double firstEdgeMin, firstEdgeMax, secondEdgeMin, secondEdgeMax;
-};
-
-void WriteContact(TouchContact& contact, const KeptContact& kept) {
-    contact.guid.assign(Data(kept.obj).guid);
-    contact.classId = kept.obj->m_lClassID;
-    contact.firstEdgeMin = kept.firstEdgeMin;
-    contact.firstEdgeMax = kept.firstEdgeMax;
-    contact.secondEdgeMin = kept.secondEdgeMin;
-    contact.secondEdgeMax = kept.secondEdgeMax;
-}
-
-// The answers of the rectangle probes, by the probing object, the rectangle's corners in world coordinates and the
-// touch filter in force. An answer holds while the changes counted over the region of its candidates
-// (ContactRegionVersion) stay as they were and none of its contacts has begun to be deleted: almost always nothing
-// near a probe moved since it was last made.
-class KeptProbes {
-public:
-    // Every byte of a key is written (no padding): keys are compared by their bytes.
-    struct Key {
-        const CPO_QV* owner;
-        std::array<std::uint64_t, 9> corners;
-        std::array<QvLong, 2> filter;
-        std::uint64_t filterSize;
-        bool operator==(const Key& other) const { return SameBytes(this, &other, sizeof(Key)); }
-    };
-    static_assert(std::has_unique_object_representations_v<Key>);
-    struct Answer {
-        Key key{};
-        std::uint64_t hash = 0;
-        ContactRegion region{};
-        std::uint64_t version = 0;
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
-    };
-
-    // False when the filter names more ids than a key holds (such probes are made afresh).
-    static bool MakeKey(const CPO_QV* owner, const QvPoint3 (&world)[3], const std::vector<QvLong>& filter, Key& key) {
-        if (filter.size() > key.filter.size()) return false;
-        key.owner = owner;
-        for (std::size_t i = 0; i < 3; ++i) {
-            key.corners[3 * i] = std::bit_cast<std::uint64_t>(world[i].x);
-            key.corners[3 * i + 1] = std::bit_cast<std::uint64_t>(world[i].y);
-            key.corners[3 * i + 2] = std::bit_cast<std::uint64_t>(world[i].z);
-        }
-        key.filter = {filter.empty() ? 0 : filter[0], filter.size() < 2 ? 0 : filter[1]};
-        key.filterSize = filter.size();
-        return true;
-    }
-
-    // The key's hash: its words folded by multiplication.
-    static std::uint64_t Hash(const Key& key) {
-        std::uint64_t h = std::bit_cast<std::uintptr_t>(key.owner);
-        const auto mix = [&h](std::uint64_t word) { h = (h ^ word) * 0x9E3779B97F4A7C15ULL; };
-        for (const std::uint64_t word : key.corners) mix(word);
-        std::uint64_t filter;
-        std::memcpy(&filter, key.filter.data(), sizeof filter);
-        mix(filter ^ key.filterSize);
-        return h;
-    }
-
-    // The answer kept under the key, holding or not; null when there is none.
-    Answer* Find(const Key& key, std::uint64_t hash) {
-        const std::uint32_t at = m_slots[SlotOf(key, hash)];
-        return at == 0 ? nullptr : &m_answers[at - 1];
-    }
-
-    // True when the answer still holds; version is set to the region's changes counted now.
-    bool Holds(const Answer& answer, std::uint64_t& version) const {
-        version = ContactRegionVersion(answer.region);
-        if (answer.version != version) return false;
-        for (const KeptContact& contact : Contacts(answer)) {
-            if (Data(contact.obj).beingDeleted) return false;
-        }
-        return true;
-    }
-
-    std::span<const KeptContact> Contacts(const Answer& answer) const {
-        return std::span<const KeptContact>(m_contacts).subspan(answer.first, answer.count);
-    }
-
-    // A new answer under the key, for the region. Past the most answers kept, all are let go first (the keys of
-    // objects long gone are let go with them).
-    Answer* Add(const Key& key, std::uint64_t hash, const ContactRegion& region) {
-        if (m_answers.size() == kMostAnswers || m_contacts.size() > kMostContacts) {
-            m_answers.clear();
-            m_contacts.clear();
-            std::fill(m_slots.begin(), m_slots.end(), 0);
-        }
-        if (2 * (m_answers.size() + 1) > m_slots.size()) Grow();
-        m_slots[SlotOf(key, hash)] = static_cast<std::uint32_t>(m_answers.size() + 1);
-        return &m_answers.emplace_back(Answer{.key = key, .hash = hash, .region = region});
-    }
-
-    // Writes the answer's contacts, found at the version of its region's changes.
-    void Write(Answer& answer, std::uint64_t version, std::span<const TouchContact> contacts,
-               std::span<CPO_QV* const> touched) {
-        answer.version = version;
-        // An answer no longer than the one it replaces takes its place among the contacts.
-        if (touched.size() > answer.count) answer.first = static_cast<std::uint32_t>(m_contacts.size());
-        m_contacts.resize(std::max<std::size_t>(m_contacts.size(), answer.first + touched.size()));
-        answer.count = static_cast<std::uint32_t>(touched.size());
-        for (std::size_t i = 0; i < touched.size(); ++i) {
-            const TouchContact& c = contacts[i];
-            m_contacts[answer.first + i] =
-                KeptContact{touched[i], c.firstEdgeMin, c.firstEdgeMax, c.secondEdgeMin, c.secondEdgeMax};
-        }
-    }
-
-private:
-    static constexpr std::size_t kMostAnswers = std::size_t{1} << 18;
-    static constexpr std::size_t kMostContacts = std::size_t{1} << 20;
-
-    // Twice the slots, each answer in its slot again.
-    void Grow() {
-        m_slots.assign(std::max<std::size_t>(4096, 2 * m_slots.size()), 0);
-        m_shift = 64 - std::countr_zero(m_slots.size());
-        for (std::size_t i = 0; i < m_answers.size(); ++i) {
-            m_slots[SlotOf(m_answers[i].key, m_answers[i].hash)] = static_cast<std::uint32_t>(i + 1);
-        }
-    }
-
-    // The slot of the key's answer, or the free slot where it would go.
-    std::size_t SlotOf(const Key& key, std::uint64_t hash) const {
-        const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = static_cast<std::size_t>(hash >> m_shift);
-        while (m_slots[at] != 0 && !(m_answers[m_slots[at] - 1].key == key)) at = (at + 1) & mask;
-        return at;
-    }
-
-    std::vector<Answer> m_answers;
-    std::vector<KeptContact> m_contacts;
-    std::vector<std::uint32_t> m_slots = std::vector<std::uint32_t>(2, 0);  // the answer's place + 1, 0: free
-    int m_shift = 63;
-};
-
-#ifndef NDEBUG
-// Checked builds prove a kept answer against the probe made afresh.
-void CheckKeptAnswer(const CPO_QV* owner, const QvPoint3 (&world)[3], const std::vector<TouchContact>& kept,
-                     std::size_t count) {
-    std::vector<TouchContact> fresh;
-    std::vector<CPO_QV*> touched;
-    bool orderBound = false;
-    std::size_t found = 0;
-    const Probe probe = MakeWorldProbe(world[0], world[1], world[2]);
-    if (probe.valid) {
-        QvPoint3 lo, hi;
-        RectangleBounds(probe, lo, hi);
-        found = ProbeAfresh(owner, probe, lo, hi, fresh, touched, orderBound);
-    }
-    bool same = found == count;
-    for (std::size_t i = 0; same && i < count; ++i) {
-        const TouchContact& a = kept[i];
-        const TouchContact& b = fresh[i];
-        same = a.guid == b.guid && a.classId == b.classId &&
-               SameBytes(&a.firstEdgeMin, &b.firstEdgeMin, sizeof(double)) &&
-               SameBytes(&a.firstEdgeMax, &b.firstEdgeMax, sizeof(double)) &&
-               SameBytes(&a.secondEdgeMin, &b.secondEdgeMin, sizeof(double)) &&
-               SameBytes(&a.secondEdgeMax, &b.secondEdgeMax, sizeof(double));
-    }
-    if (!same) {
-        std::fprintf(stderr, "contact probe: a kept answer differs from the probe made afresh\n");
-        std::abort();
-    }
-}
-#endif
-
-// The owner's probe over the rectangle of three world points: its contacts written from the front of contacts, as
-// kept when nothing near it changed since, otherwise made afresh (and kept, unless its filter is long or its
-// rectangle too large).
-std::size_t RectangleContacts(const CPO_QV* owner, const QvPoint3 (&world)[3], std::vector<TouchContact>& contacts) {
-    static KeptProbes kept;
-    static std::vector<CPO_QV*> touched;
-    KeptProbes::Key key;
-    KeptProbes::Answer* answer = nullptr;
-    std::uint64_t version = 0;
-    std::uint64_t hash = 0;
-    const bool keyed = KeptProbes::MakeKey(owner, world, AppData().touchFilter, key);
-    if (keyed) {
-        hash = KeptProbes::Hash(key);
-        answer = kept.Find(key, hash);
-        if (answer != nullptr && kept.Holds(*answer, version)) {
-            std::size_t found = 0;
-            for (const KeptContact& contact : kept.Contacts(*answer)) WriteContact(ContactSlot(contacts, found++), contact);
-#ifndef NDEBUG
-            CheckKeptAnswer(owner, world, contacts, found);
-#endif
-            return found;
-        }
-    }
-    const Probe probe = MakeWorldProbe(world[0], world[1], world[2]);
-    if (!probe.valid) return 0;
-    QvPoint3 lo, hi;
-    RectangleBounds(probe, lo, hi);
-    bool orderBound = false;
-    const std::size_t found = ProbeAfresh(owner, probe, lo, hi, contacts, touched, orderBound);
-    if (orderBound) return found;
-    if (answer == nullptr && keyed) {
-        // A new probe: its region found once (the same key always has the same rectangle).
-        ContactRegion region;
-        if (!ContactRegionOf(lo, hi, region)) return found;
-        answer = kept.Add(key, hash, region);
-        version = ContactRegionVersion(region);
-    }
-    if (answer != nullptr) kept.Write(*answer, version, std::span<const TouchContact>(contacts.data(), found), touched);
-    return found;
-}
-
-}  // namespace
-
 QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const QvPoint3& b, const QvPoint3& c, QvLong,
                                         const char*, const std::string&) {
+    auto& contacts = m_pData->lastProbe;
+    // The contacts are written into the slots of the last probes' list, so that their GUID texts keep their storage.
     std::size_t found = 0;
     if (obj) {
-        const QvPoint3 world[3] = {ToWorld(obj->m_Matrix, a), ToWorld(obj->m_Matrix, b), ToWorld(obj->m_Matrix, c)};
-        found = RectangleContacts(obj, world, m_pData->lastProbe);
+        const Probe probe = MakeProbe(obj, a, b, c);
+        if (probe.valid) {
+            QvPoint3 lo, hi;
+            RectangleBounds(probe, lo, hi);
+            const TouchFilter filter;
+            std::size_t slots = contacts.size();
+            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
+                if (Data(other).beingDeleted) continue;
+                if (found == slots) {
+                    contacts.emplace_back();
+                    ++slots;
+                }
+                if (Touches(probe, filter, other, contacts[found])) ++found;
+            }
+        }
     }
     m_pData->lastProbeCount = found;
     return static_cast<QvLong>(found);

@@ -187,7 +187,7 @@ void RefreshMatrices(CPO_QV* obj) {
     GenlineInputsChanged(obj);
     if (!d.contactPolys.empty()) {
         ForgetContactWorldCorners(obj);
-        SpatialMarkPlaced(obj);
+        SpatialMarkMoved(obj);
     }
     for (CPO_QV* child : d.children) RefreshMatrices(child);
 }
@@ -205,7 +205,7 @@ void SizeChanged(CPO_QV* obj) {
     GenlineInputsChanged(obj);
     if (!d.contactPolys.empty()) {
         ForgetContactWorldCorners(obj);
-        SpatialMarkPlaced(obj);
+        SpatialMarkMoved(obj);
     }
 }
 

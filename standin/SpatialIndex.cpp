@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <unordered_map>
 
 #include "standin/HeapPages.h"
 #include "standin/Internal.h"
-#include "standin/TextEdges.h"
 
 namespace atrivo::detail {
 
@@ -173,10 +171,6 @@ struct SpatialEntry {
     CellKeys cells;
     std::uint64_t seen = 0;   // the last probe that met it
     std::size_t place = 0;    // its place in the index's list of entries
-    // The bits of the object's world matrix (its first three rows) and size when it was last filed or found in its
-    // box again, and whether its polygons changed since: an object placed back where it stood changes no probe.
-    std::array<std::uint64_t, 15> placement;
-    bool polysChanged = false;
 
     static void* operator new(std::size_t size) { return TakeBlockOf<SpatialEntry>(size); }
     static void operator delete(void* block, std::size_t size) { GiveBlockOf<SpatialEntry>(block, size); }
@@ -190,17 +184,6 @@ struct NearBox {
     CPO_QV* obj = nullptr;
     std::uint64_t walkPos = 0;
     bool everywhere = false;
-};
-
-// Counts of the changes that can change a contact probe's answer, by region of the scene: each cell of a finer grid
-// (cells of a metre, folded into a fixed table by their indices) counts the changes of filed contact boxes that meet it,
-// and one count the changes that may reach anywhere (the walk reordered, a box too large or not finite). A probe's
-// answer holds while the sum of the counts over the cells its candidates' boxes meet stays the same: each count only
-// grows, and two cells sharing a slot only make a probe look again.
-struct ChangeGrid {
-    static constexpr int kSlotBits = 13;
-    std::array<std::uint64_t, std::size_t{1} << kSlotBits> counts{};
-    std::uint64_t everywhere = 0;
 };
 
 struct Index {
@@ -234,7 +217,6 @@ struct Index {
     std::vector<NearBox> nearBoxes;
     const CPO_QV* nearOwner = nullptr;
     std::vector<NearBox> nearOthers;
-    ChangeGrid changes;
 };
 
 // Labels of a full numbering lie this far apart (room for some ten million objects); a leaf that joins takes its
@@ -280,20 +262,18 @@ bool CellRangeByFloors(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from
 // The cell range of a box on every axis; false when it leaves the grid or spans too many cells. The cell of a
 // coordinate is the whole number at or below its share of the cell width, which lies in the grid exactly when the
 // share does (the grid's bounds are whole numbers); a share that is no number lies in no grid.
-// The cell width and the most cells are fixed per grid: the contact grid's by default, the grid of changes its own.
-template <int width = static_cast<int>(kCell), int maxCells = static_cast<int>(kMaxCells)>
 bool CellRangeOnce(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std::int64_t to[3]) {
     std::int64_t cells = 1;
     for (int axis = 0; axis < 3; ++axis) {
-        const double a = lo[axis] / width;
-        const double b = hi[axis] / width;
+        const double a = lo[axis] / kCell;
+        const double b = hi[axis] / kCell;
         if (!(a >= -static_cast<double>(kCellRange) && b < static_cast<double>(kCellRange) + 1.0)) return false;
         from[axis] = FloorWithinGrid(a);
         to[axis] = FloorWithinGrid(b);
         if (from[axis] > to[axis]) return false;
         // The count only grows with each axis: past the limit, the box spans too many cells whatever follows.
         cells *= to[axis] - from[axis] + 1;
-        if (cells > static_cast<std::int64_t>(maxCells)) return false;
+        if (cells > static_cast<std::int64_t>(kMaxCells)) return false;
     }
     return true;
 }
@@ -311,40 +291,6 @@ bool CellRange(const QvPoint3& lo, const QvPoint3& hi, std::int64_t from[3], std
 #endif
     return within;
 }
-
-// The change grid's cell width and the most cells a change is counted in (a box over more counts as a change
-// everywhere).
-constexpr int kChangeCell = 1024;
-constexpr int kMaxChangeCells = 4096;
-
-// The slots of the cells of a range: the high bits of a sum of each cell's indices, each times a large odd number,
-// the sum stepped along the cells.
-template <class Visit>
-void ForEachChangeSlot(const std::int64_t from[3], const std::int64_t to[3], Visit visit) {
-    constexpr std::uint64_t kX = 0x9E3779B97F4A7C15ULL, kY = 0xC2B2AE3D27D4EB4FULL, kZ = 0x165667B19E3779F9ULL;
-    const auto bits = [](std::int64_t v) { return static_cast<std::uint64_t>(v); };
-    for (std::int64_t x = from[0]; x <= to[0]; ++x) {
-        for (std::int64_t y = from[1]; y <= to[1]; ++y) {
-            std::uint64_t sum = bits(x) * kX + bits(y) * kY + bits(from[2]) * kZ;
-            for (std::int64_t z = from[2]; z <= to[2]; ++z, sum += kZ) {
-                visit(static_cast<std::size_t>(sum >> (64 - ChangeGrid::kSlotBits)));
-            }
-        }
-    }
-}
-
-// Counts a change of a filed contact box in every cell of the change grid it meets.
-void NoteChange(Index& index, const QvPoint3& lo, const QvPoint3& hi, bool everywhere) {
-    ChangeGrid& changes = index.changes;
-    std::int64_t from[3], to[3];
-    if (everywhere || !CellRangeOnce<kChangeCell, kMaxChangeCells>(lo, hi, from, to)) {
-        ++changes.everywhere;
-        return;
-    }
-    ForEachChangeSlot(from, to, [&](std::size_t slot) { ++changes.counts[slot]; });
-}
-
-void NoteChange(Index& index, const Entry& entry) { NoteChange(index, entry.lo, entry.hi, entry.everywhere); }
 
 // A probe box widened by the slack on every side, to meet filed boxes against.
 struct Reach {
@@ -370,7 +316,6 @@ bool Overlaps(const Entry& e, const Reach& reach) { return Meets(e.everywhere, e
 // Takes the entry out of the grid's cells or the list of large objects. A cell that is left empty stays, so that an
 // object moving between cells makes no new cell; the entry keeps the room of its list of cells.
 void Unfile(Index& index, Entry& entry) {
-    NoteChange(index, entry);
     const auto drop = [&entry](std::vector<Entry*>& list) {
         const auto at = std::find(list.begin(), list.end(), &entry);
         if (at == list.end()) return;
@@ -423,7 +368,6 @@ void File(Index& index, Entry& entry, const QvPoint3& lo, const QvPoint3& hi) {
         finite = finite && std::isfinite(entry.lo[axis]) && std::isfinite(entry.hi[axis]);
     }
     entry.everywhere = !finite;
-    NoteChange(index, entry);
     std::int64_t from[3], to[3];
     if (!finite || !CellRange(entry.lo, entry.hi, from, to)) {
         entry.large = true;
@@ -448,19 +392,6 @@ bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
     return true;
 }
 
-// The bits of the object's world matrix (its first three rows) and size kept with its entry.
-void KeepPlacement(Entry& entry) {
-    std::memcpy(entry.placement.data(), entry.obj->m_Matrix, 12 * sizeof(double));
-    std::memcpy(entry.placement.data() + 12, Data(entry.obj).dim, 3 * sizeof(double));
-    entry.polysChanged = false;
-}
-
-// True when the entry's polygons, the object's world matrix and its size are as they were when it was last filed.
-bool PlacedAsKept(const Entry& entry) {
-    return !entry.polysChanged && SameBytes(entry.placement.data(), entry.obj->m_Matrix, 12 * sizeof(double)) &&
-           SameBytes(entry.placement.data() + 12, Data(entry.obj).dim, 3 * sizeof(double));
-}
-
 // Files again the objects marked as moved since the last probe (most probes find none).
 [[gnu::noinline]] void TakeMovedNow(Index& index) {
     for (CPO_QV* obj : index.moved) {
@@ -478,17 +409,11 @@ bool PlacedAsKept(const Entry& entry) {
             index.entries.push_back(entry);
             Data(obj).spatialEntry = entry;
             File(index, *entry, lo, hi);
-            KeepPlacement(*entry);
             continue;
         }
         // Most objects are marked because their polygons were laid again where they were: their cells stay. One
         // that moved is filed again in its entry.
-        if (boxed && SameBox(*filed, lo, hi)) {
-            // Its polygons' own boxes or corners may have changed within the same box.
-            if (!PlacedAsKept(*filed)) NoteChange(index, *filed);
-            KeepPlacement(*filed);
-            continue;
-        }
+        if (boxed && SameBox(*filed, lo, hi)) continue;
         if (!boxed) {
             Remove(index, obj);
             continue;
@@ -496,7 +421,6 @@ bool PlacedAsKept(const Entry& entry) {
         ++index.version;
         Unfile(index, *filed);
         File(index, *filed, lo, hi);
-        KeepPlacement(*filed);
     }
     index.moved.clear();
 }
@@ -516,7 +440,6 @@ void Number(Index& index, const CPO_QV* obj) {
 
 void Renumber(Index& index) {
     ++index.version;
-    ++index.changes.everywhere;
     ++index.walkStamp;
     ++index.walkVersion;
     index.walkCount = kLabelGap;
@@ -583,17 +506,12 @@ void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, cons
 
 }  // namespace
 
-void SpatialMarkPlaced(CPO_QV* obj) {
+void SpatialMarkMoved(CPO_QV* obj) {
     CPO_QV_Data& d = Data(obj);
     if (d.spatialMovedEntry != kNoWalkListEntry) return;
     std::vector<CPO_QV*>& moved = TheIndex().moved;
     d.spatialMovedEntry = moved.size();
     moved.push_back(obj);
-}
-
-void SpatialMarkMoved(CPO_QV* obj) {
-    if (Entry* filed = Data(obj).spatialEntry) filed->polysChanged = true;
-    SpatialMarkPlaced(obj);
 }
 
 void SpatialForget(const CPO_QV* obj) {
@@ -610,14 +528,12 @@ void SpatialTreeChanged() {
     Index& index = TheIndex();
     index.walkStale = true;
     ++index.version;
-    ++index.changes.everywhere;
 }
 
 void SpatialLeafJoined(CPO_QV* obj) {
     Index& index = TheIndex();
-    CPO_QV_Data& d = Data(obj);
-    if (d.spatialEntry != nullptr) NoteChange(index, *d.spatialEntry);  // it joins the candidates
     if (index.walkStale) return;  // the next look-up numbers the whole walk
+    CPO_QV_Data& d = Data(obj);
     if (d.parent == nullptr) return;
     const CPO_QV_Data& pd = Data(d.parent);
     if (pd.walkStamp != index.walkStamp) return;  // outside the numbered scene tree
@@ -778,32 +694,8 @@ std::uint64_t SceneWalkVersion() {
 }
 
 void LeftTheTree(CPO_QV* obj) {
-    Index& index = TheIndex();
-    ++index.version;
-    CPO_QV_Data& d = Data(obj);
-    // It leaves the candidates; what lies below it no longer lies below its former ancestors.
-    if (d.spatialEntry != nullptr) NoteChange(index, *d.spatialEntry);
-    if (!d.children.empty()) ++index.changes.everywhere;
-    d.walkStamp = 0;
-}
-
-bool ContactRegionOf(const QvPoint3& lo, const QvPoint3& hi, ContactRegion& region) {
-    const Reach reach(lo, hi);
-    std::int64_t from[3], to[3];
-    constexpr int kMostCells = std::tuple_size_v<decltype(region.slots)>;
-    if (!CellRangeOnce<kChangeCell, kMostCells>(reach.lo, reach.hi, from, to)) return false;
-    region.count = 0;
-    ForEachChangeSlot(from, to, [&](std::size_t slot) { region.slots[region.count++] = static_cast<std::uint16_t>(slot); });
-    return true;
-}
-
-std::uint64_t ContactRegionVersion(const ContactRegion& region) {
-    Index& index = TheIndex();
-    TakeMoved(index);
-    const ChangeGrid& changes = index.changes;
-    std::uint64_t sum = changes.everywhere;
-    for (std::size_t i = 0; i < region.count; ++i) sum += changes.counts[region.slots[i]];
-    return sum;
+    ++TheIndex().version;
+    Data(obj).walkStamp = 0;
 }
 
 namespace {

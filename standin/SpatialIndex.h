@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "host/QvMcDLL.h"
@@ -28,9 +27,6 @@ void ForgetContactWorldCorners(CPO_QV* obj);
 
 // The object's world geometry or its contact polygons changed.
 void SpatialMarkMoved(CPO_QV* obj);
-// The object's world matrix or size changed, its polygons did not: an object placed back where it stood before the
-// next look-up changes no probe's answer.
-void SpatialMarkPlaced(CPO_QV* obj);
 // The object leaves the index (it is destroyed).
 void SpatialForget(const CPO_QV* obj);
 // A child list was reordered or an object with children was inserted: the scene walk is renumbered before the next
@@ -53,19 +49,6 @@ void InSceneWalkOrder(std::vector<CPO_QV*>& objects);
 // Changes whenever an object joined the walk or the walk was numbered again (after SceneWalkNumbering).
 std::uint64_t SceneWalkVersion();
 void LeftTheTree(CPO_QV* obj);
-
-// The part of the scene that the candidates of a probe of the world box [lo, hi] lie in, as the slots of the cells
-// of the grid of changes it meets; false when the box meets more cells than a region holds, or is not finite.
-struct ContactRegion {
-    std::array<std::uint16_t, 32> slots;
-    std::size_t count = 0;
-};
-bool ContactRegionOf(const QvPoint3& lo, const QvPoint3& hi, ContactRegion& region);
-// Grows with every change in the region (moves marked since the last look-up are taken first) that can change a
-// probe's candidates or their contacts: a contact box filed, moved, taken out, laid again or joining or leaving the
-// walk there, or the walk reordered anywhere. A probe of a box in the region, by the same object with the same
-// filter, finds what it found while this stays the same, but for candidates whose deletion has started since.
-std::uint64_t ContactRegionVersion(const ContactRegion& region);
 
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order
 // (depth first, child order, the scene root first). The list is the index's own buffer, reused by the next probe:

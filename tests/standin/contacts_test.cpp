@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -437,64 +436,6 @@ TEST_F(ContactsTest, FacesOfNeighboursProbedInTurnSeeEveryChangeBetweenTheProbes
     Host().DeleteObject(left);
     EXPECT_TRUE(leftFace(element).empty());
     EXPECT_EQ(rightFace(element, 800), Guids_{filler->GetGUID()});
-}
-
-// A face probed again while nothing near it changed gives the answer it gave; every change between two probes that
-// reaches the face shows in the next one: each step changes the scene, then probes the face twice.
-TEST_F(ContactsTest, AFaceProbedAgainAnswersAsTheSceneIsAfterEveryChange) {
-    CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
-    CPO_QV* neighbour = Body({300, 400, 500}, {800, 0, 0});
-    CPO_QV* sized = PlaceBox({.dim = {300, 400, 200}, .pos = {800, 0, 0}});
-    CClPolygonHelper::PPQuader11(sized, kBodyType, 63, false, 0, 0);  // a box that follows the dimensions
-    // Two polygons of other types than the bodies', whose common box reaches from the face's plane to far beyond it
-    // wherever the first lies between: the first stands off the face (or on it), the second beside the face.
-    CPO_QV* twoPolys = PlaceBox({.dim = {10, 10, 10}, .pos = {800, 0, 0}});
-    const auto layTwoPolys = [&](double nearX) {
-        CClPolygonHelper::MakeContactpolyQuader11(twoPolys, nearX, 0, 0, 100, 400, 500, 30, 63, true, false);
-        CClPolygonHelper::MakeContactpolyQuader11(twoPolys, 0, 600, 0, 1000, 300, 500, 31, 63, true, false);
-    };
-    layTwoPolys(50);
-    CPO_QV* arriving = nullptr;
-    CQvMc* app = Host().App();
-    const auto row = [](CPO_QV* obj, const char* classText, double secondMax) {
-        return Row{obj->GetGUID(), classText, 0, 400, 0, secondMax};
-    };
-    struct Step {
-        const char* change;
-        std::function<void()> apply;
-        std::function<std::vector<Row>()> expected;
-    };
-    const std::vector<Step> steps = {
-        {"nothing", [] {}, [&] { return std::vector<Row>{row(neighbour, "0", 500), row(sized, "0", 200)}; }},
-        {"a move away and back", [&] { neighbour->SetPos(900, 0, 0); neighbour->SetPos(800, 0, 0); },
-         [&] { return std::vector<Row>{row(neighbour, "0", 500), row(sized, "0", 200)}; }},
-        {"a move along the face",
-         [&] { neighbour->SetPos(800, 100, 0); },
-         [&] { return std::vector<Row>{{neighbour->GetGUID(), "0", 100, 500, 0, 500}, row(sized, "0", 200)}; }},
-        {"a resize", [&] { sized->SetDimZ(450); },
-         [&] { return std::vector<Row>{{neighbour->GetGUID(), "0", 100, 500, 0, 500}, row(sized, "0", 450)}; }},
-        {"a class written over", [&] { sized->m_lClassID = 90013; },
-         [&] { return std::vector<Row>{{neighbour->GetGUID(), "0", 100, 500, 0, 500}, row(sized, "90013", 450)}; }},
-        {"a delete", [&] { Host().DeleteObject(neighbour); },
-         [&] { return std::vector<Row>{row(sized, "90013", 450)}; }},
-        {"a new neighbour", [&] { arriving = Body({300, 400, 300}, {800, 0, 0}); },
-         [&] { return std::vector<Row>{row(sized, "90013", 450), row(arriving, "0", 300)}; }},
-        {"a change far away", [&] { Body({300, 400, 500}, {50000, 0, 0}); },
-         [&] { return std::vector<Row>{row(sized, "90013", 450), row(arriving, "0", 300)}; }},
-        {"another filter", [&] { app->TouchInfoSetFilter(30); }, [] { return std::vector<Row>{}; }},
-        // The object's box stays where it was: only its polygon of the filtered type came to the face, and left it.
-        {"a polygon laid again on the face in the same box", [&] { layTwoPolys(0); },
-         [&] { return std::vector<Row>{row(twoPolys, "0", 500)}; }},
-        {"a polygon laid back off the face", [&] { layTwoPolys(50); }, [] { return std::vector<Row>{}; }},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.change);
-        step.apply();
-        const std::vector<Row> expected = step.expected();
-        EXPECT_EQ(ProbeRightFace(element), expected);
-        EXPECT_EQ(ProbeRightFace(element), expected) << "probed again";
-    }
-    app->TouchInfoFilterReset();  // the filter outlives the scene
 }
 
 // An element and a part standing flush with its right face probe that face in turn, both within the element's
