@@ -1,6 +1,7 @@
 // The TARVO plinth transfer on small scenes: how an element stands, how high it and its top units end up, which
 // plinth child and surcharge positions it gets, the group copy of the plinth options and the castor checks.
 #include <optional>
+#include <vector>
 
 #include "frame/ZelvaroPropertyIds.h"
 #include "rules/plinth/SockelProtokoll.h"
@@ -20,6 +21,14 @@ protected:
         lowboard = Tarvo(klasse::TARVO_LOWBOARD, {1260, 450, 420}, {0, 0, lowboardZ});
         top = Tarvo(klasse::TARVO_AUFSATZELEMENT, {1260, 450, 300}, {0, 0, lowboardZ + 420});
         RefreshSides({lowboard, top});
+    }
+
+    // A fresh scene with the lowboard and its top unit, the lowboard's options set, both plinth passes run.
+    void StandWithOptions(const std::vector<QvLong>& options) {
+        Host().ResetScene();
+        SetUpLowboardWithTopUnit();
+        for (QvLong id : options) lowboard->AddLong(id, 1, true);
+        BothPasses(lowboard);
     }
 
     CPO_QV* lowboard = nullptr;
@@ -48,11 +57,7 @@ TEST_F(TarvoTest, StandingSetUpsGiveOptionHeightPlinthChildAndSurcharges) {
     };
     for (const Standing& c : cases) {
         SCOPED_TRACE(c.name);
-        Host().ResetScene();
-        SetUpLowboardWithTopUnit();
-        for (QvLong id : c.options) lowboard->AddLong(id, 1, true);
-
-        BothPasses(lowboard);
+        StandWithOptions(c.options);
 
         EXPECT_EQ(Option504(lowboard), c.option504);
         EXPECT_DOUBLE_EQ(lowboard->GetPosZ(), c.z);
@@ -93,11 +98,7 @@ TEST_F(TarvoTest, StandardSetUpGivesItsHeightUnlessABaseOptionIsSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Host().ResetScene();
-        SetUpLowboardWithTopUnit();
-        for (QvLong id : c.options) lowboard->AddLong(id, 1, true);
-
-        BothPasses(lowboard);
+        StandWithOptions(c.options);
 
         EXPECT_DOUBLE_EQ(lowboard->F_GD("FN_ZELVARO_KORPUS_SOCKELHOEHE_D", 0.0), c.z);
         EXPECT_DOUBLE_EQ(lowboard->GetPosZ(), c.z);
