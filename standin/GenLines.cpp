@@ -1060,7 +1060,6 @@ void ReadOwnInputs(CPO_QV* owner, OwnerInputs& in) {
     }
 }
 
-// What the expansion reads of the first owner of a key line of that key.
 // What the catalogue line type of the key gives on the owner, as numbers.
 void ReadDefinitionInputs(CPO_QV* owner, const std::string& key, std::vector<std::uint64_t>& numbers) {
     const LineDefinition line = DefinitionOf(owner, key);
@@ -1071,6 +1070,7 @@ void ReadDefinitionInputs(CPO_QV* owner, const std::string& key, std::vector<std
     numbers.insert(numbers.end(), std::begin(definition), std::end(definition));
 }
 
+// What the expansion reads of the first owner of a key line of that key.
 void ReadFirstOwnerInputs(CPO_QV* owner, const std::string& key, OwnerInputs& in) {
     ReadDefinitionInputs(owner, key, in.numbers);
     in.firstOf.push_back(key);
@@ -1155,7 +1155,8 @@ public:
     bool Same() const { return m_same && m_at == m_expected.size(); }
 
 private:
-    // Most parts are a few digits: compared in place rather than by a call.
+    // Most parts are a few digits: compared in place rather than by a call. (The shared SameBytes, inlined on the
+    // digits' small buffer, makes GCC 12 warn of wide reads past it that it never makes.)
     static bool SameBytes(const char* at, std::string_view part) {
         constexpr std::size_t kInPlace = 8;
         if (part.size() > kInPlace) return std::memcmp(at, part.data(), part.size()) == 0;
