@@ -712,12 +712,17 @@ bool WalkMeetsContainer(const CPO_QV* obj, const CPO_QV* container) {
 }
 #endif
 
-// True when obj is the generated-parts container (container, not null) or lies below it.
-bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
-    assert(container == AppData().generatedParts);
-    const bool inside = obj == container || Data(obj).inGeneratedParts;
+// True when obj (whose state is d) is the generated-parts container (container, not null) or lies below it.
+bool InsideContainer(const CPO_QV* obj, const CPO_QV_Data& d, const CPO_QV* container) {
+    assert(container == AppData().generatedParts && &d == &Data(obj));
+    const bool inside = obj == container || d.inGeneratedParts;
     assert(inside == WalkMeetsContainer(obj, container));
     return inside;
+}
+
+// The same, the state read through the object.
+bool InsideContainer(const CPO_QV* obj, const CPO_QV* container) {
+    return InsideContainer(obj, Data(obj), container);
 }
 
 void ReadWholeContainer(PieceOwnerLookUp& lookUp, CPO_QV* container) {
@@ -909,11 +914,13 @@ struct LineRecord {
     std::string tables;
 };
 
-// An object whose inputs may have changed since the last expansion; below: the inherited inputs of its whole subtree;
-// ranOnly: a line that (or whose pieces) ran and was not noted otherwise. A destroyed object leaves a hole (null).
+// An object whose inputs may have changed since the last expansion, with its state (read by the expansion's plan
+// without a step through the object); below: the inherited inputs of its whole subtree; ranOnly: a line that (or whose
+// pieces) ran and was not noted otherwise. A destroyed object leaves a hole (null).
 // (No member initializers: the list's room beyond its entries is left as memory gives it.)
 struct Touched {
     const CPO_QV* obj;
+    const CPO_QV_Data* state;
     bool below;
     bool ranOnly;
 };
@@ -957,7 +964,9 @@ struct ExpansionWatch {
     bool writing = false;    // the expansion writes its lines and pieces; their changes are its own
     std::uint64_t bindingEpoch = 0;
     // Each object once: every object knows its entry (genlineTouchedEntry), so that noting costs no search and a
-    // full cycle, which notes every object of the scene, allocates nothing once the list has grown.
+    // full cycle, which notes every object of the scene, allocates nothing once the list has grown. An entry counts
+    // only while it lies in the list and names its object (see TouchedEntry): forgetting the list leaves the objects
+    // as they are, since a walk over all of them at the end of a cycle reads memory no longer in the caches.
     TouchedList touched;
     std::unordered_map<const CPO_QV*, OwnerInputs> inputs;  // every owner of the last expansions
     std::unordered_map<std::string, LineRecord> lines;      // every line of the last expansions, by identity
@@ -993,24 +1002,26 @@ constexpr std::size_t kNoEntry = kNoWalkListEntry;
 
 // Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
 // runs.
+// The object's entry in the noted list, null when it is not noted: an entry left from a list forgotten since lies past
+// the list's end or names another object.
+Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Data& d) {
+    const std::size_t entry = d.genlineTouchedEntry;
+    if (entry >= watch.touched.size() || watch.touched[entry].obj != obj) return nullptr;
+    return &watch.touched[entry];
+}
+
 [[gnu::always_inline]] inline Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
-    std::size_t& entry = Data(obj).genlineTouchedEntry;
-    if (entry != kNoEntry) {
-        Touched& t = watch.touched[entry];
-        if (!ran) t.ranOnly = false;
-        return t;
+    CPO_QV_Data& d = Data(obj);
+    if (Touched* t = TouchedEntry(watch, obj, d)) {
+        if (!ran) t->ranOnly = false;
+        return *t;
     }
-    entry = watch.touched.size();
-    return watch.touched.Append(Touched{obj, false, ran});
+    d.genlineTouchedEntry = watch.touched.size();
+    return watch.touched.Append(Touched{obj, &d, false, ran});
 }
 
 // Forgets what the events touched.
-void ForgetTouched(ExpansionWatch& watch) {
-    for (const Touched& t : watch.touched) {
-        if (t.obj != nullptr) Data(t.obj).genlineTouchedEntry = kNoEntry;
-    }
-    watch.touched.clear();
-}
+void ForgetTouched(ExpansionWatch& watch) { watch.touched.clear(); }
 
 bool InsideGeneratedParts(const CPO_QV* obj) {
     const CPO_QV* container = AppData().generatedParts;
@@ -1221,12 +1232,19 @@ bool SameWrittenTables(const CPO_QV* line, std::string_view expected) {
     return compared.Same();
 }
 
-// Visits every object below obj, depth first.
-template <class Visit>
-void ForEachBelow(const CPO_QV* obj, const Visit& visit) {
-    for (const CPO_QV* child : Data(obj).children) {
-        visit(child);
-        ForEachBelow(child, visit);
+// Visits every object below obj, depth first, noting each. At the end of a cycle their states are no longer in the
+// caches: what the walk reads of a parent's children (their child lists and noted entries) is asked of memory for all
+// of them at once before the first is visited.
+void TouchAllBelow(ExpansionWatch& watch, const CPO_QV* obj) {
+    const std::vector<CPO_QV*>& children = Data(obj).children;
+    for (const CPO_QV* child : children) {
+        const CPO_QV_Data& d = Data(child);
+        __builtin_prefetch(&d.children);
+        __builtin_prefetch(&d.genlineTouchedEntry);
+    }
+    for (const CPO_QV* child : children) {
+        Touch(watch, child);
+        TouchAllBelow(watch, child);
     }
 }
 
@@ -1273,13 +1291,23 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
     for (std::size_t i = 0; i < watch.touched.size(); ++i) {
         if (!watch.touched[i].below || watch.touched[i].obj == nullptr) continue;
         watch.touched[i].below = false;
-        ForEachBelow(watch.touched[i].obj, [&watch](const CPO_QV* obj) { Touch(watch, obj); });
+        TouchAllBelow(watch, watch.touched[i].obj);
     }
     seeds.assign(watch.recheck.begin(), watch.recheck.end());
-    for (const Touched& t : watch.touched) {
+    // The noted objects' states are read from memory a few entries ahead of their turn.
+    constexpr std::size_t kFetchAhead = 8;
+    const std::size_t count = watch.touched.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            if (const CPO_QV_Data* ahead = watch.touched[i + kFetchAhead].state; ahead != nullptr) {
+                __builtin_prefetch(&ahead->inGeneratedParts);
+                __builtin_prefetch(&ahead->genLines);
+            }
+        }
+        const Touched& t = watch.touched[i];
         const CPO_QV* obj = t.obj;
         if (obj == nullptr) continue;
-        if (container != nullptr && InsideContainer(obj, container)) {
+        if (container != nullptr && InsideContainer(obj, *t.state, container)) {
             // A line or a piece of one changed: its owners are expanded again.
             const CPO_QV* line = LineAbove(obj);
             if (line == nullptr) return ExpansionPlan::All;
@@ -1298,7 +1326,7 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
         auto* owner = const_cast<CPO_QV*>(obj);
         // An object that never made a request list (most objects) neither asks for lines nor was an owner of an
         // expansion (the list, once made, stays with the object): nothing to compare.
-        if (!Data(owner).genLines) {
+        if (!t.state->genLines) {
             assert(watch.inputs.count(obj) == 0);
             continue;
         }
@@ -1766,9 +1794,8 @@ void CGenLines::AddKeyRequest(const KeyRequest& request) {
 void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
     RequestingOwners().erase(obj);
     ExpansionWatch& watch = Watch();
-    std::size_t& entry = Data(obj).genlineTouchedEntry;
-    if (entry != kNoEntry) watch.touched[entry] = Touched{};
-    entry = kNoEntry;
+    if (Touched* t = TouchedEntry(watch, obj, Data(obj))) *t = Touched{};
+    Data(obj).genlineTouchedEntry = kNoEntry;
     watch.recheck.erase(obj);
     const auto known = watch.inputs.find(obj);
     if (known == watch.inputs.end()) return;
