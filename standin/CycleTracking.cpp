@@ -12,9 +12,11 @@ namespace atrivo::detail {
 namespace {
 
 struct CycleTracking {
-    // The objects noted this cycle, each once; every noted object knows its entry (cycleNotedEntry), so that noting
-    // costs no search and a destroyed object leaves a hole (null).
-    std::vector<CPO_QV*> noted;
+    // The states of the objects noted this cycle, each once; every noted object knows its entry (cycleNotedEntry), so
+    // that noting costs no search and a destroyed object leaves a hole (null). An entry counts only while it lies in
+    // the list and names the object's state (see NotedEntry): clearing the list at the start of the next cycle leaves
+    // the objects' entries as they are.
+    std::vector<CPO_QV_Data*> noted;
     std::unordered_set<CPO_QV*> flagged;
     bool mayHaveFlagged = false;
 };
@@ -38,33 +40,47 @@ void CheckNothingLeftNoted(const CPO_QV* obj) {
 }
 #endif
 
+// The object's entry in the noted list, null when it is not noted: an entry left from a list cleared since lies past
+// the list's end or names another state.
+CPO_QV_Data** NotedEntry(std::vector<CPO_QV_Data*>& noted, const CPO_QV_Data& d) {
+    const std::size_t entry = d.cycleNotedEntry;
+    return entry < noted.size() && noted[entry] == &d ? &noted[entry] : nullptr;
+}
+
 }  // namespace
 
 void NoteCycleState(CPO_QV* obj) {
-    std::size_t& entry = Data(obj).cycleNotedEntry;
-    if (entry != kNoWalkListEntry) return;
-    std::vector<CPO_QV*>& noted = Tracking().noted;
-    entry = noted.size();
-    noted.push_back(obj);
+    CPO_QV_Data& d = Data(obj);
+    std::vector<CPO_QV_Data*>& noted = Tracking().noted;
+    if (NotedEntry(noted, d) != nullptr) return;
+    d.cycleNotedEntry = noted.size();
+    noted.push_back(&d);
 }
 
 void ForgetCycleState(const CPO_QV* obj) {
     CycleTracking& tracking = Tracking();
-    std::size_t& entry = Data(obj).cycleNotedEntry;
-    if (entry != kNoWalkListEntry) {
-        tracking.noted[entry] = nullptr;
-        entry = kNoWalkListEntry;
-    }
+    CPO_QV_Data& d = Data(obj);
+    if (CPO_QV_Data** entry = NotedEntry(tracking.noted, d)) *entry = nullptr;
+    d.cycleNotedEntry = kNoWalkListEntry;
     if (!tracking.flagged.empty()) tracking.flagged.erase(const_cast<CPO_QV*>(obj));
 }
 
 void ClearCycleState() {
-    std::vector<CPO_QV*>& noted = Tracking().noted;
+    std::vector<CPO_QV_Data*>& noted = Tracking().noted;
+    // The noted states were written in the last cycle and are no longer in the caches: what is cleared of them is
+    // asked of memory a few entries ahead of its turn.
+    constexpr std::size_t kFetchAhead = 8;
     for (std::size_t pos = 0; pos < noted.size(); ++pos) {
-        CPO_QV* obj = noted[pos];
-        if (obj == nullptr) continue;
-        CPO_QV_Data& d = Data(obj);
-        d.cycleNotedEntry = kNoWalkListEntry;
+        if (pos + kFetchAhead < noted.size()) {
+            if (const CPO_QV_Data* ahead = noted[pos + kFetchAhead]; ahead != nullptr) {
+                __builtin_prefetch(&ahead->rerunsThisCycle);
+                __builtin_prefetch(&ahead->longsTemp);
+                __builtin_prefetch(&ahead->doublesTemp);
+                __builtin_prefetch(&ahead->stringsTemp);
+            }
+        }
+        if (noted[pos] == nullptr) continue;
+        CPO_QV_Data& d = *noted[pos];
         ClearTemporaryLongs(d);
         d.doublesTemp.clear();
         if (!d.stringsTemp.empty()) {

@@ -313,6 +313,17 @@ void NotifyAnimation(CPO_QV* obj, QvLong state) {
 
 namespace {
 
+// What a dispatch reads of an object's state first (its serial and parent, its counters and flags, its noted entries
+// and its outputs), asked of memory while the child before it runs: a parent's children lie apart, and those of a
+// whole cycle no longer fit in the caches.
+void FetchForDispatch(const CPO_QV* obj) {
+    const CPO_QV_Data& d = Data(obj);
+    __builtin_prefetch(&d.serial);
+    __builtin_prefetch(&d.runsThisSession);
+    __builtin_prefetch(&d.genlineTouchedEntry);
+    __builtin_prefetch(&d.outputs);
+}
+
 // DispatchChildren for a parent that has children; out of line, so that the many objects without any save no
 // registers for it.
 [[gnu::noinline]] void DispatchChildList(CPO_QV* parent) {
@@ -332,6 +343,7 @@ namespace {
         if (!unchanged) break;
         if (prefix == d.children.size()) return;
         last = d.children[prefix++];
+        if (prefix < d.children.size()) FetchForDispatch(d.children[prefix]);
         dispatched.push_back(Data(last).serial);
         Dispatch(last);
     }

@@ -1233,18 +1233,22 @@ bool SameWrittenTables(const CPO_QV* line, std::string_view expected) {
 }
 
 // Visits every object below obj, depth first, noting each. At the end of a cycle their states are no longer in the
-// caches: what the walk reads of a parent's children (their child lists and noted entries) is asked of memory for all
-// of them at once before the first is visited.
+// caches: what the walk reads of a parent's children (their child lists and noted entries) is asked of memory a few
+// children ahead of their turn.
 void TouchAllBelow(ExpansionWatch& watch, const CPO_QV* obj) {
     const std::vector<CPO_QV*>& children = Data(obj).children;
-    for (const CPO_QV* child : children) {
-        const CPO_QV_Data& d = Data(child);
+    constexpr std::size_t kFetchAhead = 4;
+    const auto fetch = [&children](std::size_t i) {
+        if (i >= children.size()) return;
+        const CPO_QV_Data& d = Data(children[i]);
         __builtin_prefetch(&d.children);
         __builtin_prefetch(&d.genlineTouchedEntry);
-    }
-    for (const CPO_QV* child : children) {
-        Touch(watch, child);
-        TouchAllBelow(watch, child);
+    };
+    for (std::size_t i = 0; i < kFetchAhead; ++i) fetch(i);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        fetch(i + kFetchAhead);
+        Touch(watch, children[i]);
+        TouchAllBelow(watch, children[i]);
     }
 }
 
