@@ -1232,23 +1232,75 @@ bool SameWrittenTables(const CPO_QV* line, std::string_view expected) {
     return compared.Same();
 }
 
-// Visits every object below obj, depth first, noting each. At the end of a cycle their states are no longer in the
-// caches: what the walk reads of a parent's children (their child lists and noted entries) is asked of memory a few
-// children ahead of their turn.
+// Notes every object below obj, depth first.
 void TouchAllBelow(ExpansionWatch& watch, const CPO_QV* obj) {
-    const std::vector<CPO_QV*>& children = Data(obj).children;
-    constexpr std::size_t kFetchAhead = 4;
-    const auto fetch = [&children](std::size_t i) {
-        if (i >= children.size()) return;
-        const CPO_QV_Data& d = Data(children[i]);
-        __builtin_prefetch(&d.children);
-        __builtin_prefetch(&d.genlineTouchedEntry);
+    for (const CPO_QV* child : Data(obj).children) {
+        Touch(watch, child);
+        TouchAllBelow(watch, child);
+    }
+}
+
+// True when the container (not null) is obj, lies below it or holds it.
+bool MeetsContainer(const CPO_QV* obj, const CPO_QV* container) {
+    if (container == nullptr) return false;
+    if (InsideContainer(obj, container)) return true;
+    for (const CPO_QV* o = Data(container).parent; o != nullptr; o = Data(o).parent) {
+        if (o == obj) return true;
+    }
+    return false;
+}
+
+#ifndef NDEBUG
+// Checked builds prove the owners noted below the marked objects against a walk of every object below them: each
+// owner the plan compares is noted.
+void CheckOwnersBelow(ExpansionWatch& watch, const CPO_QV* obj) {
+    for (const CPO_QV* child : Data(obj).children) {
+        const bool owner =
+            RequestingOwners().count(const_cast<CPO_QV*>(child)) != 0 || watch.inputs.count(child) != 0;
+        if (owner && TouchedEntry(watch, child, Data(child)) == nullptr) {
+            std::fprintf(stderr, "generated lines: an owner below an object whose inherited inputs changed is not noted\n");
+            std::abort();
+        }
+        CheckOwnersBelow(watch, child);
+    }
+}
+#endif
+
+// Notes what lies below the objects whose inherited inputs changed (marked below). Outside the generated parts the
+// plan compares only owners (those asking for lines and those of the last expansions): each is noted when the walk up
+// from it meets a marked object, rather than every object below the marks read. A mark on the container, on an object
+// in it or on one that holds it notes its whole subtree, whose lines and pieces the plan looks at.
+void TouchBelowMarked(ExpansionWatch& watch, const CPO_QV* container) {
+    const std::size_t noted = watch.touched.size();
+    bool ownersBelow = false;
+    for (std::size_t i = 0; i < noted; ++i) {
+        const CPO_QV* obj = watch.touched[i].obj;
+        if (!watch.touched[i].below || obj == nullptr) continue;
+        if (MeetsContainer(obj, container)) {
+            watch.touched[i].below = false;
+            TouchAllBelow(watch, obj);
+        } else {
+            ownersBelow = true;
+        }
+    }
+    if (!ownersBelow) return;
+    const auto touchIfBelowMark = [&watch](const CPO_QV* owner) {
+        for (const CPO_QV* o = Data(owner).parent; o != nullptr; o = Data(o).parent) {
+            const Touched* t = TouchedEntry(watch, o, Data(o));
+            if (t != nullptr && t->below) {
+                Touch(watch, owner);
+                return;
+            }
+        }
     };
-    for (std::size_t i = 0; i < kFetchAhead; ++i) fetch(i);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        fetch(i + kFetchAhead);
-        Touch(watch, children[i]);
-        TouchAllBelow(watch, children[i]);
+    for (const CPO_QV* owner : RequestingOwners()) touchIfBelowMark(owner);
+    for (const auto& entry : watch.inputs) touchIfBelowMark(entry.first);
+    for (std::size_t i = 0; i < noted; ++i) {
+        if (!watch.touched[i].below) continue;
+        watch.touched[i].below = false;
+#ifndef NDEBUG
+        if (watch.touched[i].obj != nullptr) CheckOwnersBelow(watch, watch.touched[i].obj);
+#endif
     }
 }
 
@@ -1291,12 +1343,7 @@ const CPO_QV* LineInContainerAbove(const CPO_QV* obj, const CPO_QV* container) {
 ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::vector<const CPO_QV*>& seeds) {
     ExpansionWatch& watch = Watch();
     if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return ExpansionPlan::All;
-    // Every object below one whose inherited inputs changed; the list grows behind the walk.
-    for (std::size_t i = 0; i < watch.touched.size(); ++i) {
-        if (!watch.touched[i].below || watch.touched[i].obj == nullptr) continue;
-        watch.touched[i].below = false;
-        TouchAllBelow(watch, watch.touched[i].obj);
-    }
+    TouchBelowMarked(watch, container);
     seeds.assign(watch.recheck.begin(), watch.recheck.end());
     // The noted objects' states are read from memory a few entries ahead of their turn.
     constexpr std::size_t kFetchAhead = 8;
