@@ -268,21 +268,16 @@ void CollectWithKey(const CPO_QV* obj, const KeyWalk& walk, QvLong depthLeft) {
         return (d.keyBits & bit) != 0 && FindHeld(d, walk.key) != d.keys.end();
     };
     const std::vector<CPO_QV*>& children = Data(obj).children;
-    // The children's states lie apart: their key bits are asked of memory a few children ahead of their turn.
-    constexpr std::size_t kFetchAhead = 4;
-    const auto fetch = [&children](std::size_t i) {
-        if (i >= children.size()) return;
-        const CPO_QV_Data& d = Data(children[i]);
-        __builtin_prefetch(&d.keyBits);
-        __builtin_prefetch(&d.keyBitsBelow);
-    };
-    for (std::size_t i = 0; i < kFetchAhead; ++i) fetch(i);
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        fetch(i + kFetchAhead);
-        CPO_QV* child = children[i];
+    if (depthLeft <= 1) {
+        for (CPO_QV* child : children) {
+            if (holds(Data(child))) walk.out.push_back(child);
+        }
+        return;
+    }
+    for (CPO_QV* child : children) {
         const CPO_QV_Data& d = Data(child);
         if (holds(d)) walk.out.push_back(child);
-        if (depthLeft > 1 && (d.keyBitsBelow & bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
+        if ((d.keyBitsBelow & bit) != 0) CollectWithKey(child, walk, depthLeft - 1);
     }
 }
 
