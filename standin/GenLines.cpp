@@ -1000,6 +1000,9 @@ ExpansionWatch& Watch() { return g_watch; }
 
 constexpr std::size_t kNoEntry = kNoWalkListEntry;
 
+// How many entries ahead of a walk over noted objects or owners their states are asked of memory.
+constexpr std::size_t kFetchAhead = 8;
+
 // Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
 // runs.
 // The object's entry in the noted list, null when it is not noted: an entry left from a list forgotten since lies past
@@ -1240,10 +1243,10 @@ void TouchAllBelow(ExpansionWatch& watch, const CPO_QV* obj) {
     }
 }
 
-// True when the container (not null) is obj, lies below it or holds it.
-bool MeetsContainer(const CPO_QV* obj, const CPO_QV* container) {
+// True when the container (not null) is obj (whose state is d), lies below it or holds it.
+bool MeetsContainer(const CPO_QV* obj, const CPO_QV_Data& d, const CPO_QV* container) {
     if (container == nullptr) return false;
-    if (InsideContainer(obj, container)) return true;
+    if (InsideContainer(obj, d, container)) return true;
     for (const CPO_QV* o = Data(container).parent; o != nullptr; o = Data(o).parent) {
         if (o == obj) return true;
     }
@@ -1274,9 +1277,13 @@ void TouchBelowMarked(ExpansionWatch& watch, const CPO_QV* container) {
     const std::size_t noted = watch.touched.size();
     bool ownersBelow = false;
     for (std::size_t i = 0; i < noted; ++i) {
+        // The plan reads the same flag of every noted object: asked of memory a few entries ahead.
+        if (i + kFetchAhead < noted && watch.touched[i + kFetchAhead].state != nullptr) {
+            __builtin_prefetch(&watch.touched[i + kFetchAhead].state->inGeneratedParts);
+        }
         const CPO_QV* obj = watch.touched[i].obj;
         if (!watch.touched[i].below || obj == nullptr) continue;
-        if (MeetsContainer(obj, container)) {
+        if (MeetsContainer(obj, *watch.touched[i].state, container)) {
             watch.touched[i].below = false;
             TouchAllBelow(watch, obj);
         } else {
@@ -1293,8 +1300,20 @@ void TouchBelowMarked(ExpansionWatch& watch, const CPO_QV* container) {
             }
         }
     };
-    for (const CPO_QV* owner : RequestingOwners()) touchIfBelowMark(owner);
-    for (const auto& entry : watch.inputs) touchIfBelowMark(entry.first);
+    // The owners' states lie apart: each is asked of memory a few owners ahead of its turn.
+    const auto forEachOwner = [&touchIfBelowMark](const auto& owners, const auto& ownerOf) {
+        auto ahead = owners.begin();
+        for (std::size_t i = 0; i < kFetchAhead && ahead != owners.end(); ++i) ++ahead;
+        for (auto at = owners.begin(); at != owners.end(); ++at) {
+            if (ahead != owners.end()) {
+                __builtin_prefetch(&Data(ownerOf(*ahead)).parent);
+                ++ahead;
+            }
+            touchIfBelowMark(ownerOf(*at));
+        }
+    };
+    forEachOwner(RequestingOwners(), [](const CPO_QV* owner) { return owner; });
+    forEachOwner(watch.inputs, [](const auto& entry) { return entry.first; });
     for (std::size_t i = 0; i < noted; ++i) {
         if (!watch.touched[i].below) continue;
         watch.touched[i].below = false;
@@ -1345,8 +1364,8 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
     if (watch.everything || watch.bindingEpoch != CatalogueBindingEpoch()) return ExpansionPlan::All;
     TouchBelowMarked(watch, container);
     seeds.assign(watch.recheck.begin(), watch.recheck.end());
-    // The noted objects' states are read from memory a few entries ahead of their turn.
-    constexpr std::size_t kFetchAhead = 8;
+    // The noted objects' states are read from memory a few entries ahead of their turn, and the request lists of
+    // those that have one half as many ahead (their states arrived by then).
     const std::size_t count = watch.touched.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kFetchAhead < count) {
@@ -1354,6 +1373,10 @@ ExpansionPlan PlanExpansion(const CPO_QV* scene, const CPO_QV* container, std::v
                 __builtin_prefetch(&ahead->inGeneratedParts);
                 __builtin_prefetch(&ahead->genLines);
             }
+        }
+        if (i + kFetchAhead / 2 < count) {
+            const CPO_QV_Data* ahead = watch.touched[i + kFetchAhead / 2].state;
+            if (ahead != nullptr && ahead->genLines) __builtin_prefetch(ahead->genLines.get());
         }
         const Touched& t = watch.touched[i];
         const CPO_QV* obj = t.obj;
