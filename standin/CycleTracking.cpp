@@ -68,15 +68,23 @@ void ForgetCycleState(const CPO_QV* obj) {
 void ClearCycleState() {
     std::vector<CPO_QV_Data*>& noted = Tracking().noted;
     // The noted states were written in the last cycle and are no longer in the caches: what is cleared of them is
-    // asked of memory a few entries ahead of its turn.
+    // asked of memory a few entries ahead of its turn, and the lasting longs (whose ids a state that held temporary
+    // ones reads again) half as many ahead, once their list's address has arrived.
     constexpr std::size_t kFetchAhead = 8;
     for (std::size_t pos = 0; pos < noted.size(); ++pos) {
         if (pos + kFetchAhead < noted.size()) {
             if (const CPO_QV_Data* ahead = noted[pos + kFetchAhead]; ahead != nullptr) {
                 __builtin_prefetch(&ahead->rerunsThisCycle);
+                __builtin_prefetch(&ahead->longs);
                 __builtin_prefetch(&ahead->longsTemp);
                 __builtin_prefetch(&ahead->doublesTemp);
                 __builtin_prefetch(&ahead->stringsTemp);
+            }
+        }
+        if (pos + kFetchAhead / 2 < noted.size()) {
+            const CPO_QV_Data* ahead = noted[pos + kFetchAhead / 2];
+            if (ahead != nullptr && !ahead->longsTemp.empty() && !ahead->longs.empty()) {
+                __builtin_prefetch(ahead->longs.begin());
             }
         }
         if (noted[pos] == nullptr) continue;
