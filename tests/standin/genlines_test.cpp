@@ -2,6 +2,7 @@
 // the pieces' owner tables, the search for an owner's pieces, and collision information.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -386,6 +387,28 @@ TEST_F(GenlinesTest, EventsOfSingleObjectsExpandWhatChangedAndMendWhatOthersChan
     holder->F_SD("FN_PLATE_DZ_D", 40.0);  // a feature the child inherits from its parent
     Host().RunEvent(a);
     EXPECT_DOUBLE_EQ(Container()->GetChild(2)->GetDimZ(), 40.0);
+
+    // Two levels below: an owner under a box under the holder inherits the holder's feature through the box.
+    CPO_QV* between = PlaceBox({.classId = 30000, .dim = {500, 400, 500}, .pos = {3000, 0, 0}, .parent = holder});
+    auto* grandchild = Place(std::make_unique<ScriptedMaster>(), {.dim = {500, 400, 500}, .parent = between});
+    grandchild->AddString(10499, "zelvaro");
+    grandchild->onRun = child->onRun;
+    Host().RunEvent(grandchild);
+    const auto lineOf = [](const CPO_QV* owner) -> CPO_QV* {
+        for (QvLong i = 0; i < Container()->GetChildCount(); ++i) {
+            CPO_QV* line = Container()->GetChild(i);
+            const std::vector<std::string> owners = Column0(line, "QV_GENLINEOWNER");
+            if (std::find(owners.begin(), owners.end(), owner->GetGUID()) != owners.end()) return line;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(lineOf(grandchild), nullptr);
+    EXPECT_DOUBLE_EQ(lineOf(grandchild)->GetDimZ(), 40.0);
+    holder->F_SD("FN_PLATE_DZ_D", 50.0);
+    Host().RunEvent(a);
+    ASSERT_NE(lineOf(grandchild), nullptr);
+    EXPECT_DOUBLE_EQ(lineOf(grandchild)->GetDimZ(), 50.0);
+    EXPECT_DOUBLE_EQ(lineOf(child)->GetDimZ(), 50.0);
 }
 
 // Deleting an owner between events of single objects: the lines it took part in are mended as a full expansion
