@@ -1003,8 +1003,6 @@ constexpr std::size_t kNoEntry = kNoWalkListEntry;
 // How many entries ahead of a walk over noted objects or owners their states are asked of memory.
 constexpr std::size_t kFetchAhead = 8;
 
-// Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
-// runs.
 // The object's entry in the noted list, null when it is not noted: an entry left from a list forgotten since lies past
 // the list's end or names another object.
 Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Data& d) {
@@ -1012,6 +1010,9 @@ Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Dat
     if (entry >= watch.touched.size() || watch.touched[entry].obj != obj) return nullptr;
     return &watch.touched[entry];
 }
+
+// Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
+// runs.
 
 [[gnu::always_inline]] inline Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
     CPO_QV_Data& d = Data(obj);
@@ -1261,7 +1262,7 @@ void CheckOwnersBelow(ExpansionWatch& watch, const CPO_QV* obj) {
         const bool owner =
             RequestingOwners().count(const_cast<CPO_QV*>(child)) != 0 || watch.inputs.count(child) != 0;
         if (owner && TouchedEntry(watch, child, Data(child)) == nullptr) {
-            std::fprintf(stderr, "generated lines: an owner below an object whose inherited inputs changed is not noted\n");
+            std::fprintf(stderr, "generated lines: an owner below a changed inherited input is not noted\n");
             std::abort();
         }
         CheckOwnersBelow(watch, child);
