@@ -123,16 +123,21 @@ private:
     bool m_gelesen = false;
 };
 
-// Probes one face of the element and writes the elements touching it into the table. The caller sets the touch
-// filter: probing and writing the tables leave it as it is, so a refresh of several faces sets it once.
+// Probes one face of the element and writes the elements touching it into the table; leer tells whether the table
+// held no rows before the probe. The caller reads that where it takes the table, so that the table is at hand when
+// the probe has been answered. The caller sets the touch filter: probing and writing the tables leave it as it is, so
+// a refresh of several faces sets it once.
 void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Flaeche face, double distance,
-                      CQxStringDataTable* table) {
+                      CQxStringDataTable* table, bool leer) {
     const FlaechenGeometrie& flaeche = kFlaechen.at(static_cast<std::size_t>(face));
     // The three corners moved outward from the face by the distance, each in its place.
     std::array<QvPoint3, 3> punkte = {ecken(flaeche.a), ecken(flaeche.b), ecken(flaeche.c)};
     const double schritt = flaeche.richtung * distance;
     for (QvPoint3& punkt : punkte) punkt.*flaeche.achse += schritt;
-    mc.TouchInfoGetRectangleInfo(element, punkte[0], punkte[1], punkte[2], kRechteckAbfrage, nullptr, kOhneName);
+    const QvLong kontakte =
+        mc.TouchInfoGetRectangleInfo(element, punkte[0], punkte[1], punkte[2], kRechteckAbfrage, nullptr, kOhneName);
+    // Most probes find nothing where the table held nothing either: such a table is left as it is, unwritten.
+    if (kontakte == 0 && leer) return;
     mc.TouchInfoGetRectangleContactdataToTable(table);
     OhneBauteile(table);
 }
@@ -142,10 +147,11 @@ void Flaechenkontakte(CQvMc& mc, CPO_QV* element, Ecken& ecken, ZelvaroUtil::Fla
 void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double distance, QvLong contactType,
                                           CQxStringDataTable* table) {
     if (element == nullptr || table == nullptr) return;
+    const bool leer = RowsOf(table) == 0;
     Ecken ecken(*element);
     CQvMc& mc = *GetQvMc();
     mc.TouchInfoSetFilter(contactType, 0);
-    Flaechenkontakte(mc, element, ecken, face, distance, table);
+    Flaechenkontakte(mc, element, ecken, face, distance, table, leer);
 }
 
 // Refreshes each face of the mask unless it was refreshed in this evaluation, and marks it in either case. The
@@ -165,11 +171,12 @@ void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
         }
         CQxStringDataTable* table = tabellen != nullptr ? tabellen->GetTablePointer(*tabelle.name) : nullptr;
         if (table != nullptr) {
+            const bool leer = RowsOf(table) == 0;
             if (mc == nullptr) {
                 mc = GetQvMc();
                 mc->TouchInfoSetFilter(kKontaktTypKorpus, 0);
             }
-            Flaechenkontakte(*mc, object, ecken, tabelle.flaeche, tabelle.abstand, table);
+            Flaechenkontakte(*mc, object, ecken, tabelle.flaeche, tabelle.abstand, table, leer);
         }
         object->AddLongTemp(tabelle.marke, 1);
     }
