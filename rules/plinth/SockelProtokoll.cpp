@@ -109,6 +109,21 @@ std::string StandardAufstellart(CPO_QV* element) {
     return TabellenschalterText(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, kSchalterzeileGlobal);
 }
 
+void LiesStandardAufstellart(CPO_QV* element, ZelvaroSockelvorgabe* vorgabe, std::string& standard, double& hoehe) {
+    if (vorgabe == nullptr) {
+        standard = StandardAufstellart(element);
+        hoehe = Sockelhoehe(element, standard);
+        return;
+    }
+    if (!vorgabe->gelesen) {
+        vorgabe->standard = StandardAufstellart(element);
+        vorgabe->standardhoehe = Sockelhoehe(element, vorgabe->standard);
+        vorgabe->gelesen = true;
+    }
+    standard = vorgabe->standard;
+    hoehe = vorgabe->standardhoehe;
+}
+
 std::string VerbindungsfussEndung(CPO_QV* element) {
     bool rechts = false;
     bool links = false;
