@@ -110,14 +110,16 @@ std::string StandardAufstellart(CPO_QV* element) {
 }
 
 void LiesStandardAufstellart(CPO_QV* element, ZelvaroSockelvorgabe* vorgabe, std::string& standard, double& hoehe) {
+    const auto lies = [element](std::string& text, double& zahl) {
+        text = StandardAufstellart(element);
+        zahl = Sockelhoehe(element, text);
+    };
     if (vorgabe == nullptr) {
-        standard = StandardAufstellart(element);
-        hoehe = Sockelhoehe(element, standard);
+        lies(standard, hoehe);
         return;
     }
     if (!vorgabe->gelesen) {
-        vorgabe->standard = StandardAufstellart(element);
-        vorgabe->standardhoehe = Sockelhoehe(element, vorgabe->standard);
+        lies(vorgabe->standard, vorgabe->standardhoehe);
         vorgabe->gelesen = true;
     }
     standard = vorgabe->standard;
