@@ -11,6 +11,15 @@
 #include "frame/ZelvaroExport.h"
 #include "host/CQvLevelOneCore.h"
 
+// What a plinth transfer's early pass read of the catalogue for its element, handed to the final pass of the same
+// evaluation: the standard set-up and that set-up's plinth height. The catalogue answers alike for one element
+// within an evaluation, so the final pass need not ask again.
+struct ZelvaroSockelvorgabe {
+    bool gelesen = false;
+    std::string standard;
+    double standardhoehe = 0.0;
+};
+
 class ZELVARO_EXPORT ZelvaroUtil {
 public:
     // Built at compile time (it holds nothing), so that the one instance is there before any code of the library runs.

@@ -3,6 +3,7 @@
 // are read from the carcass's infills; a fireplace carcass names its fireplace flap, a carcass that is one flap
 // names itself.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/HintCodes.h"
@@ -33,6 +34,41 @@ constexpr double kHoeheneinheit = 105.0;
 
 const std::string kTyp = "_TYP_S";
 const std::string kOberflaeche = "_OBERFLAECHE_S";
+
+// The ERP feature names of the height units "HE00" to "HE99", made once for the life of the library, so that the
+// host finds each by the address of its text instead of a name made afresh at every write.
+constexpr int kHeNamen = 100;
+struct ErpHeNamen {
+    std::string typ[kHeNamen];
+    std::string oberflaeche[kHeNamen];
+};
+
+const ErpHeNamen& HeNamen() {
+    static const ErpHeNamen namen = [] {
+        ErpHeNamen n;
+        for (int i = 0; i < kHeNamen; ++i) {
+            const std::string code = ZelvaroHeCode(std::to_string(i));
+            n.typ[i] = ZelvaroErpHeKey(code, kTyp);
+            n.oberflaeche[i] = ZelvaroErpHeKey(code, kOberflaeche);
+        }
+        return n;
+    }();
+    return namen;
+}
+
+enum class HeFeld { Typ, Oberflaeche };
+
+// The ERP feature name of a height unit's field: the kept name for a code of "HE" and two digits, otherwise (a
+// fractional unit) the name made in platz.
+std::string_view ErpHeName(const std::string& he, HeFeld feld, std::string& platz) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (he.size() == 4 && he[0] == 'H' && he[1] == 'E' && ziffer(he[2]) && ziffer(he[3])) {
+        const int i = (he[2] - '0') * 10 + (he[3] - '0');
+        return feld == HeFeld::Typ ? HeNamen().typ[i] : HeNamen().oberflaeche[i];
+    }
+    platz = ZelvaroErpHeKey(he, feld == HeFeld::Typ ? kTyp : kOberflaeche);
+    return platz;
+}
 
 constexpr char kFrontenPlanbar[] = "Korpus_Fronten_planbar";
 const std::string kFyron[] = {"Fyron_Small", "Fyron_Middle", "Fyron_Big"};
@@ -143,7 +179,8 @@ void PlanbareFronten(CPO_QV* carcass) {
         } else {
             oberflaeche = zelvaro_rules::OberflaecheVon(carcass, Option(front, kOptionFinish, true));
         }
-        carcass->F_SS(ZelvaroErpHeKey(he, kOberflaeche), oberflaeche.erpWert);
+        std::string name;
+        carcass->F_SS(ErpHeName(he, HeFeld::Oberflaeche, name), oberflaeche.erpWert);
 
         std::string fronttyp = MakerGlobalText(carcass, "FRONTTYP_" + std::to_string(klasse));
         std::string zusatz;
@@ -170,7 +207,7 @@ void PlanbareFronten(CPO_QV* carcass) {
         const std::string typ = Typcode(carcass, front, sound);
         const std::string zeile =
             zelvaro_rules::Verbunden({he, ": ", typ, ": ", fronttyp, zusatz, " - ", oberflaeche.anzeige, soundText});
-        carcass->F_SS(ZelvaroErpHeKey(he, kTyp), typ);
+        carcass->F_SS(ErpHeName(he, HeFeld::Typ, name), typ);
         ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
         PruefeTVHalter(carcass, he, typ);
     }
@@ -299,14 +336,17 @@ void ZelvaroUtil::SetzeDurchlassundFrontInfosAnArtikel(CPO_QV* carcass) {
 }
 
 void zelvaro_rules::ErpHoeheneinheitenLoeschen(CPO_QV* element) {
+    static_assert(kHoeheneinheitenMax < kHeNamen);
+    const ErpHeNamen& namen = HeNamen();
     for (int unit = 1; unit <= kHoeheneinheitenMax; ++unit) {
-        element->FeatureDelFeature(ZelvaroErpHeKey(unit, kTyp));
-        element->FeatureDelFeature(ZelvaroErpHeKey(unit, kOberflaeche));
+        element->FeatureDelFeature(namen.typ[unit]);
+        element->FeatureDelFeature(namen.oberflaeche[unit]);
     }
 }
 
 void zelvaro_rules::ErpHoeheneinheitSchreiben(CPO_QV* element, const std::string& he, const std::string& typ,
                                               const std::string& oberflaeche) {
-    element->F_SS(ZelvaroErpHeKey(he, kTyp), typ);
-    element->F_SS(ZelvaroErpHeKey(he, kOberflaeche), oberflaeche);
+    std::string name;
+    element->F_SS(ErpHeName(he, HeFeld::Typ, name), typ);
+    element->F_SS(ErpHeName(he, HeFeld::Oberflaeche, name), oberflaeche);
 }

@@ -109,6 +109,23 @@ std::string StandardAufstellart(CPO_QV* element) {
     return TabellenschalterText(element, CTP_ZELVARO_STANDARD_AUFSTELLART_S, kSchalterzeileGlobal);
 }
 
+void LiesStandardAufstellart(CPO_QV* element, ZelvaroSockelvorgabe* vorgabe, std::string& standard, double& hoehe) {
+    const auto lies = [element](std::string& text, double& zahl) {
+        text = StandardAufstellart(element);
+        zahl = Sockelhoehe(element, text);
+    };
+    if (vorgabe == nullptr) {
+        lies(standard, hoehe);
+        return;
+    }
+    if (!vorgabe->gelesen) {
+        lies(vorgabe->standard, vorgabe->standardhoehe);
+        vorgabe->gelesen = true;
+    }
+    standard = vorgabe->standard;
+    hoehe = vorgabe->standardhoehe;
+}
+
 std::string VerbindungsfussEndung(CPO_QV* element) {
     bool rechts = false;
     bool links = false;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "frame/ZelvaroPropertyIds.h"
+#include "frame/ZelvaroUtil.h"
 #include "host/CQvLevelOneCore.h"
 #include "host/ObjKitDll.h"
 #include "host/QvMcDLL.h"
@@ -132,6 +133,9 @@ double Sockelhoehe(CPO_QV* element, const std::string& base);
 double Sockelhoehe(CPO_QV* element, const std::string& base, std::string_view gelesenFuer, double gelesen);
 // The catalogue's standard set-up keyword (CTP_ZELVARO_STANDARD_AUFSTELLART_S for "GLOBAL"), "" when none.
 std::string StandardAufstellart(CPO_QV* element);
+// The standard set-up keyword and its plinth height as the element's early pass read them (vorgabe), or read now
+// and kept there for the passes after it; without a shared read (null) read now.
+void LiesStandardAufstellart(CPO_QV* element, ZelvaroSockelvorgabe* vorgabe, std::string& standard, double& hoehe);
 // The connecting-foot ending of a plinth article: "_LR" with a connecting foot on both sides, "_R" or "_L" with
 // one, "" with none.
 std::string VerbindungsfussEndung(CPO_QV* element);

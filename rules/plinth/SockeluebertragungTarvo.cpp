@@ -97,6 +97,7 @@ struct Durchgang {
     QvLong k504 = 0;
     QvLong k506 = 0;
     std::string ausfuehrung;
+    ZelvaroSockelvorgabe* vorgabe = nullptr;  // the set-up read shared by the passes of one evaluation, if any
     std::string standard;
     double standardhoehe = 0.0;  // the plinth height of the standard set-up as the option texts read it
     double freiraum = kFreiraumVorgabe;
@@ -152,9 +153,8 @@ void Eingang(Durchgang& d) {
 void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     d.k504 = OptionsKey(e, kOptionAufstellart);
-    d.standard = StandardAufstellart(e);
+    LiesStandardAufstellart(e, d.vorgabe, d.standard, d.standardhoehe);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
-    d.standardhoehe = Sockelhoehe(e, d.standard);
     d.freiraum = d.standardhoehe > 0.0 ? d.standardhoehe : kFreiraumVorgabe;
 
     if (LiesBasisoption(d, kOptEdgefuss)) {
@@ -454,8 +454,10 @@ void Abschluss(Durchgang& d) {
 
 }  // namespace
 
-void ZelvaroUtil::SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass) {
+void ZelvaroUtil::SockeluebertragungTarvo(CPO_QV* element, bool earlyPass, bool finalPass,
+                                          ZelvaroSockelvorgabe* vorgabe) {
     Durchgang d;
+    d.vorgabe = vorgabe;
     d.element = element;
     d.fruehPass = earlyPass;
     d.endPass = finalPass;

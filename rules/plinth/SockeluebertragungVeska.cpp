@@ -90,6 +90,7 @@ struct Durchgang : SockelDurchgang {
     // The host is dropping the element: the early pass leaves its height alone.
     bool gesperrt = false;
     QvLong k504 = 0;
+    ZelvaroSockelvorgabe* vorgabe = nullptr;  // the set-up read shared by the passes of one evaluation, if any
     std::string standard;
     double standardhoehe = 0.0;  // the plinth height of the standard set-up as the option texts read it
     double freiraum = kFreiraumVorgabe;
@@ -120,9 +121,8 @@ void Rollen(Durchgang& d, ZelvaroUtil& util) {
 void Optionstexte(Durchgang& d, ZelvaroUtil& util) {
     CPO_QV* e = d.element;
     d.k504 = OptionsKey(e, kOptionAufstellart);
-    d.standard = StandardAufstellart(e);
+    LiesStandardAufstellart(e, d.vorgabe, d.standard, d.standardhoehe);
     if (!d.standard.empty()) SetzeOption(d, d.standard);
-    d.standardhoehe = Sockelhoehe(e, d.standard);
     d.freiraum = d.standardhoehe > 0.0 ? d.standardhoehe : kFreiraumVorgabe;
 
     if (OptionGesetzt(e, PID_CASTORS)) Rollen(d, util);
@@ -265,8 +265,10 @@ void Stehend(Durchgang& d, ZelvaroUtil& util) {
 
 }  // namespace
 
-void ZelvaroUtil::SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool finalPass) {
+void ZelvaroUtil::SockeluebertragungVeska(CPO_QV* element, bool earlyPass, bool finalPass,
+                                          ZelvaroSockelvorgabe* vorgabe) {
     Durchgang d;
+    d.vorgabe = vorgabe;
     BeginneSockelpass(d, element, earlyPass, finalPass, kGruppenoptionen);
 
     element->F_SS(FN_ZELVARO_AUFSTELLART_S, "");

@@ -215,12 +215,21 @@ TEST_F(FrontInfosTest, DrillingPatternsPerSide) {
 }
 
 TEST_F(FrontInfosTest, ACarcassThatIsOneFlapNamesItself) {
-    CPO_QV* korpus = Korpus({1260, 400, 315}, "Klappenkorpus");
-    korpus->AddString(k502, "WEISS", true);
-    Util().SetzeDurchlassundFrontInfosAnArtikel(korpus);
-    EXPECT_EQ(Erp(korpus, "HE03", kTyp), "KL-315");
-    EXPECT_EQ(Erp(korpus, "HE03", kOberflaeche), "WEISS");
-    EXPECT_EQ(Texte(korpus).front(), "HE03: KL-315: Klappe unten - Weiss | ");
+    // One unit, two units, a fractional unit: each writes under its own code.
+    const struct {
+        double hoehe;
+        const char* he;
+        const char* typ;
+    } cases[] = {{315, "HE03", "KL-315"}, {1260, "HE12", "KL-1260"}, {367.5, "HE3.5", "KL-367.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.he);
+        CPO_QV* korpus = Korpus({1260, 400, c.hoehe}, "Klappenkorpus");
+        korpus->AddString(k502, "WEISS", true);
+        Util().SetzeDurchlassundFrontInfosAnArtikel(korpus);
+        EXPECT_EQ(Erp(korpus, c.he, kTyp), c.typ);
+        EXPECT_EQ(Erp(korpus, c.he, kOberflaeche), "WEISS");
+        EXPECT_EQ(Texte(korpus).front(), std::string(c.he) + ": " + c.typ + ": Klappe unten - Weiss | ");
+    }
 }
 
 // ----- Set-up type --------------------------------------------------------------------------------------------------

@@ -94,10 +94,12 @@ protected:
         return e;
     }
 
-    // The early and the final pass of a TARVO lowboard's evaluation.
+    // The early and the final pass of a TARVO lowboard's evaluation, the final pass taking the standard set-up
+    // as the early pass read it, as the lowboard pipeline hands it on.
     static void BothPasses(CPO_QV* e) {
-        Util().SockeluebertragungTarvo(e, true, false);
-        Util().SockeluebertragungTarvo(e, false, true);
+        ZelvaroSockelvorgabe vorgabe;
+        Util().SockeluebertragungTarvo(e, true, false, &vorgabe);
+        Util().SockeluebertragungTarvo(e, false, true, &vorgabe);
     }
 
     static std::string Option504(const CPO_QV* e) { return e->GetStringGlobal(k504, ""); }

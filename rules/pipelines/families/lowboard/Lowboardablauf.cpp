@@ -62,11 +62,11 @@ void LegeKontaktboxen(CPO_QV& e, const Boxen& boxen) {
     }
 }
 
-void SockelPass(Lowboard& e, Sockelroutine routine, bool vorlauf, bool nachlauf) {
+void SockelPass(Lowboard& e, Zustand& z, bool vorlauf, bool nachlauf) {
     ZelvaroUtil* util = GetZelvaroUtil();
-    switch (routine) {
-        case Sockelroutine::Tarvo: util->SockeluebertragungTarvo(&e, vorlauf, nachlauf); break;
-        case Sockelroutine::Veska: util->SockeluebertragungVeska(&e, vorlauf, nachlauf); break;
+    switch (z.zeile->sockel) {
+        case Sockelroutine::Tarvo: util->SockeluebertragungTarvo(&e, vorlauf, nachlauf, &z.sockelvorgabe); break;
+        case Sockelroutine::Veska: util->SockeluebertragungVeska(&e, vorlauf, nachlauf, &z.sockelvorgabe); break;
         case Sockelroutine::Lumbra: util->SockeluebertragungLumbra(&e, vorlauf, nachlauf); break;
         case Sockelroutine::Pravel: util->SockeluebertragungPravel(&e, vorlauf, nachlauf); break;
     }
@@ -98,7 +98,7 @@ StepResult SockelVorlauf(Lowboard& e, RunContext&, Zustand& z) {
         case Vorlauf::OhneDorskObenOhneProjektor: laeuft = !z.dorskOben && !z.projektor; break;
         case Vorlauf::OhneDorskEigen: laeuft = !z.dorskEigen; break;
     }
-    if (laeuft) SockelPass(e, zeile.sockel, true, false);
+    if (laeuft) SockelPass(e, z, true, false);
     return StepResult::Weiter;
 }
 
@@ -279,7 +279,7 @@ StepResult SockelNachlauf(Lowboard& e, RunContext& c, Zustand& z) {
     } else if (z.projektor) {
         util->SockeluebertragungTXL(&e);
     } else {
-        SockelPass(e, zeile.sockel, false, true);
+        SockelPass(e, z, false, true);
         if (zeile.farbaufpreisNachSockel) util->PruefeUndSetzeFarbaufpreisVeska(&e, c.manufacturer, c.program);
     }
     return StepResult::Weiter;

@@ -67,6 +67,7 @@ struct Zustand {
     bool dorskOben = false;   // DORSK flag of the top object
     bool dorskEigen = false;  // DORSK flag of the element
     bool projektor = false;   // the element is a projector element
+    ZelvaroSockelvorgabe sockelvorgabe;  // the standard set-up as the first plinth transfer pass read it
 };
 
 // The state a master's pass starts with: the line's state, holding the master's row.
