@@ -45,12 +45,18 @@ private:
     struct FreeBlock {
         FreeBlock* next;
     };
+    // Slabs start on a cache line, so that a block whose size is whole lines (an object's state) begins on one and
+    // its fields lie in the lines its layout puts them in.
+    struct alignas(64) SlabLine {
+        std::byte bytes[64];
+    };
     // A slab holds this many blocks.
     static constexpr std::size_t kBlocksPerSlab = 256;
 
     void NewSlab() {
-        m_slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlocksPerSlab * m_blockSize));
-        m_next = m_slabs.back().get();
+        const std::size_t lines = (kBlocksPerSlab * m_blockSize + sizeof(SlabLine) - 1) / sizeof(SlabLine);
+        m_slabs.push_back(std::make_unique_for_overwrite<SlabLine[]>(lines));
+        m_next = m_slabs.back()[0].bytes;
         m_end = m_next + kBlocksPerSlab * m_blockSize;
     }
 
@@ -58,7 +64,7 @@ private:
     FreeBlock* m_free = nullptr;
     std::byte* m_next = nullptr;
     std::byte* m_end = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> m_slabs;
+    std::vector<std::unique_ptr<SlabLine[]>> m_slabs;
 };
 
 // Whether objects take their blocks from pools: not under the address sanitizer, which watches each block of the

@@ -304,13 +304,11 @@ struct SpatialEntry;
 struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     explicit CPO_QV_Data(CPO_QV* owner);
 
-    CPO_QV* self;
-    std::uint64_t serial;  // unique in the process, never reused
-
+    // First cache line: what the scene walks, the key searches and the inherited reads test for every object they
+    // pass.
     // Tree.
     CPO_QV* parent = nullptr;
     std::vector<CPO_QV*> children;
-    std::uint64_t childRemovals = 0;  // grows whenever a child leaves the list
 
     // A bit per key held (KeyIndex.cpp), so that a key search tests most objects without reading their keys.
     std::uint64_t keyBits = 0;
@@ -325,7 +323,7 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     // emptied: a clear bit tells a read that neither store holds the id; a set one may be left by a removed long.
     std::uint64_t longBits = 0;
 
-    // Evaluation state.
+    // Second line: the evaluation's flags and counts, the walk labels and the object's places in the cycle's lists.
     bool isMaster = false;  // derived from CPO_MASTERPO
     bool isRoot = false;    // scene root, generated-parts container or management object
     bool isWall = false;
@@ -344,8 +342,6 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     // outside the container learns it without a walk up to the root.
     bool inGeneratedParts = false;
     QvLong rerunsThisCycle = 0;
-    QvLong runsThisSession = 0;
-    QvLong storedRunCount = 0;
     std::uint64_t currentDispatch = 0;  // serial of this object's dispatch in progress (or its last one)
 
     // Position in the scene walk (depth first, child order), valid while walkStamp is the contact index's numbering:
@@ -356,20 +352,59 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     std::uint64_t walkEnd = 0;
     // The object's entry in the key search's walk list (KeyIndex.cpp), kNoWalkListEntry when it has none.
     std::size_t keyWalkEntry = atrivo::detail::kNoWalkListEntry;
-    // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
-    // is not in it.
-    std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
-    // The object's filing in the contact index, null while it is not filed.
-    atrivo::detail::SpatialEntry* spatialEntry = nullptr;
     // The object's place in the list of objects with temporary values or re-runs this cycle (CycleTracking.cpp),
     // kNoWalkListEntry when it is not in it.
     std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;
+
+    // Third line: the serial, the run counts and what the cycle, the expansion of generated lines, the catalogue look-ups and the
+    // contact index reach through the object.
+    std::uint64_t serial;  // unique in the process, never reused
+    QvLong runsThisSession = 0;
+    QvLong storedRunCount = 0;
     // The object's entry in the expansion's list of objects whose inputs may have changed since the last expansion of
     // generated lines (GenLines.cpp), kNoWalkListEntry when it has none.
     std::size_t genlineTouchedEntry = atrivo::detail::kNoWalkListEntry;
+    // The object's filing in the contact index, null while it is not filed.
+    atrivo::detail::SpatialEntry* spatialEntry = nullptr;
+    // The catalogue look-ups' resolution of the object's strings 10499 to 10501: made at the first look-up (most
+    // objects never ask the catalogue), null before.
+    std::unique_ptr<atrivo::detail::CatalogueBinding> catalogueBinding;
+    // Tables by name, made at the first request.
+    atrivo::detail::ObjectTables tables;
+    // The generated-line requests are made at the first request: most objects ask for no line. On a line object the
+    // expansion made, the line's state (null on every other object: whether it is one tells a line).
+    std::unique_ptr<CGenLines> genLines;
+    std::unique_ptr<atrivo::detail::GenlineState> genline;
 
+    // Properties: ordinary and temporary stores per type. Most objects hold one or two longs of each kind: room for two
+    // inside. The texts of each string store lie in one block. The ordinary stores and the features, which the rules
+    // read most, come first.
+    atrivo::detail::TextsById strings;
+    atrivo::detail::FlatMap<QvLong, QvLong, 2> longs;
+    // The bits of stringBits that the ordinary strings alone give: what is left when the cycle start clears the
+    // temporary ones.
+    std::uint64_t ordinaryStringBits = 0;
+
+    // Features.
+    atrivo::detail::FeatureMap features;  // in key order
+    // Geometry: dimensions, origin position in the parent frame, rotations in degrees.
+    double dim[3] = {0.0, 0.0, 0.0};
+    CQvFeatureManagement featureManager;
+
+    // A list: a polygon laid again exactly as it was moves behind the others without moving any of them.
+    std::list<atrivo::detail::ContactPoly, atrivo::detail::PooledNodes<atrivo::detail::ContactPoly>> contactPolys;
+    atrivo::detail::FlatMap<QvLong, double> doubles;
+    // The object's place in the contact index's list of moved objects (SpatialIndex.cpp), kNoWalkListEntry when it
+    // is not in it.
+    std::size_t spatialMovedEntry = atrivo::detail::kNoWalkListEntry;
     // Destruction: the plug-in's DeleteInstanceLO for product objects, null for host objects.
     atrivo::detail::PluginDeleter deleter = nullptr;
+
+    double pos[3] = {0.0, 0.0, 0.0};
+    double rot[3] = {0.0, 0.0, 0.0};
+    atrivo::detail::FlatMap<QvLong, QvLong, 2> longsTemp;
+    atrivo::detail::FlatMap<QvLong, double> doublesTemp;
+    atrivo::detail::TextsById stringsTemp;
 
     // Identity. The keys in the order given, each once, with the object's place among each key's holders.
     atrivo::detail::HeldKeys keys;
@@ -378,53 +413,23 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     std::string manufacturer;
     std::string loName;
 
-    // Geometry: dimensions, origin position in the parent frame, rotations in degrees.
-    double dim[3] = {0.0, 0.0, 0.0};
-    double pos[3] = {0.0, 0.0, 0.0};
-    double rot[3] = {0.0, 0.0, 0.0};
+    std::uint64_t childRemovals = 0;  // grows whenever a child leaves the list
 
-    // Properties: ordinary and temporary stores per type. Most objects hold one or two longs of each kind: room for two
-    // inside. The texts of each string store lie in one block.
-    atrivo::detail::FlatMap<QvLong, QvLong, 2> longs;
-    atrivo::detail::FlatMap<QvLong, double> doubles;
-    atrivo::detail::TextsById strings;
-    atrivo::detail::FlatMap<QvLong, QvLong, 2> longsTemp;
-    atrivo::detail::FlatMap<QvLong, double> doublesTemp;
-    atrivo::detail::TextsById stringsTemp;
-    // The bits of stringBits that the ordinary strings alone give: what is left when the cycle start clears the
-    // temporary ones.
-    std::uint64_t ordinaryStringBits = 0;
-
-    // Features.
-    atrivo::detail::FeatureMap features;  // in key order
-    CQvFeatureManagement featureManager;
-
-    // The catalogue look-ups' resolution of the object's strings 10499 to 10501: made at the first look-up (most
-    // objects never ask the catalogue), null before.
-    std::unique_ptr<atrivo::detail::CatalogueBinding> catalogueBinding;
-
-    // Tables by name, and by number: those only plans, the order and drivers write; each made at the first request.
-    atrivo::detail::ObjectTables tables;
+    // Tables by number: those only plans, the order and drivers write; made at the first request.
     std::unique_ptr<CTableContainer> numberedTables;
 
     // Children by slot, in slot order.
     atrivo::detail::FlatMap<std::pair<QvLong, QvLong>, CPO_QV*> slots;
 
-    // A list: a polygon laid again exactly as it was moves behind the others without moving any of them.
-    std::list<atrivo::detail::ContactPoly, atrivo::detail::PooledNodes<atrivo::detail::ContactPoly>> contactPolys;
-
     // Outputs: null while the object carries none (ReadOutputs gives an empty set then).
     std::unique_ptr<atrivo::detail::ObjectOutputs> outputs;
 
-    // The drawing, the outline and the generated-line requests are made at the first request: most objects draw
-    // nothing and ask for no line (and an empty drawing already holds a block for its texts). Then the collision
-    // information and, on a line object the expansion made, the line's state (null on every other object: whether
-    // it is one tells a line).
+    // The drawing and the outline are made at the first request: most objects draw nothing (and an empty drawing
+    // already holds a block for its texts). Then the collision information.
     std::unique_ptr<CGraphicObject> drawing;
     std::unique_ptr<CPolyline> outline;
-    std::unique_ptr<CGenLines> genLines;
+    CPO_QV* self;
     CQvCollisionInfo collision{self};
-    std::unique_ptr<atrivo::detail::GenlineState> genline;
 
     // Made at first use (Seldom()); null while the object carries none of it.
     std::unique_ptr<atrivo::detail::SeldomObjectState> seldom;

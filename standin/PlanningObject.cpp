@@ -249,7 +249,7 @@ const std::string& TypeText::KeptTypeText(std::string_view text) {
 
 }  // namespace atrivo::detail
 
-CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : self(owner), serial(++g_nextSerial), featureManager(owner) {}
+CPO_QV_Data::CPO_QV_Data(CPO_QV* owner) : serial(++g_nextSerial), featureManager(owner), self(owner) {}
 
 CPO_QV::CPO_QV() : m_pData(std::make_unique<CPO_QV_Data>(this)) {
     ++g_liveObjects;
