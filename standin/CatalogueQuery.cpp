@@ -15,9 +15,10 @@ const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-bool Holds(const Range& range, double v) {
-    return !range || (v >= range->first - kRangeTolerance && v <= range->second + kRangeTolerance);
-}
+// Whether v lies between the bounds, within the tolerance.
+bool Within(double v, double min, double max) { return v >= min - kRangeTolerance && v <= max + kRangeTolerance; }
+
+bool Holds(const Range& range, double v) { return !range || Within(v, range->first, range->second); }
 
 std::uint64_t& BindingEpoch() {
     static std::uint64_t epoch = 1;
@@ -197,8 +198,7 @@ bool RowMatches(const RangeRowKey& key, const std::string& rowKey, const TextEdg
     if (key.head != edges.head || key.tail != edges.tail || key.size != rowKey.size()) return false;
     if (rowKey.size() > 16 && !SameText(key.row->row, rowKey)) return false;
     if (values.size() != 1) return RowHolds(*key.row, values);
-    const double v = values.front();
-    return key.firstAny || (v >= key.firstMin - kRangeTolerance && v <= key.firstMax + kRangeTolerance);
+    return key.firstAny || Within(values.front(), key.firstMin, key.firstMax);
 }
 
 }  // namespace
