@@ -224,11 +224,9 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     const RangeRowTable* whole = RangeTable(*binding.catalogue, binding.lowerProgram, suffix);
     assert(table.table == whole && "a range table kept for a program differs from the catalogue's");
     const RangeRow* first = nullptr;
-    for (const RangeRow& row : whole ? whole->rows : std::vector<RangeRow>{}) {
-        if (row.row == rowKey && RowHolds(row, values)) {
-            first = &row;
-            break;
-        }
+    for (std::size_t at = 0; whole && at < whole->rows.size() && !first; ++at) {
+        const RangeRow& row = whole->rows[at];
+        if (row.row == rowKey && RowHolds(row, values)) first = &row;
     }
     assert(found == first && "a range row found by its key differs from the catalogue's");
 #endif
