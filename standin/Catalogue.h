@@ -319,13 +319,26 @@ struct ProgramSwitchTable {
         return std::uint64_t{1} << (((edges.head ^ edges.tail ^ keyA.size()) * 0x9e3779b97f4a7c15ULL) >> 58);
     }
 
-    // The value for the row keys; null when no row of the program or of no program has them.
-    const TaggedValue* Find(const std::string& keyA, const std::string& keyB) const {
-        if ((firstKeyMarks & FirstKeyMark(keyA)) == 0) return nullptr;
+    // The value for the row keys; null when no row of the program or of no program has them. The caller tests the
+    // first key's mark (see KeptSwitchTable).
+    const TaggedValue* FindPair(const std::string& keyA, const std::string& keyB) const {
         for (const Pair& pair : pairs) {
             if (SameView(pair.keyA, keyA) && SameView(pair.keyB, keyB)) return pair.value;
         }
         return nullptr;
+    }
+};
+
+// What a switch-constant look-up keeps beside the table's name: the table as the program reads it (null for no
+// such table) and its first keys' mark, so that most questions are answered from the name's slot alone.
+struct KeptSwitchTable {
+    std::uint64_t firstKeyMarks = 0;
+    const ProgramSwitchTable* table = nullptr;
+
+    // The value for the row keys; null when the table has no row of the program or of no program with them.
+    const TaggedValue* Find(const std::string& keyA, const std::string& keyB) const {
+        if ((firstKeyMarks & ProgramSwitchTable::FirstKeyMark(keyA)) == 0) return nullptr;
+        return table->FindPair(keyA, keyB);
     }
 };
 
@@ -344,6 +357,36 @@ constexpr double kRangeTolerance = 0.001;
 // True when the first values.size() ranges of the row hold the values in order (a row with fewer ranges does
 // not match).
 bool RowHolds(const RangeRow& row, std::span<const double> values);
+
+// What a range look-up reads of a row while it walks a table: the row key's size and edge words and the row's first
+// range, in one array (the rows themselves are reached only for a key longer than 16 bytes or more than one value).
+// A row without ranges keeps bounds that hold no value.
+struct RangeRowKey {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    double firstMin = 0.0;
+    double firstMax = 0.0;
+    const RangeRow* row = nullptr;
+    std::uint64_t size = 0;
+    bool firstAny = true;  // the first range holds any value
+};
+
+// A range table: its rows in the file's order and their keys (RangeRowKeysOf), made once at load.
+struct RangeRowTable {
+    std::vector<RangeRow> rows;
+    std::vector<RangeRowKey> keys;
+};
+
+// The keys of the rows, in their order.
+std::vector<RangeRowKey> RangeRowKeysOf(const std::vector<RangeRow>& rows);
+
+// What a range look-up keeps beside the table's suffix: the table's row keys (none for no such table) and the
+// table, so that checked builds can prove them.
+struct KeptRangeTable {
+    const RangeRowKey* keys = nullptr;
+    std::size_t count = 0;
+    const RangeRowTable* table = nullptr;
+};
 
 // A catalogue table: a plain list of rows, or a query table whose first keyColumns cells are its keys.
 struct CatalogueTable {
@@ -486,33 +529,40 @@ struct PickerColour {
 };
 
 // Answers kept by the name a look-up asks for, in a direct-mapped table of slots found by the name's text
-// (NameOfText): a slot keeps the name's bytes and the answer, and the bytes are compared, so a text that holds
-// another name at the same address finds no answer there. Null answers (no such table) are kept too.
-template <class Table, std::size_t kSlots>
+// (NameOfText): a slot is one cache line that keeps the name's bytes and the answer, and the bytes are compared, so
+// a text that holds another name at the same address finds no answer there. Null answers (no such table) are kept
+// too. A name longer than a slot holds is not kept: its look-up asks again each time.
+template <class Answer, std::size_t kSlots>
 class TablesByName {
     static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
 
 public:
     // The slot that keeps the name's answer; null when its slot keeps another name or none.
-    const Table* const* Find(const std::string& name) const {
+    const Answer* Find(const std::string& name) const {
         const Slot& slot = m_slots[SlotOf(name)];
-        return slot.filled && SameText(slot.name, name) ? &slot.table : nullptr;
+        return slot.sizeAndOne == name.size() + 1 && SameBytes(slot.name, name.data(), name.size()) ? &slot.answer
+                                                                                                    : nullptr;
     }
 
     // Keeps the answer for the name in its slot, over the name the slot kept.
-    void Keep(const std::string& name, const Table* table) {
+    void Keep(const std::string& name, const Answer& answer) {
+        if (name.size() > kNameRoom) return;
         Slot& slot = m_slots[SlotOf(name)];
-        slot.name = name;
-        slot.table = table;
-        slot.filled = true;
+        slot.answer = answer;
+        slot.sizeAndOne = static_cast<std::uint8_t>(name.size() + 1);
+        std::memcpy(slot.name, name.data(), name.size());
     }
 
 private:
-    struct Slot {
-        std::string name;
-        const Table* table = nullptr;
-        bool filled = false;
+    static constexpr std::size_t kNameRoom = 63 - sizeof(Answer);
+    static_assert(sizeof(Answer) <= 24, "an answer leaves room for a name");
+
+    struct alignas(64) Slot {
+        Answer answer{};
+        std::uint8_t sizeAndOne = 0;  // the name's size + 1; 0 = no name kept
+        char name[kNameRoom];
     };
+    static_assert(sizeof(Slot) == 64, "a slot is one cache line");
 
     // The product's top bits: names that differ in a single byte of their edge words (suffixes such as "-dx_..."
     // and "-dy_...") fall into different slots.
@@ -522,7 +572,8 @@ private:
 
     static constexpr int kSlotBits = std::countr_zero(kSlots);
 
-    std::array<Slot, kSlots> m_slots{};
+    // Each slot starts without a name; the bytes of its name are left as they are until a name is kept there.
+    std::array<Slot, kSlots> m_slots;
 };
 
 // What the objects bound to one program of a catalogue read of its switch-constant and range tables, kept on the
@@ -531,8 +582,8 @@ private:
 struct ProgramTables {
     std::string program;                        // as written in the bindings
     const std::string* lowerProgram = nullptr;  // held by the catalogue
-    TablesByName<ProgramSwitchTable, 128> switchTables;
-    TablesByName<std::vector<RangeRow>, 256> rangeTables;
+    TablesByName<KeptSwitchTable, 128> switchTables;
+    TablesByName<KeptRangeTable, 256> rangeTables;
     std::map<const SwitchTable*, ProgramSwitchTable> switchTablesMade;
 };
 
@@ -551,7 +602,7 @@ struct Catalogue {
     std::string sourceName;
     std::map<std::string, SwitchTable> switchConstants;                         // lower-case table name
     std::map<std::string, std::map<std::string, TaggedValue>> programSettings;  // program ("" maker-wide) -> key
-    std::map<std::string, std::vector<RangeRow>> rangeTables;                   // lower-case table name
+    std::map<std::string, RangeRowTable> rangeTables;                           // lower-case table name
     std::map<std::string, CatalogueTable> tables;                               // lower-case table name
     std::map<std::string, std::map<std::string, std::string>> texts;            // lower-case directory -> key
     std::map<std::string, std::map<std::string, OptionDef>> options;            // program -> option number
@@ -567,7 +618,7 @@ struct Catalogue {
     // Switch-constant tables by name.
     mutable AskedAnswers<const SwitchTable*> switchTablesAsked;
     // Range tables by the asking object's program in lower case and the suffix.
-    mutable AskedAnswers<const std::vector<RangeRow>*> rangeTablesAsked;
+    mutable AskedAnswers<const RangeRowTable*> rangeTablesAsked;
     // Maker texts by directory and key.
     mutable AskedAnswers<const std::string*> textsAsked;
     // Program settings by program and key.

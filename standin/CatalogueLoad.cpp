@@ -1,6 +1,7 @@
 // Reading a manufacturer's catalogue file: every section is checked strictly before anything is taken over.
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "standin/Catalogue.h"
 #include "standin/FastJson.h"
@@ -112,15 +113,43 @@ RangeRow ParseRangeRow(const Json& j, const std::string& place) {
     return row;
 }
 
+}  // namespace
+
+std::vector<RangeRowKey> RangeRowKeysOf(const std::vector<RangeRow>& rows) {
+    std::vector<RangeRowKey> keys;
+    keys.reserve(rows.size());
+    for (const RangeRow& row : rows) {
+        const TextEdges edges = EdgeWords(row.row);
+        RangeRowKey key;
+        key.head = edges.head;
+        key.tail = edges.tail;
+        key.row = &row;
+        key.size = row.row.size();
+        if (row.ranges.empty()) {
+            key.firstAny = false;
+            key.firstMin = key.firstMax = std::numeric_limits<double>::quiet_NaN();
+        } else if (const Range& first = row.ranges.front()) {
+            key.firstAny = false;
+            key.firstMin = first->first;
+            key.firstMax = first->second;
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+namespace {
+
 void ParseRangeTables(const Json& j, const std::string& place, Catalogue& cat, HostEnvironment&) {
     ExpectObject(j, place);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string tablePlace = PointerJoin(place, it.key());
         ExpectArray(*it, tablePlace);
-        auto& rows = TakeName(cat.rangeTables, it.key(), tablePlace);
+        RangeRowTable& table = TakeName(cat.rangeTables, it.key(), tablePlace);
         for (std::size_t i = 0; i < it->size(); ++i) {
-            rows.push_back(ParseRangeRow((*it)[i], PointerJoin(tablePlace, i)));
+            table.rows.push_back(ParseRangeRow((*it)[i], PointerJoin(tablePlace, i)));
         }
+        table.keys = RangeRowKeysOf(table.rows);
     }
 }
 

@@ -15,9 +15,10 @@ const typename Map::mapped_type* Find(const Map& map, const std::string& key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-bool Holds(const Range& range, double v) {
-    return !range || (v >= range->first - kRangeTolerance && v <= range->second + kRangeTolerance);
-}
+// Whether v lies between the bounds, within the tolerance.
+bool Within(double v, double min, double max) { return v >= min - kRangeTolerance && v <= max + kRangeTolerance; }
+
+bool Holds(const Range& range, double v) { return !range || Within(v, range->first, range->second); }
 
 std::uint64_t& BindingEpoch() {
     static std::uint64_t epoch = 1;
@@ -38,8 +39,7 @@ const std::string kNoPrefix;
 
 // The range table of a lower-case program and a suffix as written, named by the two in lower case: looked up once
 // per catalogue, program and suffix as asked.
-const std::vector<RangeRow>* RangeTable(const Catalogue& cat, const std::string& lowerProgram,
-                                        const std::string& suffix) {
+const RangeRowTable* RangeTable(const Catalogue& cat, const std::string& lowerProgram, const std::string& suffix) {
     return cat.rangeTablesAsked.Get({lowerProgram, suffix}, 0,
                                     [&] { return Find(cat.rangeTables, LowerName(lowerProgram, suffix)); });
 }
@@ -180,11 +180,25 @@ const TaggedValue* AssemblyValue(const CPO_QV* obj, std::string_view key) {
 namespace {
 
 // The range table of the program's suffix not kept for the program yet: looked up and kept.
-[[gnu::noinline]] const std::vector<RangeRow>* KeepRangeTable(const Catalogue& cat, ProgramTables& tables,
-                                                               const std::string& suffix) {
-    const std::vector<RangeRow>* rows = RangeTable(cat, *tables.lowerProgram, suffix);
-    tables.rangeTables.Keep(suffix, rows);
-    return rows;
+[[gnu::noinline]] KeptRangeTable KeepRangeTable(const Catalogue& cat, ProgramTables& tables,
+                                                const std::string& suffix) {
+    KeptRangeTable kept;
+    kept.table = RangeTable(cat, *tables.lowerProgram, suffix);
+    if (kept.table) {
+        kept.keys = kept.table->keys.data();
+        kept.count = kept.table->keys.size();
+    }
+    tables.rangeTables.Keep(suffix, kept);
+    return kept;
+}
+
+// Whether the row of the key is the one asked for: its key, then its ranges (the first read from the key).
+bool RowMatches(const RangeRowKey& key, const std::string& rowKey, const TextEdges& edges,
+                std::span<const double> values) {
+    if (key.head != edges.head || key.tail != edges.tail || key.size != rowKey.size()) return false;
+    if (rowKey.size() > 16 && !SameText(key.row->row, rowKey)) return false;
+    if (values.size() != 1) return RowHolds(*key.row, values);
+    return key.firstAny || Within(values.front(), key.firstMin, key.firstMax);
 }
 
 }  // namespace
@@ -194,16 +208,29 @@ const RangeRow* FindRangeRow(const CPO_QV* obj, const std::string& suffix, const
     const CatalogueBinding& binding = BindingOf(obj);
     ProgramTables* tables = binding.programTables;
     if (!tables) return nullptr;
-    const std::vector<RangeRow>* const* kept = tables->rangeTables.Find(suffix);
-    const std::vector<RangeRow>* rows = kept ? *kept : KeepRangeTable(*binding.catalogue, *tables, suffix);
-    assert(rows == RangeTable(*binding.catalogue, binding.lowerProgram, suffix) &&
-           "a range table kept for a program differs from the catalogue's");
-    if (!rows) return nullptr;
-    // Row keys are short: compared in place rather than by a call. Tables hold a few rows: walked one at a time.
-    for (const RangeRow& row : *rows) {
-        if (SameText(row.row, rowKey) && RowHolds(row, values)) return &row;
+    const KeptRangeTable* kept = tables->rangeTables.Find(suffix);
+    const KeptRangeTable table = kept ? *kept : KeepRangeTable(*binding.catalogue, *tables, suffix);
+    // Row keys are short: compared by their edge words, in an array of their own. Tables hold a few rows: walked one
+    // at a time.
+    const TextEdges edges = EdgeWords(rowKey);
+    const RangeRow* found = nullptr;
+    for (std::size_t at = 0; at < table.count; ++at) {
+        if (RowMatches(table.keys[at], rowKey, edges, values)) {
+            found = table.keys[at].row;
+            break;
+        }
     }
-    return nullptr;
+#ifndef NDEBUG
+    const RangeRowTable* whole = RangeTable(*binding.catalogue, binding.lowerProgram, suffix);
+    assert(table.table == whole && "a range table kept for a program differs from the catalogue's");
+    const RangeRow* first = nullptr;
+    for (std::size_t at = 0; whole && at < whole->rows.size() && !first; ++at) {
+        const RangeRow& row = whole->rows[at];
+        if (row.row == rowKey && RowHolds(row, values)) first = &row;
+    }
+    assert(found == first && "a range row found by its key differs from the catalogue's");
+#endif
+    return found;
 }
 
 namespace {
@@ -274,18 +301,19 @@ ProgramSwitchTable ProgramSwitchTableOf(const SwitchTable& table, const std::str
 }
 
 // The switch-constant table of a name not kept for the program yet: looked up, made for the program once and kept
-// (null for no such table).
-[[gnu::noinline]] const ProgramSwitchTable* KeepSwitchTable(const Catalogue& cat, ProgramTables& tables,
-                                                            const std::string& name) {
+// (no table for no such table).
+[[gnu::noinline]] KeptSwitchTable KeepSwitchTable(const Catalogue& cat, ProgramTables& tables,
+                                                  const std::string& name) {
     const SwitchTable* whole = SwitchTableNamed(cat, name);
-    const ProgramSwitchTable* made = nullptr;
+    KeptSwitchTable kept;
     if (whole) {
         const auto [it, added] = tables.switchTablesMade.try_emplace(whole);
         if (added) it->second = ProgramSwitchTableOf(*whole, tables.program);
-        made = &it->second;
+        kept.table = &it->second;
+        kept.firstKeyMarks = it->second.firstKeyMarks;
     }
-    tables.switchTables.Keep(name, made);
-    return made;
+    tables.switchTables.Keep(name, kept);
+    return kept;
 }
 
 }  // namespace
@@ -295,12 +323,13 @@ const TaggedValue* FindSwitchConstant(const CPO_QV* obj, const std::string& tabl
     const CatalogueBinding& binding = BindingOf(obj);
     ProgramTables* tables = binding.programTables;
     if (!tables) return nullptr;
-    const ProgramSwitchTable* const* kept = tables->switchTables.Find(table);
-    const ProgramSwitchTable* found = kept ? *kept : KeepSwitchTable(*binding.catalogue, *tables, table);
-    const TaggedValue* value = found ? found->Find(keyA, keyB) : nullptr;
+    const KeptSwitchTable* kept = tables->switchTables.Find(table);
+    const KeptSwitchTable found = kept ? *kept : KeepSwitchTable(*binding.catalogue, *tables, table);
+    const TaggedValue* value = found.Find(keyA, keyB);
 #ifndef NDEBUG
     const SwitchTable* whole = SwitchTableNamed(*binding.catalogue, table);
-    assert((found == nullptr) == (whole == nullptr) && "a switch table kept for a program differs from the catalogue");
+    assert((found.table == nullptr) == (whole == nullptr) &&
+           "a switch table kept for a program differs from the catalogue");
     assert(value == (whole ? SwitchValueIn(*whole, binding.program, keyA, keyB) : nullptr) &&
            "a switch constant kept for a program differs from the catalogue's");
 #endif

@@ -220,6 +220,41 @@ TEST_F(CatalogueTest, SwitchConstantsFindFirstKeysOfEverySize) {
     }
 }
 
+// Table names around the length a program's kept name holds, asked twice each, and range row keys that differ only
+// between their first and last eight characters.
+TEST_F(CatalogueTest, LongTableNamesAndRowKeysDifferingInTheMiddleAreToldApart) {
+    const std::vector<std::size_t> sizes = {16, 17, 46, 47, 48, 64};
+    std::string tables;
+    for (std::size_t size : sizes) {
+        tables += std::string(tables.empty() ? "" : ", ") + "\"" + std::string(size - 2, 'T') + "_L\": " +
+                  R"([ { "keys": ["K", ""], "value": )" + std::to_string(size) + " } ]";
+    }
+    LoadCatalogue(R"({"manufacturer": "zelvaro", "switchConstants": { )" + tables + R"( },
+      "rangeTables": { "TARVO-aufpreise": [
+        { "row": "AUFPREIS_MIDDLE_1_OFFENDP", "ranges": [[0, 100]], "value": "M1" },
+        { "row": "AUFPREIS_MIDDLE_2_OFFENDP", "ranges": [[0, 100]], "value": "M2" },
+        { "row": "AUFPREIS_MIDDLE_2_OFFENDP", "ranges": [null], "value": "M2-ANY" } ] } })");
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t size : sizes) {
+            const std::string table = std::string(size - 2, 'T') + "_L";
+            EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, table, static_cast<QvLong>(-1), "K", "", false),
+                      static_cast<QvLong>(size))
+                << table;
+            EXPECT_EQ(CQvInfoCenter::CtpTableGetInfoValue(obj, std::string(size - 2, 'T') + "_S",
+                                                          static_cast<QvLong>(-1), "K", "", false),
+                      -1)
+                << table;
+        }
+        const auto bereich = [&](const char* row, double v) {
+            return CQvInfoCenter::BereichTableGetInfoValue(obj, "-aufpreise", v, row, "", 0);
+        };
+        EXPECT_EQ(bereich("AUFPREIS_MIDDLE_1_OFFENDP", 50), "M1");
+        EXPECT_EQ(bereich("AUFPREIS_MIDDLE_2_OFFENDP", 50), "M2");
+        EXPECT_EQ(bereich("AUFPREIS_MIDDLE_2_OFFENDP", 500), "M2-ANY");
+        EXPECT_EQ(bereich("AUFPREIS_MIDDLE_3_OFFENDP", 50), "");
+    }
+}
+
 TEST_F(CatalogueTest, ProgramSettingsFallBackToTheMakerWideSection) {
     EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("zelvaro", "TARVO", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 105);
     EXPECT_EQ(CQvInfoCenter::ProgInfoGetInfoValue("Zelvaro", "OTHER", "GRID_Z_WORLD", static_cast<QvLong>(0), 1), 50);
