@@ -371,8 +371,15 @@ struct RangeRowKey {
     bool firstAny = true;  // the first range holds any value
 };
 
-// A range table: its rows in the file's order and their keys (RangeRowKeysOf), made once at load.
+// A range table: its rows in the file's order and their keys (RangeRowKeysOf), made once at load. The keys point
+// into the rows: a table moves with its rows and is never copied.
 struct RangeRowTable {
+    RangeRowTable() = default;
+    RangeRowTable(RangeRowTable&&) = default;
+    RangeRowTable& operator=(RangeRowTable&&) = default;
+    RangeRowTable(const RangeRowTable&) = delete;
+    RangeRowTable& operator=(const RangeRowTable&) = delete;
+
     std::vector<RangeRow> rows;
     std::vector<RangeRowKey> keys;
 };

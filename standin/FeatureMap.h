@@ -343,7 +343,6 @@ private:
         }
     }
 
-
     // The first empty slot on the hash's probe path (the table always has one).
     std::size_t FreeSlot(std::uint32_t hash) const {
         const std::size_t mask = SlotMask();

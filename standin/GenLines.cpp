@@ -1013,7 +1013,6 @@ Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Dat
 
 // Notes the object; ran: only because it (a line) or its pieces ran. Taken inline: a full cycle notes every object it
 // runs.
-
 [[gnu::always_inline]] inline Touched& Touch(ExpansionWatch& watch, const CPO_QV* obj, bool ran = false) {
     CPO_QV_Data& d = Data(obj);
     if (Touched* t = TouchedEntry(watch, obj, d)) {

@@ -356,8 +356,8 @@ struct CPO_QV_Data : atrivo::detail::BlocksFromPool<CPO_QV_Data> {
     // kNoWalkListEntry when it is not in it.
     std::size_t cycleNotedEntry = atrivo::detail::kNoWalkListEntry;
 
-    // Third line: the serial, the run counts and what the cycle, the expansion of generated lines, the catalogue look-ups and the
-    // contact index reach through the object.
+    // Third line: the serial, the run counts and what the cycle, the expansion of generated lines, the catalogue
+    // look-ups and the contact index reach through the object.
     std::uint64_t serial;  // unique in the process, never reused
     QvLong runsThisSession = 0;
     QvLong storedRunCount = 0;
