@@ -57,6 +57,8 @@ void NoteCycleState(CPO_QV* obj) {
     noted.push_back(&d);
 }
 
+bool CycleStateNoted(const CPO_QV* obj) { return NotedEntry(Tracking().noted, Data(obj)) != nullptr; }
+
 void ForgetCycleState(const CPO_QV* obj) {
     CycleTracking& tracking = Tracking();
     CPO_QV_Data& d = Data(obj);

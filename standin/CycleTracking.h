@@ -10,6 +10,8 @@ namespace atrivo::detail {
 
 // The object received a temporary value or a re-run in this cycle.
 void NoteCycleState(CPO_QV* obj);
+// Whether the object is noted for the cycle (every object that holds a temporary value is).
+bool CycleStateNoted(const CPO_QV* obj);
 // The object is destroyed.
 void ForgetCycleState(const CPO_QV* obj);
 // Clears the temporary values and re-run counts of every noted object.

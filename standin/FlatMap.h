@@ -159,13 +159,17 @@ public:
     }
     // Writes the key's value: in place when the map holds the key (the usual write, which a property store gets again
     // in every cycle), else inserted out of line, so that the write in place saves no registers for the insertion.
-    void Set(const K& key, const V& value) {
+    // False when the map held the key with the same value, bit for bit (a double's sign of zero counts): such a
+    // write stores nothing, so that the line holding the value stays clean.
+    bool Set(const K& key, const V& value) {
         const auto it = lower_bound(key);
         if (it != m_items.end() && it->first == key) {
+            if (SameBits(it->second, value)) return false;
             it->second = value;
-            return;
+            return true;
         }
         InsertOutOfLine(it, key, value);
+        return true;
     }
     // Inserts a value for a key the map does not hold at its lower bound (as lower_bound returned it).
     template <class Value>
@@ -217,6 +221,15 @@ private:
         return first + at;
     }
     static constexpr std::size_t kScanned = 8;
+
+    // Whether two values are the same bits (numbers and pointers) or compare equal (other values).
+    static bool SameBits(const V& a, const V& b) {
+        if constexpr (std::is_trivially_copyable_v<V>) {
+            return std::memcmp(&a, &b, sizeof(V)) == 0;
+        } else {
+            return a == b;
+        }
+    }
 
     [[gnu::noinline]] void InsertOutOfLine(iterator at, const K& key, const V& value) { insert(at, key, value); }
 

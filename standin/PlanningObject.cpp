@@ -310,9 +310,10 @@ bool CPO_QV::IfIsKey(QvLong key) const { return HoldsKey(this, key); }
 
 // ---- long properties -------------------------------------------------------------------------------------------
 
+// A write of the value a store holds already changes nothing: it stores nothing and notes nothing (the id's bit is set,
+// and an object holding a temporary value is noted for the cycle already).
 void CPO_QV::AddLong(QvLong id, QvLong v, bool) {
-    m_pData->longs.Set(id, v);
-    m_pData->longBits |= IdBit(id);
+    if (m_pData->longs.Set(id, v)) m_pData->longBits |= IdBit(id);
 }
 
 QvLong CPO_QV::GetLongLocal(QvLong id, QvLong def) const {
@@ -335,7 +336,10 @@ void CPO_QV::DelLong(QvLong id) {
     m_pData->longs.erase(id);
 }
 void CPO_QV::AddLongTemp(QvLong id, QvLong v) {
-    m_pData->longsTemp.Set(id, v);
+    if (!m_pData->longsTemp.Set(id, v)) {
+        assert(CycleStateNoted(this));
+        return;
+    }
     m_pData->longBits |= IdBit(id);
     NoteCycleState(this);
 }
@@ -354,8 +358,7 @@ void CPO_QV::DelLongTemp(QvLong id) {
 // The expansion of the generated lines writes the doubles and strings of a line; a write from elsewhere is for it
 // to mend.
 void CPO_QV::AddDouble(QvLong id, double v, bool) {
-    m_pData->doubles.Set(id, v);
-    if (m_pData->genline) GenlineInputsChanged(this);
+    if (m_pData->doubles.Set(id, v) && m_pData->genline) GenlineInputsChanged(this);
 }
 
 double CPO_QV::GetDoubleLocal(QvLong id, double def) const {
@@ -371,11 +374,13 @@ bool CPO_QV::ExistsDoubleLocal(QvLong id) const {
 }
 
 void CPO_QV::DelDouble(QvLong id) {
-    m_pData->doubles.erase(id);
-    if (m_pData->genline) GenlineInputsChanged(this);
+    if (m_pData->doubles.erase(id) != 0 && m_pData->genline) GenlineInputsChanged(this);
 }
 void CPO_QV::AddDoubleTemp(QvLong id, double v) {
-    m_pData->doublesTemp.Set(id, v);
+    if (!m_pData->doublesTemp.Set(id, v)) {
+        assert(CycleStateNoted(this));
+        return;
+    }
     NoteCycleState(this);
 }
 
@@ -433,13 +438,15 @@ void AddOrRemoveString(CPO_QV_Data& d, TextsById& store, std::size_t at, bool fo
     store.ReplaceAt(at, *v);
 }
 
-// Writes or removes a string of the object. Most writes put the text the object already holds (each cycle writes its
-// strings again): compared first, such a write changes nothing and saves no registers for the change.
-[[gnu::always_inline]] inline void ChangeString(CPO_QV_Data& d, TextsById& store, QvLong id, const std::string* v) {
+// Writes or removes a string of the object; false when that changes nothing. Most writes put the text the object
+// already holds (each cycle writes its strings again): compared first, such a write changes nothing, saves no
+// registers for the change and notifies nobody.
+[[gnu::always_inline]] inline bool ChangeString(CPO_QV_Data& d, TextsById& store, QvLong id, const std::string* v) {
     const std::size_t at = store.LowerBound(id);
     const bool found = store.HoldsAt(at, id);
-    if (found && v && SameView(store.TextAt(at), *v)) return;
+    if (v != nullptr ? found && SameView(store.TextAt(at), *v) : !found) return false;
     ChangeStringAt(d, store, at, found, id, v);
+    return true;
 }
 
 // Local read of a string: the ordinary text, else the temporary one (a view without data when neither store holds
@@ -540,8 +547,7 @@ WholePlanSweep::~WholePlanSweep() {
 }  // namespace atrivo::detail
 
 void CPO_QV::AddString(QvLong id, const std::string& v, bool) {
-    ChangeString(*m_pData, m_pData->strings, id, &v);
-    if (m_pData->genline) GenlineInputsChanged(this);
+    if (ChangeString(*m_pData, m_pData->strings, id, &v) && m_pData->genline) GenlineInputsChanged(this);
 }
 
 std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
@@ -561,12 +567,14 @@ std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) c
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
 
 void CPO_QV::DelString(QvLong id) {
-    ChangeString(*m_pData, m_pData->strings, id, nullptr);
-    if (m_pData->genline) GenlineInputsChanged(this);
+    if (ChangeString(*m_pData, m_pData->strings, id, nullptr) && m_pData->genline) GenlineInputsChanged(this);
 }
 
 void CPO_QV::AddStringTemp(QvLong id, const std::string& v) {
-    ChangeString(*m_pData, m_pData->stringsTemp, id, &v);
+    if (!ChangeString(*m_pData, m_pData->stringsTemp, id, &v)) {
+        assert(CycleStateNoted(this));
+        return;
+    }
     NoteCycleState(this);
 }
 
