@@ -2,6 +2,7 @@
 // writes, removals, emptying and moves of the whole store (an object's state is reset by moving a fresh one in).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <random>
 #include <utility>
@@ -104,6 +105,26 @@ TYPED_TEST(FlatMapTest, AStoreMovedInHoldsTheValuesAndTheOneMovedFromCanBeFilled
         TypeParam constructed(std::move(target));
         ExpectSame(constructed, reference);
     }
+}
+
+// A write tells whether it changed the store: a new key or other bits do, the value held does not (a zero of the
+// other sign counts as another value and is stored).
+TEST(FlatMapSetTest, TellsWhetherAWriteChangedTheStoreBitForBit) {
+    struct Case {
+        int key;
+        double value;
+        bool changed;
+    };
+    const Case cases[] = {{1, 0.0, true},  {1, 0.0, false},  {1, -0.0, true}, {1, -0.0, false},
+                          {2, -0.0, true}, {1, 2.5, true},   {1, 2.5, false}, {0, 2.5, true}};
+    FlatMap<int, double> map;
+    for (const Case& c : cases) {
+        EXPECT_EQ(map.Set(c.key, c.value), c.changed) << c.key << " " << c.value;
+        const auto it = map.find(c.key);
+        ASSERT_NE(it, map.end());
+        EXPECT_EQ(std::memcmp(&it->second, &c.value, sizeof c.value), 0) << c.key << " " << c.value;
+    }
+    EXPECT_EQ(map.size(), 3U);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Properties by id, features by key and object keys of the stand-in's planning objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "support/StandInFixture.h"
@@ -179,6 +180,33 @@ TEST_F(PropertiesTest, LongReadsPassLevelsByTheirBitsThroughRemovalsAndCycleStar
     EXPECT_EQ(top->GetLongLocal(kFirst, -1), 1);
     reader->AddLong(kSecond, 5);
     EXPECT_EQ(reader->GetLongLocal(kSecond, -1), 5) << "a bit set again after the cycle start";
+}
+
+// A write of the value held changes nothing, a zero of the other sign is another value; temporaries written again
+// with the value they hold still go at the next cycle start.
+TEST_F(PropertiesTest, WritesOfTheHeldValueKeepItAndTemporariesWrittenAgainGoAtTheCycleStart) {
+    CPO_QV* obj = PlaceBox({});
+    obj->AddDouble(2030, 0.0);
+    obj->AddDouble(2030, -0.0);
+    EXPECT_TRUE(std::signbit(obj->GetDoubleLocal(2030, 1.0)));
+    obj->AddDouble(2030, -0.0);
+    EXPECT_TRUE(std::signbit(obj->GetDoubleLocal(2030, 1.0)));
+    obj->AddDoubleTemp(2031, -0.0);
+    obj->AddDoubleTemp(2031, 0.0);
+    EXPECT_FALSE(std::signbit(obj->GetDoubleLocalTemp(2031, -1.0)));
+    for (int i = 0; i < 2; ++i) {
+        obj->AddLongTemp(2010, 3);
+        obj->AddStringTemp(2020, "a");
+        obj->AddDoubleTemp(2031, 0.0);
+    }
+    EXPECT_EQ(obj->GetLongLocal(2010, -1), 3);
+    EXPECT_EQ(obj->GetStringLocal(2020, ""), "a");
+
+    Host().Recalculate();
+    EXPECT_FALSE(obj->ExistsLongLocal(2010));
+    EXPECT_FALSE(obj->ExistsStringLocal(2020));
+    EXPECT_FALSE(obj->ExistsDoubleLocal(2031));
+    EXPECT_TRUE(obj->ExistsDoubleLocal(2030));
 }
 
 TEST_F(PropertiesTest, InheritedReadSeesTemporariesOfParents) {
