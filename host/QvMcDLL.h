@@ -1,6 +1,8 @@
 // The host's object model: the planning object CPO_QV, the application object CQvMc and the search lists.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -76,7 +78,17 @@ public:
     // String properties.
     void AddString(QvLong id, const std::string& v, bool b = true);
     std::string GetStringLocal(QvLong id, const std::string& def = "") const;
-    std::string GetStringGlobal(QvLong id, const std::string& def = "", QvLong level = 0) const;
+    // A read with an empty default of an id no object holds is answered here, without a call: scene-wide scans read
+    // a string of every object, and mostly no object holds it.
+    std::string GetStringGlobal(QvLong id, const std::string& def = "", QvLong level = 0) const {
+        if (def.empty() && s_stringHolders[StringBucket(id)] == 0) {
+#ifndef NDEBUG
+            CheckNoStringHeld(id);
+#endif
+            return std::string();
+        }
+        return GetStringGlobalHeld(id, def, level);
+    }
     bool ExistsStringLocal(QvLong id) const;
     void DelString(QvLong id);
     void AddStringTemp(QvLong id, const std::string& v);
@@ -164,6 +176,13 @@ public:
 
     // Stand-in private state; the plug-in never touches it.
     CPO_QV_Data* StandInData() const { return m_pData.get(); }
+    // Stand-in private: how many string entries (ordinary and temporary) the objects hold, summed over the ids of each
+    // bucket, kept by the stand-in as strings come and go.
+    static constexpr unsigned kStringBucketBits = 10;
+    static std::size_t StringBucket(QvLong id) {
+        return static_cast<std::uint32_t>(id) * 2654435761U >> (32 - kStringBucketBits);
+    }
+    static std::int32_t s_stringHolders[std::size_t{1} << kStringBucketBits];
 
     // The object's own drawing (host-owned, never null).
     CGraphicObject* GetGraphicObject();
@@ -175,6 +194,13 @@ public:
     CPolyline& GetPolyline();
 
 private:
+    // The inherited read when some object holds an id of the id's bucket or the default is not empty.
+    std::string GetStringGlobalHeld(QvLong id, const std::string& def, QvLong level) const;
+#ifndef NDEBUG
+    // Checked builds prove an empty answer of GetStringGlobal against the read of every level up to the root.
+    void CheckNoStringHeld(QvLong id) const;
+#endif
+
     std::unique_ptr<CPO_QV_Data> m_pData;
 };
 

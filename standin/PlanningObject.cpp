@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -57,23 +59,23 @@ class StringHolderCounts {
 public:
     void Held(QvLong id) {
         ++Slot(id).count;
-        ++m_buckets[Bucket(id)];
+        ++CPO_QV::s_stringHolders[Bucket(id)];
     }
     void Released(QvLong id) {
         Entry& entry = Slot(id);
-        assert(entry.count > 0 && m_buckets[Bucket(id)] > 0);
+        assert(entry.count > 0 && CPO_QV::s_stringHolders[Bucket(id)] > 0);
         --entry.count;
-        --m_buckets[Bucket(id)];
+        --CPO_QV::s_stringHolders[Bucket(id)];
     }
     // No object holds any string: every id keeps its slot.
     void Clear() {
         for (std::size_t at = 0; m_entries != nullptr && at <= m_mask; ++at) {
             if (m_entries[at].count > 0) m_entries[at].count = 0;
         }
-        std::fill(std::begin(m_buckets), std::end(m_buckets), 0);
+        std::fill(std::begin(CPO_QV::s_stringHolders), std::end(CPO_QV::s_stringHolders), 0);
     }
     // False when no object holds an id of the id's bucket: the answer of most reads, one load.
-    bool BucketHeld(QvLong id) const { return m_buckets[Bucket(id)] != 0; }
+    bool BucketHeld(QvLong id) const { return CPO_QV::s_stringHolders[Bucket(id)] != 0; }
     bool AnyHolds(QvLong id) const {
         if (!BucketHeld(id)) return false;
         for (std::size_t at = Home(id);; at = (at + 1) & m_mask) {
@@ -91,10 +93,10 @@ private:
 
     std::size_t Home(QvLong id) const { return (static_cast<std::uint32_t>(id) * 2654435761U >> 8) & m_mask; }
 
-    // The holders of all ids that share a bucket are counted together as well, so that a read of an id no object
-    // holds is answered without a search of the table.
-    static constexpr unsigned kBucketBits = 10;
-    static std::size_t Bucket(QvLong id) { return static_cast<std::uint32_t>(id) * 2654435761U >> (32 - kBucketBits); }
+    // The holders of all ids that share a bucket are counted together as well (in the host object's table, which
+    // its inherited read looks at without a call), so that a read of an id no object holds is answered without a
+    // search of the table.
+    static std::size_t Bucket(QvLong id) { return CPO_QV::StringBucket(id); }
 
     Entry& Slot(QvLong id) {
         if ((m_used + 1) * 2 > m_mask + 1) Grow();
@@ -127,7 +129,6 @@ private:
     Entry* m_entries = nullptr;
     std::size_t m_mask = 0;
     std::size_t m_used = 0;
-    std::int32_t m_buckets[std::size_t{1} << kBucketBits] = {};
 };
 
 constinit StringHolderCounts g_stringHolders;
@@ -477,22 +478,6 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
     return {};
 }
 
-// The inherited read from obj up when some object holds an id of the id's bucket or the default is not empty; kept
-// out of the read that finds the bucket empty, which so takes no registers and calls nothing. Most reads that get
-// here find the text on the object itself, without asking the count of holders.
-[[gnu::noinline]] std::string InheritedStringOr(const CPO_QV* obj, QvLong id, const std::string& def) {
-    std::string_view v = LocalString(Data(obj), id);
-    if (v.data() == nullptr) {
-        if (!StringHolders().AnyHolds(id)) {
-            assert(InheritedString(obj, id).data() == nullptr);
-            return def;
-        }
-        v = InheritedString(Data(obj).parent, id);
-        if (v.data() == nullptr) return def;
-    }
-    return CopyText(v);
-}
-
 }  // namespace
 
 namespace atrivo::detail {
@@ -554,15 +539,31 @@ std::string CPO_QV::GetStringLocal(QvLong id, const std::string& def) const {
     return TextOr(LocalString(*m_pData, id), def);
 }
 
-std::string CPO_QV::GetStringGlobal(QvLong id, const std::string& def, QvLong) const {
-    // The count of holders comes first: a scene-wide scan for a string nobody holds then reads no object at all
-    // (at tens of thousands of objects, touching each object costs more than the count's look-up).
-    // Scene-wide scans read with an empty default: that answer needs no copy. The other answers share one call out
-    // of line, so that this read saves no registers and sets up no frame.
-    if (StringHolders().BucketHeld(id) || !def.empty()) [[unlikely]] return InheritedStringOr(this, id, def);
-    assert(InheritedString(this, id).data() == nullptr);
-    return std::string();
+std::int32_t CPO_QV::s_stringHolders[std::size_t{1} << CPO_QV::kStringBucketBits] = {};
+
+// The count of holders of the id's bucket comes first (inline in GetStringGlobal): a scene-wide scan for a string
+// nobody holds then reads no object at all (at tens of thousands of objects, touching each object costs more than the
+// count's look-up). Most reads that get here find the text on the object itself, without asking the count of holders.
+std::string CPO_QV::GetStringGlobalHeld(QvLong id, const std::string& def, QvLong) const {
+    std::string_view v = LocalString(*m_pData, id);
+    if (v.data() == nullptr) {
+        if (!StringHolders().AnyHolds(id)) {
+            assert(InheritedString(this, id).data() == nullptr);
+            return def;
+        }
+        v = InheritedString(m_pData->parent, id);
+        if (v.data() == nullptr) return def;
+    }
+    return CopyText(v);
 }
+
+#ifndef NDEBUG
+void CPO_QV::CheckNoStringHeld(QvLong id) const {
+    if (InheritedString(this, id).data() == nullptr) return;
+    std::fprintf(stderr, "inherited read: the count of string holders says none holds id %d, an object above holds it\n", id);
+    std::abort();
+}
+#endif
 
 bool CPO_QV::ExistsStringLocal(QvLong id) const { return LocalString(*m_pData, id).data() != nullptr; }
 

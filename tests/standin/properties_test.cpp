@@ -128,6 +128,24 @@ TEST_F(PropertiesTest, InheritedStringReadFollowsItsHoldersThroughAWholePlanGoin
     EXPECT_EQ(reader->GetStringGlobal(kId, "def"), "top") << "a holder left after another went";
 }
 
+// Scene-wide scans read with the empty default, which is answered without a call while no object holds an id of the
+// id's bucket: such a read must still find a string held above the reader, and give nothing once the last holder
+// let it go.
+TEST_F(PropertiesTest, InheritedStringReadWithTheEmptyDefaultFollowsItsHolders) {
+    constexpr QvLong kId = 4711093;  // an id no other object of the process holds
+    CPO_QV* top = PlaceBox({});
+    CPO_QV* reader = PlaceBox({.parent = top});
+    EXPECT_EQ(reader->GetStringGlobal(kId), "");
+    top->AddStringTemp(kId, "temporary");
+    EXPECT_EQ(reader->GetStringGlobal(kId), "temporary");
+    top->AddString(kId, "ordinary");
+    EXPECT_EQ(reader->GetStringGlobal(kId), "ordinary");
+    Host().Recalculate();
+    EXPECT_EQ(reader->GetStringGlobal(kId), "ordinary") << "the cycle start takes the temporary alone";
+    top->DelString(kId);
+    EXPECT_EQ(reader->GetStringGlobal(kId), "") << "the last holder gone";
+}
+
 // Each level of an inherited read is passed by a bit per id hash before its strings are looked at. The two ids share
 // their bit: a level holding one of them must still be passed for the other, and the bit must stay while either is
 // held, through a removal and a cycle start.
