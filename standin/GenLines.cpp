@@ -1023,6 +1023,18 @@ Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Dat
     return watch.touched.Append(Touched{obj, &d, false, ran});
 }
 
+// Whether the plan compares anything of the object (whose state is d) when it is noted: its requests (an object
+// that never made a request list neither asks for lines nor was an owner, and the list, once made, notes every
+// change of its requests), or it is a line, a piece or the generated-parts container (a root, as the scene root and
+// the management object, whose notes cost nothing). Marks below an object are another matter (TouchBelowMarked).
+bool PlanReadsNoted(const CPO_QV_Data& d) { return d.genLines || d.inGeneratedParts || d.isRoot; }
+
+// Notes the object when the plan reads its note: a full cycle runs, moves and writes every object, nearly all of
+// which ask for no line, and each note would cost the plan a read of an object long out of the caches.
+[[gnu::always_inline]] inline void NoteForPlan(ExpansionWatch& watch, const CPO_QV* obj) {
+    if (PlanReadsNoted(Data(obj))) Touch(watch, obj);
+}
+
 // Forgets what the events touched.
 void ForgetTouched(ExpansionWatch& watch) { watch.touched.clear(); }
 
@@ -1424,7 +1436,7 @@ void PieceOwnersChanged() { ThePieceOwners().read = false; }
 
 void GenlineInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
-    if (!watch.writing && !watch.everything) Touch(watch, obj);
+    if (!watch.writing && !watch.everything) NoteForPlan(watch, obj);
 }
 
 void GenlineObjectRan(const CPO_QV* obj) {
@@ -1435,7 +1447,7 @@ void GenlineObjectRan(const CPO_QV* obj) {
     if (obj == container) return;
     const CPO_QV* line = LineInContainerAbove(obj, container);
     if (line == nullptr) {
-        Touch(watch, obj);
+        NoteForPlan(watch, obj);
         return;
     }
     // A line the expansion runs, or a piece of it, counts by what its pass changes (DispatchLines); one the cycle
@@ -1446,8 +1458,11 @@ void GenlineObjectRan(const CPO_QV* obj) {
 void GenlineInheritedInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     if (watch.writing || watch.everything) return;
-    Touched& t = Touch(watch, obj);
-    if (!Data(obj).children.empty()) t.below = true;
+    if (Data(obj).children.empty()) {
+        NoteForPlan(watch, obj);
+        return;
+    }
+    Touch(watch, obj).below = true;
 }
 
 void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
