@@ -180,10 +180,25 @@ GenlineSignature Signature(const WantedLine& w) {
 
 // ---- collecting the requests ------------------------------------------------------------------------------------
 
+// Objects by their address, for a set of objects in one flat table.
+struct ObjectItself {
+    using Key = const CPO_QV*;
+    static Key Of(const CPO_QV* obj) { return obj; }
+    // The address mixed, so that objects of one pool do not fill one long run of slots.
+    static std::uint64_t Hash(Key key) {
+        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(key);
+        bits ^= bits >> 33;
+        bits *= 0xff51afd7ed558ccdULL;
+        return bits ^ (bits >> 33);
+    }
+};
+using ObjectSet = ObjectIndex<ObjectItself>;
+
 // The objects that made line requests since they last had none. The expansion at the end of every cycle looks at
-// these alone, so it costs what the scene asks for rather than a walk of the whole scene.
-std::unordered_set<CPO_QV*>& RequestingOwners() {
-    static auto* owners = new std::unordered_set<CPO_QV*>();  // lives as long as the process, like the host state
+// these alone, so it costs what the scene asks for rather than a walk of the whole scene. Each request of a cycle
+// enters its owner again: a flat table of a few hundred slots answers that from the caches.
+ObjectSet& RequestingOwners() {
+    static auto* owners = new ObjectSet();  // lives as long as the process, like the host state
     return *owners;
 }
 
@@ -202,8 +217,8 @@ bool TakesPartInExpansion(const CPO_QV* obj, const CPO_QV* scene, const CPO_QV* 
 // The owners of line requests taking part in this expansion, in scene-walk order (depth first, child order).
 // Owners whose requests were all reset leave the set.
 std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container) {
-    std::unordered_set<CPO_QV*>& requesting = RequestingOwners();
-    std::erase_if(requesting, [](const CPO_QV* obj) { return !Data(obj).AsksForLines(); });
+    ObjectSet& requesting = RequestingOwners();
+    requesting.EraseIf([](const CPO_QV* obj) { return !Data(obj).AsksForLines(); });
     const std::uint64_t numbering = SceneWalkNumbering();
     std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
     for (CPO_QV* obj : requesting) {
@@ -1271,7 +1286,7 @@ bool MeetsContainer(const CPO_QV* obj, const CPO_QV_Data& d, const CPO_QV* conta
 void CheckOwnersBelow(ExpansionWatch& watch, const CPO_QV* obj) {
     for (const CPO_QV* child : Data(obj).children) {
         const bool owner =
-            RequestingOwners().count(const_cast<CPO_QV*>(child)) != 0 || watch.inputs.count(child) != 0;
+            RequestingOwners().Contains(child) || watch.inputs.count(child) != 0;
         if (owner && TouchedEntry(watch, child, Data(child)) == nullptr) {
             std::fprintf(stderr, "generated lines: an owner below a changed inherited input is not noted\n");
             std::abort();
@@ -1867,7 +1882,7 @@ void CGenLines::Reset() {
 void CGenLines::Add(const CGenLine& line) {
     m_records.push_back(line);
     if (m_owner != nullptr) {
-        RequestingOwners().insert(m_owner);
+        RequestingOwners().Insert(m_owner);
         GenlineInputsChanged(m_owner);
     }
 }
@@ -1875,13 +1890,13 @@ void CGenLines::Add(const CGenLine& line) {
 void CGenLines::AddKeyRequest(const KeyRequest& request) {
     m_keyRequests.push_back(request);
     if (m_owner != nullptr) {
-        RequestingOwners().insert(m_owner);
+        RequestingOwners().Insert(m_owner);
         GenlineInputsChanged(m_owner);
     }
 }
 
 void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
-    RequestingOwners().erase(obj);
+    RequestingOwners().Erase(obj);
     ExpansionWatch& watch = Watch();
     if (Touched* t = TouchedEntry(watch, obj, Data(obj))) *t = Touched{};
     Data(obj).genlineTouchedEntry = kNoEntry;
@@ -1913,7 +1928,7 @@ bool atrivo::detail::GenlineExpansionOfAll() {
 
 void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& left) {
     const auto gone = [&left](const CPO_QV* obj) { return std::find(left.begin(), left.end(), obj) == left.end(); };
-    std::erase_if(RequestingOwners(), gone);
+    RequestingOwners().EraseIf(gone);
     ExpansionWatch& watch = Watch();
     for (const CPO_QV* obj : left) Data(obj).genlineTouchedEntry = kNoEntry;
     watch.touched.clear();
