@@ -526,7 +526,8 @@ void WithdrawAuthoredOutputs(CPO_QV* author) {
     if (!a.outputs) return;
     const auto& live = AppData().bySerial;
     for (const std::uint64_t serial : a.outputs->authoredOn) {
-        CPO_QV* target = live.Find(serial);
+        // Most outputs are written on their author, which needs no look-up.
+        CPO_QV* target = serial == a.serial ? author : live.Find(serial);
         ObjectOutputs* t = target == nullptr ? nullptr : Data(target).outputs.get();
         if (t == nullptr) continue;
         std::erase_if(t->hints, [&](const HintEntry& h) { return h.author == a.serial; });

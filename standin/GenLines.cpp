@@ -180,10 +180,25 @@ GenlineSignature Signature(const WantedLine& w) {
 
 // ---- collecting the requests ------------------------------------------------------------------------------------
 
+// Objects by their address, for a set of objects in one flat table.
+struct ObjectItself {
+    using Key = const CPO_QV*;
+    static Key Of(const CPO_QV* obj) { return obj; }
+    // The address mixed, so that objects of one pool do not fill one long run of slots.
+    static std::uint64_t Hash(Key key) {
+        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(key);
+        bits ^= bits >> 33;
+        bits *= 0xff51afd7ed558ccdULL;
+        return bits ^ (bits >> 33);
+    }
+};
+using ObjectSet = ObjectIndex<ObjectItself>;
+
 // The objects that made line requests since they last had none. The expansion at the end of every cycle looks at
-// these alone, so it costs what the scene asks for rather than a walk of the whole scene.
-std::unordered_set<CPO_QV*>& RequestingOwners() {
-    static auto* owners = new std::unordered_set<CPO_QV*>();  // lives as long as the process, like the host state
+// these alone, so it costs what the scene asks for rather than a walk of the whole scene. Each request of a cycle
+// enters its owner again: a flat table of a few hundred slots answers that from the caches.
+ObjectSet& RequestingOwners() {
+    static auto* owners = new ObjectSet();  // lives as long as the process, like the host state
     return *owners;
 }
 
@@ -202,8 +217,8 @@ bool TakesPartInExpansion(const CPO_QV* obj, const CPO_QV* scene, const CPO_QV* 
 // The owners of line requests taking part in this expansion, in scene-walk order (depth first, child order).
 // Owners whose requests were all reset leave the set.
 std::vector<CPO_QV*> CollectOwners(const CPO_QV* scene, const CPO_QV* container) {
-    std::unordered_set<CPO_QV*>& requesting = RequestingOwners();
-    std::erase_if(requesting, [](const CPO_QV* obj) { return !Data(obj).AsksForLines(); });
+    ObjectSet& requesting = RequestingOwners();
+    requesting.EraseIf([](const CPO_QV* obj) { return !Data(obj).AsksForLines(); });
     const std::uint64_t numbering = SceneWalkNumbering();
     std::vector<std::pair<std::size_t, CPO_QV*>> ordered;
     for (CPO_QV* obj : requesting) {
@@ -1023,6 +1038,18 @@ Touched* TouchedEntry(ExpansionWatch& watch, const CPO_QV* obj, const CPO_QV_Dat
     return watch.touched.Append(Touched{obj, &d, false, ran});
 }
 
+// Whether the plan compares anything of the object (whose state is d) when it is noted: its requests (an object
+// that never made a request list neither asks for lines nor was an owner, and the list, once made, notes every
+// change of its requests), or it is a line, a piece or the generated-parts container (a root, as the scene root and
+// the management object, whose notes cost nothing). Marks below an object are another matter (TouchBelowMarked).
+bool PlanReadsNoted(const CPO_QV_Data& d) { return d.genLines || d.inGeneratedParts || d.isRoot; }
+
+// Notes the object when the plan reads its note: a full cycle runs, moves and writes every object, nearly all of
+// which ask for no line, and each note would cost the plan a read of an object long out of the caches.
+[[gnu::always_inline]] inline void NoteForPlan(ExpansionWatch& watch, const CPO_QV* obj) {
+    if (PlanReadsNoted(Data(obj))) Touch(watch, obj);
+}
+
 // Forgets what the events touched.
 void ForgetTouched(ExpansionWatch& watch) { watch.touched.clear(); }
 
@@ -1259,7 +1286,7 @@ bool MeetsContainer(const CPO_QV* obj, const CPO_QV_Data& d, const CPO_QV* conta
 void CheckOwnersBelow(ExpansionWatch& watch, const CPO_QV* obj) {
     for (const CPO_QV* child : Data(obj).children) {
         const bool owner =
-            RequestingOwners().count(const_cast<CPO_QV*>(child)) != 0 || watch.inputs.count(child) != 0;
+            RequestingOwners().Contains(child) || watch.inputs.count(child) != 0;
         if (owner && TouchedEntry(watch, child, Data(child)) == nullptr) {
             std::fprintf(stderr, "generated lines: an owner below a changed inherited input is not noted\n");
             std::abort();
@@ -1424,7 +1451,7 @@ void PieceOwnersChanged() { ThePieceOwners().read = false; }
 
 void GenlineInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
-    if (!watch.writing && !watch.everything) Touch(watch, obj);
+    if (!watch.writing && !watch.everything) NoteForPlan(watch, obj);
 }
 
 void GenlineObjectRan(const CPO_QV* obj) {
@@ -1435,7 +1462,7 @@ void GenlineObjectRan(const CPO_QV* obj) {
     if (obj == container) return;
     const CPO_QV* line = LineInContainerAbove(obj, container);
     if (line == nullptr) {
-        Touch(watch, obj);
+        NoteForPlan(watch, obj);
         return;
     }
     // A line the expansion runs, or a piece of it, counts by what its pass changes (DispatchLines); one the cycle
@@ -1446,8 +1473,11 @@ void GenlineObjectRan(const CPO_QV* obj) {
 void GenlineInheritedInputsChanged(const CPO_QV* obj) {
     ExpansionWatch& watch = Watch();
     if (watch.writing || watch.everything) return;
-    Touched& t = Touch(watch, obj);
-    if (!Data(obj).children.empty()) t.below = true;
+    if (Data(obj).children.empty()) {
+        NoteForPlan(watch, obj);
+        return;
+    }
+    Touch(watch, obj).below = true;
 }
 
 void GenlineTreeChanged(const CPO_QV* obj, bool joins) {
@@ -1852,7 +1882,7 @@ void CGenLines::Reset() {
 void CGenLines::Add(const CGenLine& line) {
     m_records.push_back(line);
     if (m_owner != nullptr) {
-        RequestingOwners().insert(m_owner);
+        RequestingOwners().Insert(m_owner);
         GenlineInputsChanged(m_owner);
     }
 }
@@ -1860,13 +1890,13 @@ void CGenLines::Add(const CGenLine& line) {
 void CGenLines::AddKeyRequest(const KeyRequest& request) {
     m_keyRequests.push_back(request);
     if (m_owner != nullptr) {
-        RequestingOwners().insert(m_owner);
+        RequestingOwners().Insert(m_owner);
         GenlineInputsChanged(m_owner);
     }
 }
 
 void atrivo::detail::ForgetGenlineOwner(CPO_QV* obj) {
-    RequestingOwners().erase(obj);
+    RequestingOwners().Erase(obj);
     ExpansionWatch& watch = Watch();
     if (Touched* t = TouchedEntry(watch, obj, Data(obj))) *t = Touched{};
     Data(obj).genlineTouchedEntry = kNoEntry;
@@ -1898,7 +1928,7 @@ bool atrivo::detail::GenlineExpansionOfAll() {
 
 void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& left) {
     const auto gone = [&left](const CPO_QV* obj) { return std::find(left.begin(), left.end(), obj) == left.end(); };
-    std::erase_if(RequestingOwners(), gone);
+    RequestingOwners().EraseIf(gone);
     ExpansionWatch& watch = Watch();
     for (const CPO_QV* obj : left) Data(obj).genlineTouchedEntry = kNoEntry;
     watch.touched.clear();

@@ -85,6 +85,42 @@ public:
 
     std::size_t size() const { return m_size; }
 
+private:
+    struct Slot;
+
+public:
+    // The entered objects in no particular order, as a range for loops and walks.
+    class Iterator {
+    public:
+        Iterator(const Slot* at, const Slot* end) : m_at(at), m_end(end) { Skip(); }
+        CPO_QV* operator*() const { return m_at->obj; }
+        Iterator& operator++() {
+            ++m_at;
+            Skip();
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+
+    private:
+        void Skip() {
+            while (m_at != m_end && m_at->obj == nullptr) ++m_at;
+        }
+        const Slot* m_at;
+        const Slot* m_end;
+    };
+    Iterator begin() const { return {m_slots.data(), m_slots.data() + m_slots.size()}; }
+    Iterator end() const { return {m_slots.data() + m_slots.size(), m_slots.data() + m_slots.size()}; }
+
+    // Removes every entry whose object the predicate names.
+    template <class Predicate>
+    void EraseIf(Predicate gone) {
+        std::vector<CPO_QV*> leaving;
+        for (CPO_QV* obj : *this) {
+            if (gone(obj)) leaving.push_back(obj);
+        }
+        for (CPO_QV* obj : leaving) Erase(Traits::Of(obj));
+    }
+
     // Removes every entry in one sweep; the table keeps its room.
     void Clear() {
         std::fill(m_slots.begin(), m_slots.end(), Slot{});

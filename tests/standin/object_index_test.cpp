@@ -1,6 +1,6 @@
-// The index of live objects by a key: every entered object is found under its key after any mix of entries and
-// removals, also when many keys share a slot and runs of slots wrap round the end of the table; the hash of short
-// texts spreads GUIDs over the table.
+// The index of live objects by a key: every entered object is found under its key, and a walk of the index gives
+// each once, after any mix of entries and removals (one at a time or by a predicate), also when many keys share a
+// slot and runs of slots wrap round the end of the table; the hash of short texts spreads GUIDs over the table.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,7 +38,13 @@ TEST(ObjectIndexTest, EntriesAndRemovalsInAnyOrderKeepEveryObjectFoundUnderItsKe
     std::map<std::uint64_t, CPO_QV*> reference;
     for (int step = 0; step < 20000; ++step) {
         const std::uint64_t key = random() % 48;
-        if (random() % 3 == 0) {
+        const unsigned what = random() % 30;
+        if (what == 0) {
+            // Removing by a predicate moves the entries of the runs it breaks, as single removals do.
+            const std::uint64_t residue = key % 3;
+            index.EraseIf([residue](const CPO_QV* obj) { return CrowdedKeys::Of(obj) % 3 == residue; });
+            std::erase_if(reference, [residue](const auto& entry) { return entry.first % 3 == residue; });
+        } else if (what < 10) {
             index.Erase(key);
             reference.erase(key);
         } else {
@@ -55,6 +61,12 @@ TEST(ObjectIndexTest, EntriesAndRemovalsInAnyOrderKeepEveryObjectFoundUnderItsKe
             const auto it = reference.find(k);
             ASSERT_EQ(index.Find(k), it == reference.end() ? nullptr : it->second) << "step " << step << " key " << k;
         }
+        // Walking the index gives every entered object once.
+        std::multiset<const CPO_QV*> walked;
+        for (const CPO_QV* obj : index) walked.insert(obj);
+        std::multiset<const CPO_QV*> entered;
+        for (const auto& [k, obj] : reference) entered.insert(obj);
+        ASSERT_EQ(walked, entered) << "step " << step;
     }
 }
 
