@@ -531,6 +531,14 @@ public:
         if (m_ids.size() == 1) return m_single == id;
         return m_ids.empty() || std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end();
     }
+    // The set of the ids it passes (every one for an empty filter): the contact index leaves out the objects with
+    // no polygon of them.
+    std::uint64_t Ids() const {
+        if (m_ids.empty()) return kEveryContactId;
+        std::uint64_t bits = 0;
+        for (const QvLong id : m_ids) bits |= ContactIdBit(id);
+        return bits;
+    }
 
 private:
     std::span<const QvLong> m_ids;
@@ -746,7 +754,7 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
             RectangleBounds(probe, lo, hi);
             const TouchFilter filter;
             std::size_t slots = contacts.size();
-            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi)) {
+            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi, filter.Ids())) {
                 if (Data(other).beingDeleted) continue;
                 if (found == slots) {
                     contacts.emplace_back();
@@ -826,7 +834,7 @@ QvLong CQvMc::TouchGetVolumeInfo(const QvPoint3& p1, const QvPoint3& p2, const Q
     const auto [lo, hi] = ProbeBounds(probe, depth);
     QvLong found = 0;
     const TouchFilter filter;
-    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+    for (CPO_QV* other : ContactCandidates(lo, hi, filter.Ids())) {
         if (IsSelfOrBelow(other, obj) || !OverlapsVolume(probe, filter, depth, other)) continue;
         if (table) table->Set(0, found, other->GetGUID());
         ++found;
@@ -898,7 +906,7 @@ CPO_QV* CQvMc::TouchInfoGetIntersectionLineWithPoly(CPO_QV* obj, const QvPoint3&
     CPO_QV* nearest = nullptr;
     double best = length;
     const TouchFilter filter;
-    for (CPO_QV* other : ContactCandidates(lo, hi)) {
+    for (CPO_QV* other : ContactCandidates(lo, hi, filter.Ids())) {
         if (Data(other).beingDeleted || IsSelfOrBelow(other, obj) || IsAncestor(other, obj)) continue;
         for (const ContactPoly& poly : Data(other).contactPolys) {
             if (!filter.Passes(poly.id)) continue;

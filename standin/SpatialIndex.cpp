@@ -49,14 +49,14 @@ public:
     }
     template <class Visit>
     void ForEach(Visit visit) const {
-        for (std::size_t i = 0; i < std::min(m_count, kInPlace); ++i) visit(m_inPlace[i]);
+        for (std::uint32_t i = 0; i < std::min(m_count, kInPlace); ++i) visit(m_inPlace[i]);
         for (const std::uint32_t cell : m_more) visit(cell);
     }
 
 private:
-    static constexpr std::size_t kInPlace = 8;
+    static constexpr std::uint32_t kInPlace = 4;
+    std::uint32_t m_count = 0;
     std::array<std::uint32_t, kInPlace> m_inPlace{};
-    std::size_t m_count = 0;
     std::vector<std::uint32_t> m_more;
 };
 
@@ -162,27 +162,39 @@ private:
 
 }  // namespace
 
-// An object's filing: the object reaches it without a search, and it comes from the pool of blocks of its size.
+// An object's filing: the object reaches it without a search, and it comes from the pool of blocks of its size. Two
+// cache lines from a pool whose slabs start on one: a look-up reads the first line of every entry of the cells it
+// visits, and the second only of those whose boxes meet its own, with the object's state (for its label in the walk)
+// reached from there.
 struct SpatialEntry {
-    CPO_QV* obj = nullptr;
     QvPoint3 lo, hi;
+    std::uint64_t ids = 0;    // the set of its polygons' ids
+    std::uint32_t place = 0;  // its place in the index's list of entries
     bool everywhere = false;  // no finite box: a candidate of every probe
     bool large = false;       // kept in the list of large objects rather than in cells
+    CPO_QV* obj = nullptr;
+    const CPO_QV_Data* data = nullptr;  // the object's state
     CellKeys cells;
-    std::uint64_t seen = 0;   // the last probe that met it
-    std::size_t place = 0;    // its place in the index's list of entries
 
     static void* operator new(std::size_t size) { return TakeBlockOf<SpatialEntry>(size); }
     static void operator delete(void* block, std::size_t size) { GiveBlockOf<SpatialEntry>(block, size); }
 };
+static_assert(sizeof(SpatialEntry) == 128);
 
 namespace {
 
-// A candidate of a kept neighbourhood: its object and box as filed, and its label in the walk.
+// An entry met by a look-up, with its object's label in the walk.
+struct Met {
+    std::uint64_t walkPos = 0;
+    Entry* entry = nullptr;
+};
+
+// A candidate of a kept neighbourhood: its object, box and polygon ids as filed, and its label in the walk.
 struct NearBox {
     QvPoint3 lo, hi;
     CPO_QV* obj = nullptr;
     std::uint64_t walkPos = 0;
+    std::uint64_t ids = 0;
     bool everywhere = false;
 };
 
@@ -190,9 +202,8 @@ struct Index {
     std::vector<Entry*> entries;  // every filed object's entry, in no particular order
     CellTable cells;
     std::vector<Entry*> large;
-    std::uint64_t probes = 0;
     std::vector<CPO_QV*> found;  // the last probe's candidates
-    std::vector<Entry*> collected;  // their entries
+    std::vector<Met> collected;  // their entries
     // Objects whose contact boxes may have changed since the last probe, each once (its place is kept with the
     // object); an object destroyed meanwhile leaves a null.
     std::vector<CPO_QV*> moved;
@@ -205,15 +216,15 @@ struct Index {
     // Counts every change of the walk's membership by a join or a numbering, for lists kept in walk order.
     std::uint64_t walkVersion = 0;
 
-    // Counts every change that can change the candidates of a box: an object filed, moved in the grid or taken out,
-    // the walk numbered again or its membership changed.
+    // Counts every change that can change the candidates of a box: an object filed, moved in the grid, taken out or
+    // holding polygons of other ids, the walk numbered again or its membership changed.
     std::uint64_t version = 1;
     // The candidates of the last neighbourhood asked for (ContactCandidatesAround), in walk order, good while the
     // version is the one they were found at: their entries and beside them their boxes; and those of them that lie
     // outside the subtree of the owner they were last sorted for (nearOwner), read in one pass by each probe.
     QvPoint3 nearLo, nearHi;
     std::uint64_t nearVersion = 0;
-    std::vector<Entry*> nearEntries;
+    std::vector<Met> nearEntries;
     std::vector<NearBox> nearBoxes;
     const CPO_QV* nearOwner = nullptr;
     std::vector<NearBox> nearOthers;
@@ -341,15 +352,18 @@ void Remove(Index& index, const CPO_QV* obj) {
     filed = nullptr;
 }
 
-// The box around the world corners of every contact polygon of the object; false when it has none.
-bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi) {
+// The box around the world corners of every contact polygon of the object, and the set of their ids; false when it
+// has none.
+bool WorldBox(const CPO_QV* obj, QvPoint3& lo, QvPoint3& hi, std::uint64_t& ids) {
     const auto& polys = Data(obj).contactPolys;
     if (polys.empty()) return false;
     lo = QvPoint3(INFINITY, INFINITY, INFINITY);
     hi = QvPoint3(-INFINITY, -INFINITY, -INFINITY);
+    ids = 0;
     // Each polygon's world box is the lowest and highest of its corners: the lowest and highest of those boxes are
     // the lowest and highest of every corner.
     for (const ContactPoly& poly : polys) {
+        ids |= ContactIdBit(poly.id);
         ContactBoxWorldBox(obj, poly);
         for (int axis = 0; axis < 3; ++axis) {
             lo[axis] = std::min(lo[axis], poly.worldLo[axis]);
@@ -398,26 +412,33 @@ bool SameBox(const Entry& e, const QvPoint3& lo, const QvPoint3& hi) {
         if (obj == nullptr) continue;
         Data(obj).spatialMovedEntry = kNoWalkListEntry;
         QvPoint3 lo, hi;
-        const bool boxed = WorldBox(obj, lo, hi);
+        std::uint64_t ids = 0;
+        const bool boxed = WorldBox(obj, lo, hi, ids);
         Entry* const filed = Data(obj).spatialEntry;
         if (filed == nullptr) {
             if (!boxed) continue;
             ++index.version;
             auto* entry = new Entry();
             entry->obj = obj;
-            entry->place = index.entries.size();
+            entry->data = &Data(obj);
+            entry->ids = ids;
+            entry->place = static_cast<std::uint32_t>(index.entries.size());
             index.entries.push_back(entry);
             Data(obj).spatialEntry = entry;
             File(index, *entry, lo, hi);
             continue;
         }
-        // Most objects are marked because their polygons were laid again where they were: their cells stay. One
-        // that moved is filed again in its entry.
-        if (boxed && SameBox(*filed, lo, hi)) continue;
+        // Most objects are marked because their polygons were laid again where they were: their cells stay (and,
+        // with polygons of other ids, their kept neighbourhoods go). One that moved is filed again in its entry.
         if (!boxed) {
             Remove(index, obj);
             continue;
         }
+        if (filed->ids != ids) {
+            filed->ids = ids;
+            ++index.version;
+        }
+        if (SameBox(*filed, lo, hi)) continue;
         ++index.version;
         Unfile(index, *filed);
         File(index, *filed, lo, hi);
@@ -478,9 +499,17 @@ void CheckWalkOrder(const std::vector<CPO_QV*>& found) {
     }
 }
 
-// Checked builds prove every probe's candidates against a test of every filed object: the cells lose none.
+// The set of the object's polygon ids, read from its polygons.
+std::uint64_t ContactIdBits(const CPO_QV* obj) {
+    std::uint64_t ids = 0;
+    for (const ContactPoly& poly : Data(obj).contactPolys) ids |= ContactIdBit(poly.id);
+    return ids;
+}
+
+// Checked builds prove every probe's candidates against a test of every filed object and of its polygons' ids read
+// afresh: the cells lose none, and the filed ids are those of the polygons.
 void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi,
-                     const CPO_QV* owner) {
+                     std::uint64_t ids, const CPO_QV* owner) {
     std::size_t expected = 0;
     for (const Entry* filed : index.entries) {
         const Entry& e = *filed;
@@ -489,7 +518,11 @@ void CheckCandidates(const Index& index, const std::vector<CPO_QV*>& found, cons
             std::fprintf(stderr, "contact candidates: an object lost its entry\n");
             std::abort();
         }
-        if (!Overlaps(e, Reach(lo, hi)) || Data(obj).walkStamp != index.walkStamp) continue;
+        if (e.ids != ContactIdBits(obj)) {
+            std::fprintf(stderr, "contact candidates: an object's polygon ids differ from those filed\n");
+            std::abort();
+        }
+        if (!Overlaps(e, Reach(lo, hi)) || Data(obj).walkStamp != index.walkStamp || (e.ids & ids) == 0) continue;
         if (owner != nullptr && IsSelfOrBelow(obj, owner)) continue;
         ++expected;
         if (std::find(found.begin(), found.end(), obj) == found.end()) {
@@ -700,16 +733,15 @@ void LeftTheTree(CPO_QV* obj) {
 
 namespace {
 
-// The filed objects of the scene walk whose boxes meet [lo, hi], in walk order (the moved objects filed first).
-void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<Entry*>& found) {
+// The filed objects of the scene walk whose boxes meet [lo, hi], with their labels, in walk order (the moved objects
+// filed first). The entries are only read: one filed in several of the cells visited is met in each, and the walk
+// order puts its meetings side by side.
+void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<Met>& found) {
     TakeMoved(index);
-    const std::uint64_t probe = ++index.probes;
     found.clear();
     const Reach reach(lo, hi);
     const auto meet = [&](Entry* e) {
-        if (e->seen == probe) return;
-        e->seen = probe;
-        if (Overlaps(*e, reach)) found.push_back(e);
+        if (Overlaps(*e, reach)) found.push_back(Met{0, e});
     };
     for (Entry* e : index.large) meet(e);
     QvPoint3 wideLo = lo, wideHi = hi;
@@ -732,10 +764,19 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
     }
     if (found.empty()) return;
     if (index.walkStale) Renumber(index);
-    std::erase_if(found, [&](const Entry* e) { return Data(e->obj).walkStamp != index.walkStamp; });
-    if (found.size() > 1) {
-        std::sort(found.begin(), found.end(),
-                  [](const Entry* a, const Entry* b) { return Data(a->obj).walkPos < Data(b->obj).walkPos; });
+    // Each object's label read once; those outside the walk go.
+    std::size_t kept = 0;
+    for (const Met& met : found) {
+        const CPO_QV_Data& d = *met.entry->data;
+        if (d.walkStamp == index.walkStamp) found[kept++] = Met{d.walkPos, met.entry};
+    }
+    found.resize(kept);
+    if (kept > 1) {
+        std::sort(found.begin(), found.end(), [](const Met& a, const Met& b) { return a.walkPos < b.walkPos; });
+        // Labels in the walk are unique to their objects.
+        found.erase(std::unique(found.begin(), found.end(),
+                                [](const Met& a, const Met& b) { return a.entry == b.entry; }),
+                    found.end());
     }
 }
 
@@ -743,10 +784,10 @@ void Collect(Index& index, const QvPoint3& lo, const QvPoint3& hi, std::vector<E
 // Checked builds prove every probe's candidates against a fresh walk of the scene and a test of every filed object
 // (those the owner's probe leaves out: the owner and what lies below it, found by its parents).
 void CheckFound(const Index& index, const std::vector<CPO_QV*>& found, const QvPoint3& lo, const QvPoint3& hi,
-                const CPO_QV* owner = nullptr) {
+                std::uint64_t ids, const CPO_QV* owner = nullptr) {
     if (found.empty() && index.walkStale) return;
     if (!found.empty()) CheckWalkOrder(found);
-    CheckCandidates(index, found, lo, hi, owner);
+    CheckCandidates(index, found, lo, hi, ids, owner);
 }
 #endif
 
@@ -781,14 +822,16 @@ bool Holds(const QvPoint3& outerLo, const QvPoint3& outerHi, const QvPoint3& lo,
 
 }  // namespace
 
-const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi) {
+const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi, std::uint64_t ids) {
     Index& index = TheIndex();
     Collect(index, lo, hi, index.collected);
     std::vector<CPO_QV*>& found = index.found;
     found.clear();
-    for (const Entry* e : index.collected) found.push_back(e->obj);
+    for (const Met& met : index.collected) {
+        if ((met.entry->ids & ids) != 0) found.push_back(met.entry->obj);
+    }
 #ifndef NDEBUG
-    CheckFound(index, found, lo, hi);
+    CheckFound(index, found, lo, hi, ids);
 #endif
     return found;
 }
@@ -800,7 +843,8 @@ bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj) {
     return false;
 }
 
-const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi) {
+const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi,
+                                                    std::uint64_t ids) {
     Index& index = TheIndex();
     TakeMoved(index);
     std::vector<CPO_QV*>& found = index.found;
@@ -810,7 +854,7 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         QvPoint3 nearLo, nearHi;
         Neighbourhood(owner, lo, hi, nearLo, nearHi);
         if (!Holds(nearLo, nearHi, lo, hi)) {
-            ContactCandidates(lo, hi);
+            ContactCandidates(lo, hi, ids);
             std::erase_if(found, [owner](const CPO_QV* other) { return IsSelfOrBelow(other, owner); });
             return found;
         }
@@ -819,8 +863,9 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         index.nearHi = nearHi;
         index.nearVersion = index.walkStale ? 0 : index.version;
         index.nearBoxes.clear();
-        for (const Entry* e : index.nearEntries) {
-            index.nearBoxes.push_back(NearBox{e->lo, e->hi, e->obj, Data(e->obj).walkPos, e->everywhere});
+        for (const Met& met : index.nearEntries) {
+            const Entry& e = *met.entry;
+            index.nearBoxes.push_back(NearBox{e.lo, e.hi, e.obj, met.walkPos, e.ids, e.everywhere});
         }
         index.nearOwner = nullptr;
     }
@@ -845,10 +890,10 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
     found.clear();
     const Reach reach(lo, hi);
     for (const NearBox& near : index.nearOthers) {
-        if (Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
+        if ((near.ids & ids) != 0 && Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
     }
 #ifndef NDEBUG
-    CheckFound(index, found, lo, hi, owner);
+    CheckFound(index, found, lo, hi, ids, owner);
 #endif
     return found;
 }

@@ -1,13 +1,15 @@
 // Spatial index of the objects' contact boxes, so that a contact probe visits only the objects near its face.
 //
-// Every object with contact polygons is kept by the world box around the corners of all its polygons, in every cell of
-// a uniform grid (cells of 4096 mm) that the box meets; an object spanning very many cells, or with no finite box, is
-// kept in a list that every probe tests. An object whose geometry, placement or polygons change is re-entered lazily
-// before the next probe. The candidates of a probe are the objects whose box meets the probe's world box (with a
-// millimetre of slack); the exact test stays with the probe.
+// Every object with contact polygons is kept by the world box around the corners of all its polygons and the set of
+// its polygons' ids, in every cell of a uniform grid (cells of 4096 mm) that the box meets; an object spanning very
+// many cells, or with no finite box, is kept in a list that every probe tests. An object whose geometry, placement or
+// polygons change is re-entered lazily before the next probe. The candidates of a probe are the objects whose box
+// meets the probe's world box (with a millimetre of slack) and which hold a polygon of an id the probe asks for; the
+// exact test stays with the probe.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "host/QvMcDLL.h"
@@ -50,15 +52,24 @@ void InSceneWalkOrder(std::vector<CPO_QV*>& objects);
 std::uint64_t SceneWalkVersion();
 void LeftTheTree(CPO_QV* obj);
 
-// The objects of the scene tree whose contact polygons may touch the world box [lo, hi], in scene-walk order
-// (depth first, child order, the scene root first). The list is the index's own buffer, reused by the next probe:
-// good until then.
-const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi);
+// Contact polygon ids as the bits of a set: an id from 0 to 62 is its own bit, every other id shares the top bit.
+// An object's set holds the bits of its polygons' ids, a touch filter's those of the ids it passes: an object whose
+// set shares no bit with a filter's has no polygon the filter passes.
+constexpr std::uint64_t ContactIdBit(QvLong id) {
+    return id >= 0 && id < 63 ? std::uint64_t{1} << id : std::uint64_t{1} << 63;
+}
+constexpr std::uint64_t kEveryContactId = ~std::uint64_t{0};
+
+// The objects of the scene tree whose contact polygons may touch the world box [lo, hi] and whose polygon ids share a
+// bit with ids, in scene-walk order (depth first, child order, the scene root first). The list is the index's own
+// buffer, reused by the next probe: good until then.
+const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3& hi, std::uint64_t ids);
 // The same, for a probe of the owner's faces, leaving out the owner and the objects below it: the candidates of
 // the owner's neighbourhood (its box and the probe box, with some room around) are found once and kept until a
-// contact box or the scene walk changes, and each probe that lies in the kept neighbourhood takes those of them
-// whose boxes meet it.
-const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi);
+// contact box, a set of polygon ids or the scene walk changes, and each probe that lies in the kept neighbourhood
+// takes those of them whose boxes meet it and whose ids share a bit with ids.
+const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi,
+                                                    std::uint64_t ids);
 // True when other is obj or lies below it in the tree.
 bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj);
 

@@ -183,6 +183,32 @@ TEST_F(ContactsTest, FilterSelectsPolygonIdsUntilChangedAndACycleStartClearsIt) 
     EXPECT_EQ(guids(), both);
 }
 
+// A filtered probe finds an object by the ids of its polygons as they are now: ids beyond the small ones, or below
+// zero, found exactly, and a polygon of another id laid where the object's polygons lie seen by the very next probe of
+// the same face.
+TEST_F(ContactsTest, FilteredProbesFindObjectsByTheIdsTheirPolygonsHoldNow) {
+    struct Case {
+        QvLong laid, asked;
+        bool found;
+    };
+    const std::vector<Case> cases = {
+        {kBodyType, kBodyType, true}, {20, kBodyType, false}, {62, 62, true},          {63, 63, true},
+        {100, 7900766, false},        {7900766, 7900766, true}, {-3, -3, true},        {-3, 100, false},
+    };
+    CQvMc* app = Host().App();
+    for (const Case& c : cases) {
+        CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
+        CPO_QV* neighbour = Body({300, 400, 500}, {800, 0, 0}, nullptr, c.laid);
+        app->TouchInfoSetFilter(c.asked, 0);
+        EXPECT_EQ(ProbeRightFace(element).size(), c.found ? 1u : 0u) << c.laid << " asked as " << c.asked;
+        CClPolygonHelper::MakeContactpolyQuader11(neighbour, 0, 0, 0, 300, 400, 500, c.asked, 63, true, false);
+        EXPECT_EQ(ProbeRightFace(element).size(), 1u) << c.asked << " laid beside " << c.laid;
+        Host().DeleteObject(element);
+        Host().DeleteObject(neighbour);
+    }
+    app->TouchInfoFilterReset();
+}
+
 TEST_F(ContactsTest, TheBodyBoxOfMOQuader02IsFoundByTheBodyFilterLikeABodyPolygon) {
     CPO_QV* element = Body({800, 400, 500}, {0, 0, 0});
     CPO_QV* neighbour = PlaceBox({.dim = {300, 400, 500}, .pos = {800, 0, 0}});
