@@ -216,7 +216,8 @@ void WriteDecimal(std::string& cell, long long v) {
 template <class Number>
 class KeptTexts {
 public:
-    void Write(std::string& cell, Number v) {
+    // Out of line: a contact row writes five numbers, and one copy of the cell writing serves them all.
+    [[gnu::noinline]] void Write(std::string& cell, Number v) {
         const std::uint64_t bits = Bits(v);
         Kept& kept = m_kept[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits)];
         if (kept.size != 0 && kept.bits == bits) {
