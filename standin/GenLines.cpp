@@ -1270,6 +1270,16 @@ void TouchAllBelow(ExpansionWatch& watch, const CPO_QV* obj) {
     }
 }
 
+// Counts the objects below obj against budget (what is left of it afterwards); false as soon as they exceed it.
+bool CountBelowWithin(const CPO_QV* obj, std::size_t& budget) {
+    for (const CPO_QV* child : Data(obj).children) {
+        if (budget == 0) return false;
+        --budget;
+        if (!CountBelowWithin(child, budget)) return false;
+    }
+    return true;
+}
+
 // True when the container (not null) is obj (whose state is d), lies below it or holds it.
 bool MeetsContainer(const CPO_QV* obj, const CPO_QV_Data& d, const CPO_QV* container) {
     if (container == nullptr) return false;
@@ -1318,6 +1328,25 @@ void TouchBelowMarked(ExpansionWatch& watch, const CPO_QV* container) {
         }
     }
     if (!ownersBelow) return;
+    // A single event marks a few objects with small subtrees: those are cheaper walked down, every object below noted,
+    // than every owner of the scene walked up. A full cycle marks much of the scene: the walk down gives up once it
+    // has met as many objects as there are owners, and the owners are walked up instead.
+    const std::size_t owners = RequestingOwners().size() + watch.inputs.size();
+    std::size_t budget = owners;
+    bool small = true;
+    for (std::size_t i = 0; i < noted && small; ++i) {
+        if (watch.touched[i].below && watch.touched[i].obj != nullptr) {
+            small = CountBelowWithin(watch.touched[i].obj, budget);
+        }
+    }
+    if (small) {
+        for (std::size_t i = 0; i < noted; ++i) {
+            if (!watch.touched[i].below || watch.touched[i].obj == nullptr) continue;
+            watch.touched[i].below = false;
+            TouchAllBelow(watch, watch.touched[i].obj);
+        }
+        return;
+    }
     const auto touchIfBelowMark = [&watch](const CPO_QV* owner) {
         for (const CPO_QV* o = Data(owner).parent; o != nullptr; o = Data(o).parent) {
             const Touched* t = TouchedEntry(watch, o, Data(o));
