@@ -14,6 +14,10 @@
 #include <string_view>
 #include <variant>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 #include "host/QvMcInterfaces.h"
@@ -30,19 +34,22 @@ struct SinkRefused {};
 
 // Writes indented JSON into a text as it goes: containers open and close, members are a key then a value. With a
 // sink, the text is handed over in pieces between objects and emptied. The text is written through a cursor into
-// room the string already has (its size is the room; what is written ends at m_size), so that a value costs one
+// room the string already has (its size is the room; what is written ends at the cursor), so that a value costs one
 // copy and no per-character growth; the string is cut to what was written when the writer is done.
 class ResultWriter {
 public:
     explicit ResultWriter(std::string& out, const PlanDriver::ResultSink* sink = nullptr)
         : m_out(out),
-          m_size(out.size()),
           m_library(nlohmann::detail::output_adapter<char, std::string>(m_escaped), ' ',
                     ordered_json::error_handler_t::replace),
+          m_open(kDepthRoom, 0),
           m_sink(sink) {
-        m_out.resize(std::max(m_out.capacity(), m_size));
+        const std::size_t written = m_out.size();
+        m_out.resize(std::max(m_out.capacity(), written));
+        m_at = m_out.data() + written;
+        m_end = m_out.data() + m_out.size();
     }
-    ~ResultWriter() { m_out.resize(m_size); }
+    ~ResultWriter() { m_out.resize(Written()); }
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
 
@@ -51,9 +58,9 @@ public:
 
     // Hands the text written so far to the sink once it has grown to a piece (or always when last is set).
     void Flush(bool last = false) {
-        if (m_sink == nullptr || (!last && m_size < kPieceBytes)) return;
-        if (m_size > 0 && !(*m_sink)(std::string_view(m_out.data(), m_size))) throw SinkRefused{};
-        m_size = 0;
+        if (m_sink == nullptr || (!last && Written() < kPieceBytes)) return;
+        if (Written() > 0 && !(*m_sink)(std::string_view(m_out.data(), Written()))) throw SinkRefused{};
+        m_at = m_out.data();
     }
 
     // Text after the document (its closing line break).
@@ -63,11 +70,20 @@ public:
     void EndObject() { Close('}'); }
     void BeginArray() { Open('['); }
     void EndArray() { Close(']'); }
+    // A container without items, as opening and closing it writes it.
+    void EmptyObject() {
+        Prefix();
+        Put2("{}");
+    }
+    void EmptyArray() {
+        Prefix();
+        Put2("[]");
+    }
 
     ResultWriter& Key(std::string_view key) {
         Prefix();
         Text(key);
-        Put(": ");
+        Put2(": ");
         m_afterKey = true;
         return *this;
     }
@@ -92,27 +108,13 @@ public:
     void Value(const std::string& text) { Value(std::string_view(text)); }
     void Value(QvLong number) {
         Prefix();
-        char* at = Room(16);
-        m_size += static_cast<std::size_t>(std::to_chars(at, at + 16, number).ptr - at);
+        char* at = Room(kIdDigits);
+        m_at = std::to_chars(at, at + kIdDigits, number).ptr;
     }
     // As the library spells a number: its shortest round-trip digits, "null" for what is not finite.
     void Value(double number) {
         Prefix();
-        if (!std::isfinite(number)) {
-            Put("null");
-            return;
-        }
-        char* at = Room(kNumberRoom);
-        // A whole number of at most 15 digits (other than zero) the library spells as its digits and ".0": its
-        // shortest digits are those of the integer, which it prints without an exponent below 10^15.
-        if (number == std::trunc(number) && std::fabs(number) < 1e15 && number != 0.0) {
-            char* end = std::to_chars(at, at + kNumberRoom, static_cast<std::int64_t>(number)).ptr;
-            end[0] = '.';
-            end[1] = '0';
-            m_size += static_cast<std::size_t>(end + 2 - at);
-            return;
-        }
-        m_size += static_cast<std::size_t>(nlohmann::detail::to_chars(at, at + kNumberRoom, number) - at);
+        m_at = Number(Room(kNumberRoom), number);
     }
     void Value(const detail::TaggedValue& value) {
         std::visit([this](const auto& typed) { Value(typed); }, value);
@@ -121,7 +123,9 @@ public:
     // Makes the writer continue a text at that nesting depth: what it writes next is a value inside depth open
     // containers, to be inserted there later with Insert.
     void StartAt(std::size_t depth) {
-        m_open.assign(depth, 1);
+        if (m_open.size() <= depth) m_open.resize(2 * depth);
+        std::fill_n(m_open.begin(), depth, 1);
+        m_depth = depth;
         m_afterKey = true;
     }
     // Inserts a value written before by a writer started at this depth, as it stands.
@@ -130,18 +134,41 @@ public:
         Put(written);
     }
 
-    template <class Items>
-    void Array(const Items& items) {
+    // An array of the items, each written by write(writer, item); one without items is written at once.
+    template <class Items, class Write>
+    void ArrayOf(const Items& items, Write write) {
+        if (items.empty()) return EmptyArray();
         BeginArray();
-        for (const auto& item : items) Value(item);
+        for (const auto& item : items) write(*this, item);
         EndArray();
     }
+    // An object of the items, each written (key and value) by write(writer, item); one without items at once.
+    template <class Items, class Write>
+    void ObjectOf(const Items& items, Write write) {
+        if (items.empty()) return EmptyObject();
+        BeginObject();
+        for (const auto& item : items) write(*this, item);
+        EndObject();
+    }
+    template <class Items>
+    void Array(const Items& items) {
+        ArrayOf(items, [](ResultWriter& w, const auto& item) { w.Value(item); });
+    }
+    // Three numbers as an array, written at once: each on a line of its own one level deeper, the bracket closing
+    // on a line at this level.
     void Triple(double a, double b, double c) {
-        BeginArray();
-        Value(a);
-        Value(b);
-        Value(c);
-        EndArray();
+        Prefix();
+        const std::size_t indent = 2 * m_depth;
+        char* p = Room(4 * (kNumberRoom + indent + 2 + kLineRoom));
+        *p++ = '[';
+        p = Number(LineAt(p, indent + 2), a);
+        *p++ = ',';
+        p = Number(LineAt(p, indent + 2), b);
+        *p++ = ',';
+        p = Number(LineAt(p, indent + 2), c);
+        p = LineAt(p, indent);
+        *p++ = ']';
+        m_at = p;
     }
     void Point(const QvPoint3& p) { Triple(p.x, p.y, p.z); }
     void Flag(bool on) {
@@ -152,20 +179,55 @@ public:
 private:
     // Room the library's number form may take (its own buffer's size).
     static constexpr std::size_t kNumberRoom = 64;
+    // Nesting depth the writer has room for before it grows its list of open containers.
+    static constexpr std::size_t kDepthRoom = 64;
+
+    std::size_t Written() const { return static_cast<std::size_t>(m_at - m_out.data()); }
 
     // Room for n more bytes after the text written so far; the string grows at least twofold.
     char* Room(std::size_t n) {
-        if (m_out.size() - m_size < n) [[unlikely]] Grow(n);
-        return m_out.data() + m_size;
+        if (static_cast<std::size_t>(m_end - m_at) < n) [[unlikely]] Grow(n);
+        return m_at;
     }
-    [[gnu::noinline]] void Grow(std::size_t n) { m_out.resize(std::max(2 * m_out.size(), m_size + n + 4096)); }
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        const std::size_t written = Written();
+        m_out.resize(std::max(2 * m_out.size(), written + n + 4096));
+        m_at = m_out.data() + written;
+        m_end = m_out.data() + m_out.size();
+    }
 
-    // Writes count spaces at p, which has room for count rounded up to a block of kSpaces.
+    // Writes count spaces at p, which has room for count rounded up to a block of kSpaceBlock.
     static void Spaces(char* p, std::size_t count) {
         static constexpr char kSpaces[] = "                                ";
         for (std::size_t done = 0; done < count; done += kSpaceBlock) std::memcpy(p + done, kSpaces, kSpaceBlock);
     }
     static constexpr std::size_t kSpaceBlock = 32;
+    // Room a line start takes beyond its indentation: the line break and the spaces' last block.
+    static constexpr std::size_t kLineRoom = 1 + kSpaceBlock;
+
+    // A line break and indent spaces at p; the place after them.
+    static char* LineAt(char* p, std::size_t indent) {
+        *p++ = '\n';
+        Spaces(p, indent);
+        return p + indent;
+    }
+
+    // A number at p as the library spells it; the place after it. p has room for kNumberRoom bytes.
+    static char* Number(char* p, double number) {
+        if (!std::isfinite(number)) {
+            std::memcpy(p, "null", 4);
+            return p + 4;
+        }
+        // A whole number of at most 15 digits (other than zero) the library spells as its digits and ".0": its
+        // shortest digits are those of the integer, which it prints without an exponent below 10^15.
+        if (number == std::trunc(number) && std::fabs(number) < 1e15 && number != 0.0) {
+            char* end = std::to_chars(p, p + kNumberRoom, static_cast<std::int64_t>(number)).ptr;
+            end[0] = '.';
+            end[1] = '0';
+            return end + 2;
+        }
+        return nlohmann::detail::to_chars(p, p + kNumberRoom, number);
+    }
 
     // A member name known to need no escaping (the format's own names, property ids): opened with room for its
     // bytes, which the caller writes at the place returned, and closed after the last of them.
@@ -177,7 +239,7 @@ private:
     }
     [[gnu::always_inline]] void ClosePlainKey(char* end) {
         std::memcpy(end, "\": ", 3);
-        m_size = static_cast<std::size_t>(end + 3 - m_out.data());
+        m_at = end + 3;
         m_afterKey = true;
     }
     [[gnu::always_inline]] void PlainKey(std::string_view key) {
@@ -190,11 +252,15 @@ private:
 
     void Put(std::string_view text) {
         std::memcpy(Room(text.size()), text.data(), text.size());
-        m_size += text.size();
+        m_at += text.size();
     }
     void Put(char c) {
         *Room(1) = c;
-        ++m_size;
+        ++m_at;
+    }
+    void Put2(const char (&two)[3]) {
+        std::memcpy(Room(2), two, 2);
+        m_at += 2;
     }
 
     // Before a value or key: a line break (after a comma when the container has items) and the indentation; a value
@@ -204,62 +270,115 @@ private:
             m_afterKey = false;
             return;
         }
-        if (m_open.empty()) return;
-        const std::size_t indent = 2 * m_open.size();
-        char* at = Room(indent + 2 + kSpaceBlock);
-        char* p = at;
-        if (m_open.back()) *p++ = ',';
-        *p++ = '\n';
-        Spaces(p, indent);
-        m_size += static_cast<std::size_t>(p - at) + indent;
-        m_open.back() = 1;
+        if (m_depth == 0) return;
+        const std::size_t indent = 2 * m_depth;
+        char* p = Room(indent + 1 + kLineRoom);
+        char& hasItems = m_open[m_depth - 1];
+        // The comma is written always and kept only when the container has items.
+        *p = ',';
+        m_at = LineAt(p + hasItems, indent);
+        hasItems = 1;
     }
     void Open(char bracket) {
         Prefix();
         Put(bracket);
-        m_open.push_back(0);
+        if (m_depth == m_open.size()) [[unlikely]] m_open.resize(2 * m_depth);
+        m_open[m_depth++] = 0;
     }
     void Close(char bracket) {
-        const bool hasItems = m_open.back();
-        m_open.pop_back();
+        const bool hasItems = m_open[--m_depth];
         if (hasItems) {
-            const std::size_t indent = 2 * m_open.size();
-            char* at = Room(indent + 1 + kSpaceBlock);
-            *at = '\n';
-            Spaces(at + 1, indent);
-            m_size += indent + 1;
+            const std::size_t indent = 2 * m_depth;
+            char* p = LineAt(Room(indent + kLineRoom + 1), indent);
+            *p = bracket;
+            m_at = p + 1;
+            return;
         }
         Put(bracket);
     }
-    // Whether a text is plain printable ASCII without a quote or backslash: eight bytes at a time, each tested for a
-    // byte below 0x20, at or above 0x7F, '"' or '\\' (the usual tests for a zero or small byte in a word).
-    static bool Plain(std::string_view text) {
+    // The bytes of a word outside plain printable ASCII: each byte's top bit set when it lies below 0x20, at or
+    // above 0x7F, or is '"' or '\\' (the usual tests for a zero or small byte in a word); zero when none is.
+    static std::uint64_t Outside(std::uint64_t v) {
         constexpr std::uint64_t kOnes = 0x0101010101010101ull;
         constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-        const auto hasZero = [](std::uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-        std::size_t i = 0;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t v;
-            std::memcpy(&v, text.data() + i, 8);
-            const std::uint64_t outside = ((v - 0x20 * kOnes) & ~v & kHigh) | (v & kHigh) | hasZero(v ^ (0x7F * kOnes)) |
-                                          hasZero(v ^ (0x22 * kOnes)) | hasZero(v ^ (0x5C * kOnes));
-            if (outside != 0) return false;
+        const auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+        return ((v - 0x20 * kOnes) & ~v & kHigh) | (v & kHigh) | hasZero(v ^ (0x7F * kOnes)) |
+               hasZero(v ^ (0x22 * kOnes)) | hasZero(v ^ (0x5C * kOnes));
+    }
+
+    // Copies a text to `to` (room for its bytes and 16 more) as it tests whether it is plain printable ASCII without
+    // a quote or backslash; what it copied counts only when it is. Texts are read in blocks that may overlap at the
+    // end, never beyond their last byte.
+    static bool CopyPlain(char* to, std::string_view text) {
+        const char* from = text.data();
+        const std::size_t n = text.size();
+        if (n >= 16) {
+#if defined(__SSE2__)
+            const __m128i below = _mm_set1_epi8(0x20);  // bytes at or above 0x80 compare below it as well
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            const __m128i del = _mm_set1_epi8(0x7F);
+            __m128i outside = _mm_setzero_si128();
+            const auto take = [&](std::size_t at) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), v);
+                outside = _mm_or_si128(outside, _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, below), _mm_cmpeq_epi8(v, quote)),
+                                                             _mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, del))));
+            };
+            std::size_t at = 0;
+            for (; at + 16 <= n; at += 16) take(at);
+            if (at < n) take(n - 16);
+            return _mm_movemask_epi8(outside) == 0;
+#else
+            std::uint64_t outside = 0;
+            std::size_t at = 0;
+            for (; at + 8 <= n; at += 8) {
+                std::uint64_t v;
+                std::memcpy(&v, from + at, 8);
+                std::memcpy(to + at, &v, 8);
+                outside |= Outside(v);
+            }
+            if (at < n) {
+                std::uint64_t v;
+                std::memcpy(&v, from + n - 8, 8);
+                std::memcpy(to + n - 8, &v, 8);
+                outside |= Outside(v);
+            }
+            return outside == 0;
+#endif
         }
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') return false;
+        if (n >= 8) {
+            std::uint64_t first;
+            std::uint64_t last;
+            std::memcpy(&first, from, 8);
+            std::memcpy(&last, from + n - 8, 8);
+            std::memcpy(to, &first, 8);
+            std::memcpy(to + n - 8, &last, 8);
+            return (Outside(first) | Outside(last)) == 0;
         }
-        return true;
+        if (n >= 4) {
+            std::uint32_t first;
+            std::uint32_t last;
+            std::memcpy(&first, from, 4);
+            std::memcpy(&last, from + n - 4, 4);
+            std::memcpy(to, &first, 4);
+            std::memcpy(to + n - 4, &last, 4);
+            return Outside(first | std::uint64_t{last} << 32) == 0;
+        }
+        // Fewer than four bytes: the rest of the word is a plain letter.
+        std::uint64_t v = 0x6161616161616161ull;
+        std::memcpy(&v, from, n);
+        std::memcpy(to, &v, 4);
+        return Outside(v) == 0;
     }
 
     // Plain printable ASCII is written as it is; anything else as the library escapes it.
     void Text(std::string_view text) {
-        if (Plain(text)) {
-            char* at = Room(text.size() + 2);
-            at[0] = '"';
-            std::memcpy(at + 1, text.data(), text.size());
+        char* at = Room(text.size() + 2 + 16);
+        at[0] = '"';
+        if (CopyPlain(at + 1, text)) [[likely]] {
             at[text.size() + 1] = '"';
-            m_size += text.size() + 2;
+            m_at = at + text.size() + 2;
         } else {
             m_escaped.clear();
             m_library.dump(ordered_json(std::string(text)), false, false, 0, 0);
@@ -268,10 +387,12 @@ private:
     }
 
     std::string& m_out;
-    std::size_t m_size;     // bytes of m_out written; the rest is room
+    char* m_at;   // where the next byte goes
+    char* m_end;  // the end of the room
     std::string m_escaped;  // a text as the library escaped it
     nlohmann::detail::serializer<ordered_json> m_library;
-    std::vector<char> m_open;  // per open container: whether it has items yet
+    std::vector<char> m_open;  // per open container: whether it has items yet; the first m_depth are open
+    std::size_t m_depth = 0;
     bool m_afterKey = false;
     const PlanDriver::ResultSink* m_sink;
 };
@@ -279,35 +400,27 @@ private:
 // A store of values by id (FlatMap, TextsById), walked in id order.
 template <typename Store>
 void ById(ResultWriter& w, const Store& values) {
-    w.BeginObject();
-    for (const auto& [id, v] : values) w.Key(id).Value(v);
-    w.EndObject();
+    w.ObjectOf(values, [](ResultWriter& out, const auto& item) { out.Key(item.first).Value(item.second); });
 }
 
 void Rows(ResultWriter& w, const QVTABLE::CQVTable& table) {
-    w.BeginArray();
-    for (const QVTABLE::CQVTableRow& row : table.Rows()) w.Array(row.m_cells);
-    w.EndArray();
+    w.ArrayOf(table.Rows(), [](ResultWriter& out, const QVTABLE::CQVTableRow& row) { out.Array(row.m_cells); });
 }
 
-void NamedTables(ResultWriter& w, CPO_QV* obj) {
-    w.BeginObject();
-    for (const auto& [name, table] : obj->GetTableContainer()->Tables()) {
-        w.Key(name);
-        Rows(w, *table);
-    }
-    w.EndObject();
+void NamedTables(ResultWriter& w, const CPO_QV_Data& stored) {
+    w.ObjectOf(stored.tables.Tables(), [](ResultWriter& out, const auto& named) {
+        out.Key(named.first);
+        Rows(out, *named.second);
+    });
 }
 
-void NumberedTables(ResultWriter& w, CPO_QV* obj) {
-    w.BeginObject();
-    if (const CTableContainer* tables = detail::Data(obj).numberedTables.get()) {
-        for (const auto& [id, table] : tables->Tables()) {
-            w.Key(static_cast<QvLong>(id));
-            Rows(w, *table);
-        }
-    }
-    w.EndObject();
+void NumberedTables(ResultWriter& w, const CPO_QV_Data& stored) {
+    const CTableContainer* tables = stored.numberedTables.get();
+    if (tables == nullptr) return w.EmptyObject();
+    w.ObjectOf(tables->Tables(), [](ResultWriter& out, const auto& numbered) {
+        out.Key(static_cast<QvLong>(numbered.first));
+        Rows(out, *numbered.second);
+    });
 }
 
 // A typed value in the explicit form the plan format also reads: {"type": ..., "value": ...}.
@@ -329,31 +442,24 @@ void WriteValues(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     ById(w, stored.longs);
     w.Key("doubles");
     ById(w, stored.doubles);
-    w.Key("features").BeginObject();
-    for (const auto& [key, value] : stored.features) {
-        w.Key(key);
-        TypedValue(w, value);
-    }
-    w.EndObject();
-    w.Key("keys").BeginArray();
-    for (const detail::HeldKey& held : stored.keys) w.Value(held.key);
-    w.EndArray();
+    w.Key("features").ObjectOf(stored.features, [](ResultWriter& out, const auto& feature) {
+        out.Key(feature.first);
+        TypedValue(out, feature.second);
+    });
+    w.Key("keys").ArrayOf(stored.keys, [](ResultWriter& out, const detail::HeldKey& held) { out.Value(held.key); });
     w.Key("tables");
-    NamedTables(w, obj);
+    NamedTables(w, stored);
     w.Key("numberedTables");
-    NumberedTables(w, obj);
+    NumberedTables(w, stored);
     // The outputs are read where the object keeps them (what Hints, ErpTexts and PercentSurcharges give), without
     // a copy per object.
     const detail::ObjectOutputs& outputs = stored.ReadOutputs();
-    w.Key("hints").BeginArray();
-    for (const detail::HintEntry& hint : outputs.hints) {
-        w.Value(hint.code);
+    w.Key("hints").ArrayOf(outputs.hints, [digest](ResultWriter& out, const detail::HintEntry& hint) {
+        out.Value(hint.code);
         if (digest) ++digest->hintCodes[hint.code];
-    }
-    w.EndArray();
-    w.Key("erpTexts").BeginArray();
-    for (const detail::ErpTextLine& line : outputs.erpTexts) w.Value(line.text);
-    w.EndArray();
+    });
+    w.Key("erpTexts").ArrayOf(outputs.erpTexts,
+                              [](ResultWriter& out, const detail::ErpTextLine& line) { out.Value(line.text); });
     if (!outputs.percentSurcharges.empty()) {
         w.Key("percentSurcharges").BeginArray();
         for (const detail::PercentSurcharge& surcharge : outputs.percentSurcharges) w.Value(surcharge.percent);
@@ -378,6 +484,7 @@ void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest, const Slot* 
 // The children with their slots: the parent's slot list is read once into a list by child (the first slot of a
 // child in the list's order, as SlotOf finds it), so that a parent of many made children is not searched per child.
 void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
+    if (obj->GetChildCount() == 0) return w.EmptyArray();
     const auto& slots = detail::Data(obj).slots;
     std::vector<std::pair<CPO_QV*, const Slot*>> byChild;
     byChild.reserve(slots.size());
