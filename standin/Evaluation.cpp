@@ -439,10 +439,7 @@ void FetchAhead(const std::vector<CPO_QV*>& order, std::size_t next) {
         const char* head = reinterpret_cast<const char*>(order[next + 1]);
         for (std::size_t at = 0; at < kObjectHead; at += kLine) __builtin_prefetch(head + at);
     }
-    if (next < order.size()) {
-        const char* state = reinterpret_cast<const char*>(&Data(order[next]));
-        for (std::size_t at = 0; at < sizeof(CPO_QV_Data); at += kLine) __builtin_prefetch(state + at);
-    }
+    if (next < order.size()) PrefetchState(order[next]);
 }
 
 void DestroyInOrder(const std::vector<CPO_QV*>& order) {

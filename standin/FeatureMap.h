@@ -136,6 +136,12 @@ public:
     const_iterator end() const { return const_iterator(this, m_size); }
     bool empty() const { return m_size == 0; }
     std::size_t size() const { return m_size; }
+    // Asks memory for the first values and their name order ahead of a walk over them.
+    void Prefetch() const {
+        if (m_block == nullptr) return;
+        __builtin_prefetch(Items());
+        __builtin_prefetch(m_byName.get());
+    }
 
     // The value of a name whose hash the caller made once for several maps; null when the map has no such name.
     const TaggedValue* Find(std::string_view name, std::uint32_t hash) const {

@@ -118,6 +118,13 @@ inline const std::string& PairKey(const std::string& first, const std::string& s
 
 inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
 
+// Asks memory for the whole state of an object whose turn comes soon: in a large plan it is no longer in the caches,
+// and a walk that reads much of it would otherwise wait for its lines one after another.
+inline void PrefetchState(const CPO_QV* obj) {
+    const auto* state = reinterpret_cast<const char*>(&Data(obj));
+    for (std::size_t at = 0; at < sizeof(CPO_QV_Data); at += 64) __builtin_prefetch(state + at);
+}
+
 // A live object of the trees by its serial; null for 0, for an object that is gone and for one being deleted.
 CPO_QV* LiveObjectBySerial(std::uint64_t serial);
 

@@ -268,6 +268,8 @@ public:
         static const ByName kNone;
         return m_container ? m_container->Tables() : kNone;
     }
+    // Asks memory for the container ahead of a walk over its tables.
+    void Prefetch() const { __builtin_prefetch(m_container.get()); }
 
 private:
     struct GiveBack {

@@ -481,6 +481,24 @@ const Slot* SlotOf(CPO_QV* obj) {
 
 void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest, const Slot* slot);
 
+// The result reads an object's state and the blocks its values lie in one after another, each read a miss for an
+// object long out of the caches. The state of the object written next is asked of memory while the one before it is
+// written (detail::PrefetchState), and the blocks of an object's values all at once as it starts, so that the misses
+// overlap.
+void PrefetchValues(const CPO_QV_Data& stored) {
+    stored.tables.Prefetch();
+    stored.strings.Prefetch();
+    stored.features.Prefetch();
+    stored.stringsTemp.Prefetch();
+    __builtin_prefetch(std::to_address(stored.longs.begin()));
+    __builtin_prefetch(std::to_address(stored.doubles.begin()));
+    __builtin_prefetch(std::to_address(stored.longsTemp.begin()));
+    __builtin_prefetch(std::to_address(stored.doublesTemp.begin()));
+    __builtin_prefetch(stored.keys.begin());
+    __builtin_prefetch(stored.guid.data());
+    __builtin_prefetch(stored.outputs.get());
+}
+
 // The children with their slots: the parent's slot list is read once into a list by child (the first slot of a
 // child in the list's order, as SlotOf finds it), so that a parent of many made children is not searched per child.
 void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
@@ -494,6 +512,7 @@ void Children(ResultWriter& w, CPO_QV* obj, ResultDigest* digest) {
     w.BeginArray();
     for (QvLong i = 0; i < obj->GetChildCount(); ++i) {
         CPO_QV* child = obj->GetChild(i);
+        if (i + 1 < obj->GetChildCount()) detail::PrefetchState(obj->GetChild(i + 1));
         const auto found = std::lower_bound(byChild.begin(), byChild.end(), child, [](const auto& entry, CPO_QV* c) {
             return std::less<CPO_QV*>()(entry.first, c);
         });
@@ -620,6 +639,8 @@ void ObjectJson(ResultWriter& w, CPO_QV* obj, ResultDigest* digest, const Slot* 
     w.BeginObject();
     // Identity texts are read in place: the accessors return copies.
     const CPO_QV_Data& stored = detail::Data(obj);
+    PrefetchValues(stored);
+    if (!stored.children.empty()) detail::PrefetchState(stored.children.front());
     w.Key("guid").Value(stored.guid);
     w.Key("class").Value(obj->GetClassID());
     WriteOrderValues(w, obj, slot);

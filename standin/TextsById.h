@@ -68,6 +68,12 @@ public:
     const_iterator end() const { return const_iterator(m_block, Entries() + m_count); }
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
+    // Asks memory for the entries and the first texts ahead of a walk over them.
+    void Prefetch() const {
+        if (m_block == nullptr) return;
+        __builtin_prefetch(m_block);
+        __builtin_prefetch(m_block + m_textStart);
+    }
     // Empties the store; it keeps its block.
     void clear() {
         m_count = 0;
