@@ -525,5 +525,30 @@ TEST_F(PlanLoadTest, ResultTextIsTheLibrarysIndentedFormForAwkwardTextsAndNumber
     EXPECT_NE(text.find("broken \xef\xbf\xbd utf-8 \xef\xbf\xbd"), std::string::npos);
 }
 
+// Texts are tested for bytes the library escapes in blocks of different sizes by length (at most 3, 4 to 7, 8 to 15,
+// 16 and more with an overlapping last block): a text of every length up to 40 with such a byte at every place, and
+// each length without one, must read as the library writes them.
+TEST_F(PlanLoadTest, ResultTextEscapesAByteAtAnyPlaceOfATextOfAnyLength) {
+    Load(R"({"objects": [{"guid": "{00000000-0000-0000-0000-0000000000A1}", "class": 7900141}]})");
+    CPO_QV* obj = Find(kLowboard);
+    const char awkward[] = {'"', '\\', '\x1f', '\x7f', '\x80', '\n'};
+    QvLong id = 1000;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        std::string text(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i % 26);
+        obj->AddString(id++, text);
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string marked = text;
+            marked[at] = awkward[(length + at) % sizeof awkward];
+            obj->AddString(id++, marked);
+        }
+    }
+    const std::string result = Host().SceneToJson();
+    using ordered_json = nlohmann::ordered_json;
+    EXPECT_EQ(result, ordered_json::parse(result).dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n");
+    EXPECT_NE(result.find("\"1001\": \"a\""), std::string::npos);
+    EXPECT_NE(result.find("\"1002\": \"\\\\\""), std::string::npos) << "a backslash alone, escaped";
+}
+
 }  // namespace
 }  // namespace atrivo::testing
