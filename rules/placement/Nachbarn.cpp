@@ -156,21 +156,31 @@ void ZelvaroUtil::SchreibeFlaechenkontakte(CPO_QV* element, Flaeche face, double
 
 // Refreshes each face of the mask unless it was refreshed in this evaluation, and marks it in either case. The
 // host's application and touch filter, the element's table container (kept by the element for its life) and its
-// corners are read or set once for all faces.
+// corners are read or set once for all faces. The tables of the faces due are looked up before the first probe and
+// asked of memory together, so that their first reads wait once rather than once a face.
 void ZelvaroUtil::CheckNeighboursAndWriteToTable(CPO_QV* object, QvLong mask) {
     if (object == nullptr || mask == 0) return;
-    CQvMc* mc = nullptr;
-    CTableContainerString* tabellen = nullptr;
-    bool tabellenGelesen = false;
-    Ecken ecken(*object);
-    for (const NachbarTabelle& tabelle : kTabellen) {
+    std::array<CQxStringDataTable*, kTabellen.size()> tabellen{};
+    std::array<bool, kTabellen.size()> faellig{};
+    CTableContainerString* container = nullptr;
+    bool containerGelesen = false;
+    for (std::size_t i = 0; i < kTabellen.size(); ++i) {
+        const NachbarTabelle& tabelle = kTabellen[i];
         if ((mask & tabelle.bit) == 0 || object->ExistsLongLocal(tabelle.marke)) continue;
-        if (!tabellenGelesen) {
-            tabellen = object->GetTableContainer();
-            tabellenGelesen = true;
+        faellig[i] = true;
+        if (!containerGelesen) {
+            container = object->GetTableContainer();
+            containerGelesen = true;
         }
-        CQxStringDataTable* table = tabellen != nullptr ? tabellen->GetTablePointer(*tabelle.name) : nullptr;
-        if (table != nullptr) {
+        tabellen[i] = container != nullptr ? container->GetTablePointer(*tabelle.name) : nullptr;
+        if (tabellen[i] != nullptr) __builtin_prefetch(tabellen[i]);
+    }
+    CQvMc* mc = nullptr;
+    Ecken ecken(*object);
+    for (std::size_t i = 0; i < kTabellen.size(); ++i) {
+        if (!faellig[i]) continue;
+        const NachbarTabelle& tabelle = kTabellen[i];
+        if (CQxStringDataTable* table = tabellen[i]) {
             const bool leer = RowsOf(table) == 0;
             if (mc == nullptr) {
                 mc = GetQvMc();
