@@ -23,7 +23,7 @@ namespace {
 
 // The finish text of "<key>#<value>", else that of the value alone.
 std::string FinishText(const std::string& value, QvLong key) {
-    const std::string text = MakerText(Qv2String(key) + "#" + value, kTexteFinish);
+    std::string text = zelvaro_rules::FinishTextUnterSchluessel(key, value);
     return text.empty() ? MakerText(value, kTexteFinish) : text;
 }
 

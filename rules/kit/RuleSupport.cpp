@@ -68,6 +68,15 @@ std::string MakerText(const std::string& key, const std::string& directory, cons
     return CQvInfoCenter::GetTextFromManufacturerDirectory(kOhnePrefix, key, directory, manufacturer);
 }
 
+std::string FinishTextUnterSchluessel(QvLong key, const std::string& value) {
+    std::string schluessel = Qv2String(key);
+    schluessel.reserve(schluessel.size() + 1 + value.size());
+    schluessel += '#';
+    schluessel += value;
+    static const std::string kFinish = kTexteFinish;
+    return MakerText(schluessel, kFinish);
+}
+
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key) {
     // The "-global" directory of the manufacturer asked last, made again only when another manufacturer asks.
     static std::string hersteller;

@@ -88,6 +88,9 @@ inline constexpr char kTexteFinishGroups[] = "finish-groups";
 
 // A maker text: (key, directory, manufacturer), "" when missing.
 std::string MakerText(const std::string& key, const std::string& directory, const std::string& manufacturer = "");
+// The finish text of a value chosen under an option key: the maker's finish text of "<key>#<value>", "" when
+// missing.
+std::string FinishTextUnterSchluessel(QvLong key, const std::string& value);
 // A text of the manufacturer's own "<manufacturer>-global" directory.
 std::string MakerGlobalText(const std::string& manufacturer, const std::string& key);
 // The same for the element's manufacturer as the element names it.

@@ -100,7 +100,7 @@ void SetzeSockelKey(const Montage& m, bool on) {
 }
 
 // The finish text of the stored type under option 504.
-std::string FinishText(const Montage& m) { return MakerText(Qv2String(m.k504) + "#" + m.typ, kTexteFinish); }
+std::string FinishText(const Montage& m) { return FinishTextUnterSchluessel(m.k504, m.typ); }
 
 // Finish text, the maker's surface text and the print text of the plinth execution.
 std::string FarbText(const Montage& m) {

@@ -469,8 +469,7 @@ namespace {
 void Schnittoption(C_ZELVARO_MASTERPO& e, QvLong option, const std::string& code, const std::string& anhang) {
     const std::string artikel = zelvaro_rules::DreiBereicheArtikel(&e, "CABLECUT_" + code, e.GetDimX(), 0.0, 0.0);
     const QvLong key = OptionsKey(&e, option);
-    const std::string text = CQvInfoCenter::GetTextFromManufacturerDirectory("", Qv2String(key) + "#" + artikel,
-                                                                            zelvaro_rules::kTexteFinish, "");
+    const std::string text = zelvaro_rules::FinishTextUnterSchluessel(key, artikel);
     zelvaro_rules::TextUnterId(&e, key, text + " | " + code + anhang);
 }
 

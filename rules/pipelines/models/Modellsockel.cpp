@@ -96,7 +96,7 @@ void Setzen(C_ZELVARO_MASTERPO& e, RunContext& c, const Mitglied& m) {
     if (!typ.empty()) {
         const QvLong k504 = m.aufstellartText ? zelvaro_rules::OptionsId(&e, kOptionAufstellart) : 0;
         std::string text = m.aufstellartText
-                               ? zelvaro_rules::MakerText(Qv2String(k504) + "#" + typ, zelvaro_rules::kTexteFinish)
+                               ? zelvaro_rules::FinishTextUnterSchluessel(k504, typ)
                                : "";
         const std::string grafik = m.nachschlagen == Nachschlagen::Keine ? typ : Grafik(e, typ);
         const std::string artikel = m.nachschlagen == Nachschlagen::GrafikUndArtikel && !grafik.empty()
