@@ -428,9 +428,12 @@ void Oberseite(const Korpus& k, Bruchliste& liste) {
     }
 }
 
+// Only a carcass hanging with under-glazing and an open stretch at its bottom gets plates: a panel carcass always,
+// an open carcass where its chain of neighbours allows them. That question (which writes nothing) is asked only
+// where its answer decides.
 void Unterverglasungsplatten(const Korpus& k, Bruchliste& liste) {
-    const bool moeglich = GetZelvaroUtil()->PruefeOffenesElementUnterverglasungmoeglich(k.po);
-    if (!k.erhoeht || liste.Anzahl() < 2 || !(IstBlendenkorpus(k.po) || moeglich)) return;
+    if (!k.erhoeht || liste.Anzahl() < 2) return;
+    if (!IstBlendenkorpus(k.po) && !GetZelvaroUtil()->PruefeOffenesElementUnterverglasungmoeglich(k.po)) return;
     liste.Aufsteigend();
     for (std::size_t n = 0; n < liste.Strecken(); ++n) {
         const auto [a, b] = liste.Strecke(n);

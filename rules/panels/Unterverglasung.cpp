@@ -62,14 +62,18 @@ bool NachbarMitOffenerUnterverglasung(CPO_QV* po) {
 
 void ZelvaroUtil::UnterverglasungSetzenAutomatik(CPO_QV* po) {
     if (po == nullptr) return;
-    po->AddKey(PID_UNDER_GLAZING_CAPABLE);
+    // A carcass standing on the floor, or of the depth that takes none, is not capable of under-glazing: its key
+    // (left by an earlier pass) is withdrawn below instead of being laid first and withdrawn in the same pass.
+    const std::string aufstellart = po->F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "", 0, false, false);
+    const bool ohne =
+        StehtAufDemBoden(aufstellart) || HostGleich(po->GetDimY(), kTiefeOhneUnterverglasung, kBlendenToleranz);
+    if (!ohne) po->AddKey(PID_UNDER_GLAZING_CAPABLE);
     KontaktboxUeberElement(po, PID_UNDER_GLAZING_POLY);
 
     const QvLong wahl = po->GetLongLocal(PID_UNDER_GLAZING_CHOICE, kWahlAutomatik);
     const QvLong optionId = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(po, kOptionUnterverglasung, false, false);
-    const std::string aufstellart = po->F_GS(FN_ZELVARO_ERP_AUFSTELLART_S, "", 0, false, false);
 
-    if (StehtAufDemBoden(aufstellart) || HostGleich(po->GetDimY(), kTiefeOhneUnterverglasung, kBlendenToleranz)) {
+    if (ohne) {
         zelvaro_rules::TextUnterId(po, optionId, kOhneUnterverglasung);
         po->DelKey(PID_UNDER_GLAZING_CAPABLE);
         return;
