@@ -108,11 +108,10 @@ StepResult Kabelkanal(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand
     return StepResult::Weiter;
 }
 
-// A room divider may reach 1279 high; a wall-hung one needs a valid position below. Its support below is checked
-// (before anything of the room divider is written) only for a carcass that is one: no other reads the answer.
+// A room divider may reach 1279 high; a wall-hung one needs a valid position below.
 StepResult Raumteiler(C_ZELVARO_MASTERPO& obj, RunContext&, BlendenkorpusZustand& z) {
     const QvLong rd = obj.GetLongGlobal(PID_ROOM_DIVIDER, 0, 0);
-    const bool ok = rd <= 0 || z.aufFuessen || GetZelvaroUtil()->PruefeRaumteilerPositionUnten(&obj);
+    const bool ok = z.aufFuessen || GetZelvaroUtil()->PruefeRaumteilerPositionUnten(&obj);
     zelvaro_rules::TextUnterId(&obj, z.k508,
                                zelvaro_rules::GlobalschalterText(&obj, CTP_ZELVARO_RAUMTEILER_AUSF_S, rd));
     if (rd > 0) {
