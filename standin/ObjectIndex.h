@@ -39,7 +39,7 @@ public:
     bool Contains(Key key) const { return Find(key) != nullptr; }
     // Asks memory for the slot where a look-up or removal of the key starts, ahead of it.
     void Prefetch(Key key) const {
-        if (m_size != 0) __builtin_prefetch(&m_slots[Home(Traits::Hash(key))]);
+        if (!m_slots.empty()) __builtin_prefetch(m_slots.data() + Home(Traits::Hash(key)), 1);
     }
 
     // Enters the object under its key; an object entered under the same key before gives way to it.
