@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -130,8 +132,17 @@ private:
 
 bool FastJsonReader::Parse(const std::string& text, const CountedLists* lists) {
     m_counted = 0;
-    if (text.find('\0') != std::string::npos) return false;
+    // A text with a NUL byte is the strict reader's (see above), and the parser refuses every such text itself: JSON
+    // has no place for the byte outside strings, and none unescaped inside them. The text is not searched for it
+    // beforehand, which at tens of megabytes costs one more read of all of it from memory; checked builds search it
+    // once the parser has taken it.
     if (m_parser.parse(text).get(m_root) != simdjson::SUCCESS) return false;
+#ifndef NDEBUG
+    if (text.find('\0') != std::string::npos) {
+        std::fprintf(stderr, "fast JSON reader: the parser took a text with a NUL byte\n");
+        std::abort();
+    }
+#endif
     Vetting vetting(lists);
     if (!vetting.Accepts(m_parser.doc)) return false;
     m_counted = vetting.Counted();

@@ -180,6 +180,10 @@ private:
     bool m_on = false;
 };
 
+// Whether the object goes with the whole plan being swept (WholePlanSweep): every object but the roots and those made
+// since the sweep began.
+bool SweptAway(const CPO_QV* obj);
+
 // ---- the result (PlanResult.cpp) ----------------------------------------------------------------------------------
 
 // Keeps the objects, each with its subtree, in the result's own form under the label for the result's snapshots.

@@ -33,6 +33,9 @@ KeyIndexMap& g_keyIndex = *new KeyIndexMap();
 
 KeyIndexMap& TheIndex() { return g_keyIndex; }
 
+// A whole plan's sweep is under way: the index holds no key of an object going (see KeyIndexSweepBegins).
+bool g_keysSwept = false;
+
 // The object's entry of the key, or its keys' end (for a read-only or a writable object state).
 template <class ObjectState>
 auto FindHeld(ObjectState& d, QvLong key) {
@@ -335,10 +338,14 @@ namespace {
 [[gnu::noinline]] void AddNewKey(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
     const std::uint64_t bit = IdBit(key);
-    Holders& holders = TheIndex()[key];
-    d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
+    if (g_keysSwept && SweptAway(obj)) {
+        d.keys.push_back(HeldKey{key, 0});  // a key of an object going stays out of the index
+    } else {
+        Holders& holders = TheIndex()[key];
+        d.keys.push_back(HeldKey{key, static_cast<std::uint32_t>(holders.size())});
+        holders.push_back(obj);
+    }
     d.keyBits |= bit;
-    holders.push_back(obj);
     NoteKeyBitsAbove(obj, bit);
     NoteListedKey(obj, key, true);
 }
@@ -374,7 +381,7 @@ void KeyRemoved(CPO_QV* obj, QvLong key) {
     CPO_QV_Data& d = Data(obj);
     const auto held = FindHeld(d, key);
     if (held == d.keys.end()) return;
-    LeaveHolders(TheIndex(), obj, *held);
+    if (!g_keysSwept || !SweptAway(obj)) LeaveHolders(TheIndex(), obj, *held);
     d.keys.erase(held);  // the others keep their order
     d.keyBits = 0;
     for (const HeldKey& other : d.keys) d.keyBits |= IdBit(other.key);
@@ -392,16 +399,54 @@ void ForgetKeys(const CPO_QV* obj) {
         // bits are emptied once at the end.
         auto* self = const_cast<CPO_QV*>(obj);
         const bool listed = ListEntry(obj) != nullptr;
+        const bool indexed = !g_keysSwept || !SweptAway(obj);
         KeyIndexMap& index = TheIndex();
         for (const HeldKey* held = d.keys.end(); held != d.keys.begin();) {
             --held;
             if (listed) NoteListedKey(self, held->key, false);
-            LeaveHolders(index, self, *held);
+            if (indexed) LeaveHolders(index, self, *held);
         }
         d.keys.clear();
         d.keyBits = 0;
     }
     LeftTheScene(obj);
+}
+
+void KeyIndexSweepBegins(const std::vector<const CPO_QV*>& staying) {
+    g_keysSwept = true;
+    KeyIndexMap& index = TheIndex();
+    index.clear();
+    for (const CPO_QV* obj : staying) {
+        for (HeldKey& held : Data(obj).keys) {
+            Holders& holders = index[held.key];
+            held.holderPlace = static_cast<std::uint32_t>(holders.size());
+            holders.push_back(const_cast<CPO_QV*>(obj));
+        }
+    }
+}
+
+void KeyIndexSweepEnds([[maybe_unused]] const std::vector<const CPO_QV*>& left) {
+    g_keysSwept = false;
+#ifndef NDEBUG
+    const auto broken = [](const char* what, QvLong key) {
+        std::fprintf(stderr, "key index after a whole plan's sweep: %s (key %d)\n", what, key);
+        std::abort();
+    };
+    std::size_t entries = 0;
+    for (const auto& [key, holders] : TheIndex()) {
+        if (holders.empty()) broken("a key without holders", key);
+        for (std::size_t place = 0; place < holders.size(); ++place) {
+            const CPO_QV* obj = holders[place];
+            if (std::find(left.begin(), left.end(), obj) == left.end()) broken("a holder that is gone", key);
+            const auto held = FindHeld(Data(obj), key);
+            if (held == Data(obj).keys.end() || held->holderPlace != place) broken("a holder that does not know its place", key);
+            ++entries;
+        }
+    }
+    std::size_t held = 0;
+    for (const CPO_QV* obj : left) held += Data(obj).keys.size();
+    if (held != entries) broken("keys of the objects left missing", 0);
+#endif
 }
 
 void LeftTheScene(const CPO_QV* obj) {
@@ -466,8 +511,9 @@ std::vector<CPO_QV*>& g_foundBelow = *new std::vector<CPO_QV*>();
 // A search below root for a key whose bit an object below holds: the index tells whether any object holds the key
 // at all, the walk finds the holders. Kept out of line, so that a search the bits answer saves no registers.
 [[gnu::noinline]] void HoldersBelow(const CPO_QV* root, QvLong key, QvLong depth, std::vector<CPO_QV*>& out) {
+    // While a whole plan is swept, the objects going that are not destroyed yet hold keys the index does not know.
     const KeyIndexMap& index = TheIndex();
-    if (index.find(key) == index.end()) {
+    if (!g_keysSwept && index.find(key) == index.end()) {
         CheckNoHolderBelow(root, key, depth, out);
         return;
     }

@@ -21,6 +21,13 @@ void ForgetKeys(const CPO_QV* obj);
 // The object left the scene tree (it is being deleted).
 void LeftTheScene(const CPO_QV* obj);
 
+// The whole plan goes (WholePlanSweep): the index lets go of every holder at once and keeps the keys of the objects
+// that stay; the objects going keep their keys to themselves until each is destroyed (see SweptAway).
+void KeyIndexSweepBegins(const std::vector<const CPO_QV*>& staying);
+// The sweep is over; checked builds prove that the index holds the keys of the objects left, as many of them and
+// none other, as giving up each going object's keys one by one would have left it.
+void KeyIndexSweepEnds(const std::vector<const CPO_QV*>& left);
+
 // The descendants of the scene root with the key, down to depth levels below it, in scene-walk order.
 void SceneObjectsWithKey(QvLong key, QvLong depth, std::vector<CPO_QV*>& out);
 // The descendants of root with the key, down to depth levels below it (its children are level 1), in walk order.

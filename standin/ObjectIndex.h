@@ -37,6 +37,10 @@ public:
         }
     }
     bool Contains(Key key) const { return Find(key) != nullptr; }
+    // Asks memory for the slot where a look-up or removal of the key starts, ahead of it.
+    void Prefetch(Key key) const {
+        if (!m_slots.empty()) __builtin_prefetch(m_slots.data() + Home(Traits::Hash(key)), 1);
+    }
 
     // Enters the object under its key; an object entered under the same key before gives way to it.
     void Insert(CPO_QV* obj) { Insert(obj, Traits::Hash(Traits::Of(obj))); }

@@ -30,7 +30,7 @@ std::atomic<std::uint64_t> g_nextSerial{0};
 // leave the count of string holders and the expansion's watch as they are, and the objects made meanwhile that live.
 std::size_t g_liveObjects = 0;
 struct Sweep {
-    bool strings = false;
+    bool strings = false;  // and keys (KeyIndexSweepBegins)
     bool genlines = false;
     std::vector<const CPO_QV*> made;
 };
@@ -510,6 +510,14 @@ WholePlanSweep::WholePlanSweep(std::size_t going) {
     m_on = true;
     g_sweep.strings = true;
     g_sweep.genlines = GenlineExpansionOfAll();
+    const CQvMc_Data& app = AppData();
+    KeyIndexSweepBegins({app.scene, app.management});
+}
+
+bool SweptAway(const CPO_QV* obj) {
+    const CQvMc_Data& app = AppData();
+    return g_sweep.strings && obj != app.scene && obj != app.management &&
+           std::find(g_sweep.made.begin(), g_sweep.made.end(), obj) == g_sweep.made.end();
 }
 
 WholePlanSweep::~WholePlanSweep() {
@@ -520,6 +528,7 @@ WholePlanSweep::~WholePlanSweep() {
     left.push_back(app.management);
     if (g_sweep.genlines) ForgetGenlineOwnersBut(left);
     g_sweep = Sweep{};
+    KeyIndexSweepEnds(left);
     StringHolderCounts& holders = StringHolders();
     holders.Clear();
     for (const CPO_QV* obj : left) {
