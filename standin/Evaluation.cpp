@@ -432,7 +432,8 @@ std::vector<CPO_QV*> MarkSubtrees(const std::vector<CPO_QV*>& tops, bool wholePl
 // The next objects of a deletion asked of memory while this one goes: in a large plan an object's state is no longer
 // in the caches when its turn comes, and its destructor reads all of it. Each step of the deletion reads one more
 // link of a chain: the object three ahead brings in the head that holds its state's address, the object two ahead its
-// state, and the next one, whose state is in by then, the slot of the serial index it leaves and its parent's state.
+// state, and the next one, whose state is in by then, the slot of the serial index it leaves, its GUID's text and its
+// parent's state.
 void FetchAhead(const std::vector<CPO_QV*>& order, std::size_t next) {
     constexpr std::size_t kLine = 64;
     constexpr std::size_t kObjectHead = 4 * kLine;
@@ -444,6 +445,7 @@ void FetchAhead(const std::vector<CPO_QV*>& order, std::size_t next) {
     if (next < order.size()) {
         const CPO_QV_Data& d = Data(order[next]);
         AppData().bySerial.Prefetch(d.serial);
+        __builtin_prefetch(d.guid.data());  // copied for the failure report before the destructor runs
         if (d.parent != nullptr) __builtin_prefetch(&Data(d.parent));
     }
 }

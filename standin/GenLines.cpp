@@ -1956,8 +1956,22 @@ bool atrivo::detail::GenlineExpansionOfAll() {
 }
 
 void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& left) {
-    const auto gone = [&left](const CPO_QV* obj) { return std::find(left.begin(), left.end(), obj) == left.end(); };
-    RequestingOwners().EraseIf(gone);
+    const auto stays = [&left](const CPO_QV* obj) { return std::find(left.begin(), left.end(), obj) != left.end(); };
+    ObjectSet& requesting = RequestingOwners();
+#ifndef NDEBUG
+    ObjectSet oneByOne = requesting;
+    oneByOne.EraseIf([&stays](const CPO_QV* obj) { return !stays(obj); });
+#endif
+    requesting.KeepOnly(stays);
+#ifndef NDEBUG
+    std::vector<CPO_QV*> kept, expected;
+    for (CPO_QV* obj : requesting) kept.push_back(obj);
+    for (CPO_QV* obj : oneByOne) expected.push_back(obj);
+    if (kept != expected) {
+        std::fprintf(stderr, "ForgetGenlineOwnersBut: the owners kept differ from those removing the rest leaves\n");
+        std::abort();
+    }
+#endif
     ExpansionWatch& watch = Watch();
     for (const CPO_QV* obj : left) Data(obj).genlineTouchedEntry = kNoEntry;
     watch.touched.clear();

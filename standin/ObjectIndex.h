@@ -125,6 +125,18 @@ public:
         for (CPO_QV* obj : leaving) Erase(Traits::Of(obj));
     }
 
+    // Keeps the entries whose object the predicate names and removes the rest: the table is emptied in one sweep and
+    // the entries kept are entered again, so that when nearly every entry goes no removal searches its run.
+    template <class Predicate>
+    void KeepOnly(Predicate stays) {
+        std::vector<CPO_QV*> kept;
+        for (CPO_QV* obj : *this) {
+            if (stays(obj)) kept.push_back(obj);
+        }
+        Clear();
+        for (CPO_QV* obj : kept) Insert(obj);
+    }
+
     // Removes every entry in one sweep; the table keeps its room.
     void Clear() {
         std::fill(m_slots.begin(), m_slots.end(), Slot{});
