@@ -52,6 +52,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -1967,6 +1968,9 @@ void atrivo::detail::ForgetGenlineOwnersBut(const std::vector<const CPO_QV*>& le
     std::vector<CPO_QV*> kept, expected;
     for (CPO_QV* obj : requesting) kept.push_back(obj);
     for (CPO_QV* obj : oneByOne) expected.push_back(obj);
+    // The set's order is its slots' and means nothing (the owners are ordered by the scene walk where it counts).
+    std::sort(kept.begin(), kept.end(), std::less<CPO_QV*>());
+    std::sort(expected.begin(), expected.end(), std::less<CPO_QV*>());
     if (kept != expected) {
         std::fprintf(stderr, "ForgetGenlineOwnersBut: the owners kept differ from those removing the rest leaves\n");
         std::abort();

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #if defined(__SSE2__)
@@ -306,6 +307,19 @@ private:
                hasZero(v ^ (0x22 * kOnes)) | hasZero(v ^ (0x5C * kOnes));
     }
 
+    // Copies the first and the last word of a text of at least one word's bytes (they overlap when it is shorter than
+    // two) and gives them back.
+    template <class Word>
+    static std::pair<Word, Word> CopyEnds(char* to, const char* from, std::size_t n) {
+        Word first;
+        Word last;
+        std::memcpy(&first, from, sizeof(Word));
+        std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+        std::memcpy(to, &first, sizeof(Word));
+        std::memcpy(to + n - sizeof(Word), &last, sizeof(Word));
+        return {first, last};
+    }
+
     // Copies a text to `to` (room for its bytes and 16 more) as it tests whether it is plain printable ASCII without
     // a quote or backslash; what it copied counts only when it is. Texts are read in blocks that may overlap at the
     // end, never beyond their last byte.
@@ -348,21 +362,11 @@ private:
 #endif
         }
         if (n >= 8) {
-            std::uint64_t first;
-            std::uint64_t last;
-            std::memcpy(&first, from, 8);
-            std::memcpy(&last, from + n - 8, 8);
-            std::memcpy(to, &first, 8);
-            std::memcpy(to + n - 8, &last, 8);
+            const auto [first, last] = CopyEnds<std::uint64_t>(to, from, n);
             return (Outside(first) | Outside(last)) == 0;
         }
         if (n >= 4) {
-            std::uint32_t first;
-            std::uint32_t last;
-            std::memcpy(&first, from, 4);
-            std::memcpy(&last, from + n - 4, 4);
-            std::memcpy(to, &first, 4);
-            std::memcpy(to + n - 4, &last, 4);
+            const auto [first, last] = CopyEnds<std::uint32_t>(to, from, n);
             return Outside(first | std::uint64_t{last} << 32) == 0;
         }
         // Fewer than four bytes: the rest of the word is a plain letter.
