@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -66,6 +67,8 @@ void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
     if (table == nullptr) return;
     table->Reset();
     std::unordered_set<std::string> seen;  // the pairs of manufacturer and program listed
+    std::string_view lastManufacturer;
+    std::string_view lastProgram;  // empty: no pair met yet (a pair without a program is never listed)
     // The planning objects below the scene in walk order, from the key index rather than a walk of every object.
     std::vector<CPO_QV*> planning;
     SceneObjectsWithKey(kKeyPlanningObject, std::numeric_limits<QvLong>::max(), planning);
@@ -77,13 +80,18 @@ void CQvInfoCenter::ProgInfoGetPlannedPrograms(CQxStringDataTable* table) {
             !obj->ExistsStringLocal(kIdManufacturer)) {
             continue;
         }
-        const std::string manufacturer = obj->GetStringGlobal(kIdManufacturer, "", 0);
-        const std::string program = obj->GetStringGlobal(kIdProgram, "", 0);
+        // The texts are read in place: nothing below writes a string of an object.
+        const std::string_view program = InheritedText(obj, kIdProgram);
         if (program.empty()) continue;
+        const std::string_view manufacturer = InheritedText(obj, kIdManufacturer);
+        // Objects that follow each other in the walk mostly share their pair; the last pair met is known listed.
+        if (program == lastProgram && manufacturer == lastManufacturer) continue;
+        lastProgram = program;
+        lastManufacturer = manufacturer;
         if (!seen.insert(PairKey(manufacturer, program)).second) continue;
         const QvLong row = table->GetRowCount();
-        table->Set(0, row, manufacturer);
-        table->Set(1, row, program);
+        table->Set(0, row, std::string(manufacturer));
+        table->Set(1, row, std::string(program));
     }
 }
 

@@ -87,13 +87,12 @@ double LinePrice(CPO_QV* obj, const std::string& manufacturer, const std::string
     return price * (1.0 + percent / 100.0);
 }
 
-std::string JoinedErpTexts(const CPO_QV* obj) {
-    std::string joined;
+// The object's ERP texts one a line, written into an empty text.
+void JoinErpTexts(const CPO_QV* obj, std::string& joined) {
     for (const ErpTextLine& t : Data(obj).ReadOutputs().erpTexts) {
         if (!joined.empty()) joined += "\n";
         joined += t.text;
     }
-    return joined;
 }
 
 std::string TwoDigits(QvLong n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -104,13 +103,18 @@ public:
     explicit OrderBlocks(CTableContainer& collect) : m_collect(collect), m_blocks(collect.GetOrCreateTable(0)) {}
 
     CQxStringDataTable& LinesOf(const std::string& manufacturer, const std::string& program) {
+        // Lines that follow each other mostly belong to one block: the last block asked for needs no look-up.
+        if (m_last != nullptr && m_lastProgram == program && m_lastManufacturer == manufacturer) return *m_last;
         const auto [it, added] = m_index.try_emplace(PairKey(manufacturer, program), nullptr);
         if (added) {
             const QvLong block = m_blocks->GetRowCount();
             m_blocks->Rows().push_back(Row({manufacturer, "", program, ""}));
             it->second = m_collect.GetOrCreateTable(block + 1);
         }
-        return *it->second;
+        m_last = it->second;
+        m_lastManufacturer = manufacturer;
+        m_lastProgram = program;
+        return *m_last;
     }
 
 private:
@@ -119,6 +123,30 @@ private:
     CTableContainer& m_collect;
     CQxStringDataTable* m_blocks;
     std::unordered_map<std::string, CQxStringDataTable*> m_index;
+    CQxStringDataTable* m_last = nullptr;
+    std::string m_lastManufacturer;
+    std::string m_lastProgram;
+};
+
+// The cells of the rows of the last collection, taken out of its tables before the next collection rebuilds them:
+// handed out again emptied, their texts keep their blocks, so that most cells are written without asking the heap.
+class RowStock {
+public:
+    void Keep(CQxStringDataTable& table) {
+        for (QVTABLE::CQVTableRow& row : table.Rows()) m_cells.push_back(std::move(row.m_cells));
+    }
+    // The cells of a row of the given number of columns, every one empty.
+    std::vector<std::string> Take(std::size_t columns) {
+        if (m_cells.empty()) return std::vector<std::string>(columns);
+        std::vector<std::string> cells = std::move(m_cells.back());
+        m_cells.pop_back();
+        for (std::string& cell : cells) cell.clear();
+        cells.resize(columns);
+        return cells;
+    }
+
+private:
+    std::vector<std::vector<std::string>> m_cells;
 };
 
 // Columns of a line of the collected order and of the scene's order table; a row holds the cells up to its last
@@ -151,36 +179,43 @@ void CollectOrder() {
     });
 
     CTableContainer& collect = State().erpCollect;
+    RowStock lineStock;
+    for (const auto& [number, table] : collect.Tables()) {
+        if (number != 0) lineStock.Keep(*table);
+    }
     collect.Clear();
     OrderBlocks blocks(collect);
     CQxStringDataTable* sceneOrder = app.scene->GetTableContainerNumbered()->GetOrCreateTable(kTableSceneOrder);
+    RowStock orderStock;
+    orderStock.Keep(*sceneOrder);
     sceneOrder->Reset();
     std::vector<QVTABLE::CQVTableRow>& orderRows = sceneOrder->Rows();
     orderRows.reserve(lines.size());
     PriceMemo prices;
+    std::string manuf;
+    std::string program;
     for (OrderLine& line : lines) {
-        std::string manuf = line.obj->GetStringGlobal(kIdManufacturer, "", 0);
-        std::string program = line.obj->GetStringGlobal(kIdProgram, "", 0);
-        std::string guid = line.obj->GetGUID();
-        std::string quantity = Qv2String(line.quantity);
+        manuf.assign(InheritedText(line.obj, kIdManufacturer));
+        program.assign(InheritedText(line.obj, kIdProgram));
+        const std::string& guid = Data(line.obj).guid;
 
-        std::vector<std::string> cells(kCollectColumns);
+        std::vector<std::string> cells = lineStock.Take(kCollectColumns);
         cells[0] = std::move(line.number);
         cells[1] = guid;
         cells[2] = line.article;
-        cells[5] = quantity;
+        cells[5] = Qv2String(line.quantity);
         cells[6] = ShortestDecimal(LinePrice(line.obj, manuf, program, line.article, prices));
-        cells[9] = JoinedErpTexts(line.obj);
+        JoinErpTexts(line.obj, cells[9]);
         cells[21] = program;
-        blocks.LinesOf(manuf, program).Rows().push_back(QVTABLE::CQVTableRow{std::move(cells)});
 
-        std::vector<std::string> order(kSceneOrderColumns);
-        order[0] = std::move(program);
-        order[1] = std::move(quantity);
+        std::vector<std::string> order = orderStock.Take(kSceneOrderColumns);
+        order[0] = program;
+        order[1] = cells[5];
         order[2] = std::move(line.article);
-        order[3] = std::move(guid);
-        order[35] = std::move(manuf);
+        order[3] = guid;
+        order[35] = manuf;
         order[43] = line.obj->GetStringLocal(kIdOrderText, "");
+        blocks.LinesOf(manuf, program).Rows().push_back(QVTABLE::CQVTableRow{std::move(cells)});
         orderRows.push_back(QVTABLE::CQVTableRow{std::move(order)});
     }
     AfterCollection();

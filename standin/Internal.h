@@ -107,7 +107,7 @@ inline bool traceRecording = false;
 // text's length, then both texts, so that no two pairs share it. The key lives in one buffer until the next call
 // (the stand-in is driven from one thread, as the host drives its plug-ins; its other look-up buffers are shared
 // the same way).
-inline const std::string& PairKey(const std::string& first, const std::string& second) {
+inline const std::string& PairKey(std::string_view first, std::string_view second) {
     static std::string key;
     const std::size_t length = first.size();
     key.assign(reinterpret_cast<const char*>(&length), sizeof length);
@@ -117,6 +117,10 @@ inline const std::string& PairKey(const std::string& first, const std::string& s
 }
 
 inline CPO_QV_Data& Data(const CPO_QV* obj) { return *obj->StandInData(); }
+
+// The text an inherited read of the string id finds from obj up, without a copy (a view without data when no level
+// holds the id); valid until a string of that level changes.
+std::string_view InheritedText(const CPO_QV* obj, QvLong id);
 
 // Asks memory for the whole state of an object whose turn comes soon: in a large plan it is no longer in the caches,
 // and a walk that reads much of it would otherwise wait for its lines one after another.

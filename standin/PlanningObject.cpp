@@ -482,6 +482,8 @@ std::string_view InheritedString(const CPO_QV* obj, QvLong id) {
 
 namespace atrivo::detail {
 
+std::string_view InheritedText(const CPO_QV* obj, QvLong id) { return InheritedString(obj, id); }
+
 void ClearTemporaryLongs(CPO_QV_Data& d) {
     if (d.longsTemp.empty()) return;
     d.longsTemp.clear();

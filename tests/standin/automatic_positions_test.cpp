@@ -120,6 +120,12 @@ TEST_F(AutomaticPositionTest, PlannedProgramsArePairsOfThePlanningObjectsOnce) {
     own->AddString(10500, "R", true);
     Host().CreateObject(0, own, "P5");                     // inherits (other, R)
     Host().CreateObject(0, nullptr, "P3");                 // no program
+    CPO_QV* again = Host().CreateObject(0, nullptr, "P6");  // (other, Q) once more, after other pairs: not listed again
+    again->AddString(10499, "other", true);
+    again->AddString(10500, "Q", true);
+    CPO_QV* third = Host().CreateObject(0, nullptr, "P7");  // the program of the pair before it, another manufacturer
+    third->AddString(10499, "third", true);
+    third->AddString(10500, "Q", true);
     CQxStringDataTable table;
     table.Set(0, 0, "stale");
     CQvInfoCenter::ProgInfoGetPlannedPrograms(&table);
@@ -127,7 +133,7 @@ TEST_F(AutomaticPositionTest, PlannedProgramsArePairsOfThePlanningObjectsOnce) {
     for (QvLong r = 0; r < table.GetRowCount(); ++r) {
         rows.push_back(table.GetString(0, r, "") + " " + table.GetString(1, r, ""));
     }
-    EXPECT_EQ(rows, (Rows{"zelvaro PRG", "other Q", "other R"}));
+    EXPECT_EQ(rows, (Rows{"zelvaro PRG", "other Q", "other R", "third Q"}));
     CQvInfoCenter::ProgInfoGetPlannedPrograms(nullptr);
 }
 
