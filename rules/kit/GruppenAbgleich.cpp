@@ -16,7 +16,7 @@ CPO_QV* AblagePartner(CPO_QV* element) {
 }
 
 CPO_QV* AnderesMitglied(const CQxStringDataTable* gruppe, QvLong row, const std::string& eigeneGuid) {
-    const std::string guid = gruppe->GetString(0, row, "");
+    const std::string& guid = GuidDerZeile(gruppe, row);
     return guid == eigeneGuid ? nullptr : LebendesObjekt(guid);
 }
 

@@ -149,22 +149,20 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
     return obj == nullptr || WirdGeloescht(obj) ? nullptr : obj;
 }
 
+const std::string& GuidDerZeile(const CQxStringDataTable* table, QvLong row) {
+    static const std::string kKeine;
+    if (table == nullptr) return kKeine;
+    // The row access is the host's only read of a cell without a copy of its text. It is not const because it also
+    // hands rows out for writing; this read writes no cell.
+    const QVTABLE::CQVTableRow& zeile = const_cast<CQxStringDataTable*>(table)->GetRow(row);
+    return zeile.size() > 0 ? zeile.m_cells.front() : kKeine;
+}
+
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
-    return table != nullptr ? LebendesObjekt(table->GetString(0, row, "")) : nullptr;
+    return LebendesObjekt(GuidDerZeile(table, row));
 }
 
-CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row, std::string& guid) {
-    if (table == nullptr) {
-        guid.clear();
-        return nullptr;
-    }
-    guid = table->GetString(0, row, "");
-    return LebendesObjekt(guid);
-}
-
-CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row) {
-    return table != nullptr ? ObjektMitGuid(table->GetString(0, row, "")) : nullptr;
-}
+CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row) { return ObjektMitGuid(GuidDerZeile(table, row)); }
 
 std::vector<CPO_QV*> NachbarnDerKlasse(CPO_QV* element, const std::string& tabelle, QvLong klasse) {
     std::vector<CPO_QV*> gefunden;

@@ -226,14 +226,15 @@ CQxStringDataTable* VorhandeneTabelle(CPO_QV* obj, const std::string& name);
 // Number of rows; a table that could not be had counts as one without rows.
 inline QvLong RowsOf(const CQxStringDataTable* table) { return table != nullptr ? table->GetRowCount() : 0; }
 
+// The GUID text in column 0 of the row of a neighbour or group table, read where the table keeps it (a GUID is too
+// long for a copy without a heap block); "" for a null table and for a missing row or cell. Valid until the table
+// is written next.
+const std::string& GuidDerZeile(const CQxStringDataTable* table, QvLong row);
 // An object named by its GUID counts only while the GUID resolves and its deletion has not begun (long 7900849 =
 // 1); null otherwise.
 CPO_QV* LebendesObjekt(const std::string& guid);
 // The live object whose GUID stands in column 0 of the row of a neighbour or group table; null for a null table.
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row);
-// The same, the row's GUID text left in guid ("" for a null table): a reader that also lists or compares the
-// object's GUID takes it from there instead of reading it again from the object, whose GUID it is.
-CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row, std::string& guid);
 // The object whose GUID stands in column 0 of the row, its deletion not looked at: a reader that skips most rows
 // for another reason asks WirdGeloescht only for the rows it keeps. Null for an empty or unknown GUID.
 CPO_QV* ObjektDerZeile(const CQxStringDataTable* table, QvLong row);

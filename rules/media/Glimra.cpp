@@ -21,6 +21,7 @@
 
 using zelvaro_rules::AblagePartner;
 using zelvaro_rules::Gleich;
+using zelvaro_rules::GuidDerZeile;
 using zelvaro_rules::IsCombinationMaster;
 using zelvaro_rules::LebendesObjekt;
 using zelvaro_rules::ManufacturerOf;
@@ -196,9 +197,9 @@ double Seiteneinzug(CPO_QV* element) {
 void AddiereStapelhoehe(CPO_QV* element, double& height, CQvVectorString& visited) {
     height += element->GetDimZ();
     CQxStringDataTable* oben = TableOf(element, Nachbarn_oben);
-    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* upper = LebendesObjekt(oben, row, guid);
+        const std::string& guid = GuidDerZeile(oben, row);
+        CPO_QV* upper = LebendesObjekt(guid);
         if (upper == nullptr || IstFalve(upper) || visited.IsValueInList(guid)) continue;
         double reduction = 0.0;
         CPO_QV* top = ClTools::SearchHighestPo(upper, 1, false, false, false);
@@ -330,9 +331,9 @@ double ZelvaroUtil::GetHighestPosZ(CPO_QV* po, double& z, CQvVectorString& visit
     // The highest top anywhere in the stack counts, whichever branch of the stack reaches it.
     z = po->GetP5w().z;
     CQxStringDataTable* oben = TableOf(po, Nachbarn_oben);
-    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* upper = LebendesObjekt(oben, row, guid);
+        const std::string& guid = GuidDerZeile(oben, row);
+        CPO_QV* upper = LebendesObjekt(guid);
         if (upper == nullptr || visited.IsValueInList(guid)) continue;
         visited.Add(guid, false);
         double stack = z;

@@ -293,8 +293,8 @@ void ZelvaroUtil::SetzeKabelkanalWennEmpfohlen(CPO_QV* po) {
 }
 
 bool ZelvaroUtil::DurchlassHatKontaktNachOben(CPO_QV* passage) {
+    // Each probe writes the table whole: the rows of the last pass are written over in place.
     CQxStringDataTable* tabelle = TableOf(passage, kNachbarnObenDistanz);
-    tabelle->Reset();
     CPO_QV* hoechstes = HoechstesObjekt(passage);
     if (hoechstes != nullptr) {
         SondiereUeber(passage, hoechstes->GetP5w().z - passage->GetP1w().z, tabelle);

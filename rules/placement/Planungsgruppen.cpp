@@ -16,6 +16,7 @@
 #include "host/QvMcDLL.h"
 #include "rules/kit/RuleSupport.h"
 
+using zelvaro_rules::GuidDerZeile;
 using zelvaro_rules::kPlanungsgruppe;
 using zelvaro_rules::kSuchtiefe;
 using zelvaro_rules::LebendesObjekt;
@@ -72,7 +73,7 @@ using Gelistet = std::vector<CPO_QV*>;
 Gelistet GelistetIn(const CQxStringDataTable* table) {
     Gelistet gelistet;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
-        if (CPO_QV* member = GetQvMc()->SearchLObyGuid(table->GetString(0, row, ""), -1)) {
+        if (CPO_QV* member = GetQvMc()->SearchLObyGuid(GuidDerZeile(table, row), -1)) {
             gelistet.push_back(member);
         }
     }
@@ -132,11 +133,9 @@ void EntferneBesuchsmarken(const Gelistet& gelistet, const CPO_QV* start) {
     }
 }
 
-// The neighbour of the row when it exists and its class is accepted; null otherwise. The row's GUID is left in
-// guid.
-CPO_QV* AngenommenerNachbar(const CQxStringDataTable* tabelle, QvLong row, const CQvVectorLong& classes,
-                            std::string& guid) {
-    CPO_QV* nachbar = LebendesObjekt(tabelle, row, guid);
+// The neighbour a row names by its GUID when it lives and its class is accepted; null otherwise.
+CPO_QV* AngenommenerNachbar(const std::string& guid, const CQvVectorLong& classes) {
+    CPO_QV* nachbar = LebendesObjekt(guid);
     return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
 }
 
@@ -153,11 +152,11 @@ void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTa
     if (!IstGelistet(gelistet, object)) {
         HaengeGruppenzeileAn(table, gelistet, object, object->GetGUID(), kRichtungSelbst, "");
     }
-    std::string guid;
     for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
         const Richtung& richtung = kRichtungen[i];
         for (QvLong row = 0; row < RowsOf(nachbarn[i]); ++row) {
-            CPO_QV* nachbar = AngenommenerNachbar(nachbarn[i], row, classes, guid);
+            const std::string& guid = GuidDerZeile(nachbarn[i], row);
+            CPO_QV* nachbar = AngenommenerNachbar(guid, classes);
             if (nachbar == nullptr) continue;
             if (!IstGelistet(gelistet, nachbar)) {
                 const QvLong nummer = ++(zaehler.*richtung.zaehler);
@@ -178,9 +177,9 @@ void Stapelbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTab
     if (!IstGelistet(gelistet, object) && classes.IsValueInList(object->GetClassID())) {
         HaengeStapelzeileAn(table, gelistet, object, object->GetGUID());
     }
-    std::string guid;
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
-        CPO_QV* nachbar = AngenommenerNachbar(oben, row, classes, guid);
+        const std::string& guid = GuidDerZeile(oben, row);
+        CPO_QV* nachbar = AngenommenerNachbar(guid, classes);
         if (nachbar == nullptr) continue;
         if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(table, gelistet, nachbar, guid);
         if (!IstBesucht(nachbar)) Stapelbesuch(nachbar, classes, table, gelistet);
