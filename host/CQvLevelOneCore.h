@@ -55,7 +55,9 @@ namespace QVTABLE {
 // One row of a string table; the only row-first access of the host.
 class ATRIVO_API CQVTableRow {
 public:
-    std::string GetAt(QvLong col) const;
+    // The cell's text where the row keeps it ("" for a column beyond the row's end); valid until the table is
+    // written next.
+    const std::string& GetAt(QvLong col) const;
     QvLong size() const { return static_cast<QvLong>(m_cells.size()); }
     std::vector<std::string> m_cells;
 };

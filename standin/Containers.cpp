@@ -67,8 +67,9 @@ double CQvVectorDouble::operator[](QvLong i) const {
 
 namespace QVTABLE {
 
-std::string CQVTableRow::GetAt(QvLong col) const {
-    if (col < 0 || col >= size()) return "";
+const std::string& CQVTableRow::GetAt(QvLong col) const {
+    static const std::string kMissing;
+    if (col < 0 || col >= size()) return kMissing;
     return m_cells[static_cast<std::size_t>(col)];
 }
 

@@ -152,10 +152,9 @@ CPO_QV* LebendesObjekt(const std::string& guid) {
 const std::string& GuidDerZeile(const CQxStringDataTable* table, QvLong row) {
     static const std::string kKeine;
     if (table == nullptr) return kKeine;
-    // The row access is the host's only read of a cell without a copy of its text. It is not const because it also
-    // hands rows out for writing; this read writes no cell.
-    const QVTABLE::CQVTableRow& zeile = const_cast<CQxStringDataTable*>(table)->GetRow(row);
-    return zeile.size() > 0 ? zeile.m_cells.front() : kKeine;
+    // The row-first access is the host's only read of a cell without a copy of its text. The row is handed out for
+    // writing too, hence not const; this read writes no cell.
+    return const_cast<CQxStringDataTable*>(table)->GetRow(row).GetAt(0);
 }
 
 CPO_QV* LebendesObjekt(const CQxStringDataTable* table, QvLong row) {
