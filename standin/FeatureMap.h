@@ -5,16 +5,18 @@
 // (its hash and the one text kept for it, remembered by the address of the caller's bytes, see Know), visits a slot
 // or two and compares the kept text's address where the hash matches. The name order, the order every walk of the
 // features sees, is made when a walk asks for it after a change (the result is written once; the rules add and remove
-// values in every cycle and never walk them); adding or removing a value moves no other value. The index and the
-// values lie in one block, blocks of the usual sizes from pools: a map costs one block, and a map whose caller knows
-// the room that maps of its kind came to takes that room at once, so that its values never move.
+// values in every cycle and never walk them), by the kept names' ranks in name order rather than by comparing their
+// bytes; adding or removing a value moves no other value. The index and the values lie in one block, blocks of the
+// usual sizes from pools: a map costs one block, and a map whose caller knows the room that maps of its kind came to
+// takes that room at once, so that its values never move.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -224,8 +226,8 @@ private:
         const Slot& slot = pool.slots[at];
         const std::uint32_t held = slot.held ? kHeldFeatureName : g_heldFeatureNames;
         g_recentFeatureNames[RecentSlot(name.data())] =
-            RecentName{name.data(), slot.text->data(), static_cast<std::uint32_t>(name.size()), hash, held};
-        return {slot.held ? slot.text->data() : nullptr, hash};
+            RecentName{name.data(), slot.text, static_cast<std::uint32_t>(name.size()), hash, held};
+        return {slot.held ? slot.text : nullptr, hash};
     }
     static constexpr std::size_t kMostAsked = std::size_t{1} << 16;
 
@@ -256,13 +258,25 @@ private:
     struct Slot {
         std::uint32_t hash = 0;
         bool held = false;  // some map has held the name
-        const std::string* text = nullptr;
+        const char* text = nullptr;  // the kept text (see KeptView)
     };
     struct Pool {
         std::vector<Slot> slots = std::vector<Slot>(1024);
         std::size_t used = 0;
-        std::deque<std::string> texts;  // a text keeps its place as others join
+        // Each kept name's block: its rank among the kept names in name order and its size, then its bytes and a
+        // NUL. A block keeps its place as others join.
+        std::vector<std::unique_ptr<char[]>> texts;
+        bool ranked = true;  // every kept name's rank stands (none joined since the names were ranked)
     };
+    // A kept text's block begins this many bytes before the text: the name's rank, then its size.
+    static constexpr std::size_t kKeptHead = 2 * sizeof(std::uint32_t);
+    static std::uint32_t KeptWord(const char* kept, std::size_t word) {
+        std::uint32_t value;
+        std::memcpy(&value, kept - kKeptHead + word * sizeof(value), sizeof(value));
+        return value;
+    }
+    static std::string_view KeptView(const char* kept) { return {kept, KeptWord(kept, 1)}; }
+    static std::uint32_t RankOf(const char* kept) { return KeptWord(kept, 0); }
     static Pool& ThePool() {
         static Pool& pool = *new Pool();  // never destroyed: maps of static objects may outlive any order of exit
         return pool;
@@ -271,7 +285,7 @@ private:
     static std::size_t SlotInPool(const std::vector<Slot>& slots, std::uint32_t h, std::string_view n) {
         const std::size_t mask = slots.size() - 1;
         std::size_t at = h & mask;
-        while (slots[at].text != nullptr && (slots[at].hash != h || !SameView(*slots[at].text, n))) {
+        while (slots[at].text != nullptr && (slots[at].hash != h || !SameView(KeptView(slots[at].text), n))) {
             at = (at + 1) & mask;
         }
         return at;
@@ -283,7 +297,7 @@ private:
         if (pool.slots[at].text == nullptr) at = Keep(name, hash, at);
         Slot& slot = pool.slots[at];
         if (!slot.held) Hold(slot);
-        return *slot.text;
+        return KeptView(slot.text);
     }
     // A name kept for the first time, at its free slot at of the pool (its slot returned): kept out of the look-up of
     // the names kept before (nearly every one), which so stays short.
@@ -292,14 +306,34 @@ private:
         if (2 * (pool.used + 1) > pool.slots.size()) {
             std::vector<Slot> grown(2 * pool.slots.size());
             for (const auto& slot : pool.slots) {
-                if (slot.text != nullptr) grown[SlotInPool(grown, slot.hash, *slot.text)] = slot;
+                if (slot.text != nullptr) grown[SlotInPool(grown, slot.hash, KeptView(slot.text))] = slot;
             }
             pool.slots.swap(grown);
             at = SlotInPool(pool.slots, hash, name);
         }
-        pool.slots[at] = Slot{hash, false, &pool.texts.emplace_back(name)};
+        if (name.size() > UINT32_MAX) throw std::length_error("feature name too long");
+        char* const block =
+            pool.texts.emplace_back(std::make_unique_for_overwrite<char[]>(kKeptHead + name.size() + 1)).get();
+        const std::uint32_t head[2] = {0, static_cast<std::uint32_t>(name.size())};
+        std::memcpy(block, head, kKeptHead);
+        std::memcpy(block + kKeptHead, name.data(), name.size());
+        block[kKeptHead + name.size()] = '\0';
+        pool.slots[at] = Slot{hash, false, block + kKeptHead};
+        pool.ranked = false;
         ++pool.used;
         return at;
+    }
+    // Gives every kept name its rank in name order, once names joined since the last ranking: a few hundred names,
+    // ranked before the first walk of a process's maps.
+    [[gnu::noinline]] static void RankNames(Pool& pool) {
+        std::vector<const char*> byName;
+        byName.reserve(pool.texts.size());
+        for (const auto& block : pool.texts) byName.push_back(block.get() + kKeptHead);
+        std::sort(byName.begin(), byName.end(), [](const char* a, const char* b) { return KeptView(a) < KeptView(b); });
+        for (std::uint32_t rank = 0; rank < byName.size(); ++rank) {
+            std::memcpy(const_cast<char*>(byName[rank]) - kKeptHead, &rank, sizeof(rank));
+        }
+        pool.ranked = true;
     }
     // A kept name a map holds for the first time: the names asked for and remembered as held by none are asked again.
     [[gnu::noinline]] static void Hold(Slot& slot) {
@@ -462,6 +496,7 @@ private:
         slots[hole] = 0;
     }
 
+    static constexpr std::uint32_t kFewKeys = 64;
     // The items' indices in name order, made again by the first walk after a change.
     void SortByName() const {
         if (m_byNameRoom < m_size) {
@@ -469,10 +504,27 @@ private:
             m_byNameRoom = m_size;
         }
         std::uint32_t* const byName = m_byName.get();
-        for (std::uint32_t i = 0; i < m_size; ++i) byName[i] = i;
         const value_type* const items = Items();
-        std::sort(byName, byName + m_size,
-                  [items](std::uint32_t a, std::uint32_t b) { return items[a].first < items[b].first; });
+        if (Pool& pool = ThePool(); !pool.ranked) RankNames(pool);
+        // Each value's key: its name's rank above its index, so that the keys sort in name order and each name's
+        // rank is read once. An object holds a few dozen values; a larger map takes room for its keys from the heap.
+        std::uint64_t few[kFewKeys];
+        std::unique_ptr<std::uint64_t[]> many;
+        std::uint64_t* const keys =
+            m_size <= kFewKeys ? few : (many = std::make_unique_for_overwrite<std::uint64_t[]>(m_size)).get();
+        for (std::uint32_t i = 0; i < m_size; ++i) keys[i] = std::uint64_t{RankOf(items[i].first.data())} << 32 | i;
+        std::sort(keys, keys + m_size);
+        for (std::uint32_t i = 0; i < m_size; ++i) byName[i] = static_cast<std::uint32_t>(keys[i]);
+#ifndef NDEBUG
+        for (std::uint32_t i = 1; i < m_size; ++i) {
+            if (!(items[byName[i - 1]].first < items[byName[i]].first)) {
+                std::fprintf(stderr, "FeatureMap: names out of order by rank: '%.*s' before '%.*s'\n",
+                             static_cast<int>(items[byName[i - 1]].first.size()), items[byName[i - 1]].first.data(),
+                             static_cast<int>(items[byName[i]].first.size()), items[byName[i]].first.data());
+                std::abort();
+            }
+        }
+#endif
         m_byNameKnown = true;
     }
 

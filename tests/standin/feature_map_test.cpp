@@ -38,10 +38,12 @@ void ExpectSame(const FeatureMap& map, const std::map<std::string, TaggedValue>&
 }
 
 TEST(FeatureMapTest, WritesAndRemovalsInAnyOrderKeepNameOrderAndEveryLookUp) {
-    // Names that share long prefixes, differ in their last byte or only in length, the empty name and a NUL byte.
+    // Names that share long prefixes, differ in their last byte or only in length, the empty name, a NUL byte and
+    // bytes above 0x7F (which order after every ASCII byte).
     std::vector<std::string> names = {"", "A", "FN_ZELVARO_DPL_MAXLENGTH_D", "FN_ZELVARO_DPL_MAXLENGTH_E",
                                       "FN_ZELVARO_DPL_MAXLENGTH", "FN_ZELVARO_DPL_MAXLENGTH_D_", "fn_zelvaro_dpl_maxlength_d",
-                                      std::string("FN\0X", 4), std::string("FN\0Y", 4), "12345678", "123456789"};
+                                      std::string("FN\0X", 4), std::string("FN\0Y", 4), "12345678", "123456789",
+                                      "FN_\xC3\xA4", "FN_\x7F", "FN_\xFF"};
     for (int i = 0; i < 40; ++i) names.push_back("FN_ZELVARO_GENERATED_NAME_" + std::to_string(i * 7919 % 100));
     // Every length up to three blocks of the hash, each name also with its last byte and its middle byte changed:
     // the hash reads a name in blocks and overlapping words, whose edges lie at these lengths.
