@@ -88,8 +88,8 @@ TEST(FeatureMapTest, WritesAndRemovalsInAnyOrderKeepNameOrderAndEveryLookUp) {
 }
 
 TEST(FeatureMapTest, NamesFirstKeptInLongRisingAndFallingRunsWalkInNameOrder) {
-    // Each new name takes the middle between its neighbours' ranks: a long run of names each above (or below) the
-    // last ones, or each just after the same name, uses the room up and ranks every name again on the way.
+    // Names kept for the first time in long runs, each above (or below) the last ones or each just after the same
+    // name: the walk after them sees all the names in name order.
     const auto numbered = [](const char* prefix, int i) {
         const std::string digits = std::to_string(i);
         return prefix + std::string(3 - digits.size(), '0') + digits;
