@@ -17,7 +17,9 @@ constexpr std::string_view kAnschlussKit = "ZU1840";
 
 }  // namespace
 
-void ZelvaroUtil::ResetElektroSchubladen([[maybe_unused]] CPO_QV* carcass) {
+// In a large plan the loop over every object of the scene is nearly all of a carcass's delete: the function starts on
+// a cache line, so that the loop's place among the lines the processor fetches does not move with unrelated code.
+[[gnu::aligned(64)]] void ZelvaroUtil::ResetElektroSchubladen([[maybe_unused]] CPO_QV* carcass) {
     CSearchLOList objekte;
     objekte.SearchKey(GetQvMc()->PointerGetScenePointer(), HOST_KEY_SCENE_OBJECT, kSuchtiefe);
     // Every object of the scene is read: the default text is made once. The read of an article no object of the
