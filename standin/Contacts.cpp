@@ -619,11 +619,12 @@ bool ReachInPlane(const Probe& probe, const CPO_QV* other, const ContactPoly& po
     return true;
 }
 
-// The contact of other's filtered polygons with the probe, if any of them touches it.
-bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, TouchContact& contact) {
+// The contact of other's filtered polygons with the probe, if any of them touches it; data is other's state.
+bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other, const CPO_QV_Data& data,
+             TouchContact& contact) {
     Interval alongU, alongV;
     bool touching = false;
-    for (const ContactPoly& poly : Data(other).contactPolys) {
+    for (const ContactPoly& poly : data.contactPolys) {
         if (!filter.Passes(poly.id)) continue;
         Interval u, v;
         if (!ReachInPlane(probe, other, poly, u, v)) continue;
@@ -635,7 +636,7 @@ bool Touches(const Probe& probe, const TouchFilter& filter, const CPO_QV* other,
         touching = true;
     }
     if (!touching) return false;
-    contact.guid.assign(Data(other).guid);
+    contact.guid.assign(data.guid);
     contact.classId = other->m_lClassID;
     contact.firstEdgeMin = alongU.lo;
     contact.firstEdgeMax = alongU.hi;
@@ -755,13 +756,15 @@ QvLong CQvMc::TouchInfoGetRectangleInfo(CPO_QV* obj, const QvPoint3& a, const Qv
             RectangleBounds(probe, lo, hi);
             const TouchFilter filter;
             std::size_t slots = contacts.size();
-            for (CPO_QV* other : ContactCandidatesAround(obj, lo, hi, filter.Ids())) {
-                if (Data(other).beingDeleted) continue;
+            // The candidates come with their states: a candidate's state, polygons and GUID are read without its
+            // object, which only a touching candidate's class is read from.
+            for (const ContactCandidate& candidate : ContactCandidatesAround(obj, lo, hi, filter.Ids())) {
+                if (candidate.data->beingDeleted) continue;
                 if (found == slots) {
                     contacts.emplace_back();
                     ++slots;
                 }
-                if (Touches(probe, filter, other, contacts[found])) ++found;
+                if (Touches(probe, filter, candidate.obj, *candidate.data, contacts[found])) ++found;
             }
         }
     }

@@ -193,6 +193,7 @@ struct Met {
 struct NearBox {
     QvPoint3 lo, hi;
     CPO_QV* obj = nullptr;
+    const CPO_QV_Data* data = nullptr;
     std::uint64_t walkPos = 0;
     std::uint64_t ids = 0;
     bool everywhere = false;
@@ -203,6 +204,7 @@ struct Index {
     CellTable cells;
     std::vector<Entry*> large;
     std::vector<CPO_QV*> found;  // the last probe's candidates
+    std::vector<ContactCandidate> foundAround;  // the last owner's probe's candidates
     std::vector<Met> collected;  // their entries
     // Objects whose contact boxes may have changed since the last probe, each once (its place is kept with the
     // object); an object destroyed meanwhile leaves a null.
@@ -843,19 +845,21 @@ bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj) {
     return false;
 }
 
-const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi,
-                                                    std::uint64_t ids) {
+const std::vector<ContactCandidate>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo,
+                                                            const QvPoint3& hi, std::uint64_t ids) {
     Index& index = TheIndex();
     TakeMoved(index);
-    std::vector<CPO_QV*>& found = index.found;
+    std::vector<ContactCandidate>& found = index.foundAround;
     // A box meeting the probe meets every neighbourhood that holds the probe: the probe's candidates are those of
     // the neighbourhood whose boxes meet the probe, in the same order.
     if (index.nearVersion != index.version || index.walkStale || !Holds(index.nearLo, index.nearHi, lo, hi)) {
         QvPoint3 nearLo, nearHi;
         Neighbourhood(owner, lo, hi, nearLo, nearHi);
         if (!Holds(nearLo, nearHi, lo, hi)) {
-            ContactCandidates(lo, hi, ids);
-            std::erase_if(found, [owner](const CPO_QV* other) { return IsSelfOrBelow(other, owner); });
+            found.clear();
+            for (CPO_QV* other : ContactCandidates(lo, hi, ids)) {
+                if (!IsSelfOrBelow(other, owner)) found.push_back({other, &Data(other)});
+            }
             return found;
         }
         Collect(index, nearLo, nearHi, index.nearEntries);
@@ -865,7 +869,7 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
         index.nearBoxes.clear();
         for (const Met& met : index.nearEntries) {
             const Entry& e = *met.entry;
-            index.nearBoxes.push_back(NearBox{e.lo, e.hi, e.obj, met.walkPos, e.ids, e.everywhere});
+            index.nearBoxes.push_back(NearBox{e.lo, e.hi, e.obj, e.data, met.walkPos, e.ids, e.everywhere});
         }
         index.nearOwner = nullptr;
     }
@@ -890,10 +894,14 @@ const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const Q
     found.clear();
     const Reach reach(lo, hi);
     for (const NearBox& near : index.nearOthers) {
-        if ((near.ids & ids) != 0 && Meets(near.everywhere, near.lo, near.hi, reach)) found.push_back(near.obj);
+        if ((near.ids & ids) != 0 && Meets(near.everywhere, near.lo, near.hi, reach)) {
+            found.push_back({near.obj, near.data});
+        }
     }
 #ifndef NDEBUG
-    CheckFound(index, found, lo, hi, ids, owner);
+    std::vector<CPO_QV*> objects;
+    for (const ContactCandidate& candidate : found) objects.push_back(candidate.obj);
+    CheckFound(index, objects, lo, hi, ids, owner);
 #endif
     return found;
 }

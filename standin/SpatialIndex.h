@@ -60,6 +60,12 @@ constexpr std::uint64_t ContactIdBit(QvLong id) {
 }
 constexpr std::uint64_t kEveryContactId = ~std::uint64_t{0};
 
+// A candidate of an owner's probe: the object and its state, each reached without the other.
+struct ContactCandidate {
+    CPO_QV* obj = nullptr;
+    const CPO_QV_Data* data = nullptr;
+};
+
 // The objects of the scene tree whose contact polygons may touch the world box [lo, hi] and whose polygon ids share a
 // bit with ids, in scene-walk order (depth first, child order, the scene root first). The list is the index's own
 // buffer, reused by the next probe: good until then.
@@ -67,9 +73,9 @@ const std::vector<CPO_QV*>& ContactCandidates(const QvPoint3& lo, const QvPoint3
 // The same, for a probe of the owner's faces, leaving out the owner and the objects below it: the candidates of
 // the owner's neighbourhood (its box and the probe box, with some room around) are found once and kept until a
 // contact box, a set of polygon ids or the scene walk changes, and each probe that lies in the kept neighbourhood
-// takes those of them whose boxes meet it and whose ids share a bit with ids.
-const std::vector<CPO_QV*>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo, const QvPoint3& hi,
-                                                    std::uint64_t ids);
+// takes those of them whose boxes meet it and whose ids share a bit with ids, each with its state.
+const std::vector<ContactCandidate>& ContactCandidatesAround(const CPO_QV* owner, const QvPoint3& lo,
+                                                            const QvPoint3& hi, std::uint64_t ids);
 // True when other is obj or lies below it in the tree.
 bool IsSelfOrBelow(const CPO_QV* other, const CPO_QV* obj);
 
