@@ -2,6 +2,9 @@
 // article text line, the cable drillings of each side as a pattern of flags, and how the carcass stands. Fronts
 // are read from the carcass's infills; a fireplace carcass names its fireplace flap, a carcass that is one flap
 // names itself.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -283,9 +286,14 @@ void Kabelbohrungen(CPO_QV* carcass) {
         }
         return -1;
     };
+    // Writing the article lines changes no drilling: each drilling's presence is read once, and the lines are
+    // written for the drillings made.
+    zelvaro_rules::Fundliste gebohrt;
     for (CPO_QV* bohrung : bohrungen) {
         const int i = indexVon(bohrung->GetStringGlobal(PID_DRILLING_SIDE, "", 0));
-        if (i >= 0) flags[i] += bohrung->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) != 0 ? "1" : "0";
+        const bool vorhanden = bohrung->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) != 0;
+        if (vorhanden) gebohrt.push_back(bohrung);
+        if (i >= 0) flags[i] += vorhanden ? "1" : "0";
     }
     for (int i = 0; i < 4; ++i) {
         if (flags[i].size() < seiten[i].laenge) flags[i].append(seiten[i].laenge - flags[i].size(), '0');
@@ -293,8 +301,7 @@ void Kabelbohrungen(CPO_QV* carcass) {
     // The lighting along the top takes the first opening on top.
     if (carcass->GetLongLocal(PID_GLIMRA_FLAG_800, 0) == 1) flags[indexVon("O")][0] = '1';
 
-    for (CPO_QV* bohrung : bohrungen) {
-        if (bohrung->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) == 0) continue;
+    for (CPO_QV* bohrung : gebohrt) {
         std::string position = bohrung->GetStringGlobal(PID_DRILLING_RASTER_CODE, "", 0);
         if (position.size() == 3) position.insert(2, "0");
         const std::string pruefText = bohrung->GetStringGlobal(PID_DRILLING_CHECK_TEXT, "", 0);
@@ -306,6 +313,20 @@ void Kabelbohrungen(CPO_QV* carcass) {
             zelvaro_rules::Verbunden({position, ": ", text, " | ", i >= 0 ? std::string_view(flags[i]) : ""});
         ClTools::ErpPelmarPutAdditonalArticleText(carcass, zeile, nullptr);
     }
+#ifndef NDEBUG
+    // Checked builds prove that the lines written left every drilling's presence as read.
+    std::size_t nochGebohrt = 0;
+    for (CPO_QV* bohrung : bohrungen) {
+        if (bohrung->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) != 0) ++nochGebohrt;
+    }
+    const bool alleNoch = std::all_of(gebohrt.begin(), gebohrt.end(), [](CPO_QV* bohrung) {
+        return bohrung->GetLongGlobal(PID_DRILLING_PRESENT, 0, 0) != 0;
+    });
+    if (nochGebohrt != gebohrt.size() || !alleNoch) {
+        std::fprintf(stderr, "drilling lines: writing the article lines changed the drillings made\n");
+        std::abort();
+    }
+#endif
     if (bohrungen.empty()) return;
     for (int i = 0; i < 4; ++i) carcass->F_SS(*seiten[i].key, flags[i]);
 }

@@ -190,25 +190,28 @@ std::string FunktionsIdHorizontal(CPO_QV* passage, CPO_QV* front) {
 }
 
 // The function id of the front at the side of the passage's carcass (its top object) that the drilling side
-// names, for the check mode, the top object and the drilling side as the caller read them.
+// names, for the check mode, the top object and the drilling side as the caller read them: of the fronts at the
+// bottom ("U") or at the top ("O") of their fitting the last one found names it. Only that front's id is made.
 std::string FunktionsIdVertikal(CPO_QV* passage, CPO_QV* hoechstes, QvLong modus, const std::string& seite) {
-    ZelvaroUtil* util = GetZelvaroUtil();
-    std::string unten;
-    std::string oben;
-    for (CPO_QV* infill : OeffnungsFuellungen(hoechstes)) {
-        FrontLage lage;
-        if (!LiesFrontLage(infill, lage)) continue;
-        std::string id = util->GetFunktionsIDFromTypeInfoVertikal(infill->GetClassID());
-        if (modus == 2 && id == kSoundsystem) {
-            const std::string gemappt = Frontfunktion(passage, infill->GetStringGlobal(HOST_ID_LABEL, "", 0));
-            if (!gemappt.empty()) id = gemappt;
+    const bool oben = seite == "O";
+    CPO_QV* front = nullptr;
+    if (oben || seite == "U") {
+        for (CPO_QV* infill : OeffnungsFuellungen(hoechstes)) {
+            FrontLage lage;
+            if (!LiesFrontLage(infill, lage)) continue;
+            const bool amRand = oben ? CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)
+                                     : CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz);
+            if (amRand) front = infill;
         }
-        if (CQvMath3D::Equal(lage.unten, 0.0, kDurchlassToleranz)) unten = id;
-        if (CQvMath3D::Equal(lage.unten + lage.hoehe, lage.fittinghoehe, kDurchlassToleranz)) oben = id;
     }
     std::string id;
-    if (seite == "O" && !oben.empty()) id = oben;
-    if (seite == "U" && !unten.empty()) id = unten;
+    if (front != nullptr) {
+        id = GetZelvaroUtil()->GetFunktionsIDFromTypeInfoVertikal(front->GetClassID());
+        if (modus == 2 && id == kSoundsystem) {
+            const std::string gemappt = Frontfunktion(passage, front->GetStringGlobal(HOST_ID_LABEL, "", 0));
+            if (!gemappt.empty()) id = gemappt;
+        }
+    }
     return MitModellAusnahme(hoechstes, id);
 }
 

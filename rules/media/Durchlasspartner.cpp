@@ -147,7 +147,7 @@ CPO_QV* PartnerImRaster(CPO_QV* passage) {
     const Fundliste kandidaten = SucheUnter(HoechstesObjekt(nachbar), CLASS_EIGENSCH_DURCHLASSBOHRUNG);
     CQxStringDataTable* tabelle = TableOf(hoechstes, *seite->tabelle);
     for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
-        if (tabelle->GetString(0, row, "") != guid) continue;
+        if (GuidDerZeile(tabelle, row) != guid) continue;
         QvLong erwartet = 0;
         if (!ErwarteterIndex(seite->umrechnung, index, tabelle->GetDouble(seite->spalte, row, 0.0), hoehe, erwartet)) {
             continue;

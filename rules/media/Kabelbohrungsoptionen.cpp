@@ -5,6 +5,9 @@
 // Not traced: failures reach the caller's guard.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +126,17 @@ void SammleOptionen(CQxStringDataTable* nachbarn, CQxStringDataTable* optionen, 
     }
 }
 
+// The first passage of the list at the raster index on the side.
+CPO_QV* DurchlassBohrungIn(const Fundliste& passagen, QvLong index, const std::string& side) {
+    for (CPO_QV* passage : passagen) {
+        if (passage->GetLongLocal(PID_DRILLING_RASTER_INDEX, 0) == index &&
+            passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0) == side) {
+            return passage;
+        }
+    }
+    return nullptr;
+}
+
 CQxStringDataTable* LeereTabelle(CPO_QV* po, const std::string& name) {
     CQxStringDataTable* t = TableOf(po, name);
     t->Reset();
@@ -228,23 +242,31 @@ void ZelvaroUtil::SetzeKabelbohrungOptionen(CPO_QV* carcass) {
 
     const std::pair<CQxStringDataTable*, const std::string*> optionen[] = {
         {links, &kLinks.seite}, {rechts, &kRechts.seite}, {oben, &kOben.seite}, {unten, &kUnten.seite}};
+    // Writing a neighbour's GUID onto a passage changes no key: the passages below the carcass are searched once,
+    // at the first option row, for all rows.
+    std::optional<Fundliste> passagen;
     for (const auto& [tabelle, seite] : optionen) {
         for (QvLong row = 0; row < RowsOf(tabelle); ++row) {
-            CPO_QV* passage = GetDurchlassBohrung(carcass, tabelle->GetLong(1, row, 0), *seite);
+            if (!passagen) passagen.emplace(SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG));
+            CPO_QV* passage = DurchlassBohrungIn(*passagen, tabelle->GetLong(1, row, 0), *seite);
             if (passage == nullptr) continue;
             passage->AddString(PID_DRILLING_NEIGHBOUR_GUID, tabelle->GetString(2, row, ""), true);
         }
     }
+#ifndef NDEBUG
+    // Checked builds prove that the GUIDs written left the passages as searched.
+    if (passagen) {
+        const Fundliste danach = SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG);
+        if (!std::equal(danach.begin(), danach.end(), passagen->begin(), passagen->end())) {
+            std::fprintf(stderr, "drilling options: writing the neighbours' GUIDs changed the passages searched\n");
+            std::abort();
+        }
+    }
+#endif
 }
 
 CPO_QV* ZelvaroUtil::GetDurchlassBohrung(CPO_QV* carcass, QvLong index, std::string side) {
-    for (CPO_QV* passage : SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG)) {
-        if (passage->GetLongLocal(PID_DRILLING_RASTER_INDEX, 0) == index &&
-            passage->GetStringGlobal(PID_DRILLING_SIDE, "", 0) == side) {
-            return passage;
-        }
-    }
-    return nullptr;
+    return DurchlassBohrungIn(SucheUnter(carcass, CLASS_EIGENSCH_DURCHLASSBOHRUNG), index, side);
 }
 
 void ZelvaroUtil::SetzeKabeldurchfuehrung(CPO_QV* lowboard) {

@@ -4,7 +4,10 @@
 // neighbouring carcass are admitted by the drilling tables and no door front covers them; the request follows the
 // neighbourhood at every evaluation. The TARVO lowboard records its drilled assemblies on its catalogue options.
 // Not traced: a failure reaches the guard of the calling Run.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,15 +50,19 @@ bool EineAbgeschaltet(const Fundliste& passagen) {
     return false;
 }
 
-// One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
-// top object. The caller has just searched the passages of one direction (the key given): nothing has been
-// written since, so that list stands for its search and only the other direction is searched.
-bool AutomatikAbgeschaltet(CPO_QV* top, QvLong gesucht, const Fundliste& passagen) {
-    for (QvLong key : {PID_AUTO_PASSAGE_H, PID_AUTO_PASSAGE_V}) {
-        if (key == gesucht ? EineAbgeschaltet(passagen) : EineAbgeschaltet(SucheUnter(top, key))) return true;
-    }
-    return false;
-}
+// The automatic passages of a top object, horizontal and vertical. The choices write requests and drilling
+// positions but no key, so that both searches stand for the whole of an automatic pass.
+struct Automatikpassagen {
+    explicit Automatikpassagen(CPO_QV* top)
+        : horizontal(SucheUnter(top, PID_AUTO_PASSAGE_H)), vertikal(SucheUnter(top, PID_AUTO_PASSAGE_V)) {}
+
+    // One automatic passage switched off, horizontal or vertical, switches the automatic choice off for its whole
+    // top object.
+    bool Abgeschaltet() const { return EineAbgeschaltet(horizontal) || EineAbgeschaltet(vertikal); }
+
+    Fundliste horizontal;
+    Fundliste vertikal;
+};
 
 // Requests the passage and withdraws the request of every other passage of the list.
 void FordereAlleinAn(CPO_QV* gewaehlt, const Fundliste& passagen) {
@@ -68,6 +75,56 @@ void FordereAlleinAn(CPO_QV* gewaehlt, const Fundliste& passagen) {
 bool FrontMitQOA2(ZelvaroUtil* util, CPO_QV* passage) {
     CPO_QV* front = util->GetFrontAufDurchlassHoehe(passage);
     return front != nullptr && front->F_GS(FN_ZELVARO_SOUNDSYSTEM_GEWAEHLT_S, "", 0, false, false) == kSoundsystemQOA2;
+}
+
+// The horizontal choice, from the last passage found to the first.
+void WaehleHorizontal(ZelvaroUtil& util, const Fundliste& passagen) {
+    bool gewaehlt = false;
+    for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
+        CPO_QV* p = *it;
+        CPO_QV* q = util.GetZugehoerigenDurchlassInNachbar(p);
+        if (q == nullptr) continue;
+        // Both positions are checked, each check writing its passage's drilling position.
+        const bool gueltigP = util.PruefeBohrpositionAufGueltigkeit_Horizontal(p);
+        const bool gueltigQ = util.PruefeBohrpositionAufGueltigkeit_Horizontal(q);
+        const std::string funktionP = util.GetFunktionsID_Horizontal(p);
+        const std::string funktionQ = util.GetFunktionsID_Horizontal(q);
+        const bool tuer = funktionP == kTuere || funktionQ == kTuere;
+        bool soundQOA2 = false;
+        if (funktionP == kSoundsystem || funktionQ == kSoundsystem) {
+            if (FrontMitQOA2(&util, p)) soundQOA2 = true;
+            if (FrontMitQOA2(&util, q)) soundQOA2 = true;
+        }
+        if (!gueltigP || !gueltigQ || tuer) continue;
+        if (!gewaehlt) {
+            FordereAlleinAn(p, passagen);
+            gewaehlt = true;
+        } else if (soundQOA2) {
+            // A split sound system gets a passage at each of its pairs.
+            p->AddLong(PID_AUTO_PASSAGE_REQUEST, 1, true);
+        }
+    }
+}
+
+// The vertical choice, from the first passage found to the last.
+void WaehleVertikal(ZelvaroUtil& util, CPO_QV* master, const Fundliste& passagen) {
+    for (CPO_QV* p : passagen) {
+        const bool gueltigP = util.PruefeBohrpositionAufGueltigkeit_Vertikal(p, "");
+        CPO_QV* q = util.GetZugehoerigenDurchlassInNachbar(p);
+        if (q != nullptr) {
+            const bool gueltigQ = util.PruefeBohrpositionAufGueltigkeit_Vertikal(q, "");
+            const bool tuer = util.GetFunktionsID_Vertikal(p) == kTuere || util.GetFunktionsID_Vertikal(q) == kTuere;
+            if (gueltigP && gueltigQ && !tuer) {
+                FordereAlleinAn(p, passagen);
+                return;
+            }
+            continue;
+        }
+        // Without partner only a room divider takes a vertical passage; a later one of its kind takes it over.
+        const QvLong raumteilerKey = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(master, kOptionRaumteiler, false, false);
+        const bool raumteiler = zelvaro_rules::TextGeerbt(master, raumteilerKey, "") == kMitRaumteiler;
+        if (gueltigP && raumteiler && util.GetFunktionsID_Vertikal(p) != kTuere) FordereAlleinAn(p, passagen);
+    }
 }
 
 // The text a sum of drilled raster positions gives: 1 upper, 2 lower, 3 both; any other sum none.
@@ -99,63 +156,32 @@ void ZelvaroUtil::KabeldurchlassAutomatikDurchfuehren(CPO_QV* master) {
     if (NormierteTiefenklasse(top->F_GS(FN_ZELVARO_ELEMENTTIEFE_S, "", 0, false, false)) != kDepthClassWithPassages) {
         return;
     }
-    ZelvaroUtil* util = GetZelvaroUtil();
-    util->SetzeAutomatikDurchlaesseHorizontal(master);
-    util->SetzeAutomatikDurchlaesseVertikal(master);
+    // The horizontal choice writes no key and no switch-off: one search per direction and one look at the
+    // switch-offs serve both choices.
+    const Automatikpassagen passagen(top);
+    if (passagen.Abgeschaltet()) return;
+    WaehleHorizontal(*this, passagen.horizontal);
+#ifndef NDEBUG
+    // Checked builds prove that the horizontal choice left the vertical passages and the switch-offs as searched.
+    const Automatikpassagen danach(top);
+    if (!std::equal(danach.vertikal.begin(), danach.vertikal.end(), passagen.vertikal.begin(),
+                    passagen.vertikal.end()) ||
+        danach.Abgeschaltet()) {
+        std::fprintf(stderr, "automatic passages: the horizontal choice changed the vertical passages searched\n");
+        std::abort();
+    }
+#endif
+    WaehleVertikal(*this, master, passagen.vertikal);
 }
 
 void ZelvaroUtil::SetzeAutomatikDurchlaesseHorizontal(CPO_QV* master) {
-    CPO_QV* top = HoechstesObjekt(master);
-    const Fundliste passagen = SucheUnter(top, PID_AUTO_PASSAGE_H);
-    if (AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_H, passagen)) return;
-    bool gewaehlt = false;
-    for (auto it = passagen.rbegin(); it != passagen.rend(); ++it) {
-        CPO_QV* p = *it;
-        CPO_QV* q = GetZugehoerigenDurchlassInNachbar(p);
-        if (q == nullptr) continue;
-        // Both positions are checked, each check writing its passage's drilling position.
-        const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Horizontal(p);
-        const bool gueltigQ = PruefeBohrpositionAufGueltigkeit_Horizontal(q);
-        const std::string funktionP = GetFunktionsID_Horizontal(p);
-        const std::string funktionQ = GetFunktionsID_Horizontal(q);
-        const bool tuer = funktionP == kTuere || funktionQ == kTuere;
-        bool soundQOA2 = false;
-        if (funktionP == kSoundsystem || funktionQ == kSoundsystem) {
-            if (FrontMitQOA2(this, p)) soundQOA2 = true;
-            if (FrontMitQOA2(this, q)) soundQOA2 = true;
-        }
-        if (!gueltigP || !gueltigQ || tuer) continue;
-        if (!gewaehlt) {
-            FordereAlleinAn(p, passagen);
-            gewaehlt = true;
-        } else if (soundQOA2) {
-            // A split sound system gets a passage at each of its pairs.
-            p->AddLong(PID_AUTO_PASSAGE_REQUEST, 1, true);
-        }
-    }
+    const Automatikpassagen passagen(HoechstesObjekt(master));
+    if (!passagen.Abgeschaltet()) WaehleHorizontal(*this, passagen.horizontal);
 }
 
 void ZelvaroUtil::SetzeAutomatikDurchlaesseVertikal(CPO_QV* master) {
-    CPO_QV* top = HoechstesObjekt(master);
-    const Fundliste passagen = SucheUnter(top, PID_AUTO_PASSAGE_V);
-    if (passagen.empty() || AutomatikAbgeschaltet(top, PID_AUTO_PASSAGE_V, passagen)) return;
-    for (CPO_QV* p : passagen) {
-        const bool gueltigP = PruefeBohrpositionAufGueltigkeit_Vertikal(p, "");
-        CPO_QV* q = GetZugehoerigenDurchlassInNachbar(p);
-        if (q != nullptr) {
-            const bool gueltigQ = PruefeBohrpositionAufGueltigkeit_Vertikal(q, "");
-            const bool tuer = GetFunktionsID_Vertikal(p) == kTuere || GetFunktionsID_Vertikal(q) == kTuere;
-            if (gueltigP && gueltigQ && !tuer) {
-                FordereAlleinAn(p, passagen);
-                return;
-            }
-            continue;
-        }
-        // Without partner only a room divider takes a vertical passage; a later one of its kind takes it over.
-        const QvLong raumteilerKey = ClTools::GetAusfKey_Von_VI_Mit_DaModellNr(master, kOptionRaumteiler, false, false);
-        const bool raumteiler = zelvaro_rules::TextGeerbt(master, raumteilerKey, "") == kMitRaumteiler;
-        if (gueltigP && raumteiler && GetFunktionsID_Vertikal(p) != kTuere) FordereAlleinAn(p, passagen);
-    }
+    const Automatikpassagen passagen(HoechstesObjekt(master));
+    if (!passagen.Abgeschaltet()) WaehleVertikal(*this, master, passagen.vertikal);
 }
 
 void ZelvaroUtil::SetzeBgDurchlassInfos(CPO_QV* lowboard) {
