@@ -81,7 +81,10 @@ void Standardausfuehrung(Durchgang& d) {
 }
 
 // Foot rail and edge feet: the set-up text with the plinth colour and its surcharge, the early lift and the
-// connecting-foot article.
+// connecting-foot article. The early pass lifts the element to its clearance and then sets it on its plinth; nothing
+// in between reads where it stands (the connecting feet of a lowboard ask the neighbours' depth and foot objects,
+// not their height), so it is moved once, straight onto its plinth, and its parts' positions are worked out once.
+// Should a step in between fail, the element stays lifted to its clearance.
 void FussschieneOderKantenfuesse(Durchgang& d) {
     ZELVARO_TRACE_MARK(kName);
     CPO_QV* e = d.element;
@@ -92,20 +95,26 @@ void FussschieneOderKantenfuesse(Durchgang& d) {
     }
     d.basis = d.schluesselwort;
     SetzeOption(d, text);
-    if (DarfHeben(d)) e->SetPosZ(d.freiraum);
+    const bool heben = DarfHeben(d);
 
-    ZELVARO_TRACE_MARK(kName);
-    const std::string endung = VerbindungsfussEndung(e);
-    ZELVARO_TRACE_MARK(kName);
-    if (!endung.empty()) {
+    try {
         ZELVARO_TRACE_MARK(kName);
-        const std::string zeile = d.schluesselwort == kFussschiene ? "verbindungsfussschiene" : "verbindungsedgefuss";
-        d.schluesselwort = ZweiBereicheArtikel(e, zeile + endung, Breite(d), 0.0);
-    }
+        const std::string endung = VerbindungsfussEndung(e);
+        ZELVARO_TRACE_MARK(kName);
+        if (!endung.empty()) {
+            ZELVARO_TRACE_MARK(kName);
+            const std::string zeile =
+                d.schluesselwort == kFussschiene ? "verbindungsfussschiene" : "verbindungsedgefuss";
+            d.schluesselwort = ZweiBereicheArtikel(e, zeile + endung, Breite(d), 0.0);
+        }
 
-    ZELVARO_TRACE_MARK(kName);
-    e->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
-    if (DarfHeben(d)) {
+        ZELVARO_TRACE_MARK(kName);
+        e->F_SS(FN_ZELVARO_AUFSTELLART_S, "");
+    } catch (...) {
+        if (heben) e->SetPosZ(d.freiraum);
+        throw;
+    }
+    if (heben) {
         e->SetDimZ(e->GetDimZ());
         e->SetPosZ(d.ph);
     }
