@@ -70,6 +70,35 @@ bool IstBesucht(const CPO_QV* object) { return object->GetLongLocal(HOST_ID_GROU
 // the walk keeps the list beside the table instead of searching the table's texts for each neighbour.
 using Gelistet = std::vector<CPO_QV*>;
 
+// The table a walk fills and the row its next member takes. A fill from an empty table writes its rows over the
+// last fill's rows through the table's cell writes, so that their cells and texts keep their room, and removes the
+// rows left over at the end (Beende): the table then holds exactly the rows a fill into an emptied table writes.
+struct Fuellung {
+    CQxStringDataTable* table;
+    QvLong zeile;
+};
+
+// A fill from an empty table, over the table's former rows when none of them is wider than the fill's rows (every
+// row a fill writes has the same cells; a wider row, e.g. one read with the plan, would keep its surplus cells).
+Fuellung FuellungVonVorn(CQxStringDataTable* table, QvLong breite) {
+    for (QvLong row = 0; row < table->GetRowCount(); ++row) {
+        if (table->GetRow(row).size() > breite) {
+            table->Reset();
+            break;
+        }
+    }
+    return {table, 0};
+}
+
+// Removes the former rows the fill did not write over.
+void Beende(const Fuellung& fuellung) {
+    for (QvLong row = fuellung.table->GetRowCount() - 1; row >= fuellung.zeile; --row) fuellung.table->DelRow(row);
+}
+
+// Column count of the rows of "POGroup" and "POGroupUP".
+constexpr QvLong kGruppenSpalten = 4;
+constexpr QvLong kStapelSpalten = 3;
+
 Gelistet GelistetIn(const CQxStringDataTable* table) {
     Gelistet gelistet;
     for (QvLong row = 0; row < RowsOf(table); ++row) {
@@ -104,20 +133,23 @@ std::string TVHalterMarke(CPO_QV* member) {
     return platziert ? kMitTVHalter : "";
 }
 
-// The member's GUID is given: a neighbour's as its row in the neighbour table names it.
-void HaengeGruppenzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& guid,
+// The member's GUID is given: a neighbour's as its row in the neighbour table names it. The start element's row
+// has an empty position cell.
+void HaengeGruppenzeileAn(Fuellung& fuellung, Gelistet& gelistet, CPO_QV* member, const std::string& guid,
                           const std::string& richtung, const std::string& position) {
     gelistet.push_back(member);
-    const QvLong row = table->GetRowCount();
+    CQxStringDataTable* table = fuellung.table;
+    const QvLong row = fuellung.zeile++;
     table->Set(0, row, guid);
     table->Set(1, row, richtung);
-    if (!position.empty()) table->Set(2, row, position);
+    table->Set(2, row, position);
     table->Set(3, row, TVHalterMarke(member));
 }
 
-void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* member, const std::string& guid) {
+void HaengeStapelzeileAn(Fuellung& fuellung, Gelistet& gelistet, CPO_QV* member, const std::string& guid) {
     gelistet.push_back(member);
-    const QvLong row = table->GetRowCount();
+    CQxStringDataTable* table = fuellung.table;
+    const QvLong row = fuellung.zeile++;
     table->Set(0, row, guid);
     table->Set(1, row, member->GetStringLocal(HOST_ID_ARTICLE, ""));
     table->Set(2, row, TVHalterMarke(member));
@@ -126,9 +158,9 @@ void HaengeStapelzeileAn(CQxStringDataTable* table, Gelistet& gelistet, CPO_QV* 
 // Clears the visit mark of every member that a fill from an empty table listed, in the order of the table's rows.
 // Every member but the start element was found live through a neighbour table and a fill ends no object's life,
 // so only the start element is looked up again by its GUID.
-void EntferneBesuchsmarken(const Gelistet& gelistet, const CPO_QV* start) {
+void EntferneBesuchsmarken(const Gelistet& gelistet, const CPO_QV* start, const std::string& startGuid) {
     for (CPO_QV* member : gelistet) {
-        if (member == start && LebendesObjekt(member->GetGUID()) == nullptr) continue;
+        if (member == start && LebendesObjekt(startGuid) == nullptr) continue;
         member->DelLong(HOST_ID_GROUP_VISIT_MARK);
     }
 }
@@ -139,10 +171,10 @@ CPO_QV* AngenommenerNachbar(const std::string& guid, const CQvVectorLong& classe
     return nachbar != nullptr && classes.IsValueInList(nachbar->GetClassID()) ? nachbar : nullptr;
 }
 
-// One visit of the group fill, with the position counters of the path that reached the object.
-void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table, Gelistet& gelistet,
-                   Zaehler zaehler) {
-    if (object == nullptr || table == nullptr) return;
+// One visit of the group fill, with the object's GUID and the position counters of the path that reached it.
+void Gruppenbesuch(CPO_QV* object, const std::string& guidDesObjekts, const CQvVectorLong& classes,
+                   Fuellung& fuellung, Gelistet& gelistet, Zaehler zaehler) {
+    if (object == nullptr) return;
     std::array<CQxStringDataTable*, 4> nachbarn{};
     for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
         nachbarn[i] = TableOf(object, *kRichtungen[i].tabelle);
@@ -150,7 +182,7 @@ void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTa
     }
     MarkiereBesucht(object);
     if (!IstGelistet(gelistet, object)) {
-        HaengeGruppenzeileAn(table, gelistet, object, object->GetGUID(), kRichtungSelbst, "");
+        HaengeGruppenzeileAn(fuellung, gelistet, object, guidDesObjekts, kRichtungSelbst, "");
     }
     for (std::size_t i = 0; i < kRichtungen.size(); ++i) {
         const Richtung& richtung = kRichtungen[i];
@@ -160,29 +192,30 @@ void Gruppenbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTa
             if (nachbar == nullptr) continue;
             if (!IstGelistet(gelistet, nachbar)) {
                 const QvLong nummer = ++(zaehler.*richtung.zaehler);
-                HaengeGruppenzeileAn(table, gelistet, nachbar, guid, richtung.wort,
+                HaengeGruppenzeileAn(fuellung, gelistet, nachbar, guid, richtung.wort,
                                      richtung.buchstabe + Qv2String(nummer));
             }
-            if (!IstBesucht(nachbar)) Gruppenbesuch(nachbar, classes, table, gelistet, zaehler);
+            if (!IstBesucht(nachbar)) Gruppenbesuch(nachbar, guid, classes, fuellung, gelistet, zaehler);
         }
     }
 }
 
-// One visit of the upward fill.
-void Stapelbesuch(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table, Gelistet& gelistet) {
-    if (object == nullptr || table == nullptr) return;
+// One visit of the upward fill, with the object's GUID.
+void Stapelbesuch(CPO_QV* object, const std::string& guidDesObjekts, const CQvVectorLong& classes,
+                  Fuellung& fuellung, Gelistet& gelistet) {
+    if (object == nullptr) return;
     CQxStringDataTable* oben = TableOf(object, Nachbarn_oben);
     if (oben == nullptr) return;
     MarkiereBesucht(object);
     if (!IstGelistet(gelistet, object) && classes.IsValueInList(object->GetClassID())) {
-        HaengeStapelzeileAn(table, gelistet, object, object->GetGUID());
+        HaengeStapelzeileAn(fuellung, gelistet, object, guidDesObjekts);
     }
     for (QvLong row = 0; row < RowsOf(oben); ++row) {
         const std::string& guid = GuidDerZeile(oben, row);
         CPO_QV* nachbar = AngenommenerNachbar(guid, classes);
         if (nachbar == nullptr) continue;
-        if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(table, gelistet, nachbar, guid);
-        if (!IstBesucht(nachbar)) Stapelbesuch(nachbar, classes, table, gelistet);
+        if (!IstGelistet(gelistet, nachbar)) HaengeStapelzeileAn(fuellung, gelistet, nachbar, guid);
+        if (!IstBesucht(nachbar)) Stapelbesuch(nachbar, guid, classes, fuellung, gelistet);
     }
 }
 
@@ -205,9 +238,12 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroup(CPO_QV* object, const CQvVectorLong&
     // Each member listed takes a row: the last fill's rows are room for this one's list.
     Gelistet gelistet;
     gelistet.reserve(static_cast<std::size_t>(table->GetRowCount()));
-    table->Reset();
-    Gruppenbesuch(object, classes, table, gelistet, Zaehler{});
-    EntferneBesuchsmarken(gelistet, object);
+    Fuellung fuellung = FuellungVonVorn(table, kGruppenSpalten);
+    // Read once for the start element's row and for the test whether it still lives when its mark is cleared.
+    const std::string guid = object->GetGUID();
+    Gruppenbesuch(object, guid, classes, fuellung, gelistet, Zaehler{});
+    Beende(fuellung);
+    EntferneBesuchsmarken(gelistet, object, guid);
     return table;
 }
 
@@ -215,17 +251,20 @@ void ZelvaroUtil::WriteNeighboursToGroup(CPO_QV* object, const CQvVectorLong& cl
                                          QvLong right, QvLong left, QvLong up, QvLong down) {
     if (object == nullptr || table == nullptr) return;
     Gelistet gelistet = GelistetIn(table);
-    Gruppenbesuch(object, classes, table, gelistet, Zaehler{right, left, up, down});
+    Fuellung fuellung{table, table->GetRowCount()};
+    Gruppenbesuch(object, object->GetGUID(), classes, fuellung, gelistet, Zaehler{right, left, up, down});
 }
 
 CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLong& classes) {
     if (object == nullptr) return nullptr;
     CQxStringDataTable* table = TableOf(object, kTabelleStapel);
     if (table == nullptr) return nullptr;
-    table->Reset();
+    Fuellung fuellung = FuellungVonVorn(table, kStapelSpalten);
     Gelistet gelistet;
-    Stapelbesuch(object, classes, table, gelistet);
-    EntferneBesuchsmarken(gelistet, object);
+    const std::string guid = object->GetGUID();
+    Stapelbesuch(object, guid, classes, fuellung, gelistet);
+    Beende(fuellung);
+    EntferneBesuchsmarken(gelistet, object, guid);
     // The start element is visited also when its own class is not accepted and it is therefore not listed.
     object->DelLong(HOST_ID_GROUP_VISIT_MARK);
     return table;
@@ -234,5 +273,6 @@ CQxStringDataTable* ZelvaroUtil::GetPOGroupUP(CPO_QV* object, const CQvVectorLon
 void ZelvaroUtil::WriteNeighboursUPToGroup(CPO_QV* object, const CQvVectorLong& classes, CQxStringDataTable* table) {
     if (object == nullptr || table == nullptr) return;
     Gelistet gelistet = GelistetIn(table);
-    Stapelbesuch(object, classes, table, gelistet);
+    Fuellung fuellung{table, table->GetRowCount()};
+    Stapelbesuch(object, object->GetGUID(), classes, fuellung, gelistet);
 }

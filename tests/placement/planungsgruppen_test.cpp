@@ -77,6 +77,51 @@ TEST_F(PlanningGroupTest, RowOfThreeWithATopUnitGivesDirectionsAndPositionsAlong
     ExpectNoVisitMark({a, b, c, top});
 }
 
+TEST_F(PlanningGroupTest, FillLeavesExactlyItsOwnRowsWhateverTheTablesHeldBefore) {
+    CPO_QV* a = Lowboard(0);
+    CPO_QV* b = Lowboard(800);
+    CPO_QV* c = Lowboard(1600);
+    CPO_QV* top = Element(kTopUnit, {800, 400, 300}, {800, 0, 500});
+    RefreshSides({a, b, c, top});
+    const GroupRows group = {{b->GetGUID(), "SELF", "", ""},
+                             {a->GetGUID(), "LEFT", "L1", ""},
+                             {c->GetGUID(), "RIGHT", "R1", ""},
+                             {top->GetGUID(), "UP", "U1", ""}};
+    CQvVectorLong accepted;
+    for (QvLong id : {kLowboard, kTopUnit}) accepted.Add(id, false);
+    const GroupRows stack = {{b->GetGUID(), "", ""}, {top->GetGUID(), "", ""}};
+
+    struct Case {
+        const char* before;
+        int rows;
+        int cells;
+    };
+    const std::vector<Case> cases = {
+        {"no rows", 0, 0},
+        {"more rows than the group has members", 6, 4},
+        {"a row wider than the fill's rows, as a plan may bring it", 1, 6},
+        {"rows narrower than the fill's rows", 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        for (const char* name : {"POGroup", "POGroupUP"}) {
+            CQxStringDataTable* table = Table(b, name);
+            table->Reset();
+            for (int r = 0; r < c.rows; ++r) {
+                for (int col = 0; col < c.cells; ++col) table->Set(col, r, "former " + std::to_string(r * 10 + col));
+            }
+        }
+        EXPECT_EQ(GeneratedGroup(b), group);
+        const CQxStringDataTable* up = Util().GetPOGroupUP(b, accepted);
+        EXPECT_EQ(Read(up, 3), stack);
+        for (const auto& [name, width] : {std::pair{"POGroup", 4}, std::pair{"POGroupUP", 3}}) {
+            CQxStringDataTable* table = Table(b, name);
+            for (QvLong r = 0; r < table->GetRowCount(); ++r) EXPECT_EQ(table->GetRow(r).size(), width) << name;
+        }
+    }
+    ExpectNoVisitMark({a, b, c, top});
+}
+
 TEST_F(PlanningGroupTest, MembersOfALeftNeighbourComeBeforeTheRightChainAndCountFromTheirOwnPath) {
     CPO_QV* a = Lowboard(0);
     CPO_QV* b = Lowboard(800);
