@@ -41,6 +41,20 @@ protected:
         return Element(kLowboard, {800, 400, height}, {x, 0, z});
     }
 
+    // Three lowboards side by side and a top unit standing on one of them at topX, their contacts refreshed.
+    struct RowOfThree {
+        CPO_QV* a;
+        CPO_QV* b;
+        CPO_QV* c;
+        CPO_QV* top;
+    };
+    static RowOfThree RowOfThreeWithTopUnit(double topX) {
+        const RowOfThree row{Lowboard(0), Lowboard(800), Lowboard(1600),
+                             Element(kTopUnit, {800, 400, 300}, {topX, 0, 500})};
+        RefreshSides({row.a, row.b, row.c, row.top});
+        return row;
+    }
+
     static GroupRows GeneratedGroup(CPO_QV* start) {
         Util().GeneratePOGroup(start);
         return Read(Table(start, "POGroup"), 4);
@@ -52,11 +66,7 @@ protected:
 };
 
 TEST_F(PlanningGroupTest, RowOfThreeWithATopUnitGivesDirectionsAndPositionsAlongTheWalk) {
-    CPO_QV* a = Lowboard(0);
-    CPO_QV* b = Lowboard(800);
-    CPO_QV* c = Lowboard(1600);
-    CPO_QV* top = Element(kTopUnit, {800, 400, 300}, {800, 0, 500});
-    RefreshSides({a, b, c, top});
+    const auto [a, b, c, top] = RowOfThreeWithTopUnit(800);
     {
         SCOPED_TRACE("started in the middle");
         const GroupRows expected = {{b->GetGUID(), "SELF", "", ""},
@@ -78,11 +88,7 @@ TEST_F(PlanningGroupTest, RowOfThreeWithATopUnitGivesDirectionsAndPositionsAlong
 }
 
 TEST_F(PlanningGroupTest, FillLeavesExactlyItsOwnRowsWhateverTheTablesHeldBefore) {
-    CPO_QV* a = Lowboard(0);
-    CPO_QV* b = Lowboard(800);
-    CPO_QV* c = Lowboard(1600);
-    CPO_QV* top = Element(kTopUnit, {800, 400, 300}, {800, 0, 500});
-    RefreshSides({a, b, c, top});
+    const auto [a, b, c, top] = RowOfThreeWithTopUnit(800);
     const GroupRows group = {{b->GetGUID(), "SELF", "", ""},
                              {a->GetGUID(), "LEFT", "L1", ""},
                              {c->GetGUID(), "RIGHT", "R1", ""},
@@ -102,13 +108,13 @@ TEST_F(PlanningGroupTest, FillLeavesExactlyItsOwnRowsWhateverTheTablesHeldBefore
         {"a row wider than the fill's rows, as a plan may bring it", 1, 6},
         {"rows narrower than the fill's rows", 5, 2},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.before);
+    for (const Case& former : cases) {
+        SCOPED_TRACE(former.before);
         for (const char* name : {"POGroup", "POGroupUP"}) {
             CQxStringDataTable* table = Table(b, name);
             table->Reset();
-            for (int r = 0; r < c.rows; ++r) {
-                for (int col = 0; col < c.cells; ++col) table->Set(col, r, "former " + std::to_string(r * 10 + col));
+            for (int r = 0; r < former.rows; ++r) {
+                for (int col = 0; col < former.cells; ++col) table->Set(col, r, "former " + std::to_string(r * 10 + col));
             }
         }
         EXPECT_EQ(GeneratedGroup(b), group);
@@ -123,11 +129,7 @@ TEST_F(PlanningGroupTest, FillLeavesExactlyItsOwnRowsWhateverTheTablesHeldBefore
 }
 
 TEST_F(PlanningGroupTest, MembersOfALeftNeighbourComeBeforeTheRightChainAndCountFromTheirOwnPath) {
-    CPO_QV* a = Lowboard(0);
-    CPO_QV* b = Lowboard(800);
-    CPO_QV* c = Lowboard(1600);
-    CPO_QV* topOnLeft = Element(kTopUnit, {800, 400, 300}, {0, 0, 500});
-    RefreshSides({a, b, c, topOnLeft});
+    const auto [a, b, c, topOnLeft] = RowOfThreeWithTopUnit(0);
     const GroupRows expected = {{b->GetGUID(), "SELF", "", ""},
                            {a->GetGUID(), "LEFT", "L1", ""},
                            {topOnLeft->GetGUID(), "UP", "U1", ""},
