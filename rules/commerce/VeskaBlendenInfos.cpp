@@ -87,6 +87,9 @@ struct Blenden {
     std::string program;
     QvLong k500;
     bool satin = false;
+    // The finish of the last front that names one, written once the fronts are through.
+    std::string frontfarbe{};
+    bool frontfarbeGesetzt = false;
 };
 
 // The carcass colour of the side-panel sets, unless the side panels leave it out.
@@ -144,7 +147,8 @@ void Frontfinish(Blenden& b, CPO_QV* front) {
             zelvaro_rules::TextUnterId(b.po, ek, zelvaro_rules::TextMitPreis(farbtext, preis));
         }
     }
-    b.po->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, finish);
+    b.frontfarbe = finish;
+    b.frontfarbeGesetzt = true;
     if (Satiniert(b.po, b.k500, finish)) b.satin = true;
 }
 
@@ -200,7 +204,6 @@ void ZelvaroUtil::SetzeVeskaBlendenInfos(CPO_QV* po) {
     Blenden b{po, ClTools::SearchHighestPo(po, 1, false, false, false), ManufacturerOf(po), ProgramOf(po),
               OptionsId(po, kOptionFinish)};
     po->FeatureDelFeature(FN_ZELVARO_VESKA_KORPUSFARBE_RELEVANT_S);
-    po->FeatureDelFeature(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S);
     Korpusfarbe(b);
     FrontoptionenLeeren(po);
 
@@ -211,17 +214,25 @@ void ZelvaroUtil::SetzeVeskaBlendenInfos(CPO_QV* po) {
     CSearchLOList fronten;
     fronten.SearchKey(b.hoechstes, PID_BG_FRONT_SEARCH, kSuchtiefe);
     for (QvLong i = 0; i < fronten.GetLOCount(); ++i) Front(b, fronten.GetLO(i), stoffPlanung);
+    // The relevant front colour starts empty on every pass and holds the last front's finish: written once, in its
+    // final state (removed and written again, it would leave and join the element's features each pass).
+    if (b.frontfarbeGesetzt) {
+        po->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, b.frontfarbe);
+    } else {
+        po->FeatureDelFeature(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S);
+    }
 
     const QvLong k547 = OptionsId(po, kOptionSatiniert);
     zelvaro_rules::OptionSetzen(po, k547, "");
     SatinText(b, k547);
 }
 
+// The relevant room-divider colour starts empty on every pass; it is removed only where no divider's colour follows.
 void ZelvaroUtil::SetzeVeskaRaumteilerInfos(CPO_QV* po) {
-    po->FeatureDelFeature(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S);
     const QvLong k539 = OptionsId(po, kOptionRaumteiler);
     const QvLong k540 = OptionsId(po, kOptionRaumteilerfarbe);
     if (po->GetLongLocal(PID_ROOM_DIVIDER, 0) == 0) {
+        po->FeatureDelFeature(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S);
         OptionAufgeben(po, k539);
         OptionAufgeben(po, k540);
         return;
@@ -230,7 +241,10 @@ void ZelvaroUtil::SetzeVeskaRaumteilerInfos(CPO_QV* po) {
     zelvaro_rules::KeySetzen(po, k540);
     zelvaro_rules::TextUnterId(po, k539, kRaumteilerJa);
     const CPO_QV* teiler = ErstesUnter(ClTools::SearchHighestPo(po, 1, false, false, false), CLASS_VESKA_BG_RAUMTEILER);
-    if (teiler == nullptr) return;
+    if (teiler == nullptr) {
+        po->FeatureDelFeature(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S);
+        return;
+    }
     const std::string farbe = zelvaro_rules::TextGeerbt(teiler, OptionsId(po, kOptionFinish), "");
     zelvaro_rules::TextUnterId(po, k540, farbe);
     po->F_SS(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S, farbe);

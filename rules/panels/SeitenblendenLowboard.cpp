@@ -3,6 +3,7 @@
 // away. The finish of front and top-plate assemblies is kept equal across the sisters of one planning object.
 // Neither rule is traced.
 #include <string>
+#include <utility>
 
 #include "frame/ZelvaroKeys.h"
 #include "frame/ZelvaroPropertyIds.h"
@@ -96,11 +97,14 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     if (po == nullptr) return;
     const QvLong ausfuehrungId = OptionsKey(po, kOptionSeitenblende);
     const QvLong merkerId = OptionsKey(po, kOptionOhneBeideBlenden);
-    zelvaro_rules::TextUnterId(po, merkerId, "");
-    po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S);
-    po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S);
 
+    // The marker and the two suffixes start empty on every pass; each is written once, in its final state (emptied
+    // and written again in the same call, they would be taken out and put back each pass). Nothing in between reads
+    // them.
     if (po->F_GL(FN_ZELVARO_SEITENBLENDE_FIX_L, 0, 0, false, false) != 0) {
+        zelvaro_rules::TextUnterId(po, merkerId, "");
+        po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S);
+        po->FeatureDelFeature(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S);
         zelvaro_rules::TextUnterId(po, ausfuehrungId, kBeide);
         return;
     }
@@ -112,10 +116,21 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     if (rechts && AussenAbgedeckt(po, kRechts, dicke)) rechts = false;
 
     const std::string ausfuehrung = Ausfuehrung(links, rechts);
+    const bool beide = ausfuehrung == kBeide;
+    // The emptied marker goes before the execution, as when it was emptied first (should both share an id).
+    if (beide) zelvaro_rules::TextUnterId(po, merkerId, "");
     zelvaro_rules::TextUnterId(po, ausfuehrungId, ausfuehrung);
-    if (ausfuehrung != kBeide) zelvaro_rules::TextUnterId(po, merkerId, kNichtBeide);
-    if (!links) po->F_SS(FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, kOhneBlende);
-    if (!rechts) po->F_SS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, kOhneBlende);
+    if (!beide) zelvaro_rules::TextUnterId(po, merkerId, kNichtBeide);
+    // Each end's suffix: "_OHNE" for an end without a panel, none for an end with one.
+    const std::pair<const std::string*, bool> suffixe[] = {{&FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, links},
+                                                           {&FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, rechts}};
+    for (const auto& [suffix, blende] : suffixe) {
+        if (blende) {
+            po->FeatureDelFeature(*suffix);
+        } else {
+            po->F_SS(*suffix, kOhneBlende);
+        }
+    }
 }
 
 void ZelvaroUtil::SwitchVeskaKorpusBlendenIfNecessary(CPO_QV* po, QvLong familyKey) {

@@ -223,6 +223,30 @@ TEST_F(VeskaBlendenTest, RoomDividerFlagAndColour) {
     EXPECT_FALSE(lowboard->IfIsKey(Option(539)));
     EXPECT_FALSE(lowboard->IfIsKey(Option(540)));
     EXPECT_EQ(OwnText(lowboard, FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S), "(none)");
+
+    // The flag without a divider below: the flag's text, and no colour (an earlier pass's colour goes).
+    CPO_QV* ohneTeiler = Lowboard();
+    ohneTeiler->AddLong(PID_ROOM_DIVIDER, 2, true);
+    ohneTeiler->F_SS(FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S, "ALT");
+    Util().SetzeVeskaRaumteilerInfos(ohneTeiler);
+    EXPECT_EQ(Wert(ohneTeiler, 539), "RT_JA");
+    EXPECT_EQ(OwnText(ohneTeiler, FN_ZELVARO_VESKA_RAUMTEILERFARBE_RELEVANT_S), "(none)");
+}
+
+TEST_F(VeskaBlendenTest, TheRelevantFrontColourIsTheLastFrontsFinishAndGoesWithoutOne) {
+    CPO_QV* lowboard = Lowboard();
+    lowboard->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, "ALT");
+    Front(lowboard, "EICHE");
+    Front(lowboard, "WEISS");
+    Util().SetzeVeskaBlendenInfos(lowboard);
+    EXPECT_EQ(OwnText(lowboard, FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S), "WEISS");
+
+    // A fabric front without a finish key names no finish: the colour of an earlier pass goes.
+    CPO_QV* ohneFinish = Lowboard();
+    ohneFinish->F_SS(FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S, "ALT");
+    Front(ohneFinish, "EICHE", "", Option(525), 0);
+    Util().SetzeVeskaBlendenInfos(ohneFinish);
+    EXPECT_EQ(OwnText(ohneFinish, FN_ZELVARO_VESKA_FRONTFARBE_RELEVANT_S), "(none)");
 }
 
 }  // namespace

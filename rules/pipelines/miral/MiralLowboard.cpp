@@ -56,9 +56,10 @@ StepResult MiralBlenden(Lowboard& e, RunContext&, Zustand& z) {
 // The flexible depth of drawers, the foot rail, the depth hints (the line has no depth-reduction limit) and the
 // wall-hung depth suffix.
 StepResult MiralTiefe(Lowboard& e, RunContext&) {
-    FlexibleTiefe(e);
+    const bool schublade = GetZelvaroUtil()->HatSchublade(&e);
+    FlexibleTiefe(e, schublade);
     Basisoption(e, kOptionFussschiene, kBasisFussschiene);
-    Tiefenhinweise(e, false);
+    Tiefenhinweise(e, schublade, false);
     WhstwSuffix(e);
     return StepResult::Weiter;
 }

@@ -79,6 +79,8 @@ struct TarvoTVHalterablauf {
         std::string wert591;           // its value
         CPO_QV* halterKind = nullptr;  // the holder's surcharge position
         CPO_QV* modellKind = nullptr;  // the mount model's surcharge position
+        bool gestapelt = false;        // the holder stands on a stacked element (read once a pass)
+        bool dorsk = false;            // a DORSK holder (read once a pass)
     };
     template <class Obj>
     static StepTable<Obj, Zustand> Steps();

@@ -467,8 +467,8 @@ StepResult PreiseDeckplattenstuecke(Lowboard& e, RunContext& c, TarvoZustand& z,
             zelvaro_rules::KeySetzen(preis, k520);
             preis->AddKey(PID_FRONT_PLATE_PART);
             if (art.lowboard) preis->AddKey(PID_TOP_PLATE_TAG);
-            preis->AddString(PID_TOP_PLATE_MOUNTED, "", true);
 
+            // The mount mark is written in its final state only: set, or removed.
             const std::string montage = c.Text(zelvaro_rules::kTextDeckplatteMontiert) + " ";
             if (montiert) {
                 preis->AddString(PID_TOP_PLATE_MOUNTED, kJa, true);
@@ -513,10 +513,13 @@ StepResult TarvoDeckplatte(Lowboard& e, RunContext& c, TarvoZustand& z) {
 
 // What the element tells the order about its top plate: mounted and glass, or the projector element's finish and
 // large variant.
+// Both marks start empty on every pass; a mark the pass then sets or removes is written once, in its final state (an
+// empty text written and removed again in the same step would insert and take out the string each pass).
 StepResult TarvoDeckplattenstatus(Lowboard& e, RunContext& c, TarvoZustand& z) {
-    e.AddString(PID_GLASS_TOP_PLATE_MARK, "", true);
-    e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
-    if (Gewoehnlich(z)) {
+    const bool gewoehnlich = Gewoehnlich(z);
+    if (!gewoehnlich) e.AddString(PID_GLASS_TOP_PLATE_MARK, "", true);
+    if (!gewoehnlich || !z.platte) e.AddString(PID_TOP_PLATE_MOUNTED, "", true);
+    if (gewoehnlich) {
         if (z.platte) {
             const std::string montage = c.Text(zelvaro_rules::kTextDeckplatteMontiert) + " ";
             if (z.voll) {

@@ -3,6 +3,7 @@
 // leaves no room for the holder, the holder polygons, the UVEN holder that places itself, the top deck, and for a
 // placed holder its machining id and passage, its holder and mount-model articles, colour surcharge, owners, the
 // wall-mount text and the position text, and the TV size.
+#include <cassert>
 #include <string>
 
 #include "frame/ProductLines.h"
@@ -59,11 +60,26 @@ bool Ist(const std::string& wert, std::initializer_list<const char*> liste) {
 bool Gestapelt(C_ZELVARO_CL& halter) { return halter.F_GL(FN_ZELVARO_IST_GESTAPELT_L, 0) != 0; }
 bool Dorsk(const CPO_QV* obj) { return obj->F_GL(FN_ZELVARO_DORSK_L, 0) != 0; }
 
+// Whether the holder is stacked and whether it is a DORSK holder are read once a pass: the holder's steps write
+// neither (checked builds read them again where they are used).
 StepResult Vorbereitung(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& t) {
     const StepResult weiter = Vorbereiten(halter, context, t);
     t.teilcode = halter.GetStringLocal(HOST_ID_PART_ARTICLE_CODE, "");
     context.model = halter.GetStringGlobal(PID_TV_HOLDER_MODEL, "", 0);
+    t.gestapelt = Gestapelt(halter);
+    t.dorsk = Dorsk(&halter);
     return weiter;
+}
+
+bool Gestapelt(C_ZELVARO_CL& halter, const TarvoHalter& z) {
+    assert(z.gestapelt == Gestapelt(halter));
+    (void)halter;
+    return z.gestapelt;
+}
+bool Dorsk(C_ZELVARO_CL& halter, const TarvoHalter& z) {
+    assert(z.dorsk == Dorsk(&halter));
+    (void)halter;
+    return z.dorsk;
 }
 
 // Stands show the TV size whatever the state.
@@ -88,7 +104,7 @@ StepResult SchubladeDarunter(C_ZELVARO_CL&, RunContext&, TarvoHalter& z) {
 StepResult Polygone(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
     if (z.blockiert || z.schubladeDarunter) return StepResult::Weiter;
     if (CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TVHALTER_NUR_KABELOEFFNUNG_L, QvLong{0}, 0) == 0 &&
-        !Gestapelt(halter)) {
+        !Gestapelt(halter, z)) {
         zelvaro_rules::KontaktboxMitMassen(&halter, context.classId);
     }
     zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER_POLY);
@@ -167,7 +183,7 @@ void Wandhalterung(C_ZELVARO_CL& halter, RunContext& context, CPO_QV* oben, cons
 }
 
 StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
-    if (z.zustand != kPlatziert || Gestapelt(halter) || z.schubladeDarunter || z.oben == nullptr) {
+    if (z.zustand != kPlatziert || Gestapelt(halter, z) || z.schubladeDarunter || z.oben == nullptr) {
         return StepResult::Weiter;
     }
     CPO_QV* oben = z.oben;
@@ -184,7 +200,8 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     const QvLong suffixSchalter = zelvaro_rules::SchalterLong(&halter, kSchalterSuffix, obenArtikel);
     const QvLong fest = zelvaro_rules::SchalterLong(&halter, zelvaro_rules::kSchalterTVHalterFestartikel, obenArtikel);
 
-    if ((Dorsk(&halter) || programm == zelvaro_lines::kProgrammDRTO) &&
+    const bool dorsk = Dorsk(halter, z);
+    if ((dorsk || programm == zelvaro_lines::kProgrammDRTO) &&
         !Ist(programm, {zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE, zelvaro_lines::kProgrammKDRO,
                         zelvaro_lines::kProgrammKDRS})) {
         artikel = ModellVariante(artikel, programm, modell, fest);
@@ -217,13 +234,13 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
     }
 
     const std::string obenGuid = oben->GetGUID();
-    if (!Dorsk(&halter) && Ist(programm, {zelvaro_lines::kProgrammVESK, zelvaro_lines::kProgrammLUMB,
-                                          zelvaro_lines::kProgrammLUM1, zelvaro_lines::kProgrammPRAV,
-                                          zelvaro_lines::kProgrammKDRO, zelvaro_lines::kProgrammKDRS})) {
+    if (!dorsk && Ist(programm, {zelvaro_lines::kProgrammVESK, zelvaro_lines::kProgrammLUMB,
+                                 zelvaro_lines::kProgrammLUM1, zelvaro_lines::kProgrammPRAV,
+                                 zelvaro_lines::kProgrammKDRO, zelvaro_lines::kProgrammKDRS})) {
         Besitzer(z.modellKind, obenGuid);
         Besitzer(z.halterKind, obenGuid);
     }
-    if (Dorsk(&halter) ||
+    if (dorsk ||
         Ist(programm, {zelvaro_lines::kProgrammTARVO, zelvaro_lines::kProgrammDROR, zelvaro_lines::kProgrammDRSE})) {
         Besitzer(z.modellKind, obenGuid);
     }
@@ -245,7 +262,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
 
     const std::string position =
         CQvInfoCenter::BgApDataTableGetInfoValue(&halter, FN_ZELVARO_TV_HALTER_POSITION_S, "", 0);
-    if (!position.empty() && !Dorsk(&halter)) {
+    if (!position.empty() && !dorsk) {
         z.halterKind->AddString(HOST_ID_PRINT_TEXT,
                                 context.Text("txt_TVHALTERUNGPOS") + " " +
                                     context.Text(position) + " (" +
@@ -257,7 +274,7 @@ StepResult PlatzierterHalter(C_ZELVARO_CL& halter, RunContext& context, TarvoHal
 
 // The TV size of a placed holder, the recommended one where the planner asked for it.
 StepResult TVGroesse(C_ZELVARO_CL& halter, RunContext& context, TarvoHalter& z) {
-    if (z.zustand != kPlatziert || Gestapelt(halter)) return StepResult::Weiter;
+    if (z.zustand != kPlatziert || Gestapelt(halter, z)) return StepResult::Weiter;
     halter.AddKey(PID_TV_HOLDER);
     zelvaro_rules::KontaktboxMitMassen(&halter, PID_TV_HOLDER);
     std::string groesse = halter.GetStringLocal(PID_TV_HOLDER, "");

@@ -166,10 +166,13 @@ StepResult Stoffwechsel(C_ZELVARO_CL& front, RunContext&, Front& f) {
 }
 
 // The text slots of the front and of the top object's ERP code; the two switches while the front has a function.
+// The function slot and the ERP slot become object keys here; their texts are written by the function step of the
+// same pass, which fills both whatever the front is, so they are not emptied first (an empty text written and
+// overwritten in the same pass would change both strings twice each pass).
 StepResult Textplaetze(C_ZELVARO_CL& front, RunContext&, Front& f) {
-    Textplatz(&front, f.funktion);
+    zelvaro_rules::KeySetzen(&front, f.funktion);
     Textplatz(&front, Datenwert(&front, FN_ZELVARO_STANDARD_FRONT_KEY_L));
-    Textplatz(f.oben, f.erp);
+    zelvaro_rules::KeySetzen(f.oben, f.erp);
     if (f.funktion > 0) {
         for (const QvLong id : {PID_FRONT_FLAG_744, PID_FRONT_FLAG_756}) front::Wechselbar(front, id);
     }
@@ -216,17 +219,15 @@ StepResult Funktion(C_ZELVARO_CL& front, RunContext&, Front& f) {
 }
 
 // A sized fabric flap shows the fabric flap's text in its function slot; the standard fabric-flap slot shows it
-// always.
+// always. Each slot becomes an object key with the text (written at once, not emptied first).
 StepResult Stofftexte(C_ZELVARO_CL& front, RunContext&) {
     const std::string text = zelvaro_rules::MakerGlobalText(&front, StoffklappenText(front));
     if (IstStoffGroesse(Suffix(front))) {
         const QvLong funktion = Datenwert(&front, FN_ZELVARO_FRONT_FUNKTION_KEY_L);
-        Textplatz(&front, funktion);
-        TextUnterId(&front, funktion, text);
+        zelvaro_rules::OptionSetzen(&front, funktion, text);
     }
     const QvLong standard = Datenwert(&front, FN_ZELVARO_STANDARD_STOFFKLAPPE_L);
-    Textplatz(&front, standard);
-    TextUnterId(&front, standard, text);
+    zelvaro_rules::OptionSetzen(&front, standard, text);
     return StepResult::Weiter;
 }
 

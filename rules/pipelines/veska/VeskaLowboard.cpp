@@ -118,8 +118,9 @@ StepResult VeskaBlenden(Lowboard& e, RunContext&, Zustand& z) {
 // The flexible depth of drawers and the depth hints: equipment and room dividers need the initial depth, drawers
 // the program's minimum depth. The depth comparisons with the initial depth are strict, the thresholds inclusive.
 StepResult VeskaTiefe(Lowboard& e, RunContext&) {
-    FlexibleTiefe(e);
-    Tiefenhinweise(e, true);
+    const bool schublade = GetZelvaroUtil()->HatSchublade(&e);
+    FlexibleTiefe(e, schublade);
+    Tiefenhinweise(e, schublade, true);
     WhstwSuffix(e);
     return StepResult::Weiter;
 }

@@ -62,8 +62,7 @@ bool LebenderNachbar(const CQxStringDataTable* rechts) {
 
 StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context, Zustand& zustand) {
     const Zeile& zeile = *zustand.zeile;
-    QvLong k504 = zelvaro_rules::OptionsKey(&fuss, zelvaro_rules::kOptionAufstellart);
-    ClTools::GetAusf_Von_VI_Mit_DaModellNr(&fuss, zelvaro_rules::kOptionAufstellart, k504, false, false, "", false);
+    const QvLong k504 = zelvaro_rules::OptionsKey(&fuss, zelvaro_rules::kOptionAufstellart);
     const std::string aufstellung = zelvaro_rules::TextGeerbt(&fuss, k504, "");
     CPO_QV* oben = ClTools::SearchHighestPo(&fuss, 1, false, false, false);
     const std::string basistyp = oben != nullptr ? oben->GetStringLocal(PID_BASE_TYPE, "") : "";

@@ -5,6 +5,7 @@
 // subwoofer, inner drawer suffix, bottom cable opening).
 #include "rules/pipelines/families/veska/VeskaLowboardfamilie.h"
 
+#include <cassert>
 #include <string>
 
 #include "frame/HintCodes.h"
@@ -99,26 +100,28 @@ void BlendenUndGroesse(Lowboard& e, const Zustand& z, void (ZelvaroUtil::*sonder
 
 // The flexible depth of drawers: an element with drawers as deep as the program's flexible depth gains the extra
 // depth (the threshold is read only with drawers).
-void FlexibleTiefe(CPO_QV& e) {
-    const bool flexibel = GetZelvaroUtil()->HatSchublade(&e) &&
+void FlexibleTiefe(CPO_QV& e, bool schublade) {
+    assert(schublade == GetZelvaroUtil()->HatSchublade(&e));
+    const bool flexibel = schublade &&
                           e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_SCHUBLADEN_FLEXIBEL_DY_D);
     e.F_SD(FN_ZELVARO_ADDITIONAL_DY_D, flexibel ? kZusatztiefe : 0.0);
 }
 
 // The depth hints: equipment and room dividers need the initial depth (strictly shallower raises the hint); where
 // the line limits the depth reduction of drawers, its minimum depth as well.
-void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
+void Tiefenhinweise(CPO_QV& e, bool schublade, bool tiefenkuerzungBegrenzt) {
     ZelvaroUtil* util = GetZelvaroUtil();
+    assert(schublade == util->HatSchublade(&e));
     const double tiefe = e.GetDimY();
     const double initTiefe = e.F_GD(FN_ZELVARO_INIT_DY_D, 0.0);
-    if (util->HatSchublade(&e) && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
+    if (schublade && (util->HatTVHalter(&e) || util->HatKabeloeffnung(&e)) && initTiefe > tiefe) {
         e.RedBoxAddEntry(zelvaro_hint::kSchubladeTiefeGekuerzt);
     }
     if (util->GetRaumteilerStatus(&e) && util->HatTVHalter(&e) && initTiefe > tiefe) {
         e.RedBoxAddEntry(zelvaro_hint::kRaumteilerTiefeGekuerzt);
     }
     if (!tiefenkuerzungBegrenzt) return;
-    if (zelvaro_rules::SchalterLong(&e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && util->HatSchublade(&e)) {
+    if (zelvaro_rules::SchalterLong(&e, "TIEFENKUERZUNG_BEGRENZEN_SL", Artikel(e)) != 0 && schublade) {
         const double minimum = zelvaro_rules::SchalterZahl(&e, "TIEFENKUERZUNG_SL_DY_MIN", Artikel(e));
         if (minimum > tiefe) e.RedBoxAddEntry(zelvaro_hint::kTiefenkuerzungSchublade);
     }
@@ -126,10 +129,8 @@ void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt) {
 
 // The wall-hung depth suffix from the program's threshold on (inclusive).
 void WhstwSuffix(CPO_QV& e) {
-    e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, "");
-    if (e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D)) {
-        e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, kWHSTW);
-    }
+    const bool wandhaengend = e.GetDimY() >= zelvaro_rules::SystemZahl(&e, CTP_ZELVARO_WHSTW_FLEXIBEL_DY_D);
+    e.F_SS(FN_ZELVARO_WHSTW_SUFFIX_S, wandhaengend ? kWHSTW : "");
 }
 
 void Zargenfarbe(CPO_QV& e, const std::string& finish) {

@@ -24,8 +24,9 @@ std::string Farbaufpreis(Lowboard& e, const QvLong (&slot)[2], const std::string
 void Blendeninfos(CPO_QV& e);
 void Seitenblendeninfos(CPO_QV& e);
 void BlendenUndGroesse(Lowboard& e, const Zustand& z, void (ZelvaroUtil::*sondergroesse)(CPO_QV*));
-void FlexibleTiefe(CPO_QV& e);
-void Tiefenhinweise(CPO_QV& e, bool tiefenkuerzungBegrenzt);
+// The depth rules take whether the element has a drawer front, asked once for both (HatSchublade).
+void FlexibleTiefe(CPO_QV& e, bool schublade);
+void Tiefenhinweise(CPO_QV& e, bool schublade, bool tiefenkuerzungBegrenzt);
 void WhstwSuffix(CPO_QV& e);
 // The finish sets the carcass frame colour and is checked against the program.
 void Zargenfarbe(CPO_QV& e, const std::string& finish);
