@@ -57,10 +57,8 @@ bool DiffersFromInitial(const CPO_QV& obj, const InitialAxis& axis) {
     return !CQvMath3D::Equal((obj.*axis.dimension)(), InitialSize(obj, axis), kToleranz);
 }
 
-// A size of 0 or below (the catalogue gives none) is no size: the dimension stays as it is.
-void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
-    const double size = InitialSize(obj, axis);
-    if (!(size > 0.0)) return;
+// Sets the dimension to the initial size and raises the axis's flag.
+void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis, double size) {
     (obj.*axis.setDimension)(size);
     obj.F_SL(axis.setting, 1);
 }
@@ -68,15 +66,18 @@ void ApplyInitialSize(CPO_QV& obj, const InitialAxis& axis) {
 // Path (a): the program switches initial sizes on and the object has neither flag nor initial size of its own;
 // the catalogue's value is applied unless the flag reads as set. Path (b): an initial size of the object's own
 // is applied once, whatever the program says. A flag of the object's own (an axis already applied) takes neither
-// path, so nothing more is asked then; the program's switch is asked only where path (a) needs it.
+// path, so nothing more is asked then. A size of 0 or below (the catalogue gives none) is no size: the dimension
+// stays as it is on both paths, so the paths are asked only for a size; the program's switch only where path (a)
+// needs it.
 void ApplyInitialAxis(CPO_QV& obj, const InitialAxis& axis, const std::string& manufacturer,
                       const std::string& program) {
     if (obj.FeatureExistsFeatureLocal(axis.setting)) return;
-    if (obj.FeatureExistsFeatureLocal(axis.initialSize)) {
-        ApplyInitialSize(obj, axis);
-    } else if (zelvaro_rules::ProgramSettingLong(manufacturer, program, axis.setting) > 0 &&
-               obj.F_GL(axis.setting, 0, 0, false, false) == 0) {
-        ApplyInitialSize(obj, axis);
+    const double size = InitialSize(obj, axis);
+    if (!(size > 0.0)) return;
+    if (obj.FeatureExistsFeatureLocal(axis.initialSize) ||
+        (zelvaro_rules::ProgramSettingLong(manufacturer, program, axis.setting) > 0 &&
+         obj.F_GL(axis.setting, 0, 0, false, false) == 0)) {
+        ApplyInitialSize(obj, axis, size);
     }
 }
 
