@@ -397,12 +397,6 @@ void GenlineHelfer(const Korpus& k, QvLong i) {
     helfer->SetRot(0, 0, 0);
 }
 
-// The cable-duct suffix of the top line's type, by the chosen duct.
-std::string KabelkanalSuffix(CPO_QV* po, QvLong kabelkanal) {
-    return zelvaro_rules::TabellenschalterText(po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, zelvaro_rules::kSchalterzeileGlobal,
-                                               Qv2String(static_cast<double>(kabelkanal), 0));
-}
-
 // Each open top stretch gets its top line: on a panel carcass the top plate, on an open carcass the cover-board
 // helper where a cover board is needed; with the rear cable duct the rear plate and its cut information as well.
 // The carcass's earlier lines go in any case, so a closed stretch loses its line.
@@ -410,12 +404,14 @@ void Oberseite(const Korpus& k, Bruchliste& liste) {
     k.po->GetGenLines()->Reset();
     if (liste.Anzahl() < 2 || HatEigeneAbdeckung(k.po)) return;
     liste.Aufsteigend();
+    // The chosen duct and the top line's cable-duct suffix it gives are the same for every stretch: the lines and
+    // helpers written below change neither.
+    const QvLong kabelkanal = k.po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0);
+    const std::string suffix = zelvaro_rules::GlobalschalterText(k.po, CTP_ZELVARO_KABELKANAL_SUFFIX_S, kabelkanal);
     for (std::size_t n = 0; n < liste.Strecken(); ++n) {
         const auto [a, b] = liste.Strecke(n);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_LI_L, a);
         k.po->F_SD(FN_ZELVARO_DPL_OFFSET_RE_L, b);
-        const QvLong kabelkanal = k.po->GetLongGlobal(PID_CABLE_DUCT_SELECTED, 0, 0);
-        const std::string suffix = KabelkanalSuffix(k.po, kabelkanal);
         if (IstBlendenkorpus(k.po)) {
             ClGenTools::AddGenlineByKey(k.po, kLinieDeckplatte + suffix, "");
         } else if (GetZelvaroUtil()->PruefeOffenesElementDeckblattErforderlich(k.po)) {
