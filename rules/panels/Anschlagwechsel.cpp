@@ -80,12 +80,13 @@ void ZelvaroUtil::Anschlagwechsel(CPO_QV* po) {
         po->AddString(HOST_ID_HINGE_SIDE_CHANGE, current, true);
     }
     ClTools::FrontAnschlagWechselEinzelFront(po, kEinzelfront);
-    po->F_SS(FN_ZELVARO_ANSCHLAG_DT_S, UebernimmSeite(po));
+    // The side taken over is the one remembered from here on: the execution below is priced by it.
+    const std::string seite = UebernimmSeite(po);
+    po->F_SS(FN_ZELVARO_ANSCHLAG_DT_S, seite);
 
     const QvLong key = AnschlagOption(po);
     const bool doppeltuer = po->F_GL(FN_ZELVARO_DOPPEL_DREHTUERKORPUS_L, 0, 0, false, false) == 1;
-    zelvaro_rules::TextUnterId(
-        po, key, doppeltuer ? kDoppeltuer : kAusfuehrungPrefix + po->GetStringGlobal(PID_HINGE_SIDE, "", 0));
+    zelvaro_rules::TextUnterId(po, key, doppeltuer ? kDoppeltuer : kAusfuehrungPrefix + seite);
 }
 
 void ZelvaroUtil::Anschlagwechsel_Klappe(CPO_QV* po) {
