@@ -267,6 +267,7 @@ TEST_F(LumbraComponentsTest, ConnectingFootIsMarkedWhileItsCauseHolds) {
     };
     const Fall faelle[] = {
         {"feet and right side panel, alone", "fuesse", "", true, false, true, false},
+        {"feet and right side panel beside a neighbour", "fuesse", "", true, true, true, true},
         {"feet without side panel", "fuesse", "", false, true, false, false},
         {"foot rail option, neighbour", "Fussschiene", "", false, true, true, true},
         {"edge feet option, neighbour", "Edgefuss", "", false, true, true, true},

@@ -65,17 +65,16 @@ struct KorpusZeile {
 };
 
 // Reads one catalogue option: its property id becomes an object key when above 0; the id and the value that
-// later steps need are kept for the pass.
+// later steps need are kept for the pass (the value of the finish and of the set-up type only).
 void Option(CPO_QV& obj, RunContext& context, QvLong vi) {
     QvLong key = zelvaro_rules::OptionsKey(&obj, vi);
-    const std::string wert = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, vi, key, true, false, "", false);
     if (vi == kOptionFinish) {
+        context.finish = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, vi, key, true, false, "", false);
         context.finishKey = key;
-        context.finish = wert;
     } else if (vi == kOptionFront) {
         context.frontKey = key;
     } else if (vi == kOptionAufstellart) {
-        context.setupType = wert;
+        context.setupType = ClTools::GetAusf_Von_VI_Mit_DaModellNr(&obj, vi, key, true, false, "", false);
     }
 }
 

@@ -829,8 +829,6 @@ StepResult HaengeOptionen(Lowboard& e, RunContext& c) {
         keys[i] = zelvaro_rules::OptionsKey(&e, optionen[i]);
     }
     const std::string finish = zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFinish, keys[0]);
-    zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionAufstellart, keys[1]);
-    zelvaro_rules::OptionsWertMitVorgabe(&e, kOption509, keys[2]);
     GetZelvaroUtil()->PruefeFarbtonAufGueltigkeit(&e, finish);
     zelvaro_rules::TextUnterId(&e, keys[3], c.Guid(e));
     return StepResult::Weiter;
@@ -844,12 +842,10 @@ StepResult HaengeDekorfront(Lowboard& e, RunContext&, TarvoZustand& z) {
     const QvLong k501 = zelvaro_rules::OptionsId(&e, kOptionFront1);
     if (z.dekor) {
         zelvaro_rules::KeySetzen(&e, k501);
-        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront1, k501);
     } else {
         zelvaro_rules::KeyEntfernen(&e, k501);
     }
-    const QvLong k520 = zelvaro_rules::OptionsKey(&e, kOptionPlatte);
-    zelvaro_rules::OptionsWert(&e, kOptionPlatte, k520);
+    zelvaro_rules::OptionsKey(&e, kOptionPlatte);
     return StepResult::Weiter;
 }
 
@@ -870,7 +866,6 @@ StepResult HaengeStofffront(Lowboard& e, RunContext& c) {
     }
     if (e.F_GL(FN_ZELVARO_KORPUS_MIT_STOFFFRONT_L, 0) != 0) {
         zelvaro_rules::KeySetzen(&e, k502);
-        zelvaro_rules::OptionsWertMitVorgabe(&e, kOptionFront2, k502);
     } else {
         zelvaro_rules::KeyEntfernen(&e, k502);
     }

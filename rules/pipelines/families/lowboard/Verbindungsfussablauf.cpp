@@ -60,26 +60,36 @@ bool LebenderNachbar(const CQxStringDataTable* rechts) {
     return false;
 }
 
+// The set-up text and base type are compared with the row's lists first: the side-panel feature and the top
+// object's right neighbour table are read only where a list names the element's values.
 StepResult Verbindungsfuss(C_ZELVARO_CL& fuss, RunContext& context, Zustand& zustand) {
     const Zeile& zeile = *zustand.zeile;
     const QvLong k504 = zelvaro_rules::OptionsKey(&fuss, zelvaro_rules::kOptionAufstellart);
     const std::string aufstellung = zelvaro_rules::TextGeerbt(&fuss, k504, "");
     CPO_QV* oben = ClTools::SearchHighestPo(&fuss, 1, false, false, false);
     const std::string basistyp = oben != nullptr ? oben->GetStringLocal(PID_BASE_TYPE, "") : "";
-    const CQxStringDataTable* rechts = zelvaro_rules::VorhandeneTabelle(oben, Nachbarn_rechts);
+    const CQxStringDataTable* rechts = nullptr;
+    bool rechtsGelesen = false;
+    const auto rechteNachbarn = [&] {
+        if (!rechtsGelesen) {
+            rechts = zelvaro_rules::VorhandeneTabelle(oben, Nachbarn_rechts);
+            rechtsGelesen = true;
+        }
+        return rechts;
+    };
 
-    bool noetig = !fuss.F_GS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "").empty() &&
-                  (EinerVon(zeile.seitenblende, aufstellung) || EinerVon(zeile.seitenblendeBasistyp, basistyp));
-    if (EinerVon(zeile.nachbarAufstellung, aufstellung) || EinerVon(zeile.nachbarBasistyp, basistyp) ||
-        ProgrammMitMontage(fuss, zeile)) {
-        noetig = noetig || LebenderNachbar(rechts);
+    bool noetig = (EinerVon(zeile.seitenblende, aufstellung) || EinerVon(zeile.seitenblendeBasistyp, basistyp)) &&
+                  !fuss.F_GS(FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, "").empty();
+    if (!noetig && (EinerVon(zeile.nachbarAufstellung, aufstellung) || EinerVon(zeile.nachbarBasistyp, basistyp) ||
+                    ProgrammMitMontage(fuss, zeile))) {
+        noetig = LebenderNachbar(rechteNachbarn());
     }
     if (!noetig) {
         fuss.DelLong(zelvaro_rules::PID_CONNECTING_FOOT);
         return StepResult::Weiter;
     }
     fuss.AddLong(zelvaro_rules::PID_CONNECTING_FOOT, 1, true);
-    if (zeile.box && zelvaro_rules::RowsOf(rechts) > 0) {
+    if (zeile.box && zelvaro_rules::RowsOf(rechteNachbarn()) > 0) {
         zelvaro_rules::KontaktboxMitMassen(&fuss, context.classId);
     }
     return StepResult::Weiter;
