@@ -99,10 +99,10 @@ void ZelvaroUtil::Anschlagwechsel_Klappe(CPO_QV* po) {
         po->AddString(HOST_ID_FRONT_CODE, "", true);
     }
     ClTools::FrontAnschlagWechselEinzelFront(po, kEinzelfront);
-    UebernimmSeite(po);
+    const std::string seite = UebernimmSeite(po);
 
     const QvLong key = AnschlagOption(po);
-    std::string opening = po->GetStringGlobal(PID_HINGE_SIDE, "", 0) == "R" ? kKlappeOben : kKlappeUnten;
+    std::string opening = seite == "R" ? kKlappeOben : kKlappeUnten;
     if (HochMontierteKlappeDrehen(po)) opening = kKlappeOben;
     zelvaro_rules::TextUnterId(po, key, kAusfuehrungPrefix + opening);
     po->AddString(PID_FLAP_HINGE, opening, true);

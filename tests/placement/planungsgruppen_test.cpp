@@ -114,7 +114,9 @@ TEST_F(PlanningGroupTest, FillLeavesExactlyItsOwnRowsWhateverTheTablesHeldBefore
             CQxStringDataTable* table = Table(b, name);
             table->Reset();
             for (int r = 0; r < former.rows; ++r) {
-                for (int col = 0; col < former.cells; ++col) table->Set(col, r, "former " + std::to_string(r * 10 + col));
+                for (int col = 0; col < former.cells; ++col) {
+                    table->Set(col, r, "former " + std::to_string(r * 10 + col));
+                }
             }
         }
         EXPECT_EQ(GeneratedGroup(b), group);

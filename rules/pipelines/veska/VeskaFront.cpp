@@ -166,13 +166,10 @@ StepResult Stoffwechsel(C_ZELVARO_CL& front, RunContext&, Front& f) {
 }
 
 // The text slots of the front and of the top object's ERP code; the two switches while the front has a function.
-// The function slot and the ERP slot become object keys here; their texts are written by the function step of the
-// same pass, which fills both whatever the front is, so they are not emptied first (an empty text written and
-// overwritten in the same pass would change both strings twice each pass).
 StepResult Textplaetze(C_ZELVARO_CL& front, RunContext&, Front& f) {
-    zelvaro_rules::KeySetzen(&front, f.funktion);
+    Textplatz(&front, f.funktion);
     Textplatz(&front, Datenwert(&front, FN_ZELVARO_STANDARD_FRONT_KEY_L));
-    zelvaro_rules::KeySetzen(f.oben, f.erp);
+    Textplatz(f.oben, f.erp);
     if (f.funktion > 0) {
         for (const QvLong id : {PID_FRONT_FLAG_744, PID_FRONT_FLAG_756}) front::Wechselbar(front, id);
     }
