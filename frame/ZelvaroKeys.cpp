@@ -44,7 +44,7 @@ std::string ZelvaroFrontKey(int front, const std::string& suffix)
 
 // Built ahead of the library's other static objects, so that their initialisers may read the keys.
 #define ZELVARO_KEY_CONSTANT(name, text) \
-    __attribute__((init_priority(kKeyInitPriority))) const std::string name = text;
+    __attribute__((init_priority(kKeyInitPriority))) const ZelvaroKey name{std::string_view(text)};
 #define ZELVARO_MAKER_KEY(name) ZELVARO_KEY_CONSTANT(name, #name)
 #define ZELVARO_MAKER_KEY_TEXT(name, text) ZELVARO_KEY_CONSTANT(name, text)
 #define ZELVARO_HOST_KEY(name) ZELVARO_KEY_CONSTANT(name, #name)

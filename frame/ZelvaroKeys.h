@@ -30,6 +30,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "frame/ZelvaroExport.h"
 #include "host/CQvLevelOneCore.h"
@@ -48,14 +49,31 @@ std::string ZelvaroErpHeKey(int heightUnit, const std::string& suffix);
 // leading zero and the suffix "_FUNKTION_S", "_BODEN_OFFSET_D", "_FACH_OFFSET_D" or "_INNENBELEUCHTUNG_SUFFIX_S".
 std::string ZelvaroFrontKey(int front, const std::string& suffix);
 
+// A key constant: its text, usable wherever a text is asked for, and as a view (the host's feature calls take
+// one) of the literal it was made from. The view's bytes lie in the library's read-only data, where they cannot
+// change while the library is loaded, so the host can know the name by the view's address alone. A key is never
+// copied as a key: a copy is an ordinary text (so that changing a copy cannot leave its view behind).
+class ZelvaroKey : public std::string {
+public:
+    explicit ZelvaroKey(std::string_view literal) : std::string(literal), m_literal(literal) {}
+    ZelvaroKey(const ZelvaroKey&) = delete;
+    ZelvaroKey& operator=(const ZelvaroKey&) = delete;
+
+    // The literal itself, in the library's read-only data (the text's own view would give its heap copy).
+    operator std::string_view() const noexcept { return m_literal; }
+
+private:
+    std::string_view m_literal;
+};
+
 // ========================================
 // The keys, one constant per row of ZelvaroKeys.def
 // ========================================
 
-#define ZELVARO_MAKER_KEY(name) extern const std::string name;
-#define ZELVARO_MAKER_KEY_TEXT(name, text) extern const std::string name;
-#define ZELVARO_HOST_KEY(name) extern const std::string name;
-#define ZELVARO_HOST_KEY_TEXT(name, text) extern const std::string name;
+#define ZELVARO_MAKER_KEY(name) extern const ZelvaroKey name;
+#define ZELVARO_MAKER_KEY_TEXT(name, text) extern const ZelvaroKey name;
+#define ZELVARO_HOST_KEY(name) extern const ZelvaroKey name;
+#define ZELVARO_HOST_KEY_TEXT(name, text) extern const ZelvaroKey name;
 #include "frame/ZelvaroKeys.def"
 #undef ZELVARO_MAKER_KEY
 #undef ZELVARO_MAKER_KEY_TEXT

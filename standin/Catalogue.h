@@ -544,20 +544,24 @@ class TablesByName {
     static_assert((kSlots & (kSlots - 1)) == 0, "a power of two");
 
 public:
-    // The slot that keeps the name's answer; null when its slot keeps another name or none.
+    // The answer kept for the name in its slot or its slot's partner; null when neither keeps the name.
     const Answer* Find(const std::string& name) const {
-        const Slot& slot = m_slots[SlotOf(name)];
-        return slot.sizeAndOne == name.size() + 1 && SameBytes(slot.name, name.data(), name.size()) ? &slot.answer
-                                                                                                    : nullptr;
+        const std::size_t at = SlotOf(name);
+        if (m_slots[at].Keeps(name)) [[likely]] return &m_slots[at].answer;
+        const Slot& partner = m_slots[Partner(at)];
+        return partner.Keeps(name) ? &partner.answer : nullptr;
     }
 
-    // Keeps the answer for the name in its slot, over the name the slot kept.
+    // Keeps the answer for the name in its slot, or in the partner when the slot keeps another name and the partner
+    // none: two names sharing a slot are both kept (the rules ask for a few dozen names, every product alike).
     void Keep(const std::string& name, const Answer& answer) {
         if (name.size() > kNameRoom) return;
-        Slot& slot = m_slots[SlotOf(name)];
-        slot.answer = answer;
-        slot.sizeAndOne = static_cast<std::uint8_t>(name.size() + 1);
-        std::memcpy(slot.name, name.data(), name.size());
+        const std::size_t at = SlotOf(name);
+        Slot* slot = &m_slots[at];
+        if (slot->sizeAndOne != 0 && m_slots[Partner(at)].sizeAndOne == 0) slot = &m_slots[Partner(at)];
+        slot->answer = answer;
+        slot->sizeAndOne = static_cast<std::uint8_t>(name.size() + 1);
+        std::memcpy(slot->name, name.data(), name.size());
     }
 
 private:
@@ -568,6 +572,10 @@ private:
         Answer answer{};
         std::uint8_t sizeAndOne = 0;  // the name's size + 1; 0 = no name kept
         char name[kNameRoom];
+
+        bool Keeps(const std::string& asked) const {
+            return sizeAndOne == asked.size() + 1 && SameBytes(name, asked.data(), asked.size());
+        }
     };
     static_assert(sizeof(Slot) == 64, "a slot is one cache line");
 
@@ -578,6 +586,7 @@ private:
     }
 
     static constexpr int kSlotBits = std::countr_zero(kSlots);
+    static std::size_t Partner(std::size_t slot) { return slot ^ (kSlots / 2); }
 
     // Each slot starts without a name; the bytes of its name are left as they are until a name is kept there.
     std::array<Slot, kSlots> m_slots;

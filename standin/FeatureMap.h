@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "standin/HeapPages.h"
+#include "standin/LastingTexts.h"
 #include "standin/TextEdges.h"
 #include "standin/Values.h"
 
@@ -43,9 +44,11 @@ struct RecentFeatureName {
     // kHeldFeatureName for a name some map has held; else the count of held names when no map had held it, the
     // answer standing while no name joins them.
     std::uint32_t held = 0;
+    // The caller's bytes lie where they cannot change (LiesInLastingReadOnlyData): the address names the text.
+    bool lasting = false;
 };
 inline constexpr std::uint32_t kHeldFeatureName = UINT32_MAX;
-inline RecentFeatureName g_recentFeatureNames[4096];
+inline RecentFeatureName g_recentFeatureNames[8192];
 // How many names maps have held (see FeatureMap::Intern).
 inline std::uint32_t g_heldFeatureNames = 0;
 
@@ -101,15 +104,21 @@ public:
     // The rules name their features with texts that live as long as their library: the name's kept text is
     // remembered by the address and size of the caller's bytes, for a few hundred addresses, and found again without
     // hashing the name. The caller's bytes are compared with the kept text all the same, since a buffer may hold
-    // another name of the same size by then.
+    // another name of the same size by then, unless they lie in read-only data that stays loaded (the rules' key
+    // constants), where they cannot change.
     static KnownName Know(std::string_view name) {
         const RecentName& recent = g_recentFeatureNames[RecentSlot(name.data())];
         if (recent.data == name.data() && recent.size == name.size() &&
-            SameBytes(recent.kept, name.data(), name.size())) [[likely]] {
+            (recent.lasting || SameBytes(recent.kept, name.data(), name.size()))) [[likely]] {
             if (recent.held == kHeldFeatureName) return {recent.kept, recent.hash};
             if (recent.held == g_heldFeatureNames) return {nullptr, recent.hash};
         }
         return KnowAnew(name);
+    }
+
+    // Forgets every name remembered by its caller's address (the parts holding some of them are being unloaded).
+    static void ForgetNamesByAddress() {
+        for (RecentName& recent : g_recentFeatureNames) recent = RecentName{};
     }
 
     FeatureMap() = default;
@@ -211,7 +220,7 @@ private:
     // names lie a few dozen bytes apart).
     static std::size_t RecentSlot(const char* data) {
         const auto address = reinterpret_cast<std::uintptr_t>(data);
-        return (address * 0x9E3779B97F4A7C15ULL) >> 52;
+        return (address * 0x9E3779B97F4A7C15ULL) >> 51;
     }
     // The name hashed and looked up among the kept texts, and remembered at its address. A name no map has held is
     // kept as asked for (while the pool holds fewer than kMostAsked names), so that its bytes can be compared later.
@@ -226,7 +235,8 @@ private:
         const Slot& slot = pool.slots[at];
         const std::uint32_t held = slot.held ? kHeldFeatureName : g_heldFeatureNames;
         g_recentFeatureNames[RecentSlot(name.data())] =
-            RecentName{name.data(), slot.text, static_cast<std::uint32_t>(name.size()), hash, held};
+            RecentName{name.data(), slot.text, static_cast<std::uint32_t>(name.size()), hash, held,
+                       LiesInLastingReadOnlyData(name.data(), name.size())};
         return {slot.held ? slot.text : nullptr, hash};
     }
     static constexpr std::size_t kMostAsked = std::size_t{1} << 16;

@@ -187,6 +187,7 @@ bool CatalogueDriver::LoadPlugin(const std::string& path, std::string* error) {
         return false;
     }
     State().plugins.push_back(plugin);
+    NotePluginLoaded(handle);
     plugin.setQvMc(StandIn::Instance().App());
     return true;
 }
@@ -195,6 +196,7 @@ void CatalogueDriver::UnloadPlugins() {
     DeleteAllObjects();
     auto& plugins = State().plugins;
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) it->setQvMc(nullptr);
+    ForgetPlugins();
     for (auto it = plugins.rbegin(); it != plugins.rend(); ++it) dlclose(it->handle);
     plugins.clear();
     ForgetFunctionCalls();

@@ -108,7 +108,7 @@ constexpr Soundkuerzel kSoundkuerzel[] = {
 struct Bohrseite {
     char seite;
     std::size_t laenge;
-    const std::string* key;
+    const ZelvaroKey* key;
 };
 
 std::string Option(CPO_QV* obj, QvLong vi, bool global) {

@@ -117,7 +117,7 @@ void DifferenzenZuruecksetzen(CPO_QV* obj) {
 }
 
 // The initial size of the axis when the object has its own and the size differs from it beyond the tolerance.
-bool Abweichend(const CPO_QV* obj, const std::string& initialKey, double size, double& initial) {
+bool Abweichend(const CPO_QV* obj, std::string_view initialKey, double size, double& initial) {
     if (!obj->FeatureExistsFeatureLocal(initialKey)) return false;
     initial = obj->F_GD(initialKey, 0.0, 0, false, false);
     return !CQvMath3D::Equal(size, initial, kToleranz);

@@ -122,7 +122,7 @@ void ZelvaroUtil::SetzeSeitenblendenVeska(CPO_QV* po) {
     zelvaro_rules::TextUnterId(po, ausfuehrungId, ausfuehrung);
     if (!beide) zelvaro_rules::TextUnterId(po, merkerId, kNichtBeide);
     // Each end's suffix: "_OHNE" for an end without a panel, none for an end with one.
-    const std::pair<const std::string*, bool> suffixe[] = {{&FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, links},
+    const std::pair<const ZelvaroKey*, bool> suffixe[] = {{&FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S, links},
                                                            {&FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S, rechts}};
     for (const auto& [suffix, blende] : suffixe) {
         if (blende) {

@@ -47,10 +47,10 @@ QvLong Rasteranzahl(const std::string& code, QvLong zeile, const char* methode) 
 
 // The object's raster count of its height or width; a count more than that span holds is refused with a warning
 // and gives none, so that no position is looked for.
-QvLong Rasteranzahl(const CPO_QV* obj, const std::string& key, QvLong zeile, const char* methode) {
+QvLong Rasteranzahl(const CPO_QV* obj, std::string_view key, QvLong zeile, const char* methode) {
     const std::string code = obj->F_GS(key, "R1");
     const QvLong anzahl = Rasteranzahl(code, zeile, methode);
-    const double spanne = key == FN_ZELVARO_RASTERHOEHE_S ? obj->GetDimZ() : obj->GetDimX();
+    const double spanne = key == std::string_view(FN_ZELVARO_RASTERHOEHE_S) ? obj->GetDimZ() : obj->GetDimX();
     return RasteranzahlPasst(obj, code, anzahl, spanne, methode) ? anzahl : 0;
 }
 

@@ -23,8 +23,8 @@ namespace {
 // feature on the object), the initial-size feature and the getter and setter of the dimension.
 struct InitialAxis {
     const char* name;
-    const std::string& setting;
-    const std::string& initialSize;
+    const ZelvaroKey& setting;
+    const ZelvaroKey& initialSize;
     double (CPO_QV::*dimension)() const;
     void (CPO_QV::*setDimension)(double);
 };

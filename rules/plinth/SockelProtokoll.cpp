@@ -17,7 +17,6 @@ namespace zelvaro_rules {
 
 namespace {
 
-const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 // Height a newly wall-hung element jumps to.
 constexpr double kWandhoehe = 200.0;
 

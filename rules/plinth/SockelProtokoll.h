@@ -26,6 +26,8 @@ namespace zelvaro_rules {
 
 // 1 = the element hangs on the wall; arrives with the element's data, the transfers only read and copy it.
 inline constexpr QvLong PID_WANDHAENGEND = 7900853;
+// Feature: the wall-hung option as the last early pass saw it (-1 = never seen).
+inline constexpr std::string_view kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
 // Nonzero = the next early pass copies the element's plinth options to its planning group; the final pass
 // deletes it.
 inline constexpr QvLong PID_PLINTH_TRANSFER_REQUEST = 7900854;

@@ -23,9 +23,6 @@ using namespace zelvaro_rules;
 
 namespace {
 
-// Feature: the wall-hung option as the last early pass saw it (-1 = never seen).
-const std::string kVorwertWandhaengend = "FN_ZELVARO_VORWERT_WANDHAENGEND_L";
-
 // Wall-hanging suffixes: resting on something below, under a full cover above, a stacked music board.
 constexpr const char kSuffixWH[] = "_WH";
 constexpr const char kSuffixWHSTW[] = "_WHSTW";

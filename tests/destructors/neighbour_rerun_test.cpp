@@ -1,5 +1,6 @@
 // Deleting a lowboard-type or FALVE master re-runs the neighbours its tables name, each once, never itself; the
 // other classes leave their neighbours alone.
+#include <initializer_list>
 #include <stdexcept>
 
 #include "frame/ZelvaroKeys.h"
@@ -170,7 +171,8 @@ class QuietDestructorTest : public DestructorTest, public ::testing::WithParamIn
 TEST_P(QuietDestructorTest, DeletingLeavesNeighboursAndTopmostObjectAlone) {
     ScriptedMaster* holder = Witness("holder");
     CPO_QV* element = Make(GetParam().classId, "element", holder);
-    for (const std::string& table : {Nachbarn_links, Nachbarn_rechts, Nachbarn_oben, Nachbarn_unten}) {
+    for (const std::string& table :
+         std::initializer_list<std::string>{Nachbarn_links, Nachbarn_rechts, Nachbarn_oben, Nachbarn_unten}) {
         AddRows(element, table, {Witness("neighbour " + table)->GetGUID()});
     }
 

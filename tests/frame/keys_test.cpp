@@ -15,12 +15,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 struct KeyEntry {
-    const std::string* constant;
+    const ZelvaroKey* constant;
     const char* expectedText;
     const char* identifier;
 };
@@ -131,8 +132,10 @@ std::uint64_t Fingerprint(std::vector<std::string> texts)
 
 TEST(ZelvaroKeys, EveryConstantHoldsExactlyTheTextOfItsEntry)
 {
+    // The text and the view of the literal it was made from, which the feature calls take.
     for (const KeyEntry& entry : AllEntries()) {
         EXPECT_EQ(*entry.constant, entry.expectedText) << entry.identifier;
+        EXPECT_EQ(std::string_view(*entry.constant), entry.expectedText) << entry.identifier;
     }
 }
 

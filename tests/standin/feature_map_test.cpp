@@ -1,12 +1,16 @@
 // The feature store: values by name, found by their hash, walked in name order, after any mix of writes and removals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/FeatureMap.h"
+#include "standin/LastingTexts.h"
 
 namespace atrivo::test {
 namespace {
@@ -156,6 +160,35 @@ TEST(FeatureMapTest, ANameIsKnownByItsBytesWhateverBufferAsksAndWhenever) {
     EXPECT_TRUE(other.Contains(asked));
     EXPECT_TRUE(other.Erase(asked));
     EXPECT_EQ(other.Find(asked), nullptr);
+}
+
+TEST(FeatureMapTest, ANameInLastingReadOnlyDataIsKnownByItsAddressAnyOtherByItsBytes) {
+    // A literal of the program lies where its bytes cannot change; a text on the heap or the stack does not, nor do
+    // bytes running past the end of the literal's segment.
+    static constexpr char kLiteral[] = "FN_LASTING_LITERAL_NAME";
+    const std::string_view literal(kLiteral, sizeof kLiteral - 1);
+    const std::string onHeap(literal);
+    char onStack[sizeof kLiteral];
+    std::copy(std::begin(kLiteral), std::end(kLiteral), onStack);
+    EXPECT_TRUE(detail::LiesInLastingReadOnlyData(literal.data(), literal.size()));
+    EXPECT_FALSE(detail::LiesInLastingReadOnlyData(onHeap.data(), onHeap.size()));
+    EXPECT_FALSE(detail::LiesInLastingReadOnlyData(onStack, sizeof onStack));
+    EXPECT_FALSE(detail::LiesInLastingReadOnlyData(literal.data(), std::size_t{1} << 40));
+
+    // The map finds the literal's name again and again, and the same name asked through the other buffers.
+    FeatureMap map;
+    map[literal] = static_cast<QvLong>(7);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(map.Find(literal), nullptr);
+        EXPECT_EQ(*map.Find(literal), TaggedValue(static_cast<QvLong>(7)));
+        EXPECT_NE(map.Find(onHeap), nullptr);
+        EXPECT_NE(map.Find(std::string_view(onStack, literal.size())), nullptr);
+    }
+    // Forgetting the names known by their address changes no answer.
+    FeatureMap::ForgetNamesByAddress();
+    EXPECT_TRUE(map.Contains(literal));
+    onStack[0] = 'X';
+    EXPECT_FALSE(map.Contains(std::string_view(onStack, literal.size())));
 }
 
 TEST(FeatureMapTest, CopiesAndMovesHoldWhatTheOriginalHeld) {

@@ -100,7 +100,7 @@ StepResult BlendeVorlauf(C_ZELVARO_CL& e, RunContext& c, Blende& b) {
     if (b.korpus == nullptr) return StepResult::Weiter;
     const QvPoint3 p = CQvMath3D::MatMulPunktInverse(b.korpus->GetMatrix(), e.GetP1w());
     b.seite = p.x > b.korpus->GetDimX() * 0.5 ? "R" : "L";
-    const std::string& suffix = b.seite == "R" ? FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S : FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S;
+    const ZelvaroKey& suffix = b.seite == "R" ? FN_ZELVARO_SEITENBLENDE_R_SUFFIX_S : FN_ZELVARO_SEITENBLENDE_L_SUFFIX_S;
     b.gezeichnet = e.F_GS(suffix, "").empty();
     return StepResult::Weiter;
 }

@@ -36,8 +36,8 @@ constexpr QvLong kNachbarseiten = 11;
 
 using Zustand = TarvoAufsatzablauf::Zustand;
 
-const std::array<std::string, 3> kModulKeys = {FN_ZELVARO_MODUL1_ID_S, FN_ZELVARO_MODUL2_ID_S,
-                                               FN_ZELVARO_MODUL3_ID_S};
+const std::array<const ZelvaroKey*, 3> kModulKeys = {&FN_ZELVARO_MODUL1_ID_S, &FN_ZELVARO_MODUL2_ID_S,
+                                               &FN_ZELVARO_MODUL3_ID_S};
 
 bool Verbindung(const CPO_QV& e) { return e.GetLongLocal(PID_LIRVAN_696, 0) != 0; }
 
@@ -58,7 +58,7 @@ StepResult Platzierung(C_ZELVARO_MASTERPO& e, RunContext&) {
 }
 
 StepResult ModuleLoeschen(C_ZELVARO_MASTERPO& e, RunContext&) {
-    for (const std::string& key : kModulKeys) e.FeatureDelFeature(key);
+    for (const ZelvaroKey* key : kModulKeys) e.FeatureDelFeature(*key);
     return StepResult::Weiter;
 }
 
@@ -93,7 +93,7 @@ StepResult Slots(C_ZELVARO_MASTERPO& e, RunContext&, Zustand& z) {
     if (static_cast<std::size_t>(module.size()) != kModulKeys.size()) return StepResult::Weiter;
     z.slotsGesetzt = true;
     for (std::size_t i = 0; i < kModulKeys.size(); ++i) {
-        SetzeZusatzartikel(e, kModulKeys[i], module[static_cast<QvLong>(i)], kSlotModulErster + static_cast<QvLong>(i));
+        SetzeZusatzartikel(e, *kModulKeys[i], module[static_cast<QvLong>(i)], kSlotModulErster + static_cast<QvLong>(i));
     }
     for (std::size_t i = 0; i < kModulKeys.size(); ++i) {
         const std::string modul = module[static_cast<QvLong>(i)];
@@ -175,7 +175,7 @@ constexpr RunStep<C_ZELVARO_MASTERPO, Zustand> kSchritte[] = {
 
 }  // namespace
 
-void SetzeZusatzartikel(CPO_QV& aufsatz, const std::string& key, const std::string& modul, QvLong second) {
+void SetzeZusatzartikel(CPO_QV& aufsatz, std::string_view key, const std::string& modul, QvLong second) {
     if (modul == kLeererSlot) return;
     aufsatz.F_SS(key, modul);
     zelvaro_rules::AufpreisPosition(&aufsatz, kSlotModul, second, {.artikel = modul, .flag = 1});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "frame/ZelvaroBase.h"
 #include "rules/pipelines/core/Ablauf.h"
@@ -25,6 +26,6 @@ StepTable<C_ZELVARO_MASTERPO, TarvoAufsatzablauf::Zustand> TarvoAufsatzablauf::S
 
 // One connectivity slot's module as an additional article of the top unit: the module feature and its surcharge
 // position (102, second). An empty slot ("_") leaves both as they are.
-void SetzeZusatzartikel(CPO_QV& aufsatz, const std::string& key, const std::string& modul, QvLong second);
+void SetzeZusatzartikel(CPO_QV& aufsatz, std::string_view key, const std::string& modul, QvLong second);
 
 }  // namespace zelvaro_pipelines
