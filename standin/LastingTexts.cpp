@@ -22,8 +22,9 @@ struct Range {
     bool plugin = false;
 };
 
+// Never destroyed: objects torn down at exit may still read features, and so ask about their names.
 std::vector<Range>& Ranges() {
-    static std::vector<Range> ranges;
+    static std::vector<Range>& ranges = *new std::vector<Range>();
     return ranges;
 }
 

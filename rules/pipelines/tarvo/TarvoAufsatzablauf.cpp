@@ -37,7 +37,7 @@ constexpr QvLong kNachbarseiten = 11;
 using Zustand = TarvoAufsatzablauf::Zustand;
 
 const std::array<const ZelvaroKey*, 3> kModulKeys = {&FN_ZELVARO_MODUL1_ID_S, &FN_ZELVARO_MODUL2_ID_S,
-                                               &FN_ZELVARO_MODUL3_ID_S};
+                                                     &FN_ZELVARO_MODUL3_ID_S};
 
 bool Verbindung(const CPO_QV& e) { return e.GetLongLocal(PID_LIRVAN_696, 0) != 0; }
 
